@@ -143,7 +143,8 @@ inline Answer run_nine_calls(Int pause) {
 
 // ---- after a pass ----
 
-inline bool player_is_down() { return progress_800BF80D == 3; }
+/// At 3 the after-run checks take their halfword branch, on the main actor's count_16E; else their progress branch.
+inline bool halfword_branch_selected() { return progress_800BF80D == 3; }
 /// Nothing is acted on before the picture has faded.
 inline bool still_fading() { return transition_state != 0; }
 

@@ -12,8 +12,9 @@ bool no_exit_requested() { return (request = boundary_request) == no_request; }
 
 // ---- sub-mode 801070B4 ----
 
-/// A player who is down is handed to sub-mode 80106B98, to start the area afresh or to lose the game.
-Answer see_to_fallen_player() {
+/// The halfword branch: once the picture has faded, sub-mode 80106B98 follows, preparing the area again while the main
+/// actor's count_16E is nonzero, else from its step 2.
+Answer halfword_branch_801070B4() {
     constexpr Ref<ModeRecord> modes{a0};
 
     SECTION(0x80107138) {
@@ -77,8 +78,8 @@ Answer sub_mode_801070B4() {
 
         BLOCK(0x80107118, 2);
         CALL(nine_call_sequence(), 0x80107120, 6);
-        if (player_is_down())
-            RUN(0x80107138, 0x8010718C, see_to_fallen_player());
+        if (halfword_branch_selected())
+            RUN(0x80107138, 0x8010718C, halfword_branch_801070B4());
         else
             RUN(0x80107194, 0x801071FC, see_to_exit_801070B4());
     finish:
@@ -215,7 +216,7 @@ Answer overlay_drawn_sub_mode() {
         }
         BLOCK(0x801076DC, 2);
         CALL(overlay_drawn_pass(), 0x801076E4, 6);
-        if (player_is_down()) {
+        if (halfword_branch_selected()) {
             BLOCK(0x801076FC, 4);
             if (still_fading()) goto finish;
             BLOCK(0x8010770C, 4);
@@ -275,7 +276,7 @@ Answer sub_mode_80107790() {
         count_pass(run_pass_count, pause);
         RUN(0x80107860, 0x801078E4, run_eleven_calls(pause));
         CALL(finish_pass(), 0x801078EC, 6);
-        if (player_is_down()) {
+        if (halfword_branch_selected()) {
             BLOCK(0x80107904, 4);
             if (still_fading()) goto finish;
             BLOCK(0x80107914, 4);

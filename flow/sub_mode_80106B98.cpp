@@ -41,12 +41,12 @@ Answer prepare() {
     }
 }
 
-/// Runs a pass and sees what has come of it. A player who is down starts the area afresh while its count_16E is
-/// nonzero.
+/// Runs a pass and sees what has come of it. The halfword branch prepares the area again while the main actor's
+/// count_16E is nonzero.
 Answer run_and_check() {
     SECTION(0x80106D08) {
         CALL(eleven_call_sequence(), 0x80106D08, 6);
-        if (player_is_down()) {
+        if (halfword_branch_selected()) {
             BLOCK(0x80106D20, 4);
             if (still_fading()) return done(settled);
             BLOCK(0x80106D30, 2);

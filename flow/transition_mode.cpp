@@ -1,4 +1,4 @@
-// The transition mode: hands the area callback over and waits until it is done, with fades, a flight or an
+// The transition mode: hands the area callback over and waits until it is done, with fades, the five-step ramp or an
 // interlude around the wait. The sub-mode is the kind of transition.
 #include "flow/flow.h"
 #include "game/compare_tree.h"
@@ -6,12 +6,12 @@
 namespace flow {
 namespace {
 
-constexpr Table<Address> kind_table{0x80106354}, flight_steps{0x801062B4}, interlude_steps{0x801062CC};
-constexpr u32 kind_count = 10, flight_step_count = 5, interlude_step_count = 7;
+constexpr Table<Address> kind_table{0x80106354}, ramp_steps{0x801062B4}, interlude_steps{0x801062CC};
+constexpr u32 kind_count = 10, ramp_step_count = 5, interlude_step_count = 7;
 
 constexpr int first_interlude_code = 26;  // the code of interlude 0
 
-constexpr Routine flight{0x80107AFC}, place_at_start_routine{0x801079AC}, plain_wait{0x80107D3C},
+constexpr Routine five_step_ramp_routine{0x80107AFC}, place_at_start_routine{0x801079AC}, plain_wait{0x80107D3C},
     wrapped_wait{0x80107E20}, interlude{0x80107F3C};
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
@@ -35,7 +35,7 @@ Answer transition_mode() {
             BLOCK(0x80108A84, 7);
             JUMP(kind_table[kind])
             CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, setting_up_area);
-            CASE(0x80108AC4, 2) CALL(flight(), 0x80108ACC, 2);
+            CASE(0x80108AC4, 2) CALL(five_step_ramp_routine(), 0x80108ACC, 2);
             CASE(0x80108AD4, 2) CALL(wrapped_wait(), 0x80108ADC, 2);
             CASE(0x80108AE4, 2) CALL(plain_wait(), 0x80108AEC, 2);
             CASE(0x80108AF4, 2) CALL(interlude(), 0x80108AFC);
@@ -46,62 +46,62 @@ Answer transition_mode() {
     }
 }
 
-// ---- the flight: the player is shown on the way, between two fades ----
+// ---- the five-step ramp: the start placement, a falling grey ramp, a wait and a rising one ----
 
-void put_at_player(Ptr<EffectActor> effect, int y_offset = 0, int z_offset = 0) {
+void put_at_main_actor(Ptr<EffectActor> effect, int y_offset = 0, int z_offset = 0) {
     effect->x() = main_actor->x();
     effect->y() = main_actor->y() + y_offset;
     effect->z() = main_actor->z() + z_offset;
 }
 
-/// Sets up the player, the camera and an effect, as the kind of transition asks.
+/// The start placement: sets up the main actor, the camera and an effect, as the scratchpad byte 0x1F800236 asks.
 Answer place_at_start() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> flyer{s0};
+    constexpr Ref<Actor> actor{s0};
     constexpr Ref<Camera> view{s1};
     constexpr Ref<EffectActor> effect{v0};
-    constexpr Int kind{v1}, camera_setting{a1};
-    constexpr int unseen_kind = 2, first_close_kind = 3;
-    constexpr Address distant_setting = 0x80108F78, first_close_setting = 0x80108F84, second_close_setting = 0x80108F90;
-    constexpr int distant_effect = 25, close_effect = 35, flight_heading = 0xC00;
+    constexpr Int variant{v1}, camera_setting{a1};
+    constexpr int flags_cleared_value = 2, variant_b = 3;
+    constexpr Address variant_a_setting = 0x80108F78, variant_b_setting = 0x80108F84, variant_c_setting = 0x80108F90;
+    constexpr int variant_a_effect = 25, variant_b_and_c_effect = 35, start_heading = 0xC00;
 
     ROUTINE(0x801079AC, 12) {
         frame.open();
-        flyer = main_actor;
+        actor = main_actor;
         view = camera;
-        if (transition_byte == unseen_kind) {
+        if (transition_byte == flags_cleared_value) {
             BLOCK(0x801079DC, 2);
-            flyer->flags() = 0;
+            actor->flags() = 0;
         } else {
             BLOCK(0x801079E4, 2);
-            flyer->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
         }
         JOIN(0x801079EC, 13);
-        flyer->x() = 1000;
-        flyer->y() = -1000;
-        flyer->z() = 3000;
-        kind = transition_byte;
-        flyer->heading() = flight_heading;
-        if (kind < first_close_kind) {
+        actor->x() = 1000;
+        actor->y() = -1000;
+        actor->z() = 3000;
+        variant = transition_byte;
+        actor->heading() = start_heading;
+        if (variant < variant_b) {
             BLOCK(0x80107A20, 3);
-            CALL(set_camera_key(view, distant_setting), 0x80107A2C, 3);
+            CALL(set_camera_key(view, variant_a_setting), 0x80107A2C, 3);
             CALL(resident_8006E3B0(view, view->point_38()), 0x80107A38, 3);
-            CALL(spawn_effect(distant_effect, 0), 0x80107A44, 12);
-            put_at_player(effect, 130, 4500);
+            CALL(spawn_effect(variant_a_effect, 0), 0x80107A44, 12);
+            put_at_main_actor(effect, 130, 4500);
         } else {
             BLOCK(0x80107A74, 3);
-            if (kind == first_close_kind) {
+            if (variant == variant_b) {
                 BLOCK(0x80107A80, 4);
-                camera_setting = first_close_setting;
+                camera_setting = variant_b_setting;
             } else {
                 BLOCK(0x80107A90, 3);
-                camera_setting = second_close_setting;
+                camera_setting = variant_c_setting;
             }
             JOIN(0x80107A9C, 2);
             CALL(set_camera_key(view, camera_setting), 0x80107AA4, 3);
-            CALL(spawn_effect(close_effect, 0), 0x80107AB0, 12);
-            put_at_player(effect);
-            view->heading() = flight_heading;
+            CALL(spawn_effect(variant_b_and_c_effect, 0), 0x80107AB0, 12);
+            put_at_main_actor(effect);
+            view->heading() = start_heading;
             CALL(resident_8006EF38(effect), 0x80107AE0);
         }
         BLOCK(0x80107AE0, 2);
@@ -121,7 +121,7 @@ bool count_fade_down() {
     return mode_record_ptr->ramp_counter() == 0;
 }
 
-Answer start_flight() {
+Answer ramp_start_step() {
     SECTION(0x80107B50) {
         scratch_1F800234 = true;
         CALL(resident_8007A810(), 0x80107B50, 2);
@@ -137,7 +137,7 @@ Answer start_flight() {
     }
 }
 
-Answer run_flight() {
+Answer five_step_ramp() {
     constexpr Frame one_register_frame{24, 16, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
@@ -146,11 +146,11 @@ Answer run_flight() {
         modes = mode_record_ptr;
         one_register_frame.open();
         step = modes->step();
-        if (step >= flight_step_count) goto finish;
+        if (step >= ramp_step_count) goto finish;
         BLOCK(0x80107B24, 7);
-        JUMP(flight_steps[step])
+        JUMP(ramp_steps[step])
         CASE(0x80107B40, 4) {
-            RUN(0x80107B50, 0x80107BB4, start_flight());
+            RUN(0x80107B50, 0x80107BB4, ramp_start_step());
             goto finish;
         }
         CASE(0x80107BBC, 12) {
@@ -372,7 +372,7 @@ Answer run_interlude() {
 }  // namespace flow
 
 BODY(flow, func_801079AC, place_at_start());
-BODY(flow, func_80107AFC, run_flight());
+BODY(flow, func_80107AFC, five_step_ramp());
 BODY(flow, func_80107D3C, run_plain_wait());
 BODY(flow, func_80107E20, run_wrapped_wait());
 BODY(flow, func_80107F3C, run_interlude());

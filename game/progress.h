@@ -305,7 +305,7 @@ inline constexpr Cell<u8> progress_800BF8C6{0x800BF8C6};
 /// test it; stage G's triggered-series object picks its code by 0.
 inline constexpr Cell<u8> progress_800BF8C8{0x800BF8C8};
 inline constexpr Cell<u8> progress_800BF8C9{0x800BF8C9};  // stage B's first event actor
-inline constexpr Cell<u8> lift_ride_progress{0x800BF8CA};
+inline constexpr Cell<u8> progress_800BF8CA{0x800BF8CA};  // stage B: 255 skips the departure ride's wait
 /// Stage B's typed actors, type 7: the follow-up spawn makes its child at 0, after resident_80040B48(23); the typed
 /// actor driver allocates its companion while it reads 1.
 inline constexpr Cell<u8> progress_800BF8CB{0x800BF8CB};
@@ -405,9 +405,9 @@ inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the
 inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
-/// Stage I: once done, two parts of the multi-part object take their other model. The variant object's mode choice,
-/// its sixth variant's code and the timed sequence's state 4 read it too.
-inline constexpr Cell<u8> part_model_progress{0x800BF8FC};
+/// Stage I: at 255 the multi-part object gives its parts 5 and 6 the id 8 (set_part_id). The variant object's mode
+/// choice (its byte A), its sixth variant's code and the timed sequence's state 4 read it too.
+inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};
 /// Stage E: at 255 the variant object's early-progress set-up takes variant 1, and its workers read it; stage G's
 /// triggered wanderer picks its variant by it too.
 inline constexpr Cell<u8> progress_800BF906{0x800BF906};
@@ -709,7 +709,7 @@ inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
-inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
+inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each of two event actors
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
@@ -754,7 +754,7 @@ inline constexpr Cell<u8> first_round_played{0x800BFA1E};
 inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
-inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
+inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
 /// Stage R's staged event actor tests these six marks, in order, to choose its second table; each counts as set when
 /// it is nonzero.
 inline constexpr Cell<u8> first_table_mark{0x800BFAB6};
@@ -852,7 +852,7 @@ inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 inline constexpr Cell<u8> companion_done{0x800BFA49};  // stage Z's companion
 /// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
 /// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
-inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
+inline constexpr Cell<u8> progress_800BFA4B{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 /// Stage A: one object's fall waits for it to exceed 14, then the object writes 20 and raises it to 40; the idle and
 /// shift actor waits for 10 and 15, the event actors and their phase steps test 3, 30 and 40, the multi-kind actor's

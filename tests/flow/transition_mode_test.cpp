@@ -3,8 +3,8 @@
 namespace test::controller {
 namespace {
 
-constexpr Address flight = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C, wrapped_wait = 0x80107E20,
-                  interlude = 0x80107F3C;
+constexpr Address five_step_ramp = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C,
+                  wrapped_wait = 0x80107E20, interlude = 0x80107F3C;
 constexpr Address set_up_screen = 0x8003E264, draw_screen = 0x8003E894, sound_mode = 0x80074BF8,
                   end_sounds = 0x80074E48;
 
@@ -17,18 +17,18 @@ void play_transition(Address routine, const Rows& rows) {
 
 TEST(TransitionMode, RunsTheKindThatTheSubModeNames) {
     play_transition(0x80108A60, {{.name = "none", .calls = {}, .stores = {top_mode, {2, 1, 0, 0}}},
-                                 {"flight", {sub_mode, 1}, {}, {flight}},
+                                 {"five-step ramp", {sub_mode, 1}, {}, {five_step_ramp}},
                                  {"wrapped wait", {sub_mode, 2}, {}, {wrapped_wait}},
                                  {"plain wait", {sub_mode, 3}, {}, {plain_wait}},
                                  {"interlude", {sub_mode, 4}, {}, {interlude}},
                                  {"no such kind", {sub_mode, 10}, {}, {}, only()}});
 }
 
-TEST(Flight, FadesInWaitsForTheAreaAndFadesOut) {
+TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
     constexpr Place time = state;
     const Calls shown{0x80059C60, 0x8006EF38, 0x8007B008, 0x8003FA1C};
     play_transition(
-        flight,
+        five_step_ramp,
         {{.name = "starts",
           .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, area_handed_over},
           .stores = {{scratch_1F800234, 1}, {time, 31}, {step, 1}}},
@@ -59,7 +59,7 @@ TEST(Flight, FadesInWaitsForTheAreaAndFadesOut) {
           .start = 0x80108EBC}});
 }
 
-TEST(Flight, PlacesThePlayerTheCameraAndAnEffect) {
+TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
     constexpr Record main_actor_record{0x800E7E80}, camera{0x800E8008}, effect = record(1);
     constexpr Address set_camera = 0x8006CBD0, spawn = 0x800310F4;
     const Values placed{{main_actor_record.s16(0x2E), 1000},
@@ -67,20 +67,20 @@ TEST(Flight, PlacesThePlayerTheCameraAndAnEffect) {
                         {main_actor_record.s16(0x36), 3000},
                         {main_actor_record.u16(0x56), 0xC00}};
     play({"stage-z-03", placement, {}, {}, {spawn, effect}},
-         {{.name = "distant, unseen",
+         {{.name = "variant A, flags cleared",
            .given = {style, 2},
            .calls =
                {{set_camera, camera, 0x80108F78}, {0x8006E3B0, camera, 0x800E8040}, {spawn, 25, 0}, {sound_mode, 8}},
            .stores = {{main_actor_record.u8(0), 0}, placed, {effect.s16(0x2C), {1000, -870, 7500}}}},
-          {"distant", {style, 1}, {}, {{set_camera, camera, 0x80108F78}, etc}, {main_actor_record.u8(0), 3}},
-          {.name = "close",
+          {"variant A", {style, 1}, {}, {{set_camera, camera, 0x80108F78}, etc}, {main_actor_record.u8(0), 3}},
+          {.name = "variant B",
            .given = {style, 3},
            .calls = {{set_camera, camera, 0x80108F84}, {spawn, 35, 0}, {0x8006EF38, effect}, {sound_mode, 8}},
            .stores = {{main_actor_record.u8(0), 3},
                       placed,
                       {effect.s16(0x2C), {1000, -1000, 3000}},
                       {camera.u16(0x70), 0xC00}}},
-          {"the other close one", {style, 200}, {}, {{set_camera, camera, 0x80108F90}, {spawn, 35}, etc}}});
+          {"variant C", {style, 200}, {}, {{set_camera, camera, 0x80108F90}, {spawn, 35}, etc}}});
 }
 
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {

@@ -139,7 +139,7 @@ Answer report_and_deal_with() {
 Answer height_and_reach_case() {
     SECTION(0x8010F634) {
         CALL(height_and_reach_contact(main_actor_record, actor), 0x8010F634, 3);
-        IF (answer < 0, OR(0x8010F640, 6, (shrink_stages & low_bits_mask) < least_low_bits)) return done();
+        IF (answer < 0, OR(0x8010F640, 6, (progress_800BFA0A & low_bits_mask) < least_low_bits)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);
             main_actor_record->slope() = -side_contact_142;

@@ -62,7 +62,7 @@ void start_at(Ptr<Variant> start) {
     self->fine_z() = start->z() * 0x10000;
 }
 
-/// Variants 0 and 1 take 3584 or 4608 by their bit of shrink_stages. Any other keeps the size that its record has.
+/// Variants 0 and 1 take 3584 or 4608 by their bit of progress_800BFA0A. Any other keeps the size that its record has.
 Answer choose_size() {
     constexpr int variant_0_bit = 0x01, variant_1_bit = 0x10;
     constexpr Int variant{v1}, size{v0};
@@ -73,12 +73,12 @@ Answer choose_size() {
         SELECT(variant)
         WHEN(0) {
             BLOCK(0x801325A4, 6);
-            size = shrink_stages & variant_0_bit ? reduced_size : full_size;
+            size = progress_800BFA0A & variant_0_bit ? reduced_size : full_size;
             PASS(0x801325BC, 2, size == full_size);
         }
         WHEN(1) {
             BLOCK(0x801325C4, 5);
-            size = shrink_stages & variant_1_bit ? reduced_size : full_size;
+            size = progress_800BFA0A & variant_1_bit ? reduced_size : full_size;
             PASS(0x801325D8, 1, size == full_size);
         }
         else {

@@ -99,7 +99,7 @@ Answer grow() {
 namespace shrink {
 
 enum Phase { releasing, shrinking, holding, handing_off };
-constexpr int tracked_variants = 2;  // those with a nibble in shrink_stages
+constexpr int tracked_variants = 2;  // those with a nibble in progress_800BFA0A
 
 constexpr Ref<EventActor> self{s1};
 
@@ -133,7 +133,7 @@ Answer release_held_record() {
     }
 }
 
-/// Completes a pending turn, marks shrink_stages and chooses the shrink target.
+/// Completes a pending turn, marks progress_800BFA0A and chooses the shrink target.
 Answer choose_shrink_target() {
     constexpr int sound_149 = 149;
     constexpr Int turn_target{v1}, target_size{v0}, variant{v1};
@@ -162,7 +162,7 @@ Answer choose_shrink_target() {
         variant = self->variant();
         if (variant < tracked_variants) {
             BLOCK(0x8013345C, 8);
-            shrink_stages += 1 << (4 * variant & 31);
+            progress_800BFA0A += 1 << (4 * variant & 31);
         }
         JOIN(0x8013347C, 5);
         ++self->sub_state();
@@ -208,7 +208,7 @@ struct NewActor : Actor {
     FIELD(u8, side, 0x46)
 };
 
-/// Makes a new actor of kind 13 at the actor's place. For variant 0, shrink_stages loses 1 when
+/// Makes a new actor of kind 13 at the actor's place. For variant 0, progress_800BFA0A loses 1 when
 /// resident_80040C00(21) answers negative.
 Answer hand_off() {
     constexpr int value_21 = 21, new_actor_kind = 13, sound_139 = 139;
@@ -221,7 +221,7 @@ Answer hand_off() {
             CALL(resident_80040C00(value_21), 0x80133670, 2);
             if (v0 < 0) {
                 BLOCK(0x80133678, 6);
-                --shrink_stages;
+                --progress_800BFA0A;
             }
         }
         JOIN(0x80133690, 4);

@@ -143,7 +143,7 @@ Answer set_value_by_contact() {
     }
 }
 
-/// While the low four bits of shrink_stages are 2 or more, writes -768 for a side contact, else -256 with the count
+/// While the low four bits of progress_800BFA0A are 2 or more, writes -768 for a side contact, else -256 with the count
 /// 10.
 Answer set_negative_value_by_stage() {
     constexpr int low_nibble = 0x0F, stage_2 = 2;
@@ -157,7 +157,7 @@ Answer set_negative_value_by_stage() {
         if (v1 >= 0) {
             BLOCK(0x80110E40, 6);
             v0 = 1;
-            if ((shrink_stages & low_nibble) >= stage_2) {
+            if ((progress_800BFA0A & low_nibble) >= stage_2) {
                 BLOCK(0x80110E58, 2);
                 if (v1 == ContactResult::beside) {
                     BLOCK(0x80110E60, 3);

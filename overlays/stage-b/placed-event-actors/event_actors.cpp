@@ -127,7 +127,7 @@ Address first_follow_up(Ptr<PlacedEventActor> self) {
     return first_bit_table;
 }
 
-bool low_nibble_reached() { return (shrink_stages & 15) >= 2; }
+bool low_nibble_reached() { return (progress_800BFA0A & 15) >= 2; }
 
 Answer test_second_sequence(Ref<PlacedEventActor> self) {
     constexpr int second_sequence_slot = 4;

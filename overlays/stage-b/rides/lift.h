@@ -11,6 +11,6 @@ struct Lift : Actor {
     FIELD(Ptr<Part>, shrinking_part, 0xC4)
 };
 
-inline constexpr int lift_event = 22;  // its byte is lift_ride_progress
+inline constexpr int lift_event = 22;  // its byte is progress_800BF8CA
 
 }  // namespace stage_b_lift

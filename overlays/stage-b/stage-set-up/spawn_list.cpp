@@ -48,7 +48,7 @@ Answer run_spawn_test() {
             return done(spawn);
         }
         CASE(0x801164C8, 4) {
-            if (lift_ride_progress != progress_done) return done(spawn);
+            if (progress_800BF8CA != progress_done) return done(spawn);
             BLOCK(0x801164D8, 2);
         }
         CASE(0x801164E0, 5) {
@@ -103,14 +103,14 @@ Answer run_spawn_test() {
             SELECT(variant)
             WHEN(0) {
                 BLOCK(0x801165F8, 6);
-                if ((shrink_stages & 0x0F) >= 2) return done(skip);
+                if ((progress_800BFA0A & 0x0F) >= 2) return done(skip);
                 BLOCK(0x80116610, 5);
                 if (event_actor_flags & bit_80) return done(spawn);
                 BLOCK(0x80116624, 2);
             }
             WHEN(1) {
                 BLOCK(0x8011662C, 6);
-                if (shrink_stages >> 4 < 2) return done(spawn);
+                if (progress_800BFA0A >> 4 < 2) return done(spawn);
                 BLOCK(0x80116644, 2);
             }
             else return done(spawn);

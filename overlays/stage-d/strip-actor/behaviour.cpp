@@ -197,7 +197,7 @@ Answer behave() {
             goto to_phase;
         arm_test:
             BLOCK(0x80136B60, 5);
-            v0 = strip_actor_flags & 1;
+            v0 = progress_800BFA4B & 1;
             if (v0 != 0) goto to_phase;
             BLOCK(0x80136B74, 12);
             self->flags() = armed;
@@ -274,7 +274,7 @@ Answer behave() {
             supplied->fine_y() = main_actor->fine_y();
             supplied->fine_z() = main_actor->fine_z();
             CALL(set_part_id(self->part(0), set_up_argument, trigger_model), 0x80136D08, 7);
-            strip_actor_flags = strip_actor_flags | 1;
+            progress_800BFA4B = progress_800BFA4B | 1;
             a1 = hold_code;
         set_motion:
             JOIN(0x80136D24, 3);

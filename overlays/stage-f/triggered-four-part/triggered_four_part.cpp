@@ -29,7 +29,7 @@ constexpr s32 parts = 4;
 constexpr Address triggered_part_layout = 0x80133070, activation_table = 0x80133098;
 constexpr Table<u32> handlers{0x80109624};
 constexpr s32 set_up_argument = 12, id_26 = 26, id_30 = 30;
-constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
+constexpr u8 activation_recorded = 0x04;  // of progress_800BFA4B
 constexpr Cell<u8> progress_800BFAD8_third = progress_800BFAD8[2];
 constexpr u8 story_turns_begin = 11, story_turns_end = 13;
 constexpr s32 paced_call = 133, turn_base = 2560, turn_step = 128;
@@ -113,7 +113,7 @@ Answer behave() {
             check_record:
                 BLOCK(0x8011975C, 4);
                 // An activation that has been played once is not offered again.
-                if (strip_actor_flags & activation_recorded) {
+                if (progress_800BFA4B & activation_recorded) {
                     BLOCK(0x8011976C, 3);
                     self->handler() = finished;
                     goto finish;
@@ -180,7 +180,7 @@ Answer behave() {
                     if (progress_800BFAD8_third != 0) {
                         BLOCK(0x8011993C, 4);
                         CALL(set_part_id(self->part(0), set_up_argument, id_30), 0x8011994C, 8);
-                        strip_actor_flags |= activation_recorded;
+                        progress_800BFA4B |= activation_recorded;
                         ++self->activation();
                     }
                     goto play;

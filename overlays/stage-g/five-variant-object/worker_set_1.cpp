@@ -229,7 +229,7 @@ Answer replace_object_body() {
         if (v1 != byte_tested_ids[1]) goto stocked;
     byte_tested:
         BLOCK(0x80118DF4, 7);
-        if (id_taken_bytes[v1] != 0) goto stocked_after_test;
+        if (progress_800BFAB4[v1] != 0) goto stocked_after_test;
         BLOCK(0x80118E10, 2);
         object->object_id() = s16(table_id);
         goto low_index_test;

@@ -110,7 +110,7 @@ Answer run_object() {
         self->part(first_moved)->byte_3F() = byte_3F_value;
         self->part(second_moved)->byte_3F() = byte_3F_value;
         self->part(third_moved)->byte_3F() = byte_3F_value;
-        if (part_model_progress != progress_done) {
+        if (progress_800BF8FC != progress_done) {
             BLOCK(0x80111284, 2);
             self->parts_changed() = 0;
             goto done;
@@ -132,7 +132,7 @@ Answer run_object() {
         CALL(resident_800517F8(self), 0x801112C8, 4);
         if (self->parts_changed() != 0) goto done;
         BLOCK(0x801112D8, 4);
-        if (part_model_progress != progress_done) goto done;
+        if (progress_800BF8FC != progress_done) goto done;
         BLOCK(0x801112E8, 3);
         CALL(change_part_id(first_changed), 0x801112F4, 4);
         CALL(change_part_id(second_changed), 0x80111304, 5);

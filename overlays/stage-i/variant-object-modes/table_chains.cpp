@@ -13,7 +13,7 @@ constexpr Address first_phase_table{0x8011D4F8}, second_phase_table{0x8011D528};
 enum Phase : u8 { first_phase, second_phase };
 constexpr u8 second_phase_flags = 2;  // Actor::flags once the second phase begins
 
-/// The first phase's value for +0x7A, by the byte A (part_model_progress): 255, 0, or any other.
+/// The first phase's value for +0x7A, by the byte A (progress_800BF8FC): 255, 0, or any other.
 constexpr u8 choice_a_done = 14, choice_a_zero = 4, choice_a_other = 10;
 
 /// Mode 2: a first table after the transition has ended, then either a second table and mode 4 from its cue, or,
@@ -203,7 +203,7 @@ Answer sixth_variant_step() {
         BLOCK(0x8011489C, 8);
         self->sub_state() = running;
         CALL(install_table(self, first_phase_table), 0x801148BC, 4);
-        progress = part_model_progress;
+        progress = progress_800BF8FC;
         choice = choice_a_done;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x801148CC, 2);

@@ -178,7 +178,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80114058, 3);
         if (code != code_once_done) goto ask_later;
         BLOCK(0x80114064, 4);
-        if (part_model_progress == progress_done) goto ask_later;
+        if (progress_800BF8FC == progress_done) goto ask_later;
     finish_at_once:
         BLOCK(0x80114074, 4);
         next_state(self);

@@ -131,7 +131,7 @@ Answer variant_object_behaviour_body() {
             if (flags != 3) goto other_flags;
         first_or_third_flags:
             BLOCK(0x80114BD0, 5);
-            progress = part_model_progress;
+            progress = progress_800BF8FC;
             v0 = 8;
             if (progress == progress_done) goto store_mode;
             BLOCK(0x80114BE4, 2);
@@ -145,7 +145,7 @@ Answer variant_object_behaviour_body() {
             goto store_mode;
         other_flags:
             BLOCK(0x80114C0C, 5);
-            progress = part_model_progress;
+            progress = progress_800BF8FC;
             v0 = 8;
             if (progress == progress_done) goto store_mode;
             BLOCK(0x80114C20, 2);
@@ -160,7 +160,7 @@ Answer variant_object_behaviour_body() {
         by_three_progress_bytes:
             BLOCK(0x80114C48, 6);
             v0 = 5;
-            if (part_model_progress != 0) goto store_mode;
+            if (progress_800BF8FC != 0) goto store_mode;
             BLOCK(0x80114C60, 6);
             v0 = 4;
             if (profile_base_choice != 0) goto store_mode;

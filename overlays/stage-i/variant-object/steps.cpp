@@ -11,7 +11,7 @@ enum CycleStep { awaiting_cue, installing, running_table };
 /// The sub-states of a cycle that waits for no cue of its own.
 enum ShortCycleStep { installing_now, running_now, table_ended };
 
-/// The value that an installation stores at +0x7A, by the first of the progress bytes A (part_model_progress) and B
+/// The value that an installation stores at +0x7A, by the first of the progress bytes A (progress_800BF8FC) and B
 /// (profile_base_choice) that holds: A 255, else A nonzero, else B nonzero, else neither.
 struct ChoiceRow {
     u8 a_done, a_nonzero, b_nonzero, neither;
@@ -83,7 +83,7 @@ Answer first_step() {
         BLOCK(0x80113544, 7);
         self->sub_state() = running_table;
         CALL(install_table(self, first_table), 0x80113560, 5);
-        progress = part_model_progress;
+        progress = progress_800BF8FC;
         choice = first_choices.a_done;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x80113574, 2);
@@ -203,7 +203,7 @@ Answer second_step() {
         BLOCK(0x80113790, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, second_table), 0x801137B0, 6);
-        progress = part_model_progress;
+        progress = progress_800BF8FC;
         choice = second_choices.a_done;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x801137C8, 2);
@@ -288,7 +288,7 @@ Answer fourth_step() {
         BLOCK(0x80113B48, 8);
         self->sub_state() = running_table;
         CALL(install_table(self, fourth_table), 0x80113B68, 5);
-        progress = part_model_progress;
+        progress = progress_800BF8FC;
         choice = fourth_choices.a_done;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x80113B7C, 2);

@@ -107,7 +107,7 @@ Answer wait_for_progress() {
             return continue_at(0x801282D4);
         }
         BLOCK(0x80128280, 5);
-        if (strip_actor_flags & bit_0x02) {
+        if (progress_800BFA4B & bit_0x02) {
             v0 = finished;
             return continue_at(0x801282D4);
         }
@@ -184,7 +184,7 @@ Answer run_take_over() {
                 if (progress_800BFAD8[1] != 0) {
                     BLOCK(0x80128470, 3);
                     CALL(show_part_model(cued_model), 0x8012847C, 8);
-                    strip_actor_flags = strip_actor_flags | bit_0x02;
+                    progress_800BFA4B = progress_800BFA4B | bit_0x02;
                     ++self->sub_state();
                 }
             }

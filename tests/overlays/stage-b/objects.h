@@ -15,11 +15,12 @@ inline constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), fr
                        entrance = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56), view_heading = mem.s16(0x1F8000F2),
                        exit_style = mem.u8(0x1F800236), object_bits = mem.u8(0x800BF9B4);
 
-inline constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, set_part_up = 0x80051B04, release = 0x8007A624,
-                         alloc = 0x80072DDC, in_view = 0x8007778C, resident_8007703C = 0x8007703C, show = 0x80077EBC,
-                         update = 0x800517F8, update_scaled = 0x80051844, update_jointed = 0x800518FC,
-                         sound = 0x80074590, effect = 0x8003116C, resident_80040B48 = 0x80040B48, ground = 0x80041194,
-                         change_state = 0x80054D14, focus = 0x8006CBA8, resident_8005082C = 0x8005082C;
+inline constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, set_part_id = 0x80051B04,
+                         release = 0x8007A624, alloc = 0x80072DDC, resident_test = 0x8007778C,
+                         resident_8007703C = 0x8007703C, resident_80077EBC = 0x80077EBC, update = 0x800517F8,
+                         update_scaled = 0x80051844, per_object_call = 0x800518FC, sound = 0x80074590,
+                         effect = 0x8003116C, resident_80040B48 = 0x80040B48, resident_80041194 = 0x80041194,
+                         change_state = 0x80054D14, resident_8006CBA8 = 0x8006CBA8, resident_8005082C = 0x8005082C;
 
 inline Values position(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};

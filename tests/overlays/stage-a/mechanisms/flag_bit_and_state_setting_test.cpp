@@ -13,19 +13,19 @@ TEST(FlagBitObject, SetsUpByItsBit) {
     const Values index_2 = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
     play({"stage-a", 0x80122544, {self}, {parts, {part0.u32(0x40), 0x1234}}},
          {
-             {"set-up retried", {}, {set_up_call, 1}, {set_up_call}, only()},
+             {"set-up retried", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"bit clear",
               {{variant, 1}, {bits, 0xFD}},
               {},
-              {{set_up_call, self, 12, 62}},
+              {{set_up_gate, self, 12, 62}},
               only({{flags, 1}, {life, 1}, {extents, {200, 400, 256, 256}}})},
-             {"bit set", {{variant, 1}, {bits, 2}}, {}, {{set_up_call, self, 12, 63}}, only({life, {1, 1}})},
+             {"bit set", {{variant, 1}, {bits, 2}}, {}, {{set_up_gate, self, 12, 63}}, only({life, {1, 1}})},
              {"index 2",
               {variant, 2},
               {},
-              {{set_up_call, self, 12, 64}},
+              {{set_up_gate, self, 12, 64}},
               only({index_2, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
-             {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {set_up_call}, only(index_2)},
+             {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {set_up_gate}, only(index_2)},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
@@ -61,7 +61,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
              {"zone 15",
               {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
-              {show, update},
+              {resident_80077EBC, update},
               only({{visible, 1}, {contact, 0}})},
          });
 }
@@ -140,11 +140,11 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     const Values placed = {
         {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
     const Values inside = {{life, 1}, {entry_flag, 1}, {visible, 1}};
-    const Calls shown = {{show, self}, {0x80051C8C, self}};
+    const Calls shown = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
-             {"armed", {}, {}, {{set_up_call, self, 12, 35}}, only({placed, {flags, 1}})},
-             {"finished at once", {progress, 255}, {}, {set_up_call}, only({placed, {state, 2}, {rotation, -1024}})},
+             {"armed", {}, {}, {{set_up_gate, self, 12, 35}}, only({placed, {flags, 1}})},
+             {"finished at once", {progress, 255}, {}, {set_up_gate}, only({placed, {state, 2}, {rotation, -1024}})},
              {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
              {"event 2", {inside, {event, 2}}, {}, shown, only({event, 0})},
              {"triggered",

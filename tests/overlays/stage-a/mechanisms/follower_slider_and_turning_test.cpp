@@ -14,10 +14,10 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
          {
              {"set-up",
               {variant, 2},
-              {set_up_call, 1},
-              {{set_up_call, self, 12, 18}},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 18}},
               only({{life, 1}, {extents, {83, 166, 0, 63}}})},
-             {"index 3", {variant, 3}, {}, {{set_up_call, self, 12, 93}}},
+             {"index 3", {variant, 3}, {}, {{set_up_gate, self, 12, 93}}},
              {"follows",
               {{life, 1}, {variant, 3}, {stage, 8}, {tick, 1}},
               {math::sin, -4096},
@@ -26,7 +26,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
              {"its turn",
               {{life, 1}, {variant, 1}, {stage, 4}, {speed, 9}, {other.u8(1), 1}},
               {},
-              {math::sin, {show, self}, {update, self}},
+              {math::sin, {resident_80077EBC, self}, {update, self}},
               Values{{life, 2}, {speed, 0}, {visible, 1}}},
              {"drops",
               {{life, 2}, {y, -4993}},
@@ -58,30 +58,31 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, move = 0x80123E60;
     const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
-    play({"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
-         {
-             {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
-             {"0x800BF8DF not 255",
-              {},
-              {},
-              {set_up,
-               {set_up_call, self, 12, 97},
-               {append, self, 0x80145658, 4, 12, 98},
-               {append, self, 0x80145660, 4, 12, 99}},
-              only(ready)},
-             {"primed",
-              {{progress_8DF, 255}, {flags_A3F, 0x88}},
-              {},
-              {set_up, {set_up_call, self, 12, 114}, etc},
-              only({ready, {state, 1}, {flags_A3F, 8}})},
-             {"runs",
-              {{life, 1}, {contact, 1}},
-              {},
-              {show, {move, self}, {update, self}},
-              only({{visible, 1}, {contact, 0}})},
-             {"halted", {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}}, {}, {show}, only({visible, 1})},
-             {"released", {life, 3}, {}, {{release, self}}},
-         });
+    play(
+        {"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
+        {
+            {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
+            {"0x800BF8DF not 255",
+             {},
+             {},
+             {set_up,
+              {set_up_gate, self, 12, 97},
+              {append, self, 0x80145658, 4, 12, 98},
+              {append, self, 0x80145660, 4, 12, 99}},
+             only(ready)},
+            {"primed",
+             {{progress_8DF, 255}, {flags_A3F, 0x88}},
+             {},
+             {set_up, {set_up_gate, self, 12, 114}, etc},
+             only({ready, {state, 1}, {flags_A3F, 8}})},
+            {"runs",
+             {{life, 1}, {contact, 1}},
+             {},
+             {resident_80077EBC, {move, self}, {update, self}},
+             only({{visible, 1}, {contact, 0}})},
+            {"halted", {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}}, {}, {resident_80077EBC}, only({visible, 1})},
+            {"released", {life, 3}, {}, {{release, self}}},
+        });
 }
 
 TEST(TwoPartSlider, SlidesPartTwo) {
@@ -171,8 +172,8 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
     const Values near = {{life, 1}, {visible, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
-             {"set-up", {}, {}, {{set_up_call, self, 12, 68}}, only(ready)},
-             {"sequence over", {stage, 0x80}, {}, {set_up_call}, only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
+             {"set-up", {}, {}, {{set_up_gate, self, 12, 68}}, only(ready)},
+             {"sequence over", {stage, 0x80}, {}, {set_up_gate}, only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
              {"unseen", {life, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"far", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
              {"event",

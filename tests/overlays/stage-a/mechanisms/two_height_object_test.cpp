@@ -16,13 +16,13 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
     play({"stage-a", behaviour, {self}},
          {
-             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 59}}, only()},
-             {"fresh", {}, {alloc, other}, {set_up_call, make_companion}, only({ready, companion, {y, -3936}})},
-             {"begun, no room", {progress, 7}, {}, {set_up_call, alloc}, only({ready, {state, 1}, {y, -3936}})},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
+             {"fresh", {}, {alloc, other}, {set_up_gate, make_companion}, only({ready, companion, {y, -3936}})},
+             {"begun, no room", {progress, 7}, {}, {set_up_gate, alloc}, only({ready, {state, 1}, {y, -3936}})},
              {"done",
               {progress, 255},
               {alloc, {other, child}},
-              {set_up_call, make_companion, make_second_companion},
+              {set_up_gate, make_companion, make_second_companion},
               only({ready, companion, second_companion, {state, 3}, {y, -3776}, {zone_active, 1}})},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "companion alone",

@@ -98,7 +98,7 @@ TEST(SecondGroupSenses, Bearings) {
 }
 
 TEST(SecondGroupSenses, Aim) {
-    const auto aims = [](int at) -> Calls { return {etc, {animate, self, 8 + at, 4, with({pose, at})}}; };
+    const auto aims = [](int at) -> Calls { return {etc, {set_animation, self, 8 + at, 4, with({pose, at})}}; };
     play({"stage-a", 0x80135194, {self}, {pose, 9}, {range, 2}}, {
                                                                      {"far", {distance, 1150}, {range, 1}, aims(1)},
                                                                      {"farther", {distance, 1151}, {range, 0}, aims(2)},
@@ -118,14 +118,14 @@ TEST(SecondGroupSenses, ActsOnlyInItsZones) {
              {{"zone", {{variant, c.variant}, {zone_byte, c.zone}}, {}, {}, only(), c.answer}});
     }
     play({"stage-a", 0x80135354, {self}},
-         {{"active", {}, {active, 1}, {active, {in_view, self}}}, {"inactive", {}, {}, {active}}});
+         {{"active", {}, {active, 1}, {active, {resident_test, self}}}, {"inactive", {}, {}, {active}}});
 }
 
 const Values extents_table = {{mem.s16(0x80146E7C), 2}, {mem.u16(0x80146E94), {0x9000, 5, 6}}};
 const Values extents = {self.u16(0x80), {0x9000, 0x2000, 5, 6}};
 
 TEST(SecondGroupMovement, AnimationsSetTheExtents) {
-    play({"stage-a", animate, {self, 16, 0}, extents_table},
+    play({"stage-a", set_animation, {self, 16, 0}, extents_table},
          {
              {"plain", {}, {}, {{0x80077C40, self, 0x80149190, 16}}, only(extents), 6},
              {"blended", {a2, 0x1FFFE}, {}, {{resident_80077CFC, self, 0x80149190, 16, -2}}, only(extents), 6},

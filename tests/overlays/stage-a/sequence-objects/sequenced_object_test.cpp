@@ -14,7 +14,7 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
             {"new",
              {stage, 9},
              {},
-             {{set_up_call, self, 15, 11, 0x8014159C},
+             {{part_set_up, self, 15, 11, 0x8014159C},
               {install, self, 0x80148790, 0x800A3D90},
               {resident_80041718, self, 11, 0}},
              only({{stage, 0},
@@ -36,26 +36,26 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
             {"start code",
              {player_zone, 39},
              {},
-             {etc, {start_script, self, 0x80145EF8}},
+             {etc, {start_sequence_table, self, 0x80145EF8}},
              {{state, 3}, {status, 1}, {flags, 2}}},
             {"sub-state 0",
              {{life, 1}, {event, 3}},
              {},
-             {resident_8007778C, run_script, resident_8004190C, {0x8012CF20, self, with({event, 3})}},
+             {resident_8007778C, step_table, resident_8004190C, {0x8012CF20, self, with({event, 3})}},
              only({event, 0})},
-            {"sub-state 1", {{life, 1}, {state, 1}, {visible, 1}}, {}, {etc, 0x8012D000, closing_call}},
+            {"sub-state 1", {{life, 1}, {state, 1}, {visible, 1}}, {}, {etc, 0x8012D000, per_object_call}},
             {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
             {.name = "reads whether it is shown before it clears the trigger",
              .given = {{life, 1}, {visible, 1}},
-             .accesses = {etc, 0x8012CF20, load(visible, 1), store(event, 0), closing_call}},
+             .accesses = {etc, 0x8012CF20, load(visible, 1), store(event, 0), per_object_call}},
         });
 }
 
 TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
     constexpr Address test_chain = 0x8012D1EC, look_up = 0x8006FB0C;
     constexpr Place byte_80A = mem.u8(0x800BF80A), handled = mem.u32(0x800BF844), tested_value = self.s16(0x60);
-    const Calls trigger_calls{{resident_80042354, 1, 1}, {start_script, self, 0x800A3D90}};
+    const Calls trigger_calls{{resident_80042354, 1, 1}, {start_sequence_table, self, 0x800A3D90}};
     play({"stage-a",
           0x8012CF20,
           {self},

@@ -22,7 +22,7 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
                  {"stage sequence",
                   {ran_out, 255},
                   {},
-                  {{start_script, self, 77}},
+                  {{start_sequence_table, self, 77}},
                   only({{state, 2}, {step, 0}, {status, 1}})},
              });
     }
@@ -49,7 +49,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
              {"new",
               {},
               {},
-              {{set_up_call, self, 11, 12, 0x8014168C}, set_up_variant_0, installs, {resident_80041718, self, 0, 0}},
+              {{part_set_up, self, 11, 12, 0x8014168C}, set_up_variant_0, installs, {resident_80041718, self, 0, 0}},
               only({{flags, 9},
                     {life, 1},
                     {self.u32(0x3C), 13},
@@ -71,7 +71,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
              {"stage 3", {progress_933, 255}, {}, {etc, {resident_80041718, self, 1, 0}}, {stage, 3}},
              {"stage 4", {{progress_933, 255}, {progress_8F8, 255}}, {}, {etc}, {stage, 4}},
-             {"unknown variant", {variant, 2}, {}, {{set_up_call, self, 11, 11}}, {life, 1}},
+             {"unknown variant", {variant, 2}, {}, {{part_set_up, self, 11, 11}}, {life, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
         play({"stage-a",
@@ -79,7 +79,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               {self},
               {{variant, 1}, {flags, 9}, {stage, 9}},
               {spawn_state_setting_object, other},
-              {set_up_call}},
+              {part_set_up}},
              {
                  {"new",
                   {progress_AD7, 1},
@@ -101,9 +101,9 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                  {"phase 0",
                   {},
                   {},
-                  {resident_8007778C, run_script, resident_8004190C, {0x8013036C, self}},
+                  {resident_8007778C, step_table, resident_8004190C, {0x8013036C, self}},
                   only(after)},
-                 {"phase 1", {{state, 1}, {visible, 1}}, {}, {etc, 0x80130424, closing_call}},
+                 {"phase 1", {{state, 1}, {visible, 1}}, {}, {etc, 0x80130424, per_object_call}},
                  {"phase 2", {state, 2}, {}, {etc, 0x80130484}},
              });
         play({"stage-a", driver ? 0x80130070 : 0x8013080C, {self}, {scene, {variant, 1}}},
@@ -111,11 +111,11 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                  {"phase 0",
                   {},
                   {},
-                  {resident_80077E7C, run_script, resident_8004190C, {0x801305AC, self}, closing_call},
+                  {resident_80077E7C, step_table, resident_8004190C, {0x801305AC, self}, per_object_call},
                   only({after, {visible, 1}})},
-                 {"phase 1", {state, 1}, {}, {etc, 0x80130644, closing_call}},
-                 {"phase 2", {state, 2}, {}, {etc, 0x801306A4, closing_call}},
-                 {"unknown phase", {state, 3}, {}, {resident_80077E7C, run_script, resident_8004190C, closing_call}},
+                 {"phase 1", {state, 1}, {}, {etc, 0x80130644, per_object_call}},
+                 {"phase 2", {state, 2}, {}, {etc, 0x801306A4, per_object_call}},
+                 {"unknown phase", {state, 3}, {}, {resident_80077E7C, step_table, resident_8004190C, per_object_call}},
              });
     }
 }
@@ -126,7 +126,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
              {"trigger 3",
               {event, 3},
               {},
-              {{resident_80042354, 1, 2}, {start_script, self, 0x801463C4}},
+              {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x801463C4}},
               only({{status, 1}, {state, 1}})},
              {"zone 1", {player_zone, 1}, {}, {}, only()},
              {"zone left", {}, {}, {}, only({{flags, 2}, {step, 1}})},
@@ -152,15 +152,15 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
     const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
     play({"stage-a", 0x801305AC, {self}, scene},
          {
-             {"stage 0", {}, {}, {{start_script, self, 0x8014661C}}, only({{status, 1}, {state, 1}})},
-             {"stage 2", {stage, 2}, {}, {{start_script, self, 0x80146604}}},
+             {"stage 0", {}, {}, {{start_sequence_table, self, 0x8014661C}}, only({{status, 1}, {state, 1}})},
+             {"stage 2", {stage, 2}, {}, {{start_sequence_table, self, 0x80146604}}},
              {"not triggered", {{companion_trigger, 0}, {event, 3}}, {}, {}, only()},
              {"no companion", no_companion, {}, {}, only()},
              {"stage 3", {stage, 3}, {}, {}, only()},
              {"stage 3, trigger 3",
               {{stage, 3}, {event, 3}},
               {},
-              {{resident_80042354, 1, 2}, {start_script, self, 0x80146604}}},
+              {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x80146604}}},
          });
     const Values freed{{state, 0}, {companion_trigger, 0}, {frozen, 0}};
     play({"stage-a", 0x801306A4, {self}, {scene, {ran_out, 255}, {state, 2}, {frozen, 1}}},

@@ -15,21 +15,21 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
     const Values ready = {{flags, 1}, {life, 1}};
     play({"stage-a", behaviour, {self}, {parts, {mem.u32(0x80109D68), {0x80123318, 0x80123398, 0x801233BC}}}},
          {
-             {"travel variant", {}, {}, {{set_up_call, self, 12, 30}}, only({ready, {extents, {448, 896, 64, 576}}})},
+             {"travel variant", {}, {}, {{set_up_gate, self, 12, 30}}, only({ready, {extents, {448, 896, 64, 576}}})},
              {"travel variant, final arrangement",
               {mem.u8(0x800BF8DF), 255},
               {},
-              {{set_up_call, self, 12, 89}},
+              {{set_up_gate, self, 12, 89}},
               Values{{flags, 2}, {life, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
              {"turning variant",
               {{variant, 1}, {rotation, {7, 7, 7}}},
               {},
-              {{set_up_call, self, 12, 38}},
+              {{set_up_gate, self, 12, 38}},
               only({ready, {rotation, {0, 0, 0}}, {extents, {64, 128, 128, 128}}})},
              {"jump variant",
               {variant, 2},
               {},
-              {{set_up_call, self, 12, 75}},
+              {{set_up_gate, self, 12, 75}},
               only({ready, {flags, 2}, {extents, {32, 64, 128, 128}}})},
              {"no such variant", {variant, 8}, {}, {}, only(ready)},
              {"travel worker", {stepping(0, 0x8012343C), {visible, 1}}, {}, {{0x80122CC0, self}, {update, self}}},
@@ -95,13 +95,13 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
     for (const Address start : {behaviour, 0x80123A48u}) {
         play({.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {update}},
              {
-                 {"both", {}, {}, {{show, self}, {place, self, 0, part0, part1, 0}}, only({visible, 1})},
+                 {"both", {}, {}, {{resident_80077EBC, self}, {place, self, 0, part0, part1, 0}}, only({visible, 1})},
                  {"one",
                   {state, 1},
                   {},
-                  {show, {place, self, 1, part0, 0, 0x1F8000C0}},
+                  {resident_80077EBC, {place, self, 1, part0, 0, 0x1F8000C0}},
                   only({{visible, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
-                 {"neither", {state, 2}, {show, 5}, {show}, only({visible, 1}), 0},
+                 {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({visible, 1}), 0},
              });
     }
 }
@@ -109,7 +109,7 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
 TEST(EightVariantObject, JumpsAndLands) {
     for (const Address start : {behaviour, 0x80123AE4u}) {
         Machine machine("stage-a");
-        machine.given(stepping(5, 0x8012365C)).ignore({show, update});
+        machine.given(stepping(5, 0x8012365C)).ignore({resident_80077EBC, update});
         machine.call(start, self);
         EXPECT_THAT(machine, Holds({{x, 14924}, {y, -8945}, {z, 9210}, {self.s16(0x4A), -10240}, {state, 1}}));
         for (int frame = 1; frame < 22; ++frame) machine.call(start, self);

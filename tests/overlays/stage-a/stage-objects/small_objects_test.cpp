@@ -35,20 +35,23 @@ TEST(AppendPart, SeedsTheNextSlot) {
 
 TEST(FlagGatedObject, IsReleasedOnItsFlag) {
     const Values due = {parts, {part0.u32(0x40), 0x1234}, {life, 1}, {mem.u8(0x800BFA3F), 0x20}};
-    const Calls on_flag = {{show, self}, {burst, 0x1234, self + 0x2C, 2048, 8}};
-    play(
-        {"stage-a", 0x8012282C, {self}},
-        {
-            {"set-up",
-             {},
-             {set_up_call, 1},
-             {{set_up_call, self, 12, 36}},
-             only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
-            {"bit 0x20 clear", {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}}, {}, {show, {update, self}}, only({visible, 1})},
-            {"bit 0x20 set", due, {}, {on_flag, update}, only({{visible, 1}, {life, 3}})},
-            {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
-            {"released", {life, 3}, {}, {{release, self}}},
-        });
+    const Calls on_flag = {{resident_80077EBC, self}, {resident_80027144, 0x1234, self + 0x2C, 2048, 8}};
+    play({"stage-a", 0x8012282C, {self}},
+         {
+             {"set-up",
+              {},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 36}},
+              only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
+             {"bit 0x20 clear",
+              {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}},
+              {},
+              {resident_80077EBC, {update, self}},
+              only({visible, 1})},
+             {"bit 0x20 set", due, {}, {on_flag, update}, only({{visible, 1}, {life, 3}})},
+             {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
 }
 
 TEST(ProgressBitObject, SetsItsBitForTheValue22) {
@@ -61,11 +64,11 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
          {
-             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 111}}, only()},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 111}}, only()},
              {"set-up",
               touched,
               {},
-              {set_up_call},
+              {set_up_gate},
               only({calm, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
              {"touched",
               {touched, {life, 1}},
@@ -85,9 +88,9 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
                {resident_8006E1C0, 8, 0x800BF870},
                {aim, offset_point},
                {effect, 55, offset_point, -32},
-               {burst, 0x1234, offset_point, 1792, 8},
+               {resident_80027144, 0x1234, offset_point, 1792, 8},
                {sound, 12, 0, 0},
-               {burst, 0x1234, self + 0x2C, 1792, 8},
+               {resident_80027144, 0x1234, self + 0x2C, 1792, 8},
                {sound, 12, 0, 0}},
               only({{sub_state, 1}, {bits, 0x82}})},
              // The offset point halves the reach before it reads the height.
@@ -131,7 +134,7 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
              {"set-up",
               {},
               {},
-              {{set_up_call, self, 12, 104}},
+              {{set_up_gate, self, 12, 104}},
               only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
              {"test answers 0", {life, 1}, {}, {{overlay_test, self}}},
              {"test answers nonzero", {life, 1}, {overlay_test, 1}, {overlay_test, {update_scaled, self}}},

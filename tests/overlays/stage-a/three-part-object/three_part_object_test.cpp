@@ -262,17 +262,17 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                            {part2.u32(0x40), 102}};
     const auto point = [](int px, int py, int pz) { return halves({any, px, any, py + 128, any, pz}); };
     const auto slowly = [](int model) {
-        return Calls{{sound, 12, 0, 0}, {burst, model, self + 0x2C, 1536, 24}, {sound, 12, 0, 0}};
+        return Calls{{sound, 12, 0, 0}, {resident_80027144, model, self + 0x2C, 1536, 24}, {sound, 12, 0, 0}};
     };
     const Calls bursting = {{effect, 21, point(1, 2, 3), -50},
                             {effect, 36, point(1, 2, 3), -50},
-                            {burst, 100, point(1, 2, 3), 2048, 8},
+                            {resident_80027144, 100, point(1, 2, 3), 2048, 8},
                             slowly(100),
                             {effect, 36, point(4, 5, 6), -50},
-                            {burst, 101, self + 0x2C, 2048, 8},
+                            {resident_80027144, 101, self + 0x2C, 2048, 8},
                             slowly(101),
                             {effect, 36, point(7, 8, 9), -50},
-                            {burst, 102, self + 0x2C, 2048, 8},
+                            {resident_80027144, 102, self + 0x2C, 2048, 8},
                             slowly(102)};
     const Values burst_done = {{timer, 60}, {state, 4}};
     for (const Copy& c : copies) {

@@ -6,7 +6,7 @@ namespace {
 TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
         play({"stage-a", behaviour, {self}, fresh}, {
-                                                        {"no parts", {}, {set_up_call, 1}, {set_up_call}, only()},
+                                                        {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
                                                         {"idle", {life, 2}, {}, {}, only()},
                                                         {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
                                                     });
@@ -32,7 +32,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
                  {{"works", {}, {}, {{worker, self}}, only({event, kind.event_after})}});
         }
         play({"stage-a", kind.behaviour, {self}, {{life, 1}, {visible, 1}, {kind.selector, number}}},
-             {{"no role", {}, {}, {{closing_call, self}}}});
+             {{"no role", {}, {}, {{per_object_call, self}}}});
     }
 }
 
@@ -41,11 +41,11 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
         Address worker, view_test, trigger_sequence;
         bool needs_view;
     } workers[] = {
-        {0x8013924C, 0x8012E168, 0x800A3D90, false}, {0x80139458, in_view, 0x800A3D70, false},
-        {0x80139E58, in_view, 0x800A3D70, false},    {0x8013A208, in_view, 0x800A3D70, true},
-        {0x8013B32C, in_view, 0x800A3D70, true},     {0x8013B9F8, in_view, 0x800A3D70, true},
-        {0x8013BB64, in_view, 0x800A3D70, true},     {0x8013C354, in_view, 0x800A3D90, true},
-        {0x8013C530, in_view, 0x800A3D90, true},
+        {0x8013924C, 0x8012E168, 0x800A3D90, false},    {0x80139458, resident_test, 0x800A3D70, false},
+        {0x80139E58, resident_test, 0x800A3D70, false}, {0x8013A208, resident_test, 0x800A3D70, true},
+        {0x8013B32C, resident_test, 0x800A3D70, true},  {0x8013B9F8, resident_test, 0x800A3D70, true},
+        {0x8013BB64, resident_test, 0x800A3D70, true},  {0x8013C354, resident_test, 0x800A3D90, true},
+        {0x8013C530, resident_test, 0x800A3D90, true},
     };
     for (const auto& [worker, view_test, trigger_sequence, needs_view] : workers) {
         play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
@@ -56,7 +56,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
                  {"phases",
                   playing(0),
                   {},
-                  {{submit, self}, {run_script, self}, {resident_8004190C, self}},
+                  {{submit, self}, {step_table, self}, {resident_8004190C, self}},
                   only({visible, 1})},
              });
     }
@@ -76,7 +76,7 @@ TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
              {"variant 0",
               {},
               {},
-              {{set_up_call, self, 15, 28, 0x80141434}, idles(1)},
+              {{part_set_up, self, 15, 28, 0x80141434}, idles(1)},
               only({after_set_up, {heading, 3680}})},
              {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
              {.name = "variant 1", .given = {variant, 1}, .holds = only({after_set_up, {heading, 1024}})},
@@ -119,9 +119,9 @@ TEST(TwoVariantHandler, Variant1Worker) {
              {"sound on tick 16",
               {selector_23, {entry_flag, 1}, {tick, 16}},
               {},
-              {run_script, {sound, 53, 20, 0}, resident_8004190C},
+              {step_table, {sound, 53, 20, 0}, resident_8004190C},
               only()},
-             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, run_script, resident_8004190C}},
+             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, step_table, resident_8004190C}},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
              {"phase 1, 0x800BF937 255",
@@ -212,7 +212,7 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
 }
 
 TEST(SpawningVariants, SetUpByTheirVariant) {
-    const Calls set_up_calls = {{set_up_call, self, 15, 30, 0x80141524},
+    const Calls set_up_calls = {{part_set_up, self, 15, 30, 0x80141524},
                                 {resident_80051B04, part, 30, 15},
                                 {resident_80051B04, second_part, 30, 16},
                                 idles(0)};
@@ -233,25 +233,26 @@ TEST(SpawningVariants, SetUpByTheirVariant) {
 }
 
 TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
-    play({"stage-a", 0x80139E58, {self}}, {
-                                              {"bit 0x80 of 0x800BFA42",
-                                               {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
-                                               {},
-                                               {in_view, {script, self, 0x801474AC}, resident_8004190C},
-                                               only({playing(2),
-                                                     {mem.u8(0x800BF841), 0},
-                                                     at_spot(main_actor, 13637, -5772, 4160),
-                                                     {main_actor.u8(0x2A), 33},
-                                                     {main_actor.u8(4), {4, 24, 4}}})},
-                                              {"phase 0", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
-                                              {"phase 0, 0x800BF8E1 set",
-                                               {ended_in(0), {mem.u8(0x800BF8E1), 1}},
-                                               {},
-                                               plays(0x80147434),
-                                               only({playing(1), {choice, 1}})},
-                                              {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
-                                              {.name = "phase 2", .given = ended_in(2), .holds = only({life, 3})},
-                                          });
+    play({"stage-a", 0x80139E58, {self}},
+         {
+             {"bit 0x80 of 0x800BFA42",
+              {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {event, 3}},
+              {},
+              {resident_test, {start_sequence_table, self, 0x801474AC}, resident_8004190C},
+              only({playing(2),
+                    {mem.u8(0x800BF841), 0},
+                    at_spot(main_actor, 13637, -5772, 4160),
+                    {main_actor.u8(0x2A), 33},
+                    {main_actor.u8(4), {4, 24, 4}}})},
+             {"phase 0", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
+             {"phase 0, 0x800BF8E1 set",
+              {ended_in(0), {mem.u8(0x800BF8E1), 1}},
+              {},
+              plays(0x80147434),
+              only({playing(1), {choice, 1}})},
+             {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
+             {.name = "phase 2", .given = ended_in(2), .holds = only({life, 3})},
+         });
 }
 
 TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
@@ -305,10 +306,11 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
          {
              {.name = "trigger",
               .given = {event, 3},
-              .accesses = {etc, script, load(state), store(status, 2), store(phase, 0), store(state, 1), etc}},
+              .accesses = {etc, start_sequence_table, load(state), store(status, 2), store(phase, 0), store(state, 1),
+                           etc}},
              {.name = "phase 0",
               .given = ended_in(0),
-              .accesses = {etc, script, load(phase), store(status, 2), store(phase), etc}},
+              .accesses = {etc, start_sequence_table, load(phase), store(status, 2), store(phase), etc}},
              {.name = "mode 2",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
               .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
@@ -374,7 +376,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
 constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
-    const Calls set_up_calls = {{set_up_call, self, 15, 15, 0x801414AC}, idles(0)};
+    const Calls set_up_calls = {{part_set_up, self, 15, 15, 0x801414AC}, idles(0)};
     const Values after_set_up = {
         set_up, {idle, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
     const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
@@ -404,17 +406,17 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
     constexpr Place ref_x = mem.s16(0x1F800160);
     play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {code, 43}, {ref_x, 14250}}},
          {
-             {"trigger holds", {}, {}, {{in_view, self}, {resident_8004190C, self}}, only({state, 1})},
+             {"trigger holds", {}, {}, {{resident_test, self}, {resident_8004190C, self}}, only({state, 1})},
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
              {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
-             {"answer 0", {state, 1}, {}, {in_view, answer_8005308C, resident_8004190C}, only()},
+             {"answer 0", {state, 1}, {}, {resident_test, answer_8005308C, resident_8004190C}, only()},
              {"answer nonzero",
               {state, 1},
               {answer_8005308C, 1},
-              {in_view, answer_8005308C, triggers(0x8014796C)},
+              {resident_test, answer_8005308C, triggers(0x8014796C)},
               only({{state, 2}, {status, 2}})},
-             {"sequence running", {state, 2}, {}, {in_view, {run_script, self}, resident_8004190C}, only()},
+             {"sequence running", {state, 2}, {}, {resident_test, {step_table, self}, resident_8004190C}, only()},
              {.name = "last phase ends",
               .given = {{state, {2, 7}}, {status, 255}},
               .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
@@ -427,11 +429,12 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, load(flags_0B), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
-         {{.name = "sub-state 1", .accesses = {etc, script, load(state), store(status, 2), store(state, 2), etc}}});
+         {{.name = "sub-state 1",
+           .accesses = {etc, start_sequence_table, load(state), store(status, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
          {{.name = "phase 0",
            .given = ended_in(0),
-           .accesses = {etc, script, load(phase), store(status, 2), store(phase, 1), etc}}});
+           .accesses = {etc, start_sequence_table, load(phase), store(status, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
          {{.name = "set up", .accesses = {etc, set_motion, etc, load(life), store(flags, 9), etc}}});
 }
@@ -521,7 +524,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {"set up",
               {stage, 1},
               {},
-              {{set_up_call, self, 15, 30, 0x80141524}, {resident_80051B04, part, 30, 17}, idles(2)},
+              {{part_set_up, self, 15, 30, 0x80141524}, {resident_80051B04, part, 30, 17}, idles(2)},
               only({set_up, {idle, 2}, {flags_0B, 0x80}, {heading, 1746}, {extents, {128, 256, 160, 310}}, {role, 0}})},
              {.name = "0x800BFA36 is 2", .given = {stage, 2}, .holds = {role, 1}},
          });
@@ -529,7 +532,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
          {
              {.name = "trigger, 0x800BFA36 1",
               .given = {{stage, 1}, {event, 3}},
-              .answers = {in_view, 1},
+              .answers = {resident_test, 1},
               .holds = only(playing(1))},
              {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {stage, 1}})},
@@ -564,7 +567,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
                 {phase, 2, marked(0x8013C4D8)},
                 {status, 2, marked(0x8013C4E0)}};
     };
-    play({"stage-a", 0x8013C354, {self}, {}, {in_view, 1}},
+    play({"stage-a", 0x8013C354, {self}, {}, {resident_test, 1}},
          {
              {.name = "trigger",
               .given = {event, 3},
@@ -624,7 +627,7 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
     const Calls set_up_calls = {
-        {set_up_call, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
+        {part_set_up, self, 15, 15, 0x80141614}, {install, self, motions, 0x800A3D90}, {set_motion, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
              {"phase 0",
@@ -640,17 +643,17 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
               {role, 3}},
          });
-    const Calls first_calls = {{submit, self}, {run_script, self}, {resident_8004190C, self}};
+    const Calls first_calls = {{submit, self}, {step_table, self}, {resident_8004190C, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
          {
              {"sub-state 0",
               {},
               {},
-              {first_calls, {0x8013CAC0, self, with({event, 3})}, {closing_call, self}},
+              {first_calls, {0x8013CAC0, self, with({event, 3})}, {per_object_call, self}},
               only({{visible, 1}, {event, 0}})},
-             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, closing_call}},
-             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, closing_call}},
-             {"sub-state 3", {state, 3}, {}, {first_calls, closing_call}, {event, 0}},
+             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, per_object_call}},
+             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, per_object_call}},
+             {"sub-state 3", {state, 3}, {}, {first_calls, per_object_call}, {event, 0}},
              {.name = "marks its stores",
               .given = {state, 3},
               .stores = {{visible, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},

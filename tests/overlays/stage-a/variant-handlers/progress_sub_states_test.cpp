@@ -20,7 +20,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {"first",
               {progress, 0},
               {},
-              {{set_up_call, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
+              {{part_set_up, self, 15, 30, 0x80141524}, {0x80077C40, self, motions, 0}},
               only({after_set_up, {state, 0}})},
              {.name = "done",
               .given = {progress, 255},
@@ -35,7 +35,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {"hidden",
               {},
               {},
-              {{in_view, self}, {resident_8004190C, self}, {five_step_sequence, self}, {closing_call, self}},
+              {{resident_test, self}, {resident_8004190C, self}, {five_step_sequence, self}, {per_object_call, self}},
               only({{visible, 0}, {event, 0}})},
              {.name = "shown", .given = {progress, 255}, .holds = only({event, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
@@ -75,7 +75,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
 
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
     constexpr Place second_table_flag = self.u8(0xBF), arrived = main_actor.u8(0x1EE);
-    const auto goes_on = [](Address table) { return Calls{{run_script, self}, {install, self, motions, table}}; };
+    const auto goes_on = [](Address table) { return Calls{{step_table, self}, {install, self, motions, table}}; };
     play({"stage-a",
           five_step_sequence,
           {self},
@@ -83,7 +83,7 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
          {
              {"transition under way", {transition, 1}, {}, {}, only(), 0},
              {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
-             {"table running", started(1), {}, {run_script}, only(), 0},
+             {"table running", started(1), {}, {step_table}, only(), 0},
              {"first table of step 1",
               {ended(1), {second_table_flag, 1}},
               {},
@@ -104,7 +104,7 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
               goes_on(0x8014766C),
               only(started(3)),
               0},
-             {"last table ends", ended(3), {}, {run_script, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
+             {"last table ends", ended(3), {}, {step_table, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
              {"camera not arrived", {{phase, 4}, {arrived, 2}}, {}, {}, only(), 0},
              {"writes 0x800BF854", {{phase, 4}, {arrived, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
              {"over", {phase, 5}, {}, {}, only(), 0},
@@ -112,32 +112,37 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
 }
 
 TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
-    const Calls closes = {{run_script, self}, resident_80042310};
+    const Calls closes = {{step_table, self}, resident_80042310};
     const Rows sub_state_1_rows = {
         {"transition under way", {transition, 1}, {}, {}, only()},
         {"first table", {}, {}, opens(0x8014767C), only(started(1))},
         {"second table", first_progress_bit, {}, opens(0x80147694), only(started(1))},
-        {"table running", started(1), {}, {run_script}, only()},
+        {"table running", started(1), {}, {step_table}, only()},
         {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {word_800BF854, 1}})},
     };
     const Rows sub_state_2_rows = {
         {"transition under way", {transition, 1}, {}, {}, only()},
         {"starts its table", {}, {}, opens(0x801478E4), only(started(1))},
-        {"table running", started(1), {}, {run_script}, only()},
+        {"table running", started(1), {}, {step_table}, only()},
         {"ends", ended(1), {}, closes, {phase, 0}},
     };
     const Rows sub_state_3_rows = {
         {"event not 3", {}, {}, {}, only()},
         {"table 0x8014791C", {event, 3}, {}, opens(0x8014791C), started(1)},
         {"table 0x80147924", {{event, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
-        {"table running", started(1), {}, {run_script}, only()},
+        {"table running", started(1), {}, {step_table}, only()},
         {"ends", ended(1), {}, closes, only({phase, 0})},
     };
     int sub_state = 1;
     for (const auto& [alone, rows] :
          {std::pair{0x8013AF48, sub_state_1_rows}, {0x8013B058, sub_state_2_rows}, {0x8013B110, sub_state_3_rows}}) {
         play({"stage-a", alone, {self}}, rows);
-        play({"stage-a", behaviour, {self}, {life, {1, sub_state++}}, {}, {in_view, resident_8004190C, closing_call}},
+        play({"stage-a",
+              behaviour,
+              {self},
+              {life, {1, sub_state++}},
+              {},
+              {resident_test, resident_8004190C, per_object_call}},
              rows);
     }
     play({"stage-a", 0x8013B058, {self}},

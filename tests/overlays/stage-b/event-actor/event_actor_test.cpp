@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), 
                 hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40), heading = self.s16(0x56),
                 flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
                 extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
-constexpr Place shrink_stages = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
+constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
 constexpr Address motion = 0x80041768, random = 0x8009A450, which_side = 0x80077768, align = 0x8004130C,
                   resident_8004766C = 0x8004766C, sound = 0x80074590, effect = 0x8003116C;
 const Values full = {{size, {4608, 4608, 4608}}, {extents, {162, 324, 360, 666}}};
@@ -30,7 +30,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
           {{mem.u32(0x800ECFB4), {0xB4, 0xB8}}, {mem.s16(0x80141DEC), {7, 10, -20, 30, 0, -1}}}},
          {{"set-up refused", {variant, 0x81}, {attach, 5}, {attach}, only({variant, 1}), 5},
           {"placed",
-           {{variant, 1}, {shrink_stages, 0x0F}, {held, {1, 1}}, {held_flag, 1}, {state, 2}},
+           {{variant, 1}, {progress_800BFA0A, 0x0F}, {held, {1, 1}}, {held_flag, 1}, {state, 2}},
            {},
            {{attach, self, 15, 0xB4, 0x80143D48},
             {0x80041718, self, 0, 0},
@@ -61,8 +61,8 @@ TEST(EventActor, IsSpawnedAndSetUp) {
                         load(life),
                         store(target, -1),
                         etc}},
-          {.name = "variant 0 bit set", .given = {shrink_stages, 1}, .holds = reduced},
-          {.name = "variant 1 bit set", .given = {{variant, 1}, {shrink_stages, 0x10}}, .holds = reduced},
+          {.name = "variant 0 bit set", .given = {progress_800BFA0A, 1}, .holds = reduced},
+          {.name = "variant 1 bit set", .given = {{variant, 1}, {progress_800BFA0A, 0x10}}, .holds = reduced},
           {.name = "spawned", .given = {variant, 0x81}, .holds = {reduced, {state, 3}}},
           {.name = "keeps its size",
            .given = {{variant, 2}, {size, -1000}},
@@ -268,17 +268,17 @@ TEST(EventActor, ShrinksAndHandsOff) {
     constexpr Address alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
     const Calls release_calls = {{sound, 149, 15, 0}, {motion, self, 1, 8}, resident_8004766C};
     const Values armed = {{held, held_record}, {held_flag, 1}, {held_record.u8(5), 1}, {held_record.u16(0xB8), 2048}};
-    play({"stage-b-01", 0x801332D0, {self}, {{tick, 1}, {target, -1}, {life, 2}, {shrink_stages, 2}}},
+    play({"stage-b-01", 0x801332D0, {self}, {{tick, 1}, {target, -1}, {life, 2}, {progress_800BFA0A, 2}}},
          {{"release, size 4608",
            {size, 4608},
            {},
            release_calls,
-           only({{flag_5E, 1}, {aim, 3584}, {shrink_stages, 3}, {phase, 1}, {y, 30}})},
+           only({{flag_5E, 1}, {aim, 3584}, {progress_800BFA0A, 3}, {phase, 1}, {y, 30}})},
           {"release with a turn target",
            {{variant, 1}, {target, 952}, {base, 7}},
            {which_side, 1},
            {{which_side, 952, 7, 0}, {align, self, 1}, release_calls},
-           {{heading, 952}, {target, -1}, {side, 1}, {aim, 3072}, {shrink_stages, 18}}},
+           {{heading, 952}, {target, -1}, {side, 1}, {aim, 3072}, {progress_800BFA0A, 18}}},
           {"releases the held record",
            {armed, {variant, 2}},
            {{math::cos, -1}, {math::sin, -32}},
@@ -289,7 +289,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
             {held_record.u8(4), {0, 2}},
             {held, 0},
             {held_flag, 0},
-            {shrink_stages, 2}}},
+            {progress_800BFA0A, 2}}},
           {"held record below 2048",
            {armed, {held_record.u16(0xB8), 2047}},
            {},
@@ -320,7 +320,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
                  {other.s16(0x2E), {1, 0, 2, 0, 3}},
                  {other.u8(3), 0x80},
                  {other.u8(0x46), 1},
-                 {shrink_stages, 1},
+                 {progress_800BFA0A, 1},
                  {life, 3},
                  {y, 32}})},
           {"no new actor", {{phase, 3}, {variant, 1}}, {}, {alloc, resident_8004766C}, only({{life, 3}, {y, 30}})}});

@@ -26,7 +26,7 @@ TEST(ExtendingColumn, SetUp) {
              {"normal form",
               {{mem.s16(0x8014145C), {1, 2, 3, 4}}, {second_part.u32(0x40), 9}, {self.u8(0xBF), 1}},
               {},
-              {new_part, new_part, {set_part_up, part, 12, 46}},
+              {new_part, new_part, {set_part_id, part, 12, 46}},
               only({built,
                     {flags, 1},
                     {life, 1},
@@ -40,7 +40,7 @@ TEST(ExtendingColumn, SetUp) {
              {"extended form",
               extended_bit,
               {},
-              {etc, {set_part_up, part, 12, 48}, {set_part_up, second_part, 12, 49}, {update_scaled, self}},
+              {etc, {set_part_id, part, 12, 48}, {set_part_id, second_part, 12, 49}, {update_scaled, self}},
               {extended_sizes, {part_0_scale, 0x7FFF}, {state, 1}, {main_actor_record.u8(5), 0}}},
              {.name = "extended, type 98 bound",
               .given = {extended_bit, {variant, 98}, {entrance, 7}},
@@ -142,8 +142,8 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     machine.set(self.u8(0xBF), 1);
     run(1);
     EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50},
-                                 {set_part_up, part, 12, 48},
-                                 {set_part_up, second_part, 12, 49}}));
+                                 {set_part_id, part, 12, 48},
+                                 {set_part_id, second_part, 12, 49}}));
     EXPECT_THAT(machine, Holds({{object_bits, 0x20}, {self.u8(0xBF), 0}}));
     run(31);
     EXPECT_THAT(machine, Called({{effect, 1294, self + 0x2C, -50}}));

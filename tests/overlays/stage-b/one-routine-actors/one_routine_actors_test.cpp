@@ -21,12 +21,12 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
         {0x801202F8,
          13,
          {{extents, {160, 320, 320, 320}}, {self.u8(0x2A), 43}},
-         {{ground, self, 0, 0, 0}, {0x8004130C, self, 1}}},
+         {{resident_80041194, self, 0, 0, 0}, {0x8004130C, self, 1}}},
         {0x801214B4, 30, {{extents, {32, 64, 680, 1300}}, {self.u16(0x66), 5}}, {}},
         {0x80121B1C,
          7,
          {{extents, {150, 300, 120, 120}}, {self.u8(0xB), 15}, {self.u16(0x32), 45}},
-         {{ground, self, 0, 0, 0}}},
+         {{resident_80041194, self, 0, 0, 0}}},
         {0x80120F08,
          24,
          {{extents, {160, 320, 0, 224}},
@@ -35,7 +35,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
           {self.u32(0xC4), child},
           {child.s16(6), {-1, 0, 3072}},
           {child.u16(0x38), {4096, 4096, 4096}}},
-         {new_part, {set_part_up, child, 12, 23}}},
+         {new_part, {set_part_id, child, 12, 23}}},
     };
     for (const Case& kind : cases) {
         play({"stage-b-01",
@@ -45,9 +45,9 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
              {{"set-up",
                {},
                {new_part, child},
-               {{attach, self, 12, kind.set_up_id}, kind.further_calls},
+               {{set_up_gate, self, 12, kind.set_up_id}, kind.further_calls},
                only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
-              {"no part", {}, {attach, 1}, {attach}, only()},
+              {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
               {"released", {life, 3}, {}, {{release, self}}}});
     }
 }
@@ -60,12 +60,16 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
           {self},
           {linked, {life, 1}, {visible, 1}, {extents, 423}, {called, 1}, {direction, 1}}},
          {
-             {"step 0", {speed, 100}, {}, {in_view, {update, self}}, only({{speed, 68}, {called, 0}})},
-             {"up to 511", {{speed, 768}, {offset, 510}}, {}, {in_view, update}, only({{speed, 736}, {offset, 511}})},
+             {"step 0", {speed, 100}, {}, {resident_test, {update, self}}, only({{speed, 68}, {called, 0}})},
+             {"up to 511",
+              {{speed, 768}, {offset, 510}},
+              {},
+              {resident_test, update},
+              only({{speed, 736}, {offset, 511}})},
              {"a new direction",
               {speed, -1},
               {},
-              {in_view, {sound, 137, 0, 0}, update},
+              {resident_test, {sound, 137, 0, 0}, update},
               only({{speed, 0}, {offset, -1}, {direction, 255}})},
              {.name = "down to -511",
               .given = {{speed, -600}, {offset, -510}},
@@ -76,13 +80,13 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
              {.name = "with the push term",
               .given = {{contact, 1}, {push, -100}, {self.u8(0x2B), 1}},
               .holds = {{offset, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
-             {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {in_view}, only()},
+             {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {resident_test}, only()},
              {"zone 18, y below -9800",
               {from_afar, {contact, 1}},
               {},
-              {in_view, {resident_8007703C, self}},
+              {resident_test, {resident_8007703C, self}},
               only({contact, 0})},
-             {"y exactly -9800", {from_afar, {mem.s16(0x1F800162), -9800}}, {}, {in_view}},
+             {"y exactly -9800", {from_afar, {mem.s16(0x1F800162), -9800}}, {}, {resident_test}},
          });
 }
 
@@ -91,17 +95,25 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
           0x8011E764,
           {self},
           {linked, {life, 1}, {contact, 1}, {self.s16(0x60), 279}, {main_actor_record.s16(0x58), 100}},
-          {{in_view, 1}, {math::sin, 600}, {math::cos, -4000}, {math::atan2, {11, 22}}}},
+          {{resident_test, 1}, {math::sin, 600}, {math::cos, -4000}, {math::atan2, {11, 22}}}},
          {
              {"with contact",
               {},
               {},
-              {in_view, {math::sin, 100}, {math::cos, 100}, {math::atan2, 120, 279}, {math::atan2, -2, 279}, update},
+              {resident_test,
+               {math::sin, 100},
+               {math::cos, 100},
+               {math::atan2, 120, 279},
+               {math::atan2, -2, 279},
+               update},
               only({{part.s16(0), {-2, 120}}, {part.s16(8), {11, -22 - 3072}}})},
              {"cosine 4000", {}, {{math::cos, 4000}}, {etc, {math::atan2, 7, 279}, etc}, {part.s16(2), 7}},
-             {"mirrored", {main_actor_record.u8(0x147), 1}, {}, {in_view, {math::sin, -100}, {math::cos, -100}, etc}},
-             {"no contact", {contact, 0}, {}, {in_view, update}, only()},
-             {"out of view", {}, {in_view, 0}, {in_view}},
+             {"mirrored",
+              {main_actor_record.u8(0x147), 1},
+              {},
+              {resident_test, {math::sin, -100}, {math::cos, -100}, etc}},
+             {"no contact", {contact, 0}, {}, {resident_test, update}, only()},
+             {"out of view", {}, {resident_test, 0}, {resident_test}},
              {.name = "variant 0", .given = {{life, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
              {.name = "variant 2", .given = {variant, {2, 0}}, .holds = {self.s16(0x60), 448}},
          });
@@ -111,9 +123,13 @@ TEST(SquashActor, SquashesAndRestores) {
     constexpr Place squash = part.u16(0x3A), value_84 = self.s16(0x84);
     play({"stage-b-06", 0x80120F08, {self}, {linked, {life, 1}, {contact, 1}, {value_84, 7}}},
          {
-             {"no sub-record free", {life, 0}, {}, {attach, new_part}, only({life, 3})},
-             {"contact", {}, {in_view, 1}, {in_view, {update_scaled, self}}, only({{state, 1}, {value_84, 0}})},
-             {"squashing", {{state, 1}, {squash, 1024}}, {}, {in_view}, only({{squash, 512}, {value_84, 49}})},
+             {"no sub-record free", {life, 0}, {}, {set_up_gate, new_part}, only({life, 3})},
+             {"contact",
+              {},
+              {resident_test, 1},
+              {resident_test, {update_scaled, self}},
+              only({{state, 1}, {value_84, 0}})},
+             {"squashing", {{state, 1}, {squash, 1024}}, {}, {resident_test}, only({{squash, 512}, {value_84, 49}})},
              {.name = "squashed",
               .given = {{state, 1}, {squash, 512}},
               .holds = only({{squash, 0}, {value_84, 56}, {state, 2}})},
@@ -122,7 +138,7 @@ TEST(SquashActor, SquashesAndRestores) {
              {.name = "restored",
               .given = {{state, 2}, {squash, 3600}},
               .holds = only({{squash, 4096}, {state, 0}, {contact, 0}})},
-             {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{show, self}}, {visible, 1}},
+             {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {visible, 1}},
              {"ending", {life, 2}, {}, {release}},
          });
 }
@@ -135,7 +151,7 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},
               {},
-              {{show, self}, {update, self}},
+              {{resident_80077EBC, self}, {update, self}},
               only({{state, 1}, {timer, 10}, {contact_byte, 0}, {contact, 0}})},
              {.name = "delay", .given = {{state, 1}, {contact_byte, 1}, {timer, 1}}, .holds = {{state, 1}, {timer, 0}}},
              {.name = "no contact", .given = {state, 1}, .holds = only({state, 0})},
@@ -143,7 +159,7 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
              {"moving",
               {{state, 2}, {speed, -1024}},
               {},
-              {{0x80041A1C, self, 1}, {probe, self, -160, -160}, {0x80041938, self, 0, 20}, show, update},
+              {{0x80041A1C, self, 1}, {probe, self, -160, -160}, {0x80041938, self, 0, 20}, resident_80077EBC, update},
               only({{speed, -1152}, {self.s16(0x32), 16}})},
              {.name = "stopped",
               .given = {{state, 2}, {speed, -4000}},
@@ -187,9 +203,10 @@ TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
     for (const Address routine : {0x80121B1C, 0x80121C70})
         play({"stage-b-06", routine, {self}, {{life, 1}, {z, 12301}, {view_heading, 1023}}},
              {{"z 12301, below 1024", {}, {}, {{resident_8007703C, self}}},
-              {"z 12300", {z, 12300}, {}, {{in_view, self}}},
-              {"1024", {view_heading, 1024}, {}, {{in_view, self}}}});
-    play({"stage-b-06", 0x80121B1C, {self}}, {{"drawn", {{life, 1}, {visible, 1}}, {}, {in_view, {update, self}}}});
+              {"z 12300", {z, 12300}, {}, {{resident_test, self}}},
+              {"1024", {view_heading, 1024}, {}, {{resident_test, self}}}});
+    play({"stage-b-06", 0x80121B1C, {self}},
+         {{"drawn", {{life, 1}, {visible, 1}}, {}, {resident_test, {update, self}}}});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(Carrier, Life) {
                {mem.u16(0x1F8001A0), 99},
                fill(child, 16, 0xEE)},
               {new_part, {part, part, part, part, child}},
-              {etc, {set_part_up, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
+              {etc, {set_part_id, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
               {{self.u8(8), {5, 5}},
                {flags, 1},
                {life, {0, 1}},
@@ -27,10 +27,14 @@ TEST(Carrier, Life) {
                {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
                {self.u16(0x56), 99}}},
              {"too few parts", {free_parts, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
-             {"arriving", {state, 1}, {}, {{arrival, self}, in_view, update}, only()},
+             {"arriving", {state, 1}, {}, {{arrival, self}, resident_test, update}, only()},
              {.name = "arrived", .given = {state, {1, 5}}, .answers = {arrival, 1}, .holds = only({life, {1, 0, 0}})},
-             {"standing", {{life, 1}, {contact, 1}}, {in_view, 1}, {{departure, self}, in_view, update}, {contact, 0}},
-             {"out of view", {life, 1}, {}, {departure, in_view}},
+             {"standing",
+              {{life, 1}, {contact, 1}},
+              {resident_test, 1},
+              {{departure, self}, resident_test, update},
+              {contact, 0}},
+             {"out of view", {life, 1}, {}, {departure, resident_test}},
          });
 }
 

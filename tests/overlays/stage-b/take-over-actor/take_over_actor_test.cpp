@@ -13,8 +13,8 @@ TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
               {{0x8004766C, self}},
               only({{life, 1}, {flags, 1}, {contact, 0}, {extents, {64, 128, 200, 400}}})},
              {.name = "another's set-up", .given = {variant, 1}, .holds = {extents, 0}},
-             {"runs", {life, 1}, {}, {{sequence, self}, in_view}, only({contact, 0})},
-             {"another runs", {variant, {1, 1}}, {}, {in_view}},
+             {"runs", {life, 1}, {}, {{sequence, self}, resident_test}, only({contact, 0})},
+             {"another runs", {variant, {1, 1}}, {}, {resident_test}},
          });
 }
 
@@ -37,7 +37,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
              {"state 1",
               {{state, 1}, {mem.s16(0x801003F8), 350}},
               {},
-              {{focus, self + 0x2C}},
+              {{resident_8006CBA8, self + 0x2C}},
               only({{state, 2}, {main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 128, -512}}})},
              {"waits for 3 in +0x1EE", {{state, 2}, {main_actor_record.u8(0x1EE), 1}}, {}, {}},
              {"turned",

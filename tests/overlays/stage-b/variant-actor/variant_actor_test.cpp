@@ -25,7 +25,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
              {"variant 0, without an entry",
               {{contact, 1}, {turning_offset, 4}, {claim_sound, 1}},
               {},
-              {attach},
+              {set_up_gate},
               only({{life, 1},
                     {self.u8(0x28), 0x80},
                     {contact, 0},
@@ -37,7 +37,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
              {"small, with one",
               variant_2,
               {},
-              {{attach, self, 12, 33}},
+              {{set_up_gate, self, 12, 33}},
               {{flags, 1},
                {self.u8(0x2A), 9},
                {self.u8(0x5F), 1},
@@ -49,26 +49,26 @@ TEST(VariantActor, IsSetUpFromItsTables) {
              {"while its kind is selected",
               {{variant, 1}, {entry_flag, {1, 1}}},
               {},
-              {attach, {after_answer, self}},
+              {set_up_gate, {after_answer, self}},
               {life, {1, 0, 2}}},
              {"while another kind is selected",
               {{variant, 1}, {entry_flag, {1, 2}}},
               {},
-              {attach},
+              {set_up_gate},
               {{step, 0}, {claim_sound, 1}}},
              {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
              {.name = "first turning phase", .given = {{variant, 3}, {progress, 2}}, .holds = {phase, 1}},
              {.name = "second turning phase", .given = {{variant, 3}, {progress, 3}}, .holds = {phase, 2}},
              {.name = "opening", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
-             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
          });
 }
 
 TEST(VariantActor, OnlyTheSelectedKindIsShown) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
-             {"outside", {visible, 1}, {}, {{in_view, self}, {update, self}}, only({contact, 0})},
-             {"its kind", {entry_flag, {1, 5}}, {}, {{show, self}}},
+             {"outside", {visible, 1}, {}, {{resident_test, self}, {update, self}}, only({contact, 0})},
+             {"its kind", {entry_flag, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another kind", {entry_flag, {1, 4}}, {}, {}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
@@ -77,7 +77,12 @@ TEST(VariantActor, OnlyTheSelectedKindIsShown) {
 /// Plays the rows on the driver and on the step's own routine.
 void play_step(int variant_index, Address routine, Rows rows) {
     for (const Address start : {driver, routine})
-        play({"stage-b-01", start, {self}, {tables, {variant, {variant_index, 1}}, {tick, 1}}, {}, {in_view, show}},
+        play({"stage-b-01",
+              start,
+              {self},
+              {tables, {variant, {variant_index, 1}}, {tick, 1}},
+              {},
+              {resident_test, resident_80077EBC}},
              rows);
 }
 

@@ -25,7 +25,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     // x is written only once both the cosine and the sine are in.
     const Values attached_values{attached(), {self.s16(0x64), 5}, {x, 7}};
     const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
-    const Calls first{{0x800635D4, self, 1}, {animate, self}, {ground, self}};
+    const Calls first{{0x800635D4, self, 1}, {run_motion_step, self}, {ground, self}};
     // Stage J holds the same step at its own address.
     for (const auto& [module, entry] : {std::pair{"stage-e-01", 0x8010A0F0u}, std::pair{"stage-j-01", 0x8010B0FCu}}) {
         play({module, entry, {self, link}, attached_values},
@@ -105,13 +105,21 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
              {"running",
               {{step, 1}, {timer, 5}},
               {},
-              {{move_on, self, link, 2}, {cos, 0x800}, {sin, 0x800}, started, {animate, self}, {animate, self}},
+              {{move_on, self, link, 2},
+               {cos, 0x800},
+               {sin, 0x800},
+               started,
+               {run_motion_step, self},
+               {run_motion_step, self}},
               only({timer, 4})},
-             {"running, unpaced", {{step, 1}, {timer, 5}, {pace, 2}}, {}, {move_on, cos, sin, animate, animate}},
+             {"running, unpaced",
+              {{step, 1}, {timer, 5}, {pace, 2}},
+              {},
+              {move_on, cos, sin, run_motion_step, run_motion_step}},
              {"ends",
               {{step, 1}, {timer, 1}, {self.u8(0), 7}, {self.u8(6), 4}},
               {},
-              {move_on, cos, sin, effect, animate, animate},
+              {move_on, cos, sin, effect, run_motion_step, run_motion_step},
               only({{timer, 0}, {step, 0}, {self.u8(6), 0}, {self.u8(0), 3}})},
              {"other steps", {step, 2}, {}, {}, only()},
          });

@@ -36,8 +36,9 @@ TEST(SetADispatcher, LeavesToTheWorkersOfItsTypes) {
 // The init steps, made inline by the dispatcher and again as routines of their own.
 Rows posed_rows(Values also) {
     const Values turned{self.s16(0x54), {1, 2, 3}};
-    return {{"type 3", turned, {attach, 0}, {{attach, self, 12, 31}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"type 3, no model", turned, {attach, 1}, {attach}, only(also)}};
+    return {
+        {"type 3", turned, {set_up_gate, 0}, {{set_up_gate, self, 12, 31}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
+        {"type 3, no model", turned, {set_up_gate, 1}, {set_up_gate}, only(also)}};
 }
 
 Rows strip_rows(Values also) {
@@ -48,8 +49,8 @@ Rows strip_rows(Values also) {
                        {self.s16(0x54), {1, 2, 3}}};
     return {{.name = "midway",
              .given = holds,
-             .answers = {attach, 0},
-             .calls = {{attach, self, 12, 24}},
+             .answers = {set_up_gate, 0},
+             .calls = {{set_up_gate, self, 12, 24}},
              .holds = only({also,
                             {self.u16(0x2E), 0xFFFF},
                             {self.s16(0x32), 68},
@@ -57,24 +58,28 @@ Rows strip_rows(Values also) {
                             {self.s16(0x54), {0, 0, 0}},
                             {self.s16(0x80), {64, 128, 100, 100}}}),
              // the first partner's word before the second's
-             .accesses = {etc, attach, load(mem.u32(0x800E7F50)), load(first_hold.s32(0x2C)), load(mem.u32(0x800E7F5C)),
-                          load(second_hold.s32(0x2C)), store(self.u16(0x2E)), etc}},
-            {"midway, no model", holds, {attach, 1}, {attach}, only(also)}};
+             .accesses = {etc, set_up_gate, load(mem.u32(0x800E7F50)), load(first_hold.s32(0x2C)),
+                          load(mem.u32(0x800E7F5C)), load(second_hold.s32(0x2C)), store(self.u16(0x2E)), etc}},
+            {"midway, no model", holds, {set_up_gate, 1}, {set_up_gate}, only(also)}};
 }
 
 Rows ranged_rows(Values also) {
     return {{"ranged",
              {self.u8(2), 7},
-             {attach, 0},
-             {{attach, self, 12, 68}, {matrix, self}},
+             {set_up_gate, 0},
+             {{set_up_gate, self, 12, 68}, {resident_800517F8, self}},
              only({also, {self.u8(2), 16}, {self.s16(0x60), 7}})},
-            {"ranged, no model", {self.u8(2), 7}, {attach, 1}, {attach}, only(also)}};
+            {"ranged, no model", {self.u8(2), 7}, {set_up_gate, 1}, {set_up_gate}, only(also)}};
 }
 
 Rows held_rows(Values also) {
     const Values turned{self.s16(0x54), {1, 2, 3}};
-    return {{"parented", turned, {attach, 0}, {{attach, self, 12, 74}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"parented, no model", turned, {attach, 1}, {attach}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
+    return {{"parented",
+             turned,
+             {set_up_gate, 0},
+             {{set_up_gate, self, 12, 74}},
+             only({also, {self.s16(0x54), {0, 0, 0}}})},
+            {"parented, no model", turned, {set_up_gate, 1}, {set_up_gate}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
 }
 
 Rows type_9_rows(Values also) {
@@ -122,13 +127,18 @@ Rows held_run_rows() {
     const Call placed{0x8004BD64, self, 2, 0x4DC, 0x4D0, 0x1F8000C0};
     return {{.name = "parented",
              .given = {parented, {mem.u8(0x800BFA3E), 2}},
-             .calls = {placed, {matrix, self}},
+             .calls = {placed, {resident_800517F8, self}},
              .holds = only({offset, {visible, 1}}),
              .accesses = {etc, load(parent.u32(0xDC)), load(parent.u32(0xD0)), 0x8004BD64, etc}},  // argument order
             {"let go",
              {parented, {mem.u8(0x800BFA3E), 1}},
              {},
-             {placed, {0x8004D4F4, 28, 1}, {0x80026100, 6}, {0x8004ED94, 112, 65}, {0x8004B2E8, self}, {matrix, self}},
+             {placed,
+              {0x8004D4F4, 28, 1},
+              {0x80026100, 6},
+              {0x8004ED94, 112, 65},
+              {0x8004B2E8, self},
+              {resident_800517F8, self}},
              only({offset, {visible, 1}, {main_state, 3}})}};
 }
 
@@ -158,8 +168,8 @@ Rows type_9_run_rows(const Accesses& launch) {
 TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
     play(at_run(0), plain_rows());
     play({"stage-e-01", 0x80115BF4, {self}}, plain_rows());
-    play(at_run(3), {{"type 3", {}, {}, {{matrix, self}}, only({visible, 1})}});
-    play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{matrix, self}}, only({visible, 1}), 1}});
+    play(at_run(3), {{"type 3", {}, {}, {{resident_800517F8, self}}, only({visible, 1})}});
+    play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{resident_800517F8, self}}, only({visible, 1}), 1}});
     play(at_run(8), held_run_rows());
     play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
     const Access speed = store(self.s16(0x4A), -8192), parameter = load(self.u8(0x5E));

@@ -94,7 +94,7 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
              {"launched", {state, 2}, {sequence, 1}, {seen, sequence}, only({state, 3})},
              {"first done", {state, 3}, {}, {seen, {0x80042310}, {0x8006E1E4}}, only({{main_state, 3}, {bits, 4}})},
              {"both done", {{state, 3}, {type, 2}, {bits, 4}}, {}, {seen}, only({{main_state, 3}, {bits, 12}})},
-             {"in view", {{state, 4}, {visible, 1}}, {}, {seen, {matrix, self}}, only()},
+             {"in view", {{state, 4}, {visible, 1}}, {}, {seen, {resident_800517F8, self}}, only()},
          });
 }
 

@@ -22,7 +22,8 @@ TEST(FourVariantActor, MainStates) {
 TEST(FourVariantActor, AnchorSetUp) {
     const Values anchor =
         set_up(0) + Values{{self.u8(0x0D), 0x21}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0xFEDC}, {z, 0x8001}};
-    const Calls calls{{set_up_gate, self, 12, 0, with({life, 1})}, {update_matrix, self}, {alloc, self, 1, 3, 0x10}};
+    const Calls calls{
+        {set_up_gate, self, 12, 0, with({life, 1})}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
     const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {part.u8(0x3F), 0xE0}};
     play({"stage-r", behaviour, {self}, anchor}, {
                                                      {"it makes its companion in its place",

@@ -8,7 +8,7 @@ namespace test::four_variant_actor {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), part = record(3);
 constexpr Address behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
-constexpr Address set_up_gate = 0x80051B70, update_matrix = 0x800517F8, alloc = 0x80072DDC,
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
                   set_up_from_table = 0x80077B38, view_test = 0x8007778C, call_80077B5C = 0x80077B5C, cue = 0x8004ED94,
                   place = 0x8004BD64, release = 0x8007A624;
 constexpr Address entry_table = 0x8010D8AC;

@@ -10,7 +10,7 @@ constexpr u32 resource_word_value = 0x80190000;
 
 TEST(FourVariantActorSteps, Anchor) {
     const Values anchor{{self.u8(0x0D), 0x01}, {self.u32(0xC0), part}, {x, 0x1234}, {y, 0x0042}, {z, 0x8001}};
-    const Calls calls{{set_up_gate, self, 12, 0}, {update_matrix, self}, {alloc, self, 1, 3, 0x10}};
+    const Calls calls{{set_up_gate, self, 12, 0}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
     const Values marked{{self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
     play({"stage-r", set_up_anchor, {self}, anchor}, {
                                                          // The copied z stays in v0, as an unsigned half.

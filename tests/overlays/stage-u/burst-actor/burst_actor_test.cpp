@@ -8,7 +8,7 @@ TEST(BurstActor, StageU) { play_behaviour(stage_u, {}); }
 TEST(BurstActor, StageUSetsUpEvenAfterABurst) {
     play({stage_u.modules, stage_u.behaviour, {self}, {{state, 0}, {burst_done, 1}}},
          {
-             {"the progress byte is not read", {}, {}, {{attach, self, 12, 1}, {update, self}}, {state, 1}},
+             {"the progress byte is not read", {}, {}, {{set_up_gate, self, 12, 1}, {update, self}}, {state, 1}},
          });
 }
 
