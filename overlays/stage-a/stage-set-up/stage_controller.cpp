@@ -38,7 +38,7 @@ Answer set_up_stage() {
         JOIN(0x80115500, 2);
         CALL(grey_out_palettes(), 0x80115508, 3);
         CALL(spawn_effect(effect_0x901, 0), 0x80115514, 2);
-        CALL(step_row_upload_streams(restart_palettes), 0x8011551C, 2);
+        CALL(step_row_upload_streams(reset_streams), 0x8011551C, 2);
         CALL(build_circle(), 0x80115524, 2);
         return done();
     }
@@ -72,7 +72,7 @@ Answer run_stage() {
         }
         RUN(0x8011554C, 0x80115598, move_main_actor_back());
         JOIN(0x801155A4, 2);
-        CALL(step_row_upload_streams(step_palettes), 0x801155AC, 2);
+        CALL(step_row_upload_streams(step_streams), 0x801155AC, 2);
         CALL(resident_80026A68(self), 0x801155B4, 2);
         return done();
     }
