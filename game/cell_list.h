@@ -1,15 +1,15 @@
-// A stage's ground is a grid of cells. Those under a wedge in front of the viewer are listed and drawn each frame.
+// A stage's map is a grid of cells. Those that lie in a wedge opening from the view position are listed each frame.
 #pragma once
 
 #include "game/camera.h"
 #include "runtime/blocks.h"
 
-namespace ground_cells {
+namespace grid_cells {
 
 inline constexpr s32 cell_size = 640;
 
-/// The cells' faces follow the grid.
-struct GridModel : Record {
+/// The map grid (`cell_grid`): a value for each cell, column by column, or none.
+struct CellGrid : Record {
     static constexpr s16 empty_cell = -1;
     FIELD(u16, columns, 0)
     FIELD(u16, rows, 2)
@@ -18,7 +18,7 @@ struct GridModel : Record {
 
 struct CellEntry : Record {
     static constexpr u32 size = 2;
-    FIELD(u16, words_into_model, 0)
+    FIELD(u16, word_offset, 0)  // of the cell's data in the grid's block, in 32-bit words
     FIELD(u16, mesh_offset, 0)  // stage F's name: mesh k starts at the block address + 4 * offset
 };
 
@@ -28,7 +28,7 @@ struct CellList : Record {
     FIELD(u8, cleared_07, 7)  // cleared with a fresh list; nothing reads it
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
-    FIELD(Ptr<GridModel>, model, 12)
+    FIELD(Ptr<CellGrid>, grid, 12)
     ARRAY(CellEntry, entry, 16)
 };
 
@@ -137,13 +137,13 @@ inline s32 view_direction() { return -view_heading; }
 inline s32 wedge_setback(s32 tilt, Cell<s32> depth) { return mul(tilt, depth) * 5 >> 16; }
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
-inline constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
+inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
 
 /// Moves the wedge back, and turns its corners into cells: the set-back goes to each corner's x and z in turn, then
 /// each corner's x and z are divided in turn.
 inline void finish_wedge(s32 tilted_x, s32 tilted_z, Cell<s32> depth) {
     const s32 dx = wedge_setback(tilted_x, depth), dz = wedge_setback(tilted_z, depth);
-    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
+    const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() -= dx;
         corner->z() -= dz;
@@ -158,11 +158,11 @@ inline void finish_wedge(s32 tilted_x, s32 tilted_z, Cell<s32> depth) {
 /// then its z.
 inline void finish_wedge_by_corner(s32 tilted_x, s32 tilted_z, Cell<s32> depth) {
     const s32 dx = wedge_setback(tilted_x, depth), dz = wedge_setback(tilted_z, depth);
-    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
+    const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() = divide_by<cell_size>(corner->x() - dx);
         corner->z() = divide_by<cell_size>(corner->z() - dz);
     }
 }
 
-}  // namespace ground_cells
+}  // namespace grid_cells

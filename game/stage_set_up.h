@@ -1,4 +1,5 @@
-// What sets a stage up: the record that owns its spawned actors, their lists, and the scripts of its palettes.
+// What sets a stage up: the record that owns its spawned actors, their lists, and the streams that rewrite rows of
+// video memory.
 #pragma once
 
 #include "game/game.h"
@@ -85,26 +86,38 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
     }
 }
 
-// ---- palettes in video memory that change by a script ----
+// ---- rows of video memory that follow a stream of steps ----
 
-enum PaletteRequest { restart_palettes, step_palettes };
+/// a0 of a stream stepper: reset only clears the countdowns, so that every stream takes a step at the next call.
+enum StreamRequest { reset_streams, step_streams };
 
-inline constexpr int palette_colours = 16, palette_bytes = 2 * palette_colours;
+/// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
+inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
 
-struct PaletteStep : Record {
+/// A step of a stream: the index of a block and how many steps it holds. A loop mark's second byte is the number of
+/// bytes by which the stream moves back to the step that it uses instead.
+struct StreamStep : Record {
     static constexpr u32 size = 2;
     static constexpr u8 loop_mark = 0xFF;
-    FIELD(u8, palette, 0)
+    FIELD(u8, index, 0)
     FIELD(u8, duration, 1)
     FIELD(u8, bytes_back, 1)  // of a loop mark
 };
 
-struct PaletteStream : Record {
+/// A stream's entry (stage A's `stream_entry`): its current step, the base of its blocks (block n at base + 32 n), and
+/// the place of its row in video memory.
+struct StreamEntry : Record {
     static constexpr u32 size = 12;
-    FIELD(Ptr<PaletteStep>, step, 0)
-    FIELD(u32, palettes, 4)
+    FIELD(Ptr<StreamStep>, step, 0)
+    FIELD(u32, base, 4)
     FIELD(u16, x, 8)
     FIELD(u16, y, 10)
 };
+
+// The same entry as other stages' texts name it.
+using PaletteAnimChannel = StreamEntry;  // stage B: `palette_anim_channel`
+using PaletteChannel = StreamEntry;      // stage E: the palette channel record of `palette_channels`
+using ColourCycleRecord = StreamEntry;   // stage F: `colour_cycle_record`
+using PaletteAnimEntry = StreamEntry;    // stage H: `palette_anim_entry`
 
 }  // namespace stage_set_up

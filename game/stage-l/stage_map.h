@@ -10,10 +10,10 @@ namespace stage_l {
 
 /// The column and row counts, then the cell grid column by column; a cell's value counts words from the map's start to
 /// its block, and nothing checks it against the map's size.
-using StageMap = ground_cells::GridModel;
+using StageMap = grid_cells::CellGrid;
 /// The cells that the view wedge covers, in the order they were found: at most 254.
-using StageMapView = ground_cells::CellList;
-using MapCell = ground_cells::CellEntry;
+using StageMapView = grid_cells::CellList;
+using MapCell = grid_cells::CellEntry;
 /// A cell's block: its triangle and quad counts, then its triangles (36 bytes each), then its quads (44 bytes each).
 using MapBlock = PolyBlock;
 using MapTriangle = TriangleFace;

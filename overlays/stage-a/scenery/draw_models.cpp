@@ -3,7 +3,7 @@
 #include "game/cell_list.h"
 #include "game/draw.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace {
 

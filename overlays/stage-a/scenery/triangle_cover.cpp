@@ -1,7 +1,7 @@
 // Adds to a cell list the cells that a triangle covers, row by row between two 16.16 edges.
 #include "game/cell_list.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace {
 
@@ -38,18 +38,18 @@ Answer scan_row() {
             column = 0;
         }
         JOIN(0x48, 6);
-        cell = list->model()->cell();
+        cell = list->grid()->cell();
         column_start = mul(column, rows);
         stride = column_start + row;
         while (true) {
             JOIN(0xA4, 5);
             cell += stride * CellEntry::size;
             if (column > last_column) return done();
-            IF (AT(0x60, 4, at<s16>(cell) != GridModel::empty_cell),
+            IF (AT(0x60, 4, at<s16>(cell) != CellGrid::empty_cell),
                 AND(0x70, 6, (count = list->count()) < CellList::capacity)) {
                 BLOCK(0x88, 5);
                 list->count() = count + 1;
-                list->entry(count)->words_into_model() = at<u16>(cell);
+                list->entry(count)->word_offset() = at<u16>(cell);
             }
             JOIN(0x9C, 2);
             stride = s16(list->rows());

@@ -4,7 +4,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace {
 
@@ -34,7 +34,7 @@ Answer choose_grid() {
         PASS(0x8012AB98, 2, grid_class > 1);
         if (is_between(grid_class, 0, 2)) {
             BLOCK(0x8012ABA0, 5);
-            list->model() = cell_grid;
+            list->grid() = cell_grid;
         }
         JOIN(0x8012ABB4, 1);
         return done();
@@ -43,7 +43,7 @@ Answer choose_grid() {
 
 /// Copies the grid's size, and puts the view's position at the apex. Leaves the first corner's angle in `angle`.
 void start_wedge(Int angle) {
-    const Ptr<GridModel> grid = list->model();
+    const Ptr<CellGrid> grid = list->grid();
     list->columns() = grid->columns();
     wedge_depth = depth;
     list->rows() = grid->rows();

@@ -11,15 +11,15 @@ using namespace stage_set_up;
 
 constexpr int stream_count = 25;
 
-constexpr Array<PaletteStream> streams{0x80142EA8};
+constexpr Array<StreamEntry> streams{0x80142EA8};
 constexpr Table<s8> stream_timers{0x801485CC};
 
-constexpr Cursor<PaletteStream> stream{s0, s2, 10};
+constexpr Cursor<StreamEntry> stream{s0, s2, 10};
 constexpr Int index{s1};
 
 Answer step_stream() {
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<PaletteStep> step{v1};
+    constexpr Ref<StreamStep> step{v1};
     constexpr Int blocks{a2};
 
     SECTION(0x8011535C) {
@@ -28,7 +28,7 @@ Answer step_stream() {
 
         BLOCK(0x8011537C, 6);
         step = stream->step();
-        if (step->palette() == PaletteStep::loop_mark) {
+        if (step->index() == StreamStep::loop_mark) {
             BLOCK(0x80115394, 4);
             step = stream->step() = word(step) - step->bytes_back();
         }
@@ -37,23 +37,23 @@ Answer step_stream() {
         {
             const s32 x = stream->x();  // x before y
             const s32 y = stream->y();
-            set_vram_rect(row, x, y, palette_colours, 1);
+            set_vram_rect(row, x, y, row_halfwords, 1);
         }
-        blocks = stream->palettes();
-        CALL(write_vram(row, word(blocks) + palette_bytes * step->palette()), 0x801153E8, 4);
-        stream->step() += PaletteStep::size;
+        blocks = stream->base();
+        CALL(write_vram(row, word(blocks) + row_bytes * step->index()), 0x801153E8, 4);
+        stream->step() += StreamStep::size;
         return done();
     }
 }
 
-/// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the streams.
+/// Takes a StreamRequest. A restart makes every next step due; it does not rewind the streams.
 Answer step_row_upload_streams() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0};
 
     ROUTINE(0x801152F0, 7) {
         frame.open();
-        if (request == restart_palettes) {
+        if (request == reset_streams) {
             BLOCK(0x8011530C, 4);
             index = stream_count - 1;
             do {

@@ -10,7 +10,7 @@ namespace {
 using namespace stage_a_layout;
 using namespace stage_set_up;
 
-constexpr Routine spawn_list{0x80114CF8}, step_row_upload_streams{0x801152F0}, grey_out_palettes{0x8012AADC},
+constexpr Routine spawn_list{0x80114CF8}, step_row_upload_streams{0x801152F0}, grey_out_rectangles{0x8012AADC},
     build_circle{0x8011B900};
 
 constexpr Ref<StageController> self{s0};
@@ -36,9 +36,9 @@ Answer set_up_stage() {
             self->state() = state_3;
         }
         JOIN(0x80115500, 2);
-        CALL(grey_out_palettes(), 0x80115508, 3);
+        CALL(grey_out_rectangles(), 0x80115508, 3);
         CALL(spawn_effect(effect_0x901, 0), 0x80115514, 2);
-        CALL(step_row_upload_streams(restart_palettes), 0x8011551C, 2);
+        CALL(step_row_upload_streams(reset_streams), 0x8011551C, 2);
         CALL(build_circle(), 0x80115524, 2);
         return done();
     }
@@ -72,7 +72,7 @@ Answer run_stage() {
         }
         RUN(0x8011554C, 0x80115598, move_main_actor_back());
         JOIN(0x801155A4, 2);
-        CALL(step_row_upload_streams(step_palettes), 0x801155AC, 2);
+        CALL(step_row_upload_streams(step_streams), 0x801155AC, 2);
         CALL(resident_80026A68(self), 0x801155B4, 2);
         return done();
     }

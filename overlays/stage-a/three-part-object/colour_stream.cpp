@@ -11,31 +11,31 @@ using namespace stage_set_up;
 
 constexpr int stream_count = 1;
 
-Call hand_over_next_item(Ptr<PaletteStream> stream, Cell<s8> timer) {
+Call hand_over_next_item(Ptr<StreamEntry> stream, Cell<s8> timer) {
     constexpr LocalRecord<VramRect> target{16};
 
-    if (const Ptr<PaletteStep> next = stream->step(); next->palette() == PaletteStep::loop_mark) {
+    if (const Ptr<StreamStep> next = stream->step(); next->index() == StreamStep::loop_mark) {
         stream->step() = next.address - next->bytes_back();
     }
-    const Ptr<PaletteStep> entry = stream->step();
-    const u32 item = entry->palette();
+    const Ptr<StreamStep> entry = stream->step();
+    const u32 item = entry->index();
     timer = entry->duration();
     const s32 x = stream->x();  // x before y
     const s32 y = stream->y();
-    set_vram_rect(target, x, y, palette_colours, 1);
-    const Address items = stream->palettes();
-    return write_vram(target, items + item * palette_bytes, items);
+    set_vram_rect(target, x, y, row_halfwords, 1);
+    const Address items = stream->base();
+    return write_vram(target, items + item * row_bytes, items);
 }
 
-/// Takes a PaletteRequest. A restart makes the next step due; it does not rewind the script.
-Answer step_colour_stream(Array<PaletteStream> streams, Table<s8> timers) {
+/// Takes a StreamRequest. A restart makes the next step due; it does not rewind the script.
+Answer step_colour_stream(Array<StreamEntry> streams, Table<s8> timers) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr Cursor<PaletteStream> stream{s0, s2, 10};
+    constexpr Cursor<StreamEntry> stream{s0, s2, 10};
     constexpr Int request{a0}, index{s1};
 
     ROUTINE(0x8012579C, 8) {
         frame.open();
-        if (request == restart_palettes) {
+        if (request == reset_streams) {
             BLOCK(0x801257BC, 10);
             for (int i = 0; i < stream_count; ++i) timers[i] = 0;
             goto finish;
@@ -47,7 +47,7 @@ Answer step_colour_stream(Array<PaletteStream> streams, Table<s8> timers) {
             if (--timers[index] <= 0) {
                 BLOCK(0x80125820, 24);
                 CALL(hand_over_next_item(stream, timers[index]), 0x80125880, 4);
-                stream->step() += PaletteStep::size;
+                stream->step() += StreamStep::size;
             }
             JOIN(0x80125890, 4);
         }

@@ -50,7 +50,7 @@ Answer wait() {
         SELECT(self->state())
         WHEN(starting) {
             BLOCK(0x8012595C, 2);
-            CALL(step_colour_stream(stage_set_up::restart_palettes), 0x80125964, 15);
+            CALL(step_colour_stream(stage_set_up::reset_streams), 0x80125964, 15);
             state = self->state();  // before the parameters
             set_parameters();
             self->state() = state + 1;
@@ -84,7 +84,7 @@ Answer run() {
         CALL(resident_test(self), 0x80125A68, 2);
         if (seen) {
             BLOCK(0x80125A70, 2);
-            CALL(step_colour_stream(stage_set_up::step_palettes), 0x80125A78, 2);
+            CALL(step_colour_stream(stage_set_up::step_streams), 0x80125A78, 2);
             CALL(resident_80051844(self), 0x80125A80);
         }
         BLOCK(0x80125A80, 8);

@@ -8,7 +8,7 @@
 
 namespace stage_b_scenery {
 
-using namespace ground_cells;
+using namespace grid_cells;
 using namespace stage_b_zones;
 
 }  // namespace stage_b_scenery

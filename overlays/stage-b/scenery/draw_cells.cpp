@@ -20,14 +20,14 @@ Answer draw_listed_cells(FaceDrawers draw) {
 
     SECTION(0) {
         entry = list->entry(0);
-        model = list->model();
+        model = list->grid();
         end = list->entry(list->count());
         ordering_table = ot_base_ptr;
         if (word(entry) < word(end)) {
             BLOCK(0x00, 1);
             do {
                 JOIN(0x04, 8);
-                cell = model + 4 * entry->words_into_model();
+                cell = model + 4 * entry->word_offset();
                 ++entry;
                 face_counts = at<u32>(cell);
                 CALL(draw.triangles(cell + 4, ordering_table, u8(face_counts)), 0x24, 5);

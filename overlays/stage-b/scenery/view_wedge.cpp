@@ -27,11 +27,11 @@ Answer choose_wedge() {
             BLOCK(0x80116D1C, 7);
             model = open_model;  // read before the depth is stored
             wedge_range_word = open_depth;
-            list->model() = model;
+            list->grid() = model;
             return done();
         }
         BLOCK(0x80116D38, 10);
-        list->model() = main_model;
+        list->grid() = main_model;
         if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x80116D60, 2);
             depth = plain_form_depth;
@@ -53,7 +53,7 @@ Answer choose_wedge() {
     }
 }
 
-void take_grid_size(Ptr<GridModel> model) {
+void take_grid_size(Ptr<CellGrid> model) {
     list->columns() = model->columns();
     list->rows() = model->rows();
 }
@@ -70,23 +70,23 @@ Answer list_cells_in_view() {
         RUN(0x80116D1C, 0x80116DB8, choose_wedge());
 
         JOIN(0x80116DBC, 19);
-        take_grid_size(list->model());
-        apex->x() = view_record->x();
-        apex->z() = view_record->z();
+        take_grid_size(list->grid());
+        corner_0->x() = view_record->x();
+        corner_0->z() = view_record->z();
         angle = (view_direction() - wedge_half_angle_word) & angle_mask;
         CALL(resident_sin(angle), 0x80116E08, 11);
-        left_corner->x() = apex->x() + fixed_mul(sine, wedge_range_word);
+        corner_1->x() = corner_0->x() + fixed_mul(sine, wedge_range_word);
         CALL(resident_cos(angle), 0x80116E34, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_range_word);
+        corner_1->z() = corner_0->z() + fixed_mul(cosine, wedge_range_word);
         angle = (view_direction() + wedge_half_angle_word) & angle_mask;
         CALL(resident_sin(angle), 0x80116E70, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, wedge_range_word);
+        corner_2->x() = corner_0->x() + fixed_mul(sine, wedge_range_word);
         CALL(resident_cos(angle), 0x80116E98, 12);
-        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_range_word);
+        corner_2->z() = corner_0->z() + fixed_mul(cosine, wedge_range_word);
         CALL(resident_sin(view_direction()), 0x80116EC8, 10);
-        apex->x() -= sine * apex_behind_view >> 12;
+        corner_0->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction()), 0x80116EF0, 9);
-        apex->z() -= cosine * apex_behind_view >> 12;
+        corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x80116F14, 3);
         tilt = sine;
@@ -100,7 +100,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x80116F48, 80);
         finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_range_word);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80117088, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80117088, 8);
         return frame.ret();
     }
 }
@@ -109,13 +109,13 @@ Answer list_cells_in_view() {
 /// v0 and the columns in v1.
 Answer set_up_cell_list() {
     constexpr Ref<CellList> fresh{a0};
-    constexpr Ref<GridModel> model{v0};
+    constexpr Ref<CellGrid> model{v0};
     constexpr Int columns{v1}, rows{v0};
 
     STORES(0x801175DC, 0x801175E8, 0x801175F0, 0x801175F8);
     ROUTINE(0x801175D0, 11) {
         model = main_model;
-        fresh->model() = model;
+        fresh->grid() = model;
         fresh->columns() = columns = model->columns();
         rows = model->rows();
         fresh->cleared_07() = 0;

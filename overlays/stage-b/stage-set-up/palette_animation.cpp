@@ -8,12 +8,12 @@ namespace {
 constexpr Address depth_cued_form_channels = 0x8014097C, plain_form_channels = 0x80140BAC;
 constexpr Table<s8> countdowns{0x801442C8};
 
-constexpr Cursor<PaletteStream> channel{s0};
+constexpr Cursor<PaletteAnimChannel> channel{s0};
 constexpr Int index{s2}, channel_count{s3};
 
 Answer step_channel() {
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<PaletteStep> step{v1};
+    constexpr Ref<StreamStep> step{v1};
     constexpr Int palettes{a2};
 
     SECTION(0x80116918) {
@@ -22,7 +22,7 @@ Answer step_channel() {
 
         BLOCK(0x80116938, 6);
         step = channel->step();
-        if (step->palette() == PaletteStep::loop_mark) {
+        if (step->index() == StreamStep::loop_mark) {
             BLOCK(0x80116950, 4);
             channel->step() = word(step) - step->bytes_back();
         }
@@ -30,17 +30,17 @@ Answer step_channel() {
         step = channel->step();
         countdowns[index] = step->duration();
         row->x() = channel->x();
-        row->width() = palette_colours;
+        row->width() = row_halfwords;
         row->height() = 1;
         row->y() = channel->y();
-        palettes = channel->palettes();
-        CALL(write_vram(row, palettes + palette_bytes * step->palette()), 0x801169A4, 4);
-        channel->step() += PaletteStep::size;
+        palettes = channel->base();
+        CALL(write_vram(row, palettes + row_bytes * step->index()), 0x801169A4, 4);
+        channel->step() += StreamStep::size;
         return done();
     }
 }
 
-/// Takes a PaletteRequest. A reset leaves each script where it stands.
+/// Takes a StreamRequest. A reset leaves each script where it stands.
 Answer animate_palettes() {
     constexpr Frame frame{48, 24, ra, s4, s3, s2, s1, s0};
     constexpr Int request{a0}, areas{v0};
@@ -58,7 +58,7 @@ Answer animate_palettes() {
             channel_count = 1;
         }
         JOIN(0x801168CC, 2);
-        if (request == restart_palettes) {
+        if (request == reset_streams) {
             BLOCK(0x801168D4, 2);
             index = 0;
             BLOCK(0x801168DC, 3);

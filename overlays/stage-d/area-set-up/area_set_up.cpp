@@ -10,7 +10,7 @@ using namespace stage_set_up;
 constexpr int extra_list = 3, extra_list_entry_mode = 2, extra_list_state = 3;
 
 constexpr Routine spawn_list{0x80115CB0}, watch_main_actor{0x80116094}, build_circle{0x8013EDD0};
-/// a0 = restart_palettes or step_palettes.
+/// a0 = reset_streams or step_streams.
 constexpr Routine animate_palettes{0x80115B88};
 
 constexpr Ref<StageController> self{s0};
@@ -38,7 +38,7 @@ Answer keep_area() {
             }
             JOIN(0x8011684C, 3);
             CALL(resident_8004D8D8(0, 0), 0x80116858, 2);
-            CALL(animate_palettes(restart_palettes), 0x80116860, 2);
+            CALL(animate_palettes(reset_streams), 0x80116860, 2);
             CALL(build_circle(), 0x80116868, 2);
         }
         WHEN(Life::running) {
@@ -51,7 +51,7 @@ Answer keep_area() {
             BLOCK(0x8011688C, 2);
             CALL(watch_main_actor(self), 0x80116894, 2);
             CALL(resident_80026A68(self), 0x8011689C, 2);
-            CALL(animate_palettes(step_palettes), 0x801168A4, 2);
+            CALL(animate_palettes(step_streams), 0x801168A4, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x801168AC, 2);

@@ -14,12 +14,12 @@ constexpr Table<s8> palette_countdowns{0x80138FD0};
 // The row that is copied, and where it goes.
 constexpr int row_x = 1008, row_y = 229, copy_y = 235;
 
-constexpr Cursor<PaletteStream> channel{s0};
+constexpr Cursor<PaletteChannel> channel{s0};
 constexpr Int index{s2};
 
 Answer step_channel() {
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<PaletteStep> step{v1};
+    constexpr Ref<StreamStep> step{v1};
     constexpr Int palettes{a2};
 
     SECTION(0x80111344) {
@@ -28,7 +28,7 @@ Answer step_channel() {
 
         BLOCK(0x80111364, 6);
         step = channel->step();
-        if (step->palette() == PaletteStep::loop_mark) {
+        if (step->index() == StreamStep::loop_mark) {
             BLOCK(0x8011137C, 4);
             step = word(step) - step->bytes_back();
             channel->step() = step;
@@ -37,16 +37,16 @@ Answer step_channel() {
         palette_countdowns[index] = step->duration();
         row->x() = channel->x();
         row->y() = channel->y();
-        row->width() = palette_colours;
+        row->width() = row_halfwords;
         row->height() = 1;
-        palettes = channel->palettes();
-        CALL(write_vram(row, palettes + palette_bytes * step->palette()), 0x801113D0, 4);
-        channel->step() += PaletteStep::size;
+        palettes = channel->base();
+        CALL(write_vram(row, palettes + row_bytes * step->index()), 0x801113D0, 4);
+        channel->step() += StreamStep::size;
         return done();
     }
 }
 
-/// Takes a PaletteRequest. A restart leaves each script where it stands, so every channel uploads on the next step.
+/// Takes a StreamRequest. A restart leaves each script where it stands, so every channel uploads on the next step.
 Answer play_palette_scripts_body() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0};
@@ -55,7 +55,7 @@ Answer play_palette_scripts_body() {
         frame.open();
         if (area_bits & palettes_held) goto finish;
         BLOCK(0x801112EC, 2);
-        if (request == restart_palettes) {
+        if (request == reset_streams) {
             BLOCK(0x801112F4, 3);
             index = channel_count - 1;
             do {
@@ -90,7 +90,7 @@ Answer copy_palette_row() {
 
     ROUTINE(0x80111BE0, 19) {
         frame.open();
-        set_vram_rect(row, row_x, row_y, palette_colours, 1);
+        set_vram_rect(row, row_x, row_y, row_halfwords, 1);
         move = prim_buffer_ptr;
         CALL(resident_setup_rect_primitive(move, row, row_x, copy_y), 0x80111C2C, 4);
         CALL(resident_link_primitive(ot_base_ptr, move), 0x80111C3C, 7);

@@ -3,7 +3,7 @@
 // byte at 21, no column below 27 is listed.
 #include "overlays/stage-e/view-wedge/view_wedge.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_e::view_wedge {
 namespace {
@@ -72,12 +72,12 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 }
             }
             JOIN(0x70, 11);
-            cell = word(list->model()->cell()) + 2 * (mul(column, s16(list->rows())) + row);
+            cell = word(list->grid()->cell()) + 2 * (mul(column, s16(list->rows())) + row);
             while (true) {
                 JOIN(0x9C, 2);
                 if (column > last_column) goto next_row;
                 BLOCK(0xA4, 4);
-                if (at<s16>(cell) == GridModel::empty_cell) goto next_column;
+                if (at<s16>(cell) == CellGrid::empty_cell) goto next_column;
                 BLOCK(0xB4, 3);
                 if (cell_visibility_mask == 0) goto add_cell;
                 BLOCK(0xC0, 3);
@@ -89,7 +89,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 BLOCK(0xE4, 7);
                 list->count() = count + 1;
                 entry = at<u16>(cell);
-                list->entry(count)->words_into_model() = entry;
+                list->entry(count)->word_offset() = entry;
             next_column:
                 JOIN(0x100, 5);
                 cell += 2 * s16(list->rows());

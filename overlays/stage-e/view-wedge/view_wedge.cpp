@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_e::view_wedge {
 namespace {
@@ -21,11 +21,11 @@ constexpr Routine cover_triangle{0x8012F188};
 
 Answer set_up_cell_list() {
     constexpr Ref<CellList> list{a0};
-    constexpr Ref<GridModel> table{v0};
+    constexpr Ref<CellGrid> table{v0};
 
     ROUTINE(0x8012F89C, 15) {
         table = first_cell_table;
-        list->model() = table;
+        list->grid() = table;
         list->columns() = table->columns();
         list->cleared_07() = 0;
         list->rows() = table->rows();
@@ -39,7 +39,7 @@ constexpr Ref<CellList> list{s4};
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, section{v1};
-    constexpr Ref<GridModel> table{v0};
+    constexpr Ref<CellGrid> table{v0};
 
     ROUTINE(0x8012EE14, 13) {
         frame.open();
@@ -48,37 +48,37 @@ Answer list_cells_in_view() {
         if (u32(section) >= second_table_section) goto second;
         BLOCK(0x8012EE48, 6);
         cell_visibility_mask = 0;
-        list->model() = first_cell_table;
+        list->grid() = first_cell_table;
         goto sized;
     second:
         BLOCK(0x8012EE60, 8);
-        list->model() = second_cell_table;
+        list->grid() = second_cell_table;
         cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_value];
     sized:
         JOIN(0x8012EE80, 27);
         s1 = s2 = wedge_page, s0 = view_record;
-        table = list->model();
+        table = list->grid();
         list->columns() = table->columns();
         view_far_distance = depth;
         list->rows() = table->rows();
         view_half_angle = widened_constant(half_angle);
         // The first corner keeps the game's own half angle; only the second follows a widened one.
         angle = (view_direction() - half_angle) & angle_mask;
-        apex->x() = view_record->x();
-        apex->z() = view_record->z();
+        corner_0->x() = view_record->x();
+        corner_0->z() = view_record->z();
         CALL(resident_sin(angle), 0x8012EEEC, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, view_far_distance);
+        corner_1->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012EF14, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, view_far_distance);
+        corner_1->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
         angle = (view_half_angle + view_direction()) & angle_mask;
         CALL(resident_sin(angle), 0x8012EF50, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, view_far_distance);
+        corner_2->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012EF78, 12);
-        right_corner->z() = apex->z() + fixed_mul(cosine, view_far_distance);
+        corner_2->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
         CALL(resident_sin(view_direction()), 0x8012EFA8, 10);
-        apex->x() -= sine * apex_behind_view >> 12;
+        corner_0->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction()), 0x8012EFD0, 9);
-        apex->z() -= cosine * apex_behind_view >> 12;
+        corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x8012EFF4, 3);
         tilt = sine;
@@ -92,7 +92,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8012F028, 80);
         finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_far_distance);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012F168, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8012F168, 8);
         return frame.ret();
     }
 }

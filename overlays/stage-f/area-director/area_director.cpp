@@ -136,7 +136,7 @@ Answer direct_area() {
             BLOCK(0x801142E8, 3);
             self->main_state() = Life::running;  // already running when the list's actors are made
             CALL(spawn_list(self, base_list), 0x801142F4, 2);
-            CALL(cycle_colour_rows(restart_palettes), 0x801142FC, 2);
+            CALL(cycle_colour_rows(reset_streams), 0x801142FC, 2);
             CALL(grey_out_colour_areas(), 0x80114304, 3);
             CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);
             if (entry_flag) {
@@ -161,7 +161,7 @@ Answer direct_area() {
                 CALL(spawn_list(self, self->list_number()), 0x80114390);
             }
             BLOCK(0x80114390, 2);
-            CALL(cycle_colour_rows(step_palettes), 0x80114398, 2);
+            CALL(cycle_colour_rows(step_streams), 0x80114398, 2);
             CALL(resident_80026A68(self), 0x801143A0, 2);
         }
         WHEN(Life::released) {

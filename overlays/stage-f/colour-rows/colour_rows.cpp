@@ -8,26 +8,26 @@ using namespace stage_set_up;
 
 constexpr int colour_row_count = 5;
 
-constexpr Array<PaletteStream> colour_cycle_records{0x80132B14};
+constexpr Array<ColourCycleRecord> colour_cycle_records{0x80132B14};
 /// Frames until each row's next change; a row changes once its count, taken as signed, is no longer above 0.
 constexpr Table<s8> colour_cycle_timers{0x8013FF40};
 
-constexpr Cursor<PaletteStream> row{s0};
+constexpr Cursor<ColourCycleRecord> row{s0};
 constexpr Int index{s1}, timers{s2}, back_step{s3};
 constexpr Int colour_set_base{a2}, timer_at{a3};  // the colour-set base and the timer byte, left set for the transfer
 
-/// Takes a PaletteRequest: 0 resets, clearing the timers, so the next step sends every row its current set.
+/// Takes a StreamRequest: 0 resets, clearing the timers, so the next step sends every row its current set.
 Answer cycle_colour_rows() {
     constexpr Frame frame{48, 24, ra, s3, s2, s1, s0};
     constexpr LocalRecord<VramRect> rect{16};
-    constexpr Ref<PaletteStep> step{v1};
+    constexpr Ref<StreamStep> step{v1};
     constexpr Int request{a0}, counter{v0};
 
     STORES(0x80113C24, 0x80113C28, 0x80113C2C, 0x80113C30, 0x80113C38, 0x80113C4C, 0x80113C9C, 0x80113CD0, 0x80113CEC,
            0x80113CF8, 0x80113D04, 0x80113D0C, 0x80113D14, 0x80113D24);
     ROUTINE(0x80113C20, 7) {
         frame.open();
-        if (request != restart_palettes) goto step_rows;
+        if (request != reset_streams) goto step_rows;
         BLOCK(0x80113C3C, 4);
         counter = colour_row_count - 1;
         do {
@@ -42,7 +42,7 @@ Answer cycle_colour_rows() {
         if (progress_800BF873) goto finish;
         BLOCK(0x80113C78, 5);
         index = 0, row = colour_cycle_records.address;
-        timers = colour_cycle_timers.address, back_step = PaletteStep::loop_mark;
+        timers = colour_cycle_timers.address, back_step = StreamStep::loop_mark;
         do {
             JOIN(0x80113C8C, 8);
             timer_at = timers + index;
@@ -50,24 +50,24 @@ Answer cycle_colour_rows() {
 
             BLOCK(0x80113CAC, 6);
             step = row->step();
-            if (step->palette() == back_step) {
+            if (step->index() == back_step) {
                 BLOCK(0x80113CC4, 4);
                 row->step() = word(step) - step->bytes_back();  // the pair found there is used without a test
             }
             JOIN(0x80113CD4, 17);
             step = row->step();
-            colour_set_base = row->palettes();
+            colour_set_base = row->base();
             {
-                const u32 colour_set = step->palette();
+                const u32 colour_set = step->index();
                 at<u8>(word(timer_at)) = step->duration();
-                a1 = colour_set_base + palette_bytes * colour_set;
+                a1 = colour_set_base + row_bytes * colour_set;
             }
             rect->x() = row->x();
-            rect->width() = palette_colours;
+            rect->width() = row_halfwords;
             rect->height() = 1;
             rect->y() = row->y();
             CALL(write_vram(rect, a1), 0x80113D18, 4);
-            row->step() += PaletteStep::size;
+            row->step() += StreamStep::size;
         next_row:
             JOIN(0x80113D28, 5);
             ++row;

@@ -6,7 +6,7 @@
 namespace stage_f::mesh_dispatch {
 namespace {
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 constexpr FaceDrawers plain_renderers{{0x8012C7E0}, {0x8012CAA8}}, cued_renderers{{0x8012CDF4}, {0x8012D2B4}};
 /// Gives each corner of a cued face a factor of its own, by its distance.
@@ -19,7 +19,7 @@ constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, block{s4}, past_tria
 
 void start_walk() {
     v0 = list->count();
-    block = list->model();
+    block = list->grid();
     end = list->entry(v0);
     ordering_table = ot_base_ptr;
 }

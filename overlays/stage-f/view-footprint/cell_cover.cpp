@@ -3,7 +3,7 @@
 #include "game/cell_list.h"
 #include "game/resources.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace view_footprint {
 namespace {
@@ -56,14 +56,14 @@ Answer cover_row() {
             column = 0;
         }
         JOIN(0x48, 7);
-        cell = Ptr<GridModel> { cell_grid } -> cell();
+        cell = Ptr<CellGrid> { cell_grid } -> cell();
         column_start = mul(column, rows);
         stride = column_start + row;
         while (true) {
             JOIN(0xA8, 5);
             cell += stride * CellEntry::size;
             if (column > last_column) return done();
-            IF (AT(0x64, 4, s16(entry = at<u16>(cell)) != GridModel::empty_cell),
+            IF (AT(0x64, 4, s16(entry = at<u16>(cell)) != CellGrid::empty_cell),
                 AND(0x74, 6, (count = list->count()) < CellList::capacity)) {
                 BLOCK(0x8C, 5);
                 list->count() = count + 1;

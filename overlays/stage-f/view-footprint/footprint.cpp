@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace view_footprint {
 namespace {
@@ -28,21 +28,21 @@ Answer list_cells_in_view() {
         view_far_distance = depth;
         view_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;
-        apex->z() = view_position->z();
-        apex->x() = view_position->x();
+        corner_0->z() = view_position->z();
+        corner_0->x() = view_position->x();
         CALL(resident_sin(angle), 0x8012E364, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, view_far_distance);
+        corner_1->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012E38C, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, view_far_distance);
+        corner_1->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
         angle = (view_direction() + view_half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x8012E3C8, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, view_far_distance);
+        corner_2->x() = corner_0->x() + fixed_mul(sine, view_far_distance);
         CALL(resident_cos(angle), 0x8012E3F0, 12);
-        right_corner->z() = apex->z() + fixed_mul(cosine, view_far_distance);
+        corner_2->z() = corner_0->z() + fixed_mul(cosine, view_far_distance);
         CALL(resident_sin(view_direction()), 0x8012E420, 12);
-        apex->x() -= sine * apex_behind_view >> 12;
+        corner_0->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction()), 0x8012E450, 11);
-        apex->z() -= cosine * apex_behind_view >> 12;
+        corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x8012E47C, 3);
         tilt = sine;
@@ -56,7 +56,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8012E4B0, 80);
         finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), view_far_distance);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012E5F0, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8012E5F0, 8);
         return frame.ret();
     }
 }

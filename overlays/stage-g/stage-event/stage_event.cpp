@@ -125,7 +125,7 @@ Answer stage_event_behaviour() {
         self->main_state() = Life::running;  // already running when the list's actors are made
         CALL(spawn_list(self, base_list), 0x80113888, 3);
         CALL(resident_8004D8D8(call_8004D8D8_a0, 0), 0x80113894, 2);
-        CALL(step_palette_rows(restart_palettes), 0x8011389C, 2);
+        CALL(step_palette_rows(reset_streams), 0x8011389C, 2);
         goto finish;
 
     running:
@@ -137,7 +137,7 @@ Answer stage_event_behaviour() {
         }
         BLOCK(0x801138C0, 2);
         CALL(resident_80026A68(self), 0x801138C8, 2);
-        CALL(step_palette_rows(step_palettes), 0x801138D0, 2);
+        CALL(step_palette_rows(step_streams), 0x801138D0, 2);
         goto finish;
 
     release:

@@ -3,7 +3,7 @@
 #include "game/cell_list.h"
 #include "game/draw.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_g::visible_cells {
 namespace {
@@ -34,12 +34,12 @@ Answer draw_listed_cells(FaceDrawers drawers) {
         BLOCK(0x80124CE4, 29);
         end = list->entry(count);
         ordering_table = ot_base_ptr;
-        grid = list->model();
+        grid = list->grid();
         load_matrix(view_matrix);
         if (!cells_remain()) goto finish;
         do {
             BLOCK(0x80124D58, 8);
-            cell = grid + 4 * entry->words_into_model();
+            cell = grid + 4 * entry->word_offset();
             ++entry;
             face_counts = cell->face_counts();
             CALL(drawers.triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x80124D78, 5);

@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_g::visible_cells {
 namespace {
@@ -33,25 +33,25 @@ Answer list_cells_in_view() {
             const s16 z = view_scratch->z();
             angle = (direction - half_angle) & angle_mask;
             const s16 x = view_scratch->x();
-            apex->z() = z;
-            apex->x() = x;
+            corner_0->z() = z;
+            corner_0->x() = x;
         }
         CALL(resident_sin(angle), 0x80123E8C, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, view_cone_range);
+        corner_1->x() = corner_0->x() + fixed_mul(sine, view_cone_range);
         CALL(resident_cos(angle), 0x80123EB4, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, view_cone_range);
+        corner_1->z() = corner_0->z() + fixed_mul(cosine, view_cone_range);
         {
             const s32 stored_half_angle = view_cone_half_angle;
             angle = (stored_half_angle + view_direction()) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80123EF0, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, view_cone_range);
+        corner_2->x() = corner_0->x() + fixed_mul(sine, view_cone_range);
         CALL(resident_cos(angle), 0x80123F18, 12);
-        right_corner->z() = apex->z() + fixed_mul(cosine, view_cone_range);
+        corner_2->z() = corner_0->z() + fixed_mul(cosine, view_cone_range);
         CALL(resident_sin(view_direction()), 0x80123F48, 12);
-        apex->x() -= sine * apex_behind_view >> 12;
+        corner_0->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction()), 0x80123F78, 11);
-        apex->z() -= cosine * apex_behind_view >> 12;
+        corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x80123FA4, 3);
         tilt = sine;
@@ -65,7 +65,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x80123FD8, 80);
         finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_cone_range);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80124118, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80124118, 8);
         return frame.ret();
     }
 }

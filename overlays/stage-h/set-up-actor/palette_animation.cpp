@@ -9,12 +9,12 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr Cursor<PaletteStream> stream{s0, s2, 10};
+constexpr Cursor<PaletteAnimEntry> stream{s0, s2, 10};
 constexpr Int index{s1}, timer{a3};
 
 Answer step_stream(Table<s8> stream_timers) {
     constexpr LocalRecord<VramRect> row{16};
-    constexpr Ref<PaletteStep> step{a0}, current{v0};
+    constexpr Ref<StreamStep> step{a0}, current{v0};
     constexpr Int palettes{a2}, frame_block{a1};
 
     SECTION(0x8010DFB8) {
@@ -24,28 +24,28 @@ Answer step_stream(Table<s8> stream_timers) {
 
         BLOCK(0x8010DFD8, 6);
         step = stream->step();
-        if (step->palette() == PaletteStep::loop_mark) {
+        if (step->index() == StreamStep::loop_mark) {
             BLOCK(0x8010DFF0, 4);
             stream->step() = word(step) - step->bytes_back();
         }
         JOIN(0x8010E000, 17);
         // The step is read again, whether a loop mark moved it or not; the rectangle's y is stored last.
         current = stream->step();
-        palettes = stream->palettes();
-        frame_block = word(palettes) + palette_bytes * current->palette();
+        palettes = stream->base();
+        frame_block = word(palettes) + row_bytes * current->index();
         stream_timers[index] = current->duration();
         row->x() = stream->x();
-        row->width() = palette_colours;
+        row->width() = row_halfwords;
         row->height() = 1;
         row->y() = stream->y();
         CALL(write_vram(row, frame_block, palettes), 0x8010E044, 4);
-        stream->step() += PaletteStep::size;
+        stream->step() += StreamStep::size;
         return done();
     }
 }
 
-/// Takes a PaletteRequest. A restart makes every next step due; it does not move the cursors back.
-Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers, int stream_count) {
+/// Takes a StreamRequest. A restart makes every next step due; it does not move the cursors back.
+Answer animate_palettes(Array<PaletteAnimEntry> streams, Table<s8> stream_timers, int stream_count) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a restart
 
@@ -54,7 +54,7 @@ Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers, i
            0x8010E024, 0x8010E030, 0x8010E038, 0x8010E040, 0x8010E050);
     ROUTINE(0x8010DF5C, 7) {
         frame.open();
-        if (request == restart_palettes) {
+        if (request == reset_streams) {
             BLOCK(0x8010DF78, 4);
             index = stream_count - 1;
             timer_byte = word(stream_timers) + (stream_count - 1);

@@ -27,7 +27,7 @@ Answer set_up_stage() {
             BLOCK(0x8010E0D8, 4);
             self->main_state() = Life::running;
             CALL(spawn_stage_table(self, base_list), 0x8010E0E8, 2);
-            CALL(animate_stage_palettes(restart_palettes), 0x8010E0F0, 2);
+            CALL(animate_stage_palettes(reset_streams), 0x8010E0F0, 2);
             CALL(resident_800752B4(0), 0x8010E0F8, 2);
             CALL(resident_80075D24(all_layers), 0x8010E100, 2);
             CALL(fill_point_shell(), 0x8010E108, 2);
@@ -41,7 +41,7 @@ Answer set_up_stage() {
             }
             BLOCK(0x8010E12C, 2);
             CALL(resident_80026A68(self), 0x8010E134, 2);
-            CALL(animate_stage_palettes(step_palettes), 0x8010E13C, 2);
+            CALL(animate_stage_palettes(step_streams), 0x8010E13C, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8010E144, 2);

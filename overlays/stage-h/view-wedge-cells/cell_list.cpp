@@ -6,7 +6,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_h::view_wedge_cells {
 namespace {
@@ -33,14 +33,14 @@ Answer list_cells_in_view() {
             const s32 z = view_origin->z();
             angle = (-s16(heading) - half_angle) & angle_mask;
             const s32 x = view_origin->x();
-            apex->z() = z;
-            apex->x() = x;
+            corner_0->z() = z;
+            corner_0->x() = x;
         }
         CALL(resident_sin(angle), 0x80115E5C, 10);
         {
             const s32 reach = wedge_depth;
-            const s32 from = apex->x();
-            left_corner->x() = from + fixed_mul(sine, reach);
+            const s32 from = corner_0->x();
+            corner_1->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x80115E84, 15);
         {
@@ -48,28 +48,28 @@ Answer list_cells_in_view() {
             const s32 heading = view_heading;
             const s32 stored_half_angle = wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
-            const s32 from = apex->z();
-            left_corner->z() = from + fixed_mul(cosine, reach);
+            const s32 from = corner_0->z();
+            corner_1->z() = from + fixed_mul(cosine, reach);
         }
         CALL(resident_sin(angle), 0x80115EC0, 10);
         {
             const s32 reach = wedge_depth;
-            const s32 from = apex->x();
-            right_corner->x() = from + fixed_mul(sine, reach);
+            const s32 from = corner_0->x();
+            corner_2->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x80115EE8, 59);
         {
             const s32 reach = wedge_depth;
-            const s32 from = apex->z();
-            right_corner->z() = from + fixed_mul(cosine, reach);
+            const s32 from = corner_0->z();
+            corner_2->z() = from + fixed_mul(cosine, reach);
         }
         // Corner by corner, x before z.
-        for (const Ptr<WedgeCorner> corner : {apex, left_corner, right_corner}) {
+        for (const Ptr<WedgeCorner> corner : {corner_0, corner_1, corner_2}) {
             corner->x() = divide_by<cell_size>(corner->x());
             corner->z() = divide_by<cell_size>(corner->z());
         }
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80115FD4, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80115FD4, 8);
         return frame.ret();
     }
 }

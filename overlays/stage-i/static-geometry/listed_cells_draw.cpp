@@ -8,7 +8,7 @@
 #include "game/stage-i/routines.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 using namespace stage_i_geometry;
 
 namespace stage_i::static_geometry {
@@ -64,7 +64,7 @@ Answer draw_listed_cells() {
             entry = list->entry(0);
             end = list->entry(listed);
         }
-        grid = list->model();
+        grid = list->grid();
         ordering_table = ot_base_ptr;
         CALL(rotation_from_view(view_matrix, draw_matrix), 0x80115FC8, 31);
         lower_translation();
@@ -72,7 +72,7 @@ Answer draw_listed_cells() {
         if (!cells_remain()) goto finish;
         do {
             BLOCK(0x80116044, 8);
-            cell = grid + 4 * entry->words_into_model();
+            cell = grid + 4 * entry->word_offset();
             ++entry;
             face_counts = cell->face_counts();
             CALL(draw_triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x80116064, 5);

@@ -4,7 +4,7 @@
 #include "game/draw.h"
 #include "overlays/stage-j/grid-mesh/texture_offsets.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_j::grid_mesh {
 namespace {
@@ -42,7 +42,7 @@ Answer draw_grid_mesh() {
             BLOCK(0x80110278, 29);
             positions_end = word(position) + 2 * count;
             table = ot_base_ptr;
-            groups = list->model();
+            groups = list->grid();
             load_matrix(view_matrix);
             if (u32(position) < u32(positions_end)) {
                 BLOCK(0x801102EC, 1);

@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/progress.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_k::view_sector {
 namespace {
@@ -58,18 +58,18 @@ Answer list_row_cells_body() {
         last_column = half;
     walk:
         JOIN(0x8010B588, 13);
-        cell = list->model()->cell();
+        cell = list->grid()->cell();
         cell += 2 * (row + mul(column, s16(list->rows())));
         if (last_column < column) goto finish;
         do {
             BLOCK(0x8010B5BC, 4);
             value = at<s16>(cell);
-            if (value == GridModel::empty_cell) goto next_column;
+            if (value == CellGrid::empty_cell) goto next_column;
             BLOCK(0x8010B5CC, 6);
             if ((count = list->count()) >= CellList::capacity) goto next_column;
             BLOCK(0x8010B5E4, 5);
             list->count() = count + 1;
-            list->entry(count)->words_into_model() = value;
+            list->entry(count)->word_offset() = value;
         next_column:
             JOIN(0x8010B5F8, 7);
             cell += 2 * s16(list->rows());

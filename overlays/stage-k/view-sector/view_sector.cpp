@@ -6,7 +6,7 @@
 #include "game/progress.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_k::view_sector {
 namespace {
@@ -28,7 +28,7 @@ Answer list_cells_in_sector() {
         frame.open();
         list = a0;
         {
-            const Ptr<GridModel> grid = list->model();
+            const Ptr<CellGrid> grid = list->grid();
             list->columns() = grid->columns();
             list->rows() = grid->rows();
         }
@@ -37,21 +37,21 @@ Answer list_cells_in_sector() {
         apex_x = camera_state->x();
         apex_z = camera_state->z();
         heading = camera_heading;
-        apex->x() = apex_x;
-        apex->z() = apex_z;
+        corner_0->x() = apex_x;
+        corner_0->z() = apex_z;
         angle = (-heading - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x8010B284, 10);
-        left_corner->x() = apex_x + fixed_mul(sine, view_sector_radius);
+        corner_1->x() = apex_x + fixed_mul(sine, view_sector_radius);
         CALL(resident_cos(angle), 0x8010B2AC, 15);
-        left_corner->z() = apex_z + fixed_mul(cosine, view_sector_radius);
+        corner_1->z() = apex_z + fixed_mul(cosine, view_sector_radius);
         {
             const s32 stored_half_angle = view_sector_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010B2E8, 10);
-        right_corner->x() = apex_x + fixed_mul(sine, view_sector_radius);
+        corner_2->x() = apex_x + fixed_mul(sine, view_sector_radius);
         CALL(resident_cos(angle), 0x8010B310, 10);
-        right_corner->z() = apex_z + fixed_mul(cosine, view_sector_radius);
+        corner_2->z() = apex_z + fixed_mul(cosine, view_sector_radius);
 
         // Only the size of the pitch counts.
         CALL(resident_sin(camera_pitch), 0x8010B338, 3);
@@ -73,7 +73,7 @@ Answer list_cells_in_sector() {
         BLOCK(0x8010B4B4, 2);
         if (section == 3) goto finish;
         BLOCK(0x8010B4BC, 4);
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8010B4CC);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8010B4CC);
     finish:
         BLOCK(0x8010B4CC, 8);
         return frame.ret();

@@ -38,14 +38,14 @@ Answer draw_stage_map() {
 
         BLOCK(0x8011434C, 41);
         map_clip_flag = u32(progress_800BF850) >= clipping_signal;
-        map = view->model();
+        map = view->grid();
         ordering_table = ot_base_ptr;
         end = view->entry(count);
         load_matrix(view_matrix);
         if (!cells_remain()) goto gradient;
         do {
             BLOCK(0x801143F0, 8);
-            block = map + 4 * cell->words_into_model();
+            block = map + 4 * cell->word_offset();
             ++cell;
             face_counts = block->face_counts();
             CALL(draw_triangles(block->cell_faces(), ordering_table, u8(face_counts)), 0x80114410, 5);

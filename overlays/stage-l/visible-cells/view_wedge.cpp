@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_l::visible_cells {
 namespace {
@@ -33,18 +33,18 @@ Answer list_cells_in_view() {
             const s16 x = view_origin->x();
             const s16 z = view_origin->z();
             angle = (view_direction() - half_angle) & angle_mask;
-            apex->z() = z;
-            apex->x() = x;
+            corner_0->z() = z;
+            corner_0->x() = x;
         }
         CALL(resident_sin(angle), 0x80114AE8, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);
-            left_corner->x() = apex->x() + reach;
+            corner_1->x() = corner_0->x() + reach;
         }
         CALL(resident_cos(angle), 0x80114B10, 15);
         {
             const s32 reach = fixed_mul(cosine, wedge_depth);
-            left_corner->z() = apex->z() + reach;
+            corner_1->z() = corner_0->z() + reach;
         }
         {
             const s32 heading = view_heading;
@@ -54,19 +54,19 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x80114B4C, 10);
         {
             const s32 reach = fixed_mul(sine, wedge_depth);
-            right_corner->x() = apex->x() + reach;
+            corner_2->x() = corner_0->x() + reach;
         }
         CALL(resident_cos(angle), 0x80114B74, 10);
         {
             const s32 reach = wedge_depth;
             const s32 along = mul(cosine, reach);
-            apex_z = apex->z();
+            apex_z = corner_0->z();
             pitch = view_pitch;
             reach_z = along >> 12;
         }
         // The flow controller comes in here, with the registers and the frame as they stand.
         ENTRY(0x80114B90, 3);
-        right_corner->z() = apex_z + reach_z;
+        corner_2->z() = apex_z + reach_z;
 
         // Only the size of the tilt counts.
         CALL(resident_sin(pitch), 0x80114B9C, 3);
@@ -82,7 +82,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x80114BD0, 80);
         finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80114D10, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80114D10, 8);
         return frame.ret();
     }
 }

@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_m::cell_list {
 namespace {
@@ -31,21 +31,21 @@ Answer list_cells_in_sector() {
         apex_x = view_origin->x();
         apex_z = view_origin->z();
         heading = view_heading;
-        apex->x() = apex_x;
-        apex->z() = apex_z;
+        corner_0->x() = apex_x;
+        corner_0->z() = apex_z;
         angle = (-heading - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x801137E0, 10);
-        left_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        corner_1->x() = apex_x + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x80113808, 15);
-        left_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        corner_1->z() = apex_z + fixed_mul(cosine, wedge_depth);
         {
             const s32 stored_half_angle = wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80113844, 10);
-        right_corner->x() = apex_x + fixed_mul(sine, wedge_depth);
+        corner_2->x() = apex_x + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x8011386C, 10);
-        right_corner->z() = apex_z + fixed_mul(cosine, wedge_depth);
+        corner_2->z() = apex_z + fixed_mul(cosine, wedge_depth);
 
         // Only the size of the sine counts; the angles of the pull-back go to the resident routines unreduced.
         CALL(resident_sin(view_pitch), 0x80113894, 3);
@@ -60,7 +60,7 @@ Answer list_cells_in_sector() {
         CALL(resident_cos(-heading), 0x801138C8, 80);
         finish_wedge_by_corner(pull_back_x, fixed_mul(cosine, pull_back), wedge_depth);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80113A08, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80113A08, 8);
         return frame.ret();
     }
 }

@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_n::terrain_cells {
 namespace {
@@ -50,21 +50,21 @@ Answer list_cells_in_view() {
         {
             const s32 heading = view_heading;
             view_half_angle = widened_constant(half_angle);
-            apex->x() = camera_block->x();
-            apex->z() = camera_block->z();
+            corner_0->x() = camera_block->x();
+            corner_0->z() = camera_block->z();
             angle = (0 - heading - half_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x8010E9D4, 10);
         {
             const s32 reach = view_distance;
             const s32 from = camera_block->x();
-            left_corner->x() = from + fixed_mul(sine, reach);
+            corner_1->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x8010E9FC, 15);
         {
             const s32 reach = view_distance;
             const s32 from = camera_block->z();
-            left_corner->z() = from + fixed_mul(cosine, reach);
+            corner_1->z() = from + fixed_mul(cosine, reach);
         }
         {
             const s32 widened = view_half_angle;
@@ -75,13 +75,13 @@ Answer list_cells_in_view() {
         {
             const s32 reach = view_distance;
             const s32 from = camera_block->x();
-            right_corner->x() = from + fixed_mul(sine, reach);
+            corner_2->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x8010EA60, 10);
         {
             const s32 reach = view_distance;
             const s32 from = camera_block->z();
-            right_corner->z() = from + fixed_mul(cosine, reach);
+            corner_2->z() = from + fixed_mul(cosine, reach);
         }
 
         CALL(resident_sin(view_pitch), 0x8010EA88, 3);
@@ -99,12 +99,12 @@ Answer list_cells_in_view() {
             const s32 reach = view_distance;
             const s32 back_x = setback(tilted_x, reach);
             const s32 back_z = setback(tilted_z, reach);
-            apex_x = apex->x() - back_x + grid_centre;
-            apex_z = apex->z() - back_z + grid_centre;
-            left_x = left_corner->x() - back_x + grid_centre;
-            left_z = left_corner->z() - back_z + grid_centre;
-            right_x = right_corner->x() - back_x + grid_centre;
-            right_z = right_corner->z() - back_z + grid_centre;
+            apex_x = corner_0->x() - back_x + grid_centre;
+            apex_z = corner_0->z() - back_z + grid_centre;
+            left_x = corner_1->x() - back_x + grid_centre;
+            left_z = corner_1->z() - back_z + grid_centre;
+            right_x = corner_2->x() - back_x + grid_centre;
+            right_z = corner_2->z() - back_z + grid_centre;
         }
         RUN(0x8010EB7C, 0x8010EB80, store_in_cells(apex_x, 0, 5));
         RUN(0x8010EB94, 0x8010EB98, store_in_cells(apex_z, 1, 5));
@@ -113,7 +113,7 @@ Answer list_cells_in_view() {
         RUN(0x8010EBDC, 0x8010EBE0, store_in_cells(right_x, 4, 5));
         RUN(0x8010EBF4, 0x8010EBF8, store_in_cells(right_z, 5, 7));
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8010EC14, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8010EC14, 8);
         return frame.ret();
     }
 }

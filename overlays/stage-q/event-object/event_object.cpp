@@ -13,7 +13,7 @@ namespace {
 
 using namespace three_part;
 using namespace stage_objects;
-using stage_set_up::restart_palettes, stage_set_up::step_palettes;
+using stage_set_up::reset_streams, stage_set_up::step_streams;
 
 /// The three-part object's shared routines, at this stage's addresses.
 constexpr Routine check_activation{0x8010A9F8}, pull_sequence{0x8010AD9C}, step_colour_stream{0x8010B3A8};
@@ -83,7 +83,7 @@ void turn_sub_objects_half_round(Ref<Part> sub_object) {
 /// RUN(first, first + 0x10, ...), in a block of two that holds the first call; the last call returns to first + 0x18.
 Answer common_tail() {
     SECTION(0) {
-        CALL(step_colour_stream(step_palettes), 0x00, 4);
+        CALL(step_colour_stream(step_streams), 0x00, 4);
         self->visible() = true;
         CALL(resident_80077EBC(self), 0x10, 2);
         return leave_to_callee(resident_80051844(self), 0x18);
@@ -198,7 +198,7 @@ Answer drive_event_object() {
         if (step == choosing) goto choose;
         if (step != preparing) goto finish;
         BLOCK(0x8010B6E4, 2);
-        CALL(step_colour_stream(restart_palettes), 0x8010B6EC, 12);
+        CALL(step_colour_stream(reset_streams), 0x8010B6EC, 12);
         set_parameters();
     check:
         JOIN(0x8010B71C, 4);

@@ -5,7 +5,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_v::view_cells {
 namespace {
@@ -29,18 +29,18 @@ Answer list_cells_in_view() {
         s0 = view_origin, s2 = wedge_page;
         view_range = depth;
         view_half_angle = half_angle;
-        apex->x() = view_origin->x();
-        apex->z() = view_origin->z();
+        corner_0->x() = view_origin->x();
+        corner_0->z() = view_origin->z();
         angle = (view_direction() - half_angle) & angle_mask;
         CALL(resident_sin(angle), 0x80114544, 10);
         {
             const s32 reach = fixed_mul(sine, view_range);
-            left_corner->x() = apex->x() + reach;
+            corner_1->x() = corner_0->x() + reach;
         }
         CALL(resident_cos(angle), 0x8011456C, 15);
         {
             const s32 reach = fixed_mul(cosine, view_range);
-            left_corner->z() = apex->z() + reach;
+            corner_1->z() = corner_0->z() + reach;
         }
         {
             const s32 view_angle = view_heading;
@@ -50,12 +50,12 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x801145A8, 10);
         {
             const s32 reach = fixed_mul(sine, view_range);
-            right_corner->x() = apex->x() + reach;
+            corner_2->x() = corner_0->x() + reach;
         }
         CALL(resident_cos(angle), 0x801145D0, 10);
         {
             const s32 reach = fixed_mul(cosine, view_range);
-            right_corner->z() = apex->z() + reach;
+            corner_2->z() = corner_0->z() + reach;
         }
 
         // Only the size of the pitch counts.
@@ -73,7 +73,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8011462C, 80);
         finish_wedge_by_corner(pitched_x, fixed_mul(cosine, pitch), view_range);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8011476C, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8011476C, 8);
         return frame.ret();
     }
 }

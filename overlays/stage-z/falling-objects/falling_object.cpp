@@ -99,7 +99,7 @@ Answer falling_object() {
         CASE(0x8012B92C, 4) {
             if (self->skips_call_in_low_zones()) {
                 BLOCK(0x8012B93C, 5);
-                if (current_zone < 3) goto shown;
+                if (zone_selector < 3) goto shown;
             }
             BLOCK(0x8012B950, 2);
             CALL(resident_test(self), 0x8012B958);

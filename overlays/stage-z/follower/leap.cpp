@@ -43,7 +43,7 @@ Answer start() {
 
     SECTION(0x8011E51C) {
         BLOCK(0x8011E51C, 9);
-        self->zone() = current_zone;
+        self->zone() = zone_selector;
         if (boundary_request != 0) {
             BLOCK(0x8011E540, 5);
             self->direction() = 1 - main_actor->side();

@@ -6,7 +6,7 @@
 #include "game/maths.h"
 #include "game/transform.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_z::model_drawing {
 namespace {
@@ -17,7 +17,7 @@ constexpr s32 reach = 22400, half_angle = 455;
 constexpr Cell<u32> stage_grid = resource_ptr_table[8], other_grid = resource_ptr_table[19];
 constexpr Routine cover_triangle{0x80136788};
 
-void take_sizes(Ptr<CellList> list, Ptr<GridModel> grid) {
+void take_sizes(Ptr<CellList> list, Ptr<CellGrid> grid) {
     list->columns() = grid->columns();
     list->rows() = grid->rows();
 }
@@ -29,7 +29,7 @@ Answer list_cells_in_view() {
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, grid_choice{v1};
     // Angle Y is read once and kept for every angle of the triangle.
     constexpr Int heading{s2};
-    constexpr Ref<GridModel> grid{v0};
+    constexpr Ref<CellGrid> grid{v0};
 
     ROUTINE(0x80136488, 13) {
         grid_choice = area_section;
@@ -43,23 +43,23 @@ Answer list_cells_in_view() {
             grid = stage_grid;
         }
         JOIN(0x801364DC, 25);
-        list->model() = grid;
+        list->grid() = grid;
         take_sizes(list, grid);
         wedge_depth = reach;
         wedge_half_angle = half_angle;
         heading = view_heading;
         angle = (-heading - half_angle) & angle_mask;
-        apex->x() = view_origin->x();
-        apex->z() = view_origin->z();
+        corner_0->x() = view_origin->x();
+        corner_0->z() = view_origin->z();
         CALL(resident_sin(angle), 0x80136540, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        corner_1->x() = corner_0->x() + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x80136568, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        corner_1->z() = corner_0->z() + fixed_mul(cosine, wedge_depth);
         angle = (wedge_half_angle - heading) & angle_mask;
         CALL(resident_sin(angle), 0x801365A4, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        corner_2->x() = corner_0->x() + fixed_mul(sine, wedge_depth);
         CALL(resident_cos(angle), 0x801365CC, 10);
-        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        corner_2->z() = corner_0->z() + fixed_mul(cosine, wedge_depth);
 
         CALL(resident_sin(view_pitch), 0x801365F4, 3);
         tilt = sine;
@@ -73,7 +73,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(-heading), 0x80136628, 80);
         finish_wedge(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80136768, 8);
+        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80136768, 8);
         return frame.ret();
     }
 }

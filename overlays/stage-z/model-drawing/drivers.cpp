@@ -3,7 +3,7 @@
 #include "game/cell_list.h"
 #include "game/draw.h"
 
-using namespace ground_cells;
+using namespace grid_cells;
 
 namespace stage_z::model_drawing {
 namespace {
@@ -28,7 +28,7 @@ constexpr Cursor<CellEntry> entry{s1};
 constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4};
 
 void start_walk() {
-    grid = list->model();
+    grid = list->grid();
     end = list->entry(list->count());
     ordering_table = ot_base_ptr;
 }
@@ -36,7 +36,7 @@ void start_walk() {
 bool cells_remain() { return word(entry) < word(end); }
 
 void take_next_cell() {
-    cell = grid + 4 * entry->words_into_model();
+    cell = grid + 4 * entry->word_offset();
     ++entry;
     face_counts = cell->face_counts();
 }

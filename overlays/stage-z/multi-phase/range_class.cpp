@@ -43,7 +43,7 @@ Answer range_test_body() {
         if (zone == 0 || u32(zone) >= first_zones_end) goto answer_given;
         BLOCK(0x8011BCFC, 2);
         JOIN(0x8011BD04, 5);
-        if (current_zone >= first_zones_end) goto answer_given;
+        if (zone_selector >= first_zones_end) goto answer_given;
         BLOCK(0x8011BD18, 5);
         if (s16 z = ref_position->z(); z <= first_z_above || z >= first_z_below) goto answer_given;
         BLOCK(0x8011BD2C, 2);
@@ -60,7 +60,7 @@ Answer range_test_body() {
 Answer test_zone_then_classes() {
     ROUTINE(0x8011BD3C, 6) {
         v0 = out_of_range;
-        if (current_zone != self->zone()) return leave(give_answer);
+        if (zone_selector != self->zone()) return leave(give_answer);
         BLOCK(0x8011BD54, 5);
         if (ref_position->z() <= second_z_above) return leave(give_answer);
         v0 = 0x1F800000;

@@ -75,7 +75,7 @@ Answer follow_phase_body() {
         self->flags() = leaping_flags;
         self->phase() = leaping;
         self->state() = 0;
-        self->zone() = current_zone;
+        self->zone() = zone_selector;
         goto leave;
     steps:
         BLOCK(0x8011F248, 4);

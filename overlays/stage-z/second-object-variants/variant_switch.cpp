@@ -51,7 +51,7 @@ Answer take_variant_81() {
         frame.open();
         if (area_bits & kept_in_variant_82) goto keep;
         BLOCK(0x80128058, 6);
-        if (self->zone() == current_zone) {
+        if (self->zone() == zone_selector) {
             BLOCK(0x80128070, 2);
             goto keep;
         }

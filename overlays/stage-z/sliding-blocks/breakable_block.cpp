@@ -32,13 +32,13 @@ Answer breakable_block() {
         CASE(0x8012AC4C, 4) {
             if (self->skips_call_in_low_zones()) {
                 BLOCK(0x8012AC5C, 5);
-                if (current_zone < 4) goto zone_test;
+                if (zone_selector < 4) goto zone_test;
             }
             BLOCK(0x8012AC70, 2);
             CALL(resident_test(self), 0x8012AC78, 1);
         zone_test:
             JOIN(0x8012AC7C, 5);
-            zone_now = current_zone;
+            zone_now = zone_selector;
             if (word(zone_now - 1) < 3) {
                 BLOCK(0x8012AC90, 2);
                 goto low_zones;
@@ -121,7 +121,7 @@ Answer breakable_block() {
                 END_JUMP
             }
             JOIN(0x8012AE34, 5);
-            zone_now = current_zone;
+            zone_now = zone_selector;
             if (word(zone_now - 1) < 3) {
                 BLOCK(0x8012AE48, 2);
                 goto low_zones_breaking;

@@ -14,14 +14,14 @@ Answer push_if_in_current_zone_body() {
 
     ROUTINE(0x8012B118, 6) {
         frame.open();
-        zone_now = current_zone;
+        zone_now = zone_selector;
         if (word(zone_now - 1) < 3) {
             BLOCK(0x8012B130, 2);
             goto low_zones;
         }
         BLOCK(0x8012B138, 5);
         {
-            const u8 selector = current_zone;  // read again, before the zone
+            const u8 selector = zone_selector;  // read again, before the zone
             if (self->zone() != selector) goto refused;
         }
         BLOCK(0x8012B14C, 2);

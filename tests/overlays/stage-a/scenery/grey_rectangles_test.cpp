@@ -6,7 +6,7 @@ namespace {
 constexpr Record rect = record(0);
 constexpr Address grey_out = 0x8012A638, read_vram = 0x80081278, write_vram = 0x80081218, sync = 0x80080F6C;
 
-TEST(GreyPalettes, WorkInStripsOfSixteen) {
+TEST(GreyRectangles, WorkInStripsOfSixteen) {
     const auto strip = [](int x, int y) {
         return Calls{{read_vram, halves({x, y, 16, 1})},
                      {sync, 0},
@@ -37,7 +37,7 @@ TEST(GreyPalettes, WorkInStripsOfSixteen) {
 }
 
 // The working strip's width is stored between the first save and the others, its height after them.
-TEST(GreyPalettes, SetTheStripsSizeAmongTheSaves) {
+TEST(GreyRectangles, SetTheStripsSizeAmongTheSaves) {
     for (const auto& [module, start] : {std::pair{"stage-a", grey_out},
                                         {"stage-z-01", 0x80135ED8},
                                         {"stage-e-01", 0x801321C4},
@@ -51,7 +51,7 @@ TEST(GreyPalettes, SetTheStripsSizeAmongTheSaves) {
     }
 }
 
-TEST(GreyPalettes, OnlyWhileTheStageIsGreyedOut) {
+TEST(GreyRectangles, OnlyWhileTheStageIsGreyedOut) {
     Calls six = {};
     for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80145A70 + 8 * i}};
     play({"stage-a", 0x8012AADC}, {{"in colour", {}, {}, {}}, {"greyed", {mem.u8(0x800BF873), 1}, {}, six}});

@@ -1,10 +1,11 @@
-// Turns the stage's palettes grey where they lie in video memory.
+// Turns the 15-bit colours in rectangles of video memory into grey levels.
 #include "game/game.h"
 #include "game/packets.h"
 
 namespace {
 
-/// What differs between the stages that grey their palettes out: the rectangles, and the routine that greys one.
+/// What differs between the stages that grey their rectangles out: the table, its length, and the routine that greys
+/// one.
 struct GreyRects {
     Address table;
     u32 count;
@@ -87,7 +88,7 @@ Answer grey_out() {
     }
 }
 
-Answer grey_out_palettes(GreyRects rects) {
+Answer grey_out_rectangles(GreyRects rects) {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> rect{s0};
     constexpr Var<u32> finished{s1};
@@ -111,7 +112,7 @@ Answer grey_out_palettes(GreyRects rects) {
 }
 
 /// Stage Z's copy, over its seven listed rectangles.
-Answer grey_listed_rectangles() { return grey_out_palettes({0x8013F530, 7, Routine{0x80135ED8}}); }
+Answer grey_listed_rectangles() { return grey_out_rectangles({0x8013F530, 7, Routine{0x80135ED8}}); }
 
 }  // namespace
 
@@ -120,5 +121,5 @@ BODY(stage_z, func_80135ED8, grey_out());
 BODY(stage_e, func_801321C4, grey_out());
 BODY(stage_f, func_8012D880, grey_out());
 
-BODY(stage_a, func_8012AADC, grey_out_palettes({0x80145A70, 6, Routine{0x8012A638}}));
+BODY(stage_a, func_8012AADC, grey_out_rectangles({0x80145A70, 6, Routine{0x8012A638}}));
 BODY(stage_z, func_80136434, grey_listed_rectangles());
