@@ -67,9 +67,13 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
-    FIELD(s16, slope, 0x142)                // 0x800E7FC2
+    FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
-    FIELD(s16, input_or_turn, 0x142)        // stage B's large records: the signed input or turn value
+    FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value
+    FIELD(s16, push, 0x142)                 // stage Z's glide: the push, which accelerates the speed
+    FIELD(u16, copied_angle, 0x142)         // stage D: an angle copied from an object or link record
+    FIELD(u16, plank_angle, 0x142)          // stage M's planks: the angle of the plank stood on
+    FIELD(u16, half_142, 0x142)             // stages E, H, K and R, whose texts give it no role
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2

@@ -150,7 +150,7 @@ Answer y_resolution() {
             main_actor_record->motion_z() = v0 >> 4;
             CALL(resident_sin(part->angle_0C()), 0x8010D104, 8);
             main_actor_record->vertical_speed() = v0 >> 4;
-            main_actor_record->slope() = part->angle_0C();
+            main_actor_record->input_or_turn() = part->angle_0C();
             board->contact() = true;
             return done();
         }
