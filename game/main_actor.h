@@ -87,23 +87,32 @@ struct MainActor : Actor {
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
     FIELD(u32, word_148, 0x148)  // the three above at once
-    NESTED(ShortVector, probe_point,
-           0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
+    // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
+    NESTED(ShortVector, probe_point, 0x14C)
+    NESTED(ShortVector, second_point, 0x14C)  // stages B and O: the second point
     FIELD(s16, probe_point_x, 0x14C)
-    FIELD(u16, step_countdown, 0x14C)  // stage B's main actor moves: the countdown of the current step
-    FIELD(s16, turn_angle, 0x14C)      // stage Z's glide: moved from one facing's value toward the other's in a turn
+    FIELD(s16, second_point_x, 0x14C)     // stage O
+    FIELD(s16, reference_point_x, 0x14C)  // stage D's contacts: the reference point
+    FIELD(s16, hand_point_x, 0x14C)       // stage M's planks: the hand point
+    FIELD(u16, step_countdown, 0x14C)     // stage B's main actor moves: the countdown of the current step
+    FIELD(s16, turn_angle, 0x14C)         // stage Z's glide: moved from one facing's value toward the other's in a turn
     FIELD(s16, probe_point_y, 0x14E)
-    FIELD(s16, turned_heading, 0x14E)  // stage B's main actor moves: the heading that is turned
-    FIELD(u16, accumulator, 0x14E)     // stage B's skids: grows by the speed over 16
-    FIELD(s16, angle_14E, 0x14E)       // stage Z's glide: the turn angle, less half a turn at facing 1
+    FIELD(s16, second_point_y, 0x14E)     // stages B and O
+    FIELD(s16, reference_point_y, 0x14E)  // stage D's contacts
+    FIELD(s16, hand_point_y, 0x14E)       // stage M's planks
+    FIELD(s16, turned_heading, 0x14E)     // stage B's main actor moves: the heading that is turned
+    FIELD(u16, accumulator, 0x14E)        // stage B's skids: grows by the speed over 16
+    FIELD(s16, angle_14E, 0x14E)          // stage Z's glide: the turn angle, less half a turn at facing 1
     FIELD(s16, probe_point_z, 0x150)
-    FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
-    FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
-    FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
-    FIELD(s16, turn_rate, 0x154)        // 0x800E7FD4  the angle step of each turning step
-    FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
-    FIELD(s16, y_addition, 0x156)       // stage A's placement: added to y
-    FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
+    FIELD(s16, reference_point_z, 0x150)  // stage D's contacts
+    FIELD(s16, hand_point_z, 0x150)       // stage M's planks
+    FIELD(s16, quarter_reached, 0x150)    // stage B's main actor moves
+    FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  from the held actor's axis
+    FIELD(s16, heading_reach, 0x152)      // stage A's placement: the reach along the heading
+    FIELD(s16, turn_rate, 0x154)          // 0x800E7FD4  the angle step of each turning step
+    FIELD(s16, hold_height, 0x156)        // 0x800E7FD6
+    FIELD(s16, y_addition, 0x156)         // stage A's placement: added to y
+    FIELD(Ptr<Actor>, held, 0x158)        // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(Ptr<Actor>, linked_record, 0x158)  // stage A's placement: the record whose kind it checks
     FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC
     FIELD(s16, speed_limit, 0x15E)           // 0x800E7FDE  stage I's camera follow divides its turn by it

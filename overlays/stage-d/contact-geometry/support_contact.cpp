@@ -11,9 +11,9 @@ constexpr int lowest_difference = -60, highest_difference = 20, hold_margin = 30
 
 /// The reference point's distance from the link in the ground plane: both x are read before both z.
 Call measure_reference_distance(Ptr<Player> record, Ptr<Link> link) {
-    const u16 x = record->probe_point_x();
+    const u16 x = record->reference_point_x();
     const s32 dx = x - u16(link->x());
-    const u16 z = record->probe_point_z();
+    const u16 z = record->reference_point_z();
     return measure_distance(dx, z - u16(link->z()));
 }
 
@@ -33,7 +33,7 @@ Answer test_support_contact() {
         BLOCK(0x80111A84, 12);
         {
             const u16 half_height = record->probe_half_height();  // read once, both as it stands and sign-extended
-            const s32 rise = u16(record->probe_point_y()) - u16(link->y());
+            const s32 rise = u16(record->reference_point_y()) - u16(link->y());
             if (!in_contact_window(rise, window_above + half_height, s16(half_height) + window_span)) goto unsupported;
         }
         BLOCK(0x80111AB4, 7);
