@@ -113,7 +113,7 @@ Answer find_bind_object() {
             {
                 const u16 object_reach = object->reach();
                 const u16 record_reach = record->reach();
-                record->hold_distance() = object_reach + record_reach - bind_clearance;  // the bind radius
+                record->bind_radius() = object_reach + record_reach - bind_clearance;
             }
         skipped:
             BLOCK(0x8010AA58, 1);
