@@ -107,19 +107,22 @@ struct MainActor : Actor {
     FIELD(s16, reference_point_z, 0x150)  // stage D's contacts
     FIELD(s16, hand_point_z, 0x150)       // stage M's planks
     FIELD(s16, quarter_reached, 0x150)    // stage B's main actor moves
-    FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  from the held actor's axis
+    FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stages B and O: of the held record, from its axis or along it
     FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
     FIELD(s16, attach_distance, 0x152)  // stage Z
+    FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, whose texts give it no one role
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, turn_rate, 0x154)        // 0x800E7FD4  the angle step of each turning step
-    FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
+    FIELD(s16, hold_height, 0x156)      // 0x800E7FD6  stages B and O: the height offset from the held record
     FIELD(s16, bind_height, 0x156)      // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)      // stage Z: the y offset from the grabbed object
+    FIELD(s16, half_156, 0x156)         // stages A, D, E, H and M
     FIELD(s16, y_addition, 0x156)       // stage A's placement: added to y
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(Ptr<Actor>, linked_record, 0x158)  // stage A's placement: the record whose kind it checks
-    FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC
+    FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)              // stage Z
+    FIELD(u8, byte_15C, 0x15C)               // stages D, E, H, J and O, whose texts give it no role
     FIELD(s16, speed_limit, 0x15E)           // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(u8, byte_160, 0x160)               // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second

@@ -107,8 +107,8 @@ Answer attach_to_segment() {
         BLOCK(0x80110968, 36);
         segment->contact() = 1;
         segment->hold_offset() = dz;
-        actor->hold_height() = hang_height;
-        actor->hold_distance() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
+        actor->half_156() = hang_height;
+        actor->half_152() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
         contact_part_ptr = pivot;
         contact_object_ptr = segment;
         actor->contact_code() = Hold::at_shallow_end;
@@ -150,12 +150,12 @@ Answer attach_to_segment() {
         crossing = quotient();
         if (far_side) {
             BLOCK(0x80110AB8, 18);
-            actor->hold_distance() = crossing + side_offset;
+            actor->half_152() = crossing + side_offset;
         } else {
             BLOCK(0x80110B00, 16);
-            actor->hold_distance() = crossing - side_offset;
+            actor->half_152() = crossing - side_offset;
         }
-        actor->hold_height() = rise;
+        actor->half_156() = rise;
         JOIN(0x80110B40, 24);
         hold = 0;
         if (!is_between(u16(pivot->angle_0C()) & angle_mask, level_turn_low, level_turn_high)) {
@@ -175,7 +175,7 @@ Answer attach_to_segment() {
         reach = fixed_mul(segment->reach() - end_margin, v0);
         if (h(reach) > 0) reach = -reach;
         // a hold that reaches beyond the segment's lower end is limited to it
-        if (h(lower) < 0 && h(reach) >= h(lower)) actor->hold_height() = reach;
+        if (h(lower) < 0 && h(reach) >= h(lower)) actor->half_156() = reach;
         v0 = 1;
         if (actor->contact_code() != Hold::along_steep) {
             BLOCK(0x80110C58, 8);

@@ -107,7 +107,7 @@ Answer find_bind_object() {
             BLOCK(0x8010AA2C, 11);
             object->contact() = one;
             record->contact_code() = one;
-            record->hold_mode() = 0;
+            record->byte_15C() = 0;
             selected_object_ptr = object;
             end_walk();
             {

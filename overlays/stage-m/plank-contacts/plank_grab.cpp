@@ -122,14 +122,14 @@ Answer grab_plank() {
         BLOCK(0x8010A2D8, 14);
         plank->contact() = 1;
         plank->contact_offset() = dx;
-        actor->hold_height() = 0;
+        actor->half_156() = 0;
         if (s16(dx) <= 0) goto left_hold;
         BLOCK(0x8010A310, 4);
-        actor->hold_distance() = hold_inset - u16(plank->half_length());
+        actor->half_152() = hold_inset - u16(plank->half_length());
         goto held;
     left_hold:
         BLOCK(0x8010A320, 4);
-        actor->hold_distance() = u16(plank->half_length()) - hold_inset;
+        actor->half_152() = u16(plank->half_length()) - hold_inset;
     held:
         JOIN(0x8010A330, 16);
         grab_pose_ptr = pose;
