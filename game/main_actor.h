@@ -151,7 +151,9 @@ struct MainActor : Actor {
     // stage I's step leave the yaw alone, stage O's view director holds its view step
     FIELD(u8, byte_17A, 0x17A)
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
-    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  the busy byte: sequences, triggers, claims and rides wait on it
+    // 0x800E7FFB  the busy byte, as stage F's texts call it: sequences, triggers, claims and rides wait on it
+    FIELD(u8, busy, 0x17B)
+    FIELD(u8, byte_17B, 0x17B)           // the other stages, whose texts give it no name
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus

@@ -132,7 +132,7 @@ Answer await_trigger(Ref<Lift> self) {
         IF (main_actor->zone() != ride_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
-        IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->busy()), OR(0x801209E0, 5, progress_800BF80D),
+        IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->byte_17B()), OR(0x801209E0, 5, progress_800BF80D),
             OR(0x801209F4, 4, boundary_request))
             return done();
         BLOCK(0x80120A04, 5);

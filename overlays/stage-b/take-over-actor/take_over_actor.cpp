@@ -18,7 +18,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer await_main_actor() {
     SECTION(0x8011E9E8) {
-        IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->busy()))
+        IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->byte_17B()))
             return done();
         BLOCK(0x8011EA08, 5);
         if (take_over_flags & bit_200) {

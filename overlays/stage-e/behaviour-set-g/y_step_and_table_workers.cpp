@@ -245,7 +245,7 @@ Answer table_driven_worker() {
             flags = main->contact();
             if (!(flags & 0x80)) goto finish;
             BLOCK(0x801249FC, 4);
-            if (main->busy()) goto finish;
+            if (main->byte_17B()) goto finish;
             BLOCK(0x80124A0C, 6);
             v1 = object_gate_2;
             object_gate_byte = object_gate_2;

@@ -145,7 +145,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129C94, 4);
             if (!main->contact()) goto tail;
             BLOCK(0x80129CA4, 4);
-            if (main->busy()) goto tail;
+            if (main->byte_17B()) goto tail;
             BLOCK(0x80129CB4, 5);
             if (progress_800BF80D != 0) goto tail;
             BLOCK(0x80129CC8, 4);
