@@ -146,7 +146,7 @@ Answer height_and_reach_case() {
         } else {
             BLOCK(0x8010F66C, 4);
             main_actor_record->input_or_turn() = -other_contact_142;
-            main_actor_record->code_16A() = Footing::code_10;
+            main_actor_record->code_16A() = Code16A::code_10;
         }
         return done();
     }
