@@ -101,7 +101,7 @@ Answer place_at_start() {
             CALL(set_camera_key(view, camera_setting), 0x80107AA4, 3);
             CALL(spawn_effect(close_effect, 0), 0x80107AB0, 12);
             put_at_player(effect);
-            view->heading() = flight_heading;
+            view->half_70() = flight_heading;
             CALL(resident_8006EF38(effect), 0x80107AE0);
         }
         BLOCK(0x80107AE0, 2);

@@ -90,9 +90,9 @@ Answer contact_sequence_body() {
         CASE(0x8011EA6C, 16) {
             ++self->state();
             camera->mode() = camera_mode_1;
-            camera->pitch() = 128;
-            camera->heading() = -eighth_turn;
-            camera->distance() = 5 * resident_801003F8;
+            camera->half_6E() = 128;
+            camera->half_70() = -eighth_turn;
+            camera->half_6C() = 5 * resident_801003F8;
             CALL(resident_8006CBA8(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {
