@@ -101,7 +101,7 @@ Answer place_at_start() {
             CALL(set_camera_key(view, camera_setting), 0x80107AA4, 3);
             CALL(spawn_effect(variant_b_and_c_effect, 0), 0x80107AB0, 12);
             put_at_main_actor(effect);
-            view->heading() = start_heading;
+            view->half_70() = start_heading;
             CALL(resident_8006EF38(effect), 0x80107AE0);
         }
         BLOCK(0x80107AE0, 2);

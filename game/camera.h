@@ -83,14 +83,14 @@ struct Camera : Record {
     // stage G's camera: the yaw whose direction the obstruction probe found clear
     FIELD(u16, side_yaw, 0x6A)     // stage G's camera
     FIELD(u16, shake_phase, 0x6A)  // stage I's view point
-    FIELD(s16, distance, 0x6C)     // 0x800E8074  these three place a scene's camera about `point_38`
+    FIELD(s16, half_6C, 0x6C)      // 0x800E8074  the main actor's +0x1F4; scenes store it with +0x6E and +0x70
     FIELD(s16, amplitude, 0x6C)    // stage I's motion helpers: of mode 1
     // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
     // radius
     FIELD(s16, alternate_distance, 0x6C)
-    FIELD(s16, pitch, 0x6E)                // 0x800E8076
+    FIELD(s16, half_6E, 0x6E)              // 0x800E8076  the main actor's +0x1F6
     FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation
-    FIELD(s16, heading, 0x70)              // 0x800E8078
+    FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
     // 0x800E807C  2 while a ceiling or y bound holds the view, 0 while none does; stage E stores 8 at its lower bound,

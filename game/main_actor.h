@@ -67,9 +67,13 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
-    FIELD(s16, slope, 0x142)                // 0x800E7FC2
+    FIELD(s16, slope, 0x142)                // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)          // stage B's skids: the signed speed input
-    FIELD(s16, input_or_turn, 0x142)        // stage B's large records: the signed input or turn value
+    FIELD(s16, input_or_turn, 0x142)        // stage B's other records: the signed input or turn value
+    FIELD(s16, push, 0x142)                 // stage Z's glide: the push, which accelerates the speed
+    FIELD(u16, copied_angle, 0x142)         // stage D: an angle copied from an object or link record
+    FIELD(u16, plank_angle, 0x142)          // stage M's planks: the angle of the plank stood on
+    FIELD(u16, half_142, 0x142)             // stages E, H, K and R, whose texts give it no role
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
@@ -83,25 +87,42 @@ struct MainActor : Actor {
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
     FIELD(u32, word_148, 0x148)  // the three above at once
-    NESTED(ShortVector, probe_point,
-           0x14C)  // 0x800E7FCC  its second point, which takes hold; some states keep angles here
+    // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
+    NESTED(ShortVector, probe_point, 0x14C)
+    NESTED(ShortVector, second_point, 0x14C)  // stages B and O: the second point
     FIELD(s16, probe_point_x, 0x14C)
-    FIELD(u16, step_countdown, 0x14C)  // stage B's main actor moves: the countdown of the current step
-    FIELD(s16, turn_angle, 0x14C)      // stage Z's glide: moved from one facing's value toward the other's in a turn
+    FIELD(s16, second_point_x, 0x14C)     // stage O
+    FIELD(s16, reference_point_x, 0x14C)  // stage D's contacts: the reference point
+    FIELD(s16, hand_point_x, 0x14C)       // stage M's planks: the hand point
+    FIELD(u16, step_countdown, 0x14C)     // stage B's main actor moves: the countdown of the current step
+    FIELD(s16, turn_angle, 0x14C)         // stage Z's glide: moved from one facing's value toward the other's in a turn
     FIELD(s16, probe_point_y, 0x14E)
-    FIELD(s16, turned_heading, 0x14E)  // stage B's main actor moves: the heading that is turned
-    FIELD(u16, accumulator, 0x14E)     // stage B's skids: grows by the speed over 16
-    FIELD(s16, angle_14E, 0x14E)       // stage Z's glide: the turn angle, less half a turn at facing 1
+    FIELD(s16, second_point_y, 0x14E)     // stages B and O
+    FIELD(s16, reference_point_y, 0x14E)  // stage D's contacts
+    FIELD(s16, hand_point_y, 0x14E)       // stage M's planks
+    FIELD(s16, turned_heading, 0x14E)     // stage B's main actor moves: the heading that is turned
+    FIELD(u16, accumulator, 0x14E)        // stage B's skids: grows by the speed over 16
+    FIELD(s16, angle_14E, 0x14E)          // stage Z's glide: the turn angle, less half a turn at facing 1
     FIELD(s16, probe_point_z, 0x150)
-    FIELD(s16, quarter_reached, 0x150)  // stage B's main actor moves
-    FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
+    FIELD(s16, reference_point_z, 0x150)  // stage D's contacts
+    FIELD(s16, hand_point_z, 0x150)       // stage M's planks
+    FIELD(s16, quarter_reached, 0x150)    // stage B's main actor moves
+    FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stages B and O: of the held record, from its axis or along it
+    FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
+    FIELD(s16, attach_distance, 0x152)  // stage Z
+    FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, whose texts give it no one role
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, turn_rate, 0x154)        // 0x800E7FD4  the angle step of each turning step
-    FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
+    FIELD(s16, hold_height, 0x156)      // 0x800E7FD6  stages B and O: the height offset from the held record
+    FIELD(s16, bind_height, 0x156)      // stage J: above the parent's y
+    FIELD(s16, grab_height, 0x156)      // stage Z: the y offset from the grabbed object
+    FIELD(s16, half_156, 0x156)         // stages A, D, E, H and M
     FIELD(s16, y_addition, 0x156)       // stage A's placement: added to y
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
     FIELD(Ptr<Actor>, linked_record, 0x158)  // stage A's placement: the record whose kind it checks
-    FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC
+    FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC  stage B: cleared when it takes hold
+    FIELD(u8, grab_mode, 0x15C)              // stage Z
+    FIELD(u8, byte_15C, 0x15C)               // stages D, E, H, J and O, whose texts give it no role
     FIELD(s16, speed_limit, 0x15E)           // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(u8, byte_160, 0x160)               // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
@@ -130,7 +151,9 @@ struct MainActor : Actor {
     // stage I's step leave the yaw alone, stage O's view director holds its view step
     FIELD(u8, byte_17A, 0x17A)
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
-    FIELD(u8, busy, 0x17B)               // 0x800E7FFB  the busy byte: sequences, triggers, claims and rides wait on it
+    // 0x800E7FFB  the busy byte, as stage F's texts call it: sequences, triggers, claims and rides wait on it
+    FIELD(u8, busy, 0x17B)
+    FIELD(u8, byte_17B, 0x17B)           // the other stages, whose texts give it no name
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus

@@ -57,17 +57,17 @@ Answer test_kind_88_contact() {
             caught = true;
             hold_direction = v0;
             contact_linked_record_ptr = part;
-            actor->hold_height() = actor->y() - part->y();
+            actor->half_156() = actor->y() - part->y();
         }
         JOIN(0x8010DAA8, 2);
         v0 = value_164;  // loaded ahead of the test, so a miss leaves it in v0 too
         if (caught) {
             BLOCK(0x8010DAB0, 8);
-            actor->hold_height() = 0;  // this kind is always held at its own height
+            actor->half_156() = 0;  // this kind is always held at its own height
             actor->contact_code() = v0;
             selected_object_ptr = object;
             end_walk();
-            actor->hold_distance() = object->reach();
+            actor->half_152() = object->reach();
             v0 = scratchpad;  // the base of the last stores, left over as the game leaves it
         }
         JOIN(0x8010DAD0, 8);

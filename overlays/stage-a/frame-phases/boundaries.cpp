@@ -47,7 +47,7 @@ constexpr Int held_z{v0};
 /// F' blocks the requests of the zone-35 cases, F the others.
 void read_blocking_values(Ptr<MainActor> actor, Int blocking_f_prime, Int blocking_f) {
     blocking_f_prime = progress_800BF80D | boundary_request;
-    blocking_f = blocking_f_prime | actor->busy();
+    blocking_f = blocking_f_prime | actor->byte_17B();
 }
 
 void record_boundary_request(const Boundary& boundary) {

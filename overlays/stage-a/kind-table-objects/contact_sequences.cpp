@@ -162,9 +162,9 @@ Answer contact_sequence() {
             if (!v0) goto finish;
             BLOCK(0x8011E714, 4);
             {
-                const bool busy = main_actor->busy();
+                const bool blocked = main_actor->byte_17B();
                 v0 = progress_page;
-                if (busy) goto finish;
+                if (blocked) goto finish;
             }
             BLOCK(0x8011E724, 5);
             if (area_bits & area_1_bit) {
@@ -233,7 +233,7 @@ Answer await_mutual_contact() {
             // returns with.
             // The first two tests and the held events leave their bytes in v0.
             IF (AT(0x5C, 4, (v0 = self->contact(), v0 != 0)), AND(0x6C, 4, (v0 = main_actor->contact(), v0 != 0)),
-                AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
+                AND(0x7C, 4, (v0 = progress_page, !main_actor->byte_17B()))) {
                 s2 = progress_flags;
                 IF (AT(0x8C, 5, (v0 = progress_800BF80D, v0 == 0)),
                     AND(0xA0, 4, (v0 = ContactTrigger::transition_started, !boundary_request)))

@@ -35,7 +35,7 @@ enum FirstStart { blocked, neither_start, by_own_start, by_claim };
 
 Answer first_start() {
     SECTION(0x8011D4B8) {
-        IF (!self->contact(), OR(0x8011D4B8, 4, main_actor->busy())) return done(blocked);
+        IF (!self->contact(), OR(0x8011D4B8, 4, main_actor->byte_17B())) return done(blocked);
         BLOCK(0x8011D4C8, 4);
         a0 = self;
         if (main_actor->contact()) {
@@ -132,7 +132,7 @@ Answer handshake_sequence() {
             store_reach(self, v0, v1);
         }
         CASE(0x8011D608, 4) {
-            IF (!self->contact(), OR(0x8011D618, 4, main_actor->busy())) goto waiting;
+            IF (!self->contact(), OR(0x8011D618, 4, main_actor->byte_17B())) goto waiting;
             BLOCK(0x8011D628, 4);
             if (!main_actor->contact()) {
                 RUN(0x8011D67C, 0x8011D6E8, claim_second_half());
@@ -214,7 +214,7 @@ Answer claim_on_contact() {
         v0 = self->contact();
         if (!v0) return done();
         BLOCK(0x8011E324, 4);
-        v0 = main_actor->busy();
+        v0 = main_actor->byte_17B();
         if (v0) return done();
         BLOCK(0x8011E334, 4);
         {

@@ -145,7 +145,7 @@ Answer first_variant_handshake() {
             goto arrived;
         }
         CASE(0x8011D91C, 4) {
-            IF (!self->contact(), OR(0x8011D92C, 4, main_actor->busy())) {
+            IF (!self->contact(), OR(0x8011D92C, 4, main_actor->byte_17B())) {
             follow:
                 RUN(0x8011D9A0, 0x8011D9B4, follow_other_start(self));
             } else {
@@ -336,7 +336,7 @@ Answer second_variant_handshake() {
             goto arrived;
         }
         CASE(0x8011DC44, 4) {
-            IF (!self->contact(), OR(0x8011DC54, 4, main_actor->busy())) {
+            IF (!self->contact(), OR(0x8011DC54, 4, main_actor->byte_17B())) {
             follow:
                 RUN(0x8011DCC8, 0x8011DCDC, follow_other_start(self));
             } else {

@@ -105,9 +105,9 @@ void advance_for(int frames) {
 /// The values pass through v0, and the call that follows finds the last of them there.
 void face_object() {
     v0 = value_1F6;
-    camera->pitch() = v0;
+    camera->half_6E() = v0;
     v0 = quarter_turn;
-    camera->heading() = v0;
+    camera->half_70() = v0;
 }
 
 Answer claim_and_set_point() {
@@ -120,11 +120,11 @@ Answer claim_and_set_point() {
         v0 = v0 + a0;  // the 1 readied for the call
         self->state() = v0;
         CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8011E908, 19);
-        // The s16 at 0x801003F8 is read between the pitch and the heading, and stays in v1; the z stays in v0.
-        camera->pitch() = value_1F6;
+        // The s16 at 0x801003F8 is read between the stores of +0x6E and +0x70, and stays in v1; the z stays in v0.
+        camera->half_6E() = value_1F6;
         v1 = resident_801003F8;
-        camera->heading() = quarter_turn;
-        camera->distance() = 5 * v1;
+        camera->half_70() = quarter_turn;
+        camera->half_6C() = 5 * v1;
         camera->point_38()->x() = self->x();
         camera->point_38()->y() = self->y() - point_height;
         v0 = u16(self->z());
@@ -155,10 +155,10 @@ Answer move_apart() {
         }
         JOIN(0x8011EA5C, 6);
         // Both are read before either is stored; the height stays in v1.
-        v0 = camera->pitch();
+        v0 = camera->half_6E();
         v1 = camera->point_38()->y();
         v0 = v0 - 8, v1 = v1 - 10;
-        camera->pitch() = v0;
+        camera->half_6E() = v0;
         camera->point_38()->y() = v1;
         return done();
     }

@@ -107,7 +107,7 @@ Answer zone_event_sequence() {
             CALL(resident_80040B48(start_event), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
-            v0 = main_actor->busy();
+            v0 = main_actor->byte_17B();
             if (!v0) RUN(0x8011E044, 0x8011E090, choose());
         }
         CASE(0x8011E09C, 14) {

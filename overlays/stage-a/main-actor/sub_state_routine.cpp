@@ -111,7 +111,7 @@ Answer set_up() {
         self->code_16A() = 0;
         self->slide_speed() = 0;
         self->fall_speed() = 0;
-        self->busy() = true;
+        self->byte_17B() = true;
         self->rotation_z() = 0;
         self->motion_hold() = MotionHold::none;
         CALL(resident_80053D90(self), 0x8011016C, 9);

@@ -45,13 +45,13 @@ void point_view_at_ref_position() {
     constexpr int y_offset = 140, side_angle = 384;
 
     camera->mode() = camera_mode_1;
-    camera->pitch() = 304;
-    camera->distance() = 1152;
+    camera->half_6E() = 304;
+    camera->half_6C() = 1152;
     camera->arrived() = 0;
     camera->point_38()->fine_x() = ref_position->x() << 16;
     camera->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
     camera->point_38()->fine_z() = ref_position->z() << 16;
-    camera->heading() = main_actor->facing() + camera->yaw() + side_angle;
+    camera->half_70() = main_actor->facing() + camera->yaw() + side_angle;
 }
 
 /// A set event byte starts the sequence; byte +0 is 1 while the object is in view and in range, else 3.

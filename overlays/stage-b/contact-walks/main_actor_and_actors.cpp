@@ -142,11 +142,11 @@ Answer height_and_reach_case() {
         IF (answer < 0, OR(0x8010F640, 6, (progress_800BFA0A & low_bits_mask) < least_low_bits)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);
-            main_actor_record->slope() = -side_contact_142;
+            main_actor_record->input_or_turn() = -side_contact_142;
         } else {
             BLOCK(0x8010F66C, 4);
-            main_actor_record->slope() = -other_contact_142;
-            main_actor_record->code_16A() = Footing::code_10;
+            main_actor_record->input_or_turn() = -other_contact_142;
+            main_actor_record->code_16A() = Code16A::code_10;
         }
         return done();
     }

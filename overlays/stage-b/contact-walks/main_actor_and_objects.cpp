@@ -47,7 +47,7 @@ Answer contact_with_take_hold() {
     SECTION(0x8010F828) {
         CALL(resident_8001F650(main_actor_record, object, object->part(0)), 0x8010F828, 2);
         IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
-            OR(0x8010F844, 4, main_actor_record->code_16A() != Footing::code_8),
+            OR(0x8010F844, 4, main_actor_record->code_16A() != Code16A::code_8),
             OR(0x8010F854, 5, !(main_actor_record->status() & state_gate_bits)))
             return done();
         IF (AT(0x8010F868, 5, faces_contact(main_actor_record, main_actor_record->turn_code()))) {
@@ -112,10 +112,10 @@ Answer height_and_reach_case() {
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
             IF (AT(0x8010FA48, 5, main_actor_record->turn_code() & TurnCode::side)) {
                 BLOCK(0x8010FA5C, 2);
-                main_actor_record->slope() = side_contact_142;
+                main_actor_record->input_or_turn() = side_contact_142;
             } else {
                 BLOCK(0x8010FA64, 3);
-                main_actor_record->slope() = -side_contact_142;
+                main_actor_record->input_or_turn() = -side_contact_142;
             }
             return done();
         }
@@ -133,8 +133,8 @@ Answer height_and_reach_case() {
         }
         PASS(0x8010FAA8, 1, value_142 > 0);
         JOIN(0x8010FAAC, 4);
-        main_actor_record->slope() = value_142;
-        main_actor_record->code_16A() = Footing::code_10;
+        main_actor_record->input_or_turn() = value_142;
+        main_actor_record->code_16A() = Code16A::code_10;
         return done();
     }
 }

@@ -150,7 +150,7 @@ Answer y_resolution() {
             main_actor_record->motion_z() = v0 >> 4;
             CALL(resident_sin(part->angle_0C()), 0x8010D104, 8);
             main_actor_record->vertical_speed() = v0 >> 4;
-            main_actor_record->slope() = part->angle_0C();
+            main_actor_record->input_or_turn() = part->angle_0C();
             board->contact() = true;
             return done();
         }
@@ -425,7 +425,7 @@ Answer locate_board_at_point() {
 
 bool is_point_in_board() {
     const s32 point_y =
-        main_actor_record->probe_point_y();  // the probe point, then the board's middle line, then the depth
+        main_actor_record->second_point_y();  // the second point, then the board's middle line, then the depth
     const s32 middle_y = part->y();
     const s32 depth = point_shallow_offset;
     return in_contact_window(point_y - (middle_y - depth), half_thickness, 2 * half_thickness);
@@ -463,7 +463,7 @@ Answer catch_board_end() {
     ROUTINE(0x8010D700, 20) {
         frame_with_locals.open();
         main_actor_record = a0, board = a1, part = a2;
-        RUN(0x8010D750, 0x8010D84C, measure_board(main_actor_record->probe_point()));
+        RUN(0x8010D750, 0x8010D84C, measure_board(main_actor_record->second_point()));
         if (!passed()) goto missed;
         RUN(0x8010D850, 0x8010DA24, locate_board_at_point());
         if (!passed()) goto missed;

@@ -146,7 +146,7 @@ Answer check_triggers() {
             if (!is_kind_7(main_actor_record->surface_flags())) goto finish;
             BLOCK(0x8010B0E4, 9);
             enter_new_state(main_actor_record);
-        } else IF (AT(0x8010B108, 4, main_actor_record->code_16A() != Footing::code_6),
+        } else IF (AT(0x8010B108, 4, main_actor_record->code_16A() != Code16A::code_6),
                    AND(0x8010B118, 5, main_actor_record->status() & last_test_status),
                    AND(0x8010B12C, 4, !main_actor_record->byte_78()),
                    AND(0x8010B13C, 5, main_actor_record->zone() >= least_byte_2A)) {

@@ -21,10 +21,10 @@ struct Hold {
     enum : u8 { took_hold = 1, code_3 = 3, code_4 = 4, board_end = 8, code_9 = 9, code_12 = 12, code_81 = 0x81 };
 };
 
-/// Values of MainActor::footing, the contact codes of its byte +0x16A. A landing on an object that has a facing leaves
-/// the side of the object's heading or the opposite side, as resident_turn_direction answers.
-struct Footing {
-    enum : u8 { heading_side = 2, opposite_side = 3, code_6 = 6, code_8 = 8, code_10 = 10 };
+/// Values of MainActor::code_16A, the contact codes of its byte +0x16A. A landing on an object that has a facing leaves
+/// a landing side code: 3 when resident_turn_direction answers nonzero, else 2.
+struct Code16A {
+    enum : u8 { landing_side_2 = 2, landing_side_3 = 3, code_6 = 6, code_8 = 8, code_10 = 10 };
 };
 
 /// Bits of a turn code.

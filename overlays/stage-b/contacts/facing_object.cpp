@@ -118,8 +118,8 @@ Answer land() {
         } else {
             BLOCK(0x8010DE0C, 4);
             CALL(test_opposite_side(), 0x8010DE1C, 2);
-            landing_side = v0 != 0 ? Footing::opposite_side : Footing::heading_side;
-            PASS(0x8010DE24, 1, landing_side == Footing::opposite_side);
+            landing_side = v0 != 0 ? Code16A::landing_side_3 : Code16A::landing_side_2;
+            PASS(0x8010DE24, 1, landing_side == Code16A::landing_side_3);
             JOIN(0x8010DE28, 5);
             main_actor_record->code_16A() = landing_side;
             CALL(resident_80054E24(main_actor_record, 0, 0), 0x8010DE3C, 4);

@@ -39,10 +39,10 @@ void set_camera() {
     camera->point_38()->fine_x() = 4832 * 0x10000;
     camera->point_38()->fine_y() = -6983 * 0x10000;
     camera->point_38()->fine_z() = 9255 * 0x10000;
-    camera->pitch() = 304;
-    camera->heading() = 4192;
+    camera->half_6E() = 304;
+    camera->half_70() = 4192;
     camera->arrived() = 0;
-    camera->distance() = 1792;
+    camera->half_6C() = 1792;
 }
 
 /// Measures the orbit's start angle and radius from ref_position.

@@ -202,7 +202,7 @@ void seat_main_actor(Ptr<Carrier> self) {
 Answer await_passenger(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
-            AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->busy()),
+            AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->byte_17B()),
             AND(0x8011F178, 5, !progress_800BF80D), AND(0x8011F18C, 4, !boundary_request)) {
             BLOCK(0x8011F19C, 18);
             self->sub_state() = Departure::starting;

@@ -45,10 +45,10 @@ Answer place_main_actor(Ref<Lift> self) {
         main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->vertical_offset();
         main_actor->z() = self->z();
         CALL(pass_main_actor_position(), 0x801207A4, 11);
-        camera->distance() = ride_value_1F4;
-        camera->pitch() = ride_value_1F6;
+        camera->half_6C() = ride_value_1F4;
+        camera->half_6E() = ride_value_1F6;
         camera->mode() = camera_mode_1;
-        camera->heading() = quarter_turn;
+        camera->half_70() = quarter_turn;
         CALL(resident_8006E294(camera, camera->point_38()), 0x801207D0, 2);
         return done();
     }
@@ -132,7 +132,7 @@ Answer await_trigger(Ref<Lift> self) {
         IF (main_actor->zone() != ride_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
-        IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->busy()), OR(0x801209E0, 5, progress_800BF80D),
+        IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->byte_17B()), OR(0x801209E0, 5, progress_800BF80D),
             OR(0x801209F4, 4, boundary_request))
             return done();
         BLOCK(0x80120A04, 5);
@@ -141,9 +141,9 @@ Answer await_trigger(Ref<Lift> self) {
         CALL(pass_main_actor_position(), 0x80120A18, 16);
         s0 = quarter_turn;
         camera->mode() = camera_mode_1;
-        camera->distance() = ride_value_1F4;
-        camera->pitch() = ride_value_1F6;
-        camera->heading() = quarter_turn;
+        camera->half_6C() = ride_value_1F4;
+        camera->half_6E() = ride_value_1F6;
+        camera->half_70() = quarter_turn;
         self->timer() = departure_runs;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
         take_over_main_actor(state_33);

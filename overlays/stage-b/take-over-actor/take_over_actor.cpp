@@ -18,7 +18,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer await_main_actor() {
     SECTION(0x8011E9E8) {
-        IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->busy()))
+        IF (!self->contact(), OR(0x8011E9E8, 4, !main_actor->contact()), OR(0x8011E9F8, 4, main_actor->byte_17B()))
             return done();
         BLOCK(0x8011EA08, 5);
         if (take_over_flags & bit_200) {
@@ -90,9 +90,9 @@ Answer contact_sequence_body() {
         CASE(0x8011EA6C, 16) {
             ++self->state();
             camera->mode() = camera_mode_1;
-            camera->pitch() = 128;
-            camera->heading() = -eighth_turn;
-            camera->distance() = 5 * resident_801003F8;
+            camera->half_6E() = 128;
+            camera->half_70() = -eighth_turn;
+            camera->half_6C() = 5 * resident_801003F8;
             CALL(resident_8006CBA8(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {

@@ -59,7 +59,7 @@ Answer turn_heading() {
 /// ...)
 Answer test_approach() {
     SECTION(0) {
-        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->busy()))
+        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }

@@ -36,13 +36,13 @@ Answer attach_to_segment() {
     ROUTINE(0x80110584, 44) {
         frame.open();
         actor = a0, segment = a1, pivot = a2;
-        if (!in_contact_window(u16(actor->probe_point_x()) - u16(pivot->x()), lengthwise_window, lengthwise_window))
+        if (!in_contact_window(u16(actor->reference_point_x()) - u16(pivot->x()), lengthwise_window, lengthwise_window))
             goto refused;
-        dz = u16(actor->probe_point_z()) - u16(pivot->z());
+        dz = u16(actor->reference_point_z()) - u16(pivot->z());
         length = u16(segment->reach());  // read once for both boxes, before their bound
         width = segment->half_82();
         if (!in_contact_window(dz, length, width)) goto refused;
-        dy = u16(actor->probe_point_y()) - u16(pivot->y());
+        dy = u16(actor->reference_point_y()) - u16(pivot->y());
         if (!in_contact_window(dy, length, width)) goto refused;
         CALL(resident_cos(pivot->angle_0C()), 0x80110634, 7);
         end_z = end_z_of(segment, v0);
@@ -95,7 +95,7 @@ Answer attach_to_segment() {
         BLOCK(0x801108A8, 18);
         if (actor->contact_code() == Hold::along_steep) goto refused;
         {
-            const s32 point_y = u16(actor->probe_point_y());  // then the pivot's y, then the level under the hand
+            const s32 point_y = u16(actor->reference_point_y());  // then the pivot's y, then the level under the hand
             const s32 pivot_y = u16(pivot->y());
             if (!in_contact_window(point_y - (pivot_y - level), height_window, 2 * height_window)) goto refused;
         }
@@ -107,8 +107,8 @@ Answer attach_to_segment() {
         BLOCK(0x80110968, 36);
         segment->contact() = 1;
         segment->hold_offset() = dz;
-        actor->hold_height() = hang_height;
-        actor->hold_distance() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
+        actor->half_156() = hang_height;
+        actor->half_152() = h(dz) > 0 ? -u16(segment->reach()) : u16(segment->reach());
         contact_part_ptr = pivot;
         contact_object_ptr = segment;
         actor->contact_code() = Hold::at_shallow_end;
@@ -127,14 +127,15 @@ Answer attach_to_segment() {
         far_side = h(pivot->z()) + h(crossing) < actor->z() + from_wall;
         if (!far_side) {
             BLOCK(0x80110938, 12);
-            if (!in_contact_window(u16(actor->probe_point_z()) - (crossing + u16(pivot->z())), z_window, 2 * z_window))
+            if (!in_contact_window(u16(actor->reference_point_z()) - (crossing + u16(pivot->z())), z_window,
+                                   2 * z_window))
                 goto refused;
             margin = size_y - margin;
             if (margin < end_clearance) goto refused;
         } else {
             BLOCK(0x801109F8, 36);
             if (!in_widened_range(
-                    u16(widened_offset(u16(actor->probe_point_z()) - (crossing + u16(pivot->z())), z_window)),
+                    u16(widened_offset(u16(actor->reference_point_z()) - (crossing + u16(pivot->z())), z_window)),
                     2 * z_window + 1))
                 goto refused;
             margin = size_y - margin;
@@ -149,12 +150,12 @@ Answer attach_to_segment() {
         crossing = quotient();
         if (far_side) {
             BLOCK(0x80110AB8, 18);
-            actor->hold_distance() = crossing + side_offset;
+            actor->half_152() = crossing + side_offset;
         } else {
             BLOCK(0x80110B00, 16);
-            actor->hold_distance() = crossing - side_offset;
+            actor->half_152() = crossing - side_offset;
         }
-        actor->hold_height() = rise;
+        actor->half_156() = rise;
         JOIN(0x80110B40, 24);
         hold = 0;
         if (!is_between(u16(pivot->angle_0C()) & angle_mask, level_turn_low, level_turn_high)) {
@@ -174,7 +175,7 @@ Answer attach_to_segment() {
         reach = fixed_mul(segment->reach() - end_margin, v0);
         if (h(reach) > 0) reach = -reach;
         // a hold that reaches beyond the segment's lower end is limited to it
-        if (h(lower) < 0 && h(reach) >= h(lower)) actor->hold_height() = reach;
+        if (h(lower) < 0 && h(reach) >= h(lower)) actor->half_156() = reach;
         v0 = 1;
         if (actor->contact_code() != Hold::along_steep) {
             BLOCK(0x80110C58, 8);

@@ -96,7 +96,7 @@ Answer keep_off_segment() {
         actor->vertical_speed() = v0 >> 4;
         if (actor->contact_code() == 0) {
             BLOCK(0x8010F9A0, 7);
-            actor->slope() = u16(pivot->angle_0C());
+            actor->copied_angle() = u16(pivot->angle_0C());
             segment->contact() = 1;
         }
         goto finish;

@@ -100,10 +100,10 @@ Answer ride_part() {
         CALL(report_landing(record, height), 0x80111D34, 9);
         v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
-            record->slope() = v1;
+            record->copied_angle() = v1;
         } else {
             BLOCK(0x80111D58, 7);
-            record->slope() = v1 - full_turn;
+            record->copied_angle() = v1 - full_turn;
         }
         JOIN(0x80111D74, 8);
         object->contact() = SlopedObject::placed_mark;

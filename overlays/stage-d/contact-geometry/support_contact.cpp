@@ -11,9 +11,9 @@ constexpr int lowest_difference = -60, highest_difference = 20, hold_margin = 30
 
 /// The reference point's distance from the link in the ground plane: both x are read before both z.
 Call measure_reference_distance(Ptr<Player> record, Ptr<Link> link) {
-    const u16 x = record->probe_point_x();
+    const u16 x = record->reference_point_x();
     const s32 dx = x - u16(link->x());
-    const u16 z = record->probe_point_z();
+    const u16 z = record->reference_point_z();
     return measure_distance(dx, z - u16(link->z()));
 }
 
@@ -33,28 +33,28 @@ Answer test_support_contact() {
         BLOCK(0x80111A84, 12);
         {
             const u16 half_height = record->probe_half_height();  // read once, both as it stands and sign-extended
-            const s32 rise = u16(record->probe_point_y()) - u16(link->y());
+            const s32 rise = u16(record->reference_point_y()) - u16(link->y());
             if (!in_contact_window(rise, window_above + half_height, s16(half_height) + window_span)) goto unsupported;
         }
         BLOCK(0x80111AB4, 7);
         difference = u16(record->y()) - u16(link->y());
         if (in_contact_window(difference, -lowest_difference, highest_difference - lowest_difference)) {
             BLOCK(0x80111AD0, 2);
-            record->hold_height() = difference;
+            record->half_156() = difference;
         } else {
             BLOCK(0x80111AD8, 3);
             if (h(difference) >= 0) {
                 BLOCK(0x80111AE4, 2);
-                record->hold_height() = highest_difference;
+                record->half_156() = highest_difference;
             } else {
                 BLOCK(0x80111AEC, 2);
-                record->hold_height() = lowest_difference;
+                record->half_156() = lowest_difference;
             }
         }
         JOIN(0x80111AF4, 9);
         contact_part_ptr = link;
         object_pass_cursor = 1;
-        record->hold_distance() = u16(object->reach()) + hold_margin;
+        record->half_152() = u16(object->reach()) + hold_margin;
         v0 = 1;
         goto finish;
     unsupported:

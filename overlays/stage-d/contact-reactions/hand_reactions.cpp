@@ -27,12 +27,12 @@ Answer hold_front_part() {
         if (s32(object->part(1)->world_x() - object->reach()) < actor->x()) goto out;
         BLOCK(0x80114844, 12);
         {
-            actor->hold_height() = front_hold_height;
+            actor->half_156() = front_hold_height;
             const s32 reaches = u16(object->reach()) + u16(actor->reach());
             actor->contact_code() = held_by_front;
             contact_object_ptr = object;
             end_walk();
-            actor->hold_distance() = -reaches;
+            actor->half_152() = -reaches;
         }
     out:
         JOIN(0x80114874, 5);
@@ -68,7 +68,7 @@ Answer hold_later_part() {
                 BLOCK(0x8011493C, 10);
                 v0 = 1;
                 actor->contact_code() = held_by_later_part;
-                actor->hold_mode() = 1;
+                actor->byte_15C() = 1;
                 contact_object_ptr = object;
                 end_walk();
                 goto out;

@@ -56,9 +56,10 @@ Answer check_frame_end() {
         }
     box_trigger:
         BLOCK(0x8010E9D4, 4);
-        IF (self->busy() == 0, AND(0x8010E9E4, 5, progress_800BF80D == 0), AND(0x8010E9F8, 4, boundary_request == 0),
-            AND(0x8010EA08, 4, start_flag != 0), AND(0x8010EA18, 4, entry_mode == z_and_y_mode),
-            AND(0x8010EA28, 5, self->y() < box_trigger_y), AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
+        IF (self->byte_17B() == 0, AND(0x8010E9E4, 5, progress_800BF80D == 0),
+            AND(0x8010E9F8, 4, boundary_request == 0), AND(0x8010EA08, 4, start_flag != 0),
+            AND(0x8010EA18, 4, entry_mode == z_and_y_mode), AND(0x8010EA28, 5, self->y() < box_trigger_y),
+            AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = object_gate_2;
             transition_state = 2;

@@ -28,7 +28,7 @@ Answer reset_actor() {
         BLOCK(0x8010AC74, 3);
         self->visible() = 1;
         CALL(resident_80055D5C(self), 0x8010AC80, 4);
-        self->slope() = 0;
+        self->copied_angle() = 0;
         self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x8010AC90, 2);
         CALL(resident_80055284(self), 0x8010AC98, 4);

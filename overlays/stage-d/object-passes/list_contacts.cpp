@@ -21,10 +21,10 @@ constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C
 
 constexpr Int answer{v0};
 
-/// Both faces of the object mark it the same way; the second also says so in hold_mode.
+/// Both faces of the object mark it the same way; the second also says so in byte_15C.
 void note_face(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
     contact_object_ptr = object;
-    acting->hold_mode() = second;
+    acting->byte_15C() = second;
     acting->contact_code() = kind_1;
 }
 
@@ -34,10 +34,10 @@ void mark_summed_radii(Ptr<MainActor> acting, Ptr<ListObject> object) {
     object->contact() = 1;
     const s32 own_reach = u16(acting->reach());
     acting->contact_code() = kind_1;
-    acting->hold_mode() = 0;
+    acting->byte_15C() = 0;
     contact_object_ptr = object;
     end_walk();
-    acting->hold_distance() = own_reach + reach - radius_allowance;
+    acting->half_152() = own_reach + reach - radius_allowance;
 }
 
 Answer acting_meets_list_b() {
@@ -112,11 +112,11 @@ Answer acting_meets_list_b() {
                 edge_part = object->part(1);
                 if (edge_part->world_x() - object->reach() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
-                acting->hold_height() = handler_5_offset;
+                acting->half_156() = handler_5_offset;
                 acting->contact_code() = kind_2;
                 contact_object_ptr = object;
                 end_walk();
-                acting->hold_distance() = -(u16(object->reach()) + u16(acting->reach()));
+                acting->half_152() = -(u16(object->reach()) + u16(acting->reach()));
                 goto next;
             }
             CASE(0x80113FFC, 4) {
@@ -147,7 +147,7 @@ Answer acting_meets_list_b() {
         chain_held:
             BLOCK(0x80114014, 3);
             acting->contact_code() = kind_5;
-            acting->hold_mode() = 1;
+            acting->byte_15C() = 1;
         mark:
             JOIN(0x80114020, 3);
             contact_object_ptr = object;
@@ -245,8 +245,8 @@ Answer meet_with_vertical_offset() {
         height = variant_1_height;
     write_offset:
         JOIN(0x80114358, 14);
-        acting->hold_height() = height;
-        acting->hold_distance() = u16(object->reach()) + u16(acting->reach()) - radius_allowance;
+        acting->half_156() = height;
+        acting->half_152() = u16(object->reach()) + u16(acting->reach()) - radius_allowance;
         object->selector() = 1;
         acting->contact_code() = kind_1;
         contact_object_ptr = object;

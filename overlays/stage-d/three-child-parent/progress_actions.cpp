@@ -39,8 +39,8 @@ void face_together(s16 heading, int offset) {
 
 void set_camera_fields() {
     camera->mode() = 1;
-    camera->pitch() = camera_pitch;
-    camera->heading() = camera_heading;
+    camera->half_6E() = camera_pitch;
+    camera->half_70() = camera_heading;
 }
 
 /// Answers 1 when the action has ended the step.

@@ -37,9 +37,9 @@ void set_main_actor_fields() {
     camera->point_38()->fine_x() = 0x393A0000;
     camera->point_38()->fine_y() = s32(0xF5740000);
     camera->point_38()->fine_z() = 0x02EE0000;
-    camera->pitch() = 270;
-    camera->heading() = 2500;
-    camera->distance() = 1056;
+    camera->half_6E() = 270;
+    camera->half_70() = 2500;
+    camera->half_6C() = 1056;
     camera->arrived() = 0;
 }
 

@@ -62,7 +62,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BD8, 3);
         if (main->contact() == 0) goto back;
         BLOCK(0x80138BE4, 3);
-        if (main->busy() != 0) goto back;
+        if (main->byte_17B() != 0) goto back;
         BLOCK(0x80138BF0, 9);
         self->sub_state() = wait_for_80072E60;
         object_gate_byte = two;

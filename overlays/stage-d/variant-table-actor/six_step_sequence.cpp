@@ -74,7 +74,7 @@ Answer six_step_sequence() {
             BLOCK(0x80138D80, 4);
             if (main->contact() == 0) goto animate;
             BLOCK(0x80138D90, 4);
-            if (main->busy() != 0) goto animate;
+            if (main->byte_17B() != 0) goto animate;
             BLOCK(0x80138DA0, 4);
             if (object_gate_byte == 0) {
                 BLOCK(0x80138DB0, 1);

@@ -35,7 +35,7 @@ Answer set_up() {
                 start_facing = entry_facing;
                 self->facing() = entry_facing;
                 mode = mode_record_ptr;
-                self->slope() = 0;
+                self->half_142() = 0;
                 self->rotation_z() = 0;
                 mode->sub_mode() = room_sub_mode;
                 mode->step() = room_step;
@@ -48,7 +48,7 @@ Answer set_up() {
         }
         BLOCK(0x8010A040, 2);
         CALL(resident_80055D5C(self), 0x8010A048, 4);
-        self->slope() = 0;
+        self->half_142() = 0;
         self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x8010A058, 2);
         CALL(resident_80055284(self), 0x8010A060, 4);

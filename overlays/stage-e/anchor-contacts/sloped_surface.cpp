@@ -107,7 +107,7 @@ Answer meet_sloped_surface() {
             mover->motion_x() = v0 >> 4;
             CALL(resident_sin(surface->rotation_z()), 0x8010CD98, 7);
             mover->vertical_speed() = v0 >> 4;
-            mover->slope() = surface->rotation_z();
+            mover->half_142() = surface->rotation_z();
             if (mover->contact_code() != 0) goto finish;
             BLOCK(0x8010CDB4, 3);
             surface->contact() = 1;

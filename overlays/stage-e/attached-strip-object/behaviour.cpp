@@ -56,16 +56,16 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->state() = attached_state;
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
-    main_actor->hold_mode() = 0;
+    main_actor->byte_15C() = 0;
     main_actor->contact_code() = 1;
     main_actor->parent() = Ptr<Actor>{part};
     main_actor->flags_14A() = side | attach_bit;
     const u16 own_reach = self->reach();
     const u16 rider_reach = main_actor->reach();
-    main_actor->hold_distance() = own_reach + rider_reach + attach_bias;
+    main_actor->half_152() = own_reach + rider_reach + attach_bias;
     const u16 rider_y = main_actor->y();
     const u16 part_y = Ptr<Part> { part } -> y();
-    main_actor->hold_height() = rider_y - part_y;
+    main_actor->half_156() = rider_y - part_y;
 }
 
 s32 height_difference(Ref<AttachedObject> self) {

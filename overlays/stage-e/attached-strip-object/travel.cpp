@@ -83,7 +83,7 @@ Answer travel_step() {
         JOIN(0x80129AA0, 2);
         if (v0 == 0) goto at_0x80129C68;
         BLOCK(0x80129AA8, 7);
-        rider->hold_height() = u16(rider->hold_height()) + distance(self);
+        rider->half_156() = u16(rider->half_156()) + distance(self);
         return ret();
 
         // ---- the mirror of a partner ----

@@ -57,10 +57,10 @@ Answer carry_up() {
         main_actor->z() = self->z();
         substitute_input_bits = 0;
         self->state() = self->state() + 1;
-        view->pitch() = 96;
-        view->heading() = 1024;
+        view->half_6E() = 96;
+        view->half_70() = 1024;
         view->mode() = u8(phase);
-        view->distance() = 1750;
+        view->half_6C() = 1750;
         CALL(resident_8006CBA8(self->position()), 0x80114604, 3);
         self->sound_countdown() = s16(phase);
         goto done;

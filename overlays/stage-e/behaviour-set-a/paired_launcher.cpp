@@ -132,9 +132,9 @@ Answer run_paired_launcher_body() {
         BLOCK(0x80114280, 5);
         self->state() = launching;
         CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x80114294, 21);
-        camera->distance() = 1400;
-        camera->pitch() = 256;
-        camera->heading() = 1024;
+        camera->half_6C() = 1400;
+        camera->half_6E() = 256;
+        camera->half_70() = 1024;
         camera->point_38()->x() = self->x();
         camera->point_38()->y() = self->y();
         camera->point_38()->z() = self->z();

@@ -175,7 +175,7 @@ Answer second_transition_request() {
     constexpr Ref<SetGActor> self{a0};
 
     ROUTINE(0x80125380, 5) {
-        v1 = main_actor->busy();
+        v1 = main_actor->byte_17B();
         if (v1 != 0) return leave(second_transition_return);
         BLOCK(0x80125394, 5);
         if (progress_800BF80D != 0) goto finish;

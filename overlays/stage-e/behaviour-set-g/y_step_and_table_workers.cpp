@@ -10,7 +10,7 @@ namespace {
 
 enum YStepState : u8 { y_stepping, spawning, counting_down };
 
-constexpr s32 y_decrement = 10, pitch_step = 7, focus_step = 11;
+constexpr s32 y_decrement = 10, step_6E = 7, point_step = 11;
 constexpr s32 y_step_sound = 139, spawn_event = 11, countdown_frames = 16;
 
 /// It takes 10 a call off its y, and 7 and 11 off the main actor's halfwords +0x1C6 and +0x1F6 (reached from
@@ -40,9 +40,9 @@ Answer y_step_with_spawn() {
         BLOCK(0x80124698, 19);
         self->y() -= y_decrement;
         {
-            const u16 pitch = camera->pitch(), focus_y = camera->point_38()->y();
-            camera->pitch() = pitch - pitch_step;
-            camera->point_38()->y() = focus_y - focus_step;
+            const u16 value_6E = camera->half_6E(), point_y = camera->point_38()->y();
+            camera->half_6E() = value_6E - step_6E;
+            camera->point_38()->y() = point_y - point_step;
         }
         below = self->y() < self->rest_y();
         rest = u16(self->rest_y());
@@ -245,7 +245,7 @@ Answer table_driven_worker() {
             flags = main->contact();
             if (!(flags & 0x80)) goto finish;
             BLOCK(0x801249FC, 4);
-            if (main->busy()) goto finish;
+            if (main->byte_17B()) goto finish;
             BLOCK(0x80124A0C, 6);
             v1 = object_gate_2;
             object_gate_byte = object_gate_2;

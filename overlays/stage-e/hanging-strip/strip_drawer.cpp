@@ -136,11 +136,11 @@ Answer draw_strip() {
         BLOCK(0x80128E64, 6);
         if (!(main_actor->side() & 1)) goto held_from_span;
         BLOCK(0x80128E7C, 6);
-        main_actor->hold_distance() = s16(self->coupling_base() + offset);
+        main_actor->half_152() = s16(self->coupling_base() + offset);
         goto colour;
     held_from_span:
         BLOCK(0x80128E94, 5);
-        main_actor->hold_distance() = s16(self->coupling_span() - (self->coupling_base() + offset));
+        main_actor->half_152() = s16(self->coupling_span() - (self->coupling_base() + offset));
     placed:
         JOIN(0x80128EA8, 1);
     colour:

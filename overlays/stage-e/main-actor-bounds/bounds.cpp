@@ -169,7 +169,7 @@ Answer gated_tests() {
 
 /// Nonzero while something holds the actor: its own +0x17B, progress_800BF80D or boundary_request.
 s32 held(Ptr<BoundedActor> self) {
-    const s32 own = self->busy();
+    const s32 own = self->byte_17B();
     const s32 progress = progress_800BF80D;
     return own | progress | boundary_request;
 }

@@ -19,11 +19,11 @@ constexpr u8 kind_17_state = 4;
 void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->contact() = 1;
     actor->contact_code() = held_plainly;
-    actor->hold_mode() = 0;
+    actor->byte_15C() = 0;
     selected_object_ptr = object;
     end_walk();
     const u16 reach = object->reach();
-    actor->hold_distance() = reach + u16(actor->reach()) - kind_17_gap;
+    actor->half_152() = reach + u16(actor->reach()) - kind_17_gap;
 }
 
 /// The gate writes for a record above variant 10: object_gate_byte, X's +4 and the two scratchpad halves.
@@ -35,13 +35,13 @@ void gate_writes(Ptr<MainActor> actor) {
 }
 
 void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
-    actor->hold_height() = kind_16_value_156;
+    actor->half_156() = kind_16_value_156;
     const u16 reach = object->reach();
     const s32 distance = reach + u16(actor->reach()) - kind_16_gap;
     actor->contact_code() = held_at_height;
     selected_object_ptr = object;
     end_walk();
-    actor->hold_distance() = distance;
+    actor->half_152() = distance;
 }
 
 Answer second_list_pass() {

@@ -95,10 +95,10 @@ Answer push_sequence() {
             self->step() = PushStep::waiting_for_resident;
             a0 = word(self) + 0x2C;
             main_actor_base->mode() = 1;  // main_actor +0x1EC
-            main_actor_base->pitch() = value_1F6;
+            main_actor_base->half_6E() = value_1F6;
             v1 = resident_801003F8;
-            main_actor_base->heading() = value_1F8;
-            main_actor_base->distance() = s32(s16(v1)) * scale_1F4;
+            main_actor_base->half_70() = value_1F8;
+            main_actor_base->half_6C() = s32(s16(v1)) * scale_1F4;
             CALL(resident_8006CBA8(a0.as<Position>()), 0x8011B2A0, 2);
             goto finish;
         }

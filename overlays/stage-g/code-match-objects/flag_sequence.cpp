@@ -48,7 +48,7 @@ Answer flag_sequence_body() {
             }
             BLOCK(0x80116C70, 4);
             {
-                const bool free = main->busy() == 0;
+                const bool free = main->byte_17B() == 0;
                 v0 = progress_page;
                 if (free) goto index_first;
             }
@@ -170,7 +170,7 @@ Answer flag_sequence_body() {
             }
             BLOCK(0x80116F28, 4);
             {
-                const bool free = main->busy() == 0;
+                const bool free = main->byte_17B() == 0;
                 v0 = progress_page;
                 if (free) goto code_second;
             }

@@ -125,7 +125,7 @@ Answer dispatch_stage() {
 
     exit_corner:
         BLOCK(0x801125B8, 4);
-        if (actor->busy()) goto finish;
+        if (actor->byte_17B()) goto finish;
         BLOCK(0x801125C8, 5);
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x801125DC, 4);

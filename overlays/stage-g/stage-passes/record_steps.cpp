@@ -7,14 +7,14 @@
 namespace stage_g::stage_passes {
 namespace {
 
-/// Takes the exit when the record stands past the corner, unless the record is busy, progress_800BF80D is set or an
-/// exit is on its way. v0 is never 0.
+/// Takes the exit when the record stands past the corner, unless the record's +0x17B is set, progress_800BF80D is set
+/// or an exit is on its way. v0 is never 0.
 Answer gated_exit() {
     constexpr Ref<MainActor> record{a0};
 
     ROUTINE(0x80112654, 4) {
         // The test's delay slot loads the flags' page on both ways, and the flow controller enters there.
-        if (record->busy()) {
+        if (record->byte_17B()) {
             v0 = progress_page;
             goto finish;
         }

@@ -199,22 +199,22 @@ Answer run_linked_state() {
             if (linked) goto beside_parent;
         }
         BLOCK(0x8010B8C0, 4);
-        height = u16(parent->y()) + u16(self->hold_height());
+        height = u16(parent->y()) + u16(self->half_156());
         goto store_height;
     beside_parent:
         BLOCK(0x8010B8D0, 7);
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x8010B8EC, 10);
         {
-            const s32 across = mul(self->hold_distance(), v0) >> 12;
+            const s32 across = mul(self->half_152(), v0) >> 12;
             self->x() = u16(parent->x()) + across;
         }
         CALL(resident_sin(angle), 0x8010B914, 12);
         {
-            const s32 along = mul(self->hold_distance(), v0) >> 12;
+            const s32 along = mul(self->half_152(), v0) >> 12;
             self->z() = u16(parent->z()) - along;
         }
-        height = u16(parent->y()) + u16(self->hold_height());
+        height = u16(parent->y()) + u16(self->half_156());
         v0 = 0;
     store_height:
         JOIN(0x8010B944, 7);

@@ -23,10 +23,10 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
     object->contact() = 1;
     own_reach = u16(probing->reach());
     probing->contact_code() = kind_23_hit;
-    probing->hold_mode() = 0;
+    probing->byte_15C() = 0;
     contact_object_ptr = object;
     end_walk();
-    probing->hold_distance() = reach + own_reach - reach_allowance;
+    probing->half_152() = reach + own_reach - reach_allowance;
 }
 
 // ---- the probe point at a swing point ----
@@ -79,7 +79,7 @@ Answer reach_swing_point_body() {
         }
         BLOCK(0x80109C30, 5);
         v0 = 1;
-        probing->hold_height() = swing_arm_length;
+        probing->half_156() = swing_arm_length;
         contact_link_ptr = anchor;  // the anchor of the swing point that the probe point reached
     finish:
         JOIN(0x80109C44, 8);

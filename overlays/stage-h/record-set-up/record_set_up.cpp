@@ -27,7 +27,7 @@ Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
         CALL(resident_8006F0E4(), 0x8010B984, 3);
         self->visible() = one;
         CALL(resident_80055D5C(self), 0x8010B990, 4);
-        self->slope() = 0;
+        self->half_142() = 0;
         self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x8010B9A0, 2);
         CALL(resident_80055284(self), 0x8010B9A8, 4);

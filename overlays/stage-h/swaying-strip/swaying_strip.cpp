@@ -123,13 +123,13 @@ Answer draw_strip() {
             BLOCK(0x80117898, 4);
             if ((main_actor->side() & 1) == 0) goto bit_0_clear;
             BLOCK(0x801178A8, 6);
-            main_actor->hold_distance() = self->coupling_base() + lower_offset;
+            main_actor->half_152() = self->coupling_base() + lower_offset;
             goto draw;
         bit_0_clear:
             BLOCK(0x801178C0, 11);
             {
                 const s32 coupled = self->coupling_base() + lower_offset;
-                main_actor->hold_distance() = self->coupling_span() - coupled;
+                main_actor->half_152() = self->coupling_span() - coupled;
             }
         draw:
             BLOCK(0x801178EC, 4);

@@ -18,8 +18,8 @@ enum SpotState : u8 { first_call, follow_spot };
 constexpr Table<u32> orbit_handlers{0x80108FE8};
 constexpr int orbit_state_count = 6;
 
-/// The camera's usual distance and pitch, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
-constexpr s16 default_distance = 1280, default_pitch = 160;
+/// The alternative orbit radius and the half after it, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
+constexpr s16 default_distance = 1280, default_value_6E = 160;
 
 /// Orbit distances and elevations: the set-up's own, the start from section 4 on, and the close follow's.
 constexpr s16 set_up_distance = -2000, section_4_distance = -1800;
@@ -75,7 +75,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
         if (record->mode() != radius_from_record) goto view_radius;
         BLOCK(0x00, 4);
         CALL(resident_sin(record->elevation()), 0x10, 6);
-        rise = u32(0 - mul(v0, record->distance())) >> 12;
+        rise = u32(0 - mul(v0, record->alternate_distance())) >> 12;
         goto add_base;
     view_radius:
         BLOCK(0x28, 4);
@@ -121,8 +121,8 @@ Answer run_orbit_controller() {
         CASE(0x8010AD64, 26) {
             // Set-up: the defaults, the orbit behind the actor, then the close follow, a start below section 4 or one
             // from section 4 on.
-            camera->distance() = default_distance;
-            camera->pitch() = default_pitch;
+            camera->alternate_distance() = default_distance;
+            camera->half_6E() = default_value_6E;
             view = view_origin;
             camera_distance = set_up_distance;
             record->set_up_byte() = 0;

@@ -30,7 +30,7 @@ Answer approach_orbit_spot_body() {
         if (record->mode() != radius_from_record) goto view_radius;
         BLOCK(0x8010A9D4, 3);
         CALL(resident_cos(elevation), 0x8010A9E0, 2);
-        radius = 0 - record->distance();
+        radius = 0 - record->alternate_distance();
         goto ground;
     view_radius:
         BLOCK(0x8010A9E8, 4);

@@ -107,13 +107,13 @@ Answer find_bind_object() {
             BLOCK(0x8010AA2C, 11);
             object->contact() = one;
             record->contact_code() = one;
-            record->hold_mode() = 0;
+            record->byte_15C() = 0;
             selected_object_ptr = object;
             end_walk();
             {
                 const u16 object_reach = object->reach();
                 const u16 record_reach = record->reach();
-                record->hold_distance() = object_reach + record_reach - bind_clearance;  // the bind radius
+                record->bind_radius() = object_reach + record_reach - bind_clearance;
             }
         skipped:
             BLOCK(0x8010AA58, 1);

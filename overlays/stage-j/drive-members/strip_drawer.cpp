@@ -134,13 +134,13 @@ Answer draw_strip() {
         BLOCK(0x80115160, 6);
         if (!(main_actor->side() & 1)) goto from_second_base;
         BLOCK(0x80115178, 6);
-        main_actor->hold_distance() = s16(self->first_offset_base() + offset);
+        main_actor->bind_radius() = s16(self->first_offset_base() + offset);
         goto draw_segment;
     from_second_base:
         BLOCK(0x80115190, 5);
         {
             const u16 second_base = self->second_offset_base();
-            main_actor->hold_distance() = s16(second_base - (self->first_offset_base() + offset));
+            main_actor->bind_radius() = s16(second_base - (self->first_offset_base() + offset));
         }
 
     draw_segment:

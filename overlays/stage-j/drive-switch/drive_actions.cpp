@@ -95,7 +95,7 @@ Answer lengthen_extent_body() {
         follow_extent(self);
         if (self->trigger() == 0) return leave(plain_return);
         BLOCK(0x801157F0, 7);
-        moved_main_actor->hold_height() = s16(u16(moved_main_actor->hold_height()) + step);
+        moved_main_actor->bind_height() = s16(u16(moved_main_actor->bind_height()) + step);
         return ret();
     }
 }

@@ -119,7 +119,7 @@ Answer set_up_by_area_entry() {
             CALL(resident_8003315C(actor), 0x80109454, 1);
         tail:
             JOIN(0x80109458, 3);
-            actor->slope() = 0;
+            actor->half_142() = 0;
             actor->rotation_z() = 0;
             CALL(resident_80054198(actor), 0x80109464, 4);
             CALL(resident_object_change_state(actor, set_up_state, 0), 0x80109474, 17);

@@ -77,7 +77,7 @@ Answer bobbing_state(Routine bob_at_level) {
             self->fall_speed() = 0;
             self->half_58() = 0;
             self->vertical_motion() = 0;
-            self->busy() = one;
+            self->byte_17B() = one;
             CALL(resident_80053D90(self), 0x8010AB98, 10);
             self->flag_181() = one;
             self->byte_146() = 0;

@@ -28,19 +28,19 @@ Answer grab_plank() {
         if (actor->zone() != 1) goto no_grab;
         BLOCK(0x80109FBC, 8);
         {
-            const s32 z = actor->probe_point_z(), centre_z = pose->z();
+            const s32 z = actor->hand_point_z(), centre_z = pose->z();
             if (outside_z_window(z, centre_z)) goto no_grab;
         }
         BLOCK(0x80109FDC, 10);
         {
-            const s32 x = u16(actor->probe_point_x()), centre_x = u16(pose->x());
+            const s32 x = u16(actor->hand_point_x()), centre_x = u16(pose->x());
             dx = x - centre_x;
             const s32 half_length = plank->half_length(), span = plank->box_span();
             if (outside_box(dx, half_length, span)) goto no_grab;
         }
         BLOCK(0x8010A004, 8);
         {
-            const s32 y = u16(actor->probe_point_y()), centre_y = u16(pose->y());
+            const s32 y = u16(actor->hand_point_y()), centre_y = u16(pose->y());
             dy = y - centre_y;
             const s32 half_length = plank->half_length(), span = plank->box_span();
             if (outside_box(dy, half_length, span)) goto no_grab;
@@ -100,7 +100,7 @@ Answer grab_plank() {
     near_line:
         BLOCK(0x8010A250, 12);
         {
-            const s32 y = u16(actor->probe_point_y()), centre_y = u16(pose->y()), offset = rise;
+            const s32 y = u16(actor->hand_point_y()), centre_y = u16(pose->y()), offset = rise;
             if (u32((y - (centre_y - offset) + face_distance) & 0xFFFF) > hand_band) goto no_grab;
         }
         BLOCK(0x8010A280, 8);
@@ -122,14 +122,14 @@ Answer grab_plank() {
         BLOCK(0x8010A2D8, 14);
         plank->contact() = 1;
         plank->contact_offset() = dx;
-        actor->hold_height() = 0;
+        actor->half_156() = 0;
         if (s16(dx) <= 0) goto left_hold;
         BLOCK(0x8010A310, 4);
-        actor->hold_distance() = hold_inset - u16(plank->half_length());
+        actor->half_152() = hold_inset - u16(plank->half_length());
         goto held;
     left_hold:
         BLOCK(0x8010A320, 4);
-        actor->hold_distance() = u16(plank->half_length()) - hold_inset;
+        actor->half_152() = u16(plank->half_length()) - hold_inset;
     held:
         JOIN(0x8010A330, 16);
         grab_pose_ptr = pose;

@@ -103,7 +103,7 @@ Answer make_plank_solid() {
         actor->motion_z() = 0;
         CALL(resident_sin(pose->angle()), 0x80109980, 8);
         actor->vertical_speed() = s32(v0) >> 4;
-        actor->slope() = u16(pose->angle());
+        actor->plank_angle() = u16(pose->angle());
         plank->contact() = 1;
         goto finish;
 

@@ -30,7 +30,7 @@ Answer take_support() {
         }
         BLOCK(0x8010BBD8, 5);
         selected_object_ptr = other;
-        subject->hold_mode() = 0;
+        subject->byte_15C() = 0;
         subject->contact_code() = held_on;
         other->contact() = 1;
         v0 = 1;

@@ -75,7 +75,7 @@ Answer search_hit() {
                 listed->contact() = one;
                 const u16 subject_reach = subject->reach();
                 subject->contact_code() = held_on;
-                subject->hold_mode() = 0;
+                subject->byte_15C() = 0;
                 selected_object_ptr = listed;
                 end_walk();
                 subject->hold_distance() = listed_reach + subject_reach - contact_offset_margin;
@@ -87,7 +87,7 @@ Answer search_hit() {
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B9E0, 4);
             selected_object_ptr = listed;  // the test has ended the walk itself
-            subject->hold_mode() = 0;
+            subject->byte_15C() = 0;
             subject->contact_code() = held_on;
             listed->contact() = one;
         skipped:

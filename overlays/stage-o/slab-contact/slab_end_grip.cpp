@@ -14,7 +14,7 @@ constexpr u8 slab_grip = 8;  // in contact_code
 
 /// Whether the second point lies within band_half of the centre line.
 bool near_centre_line(Ptr<MainActor> self, Ptr<SlabLink> link, s32 face_offset) {
-    const u16 y = u16(self->probe_point_y());
+    const u16 y = u16(self->second_point_y());
     const s32 centre = u16(link->y()) - face_offset;
     return u16(y - centre + band_half) <= 2 * band_half;
 }
@@ -34,11 +34,11 @@ Answer test_slab_end_grip() {
         frame.open();
         self = a0, link = a2, slab = a1;
         {
-            const u16 x = u16(self->probe_point_x());
+            const u16 x = u16(self->second_point_x());
             if (!across_slab(x - u16(link->x()))) goto missed;
         }
         RUN(0x8010A5A4, 0x8010A650,
-            measure_slab(slab, link, self->probe_point()->y(), self->probe_point()->z(), dz, run, rise));
+            measure_slab(slab, link, self->second_point()->y(), self->second_point()->z(), dz, run, rise));
         if (!passed()) goto missed;
 
         // The end test holds for a level slab too.

@@ -11,9 +11,9 @@ namespace {
 
 using namespace stage_objects;
 
-/// The camera that the steps place: its pitch and heading, its point, and the distance as a multiple of the
-/// s16 at 0x801003F8.
-constexpr s16 event_pitch = 128, event_heading = 1024;
+/// The main actor's halves +0x1F6 and +0x1F8 that the steps set with the camera's point; +0x1F4 they set to a
+/// multiple of the s16 at 0x801003F8.
+constexpr s16 event_value_1F6 = 128, event_value_1F8 = 1024;
 
 /// The effects that the steps spawn at the acting record, replacing one another in spawned_object_ptr_b.
 constexpr s32 first_effect_id = 2560, second_effect_id = 2561;
@@ -32,7 +32,7 @@ bool count_down(Ptr<Actor> self, Int left) {
 /// (record): places the camera over the record, and waits until it has arrived.
 Answer place_camera_over_record() {
     constexpr s16 point_y_offset = 320, point_z_offset = 400;
-    constexpr s32 distance_factor = 5;
+    constexpr s32 factor_1F4 = 5;
     enum Phase : u8 { placing, awaiting_camera };
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -54,10 +54,10 @@ Answer place_camera_over_record() {
         self->script_step() = awaiting_camera;
         CALL(resident_8006E1C0(camera_mode_1), 0x8010B8F0, 23);
         view = camera;
-        view->pitch() = event_pitch;
+        view->half_6E() = event_value_1F6;
         base = resident_801003F8;
-        view->heading() = event_heading;
-        view->distance() = base * distance_factor;
+        view->half_70() = event_value_1F8;
+        view->half_6C() = base * factor_1F4;
         view->point_38()->x() = self->x();
         view->point_38()->y() = self->y() + point_y_offset;
         view->point_38()->z() = self->z() - point_z_offset;
@@ -77,25 +77,25 @@ Answer place_camera_over_record() {
 /// What the two steps that hand the main actor's position to resident_8006CBA8 set.
 struct MainActorSetting {
     u8 camera_mode;
-    s32 distance_factor;
+    s32 factor_1F4;
 };
 
-/// a0 is not read: sets the camera's mode, angles and distance and hands resident_8006CBA8 the main actor's position,
+/// a0 is not read: sets the main actor's +0x1EC to +0x1F8 and hands resident_8006CBA8 the main actor's position,
 /// all in one frame.
 Answer set_at_main_actor(MainActorSetting setting) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Camera> view{v1};
-    constexpr Int base{a0}, distance{v0};
+    constexpr Int base{a0}, value_1F4{v0};
 
     ROUTINE(0x8010B974, 18) {
         frame.open();
         view = camera;
         view->mode() = setting.camera_mode;
-        view->pitch() = event_pitch;
+        view->half_6E() = event_value_1F6;
         base = resident_801003F8;
-        view->heading() = event_heading;
-        distance = base * setting.distance_factor;
-        view->distance() = distance;
+        view->half_70() = event_value_1F8;
+        value_1F4 = base * setting.factor_1F4;
+        view->half_6C() = value_1F4;
         CALL(resident_8006CBA8(main_actor->position()), 0x8010B9BC, 4);
         return frame.ret(1);
     }

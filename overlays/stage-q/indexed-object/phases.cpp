@@ -208,10 +208,10 @@ void aim_camera(Ptr<IndexedObject> self) {
     constexpr Ref<Camera> view{a3};
 
     view = camera;
-    view->pitch() = camera_half_6E;
+    view->half_6E() = camera_half_6E;
     v0 = resident_801003F8;
-    view->heading() = camera_half_70;
-    view->distance() = v0 << 2;
+    view->half_70() = camera_half_70;
+    view->half_6C() = v0 << 2;
     view->point_38()->x() = self->x();
     view->point_38()->y() = centre_point_y(self);
     view->point_38()->z() = self->z();

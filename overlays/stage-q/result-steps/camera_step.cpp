@@ -15,14 +15,14 @@ struct StepFlag {
 
 /// The camera looks at a point 200 short of the record's x and half its top above its y.
 constexpr s32 focus_x_offset = 200;
-constexpr u16 watching_pitch = 0xC0, watching_heading = 0x680;
-constexpr u32 distance_shift = 2;
+constexpr u16 watching_value_1F6 = 0xC0, watching_value_1F8 = 0x680;
+constexpr u32 shift_1F4 = 2;
 
 /// a0: the record. 1 once the camera has arrived, else 0.
 Answer watch_record() {
     constexpr Ref<Actor> self{a1};
     constexpr Ref<Camera> view{a0};
-    constexpr Int step{v1}, distance{v0}, half_top{v1};
+    constexpr Int step{v1}, value_1F4{v0}, half_top{v1};
 
     ROUTINE(0x8010CAF8, 5) {
         self = a0;
@@ -39,10 +39,10 @@ Answer watch_record() {
         view = camera;
         self->script_step() = StepFlag::started;
         view->mode() = camera_mode_1;
-        view->pitch() = watching_pitch;
-        distance = resident_801003F8;
-        view->heading() = watching_heading;
-        view->distance() = distance << distance_shift;
+        view->half_6E() = watching_value_1F6;
+        value_1F4 = resident_801003F8;
+        view->half_70() = watching_value_1F8;
+        view->half_6C() = value_1F4 << shift_1F4;
         view->point_38()->x() = u16(self->x()) - focus_x_offset;
         half_top = self->vertical_offset();
         half_top = (half_top + s32(u32(half_top) >> 31)) >> 1;  // rounded toward zero

@@ -35,7 +35,7 @@ enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_resident_answe
 constexpr s32 set_up_argument = 12, set_up_id = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
 constexpr u8 appearance_start = 6, level_step = 8, shown = 2;
-constexpr s16 appearing_camera_heading = 1280;
+constexpr s16 appearing_value_1F8 = 1280;
 constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
 
 /// What the contact hands resident_80040B48 while progress_800BF8E6 is 0, and the event resident_80040C00.
@@ -356,7 +356,7 @@ Answer appear() {
         self->second_level() = 255;
         self->third_level() = 255;
         self->flags_0D() = v1 | shown;
-        view->heading() = appearing_camera_heading;
+        view->half_70() = appearing_value_1F8;
         view->point_38()->x() = self->x();
         view->point_38()->y() = centre_point_y(self);
         view->point_38()->z() = self->z();

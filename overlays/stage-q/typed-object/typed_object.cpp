@@ -219,7 +219,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A4A0, 4);
         if (!main_record->contact()) goto finish;
         BLOCK(0x8010A4B0, 4);
-        if (main_record->busy()) goto finish;
+        if (main_record->byte_17B()) goto finish;
         BLOCK(0x8010A4C0, 5);
         if (progress_800BFA40 < progress_to_advance) goto below_progress;
         BLOCK(0x8010A4D4, 10);

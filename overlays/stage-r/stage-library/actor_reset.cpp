@@ -21,7 +21,7 @@ Answer reset_actor() {
         // +1 is 1 before resident_80055D5C runs.
         self->visible() = 1;
         CALL(resident_80055D5C(self), 0x80109F74, 4);
-        self->slope() = 0;
+        self->half_142() = 0;
         self->rotation_z() = 0;
         CALL(resident_80054198(self), 0x80109F84, 2);
         CALL(resident_80055284(self), 0x80109F8C, 4);

@@ -63,7 +63,7 @@ Answer run_exit_sequence() {
             BLOCK(0x8010A738, 4);
             if (main->contact() == 0) goto out;
             BLOCK(0x8010A748, 4);
-            if (main->busy() != 0) goto out;
+            if (main->byte_17B() != 0) goto out;
             BLOCK(0x8010A758, 10);
             ++self->sequence_step();
             object_gate_byte = object_gate_2;

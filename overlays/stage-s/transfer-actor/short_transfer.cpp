@@ -35,7 +35,7 @@ Answer run_short_transfer() {
             BLOCK(0x8010AC68, 5);
             if (main_actor->contact() == 0) goto out;
             BLOCK(0x8010AC7C, 5);
-            if (main_actor->busy() != 0) goto out;
+            if (main_actor->byte_17B() != 0) goto out;
             BLOCK(0x8010AC90, 4);
             object_gate_byte = 2;
             self->selector() = departing;

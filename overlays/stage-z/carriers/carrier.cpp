@@ -202,7 +202,7 @@ Answer carry_on_boarding_body() {
             main->z() = stop_z;
             if (!main->contact()) goto tail;
             BLOCK(0x8012C6C4, 4);
-            if (main->busy()) goto tail;
+            if (main->byte_17B()) goto tail;
             BLOCK(0x8012C6D4, 5);
             if (progress_800BF80D != 0) goto tail;
             BLOCK(0x8012C6E8, 4);

@@ -17,7 +17,7 @@ struct CarriedPart : Part {
 
 inline constexpr int carry_speed = 10;
 inline constexpr int moving_sound = 54, moving_sound_a1 = -9, moving_sound_a2 = -60;
-inline constexpr int camera_distance_1750 = 1750, camera_pitch_64 = 64, camera_heading_3072 = 3072;
+inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 3072;
 
 /// The sound of a moving carrier comes on every tenth frame.
 inline bool moving_sound_is_due() {
@@ -35,10 +35,10 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
 }
 
 inline void place_camera() {
-    camera->distance() = camera_distance_1750;
-    camera->pitch() = camera_pitch_64;
+    camera->half_6C() = value_1F4_1750;
+    camera->half_6E() = value_1F6_64;
     camera->mode() = stage_objects::camera_mode_1;
-    camera->heading() = camera_heading_3072;
+    camera->half_70() = value_1F8_3072;
 }
 
 /// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its

@@ -145,7 +145,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129C94, 4);
             if (!main->contact()) goto tail;
             BLOCK(0x80129CA4, 4);
-            if (main->busy()) goto tail;
+            if (main->byte_17B()) goto tail;
             BLOCK(0x80129CB4, 5);
             if (progress_800BF80D != 0) goto tail;
             BLOCK(0x80129CC8, 4);
@@ -154,11 +154,11 @@ Answer carry_on_boarding() {
             object_gate_byte = object_gate_2;
             ++carrier->sub_state();  // in the call's delay slot
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
-            heading = camera_heading_3072;
-            camera->distance() = camera_distance_1750;
+            heading = value_1F8_3072;
+            camera->half_6C() = value_1F4_1750;
             camera->mode() = stage_objects::camera_mode_1;
-            camera->pitch() = camera_pitch_64;
-            camera->heading() = heading;
+            camera->half_6E() = value_1F6_64;
+            camera->half_70() = heading;
             carrier->step_timer() = boarding_carry_frames;  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x80129D30, 7);
             main->main_state() = 4;

@@ -151,13 +151,13 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
         }
         JOIN(0x8010E2C0, 6);
         bound -= object->vertical_offset();
-        IF (bound < main->hold_height(), OR(0x8010E2D8, 5, object->contact() & Stacking::carrying)) {
+        IF (bound < main->grab_height(), OR(0x8010E2D8, 5, object->contact() & Stacking::carrying)) {
             BLOCK(0x8010E308, 1);
-            main->hold_mode() = GrabMode::mode_1;
+            main->grab_mode() = GrabMode::mode_1;
         } else {
             BLOCK(0x8010E2EC, 7);
-            main->hold_mode() = GrabMode::mode_2;
-            main->hold_height() = bound;
+            main->grab_mode() = GrabMode::mode_2;
+            main->grab_height() = bound;
         }
         JOIN(0x8010E30C, 8);
         main->contact_code() = GrabState::grabbed;
@@ -210,12 +210,12 @@ Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
             object->contact() = true;
             object->event() = to_byte_angle(direction + half_turn);
         }
-        main->hold_height() = attach_height;
+        main->grab_height() = attach_height;
         main->contact_code() = GrabState::attached;
-        main->hold_mode() = 0;
+        main->grab_mode() = 0;
         selected_object_ptr = object;
         end_walk();
-        main->hold_distance() = reach_sum(main, object) - reach_sum_less;
+        main->attach_distance() = reach_sum(main, object) - reach_sum_less;
         return done();
     }
 }

@@ -191,12 +191,12 @@ Answer attach_routine_body() {
             BLOCK(0x801102F0, 7);
             angle = s16(self->heading() + half_turn);
             CALL(resident_cos(angle), 0x8011030C, 10);
-            self->x() = object->x() + fixed_mul(self->hold_distance(), v0);
+            self->x() = object->x() + fixed_mul(self->attach_distance(), v0);
             CALL(resident_sin(angle), 0x80110334, 8);
-            self->z() = object->z() - fixed_mul(self->hold_distance(), v0);
+            self->z() = object->z() - fixed_mul(self->attach_distance(), v0);
         }
         JOIN(0x80110354, 11);
-        self->y() = object->y() + self->hold_height();
+        self->y() = object->y() + self->grab_height();
         return frame.ret();
     }
 }

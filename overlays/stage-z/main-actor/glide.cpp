@@ -70,7 +70,7 @@ Answer glide_set_up(bool side_read_once) {
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010F9CC, 8);
         self->contact() = 0;
-        push = self->slope(), speed = self->speed();
+        push = self->push(), speed = self->speed();
         PASS(0x8010F9EC, 4, push == 0 && speed == 0);
         if (push == 0 && speed == 0) side = self->side();
         PASS(0x8010F9FC, 2, push == 0 && speed == 0 && !side);
@@ -172,7 +172,7 @@ Answer glide(s16 timer_172_value) {
         move_vertically(self, abs(self->speed()) / 2);
         CALL(resident_8005444C(self), 0x8010FAF4, 3);
         CALL(resident_80056C00(self, 1), 0x8010FB00, 11);
-        negative = (self->speed() += self->slope() >> 1) < 0;
+        negative = (self->speed() += self->push() >> 1) < 0;
         if (negative != self->side()) RUN(0x8010FB2C, 0x8010FB84, turn_about(negative));
         JOIN(0x8010FBA0, 10);
         limit_speed(glide_limit);

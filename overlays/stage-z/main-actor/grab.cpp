@@ -45,7 +45,7 @@ Call let_go_and_stand() {
 
 void take_x(s32 cosine) { actor->x() = object->x() + fixed_mul(distance, cosine); }
 void take_z(s32 sine) { actor->z() = object->z() - fixed_mul(distance, sine); }
-void take_y() { actor->y() = object->y() + actor->hold_height(); }
+void take_y() { actor->y() = object->y() + actor->grab_height(); }
 
 /// Takes the grabbed object and the distance term; answers whether the flag halfword is negative, which it reads first.
 bool take_grabbed_object() {
@@ -96,10 +96,10 @@ Answer take_height_step() {
         WHEN(one_way) {
             BLOCK(0x80110AD0, 12);
             bound = bound_term - object->vertical_offset();
-            IF ((actor->hold_height() += step) <= bound,
+            IF ((actor->grab_height() += step) <= bound,
                 AND(0x80110B00, 5, !(object->contact() & Stacking::carrying))) {
                 BLOCK(0x80110B14, 1);
-                actor->hold_height() = bound;
+                actor->grab_height() = bound;
             }
             JOIN(0x80110B18, 7);
             take_y();
@@ -107,7 +107,7 @@ Answer take_height_step() {
         }
         WHEN(other_way) {
             BLOCK(0x80110B3C, 8);
-            actor->hold_height() += step;
+            actor->grab_height() += step;
             take_y();
         }
         return done();
@@ -136,7 +136,7 @@ Answer hold_found_object() {
             }
         }
         BLOCK(0x80110C28, 5);
-        if (actor->hold_mode() & GrabMode::mode_2) {
+        if (actor->grab_mode() & GrabMode::mode_2) {
             BLOCK(0x80110C3C, 4);
             if (actor->sub_state() != waiting_hold) {
                 BLOCK(0x80110C4C, 3);
@@ -280,7 +280,7 @@ Answer grab_travel() {
             BLOCK(0x80110D0C, 2);
             CALL(resident_80054198(self), 0x80110D14, 5);
             self->surface_flags() = 0;
-            if (self->hold_mode() & GrabMode::mode_2) {
+            if (self->grab_mode() & GrabMode::mode_2) {
                 BLOCK(0x80110D28, 4);
                 CALL(resident_object_change_state(self, wait_state, 3), 0x80110D38, 3);
                 self->sub_state() = waiting_hold;

@@ -22,7 +22,7 @@ void start_scripted(int state, int sub_state) {
 }
 
 void clear_push_and_angle() {
-    self->slope() = 0;
+    self->push() = 0;
     self->rotation_z() = 0;
 }
 

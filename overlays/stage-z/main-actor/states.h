@@ -28,7 +28,7 @@ struct GrabState {
     enum : u8 { none = 0, attached = 1, code_4 = 4, grabbed = 10 };
 };
 
-/// Values of hold_mode, the grab mode that a grab writes.
+/// Values of grab_mode, the grab mode that a grab writes.
 struct GrabMode {
     enum : u8 { mode_1 = 1, mode_2 = 2 };
 };

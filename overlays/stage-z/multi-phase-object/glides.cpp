@@ -17,7 +17,7 @@ constexpr u8 view_mode_17 = 17;    // camera->mode()
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
 constexpr int glide_sound = 147, spin_step = 512;
-constexpr int first_view_pitch = 288, first_view_heading = 512;
+constexpr int first_value_1F6 = 288, first_value_1F8 = 512;
 
 constexpr Ref<GlideObject> self{s0};
 constexpr Int answer{v0};
@@ -26,8 +26,8 @@ constexpr Int answer{v0};
 void set_view_record_for_glide() {
     camera->point_38()->x() = u16(self->x());
     camera->point_38()->y() = u16(self->y());
-    camera->distance() = -camera_distance;
-    camera->pitch() = first_view_pitch;
+    camera->half_6C() = -camera_distance;
+    camera->half_6E() = first_value_1F6;
     camera->point_38()->z() = u16(self->z());
 }
 
@@ -85,13 +85,13 @@ Answer wait_and_glide_phase() {
                 set_view_record_for_glide();
                 if (progress_800BF854 < 3) {
                     BLOCK(0x8012551C, 2);
-                    heading = first_view_heading;
+                    heading = first_value_1F8;
                 } else {
                     BLOCK(0x80125524, 1);
-                    heading = -first_view_heading;
+                    heading = -first_value_1F8;
                 }
                 JOIN(0x80125528, 7);
-                camera->heading() = heading;
+                camera->half_70() = heading;
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x80125544, 3);
                     CALL(play_sound(glide_sound, 0, 0), 0x80125550);
@@ -128,10 +128,10 @@ Answer wait_and_glide_phase() {
         set_view_record_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
-            camera->heading() = first_view_heading;
+            camera->half_70() = first_value_1F8;
         } else {
             BLOCK(0x80125444, 3);
-            camera->heading() = -first_view_heading;
+            camera->half_70() = -first_value_1F8;
         }
 
     epilogue:

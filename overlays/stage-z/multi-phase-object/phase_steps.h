@@ -52,12 +52,12 @@ inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
 
 /// Sets the view record on it with the close values, as the closing sequence does.
 inline void keep_view_record_on(Ptr<Actor> self) {
-    constexpr int closing_pitch = 128;
+    constexpr int closing_value_1F6 = 128;
     camera->point_38()->x() = u16(self->x());
     camera->point_38()->y() = u16(self->y());
-    camera->heading() = 0;
-    camera->distance() = -camera_distance;
-    camera->pitch() = closing_pitch;
+    camera->half_70() = 0;
+    camera->half_6C() = -camera_distance;
+    camera->half_6E() = closing_value_1F6;
     camera->point_38()->z() = u16(self->z());
 }
 

@@ -23,19 +23,19 @@ Answer look_at() {
         view->point_38()->y() = u16(actor->y());
         value = u16(camera_distance);
         counter = u16(actor->z());
-        view->distance() = -value;
+        view->half_6C() = -value;
         view->point_38()->z() = counter;
         counter = progress_800BF854;
         value = close_pitch;
         if (close) return leave(set_close_view);
         BLOCK(0x80126B00, 5);
         value = wide_pitch;
-        view->pitch() = value;
+        view->half_6E() = value;
         value = -wide_heading;
         if (counter >= 3) return leave(set_heading);
         BLOCK(0x80126B14, 3);
         value = wide_heading;
-        view->heading() = value;
+        view->half_70() = value;
         return ret();
     }
 }
@@ -43,7 +43,7 @@ Answer look_at() {
 /// The tail that sets the heading that v0 holds.
 Answer heading_tail() {
     ROUTINE(0x80126B20, 2) {
-        view->heading() = value;
+        view->half_70() = value;
         return ret();
     }
 }
@@ -51,8 +51,8 @@ Answer heading_tail() {
 /// The tail that sets the pitch that v0 holds, looking straight on.
 Answer close_view_tail() {
     ROUTINE(0x80126B28, 3) {
-        view->pitch() = value;
-        view->heading() = 0;
+        view->half_6E() = value;
+        view->half_70() = 0;
         return ret();
     }
 }

@@ -80,7 +80,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x80128788, 4);
                 if (!main->contact()) goto closing_call;
                 BLOCK(0x80128798, 4);
-                if (main->busy()) goto closing_call;
+                if (main->byte_17B()) goto closing_call;
                 BLOCK(0x801287A8, 2);
                 CALL(resident_80040B48(id_120), 0x801287B0, 5);
                 if (!started_sequence_stage) {
@@ -184,7 +184,7 @@ Answer kind_f6_sequence() {
             BLOCK(0x801289CC, 4);
             if (!main->contact()) goto finish;
             BLOCK(0x801289DC, 4);
-            if (main->busy()) goto finish;
+            if (main->byte_17B()) goto finish;
             BLOCK(0x801289EC, 5);
             if (progress_800BF80D != 0) goto finish;
             BLOCK(0x80128A00, 4);

@@ -60,7 +60,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128B10, 5);
             if (!(main->contact() & contact_bit_0x80)) goto exit;
             BLOCK(0x80128B24, 4);
-            if (main->busy()) goto exit;
+            if (main->byte_17B()) goto exit;
             BLOCK(0x80128B34, 2);
             CALL(resident_80040B48(touch_event), 0x80128B3C, 7);
             object_gate_byte = gate_value;
@@ -137,7 +137,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128CA0, 5);
             if (!(main->contact() & contact_bit_0x80)) goto exit;
             BLOCK(0x80128CB4, 4);
-            if (main->busy()) goto exit;
+            if (main->byte_17B()) goto exit;
             BLOCK(0x80128CC4, 6);
             state_6_request_allowed = 0;
             object_gate_byte = gate_value;
@@ -205,7 +205,7 @@ Answer kind_f9_routine() {
             BLOCK(0x80128DE4, 4);
             if (!main->contact()) goto exit;
             BLOCK(0x80128DF4, 4);
-            if (main->busy()) goto exit;
+            if (main->byte_17B()) goto exit;
             BLOCK(0x80128E04, 6);
             object_gate_byte = gate_value;
             if (!(area_bits & bit_0x02)) {

@@ -254,7 +254,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
 TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
     constexpr Address change_state = 0x80054D14;
     constexpr Place byte_1EE = main_actor_record.u8(0x1EE), byte_1FE = main_actor_record.u8(0x1FE),
-                    pitch = main_actor_record.s16(0x1F6), input = mem.u16(0x1F800190);
+                    half_1F6 = main_actor_record.s16(0x1F6), input = mem.u16(0x1F800190);
     const Values table{
         mem.u32(0x80109C54),
         {0x8011E8D8, 0x8011E954, 0x8011E98C, 0x8011E9C4, 0x8011EAA8, 0x8011EB00, 0x8011EB4C, 0x8011EB84}};
@@ -285,7 +285,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
               {},
               {{first_part.s16(0), -9},
                {second_part.s16(0), 9},
-               {pitch, -8},
+               {half_1F6, -8},
                {main_actor_record.s16(0x1C6), -10},
                {v1, -10},
                {a0, 13}}},
@@ -296,14 +296,14 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
               {{state, 4},
                {countdown, 30},
                {first_part.s16(0), 0},
-               {pitch, -8},
+               {half_1F6, -8},
                {main_actor_record.u8(0x2A), 15},
                {main_actor_record.u16(0x2E), {0x4340, 0, 0xDCF4, 0, 0x1100}}}},
              {"the camera turns",
               {state, 4},
               {},
               {{0x8006CBA8, 0x800E7EAC, with({{v0, 1024}, {v1, 16}})}},
-              only({{state, 5}, {countdown, 16}, {main_actor_record.u8(0x1EC), 2}, {pitch, {256, 1024}}})},
+              only({{state, 5}, {countdown, 16}, {main_actor_record.u8(0x1EC), 2}, {half_1F6, {256, 1024}}})},
              {"and is let go",
               {state, 5},
               {},
@@ -330,7 +330,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
                            store(flags, 2),
                            store(state, 1),
                            {0x8006E1C0, 1},
-                           store(pitch, 256),
+                           store(half_1F6, 256),
                            load(mem.s16(0x801003F8)),
                            store(main_actor_record.s16(0x1F8), 1024),
                            etc}},
@@ -339,8 +339,8 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
               .accesses = {etc, store(countdown, -1), load(state, 2), store(countdown, 70), store(state, 3), etc}},
              {.name = "moves the parts apart, in order",
               .given = {{state, 3}, {countdown, 1}},
-              .accesses = {etc, store(second_part.s16(0), 9), load(pitch), load(main_actor_record.s16(0x1C6)),
-                           store(pitch, -8), store(main_actor_record.s16(0x1C6), -10), etc}},
+              .accesses = {etc, store(second_part.s16(0), 9), load(half_1F6), load(main_actor_record.s16(0x1C6)),
+                           store(half_1F6, -8), store(main_actor_record.s16(0x1C6), -10), etc}},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
          });
 }

@@ -6,7 +6,8 @@ namespace {
 
 constexpr Address cylinder = 0x8010C8B4;
 constexpr CaseWord actor_case{0x801092E8, 199}, object_case{0x80109608, 100};
-constexpr Place slope = mover.s16(0x142), footing = mover.u8(0x16A), hold = mover.u8(0x164), phase = other.u8(0x5E);
+constexpr Place input_or_turn = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = mover.u8(0x164),
+                phase = other.u8(0x5E);
 const Values hit_direction = {mover.u8(0x2B), direction >> 4};
 const Values both = {sizes(), {angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
 
@@ -149,8 +150,8 @@ TEST(PlayerOverActors, ActsByType) {
               {touch, {report_contact, mover, other, 1, 1}},
               only(hit_direction)},
              {"status bit 0x0200", {deal_case, {status, 0x200}}, {}, {}},
-             {"a sideways push", low_bits_2, {cylinder, 1}, {{cylinder, mover, other}}, only({slope, -768})},
-             {"another contact", low_bits_2, {cylinder, 2}, {etc}, only({{slope, -256}, {footing, 10}})},
+             {"a sideways push", low_bits_2, {cylinder, 1}, {{cylinder, mover, other}}, only({input_or_turn, -768})},
+             {"another contact", low_bits_2, {cylinder, 2}, {etc}, only({{input_or_turn, -256}, {code_16A, 10}})},
              {"low bits below 2", {low_bits_2, {mem.u8(0x800BFA0A), 0x21}}, {cylinder, 2}, {etc}, only()},
              {"answer 2 is reported",
               answer_2_case,
@@ -162,7 +163,7 @@ TEST(PlayerOverActors, ActsByType) {
 }
 
 TEST(PlayerOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
-    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
+    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {code_16A, 8}, {status, 0x20}};
     play(over_objects,
          {{.name = "takes hold",
            .given = code_8,
@@ -172,14 +173,14 @@ TEST(PlayerOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
 
 TEST(PlayerOverObjects, TakesHoldOfARecord) {
     constexpr Address take_hold_test = 0x8001F650;
-    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
+    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {code_16A, 8}, {status, 0x20}};
     const Answers beside = {take_hold_test, 1};
     play(
         over_objects,
         {
             {"kinds out of range", {listed(object_list, {other, third}), active(other, 0), active(third, 102)}, {}, {}},
             {"answer 2", code_8, {take_hold_test, 2}, {{take_hold_test, mover, other, part}, take_hold_test}, only()},
-            {"another contact code", {code_8, {footing, 0}}, beside, {etc}, only()},
+            {"another contact code", {code_8, {code_16A, 0}}, beside, {etc}, only()},
             {"turn code on the other side",
              {code_8, {turn_code, 3}},
              beside,
@@ -235,7 +236,7 @@ TEST(PlayerOverObjects, CopiesTheTurnCodeAndSetsValue142) {
     const Values pose_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
     const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
                  cylinder_case = object_case(0x8010FA2C);
-    const auto value_142 = [](int to) { return only({{slope, to}, {footing, 10}}); };
+    const auto value_142 = [](int to) { return only({{input_or_turn, to}, {code_16A, 10}}); };
     play(over_objects,
          {
              {"the turn code copied",
@@ -252,8 +253,8 @@ TEST(PlayerOverObjects, CopiesTheTurnCodeAndSetsValue142) {
              {"not from side 1", {side_0_case, pose_198_side_1}, {block, 1}, {etc}, only({phase, 3})},
              {"answer 2", {side_0_case, state_198}, {block, 2}, {etc}, only()},
              {"clear of the cylinder", cylinder_case, {cylinder, -1}, {{cylinder, mover, other}}, only()},
-             {"one side", {cylinder_case, {turn_code, 3}}, {cylinder, 1}, {etc}, only({slope, 768})},
-             {"the other", cylinder_case, {cylinder, 1}, {etc}, only({slope, -768})},
+             {"one side", {cylinder_case, {turn_code, 3}}, {cylinder, 1}, {etc}, only({input_or_turn, 768})},
+             {"the other", cylinder_case, {cylinder, 1}, {etc}, only({input_or_turn, -768})},
              {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {cylinder}, value_142(256)},
              {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {cylinder}, value_142(-256)},
              {"turn test nonzero", cylinder_case, {turn, 1}, {cylinder, {turn, direction, facing, 1}}, value_142(256)},

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place hold_distance = mover.s16(0x152), hold_height = mover.s16(0x156), contact_code = mover.u8(0x164),
+constexpr Place half_152 = mover.s16(0x152), half_156 = mover.s16(0x156), contact_code = mover.u8(0x164),
                 side = mover.u8(0x147), held = object.u8(0x29), hold_offset = object.s16(0x60), roll = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
@@ -18,8 +18,7 @@ Values segment(int dx, int dy, int dz) {
 const Values noted = {{noted_link, link}, {noted_segment, object}, {cursor, 0}};
 
 TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
-    const Values at_end = {
-        noted, {held, 1}, {hold_offset, 150}, {hold_height, -32}, {hold_distance, -200}, {contact_code, 8}};
+    const Values at_end = {noted, {held, 1}, {hold_offset, 150}, {half_156, -32}, {half_152, -200}, {contact_code, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
              {"at the end it faces", segment(0, 0, 150), {}, {math::cos, math::sin}, only(at_end), 1},
@@ -28,7 +27,7 @@ TEST(SegmentAttach, TakesALevelSegmentAtItsEnd) {
               {segment(0, 0, -150), {side, 0}},
               {},
               {etc},
-              only({at_end, {hold_offset, -150}, {hold_distance, 200}}),
+              only({at_end, {hold_offset, -150}, {half_152, 200}}),
               1},
              {"84 from the end", segment(0, 0, 116), {}, {etc}, only({at_end, {hold_offset, 116}}), 1},
              {"85 from it", segment(0, 0, 115), {}, {etc}, only(), 0},
@@ -59,8 +58,8 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
     const Values along = {noted,
                           {held, 1},
                           {hold_offset, 60},
-                          {hold_distance, -96},
-                          {hold_height, -50},
+                          {half_152, -96},
+                          {half_156, -50},
                           {mover.s16(0x48), {0, 256, 0}},
                           {contact_code, 6}};
     play({"stage-d", 0x80110584, {mover, object, link}, {{roll, 1024}, {y, 1950}}},
@@ -72,7 +71,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               only(along),
               1},
              {"too near its end", segment(0, 169, 0), {}, {math::cos, math::sin}, only(), 0},
-             {"hanging too low", {segment(0, 0, 0), {y, 1850}}, {}, {etc}, only({along, {hold_height, -100}}), 1},
+             {"hanging too low", {segment(0, 0, 0), {y, 1850}}, {}, {etc}, only({along, {half_156, -100}}), 1},
              {"already along it",
               {segment(0, 0, 0), {contact_code, 6}},
               {},

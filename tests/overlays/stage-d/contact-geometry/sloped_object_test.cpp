@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place slope = mover.s16(0x142), placed_mark = object.u8(0x29), record_offset = object.s16(0x44),
+constexpr Place copied_angle = mover.s16(0x142), placed_mark = object.u8(0x29), record_offset = object.s16(0x44),
                 mode = mover.u8(0x16B), side = mover.u8(0x147), progress_byte = mem.u8(0x800BF840);
 
 /// The record at z offset `dz` from the link point, its y at `y_at`, standing 10 above its feet.
@@ -11,7 +11,7 @@ Values standing(int dz, int y_at = 1890) {
     return {link_at(1000, 2000, 3000), {z, 3000 + dz}, {y, y_at}, {mover.s16(0x62), 10}, {x, 7}};
 }
 Values set(int dz, int y_at = 1890) {
-    return {{x, 1000}, {y, y_at}, {slope, 0}, {placed_mark, 4}, {record_offset, -dz}};
+    return {{x, 1000}, {y, y_at}, {copied_angle, 0}, {placed_mark, 4}, {record_offset, -dz}};
 }
 
 TEST(SlopedObject, KeepsTheRecordOnIt) {
@@ -20,8 +20,12 @@ TEST(SlopedObject, KeepsTheRecordOnIt) {
              {"on its height", standing(50), {}, {math::sin, math::sin, {land, mover, 1890}}, only(set(50))},
              {"above it", standing(50, 1889), {}, {math::sin, math::sin}, only({x, 1000})},
              {"rising", {standing(50), {mover.u8(0x145), 1}}, {}, {math::sin, math::sin}, only({x, 1000})},
-             {"tilted a half turn", {standing(0), {link.u16(0x08), 2048}}, {}, {etc}, only({set(0), {slope, 2048}})},
-             {"just past it", {standing(0), {link.u16(0x08), 2049}}, {}, {etc}, only({set(0), {slope, -2047}})},
+             {"tilted a half turn",
+              {standing(0), {link.u16(0x08), 2048}},
+              {},
+              {etc},
+              only({set(0), {copied_angle, 2048}})},
+             {"just past it", {standing(0), {link.u16(0x08), 2049}}, {}, {etc}, only({set(0), {copied_angle, -2047}})},
          });
 }
 

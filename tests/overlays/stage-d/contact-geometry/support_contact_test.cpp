@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place margin_word = mem.s32(0x1F800088), hold_distance = mover.s16(0x152), hold_height = mover.s16(0x156);
+constexpr Place margin_word = mem.s32(0x1F800088), half_152 = mover.s16(0x152), half_156 = mover.s16(0x156);
 
 /// The reference point at (dx, dy) from the link point (1000, 2000, 3000); the record's y at dy_record from it.
 Values support(int dx, int dy, int dy_record = 0) {
@@ -15,7 +15,7 @@ Values support(int dx, int dy, int dy_record = 0) {
             {y, 2000 + dy_record}};
 }
 
-Values supported(int height) { return {{noted_link, link}, {cursor, 1}, {hold_distance, 80}, {hold_height, height}}; }
+Values supported(int height) { return {{noted_link, link}, {cursor, 1}, {half_152, 80}, {half_156, height}}; }
 
 TEST(SupportContact, TestsTheReferencePoint) {
     const Rows rows = {

@@ -6,7 +6,7 @@ namespace {
 constexpr Address list_b_pass = 0x80113DD8, meet_either_face = 0x80114290, meet_first_part = 0x8011415C,
                   meet_with_offset = 0x80114320, support_test = 0x80111A00, contact_test = 0x80024BD8,
                   object_test = 0x80024338;
-constexpr Place contact_object = mem.u32(0x1F800080), contact_code = mover.u8(0x164), hold_mode = mover.u8(0x15C),
+constexpr Place contact_object = mem.u32(0x1F800080), contact_code = mover.u8(0x164), byte_15C = mover.u8(0x15C),
                 distance = mover.s16(0x152), height = mover.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
@@ -45,12 +45,12 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
               {first.u16(0x60), 2},
               {support_test, {0, 1}},
               {{support_test, mover, first, p3}, {support_test, mover, first, p4}},
-              {{contact_object, first}, {hold_mode, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
+              {{contact_object, first}, {byte_15C, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
              {"the first face leaves the end to the test",
               {},
               {support_test, sets({left, 0}, 1)},
               {support_test},
-              {{hold_mode, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
+              {{byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
          });
     play({"stage-d-05", list_b_pass, {mover}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
@@ -63,7 +63,7 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
               {},
               {contact_test, 1},
               {{contact_test, mover, first, p3}},
-              {{contact_code, 5}, {hold_mode, 1}, {contact_object, first}}},
+              {{contact_code, 5}, {byte_15C, 1}, {contact_object, first}}},
          });
     play({"stage-d-05", list_b_pass, {mover}, {handler_case(0, 0x80114088), {contact_object, third}}},
          {
@@ -80,7 +80,7 @@ TEST(GripContacts, TheMarkersAsRoutines) {
               {},
               {support_test, 1},
               {{support_test, mover, first, p3}},
-              only({{contact_object, first}, {hold_mode, 0}, {contact_code, 1}, {first.u8(0x29), 1}}),
+              only({{contact_object, first}, {byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}),
               1},
              {"any contact marks 1", {}, {support_test, 2}, {support_test}, {first.u8(0x29), 1}, 1},
              {"no second face", {}, {}, {support_test}, only(), 0},
@@ -88,7 +88,7 @@ TEST(GripContacts, TheMarkersAsRoutines) {
               {first.u16(0x60), 2},
               {support_test, {0, 1}},
               {support_test, {support_test, mover, first, p4}},
-              {{hold_mode, 1}, {first.u8(0x29), 0x81}},
+              {{byte_15C, 1}, {first.u8(0x29), 0x81}},
               0x81},
          });
     play({"stage-d-05", meet_first_part, {mover, first}, given}, {
@@ -98,7 +98,7 @@ TEST(GripContacts, TheMarkersAsRoutines) {
                                                                       {{contact_test, mover, first, part}},
                                                                       only({{first.u8(0x29), 1},
                                                                             {contact_code, 1},
-                                                                            {hold_mode, 0},
+                                                                            {byte_15C, 0},
                                                                             {contact_object, first},
                                                                             {left, 0},
                                                                             {distance, 38}}),

@@ -7,8 +7,8 @@ constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth
 constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact = 0x80022060, side_claim = 0x80111D24,
                   engaged = 0x801106F0, placed = 0x80110370, second_list = 0x80111974, box_push = 0x8010FAB0,
                   object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
-constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E), busy = actor.u8(0x17B),
-                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
+constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
+                byte_17B = actor.u8(0x17B), status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56);
 
@@ -112,7 +112,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
              {.name = "past the corner", .stores = Values{{outer_left, 0}} + exit_taken},
              {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
              {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
-             {.name = "busy", .given = {busy, 1}, .stores = {{outer_left, 0}}},
+             {.name = "+0x17B set", .given = {byte_17B, 1}, .stores = {{outer_left, 0}}},
              {.name = "byte 0x800BF80D set", .given = {progress_800BF80D, 1}, .stores = {{outer_left, 0}}},
              {.name = "a boundary request pending", .given = {boundary_request, 1}, .stores = {{outer_left, 0}}},
          });
@@ -120,7 +120,7 @@ TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
 
 constexpr Address gated_exit = 0x80112654, corner_exit = 0x801126DC, probe = 0x80112738, third_pass = 0x80112B5C,
                   first_pass = 0x80112A98;
-constexpr Place busy_of = mover.u8(0x17B), x_of = mover.s16(0x2E), z_of = mover.s16(0x36);
+constexpr Place byte_17B_of = mover.u8(0x17B), x_of = mover.s16(0x2E), z_of = mover.s16(0x36);
 
 TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
     const Values corner{{x_of, 10001}, {z_of, 2799}};
@@ -130,7 +130,7 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
               .holds = {{a0, 1}, {a1, 0x800BF808}, {v1, 0x1F800000}},
               .result = 0x0102,
               .stores = exit_taken},
-             {"busy", {busy_of, 1}, {}, {}, only(), 0x800C0000},
+             {"+0x17B set", {byte_17B_of, 1}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, -2}, {}, {}, only(), -2},
              {"a boundary request pending", {boundary_request, 3}, {}, {}, only(), 3},
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},

@@ -8,7 +8,7 @@ constexpr Address action = 0x80115700;
 constexpr Place type = self.u8(3), trigger = self.u8(0x29), mode = self.u8(0x46), role = self.u8(0x47),
                 speed = self.s16(0x4A), command = self.u8(0x5E), margin = self.u16(0x84), reach = self.u16(0x86),
                 offset = link.u16(0x12), base = link.u16(0x16), extent = link.u16(0x3A),
-                hold_height = mem.u16(0x800E7FD6), first_limit = mem.s16(0x8011ED0C),
+                bind_height = mem.u16(0x800E7FD6), first_limit = mem.s16(0x8011ED0C),
                 second_limit = mem.s16(0x8011ED0E);
 
 // Type 2 picks the limits at 0x8011ED04 + 8.
@@ -18,7 +18,7 @@ const Values group{{self.u32(0xC0), link},
                    {self.u32(0x3C), peer_2},
                    {type, 2},
                    {margin, 7},
-                   {hold_height, 100},
+                   {bind_height, 100},
                    {first_limit, 1000},
                    {second_limit, 2000}};
 const Values stop_stores{{command, 2}, {parent.u8(0x5E), 0}, {peer_1.u8(0x5E), 2}, {peer_2.u8(0x5E), 2}};
@@ -29,7 +29,7 @@ const Rows actions{
      {{extent, 990}, {speed, 0x1F00}, {trigger, 1}},
      {},
      {},
-     only({{extent, 1021}, {reach, 1028}, {hold_height, 131}})},
+     only({{extent, 1021}, {reach, 1028}, {bind_height, 131}})},
     {"at the limit the group stops", {{extent, 1000}, {speed, 0x1F00}}, {}, {}, {}, any, stop_stores},
     {"no limit stops at once", {{extent, 0}, {first_limit, 0}}, {}, {}, {}, any, stop_stores},
     {"a huge extent never lengthens", {extent, 0x8000}, {}, {}, {}, any, stop_stores},

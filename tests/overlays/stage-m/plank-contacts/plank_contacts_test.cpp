@@ -190,10 +190,10 @@ TEST(StageMChainRecordPlank, SteepBandAndTurn) {
 
 TEST(StageMPlankGrab, HandNearAnEnd) {
     constexpr Place point_x = actor.u16(0x14C), point_y = actor.u16(0x14E), point_z = actor.u16(0x150),
-                    side = actor.u8(0x147), hold_distance = actor.s16(0x152), contact_code = actor.u8(0x164);
+                    side = actor.u8(0x147), half_152 = actor.s16(0x152), contact_code = actor.u8(0x164);
     const Values hand{{point_x, 1428},       {point_y, 2000}, {point_z, 3000}, {side, 1}, {cursor, 5},
                       {actor.s16(0x156), 7}, {x, 0},          {y, 0},          {z, 0}};
-    const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {hold_distance, -482},
+    const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {half_152, -482},
                          {grabbed_pose, pose}, {grabbed_object, plank}, {contact_code, 8},     {cursor, 0}};
     play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
          {
@@ -214,7 +214,7 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
               {{point_x, 572}, {side, 0}},
               {},
               {etc},
-              {{plank_offset, -428}, {hold_distance, 482}},
+              {{plank_offset, -428}, {half_152, 482}},
               1},
              {"and fails on this one", {{point_x, 572}, {side, 1}}, {}, {etc}, only(), 0},
              {"the gate", {gate, 0}, {}, {}, only(), 0},
@@ -227,7 +227,7 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
               {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}},
               {},
               {etc},
-              {{plank_offset, 0}, {hold_distance, 20}},
+              {{plank_offset, 0}, {half_152, 20}},
               1},
              {"and needs side bit 1",
               {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}, {side, 0}},

@@ -8,8 +8,8 @@ constexpr Record self = record(0), first = record(1), latest = record(2), fresh 
 constexpr Address resident_8006E1C0 = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
                 latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
-                mode = mem.u8(0x800E806C), arrived = mem.u8(0x800E806E), distance = mem.u16(0x800E8074),
-                pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078), byte_76 = mem.u8(0x800E807E),
+                mode = mem.u8(0x800E806C), arrived = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
+                half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078), byte_76 = mem.u8(0x800E807E),
                 first_ptr = mem.u32(0x800BF860), second_ptr = mem.u32(0x800BF864);
 
 // Every step leaves its phase as it is on a value that it does not know.
@@ -33,9 +33,9 @@ TEST(EventSteps, PlaceTheCameraOverTheRecord) {
               {},
               0,
               {{phase, 1},
-               {pitch, 128},
-               {heading, 1024},
-               {distance, 0xFFF6},
+               {half_1F6, 128},
+               {half_1F8, 1024},
+               {half_1F4, 0xFFF6},
                {mem.u16(0x800E8042), 700},
                {mem.u16(0x800E8046), 0x0040},
                {mem.u16(0x800E804A), 0xFED4}}},
@@ -47,18 +47,18 @@ TEST(EventSteps, PlaceTheCameraOverTheRecord) {
 TEST(EventSteps, FocusOnTheMainActor) {
     const Values given{{resident_801003F8, -2}};
     play({"stage-q-01", 0x8010B974, {self}, given},
-         {{"mode 2, five times the distance",
+         {{"mode 2, +0x1F4 five times the base",
            {},
            {},
            {{focus_on, 0x800E7EAC, with({v0, -10})}},
-           only({{mode, 2}, {pitch, 128}, {heading, 1024}, {distance, 0xFFF6}}),
+           only({{mode, 2}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF6}}),
            1}});
     play({"stage-q-01", 0x8010B9CC, {self}, given},
-         {{"mode 1, seven times the distance",
+         {{"mode 1, +0x1F4 seven times the base",
            {},
            {},
            {{focus_on, 0x800E7EAC, with({v0, -14})}},
-           only({{mode, 1}, {pitch, 128}, {heading, 1024}, {distance, 0xFFF2}}),
+           only({{mode, 1}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF2}}),
            1}});
 }
 

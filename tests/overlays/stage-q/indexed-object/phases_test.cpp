@@ -16,7 +16,7 @@ constexpr Place visible = self.u8(1), index = self.u8(3), state = self.u8(4), st
 constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
 // The camera's record behind the main actor.
 constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
-                distance = mem.u16(0x800E8074), pitch = mem.u16(0x800E8076), heading = mem.u16(0x800E8078),
+                half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078),
                 shake = mem.u8(0x800E807E);
 
 const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
@@ -148,9 +148,9 @@ TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
               {{resident_8006E1C0, 2, 1}, {sound, 45, -17, 20, with({a3, 0x800E8008})}},
               only({{event_step, 1},
                     {timer, 8},
-                    {pitch, 192},
-                    {heading, 768},
-                    {distance, 1200},
+                    {half_1F6, 192},
+                    {half_1F8, 768},
+                    {half_1F4, 1200},
                     {focus_x, 1000},
                     {focus_y, 1950},
                     {focus_z, 3000}})},

@@ -12,13 +12,13 @@ constexpr Place timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self
 
 const Values placed{
     {fine_x, 0x00640000}, {fine_y, 0x00C80000}, {fine_z, 0x012C0000}, {mem.s16(0x1F8000EE), -900}, {self.u8(1), 1}};
-Values watched(int pitch, int heading) {
+Values watched(int half_6E, int half_70) {
     return {{view_record.u16(0x3A), 100},
             {view_record.u16(0x3E), 200},
             {view_record.u16(0x42), 300},
             {view_record.s16(0x6C), 900},
-            {view_record.s16(0x6E), pitch},
-            {view_record.s16(0x70), heading},
+            {view_record.s16(0x6E), half_6E},
+            {view_record.s16(0x70), half_70},
             {self.u8(1), 0}};
 }
 
