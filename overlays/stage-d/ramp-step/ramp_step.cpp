@@ -29,7 +29,7 @@ Answer ramp() {
         self->ramp_phase() = phase;
     test_running:
         JOIN(0x80127474, 3);
-        v0 = ramping;
+        v0 = running;
         if (s16(phase) != running) goto back;
     add:
         BLOCK(0x80127480, 7);
