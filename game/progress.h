@@ -839,7 +839,7 @@ inline constexpr Cell<u8> release_bits{0x800BFA45};      // stage F's thrown obj
 inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
 /// Stage A's idle and shift actor writes 129 in its one-shot mode; its spawn lists test bit 7.
 inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
-/// Stage D: the dropping walker's variant 5 writes 1 as it ends; the waypoint actor waits for the 1 and writes 128.
+/// Stage D: the dropping walker's variant 5 writes 1 as it ends; the point-list actor waits for the 1 and writes 128.
 inline constexpr Cell<u8> variant_5_mark{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.

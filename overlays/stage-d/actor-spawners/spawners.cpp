@@ -13,11 +13,11 @@ constexpr Routine chain_actor_behaviour{0x80136D9C}, swing_companion_behaviour{0
 
 constexpr u8 companion_made_bit = 0x80, companion_variant = 0x80;
 
-/// The watcher takes its caller's variant, or, for variant 0, one by how far the opening has come.
-constexpr u8 opening_variant = 3, opening_in_progress = 2;
+/// The chain actor takes its caller's variant, or, for variant 0, variant 3 when the byte 0x800BF89C is 2.
+constexpr u8 progress_variant = 3, progress_value = 2;
 
-/// Makes the chain actor that watches its caller, at its caller's place. v0 is left as the path leaves it.
-Answer spawn_watcher() {
+/// Makes the chain actor for its caller, at its caller's place. v0 is left as the path leaves it.
+Answer spawn_chain_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> caller{s0}, made{a1};
     constexpr Int variant{v1};
@@ -40,9 +40,9 @@ Answer spawn_watcher() {
         BLOCK(0x8013898C, 5);
         variant = progress_800BF89C;
         v0 = 3;
-        if (variant != opening_in_progress) goto plain_variant;
+        if (variant != progress_value) goto plain_variant;
         BLOCK(0x801389A0, 2);
-        made->variant() = opening_variant;
+        made->variant() = progress_variant;
         goto back;
     plain_variant:
         BLOCK(0x801389A8, 2);
@@ -143,7 +143,7 @@ Answer spawn_high_kind_child() { return spawn_box_child({2, high_kind_child_beha
 }  // namespace
 }  // namespace stage_d::actor_spawners
 
-BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_watcher());
+BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_chain_actor());
 BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_companion());
 BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_companion_record());
 BODY(stage_d, func_801360F4, stage_d::actor_spawners::spawn_low_kind_child());

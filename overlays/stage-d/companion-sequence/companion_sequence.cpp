@@ -1,5 +1,5 @@
-// The sequence that brings a companion in and then, on three timers, changes the main actor's state twice and sets
-// the companion going; it answers 1 when the last timer runs out.
+// The sequence that brings a companion in and then, over three countdowns, changes the main actor's state twice and
+// sets the companion going; it answers 1 when the last countdown runs out.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

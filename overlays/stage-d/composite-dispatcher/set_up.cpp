@@ -42,7 +42,7 @@ struct SetUpBit {
     enum : u16 { more_parts = 4, angle_0C_set = 8 };
 };
 
-constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_watcher{0x8013892C},
+constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_chain_actor{0x8013892C},
     spawn_path_bound_actor{0x80125F50}, condition_flags{0x801312CC};
 
 Answer set_up() {
@@ -268,7 +268,7 @@ Answer set_up() {
         CALL(spawn_indexed_actors(self), 0x8012F384, 3);
         if (variant >= 3) goto flags;
         BLOCK(0x8012F390, 4);
-        CALL(spawn_watcher(self), 0x8012F3A0, 3);
+        CALL(spawn_chain_actor(self), 0x8012F3A0, 3);
         if (variant >= 2) goto read_flags;
         BLOCK(0x8012F3AC, 4);
         CALL(spawn_path_bound_actor(self), 0x8012F3BC, 6);

@@ -1,6 +1,6 @@
 // The kind-4 composite actor's sequence: it raises its first part and lets the main actor's camera follow, then
 // turns its first part ever faster with the main actor carried round it, sinks it, and ends once the sequence byte
-// has gone far enough. Other actors move the same sequence byte.
+// reads 23 or more. Other actors move the same sequence byte.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -19,8 +19,9 @@ constexpr Cell<s16> burst_effect = effect_kinds[0], raised_effect = effect_kinds
 constexpr Routine emit_paced_effects{0x8012A54C};
 
 // Values of the sequence byte that this actor waits for and writes.
-constexpr u8 companion_cue = 7, raised = 9, lowering = 10, lowered = 11, turning = 12, turned = 13, held = 14,
-             fastest = 15, sunk = 16, landed = 17, set_down = 18, closing = 19, all_done = 23;
+constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11, sequence_12 = 12, sequence_13 = 13,
+             sequence_14 = 14, sequence_15 = 15, sequence_16 = 16, sequence_17 = 17, sequence_18 = 18, sequence_19 = 19,
+             sequence_23 = 23;
 
 constexpr s16 initial_part_pitch = -896, pitch_step = 8;
 constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, raised_offset = -320;
@@ -121,7 +122,7 @@ Answer kind_4_sequence() {
             goto epilogue;
         bring_companion:
             BLOCK(0x8012AF50, 5);
-            if (sequence_progress != companion_cue) goto epilogue;
+            if (sequence_progress != sequence_7) goto epilogue;
             BLOCK(0x8012AF64, 5);
             CALL(resident_actor_alloc(first_part(), 130, 3, 7), 0x8012AF78, 2);
             if (made == 0) goto companion_done;
@@ -145,7 +146,7 @@ Answer kind_4_sequence() {
             goto epilogue;
         }
         CASE(0x8012AFE8, 5) {
-            if (sequence_progress == companion_cue) goto epilogue;
+            if (sequence_progress == sequence_7) goto epilogue;
             BLOCK(0x8012AFFC, 9);
             first_part()->rise_speed() = first_part()->rise_speed() + 1;
             if (first_part()->rise_speed() < rise_speed_limit + 1) goto rise;
@@ -184,7 +185,7 @@ Answer kind_4_sequence() {
             advance();
             camera->byte_76() = 1;
             self->countdown() = 20;
-            sequence_progress = raised;
+            sequence_progress = sequence_9;
             CALL(play_sound(142, 0, 24), 0x8012B1E4, 11);
             place_offset_point();
             i = 0;
@@ -235,7 +236,7 @@ Answer kind_4_sequence() {
             if (self->countdown() != 0) goto wait_to_lower;
             BLOCK(0x8012B344, 4);
             CALL(play_sound(26, 10, 0), 0x8012B354, 3);
-            sequence_progress = lowering;
+            sequence_progress = sequence_10;
             i = 1;
         lower_part:
             JOIN(0x8012B360, 7);
@@ -270,7 +271,7 @@ Answer kind_4_sequence() {
             CALL(play_sound(144, -2, 40), 0x8012B440, 6);
             advance();
             CALL(emit_paced_effects(self, 1), 0x8012B458, 3);
-            sequence_progress = lowered;
+            sequence_progress = sequence_11;
         follow_camera:
             JOIN(0x8012B464, 2);
             CALL(camera_may_go_on(view), 0x8012B46C, 2);
@@ -302,7 +303,7 @@ Answer kind_4_sequence() {
         CASE(0x8012B534, 17) {
             main_actor->state() = 34;
             main_actor->sub_state() = 0;
-            sequence_progress = turning;
+            sequence_progress = sequence_12;
             advance();
             first_part()->turn_speed() = 0;
             first_part()->turn_acceleration() = 1;
@@ -321,7 +322,7 @@ Answer kind_4_sequence() {
             if (first_part()->turn_speed() < first_turn_speed) goto epilogue;
             BLOCK(0x8012B664, 10);
             advance();
-            sequence_progress = turned;
+            sequence_progress = sequence_13;
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
             CALL(set_camera_key(view, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
@@ -342,7 +343,7 @@ Answer kind_4_sequence() {
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
             BLOCK(0x8012B7DC, 6);
-            sequence_progress = held;
+            sequence_progress = sequence_14;
             self->countdown() = 30;
             advance();
             goto epilogue;
@@ -366,7 +367,7 @@ Answer kind_4_sequence() {
             accelerate();
             if (first_part()->turn_speed() < top_turn_speed + 1) goto carry;
             BLOCK(0x8012B954, 13);
-            sequence_progress = fastest;
+            sequence_progress = sequence_15;
             first_part()->turn_speed() = top_turn_speed;
             self->countdown() = 140;
             advance();
@@ -388,7 +389,7 @@ Answer kind_4_sequence() {
             goto epilogue;
         let_go:
             BLOCK(0x8012BB08, 7);
-            sequence_progress = sunk;
+            sequence_progress = sequence_16;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
             support_object_ptr = nullptr;
             camera->point_38()->y() = main_actor->y() - focus_drop;
@@ -412,7 +413,7 @@ Answer kind_4_sequence() {
             advance();
             camera->byte_76() = 1;
             self->countdown() = 60;
-            sequence_progress = landed;
+            sequence_progress = sequence_17;
             CALL(change_main_state(185, 2), 0x8012BCA0, 2);
             goto epilogue;
         }
@@ -432,7 +433,7 @@ Answer kind_4_sequence() {
             CALL(set_camera_key(view, phase_18_record), 0x8012BD58, 17);
             camera->point_38()->x() = self->x();
             camera->point_38()->z() = self->z();
-            sequence_progress = set_down;
+            sequence_progress = sequence_18;
             follow_first_part();
             CALL(change_main_state(2, 2), 0x8012BD9C, 2);
             goto epilogue;
@@ -455,12 +456,12 @@ Answer kind_4_sequence() {
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012BEC8, 11);
             advance();
-            sequence_progress = closing;
+            sequence_progress = sequence_19;
             CALL(set_camera_key(view, phase_20_record), 0x8012BEF4, 2);
             goto epilogue;
         }
         CASE(0x8012BEFC, 5) {
-            if (sequence_progress < all_done) goto epilogue;
+            if (sequence_progress < sequence_23) goto epilogue;
             BLOCK(0x8012BF10, 1);
             self->main_state() = Life::released;
         }

@@ -9,7 +9,7 @@ namespace {
 using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 
 constexpr u8 strong_launch = 0x80;  // in the sway request, the event byte
-constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, drag = 8;
+constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, sway_deceleration = 8;
 constexpr s32 sway_sound = 15, sway_sound_second = -5;
 /// What each index hands resident_8004CBD8 at a strong launch; -1 makes no call. Indices with bit 6 or 7 set take the
 /// entries from 6 on.
@@ -95,7 +95,7 @@ Answer sway() {
         self->sway_limit() = u16(self->sway_limit()) - small_form_loss;
     aim:
         JOIN(0x80132BB0, 6);
-        self->sway_acceleration() = -drag;
+        self->sway_acceleration() = -sway_deceleration;
         CALL(resident_turn_direction(from_byte_angle(self->sway_direction()), self->heading(), 1), 0x80132BC8, 2);
         if (reversed) {
             BLOCK(0x80132BD0, 6);

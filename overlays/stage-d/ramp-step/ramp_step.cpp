@@ -10,7 +10,7 @@ struct Ramped : Actor {
     FIELD(s16, ramp_phase, 0x64)
 };
 
-enum RampPhase : s16 { waiting = 1, ramping = 2 };
+enum RampPhase : s16 { waiting = 1, running = 2 };
 
 constexpr s16 cap = 8192;
 
@@ -21,16 +21,16 @@ Answer ramp() {
     ROUTINE(0x80127450, 4) {
         phase = self->ramp_phase();
         v0 = waiting;
-        if (s16(phase) != waiting) goto test_ramping;
+        if (s16(phase) != waiting) goto test_running;
         BLOCK(0x80127460, 3);
         if (self->ramped() < 0) goto add;
         BLOCK(0x8012746C, 2);
         phase = s16(phase) + 1;
         self->ramp_phase() = phase;
-    test_ramping:
+    test_running:
         JOIN(0x80127474, 3);
-        v0 = ramping;
-        if (s16(phase) != ramping) goto back;
+        v0 = running;
+        if (s16(phase) != running) goto back;
     add:
         BLOCK(0x80127480, 7);
         v0 = u16(self->ramped());

@@ -1,5 +1,5 @@
-// Two sequences that play one state table, a step per call, and answer 1 on the call that ends it: one waits for its
-// cue first and stays ended; the other starts at once and begins again after it has answered.
+// Two sequences that play one state table, a step per call, and answer 1 on the call that ends it: one waits for the
+// value 3 in +0x2B first and stays ended; the other starts at once and begins again after it has answered.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-d/routines.h"
@@ -7,9 +7,9 @@
 namespace stage_d::state_table_sequences {
 namespace {
 
-/// Waits for the cue in the event byte, then plays its table. Once ended it stays so, and answers 1 while the script
-/// status holds its end.
-Answer play_once_cued() {
+/// Waits for 3 in the event byte +0x2B, then plays its table. Once ended it stays so, and answers 1 while +0x70 holds
+/// 0xFF.
+Answer play_once_gated() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int step{s0}, answer{v0};
@@ -100,5 +100,5 @@ Answer play_repeated() {
 }  // namespace
 }  // namespace stage_d::state_table_sequences
 
-BODY(stage_d, func_801230A4, stage_d::state_table_sequences::play_once_cued());
+BODY(stage_d, func_801230A4, stage_d::state_table_sequences::play_once_gated());
 BODY(stage_d, func_801233DC, stage_d::state_table_sequences::play_repeated());

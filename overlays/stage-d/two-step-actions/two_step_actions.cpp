@@ -1,5 +1,5 @@
-// Actions of two steps on an actor's script step byte: the first prepares a value in +0x42, the second uses it, again
-// on every later call. The host enters them from scripts.
+// Actions of two steps on an actor's step byte +0x78: the first prepares a value in +0x42, the second uses it, again
+// on every later call. No overlay routine calls them; the host enters them by their addresses.
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"

@@ -1,27 +1,27 @@
 // A chain record that the resident test finds on an object is set at the object's anchor point: on a circle
-// around it, or only at its height, as the chain record's direction code says, and then takes the contact response.
+// around it, or only in y, as the chain record's direction code says, and then takes the contact response.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
-constexpr int placeable = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
+constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
 constexpr int place_manner = 0x200;
-constexpr u8 response_mark = 2;  // the chain record's event after a response whose bit 0x80 is set
+constexpr u8 response_mark = 2;  // the chain record's contact mark after a response whose bit 0x80 is set
 
-/// Where the chain record's direction code sets it: on the circle, on it only after a contact that answers 1, or at the
-/// height.
-enum AimClass : s32 { circling = 0, circling_too = 1, circling_on_one = 2, at_height = 3 };
+/// The placement that the chain record's direction code selects: on the circle, on it only after a contact test that
+/// answers 1, or in y only.
+enum Placement : s32 { circle_placement = 0, circle_placement_too = 1, circle_on_one = 2, y_placement = 3 };
 
-constexpr Int answer{v0}, meeting{s0}, aim{v1};
+constexpr Int answer{v0}, contact_result{s0}, placement{v1};
 constexpr Int across{v1};  // the sine's share, formed before the anchor is read again
 
-/// The object's own height span above the anchor point.
-s32 stand_height(Ptr<Actor> object) {
+/// What the object adds to the anchor point's y: its extent toward larger y.
+s32 larger_y_extent(Ptr<Actor> object) {
     const u16 height = object->height();
     return height - u16(object->vertical_offset());
 }
-s32 circle_reach(Ptr<ChainRecord> chain, Ptr<Actor> object) {
+s32 circle_radius(Ptr<ChainRecord> chain, Ptr<Actor> object) {
     const s16 reach = chain->reach();
     return reach + object->reach();
 }
@@ -37,45 +37,45 @@ Answer place_at_anchor() {
         chain = a0, object = a1;
         CALL(resident_80020DB8(chain, object, object->part(0)), 0x8010DF4C, 3);
         if (answer < 0) goto finish;
-        meeting = answer;
+        contact_result = answer;
         BLOCK(0x8010DF58, 4);
-        if (chain->placement_enable() != placeable) goto respond;
+        if (chain->placement_enable() != placement_on) goto respond;
         BLOCK(0x8010DF68, 6);
-        aim = chain->direction_code() >> 1;
-        if (aim == circling_on_one) goto second_class;
+        placement = chain->direction_code() >> 1;
+        if (placement == circle_on_one) goto circle_on_one_placement;
         BLOCK(0x8010DF80, 2);
-        if (aim < at_height) goto circling_classes;
+        if (placement < y_placement) goto circle_placements;
         BLOCK(0x8010DF88, 2);
-        if (aim == at_height) goto height_only;
+        if (placement == y_placement) goto y_only;
         BLOCK(0x8010DF90, 2);
         goto placed;
-    circling_classes:
+    circle_placements:
         BLOCK(0x8010DF98, 2);
-        if (aim >= circling) goto circle;
-    second_class:
+        if (placement >= circle_placement) goto circle;
+    circle_on_one_placement:
         BLOCK(0x8010DFA0, 2);
-        if (meeting != 1) goto height_only;
+        if (contact_result != 1) goto y_only;
     circle:
         BLOCK(0x8010DFA8, 3);
         along = chain + 0x60;
         JOIN(0x8010DFB4, 3);
         CALL(resident_cos(chain->direction_angle() + half_turn), 0x8010DFC0, 11);
-        along = fixed_mul(circle_reach(chain, object), v0);
+        along = fixed_mul(circle_radius(chain, object), v0);
         CALL(resident_sin(chain->direction_angle() + half_turn), 0x8010DFEC, 26);
-        across = fixed_mul(circle_reach(chain, object), v0);
+        across = fixed_mul(circle_radius(chain, object), v0);
         chain->x() = u16(object->part(0)->x()) + along;
         chain->z() = u16(object->part(0)->z()) - across;
         {
             const u16 anchor_y = object->part(0)->y();
-            chain->y() = anchor_y + stand_height(object);
+            chain->y() = anchor_y + larger_y_extent(object);
         }
         goto placed;
-    height_only:
+    y_only:
         BLOCK(0x8010E054, 9);
         {
             const u16 offset = chain->vertical_offset();
             const u16 anchor_y = object->part(0)->y();
-            chain->y() = offset + anchor_y + stand_height(object);
+            chain->y() = offset + anchor_y + larger_y_extent(object);
         }
         JOIN(0x8010E078, 1);
     placed:

@@ -13,16 +13,17 @@
 
 namespace stage_e_anchors {
 
-/// The record that holds the bar. `roll` is the bar's angle, `reach` its half length and the lead of the box, `half_82`
-/// the box's size and `vertical_offset` the half thickness of the bar.
+/// The record that holds the bar. `rotation_z` is the bar's angle, `reach` its half length and the offset of the box,
+/// `half_82` the box's width and `vertical_offset` the half thickness of the bar.
 using Bar = Actor;
 
-/// How the bar lies: mostly level (0 and 2) or mostly upright (1 and 3); 2 and 3 lie exactly along an axis.
-enum BarClass : s32 { level = 0, steep = 1, flat = 2, upright = 3 };
+/// The case the bar's terms select: its x extent at least its y extent (0) or smaller (1), its sine term 0 (2) or its
+/// cosine term 0 (3). Cases 0 and 2 resolve in y, 1 and 3 in x.
+enum BarCase : s32 { wider = 0, taller = 1, sine_zero = 2, cosine_zero = 3 };
 
-inline constexpr int depth_band = 0x258;                    // on the smaller-z side of the point
-inline constexpr int end_catch_lead = 8, end_catch = 0x38;  // a record this near the bar's end is set on the end
-inline constexpr int wall_gap = 0x6E;  // an upright bar keeps records this far from its line, beyond their reach
+inline constexpr int depth_band = 0x258;             // on the smaller-z side of the point
+inline constexpr int end_lead = 8, end_span = 0x38;  // a record this near the bar's end is moved onto the end
+inline constexpr int wall_gap = 0x6E;  // a bar of case 1 or 3 keeps records this far from its line, beyond their reach
 
 /// The low half as signed, negated when it is negative.
 inline s32 magnitude(s32 v) { return s16(v) < 0 ? -v : v; }
@@ -42,7 +43,7 @@ inline s32 bar_rise(Ptr<Bar> bar, s32 factor) { return s32(0 - u32(mul(bar->reac
 
 inline constexpr Int size_along{t6}, size_rise{t7};
 
-/// The box tests, the bar's ends and its class, from the x window on. Passes with `kind` set when the record is
+/// The box tests, the bar's ends and its case, from the x window on. Passes with `kind` set when the record is
 /// within the box. RUN(first, first + 0xE8, ...) in the block that follows the depth band's test.
 inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int dx, Int dy, Int along_x,
                           Int along_x_too, Int along_y, Int kind) {
@@ -70,16 +71,16 @@ inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int 
             size_rise = -along_y;
         }
         JOIN(0xC0, 5);
-        kind = upright;
+        kind = cosine_zero;
         if (s16(size_along) == 0) return done(true);
         BLOCK(0xD4, 2);
-        kind = flat;
+        kind = sine_zero;
         if (s16(size_rise) == 0) return done(true);
         BLOCK(0xDC, 2);
-        kind = level;
+        kind = wider;
         if (s16(size_along) < s16(size_rise)) {
             BLOCK(0xE4, 1);  // runs on into the common tail
-            kind = steep;
+            kind = taller;
         }
         JOIN(0xE8, 1);
         return done(true);
@@ -88,7 +89,7 @@ inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int 
 
 inline constexpr Int product{t8};
 
-/// The bar's offset at the record's position, `product` over `divisor`, which the class makes nonzero: the guards
+/// The bar's offset at the record's position, `product` over `divisor`, which the case makes nonzero: the guards
 /// of the division only take time. RUN(first, first + 0x18, ...) where first follows the block that divides; the
 /// quotient is in lo.
 inline Answer divide_along_bar(Int divisor) {

@@ -25,7 +25,7 @@ Answer push_out_of_bar() {
         JOIN(0x8010EA14, 2);
         RUN(0x8010EA1C, 0x8010EA44, section::pass_short_tree_of_four(kind));
         SELECT(kind)
-        WHEN(level) {
+        WHEN(wider) {
             BLOCK(0x8010EA4C, 3);
             if (s16(dx) < 0) {
                 BLOCK(0x8010EA58, 1);
@@ -39,7 +39,7 @@ Answer push_out_of_bar() {
             bar_y = quotient();
             goto across;
         }
-        WHEN(steep) {
+        WHEN(taller) {
             BLOCK(0x8010EAC8, 3);
             if (s16(dy) < 0) {
                 BLOCK(0x8010EAD4, 1);
@@ -54,12 +54,12 @@ Answer push_out_of_bar() {
             bar_x = quotient();
             goto beside;
         }
-        WHEN(flat) {
+        WHEN(sine_zero) {
             BLOCK(0x8010EB48, 3);
             bar_y = 0;
             goto across;
         }
-        WHEN(upright) {
+        WHEN(cosine_zero) {
             BLOCK(0x8010EB54, 2);
             bar_x = 0;
             goto beside;
@@ -109,7 +109,7 @@ Answer push_out_of_bar() {
             to_end = u16(record->x()) - end_x;
         }
         JOIN(0x8010EC48, 5);
-        if (u16(to_end + end_catch_lead) <= end_catch) {
+        if (u16(to_end + end_lead) <= end_span) {
             BLOCK(0x8010EC5C, 2);
             record->x() = end_x;
             goto finish;

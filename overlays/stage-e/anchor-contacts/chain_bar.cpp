@@ -7,9 +7,9 @@ namespace stage_e_anchors {
 namespace {
 
 constexpr int window_lead = 0x40, window_margin = 0x80;
-constexpr int placeable = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
-constexpr s16 farthest_set_x = 0x4AFF;
-constexpr s16 steepest_set_tilt = -0x7F;  // the bar's angle shifted up by 4, as signed
+constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
+constexpr s16 largest_placed_x = 0x4AFF;
+constexpr s16 least_placed_angle = -0x7F;  // the bar's angle shifted left by 4, as signed
 constexpr int set_manner = 0x200;
 
 constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, manner{a3};
@@ -31,7 +31,7 @@ Answer meet_chain_bar() {
         offset = 0;
         RUN(0x8010D6AC, 0x8010D6D8, section::pass_wide_tree_of_four(kind));
         SELECT(kind)
-        WHEN(level) {
+        WHEN(wider) {
             BLOCK(0x8010D6E0, 2);
             if (s16(dx) < 0) {
                 BLOCK(0x8010D6E8, 1);
@@ -47,7 +47,7 @@ Answer meet_chain_bar() {
             limit = chain->height();
             goto windowed;
         }
-        WHEN(steep) {
+        WHEN(taller) {
             BLOCK(0x8010D774, 3);
             if (s16(dy) < 0) {
                 BLOCK(0x8010D780, 1);
@@ -63,13 +63,13 @@ Answer meet_chain_bar() {
             limit = chain->half_82();
             goto windowed;
         }
-        WHEN(flat) {
+        WHEN(sine_zero) {
             BLOCK(0x8010D800, 10);
             window = u16(u16(chain->y()) - u16(point->y()) + window_lead + u16(chain->vertical_offset()));
             limit = chain->height();
             goto windowed;
         }
-        WHEN(upright) {
+        WHEN(cosine_zero) {
             BLOCK(0x8010D828, 7);
             window = u16(u16(chain->x()) - u16(point->x()) + window_lead + u16(chain->reach()));
             limit = chain->half_82();
@@ -81,11 +81,11 @@ Answer meet_chain_bar() {
         JOIN(0x8010D844, 2);
         if (limit + window_margin < window) goto finish;
         BLOCK(0x8010D84C, 4);
-        if (chain->placement_enable() != placeable) goto respond_as_it_is;
+        if (chain->placement_enable() != placement_on) goto respond_as_it_is;
         BLOCK(0x8010D85C, 4);
-        if (chain->x() > farthest_set_x) goto respond_as_it_is;
+        if (chain->x() > largest_placed_x) goto respond_as_it_is;
         BLOCK(0x8010D86C, 6);
-        if (s16(u16(bar->rotation_z()) << 4) < steepest_set_tilt) goto respond_as_it_is;
+        if (s16(u16(bar->rotation_z()) << 4) < least_placed_angle) goto respond_as_it_is;
         BLOCK(0x8010D884, 5);
         manner = set_manner;
         JOIN(0x8010D898, 12);

@@ -26,7 +26,7 @@ Answer meet_sloped_surface() {
         JOIN(0x8010CB60, 2);
         RUN(0x8010CB68, 0x8010CB90, section::pass_short_tree_of_four(kind));
         SELECT(kind)
-        WHEN(level) {
+        WHEN(wider) {
             BLOCK(0x8010CB98, 3);
             if (s16(dx) < 0) {
                 BLOCK(0x8010CBA4, 1);
@@ -40,7 +40,7 @@ Answer meet_sloped_surface() {
             surface_y = quotient();
             goto floor;
         }
-        WHEN(steep) {
+        WHEN(taller) {
             BLOCK(0x8010CC14, 3);
             if (s16(dy) < 0) {
                 BLOCK(0x8010CC20, 1);
@@ -55,12 +55,12 @@ Answer meet_sloped_surface() {
             surface_x = quotient();
             goto wall;
         }
-        WHEN(flat) {
+        WHEN(sine_zero) {
             BLOCK(0x8010CC94, 3);
             surface_y = 0;
             goto floor;
         }
-        WHEN(upright) {
+        WHEN(cosine_zero) {
             BLOCK(0x8010CCA0, 2);
             surface_x = 0;
             goto wall;
@@ -130,7 +130,7 @@ Answer meet_sloped_surface() {
             to_end = u16(mover->x()) - end_x;
         }
         JOIN(0x8010CE28, 5);
-        if (u16(to_end + end_catch_lead) <= end_catch) {
+        if (u16(to_end + end_lead) <= end_span) {
             BLOCK(0x8010CE3C, 2);
             mover->x() = end_x;
             goto finish;

@@ -1,5 +1,5 @@
 // The attached object: its part hangs as a strip from the reference record that its attachment mode chooses; it can
-// carry the main actor and oscillates when it is trigger.
+// carry the main actor and oscillates when its trigger flag is set.
 #pragma once
 
 #include "game/game.h"

@@ -5,7 +5,7 @@
 namespace stage_e::attached_object {
 namespace {
 
-constexpr u8 turned_type = 2, upright_types = 7;  // upright_types and the one after it keep their own angles
+constexpr u8 turned_type = 2, own_angle_types = 7;  // own_angle_types and the one after it keep their own angles
 
 Answer follow_reference_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -51,11 +51,11 @@ Answer follow_reference_body() {
         goto tail;
     other_types:
         BLOCK(0x801292C4, 4);
-        if (u32(type - upright_types) >= 2) goto tilted;
+        if (u32(type - own_angle_types) >= 2) goto angle_x_from_view;
         BLOCK(0x801292D4, 3);
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x801292E0, 2);
         goto tail;
-    tilted:
+    angle_x_from_view:
         BLOCK(0x801292E8, 6);
         self->rotation_x() = 0 - view_pitch;
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129300, 2);

@@ -16,7 +16,7 @@ constexpr s32 landing_sound = 27;
 
 void launch(Ptr<SetFObject> self) {
     self->countdown() = flight_frames;
-    self->rise_speed() = throw_lift;
+    self->flight_vertical_speed() = throw_lift;
     const u8 sub_state = self->sub_state();
     self->speed() = throw_speed;
     self->sub_state() = sub_state + 1;
@@ -25,9 +25,9 @@ void launch(Ptr<SetFObject> self) {
 /// True when the fall is faster than it may be.
 bool fall_faster(Ptr<SetFObject> self) {
     const u16 roll = self->rotation_z();
-    const u16 fall = self->rise_speed();
+    const u16 fall = self->flight_vertical_speed();
     const u16 faster = fall + gravity;
-    self->rise_speed() = faster;
+    self->flight_vertical_speed() = faster;
     self->rotation_z() = u16(roll - gravity);
     return s16(faster) > fastest_fall;
 }
@@ -66,7 +66,7 @@ Answer collapse_worker_body() {
     collapse:
         BLOCK(0x80121FBC, 6);
         CALL(spawn_effect_at(collapse_effect, self.get().address + 0x2C, effect_bias), 0x80121FD4, 5);
-        self->link_made() = collapsed_mark;
+        self->link_mark() = collapsed_mark;
         CALL(resident_8004130C(self, 0), 0x80121FE8, 7);
         self->sub_state() = self->sub_state() + 1;
         CALL(play_sound(extend_sound, 0, 0), 0x80122004, 4);
@@ -99,7 +99,7 @@ Answer collapse_worker_body() {
             const u8 sub_state = self->sub_state();
             self->link() = 0;
             self->no_link() = u8(one);
-            self->link_made() = 0;
+            self->link_mark() = 0;
             self->sub_state() = sub_state + 1;
         }
     shortened:
@@ -147,13 +147,13 @@ Answer flight_worker_body() {
         frame.open();
         self = a0;
         phase = self->sub_state();
-        if (phase == 0) goto take_off;
+        if (phase == 0) goto launch_flight;
         BLOCK(0x80122150, 2);
-        if (phase == 1) goto fly;
+        if (phase == 1) goto flight;
         BLOCK(0x80122158, 2);
         goto finish;
 
-    take_off:
+    launch_flight:
         BLOCK(0x80122160, 7);
         self->scale_z() = fixed_one;
         self->scale_y() = fixed_one;
@@ -170,17 +170,17 @@ Answer flight_worker_body() {
     launched:
         JOIN(0x801221B4, 9);
         launch(self);
-    fly:
+    flight:
         JOIN(0x801221D8, 2);
         CALL(glow_step(self), 0x801221E0, 10);
         if (!fall_faster(self)) goto move;
         BLOCK(0x80122208, 2);
-        self->rise_speed() = fastest_fall;
+        self->flight_vertical_speed() = fastest_fall;
     move:
         JOIN(0x80122210, 8);
         {
             const u8 direction = self->flight_direction();
-            const s16 vertical = self->rise_speed();
+            const s16 vertical = self->flight_vertical_speed();
             const s32 y = self->fine_y();
             self->fine_y() = y + (s32(vertical) << 8);
             a0 = direction << 4;
@@ -199,7 +199,7 @@ Answer flight_worker_body() {
             self->fine_z() = self->fine_z() - (across >> 4);
         }
         CALL(resident_80041AC0(self), 0x80122288, 3);
-        if (self->rise_speed() <= 0) goto count_down;
+        if (self->flight_vertical_speed() <= 0) goto count_down;
         BLOCK(0x80122294, 4);
         CALL(touch_test(self, 0, 0), 0x801222A4, 2);
         if (v0 != 0) goto land;

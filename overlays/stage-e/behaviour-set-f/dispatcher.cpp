@@ -38,7 +38,7 @@ void set_up_fields(Ptr<SetFObject> self) {
 
 void clear_links(Ptr<SetFObject> self) {
     const u8 facing = self->facing_back();
-    self->link_made() = 0;
+    self->link_mark() = 0;
     self->no_link() = 0;
     self->link() = 0;
     self->companion() = 0;
@@ -56,7 +56,7 @@ void link_up(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
     link->y() = y + u16(self->link_offset());
     link->z() = self->z();
     link->fine_value() = (s32(self->link_value()) << 16) + 256;
-    self->link_made() = 1;
+    self->link_mark() = 1;
 }
 
 void back_to_running(Ptr<SetFObject> self) {
@@ -132,7 +132,7 @@ Answer behaviour() {
         BLOCK(0x80122474, 3);
         if (self->no_link() != 0) goto update_model;
         BLOCK(0x80122480, 3);
-        if (self->link_made() != 0) goto update_model;
+        if (self->link_mark() != 0) goto update_model;
         BLOCK(0x8012248C, 6);
         CALL(spawn_effect_at(link_kind, 0, 0), 0x801224A4, 2);
         link = v0;
@@ -143,7 +143,7 @@ Answer behaviour() {
     link_failed:
         BLOCK(0x801224F8, 3);
         self->link() = 0;
-        self->link_made() = 0;
+        self->link_mark() = 0;
     update_model:
         JOIN(0x80122504, 3);
         CALL(resident_80051844(self), 0x80122510, 2);
@@ -153,7 +153,7 @@ Answer behaviour() {
         BLOCK(0x80122518, 3);
         if (self->no_link() != 0) goto hold;
         BLOCK(0x80122524, 3);
-        if (self->link_made() == 0) goto hold;
+        if (self->link_mark() == 0) goto hold;
         BLOCK(0x80122530, 3);
         link = self->link();
         if (link == 0) goto hold;

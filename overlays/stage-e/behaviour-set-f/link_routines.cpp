@@ -18,7 +18,7 @@ Answer make_link() {
         a0 = link_kind;
         if (v0 != 0) goto finish;
         BLOCK(0x80122A4C, 4);
-        v0 = self->link_made();
+        v0 = self->link_mark();
         if (v0 != 0) goto finish;
         BLOCK(0x80122A5C, 3);
         CALL(spawn_effect_at(a0, 0, 0), 0x80122A68, 2);
@@ -26,7 +26,7 @@ Answer make_link() {
         if (v0 != 0) goto made;
         BLOCK(0x80122A70, 3);
         self->link() = 0;
-        self->link_made() = 0;
+        self->link_mark() = 0;
         goto finish;
     made:
         BLOCK(0x80122A7C, 20);
@@ -35,7 +35,7 @@ Answer make_link() {
         place_link(link, self);
         link->fine_value() = (s32(self->link_value()) << 16) + 256;
         v0 = 1;
-        self->link_made() = v0;
+        self->link_mark() = v0;
     finish:
         JOIN(0x80122ACC, 4);
         return frame.ret();
@@ -76,7 +76,7 @@ Answer release_link() {
         BLOCK(0x80122B30, 3);
         link->main_state() = v0;
         self->link() = 0;
-        self->link_made() = 0;
+        self->link_mark() = 0;
     finish:
         JOIN(0x80122B3C, 2);
         return ret();

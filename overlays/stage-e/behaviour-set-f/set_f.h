@@ -38,9 +38,9 @@ struct SetFObject : Actor {
     FIELD(u16, after_turn, 0x42)  // frames of walking after a turn, without the edge check
     FIELD(u8, start_facing, 0x47)
     FIELD(s16, lookahead_factor, 0x4A)
-    FIELD(s16, rise_speed, 0x4A)  // in the flight: negative while it rises
+    FIELD(s16, flight_vertical_speed, 0x4A)  // in the flight: negative while it rises
     FIELD(s16, fall_speed, 0x50)
-    FIELD(u8, link_made, 0x5E)
+    FIELD(u8, link_mark, 0x5E)
     FIELD(s16, base_heading, 0x60)
     FIELD(s16, turn_target, 0x64)  // also the first look-around heading
     FIELD(s16, second_look, 0x66)
@@ -168,7 +168,7 @@ inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(grou
 inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
     link->main_state() = Life::released;
     self->link() = 0;
-    self->link_made() = 0;
+    self->link_mark() = 0;
 }
 
 /// The linked record's place: on the object, raised by its link offset.

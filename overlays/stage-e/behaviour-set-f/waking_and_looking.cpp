@@ -38,7 +38,7 @@ Answer wake_worker_body() {
         phase = self->sub_state();
         if (phase == 0) goto make;
         BLOCK(0x80120C58, 2);
-        if (phase == 1) goto watch;
+        if (phase == 1) goto ring_test;
         BLOCK(0x80120C60, 2);
         goto glow;
     make:
@@ -46,7 +46,7 @@ Answer wake_worker_body() {
         CALL(spawn_ahead_actor(self), 0x80120C70, 4);
         self->sub_state() = self->sub_state() + 1;
         goto glow;
-    watch:
+    ring_test:
         BLOCK(0x80120C80, 7);
         if (((run_pass_count + self->kind_index()) & 7) != 0) goto glow;
         BLOCK(0x80120C9C, 5);

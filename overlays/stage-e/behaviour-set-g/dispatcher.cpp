@@ -394,27 +394,27 @@ Answer run() {
         }
         CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, run_80125F50());
         CASE(0x80126044, 6) {
-            if (progress_800BF9DB & 0x02) goto passable;
+            if (progress_800BF9DB & 0x02) goto bit_set;
             BLOCK(0x8012605C, 2);
-            goto barred;
+            goto bit_clear;
         }
         CASE(0x80126064, 6) {
-            if (progress_800BF9DB & 0x04) goto passable;
+            if (progress_800BF9DB & 0x04) goto bit_set;
             BLOCK(0x8012607C, 2);
-            goto barred;
+            goto bit_clear;
         }
         CASE(0x80126084, 6) {
-            if (progress_800BF9DB & 0x08) goto passable;
+            if (progress_800BF9DB & 0x08) goto bit_set;
             BLOCK(0x8012609C, 2);
-            goto barred;
+            goto bit_clear;
         }
         CASE(0x801260A4, 6) {
-            if (!(progress_800BF9DB & 0x10)) goto barred;
-        passable:
+            if (!(progress_800BF9DB & 0x10)) goto bit_clear;
+        bit_set:
             BLOCK(0x801260BC, 2);
             CALL(bit_set_worker(self), 0x801260C4, 2);
             return done();
-        barred:
+        bit_clear:
             BLOCK(0x801260CC, 2);
             CALL(bit_clear_worker(self), 0x801260D4, 2);
         }

@@ -1,4 +1,4 @@
-// The effect carrier's behaviour routine and the standalone halves of its set-up: the plain and the large effect.
+// The effect carrier's behaviour routine and the standalone halves of its set-up: the effects 0x201 and 0x202.
 #include "overlays/stage-e/effect-carrier/effect_carrier.h"
 
 namespace stage_e::effect_carrier {
@@ -12,35 +12,35 @@ constexpr Table<u32> finish_table{0x80109B90};
 constexpr u32 finish_table_size = 8;
 constexpr u8 back_to_run = 1;  // the Actor::state that a word sending it back leaves
 
-void link_plain_effect(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+void link_effect_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     effect->parent() = self;
     effect->form() = 0;
 }
 
-void plain_extents(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+void extents_201(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->effect() = effect;
     self->reach() = 100;
     self->half_82() = 200;
     self->vertical_offset() = 256;
 }
 
-/// The large effect stands at the carrier, a little higher.
-void link_large_effect(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+/// Effect 0x202 stands at the carrier, 48 higher.
+void link_effect_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     effect->parent() = self;
     effect->x() = self->x();
-    effect->y() = u16(self->y()) - large_effect_rise;
+    effect->y() = u16(self->y()) - effect_202_rise;
     effect->form() = 2;
     effect->z() = self->z();
 }
 
-void large_extents(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+void extents_202(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
     self->reach() = 200;
     self->half_82() = 400;
     self->vertical_offset() = 720;
     self->effect() = effect;
 }
 
-/// Its type's effect, in area 1, then a following carrier follows its parent and the large carriers only test their
+/// Its type's effect, in area 1, then a following carrier follows its parent and types 1 and 3 only test their
 /// visibility. State 2 is set by others: a table word by Actor::state sends it back to its run, finishes it, or waits.
 Answer effect_carrier() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -88,45 +88,45 @@ Answer effect_carrier() {
         BLOCK(0x80123754, 4);
         type = self->type();
         test = type < 2;
-        if (type == large_carrier) goto large_set_up;
+        if (type == type_1) goto set_up_202;
         BLOCK(0x80123764, 2);
         if (!test) goto higher_types;
         BLOCK(0x8012376C, 2);
-        a0 = plain_effect;
-        if (type == following) goto plain_set_up;
+        a0 = effect_201;
+        if (type == following) goto set_up_201;
         BLOCK(0x80123774, 2);
         goto leave;
     higher_types:
         BLOCK(0x8012377C, 3);
-        a0 = large_effect;
-        if (type == second_large_carrier) goto large_call;
+        a0 = effect_202;
+        if (type == type_3) goto call_202;
         BLOCK(0x80123788, 2);
         goto leave;
 
-    plain_set_up:
+    set_up_201:
         BLOCK(0x80123790, 3);
-        CALL(spawn_effect_at(plain_effect, 0, 0), 0x8012379C, 2);
+        CALL(spawn_effect_at(effect_201, 0, 0), 0x8012379C, 2);
         if (effect) {
             BLOCK(0x801237A4, 2);
-            link_plain_effect(self, effect);
+            link_effect_201(self, effect);
         }
         JOIN(0x801237AC, 8);
-        plain_extents(self, effect);
+        extents_201(self, effect);
         v1 = 256;
         goto last_extent;
 
-    large_set_up:
+    set_up_202:
         BLOCK(0x801237CC, 1);
-        a0 = large_effect;
-    large_call:
+        a0 = effect_202;
+    call_202:
         JOIN(0x801237D0, 3);
-        CALL(spawn_effect_at(large_effect, 0, 0), 0x801237DC, 3);
+        CALL(spawn_effect_at(effect_202, 0, 0), 0x801237DC, 3);
         if (effect) {
             BLOCK(0x801237E8, 13);
-            link_large_effect(self, effect);
+            link_effect_202(self, effect);
         }
         JOIN(0x8012381C, 7);
-        large_extents(self, effect);
+        extents_202(self, effect);
         v1 = 784;
     last_extent:
         JOIN(0x80123838, 3);
@@ -147,7 +147,7 @@ Answer effect_carrier() {
         goto leave;
     higher_running_types:
         BLOCK(0x8012386C, 3);
-        if (type == second_large_carrier) goto resident_test_only;
+        if (type == type_3) goto resident_test_only;
         BLOCK(0x80123878, 2);
         goto leave;
 
@@ -164,7 +164,7 @@ Answer effect_carrier() {
             CALL(resident_80077E7C(self), 0x801238CC);
         }
         BLOCK(0x801238CC, 11);
-        carry_effect(self, riding_effect_rise);
+        carry_effect(self, following_effect_rise);
         goto leave;
 
     resident_test_only:
@@ -215,8 +215,8 @@ Answer effect_carrier() {
     }
 }
 
-/// The plain effect alone, for a carrier that has been set up otherwise.
-Answer set_up_plain_effect() {
+/// The type-0 effect set-up alone, for a carrier that has been set up otherwise.
+Answer set_up_effect_201() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
     constexpr Ref<CarriedEffect> effect{v0};
@@ -224,21 +224,21 @@ Answer set_up_plain_effect() {
     ROUTINE(0x80123A48, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_effect_at(plain_effect, 0, 0), 0x80123A68, 2);
+        CALL(spawn_effect_at(effect_201, 0, 0), 0x80123A68, 2);
         if (effect) {
             BLOCK(0x80123A70, 2);
-            link_plain_effect(self, effect);
+            link_effect_201(self, effect);
         }
         JOIN(0x80123A78, 13);
-        plain_extents(self, effect);
+        extents_201(self, effect);
         self->height() = 256;
         self->selector() = 0;
         return frame.ret();
     }
 }
 
-/// The large effect alone.
-Answer set_up_large_effect() {
+/// The type-1 effect set-up alone.
+Answer set_up_effect_202() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
     constexpr Ref<CarriedEffect> effect{v0};
@@ -246,13 +246,13 @@ Answer set_up_large_effect() {
     ROUTINE(0x80123AAC, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_effect_at(large_effect, 0, 0), 0x80123ACC, 3);
+        CALL(spawn_effect_at(effect_202, 0, 0), 0x80123ACC, 3);
         if (effect) {
             BLOCK(0x80123AD8, 13);
-            link_large_effect(self, effect);
+            link_effect_202(self, effect);
         }
         JOIN(0x80123B0C, 13);
-        large_extents(self, effect);
+        extents_202(self, effect);
         self->height() = 784;
         self->selector() = 0;
         return frame.ret();
@@ -263,5 +263,5 @@ Answer set_up_large_effect() {
 }  // namespace stage_e::effect_carrier
 
 BODY(stage_e, func_801236CC, effect_carrier::effect_carrier());
-BODY(stage_e, func_80123A48, effect_carrier::set_up_plain_effect());
-BODY(stage_e, func_80123AAC, effect_carrier::set_up_large_effect());
+BODY(stage_e, func_80123A48, effect_carrier::set_up_effect_201());
+BODY(stage_e, func_80123AAC, effect_carrier::set_up_effect_202());

@@ -1,5 +1,5 @@
 // The effect carrier: a small actor that keeps an effect at its side. Type 0 follows its parent and carries the
-// plain effect; types 1 and 3 stand still with the large one. When it is finished it records itself in the progress
+// effect 0x201; types 1 and 3 stand still with effect 0x202. When it is finished it records itself in the progress
 // flags and lets its effect go. Its routine has standalone forms of its steps, which overlay data reaches.
 #pragma once
 
@@ -9,7 +9,7 @@ namespace stage_e::effect_carrier {
 
 /// The effect's record. It takes the carrier for its owner.
 struct CarriedEffect : EffectActor {
-    FIELD(u8, form, 0x07)  // 0 for the plain effect, 2 for the large one
+    FIELD(u8, form, 0x07)  // 0 for effect 0x201, 2 for effect 0x202
 };
 
 struct EffectCarrier : Actor {
@@ -18,20 +18,20 @@ struct EffectCarrier : Actor {
     FIELD(Ptr<CarriedEffect>, effect, 0x14)
 };
 
-enum Type : u8 { following, large_carrier, other_type, second_large_carrier };
+enum Type : u8 { following, type_1, other_type, type_3 };
 
 /// The carrier's main states beyond Life::running: 2 consults the finish table, 3 closes.
 enum Carrier : u8 { consulting = 2, closing = 3 };
 constexpr u8 carrier_done = 2;  // in Actor::flags once finished
 
-/// Bits that record a finished carrier, by type: the large ones in finished_entry_bits, the following one in
+/// Bits that record a finished carrier, by type: types 1 and 3 in finished_entry_bits, type 0 in
 /// removal_bits.
-constexpr u8 large_carrier_done = 0x80, second_large_carrier_done = 0x40;
-constexpr u8 riding_carrier_done = 0x01;
+constexpr u8 type_1_done = 0x80, type_3_done = 0x40;
+constexpr u8 type_0_done = 0x01;
 constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a following carrier finishes
 
-constexpr s32 plain_effect = 0x201, large_effect = 0x202;
-constexpr s32 large_effect_rise = 48, riding_effect_rise = 64;
+constexpr s32 effect_201 = 0x201, effect_202 = 0x202;
+constexpr s32 effect_202_rise = 48, following_effect_rise = 64;
 
 /// An effect that is not ending yet is let go; a missing one is skipped.
 inline bool effect_still_live(Ptr<CarriedEffect> effect) { return effect->main_state() < 2; }
@@ -50,22 +50,22 @@ inline void carry_effect(Ptr<EffectCarrier> self, s32 rise) {
 /// RUN(first, first + 0x7C, ...) after the block that has stored the flags and the closing state.
 inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEffect> effect) {
     SECTION(0x00) {
-        if (type != large_carrier) goto not_large;
+        if (type != type_1) goto not_type_1;
         BLOCK(0x00, 7);
-        finished_entry_bits |= large_carrier_done;
+        finished_entry_bits |= type_1_done;
         goto let_go;
-    not_large:
+    not_type_1:
         BLOCK(0x1C, 2);
-        if (type != second_large_carrier) goto not_second;
+        if (type != type_3) goto not_second;
         BLOCK(0x24, 7);
-        finished_entry_bits |= second_large_carrier_done;
+        finished_entry_bits |= type_3_done;
         goto let_go;
     not_second:
         BLOCK(0x40, 2);
         if (type != following) goto let_go;
         BLOCK(0x48, 9);
         self->parent()->flags() = parent_told;
-        removal_bits |= riding_carrier_done;
+        removal_bits |= type_0_done;
     let_go:
         JOIN(0x6C, 4);
         effect = self->effect();

@@ -30,7 +30,7 @@ Answer ride_on_parent() {
             CALL(resident_80077E7C(self), 0x80123B9C);
         }
         BLOCK(0x80123B9C, 15);
-        carry_effect(self, riding_effect_rise);
+        carry_effect(self, following_effect_rise);
         return frame.ret();
     }
 }

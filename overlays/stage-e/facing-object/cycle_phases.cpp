@@ -1,4 +1,4 @@
-// The facing object's two cycle phases: a sound, then 32 steps through the eight poses of the cycle table, after
+// The facing object's two cycle phases: a sound, then 32 steps through the eight entries of the cycle table, after
 // which the object is active again. The phase with effects first raises a column of effects for the large slot.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
@@ -8,25 +8,25 @@ namespace {
 
 enum Phase : u8 { starting, cycling, ending };
 
-constexpr Table<u16> cycle_table{0x8013610C};  // eight poses of three halves
-constexpr s32 pose_count_mask = 7, rounds = 4;
+constexpr Table<u16> cycle_table{0x8013610C};  // eight entries of three halves
+constexpr s32 entry_index_mask = 7, rounds = 4;
 constexpr s32 cycle_sound = 147;
 constexpr s32 column_effect = 36, column_bias = -50, column_spacing = 200;
 constexpr s32 opening_event = 9, closing_event = 10;
 
 constexpr Int phase{v1};
 
-/// One step of the cycle: the next pose into the sub-record, and at each wrap of the poses one round less.
+/// One step of the cycle: the next entry into the sub-record, and at each wrap of the entries one round less.
 /// The caller has marked the step's first block.
 Answer step_cycle(Ref<FacingObject> self) {
     SECTION(0) {
         {
-            const s32 pose = (u16(self->cycle_index()) + 1) & pose_count_mask;
-            self->cycle_index() = pose;
+            const s32 entry = (u16(self->cycle_index()) + 1) & entry_index_mask;
+            self->cycle_index() = entry;
             for (int i = 0; i < 3; ++i) {
-                self->sub_record()->cycle_pose(i) = cycle_table[3 * s16(self->cycle_index()) + i];
+                self->sub_record()->cycle_entry(i) = cycle_table[3 * s16(self->cycle_index()) + i];
             }
-            if (pose != 0) return done();
+            if (entry != 0) return done();
         }
         BLOCK(0x00, 7);
         if (--self->countdown() != 0) return done();

@@ -15,7 +15,7 @@ constexpr Routine row_spawner_behaviour{0x8012AC84};
 
 constexpr s16 object_reach = 110, object_width = 220;
 constexpr s32 plain_set_up_id = 13, respawned_set_up_id = 38;
-constexpr s16 tilted_back = -1024;
+constexpr s16 half_0A_at_set_up = -1024;
 
 constexpr Ref<FacingObject> self{s0};
 constexpr Ref<SlotMarker> marker{v0};
@@ -98,7 +98,7 @@ Answer facing_object_behaviour() {
             BLOCK(0x8011BAB8, 2);
             if (self->slot() != companion_slot) goto set_up_call;
             BLOCK(0x8011BAC0, 5);
-            if (finished_entry_bits & companion_released) goto set_up_call;
+            if (finished_entry_bits & slot_6_handed_over) goto set_up_call;
             BLOCK(0x8011BAD4, 4);
             CALL(resident_actor_alloc(self, 1, 4, 28), 0x8011BAE4, 3);
             if (companion) {
@@ -132,7 +132,7 @@ Answer facing_object_behaviour() {
             self->flags_0D() = 0;
             self->contact() = 0;
             self->event() = 0;
-            self->sub_record()->tilt() = tilted_back;
+            self->sub_record()->half_0A() = half_0A_at_set_up;
             CALL(resident_8004130C(self, 1), 0x8011BB88, 3);
             self->side() = self->watched_side();
             goto leave;

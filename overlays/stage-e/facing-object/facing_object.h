@@ -15,10 +15,10 @@ struct TriggerEffect : EffectActor {
     FIELD(u8, form, 0x07)  // 1 for the large slot's effect
 };
 
-/// The record at `sub_record` that shows the object's model.
-struct ModelRecord : Record {
-    FIELD(s16, tilt, 0x0A)
-    TABLE(u16, cycle_pose, 0x38)  // three halves from the cycle table
+/// The object's sub-record, at `sub_record`.
+struct SubRecord : Record {
+    FIELD(s16, half_0A, 0x0A)
+    TABLE(u16, cycle_entry, 0x38)  // three halves from the cycle table
 };
 
 struct FacingObject : Actor {
@@ -36,7 +36,7 @@ struct FacingObject : Actor {
     FIELD(s16, turn_rate, 0x92)
     FIELD(s16, turn_target, 0x96)
     FIELD(u8, watched_side, 0xBE)  // the side last seen while watching
-    FIELD(Ptr<ModelRecord>, sub_record, 0xC0)
+    FIELD(Ptr<SubRecord>, sub_record, 0xC0)
 };
 
 /// Values of Actor::main_state.
@@ -51,7 +51,7 @@ constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's 
 constexpr s32 wait_frames = 120;
 constexpr s32 set_up_argument = 12, part_code = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
-constexpr u8 companion_released = 0x20;  // of finished_entry_bits: the second companion has been sent on
+constexpr u8 slot_6_handed_over = 0x20;  // of finished_entry_bits: set by the hand-over phase for slot index 6
 
 /// The extent rule's tops: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
 constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;

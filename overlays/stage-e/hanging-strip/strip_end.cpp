@@ -1,6 +1,6 @@
-// The actor at the lower end of a hanging strip: it keeps 40 units short of the strip's length, carries the main
-// actor while something stands on it, and owns one companion by its variant: made at set-up, or spawned while the
-// strip moves, once for each progress bit.
+// The actor at the lower end of a hanging strip: it keeps 40 units short of the strip's length, moves the main
+// actor with the strip's vertical speed while its contact byte is set, and owns one companion by its variant: made
+// at set-up, or spawned while the strip moves, once for each progress bit.
 #include "game/compare_tree.h"
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
@@ -14,15 +14,15 @@ struct CompanionEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, id, 0x02)
     FIELD(u8, variant, 0x04)
-    FIELD(u16, primary_setting, 0x06)
-    FIELD(u16, secondary_setting, 0x08)
+    FIELD(u16, value_6, 0x06)
+    FIELD(u16, value_8, 0x08)
 };
 constexpr Array<CompanionEntry> companion_entries{0x8013766C};
 
 /// The strip that the end hangs from.
 struct EndParent : HangingStrip {
-    FIELD(u8, stopped, 0x46)  // nonzero: no companion spawns
-    FIELD(u8, end_touched, 0xBF)
+    FIELD(u8, spawn_stop, 0x46)  // nonzero: no companion spawns
+    FIELD(u8, end_contact, 0xBF)
 };
 
 struct StripEnd : Actor {
@@ -36,21 +36,21 @@ struct StripEnd : Actor {
 /// The record that the fallback companion becomes.
 struct MadeCompanion : Actor {
     NESTED(ShortVector, hang_offset, 0x88)
-    FIELD(u8, hold_kind, 0x5E)
-    FIELD(s16, secondary, 0x60)
-    FIELD(s16, pace, 0x62)
-    FIELD(s16, steps, 0x64)
-    FIELD(s16, primary, 0x68)
+    FIELD(u8, byte_5E, 0x5E)
+    FIELD(s16, value_60, 0x60)
+    FIELD(s16, value_62, 0x62)
+    FIELD(s16, value_64, 0x64)
+    FIELD(s16, value_68, 0x68)
 };
 
 /// Values of StripEnd::state.
 struct Contact {
-    enum : u8 { free, touched, held };
+    enum : u8 { free, in_contact, held };
 };
 
 /// Values of StripEnd::companion_mode.
 struct CompanionMode {
-    enum : u8 { waiting_for_entry, may_spawn, following, watching };
+    enum : u8 { waiting_for_entry, may_spawn, keeping_at_actor, awaiting_state_2 };
 };
 
 constexpr s32 set_up_argument = 12, set_up_id = 5;
@@ -115,13 +115,13 @@ void make_fallback_companion(Ptr<MadeCompanion> made_record) {
     made_record->hang_offset()->x() = 0;
     made_record->hang_offset()->y() = made_offset_y;
     made_record->hang_offset()->z() = 0;
-    made_record->hold_kind() = 2;
+    made_record->byte_5E() = 2;
     made_record->half_0E() = entry()->id();
     made_record->variant() = entry()->variant();
-    made_record->primary() = entry()->primary_setting();
-    made_record->secondary() = entry()->secondary_setting();
-    made_record->pace() = made_record->primary() == 0 ? 1 : 4;
-    made_record->steps() = 2;
+    made_record->value_68() = entry()->value_6();
+    made_record->value_60() = entry()->value_8();
+    made_record->value_62() = made_record->value_68() == 0 ? 1 : 4;
+    made_record->value_64() = 2;
     made_record->zone() = 0;
 }
 
@@ -159,7 +159,7 @@ Answer companion_behaviour() {
             start_running();
             if ((variant = self->variant()) == 3) goto third_heading;
             BLOCK(0x80127F3C, 3);
-            if (variant != 9) goto unturned;
+            if (variant != 9) goto heading_0;
             BLOCK(0x80127F48, 2);
             v0 = ninth_variant_heading;
             goto turn;
@@ -167,7 +167,7 @@ Answer companion_behaviour() {
             BLOCK(0x80127F50, 2);
             v0 = third_variant_heading;
             goto turn;
-        unturned:
+        heading_0:
             BLOCK(0x80127F58, 1);
             v0 = 0;
         turn:
@@ -176,7 +176,7 @@ Answer companion_behaviour() {
             set_up_cylinder();
             if (progress_800BF873 == 0) goto by_entry;
             BLOCK(0x80127FBC, 2);
-            self->companion_mode() = CompanionMode::following;
+            self->companion_mode() = CompanionMode::keeping_at_actor;
             goto place;
         by_entry:
             BLOCK(0x80127FC4, 10);
@@ -189,22 +189,22 @@ Answer companion_behaviour() {
             BLOCK(0x80128004, 3);
             CALL(resident_8004CC64(self, 0), 0x80128010, 3);
             self->companion() = made;
-            goto follow;
+            goto to_mode_2;
         by_variant:
             BLOCK(0x8012801C, 2);
             if ((variant = self->variant()) == 2) goto second_variant;
             BLOCK(0x80128024, 3);
             a1 = 1;
-            if (variant == 4) goto watched;
+            if (variant == 4) goto made_by_resident;
             BLOCK(0x80128030, 2);
             if (variant != 6) goto fallback;
             BLOCK(0x80128038, 1);
             a1 = 2;
-        watched:
+        made_by_resident:
             JOIN(0x8012803C, 2);
             CALL(resident_8004CC64(self, a1), 0x80128044, 4);
             self->companion() = made;
-            goto watch;
+            goto to_mode_3;
         fallback:
             BLOCK(0x80128054, 4);
             CALL(resident_actor_alloc(self, made_pool, made_category, made_kind), 0x80128064, 3);
@@ -222,13 +222,13 @@ Answer companion_behaviour() {
             JOIN(0x80128134, 3);
             self->companion() = no_companion;
             goto place;
-        follow:
+        to_mode_2:
             BLOCK(0x80128140, 3);
-            self->companion_mode() = CompanionMode::following;
+            self->companion_mode() = CompanionMode::keeping_at_actor;
             goto place;
-        watch:
+        to_mode_3:
             BLOCK(0x8012814C, 6);
-            self->companion_mode() = CompanionMode::watching;
+            self->companion_mode() = CompanionMode::awaiting_state_2;
         place:
             JOIN(0x80128164, 11);
             set_hang_offset();
@@ -245,24 +245,24 @@ Answer companion_behaviour() {
             SELECT(touch)
             WHEN(Contact::free) {
                 BLOCK(0x801281F8, 4);
-                if (self->contact() != 0) goto touched;
+                if (self->contact() != 0) goto in_contact;
                 BLOCK(0x80128208, 8);
                 if (self->held() != 0) {
-                    self->strip()->end_touched() = 1;
+                    self->strip()->end_contact() = 1;
                     self->state() = Contact::held;
                 }
                 goto placed;
-            touched:
+            in_contact:
                 BLOCK(0x80128228, 4);
-                self->strip()->end_touched() = 1;
-                self->state() = Contact::touched;
+                self->strip()->end_contact() = 1;
+                self->state() = Contact::in_contact;
                 goto placed;
             }
-            WHEN(Contact::touched) {
+            WHEN(Contact::in_contact) {
                 BLOCK(0x80128238, 6);
                 if (self->contact() == 0) goto let_go;
                 BLOCK(0x80128250, 4);
-                self->strip()->end_touched() = 1;
+                self->strip()->end_contact() = 1;
                 if (self->contact() != 1) goto placed;
                 BLOCK(0x80128260, 7);
                 if (main_actor->vertical_motion() != 0) goto placed;
@@ -271,7 +271,7 @@ Answer companion_behaviour() {
                 goto placed;
             let_go:
                 BLOCK(0x80128290, 8);
-                self->strip()->end_touched() = 0;
+                self->strip()->end_contact() = 0;
                 self->state() = Contact::free;
                 goto placed;
             }
@@ -279,7 +279,7 @@ Answer companion_behaviour() {
                 BLOCK(0x801282B0, 4);
                 if (self->held() == 0) goto let_go;
                 BLOCK(0x801282C0, 3);
-                self->strip()->end_touched() = 1;
+                self->strip()->end_contact() = 1;
             }
         placed:
             JOIN(0x801282CC, 4);
@@ -305,11 +305,11 @@ Answer companion_behaviour() {
             goto finish;
         other_modes:
             BLOCK(0x80128390, 2);
-            if (mode >= CompanionMode::following) goto following_or_after;
+            if (mode >= CompanionMode::keeping_at_actor) goto mode_2_or_above;
 
             // The strip must move, and only three variants spawn, each for a bit of its own.
             BLOCK(0x80128398, 6);
-            if (self->strip()->stopped() != 0) goto finish;
+            if (self->strip()->spawn_stop() != 0) goto finish;
             BLOCK(0x801283B0, 4);
             if (self->strip()->vertical_speed() == 0) goto finish;
             BLOCK(0x801283C0, 4);
@@ -339,14 +339,14 @@ Answer companion_behaviour() {
             finished_entry_bits |= 16;
         spawned:
             JOIN(0x801284DC, 2);
-            self->companion_mode() = CompanionMode::following;
+            self->companion_mode() = CompanionMode::keeping_at_actor;
             self->companion() = made;
             goto finish;
             BLOCK(0x801284E4, 2);
             self->companion() = no_companion;
             goto finish;
 
-        following:
+        keep_mode:
             BLOCK(0x801284EC, 2);
             if (!(companion = self->companion())) goto finish;
             BLOCK(0x801284F4, 4);
@@ -358,22 +358,22 @@ Answer companion_behaviour() {
             BLOCK(0x80128524, 3);
             if (variant == 4) goto clear_fourth;
             BLOCK(0x80128530, 2);
-            goto released;
+            goto back_to_mode_1;
         low_variant:
             BLOCK(0x80128538, 2);
-            if (variant != 1) goto released;
+            if (variant != 1) goto back_to_mode_1;
             BLOCK(0x80128540, 3);
             finished_entry_bits &= u8(~4);
             JOIN(0x8012854C, 2);
-            goto released;
+            goto back_to_mode_1;
         clear_second:
             BLOCK(0x80128554, 4);
             finished_entry_bits &= u8(~8);
-            goto released;
+            goto back_to_mode_1;
         clear_fourth:
             BLOCK(0x80128564, 5);
             finished_entry_bits &= u8(~16);
-        released:
+        back_to_mode_1:
             JOIN(0x80128578, 5);
             self->companion_mode() = CompanionMode::may_spawn;
             JOIN(0x8012858C, 2);
@@ -385,11 +385,11 @@ Answer companion_behaviour() {
             companion->z() = self->z();
             goto finish;
 
-        following_or_after:
+        mode_2_or_above:
             BLOCK(0x801285C0, 2);
-            if (mode == CompanionMode::following) goto following;
+            if (mode == CompanionMode::keeping_at_actor) goto keep_mode;
             BLOCK(0x801285C8, 4);
-            if (mode != CompanionMode::watching) goto finish;
+            if (mode != CompanionMode::awaiting_state_2) goto finish;
             BLOCK(0x801285D8, 4);
             if (!(companion = self->companion())) goto finish;
             BLOCK(0x801285E8, 4);

@@ -8,7 +8,7 @@ constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, first_follow_u
     second_follow_up{0x80120564}, make_effects{0x80120200};
 
 constexpr Address model_parts{0x8013581C};
-constexpr Table<Address> follow_up_scripts{0x80137114};
+constexpr Table<Address> follow_up_state_tables{0x80137114};
 constexpr s32 part_count = 15, waiting_motion = 13;
 
 /// Values of Actor::state while running.
@@ -91,12 +91,12 @@ Answer set_up_lookup_object() {
         CALL(resident_800519E0(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
-        CALL(resident_object_set_state_table(self, set_e_state_table, first_lookup_script), 0x80120470, 13);
+        CALL(resident_object_set_state_table(self, set_e_state_table, first_state_table), 0x80120470, 13);
         if (lookup_object_progress == progress_done) {
-            self->form() = 1;
+            self->variant_5E() = 1;
             motion = 0;
         } else {
-            self->form() = 0;
+            self->variant_5E() = 0;
             motion = waiting_motion;
         }
         CALL(resident_80041718(self, motion, 0), 0x801204A4, 21);
@@ -131,7 +131,7 @@ Answer first_follow_up_body() {
         self = a0;
         if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
-        CALL(start_sequence_table(self, follow_up_scripts[self->form()]), 0x80120544, 4);
+        CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
         self->state() = closing;
         self->sequence_status() = 1;
     leave:
@@ -140,30 +140,30 @@ Answer first_follow_up_body() {
     }
 }
 
-/// Closes the answer, and takes an answered form back to the one that it had before.
+/// Closes the answer, and takes an answered variant (2 or 3) back to the one that it had before.
 Answer second_follow_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
-    constexpr Int form{v1}, script{a1};
+    constexpr Int variant_5E{v1}, state_table{a1};
 
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
         if (self->script_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120584, 4);
-        if (u32(form = self->form()) >= 2) goto answered;
+        if (u32(variant_5E = self->variant_5E()) >= 2) goto answered;
         BLOCK(0x80120594, 3);
-        script = common_script_800A3E38;
+        state_table = common_script_800A3E38;
         goto start;
     answered:
         BLOCK(0x801205A0, 4);
-        if (u32(form - 2) >= 2) goto at_0x801205C8;
+        if (u32(variant_5E - 2) >= 2) goto at_0x801205C8;
         BLOCK(0x801205B0, 2);
-        self->form() = form - 2;
-        script = common_script_800A3E28;
+        self->variant_5E() = variant_5E - 2;
+        state_table = common_script_800A3E28;
     start:
         JOIN(0x801205B8, 4);
-        CALL(start_sequence_table(self, script), 0x801205C8, 3);
+        CALL(start_sequence_table(self, state_table), 0x801205C8, 3);
         self->sequence_status() = 1;
         self->state() = awaiting_trigger;
     leave:

@@ -15,15 +15,16 @@ struct EventRecord : Record {
 
 struct LookupObject : Actor {
     FIELD(Ptr<EventRecord>, event_record, 0x10)
-    FIELD(u16, rise_acceleration, 0x50)
-    FIELD(u8, form, 0x5E)    // 0 to 3: bit 0 from the saved game, bit 1 once a lookup has been answered
-    FIELD(u8, jitter, 0xBF)  // the high nibble bounds the scatter of its effects across, the whole byte along
+    FIELD(u16, speed_increment, 0x50)
+    FIELD(u8, variant_5E, 0x5E)  // 0 to 3: bit 0 from progress byte 0x800BF910, 2 or 3 once a trigger is answered
+    FIELD(u8, jitter,
+          0xBF)  // its high four bits bound the jitter of its effects' +0x2E, the whole byte that of their +0x30
 };
 
 /// The record that a lookup finds, and that handled_object_ptr passes round.
 struct LookupRecord : Actor {
-    FIELD(u8, form, 0x5E)
-    FIELD(u16, rest_offset, 0x60)  // what the motion sequence sets it back to
+    FIELD(u8, variant_5E, 0x5E)
+    FIELD(u16, half_60, 0x60)  // written by step 0 of func_801206D8
     FIELD(s16, id, 0x68)
 };
 
@@ -33,7 +34,7 @@ inline s32 angle_term(s32 value) {
     return sixty_fourth + (s16(sixty_fourth) >> 1);
 }
 
-inline constexpr u8 lookup_trigger = 2;                    // the other trigger is set_e_triggered
-inline constexpr Address first_lookup_script{0x80137124};  // also the object's first state table
+inline constexpr u8 lookup_trigger = 2;  // the other trigger is set_e_triggered
+inline constexpr Address first_state_table{0x80137124};
 
 }  // namespace stage_e::lookup_object

@@ -58,13 +58,13 @@ Answer rise_and_fall() {
         CALL(request_record(event_kind, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = thrown_speed;
-        self->rise_acceleration() = speed_step;
+        self->speed_increment() = speed_step;
         self->jitter() = 255;
         goto advance;
 
         // The speed grows until the record falls at its full speed.
         BLOCK(0x8011FF80, 10);
-        value = u16(self->vertical_speed() + self->rise_acceleration());
+        value = u16(self->vertical_speed() + self->speed_increment());
         self->vertical_speed() = value;
         if (s16(value) < falling_speed) goto at_0x8011FFB8;
         BLOCK(0x8011FFA8, 4);

@@ -8,7 +8,7 @@ namespace {
 constexpr u16 first_count = 8, count_end = 16;
 constexpr s32 counted_sound = 146;
 constexpr u8 animation_played = 1, animation_busy = 2;  // of Actor::finish_byte
-constexpr u8 reset_form = 2;
+constexpr u8 reset_variant = 2;
 constexpr s16 reset_offset = 48;
 constexpr s16 answering_id = 98;
 
@@ -39,14 +39,14 @@ Answer counted_sound_sequence() {
         BLOCK(0x8012062C, 4);
         if (self->finish_byte() != animation_played) goto leave_with_zero;
         BLOCK(0x8012063C, 4);
-        if ((self->form() & 1) == 0) goto at_0x801206BC;
+        if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
         CALL(play_sound(counted_sound, s8(self->timer()), 0), 0x80120664, 7);
         count = u16(self->timer() + 1);
         self->timer() = count;
         if (s16(count) < s16(count_end)) goto leave_with_zero;
         BLOCK(0x80120680, 4);
-        if (self->form() & 1) goto at_0x801206BC;
+        if (self->variant_5E() & 1) goto at_0x801206BC;
         BLOCK(0x80120690, 4);
         record = handled_object_ptr;
         if (v0 == 0) goto at_0x801206BC;
@@ -90,10 +90,10 @@ Answer code_sequence() {
         record = handled_object_ptr;
         if (v1 == 0) goto advance;
         BLOCK(0x8012074C, 5);
-        record->form() = reset_form;
+        record->variant_5E() = reset_variant;
         record->rotation_x() = 0;
         record->state() = 0;
-        record->rest_offset() = reset_offset;
+        record->half_60() = reset_offset;
     advance:
         JOIN(0x80120760, 5);
         self->script_step() = self->script_step() + 1;

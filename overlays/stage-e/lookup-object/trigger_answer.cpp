@@ -4,8 +4,8 @@
 namespace stage_e::lookup_object {
 namespace {
 
-constexpr Address answered_lookup_script{0x80137134};
-constexpr u8 looked_up_form = 3, companion_form = 2;
+constexpr Address answered_state_table{0x80137134};
+constexpr u8 looked_up_variant = 3, companion_variant = 2;
 constexpr u8 lookup_ready = 1;  // of progress_800BF80A
 constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
 constexpr s16 looked_up_reach = 80, looked_up_width = 160, linked_lift = 48;
@@ -17,7 +17,7 @@ enum LookupId : u8 { first_id = 98, second_id = 99, companion_id = 100, last_id 
 Answer answer_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LookupObject> self{s1};
-    constexpr Int trigger{v1}, id{s0}, script{a1}, one{s0};
+    constexpr Int trigger{v1}, id{s0}, state_table{a1}, one{s0};
     constexpr Ref<Actor> found{v0};
 
     ROUTINE(0x8011FD84, 9) {
@@ -38,11 +38,11 @@ Answer answer_trigger() {
         BLOCK(0x8011FDE0, 12);
         id = progress_800BF80B;
         if (id == second_id || id == last_id || id == first_id) {
-            self->form() = looked_up_form;
+            self->variant_5E() = looked_up_variant;
             self->reach() = looked_up_reach;
             self->half_82() = looked_up_width;
         } else if (id == companion_id) {
-            self->form() = companion_form;
+            self->variant_5E() = companion_variant;
             self->jitter() = 0;
         } else {
             goto leave;
@@ -53,7 +53,7 @@ Answer answer_trigger() {
         handled_object_ptr = found;
         if (v0 == 0) goto answer;
         BLOCK(0x8011FE74, 4);
-        if (self->form() != companion_form) goto at_0x8011FE88;
+        if (self->variant_5E() != companion_variant) goto at_0x8011FE88;
         BLOCK(0x8011FE84, 1);
         self->companion() = found;
         JOIN(0x8011FE88, 7);
@@ -62,8 +62,8 @@ Answer answer_trigger() {
 
     answer:
         JOIN(0x8011FEA4, 10);
-        script = (self->form() & 2) ? answered_lookup_script : first_lookup_script;
-        CALL(start_sequence_table(self, script), 0x8011FECC, 5);
+        state_table = (self->variant_5E() & 2) ? answered_state_table : first_state_table;
+        CALL(start_sequence_table(self, state_table), 0x8011FECC, 5);
         self->sequence_status() = 1;
         one = 1;
         CALL(resident_80042354(one, one), 0x8011FEE0, 1);

@@ -77,14 +77,14 @@ Answer push_out_or_pass_on() {
     constexpr Frame frame{0x20, 0x10, s1, s2, ra, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Int meeting{a2};
+    constexpr Int test_result{a2};
 
     ROUTINE(0x8010E1E8, 9) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
         CALL(classify_contact(actor, object, 0), 0x8010E20C, 3);
-        meeting = answer;
-        if (meeting < 0) goto finish;
+        test_result = answer;
+        if (test_result < 0) goto finish;
         BLOCK(0x8010E218, 4);
         if (object->selector() == 0) goto pass_on;
         BLOCK(0x8010E228, 5);
@@ -103,7 +103,7 @@ Answer push_out_or_pass_on() {
 
     pass_on:
         BLOCK(0x8010E300, 3);
-        CALL(pass_on_contact_class(actor, object, meeting, passed_a3), 0x8010E30C, 4);
+        CALL(pass_on_contact_class(actor, object, test_result, passed_a3), 0x8010E30C, 4);
         if (object->flags() != flags_2) goto finish;
         BLOCK(0x8010E31C, 1);
         object->flags() = flags_6;
@@ -119,14 +119,14 @@ Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Int meeting{s3};
+    constexpr Int test_result{s3};
 
     ROUTINE(0x8010E338, 10) {
         frame.open();
         actor = a0, object = a1, s0 = scratchpad;
         CALL(classify_contact(actor, object, 0), 0x8010E360, 3);
-        meeting = answer;
-        if (meeting < 0) goto finish;
+        test_result = answer;
+        if (test_result < 0) goto finish;
         BLOCK(0x8010E36C, 5);
         if (!is_immovable(actor)) {
             BLOCK(0x8010E380, 3);
@@ -144,7 +144,7 @@ Answer push_out_and_turn() {
         BLOCK(0x8010E434, 4);
         if (actor->contact_mode() != 1) goto odd_test;
         BLOCK(0x8010E444, 3);
-        if (meeting >= 2) goto even_test;
+        if (test_result >= 2) goto even_test;
         BLOCK(0x8010E450, 4);
         CALL(hand_over_object(object, hand_over_code, hand_over_n, hand_over_a3), 0x8010E460, 2);
         goto finish;
@@ -152,7 +152,7 @@ Answer push_out_and_turn() {
         BLOCK(0x8010E468, 1);
     even_test:
         JOIN(0x8010E46C, 2);
-        if (meeting & 1) goto finish;
+        if (test_result & 1) goto finish;
         BLOCK(0x8010E474, 6);
         actor->flag_60() = 1;
         CALL(measure_turn(actor->facing()), 0x8010E48C, 2);

@@ -1,18 +1,18 @@
 // The main actor against an object that stands for a point off another record: it is pushed out of a ring around the
-// point, or, when it misses the point but touches the object, out of the object's own reach; either way the contact is
-// reported.
+// point, or, when it has no contact with the point but the resident test finds one with the object, out of the
+// object's own reach; either way the contact is reported.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
 namespace {
 
 constexpr Routine test_linked_point{0x8010CF68};
-constexpr u8 resident_tested = 0x80;   // in the object's variant: the resident touch decides
-constexpr int point_ring = 0x96;       // added to the main actor's reach around the point
-constexpr int first_side_meeting = 2;  // the point test's answers below this meet the point from above or below
+constexpr u8 resident_tested = 0x80;  // in the object's variant: resident_8001F830 decides
+constexpr int point_ring = 0x96;      // added to the main actor's reach around the point
+constexpr int first_side_result = 2;  // the point test's results below this are handled apart from 2 and 3
 constexpr int passed_a3 = 2;
 
-constexpr Int answer{v0}, meeting{a2};
+constexpr Int answer{v0}, test_result{a2};
 constexpr Int push_z{v1};  // the sine's share, taken before the point is read again
 
 /// The push-out distance around the point, and the point itself.
@@ -53,7 +53,7 @@ Answer meet_reference_point() {
         CALL(test_linked_point(actor, object, object->part(3), 0), 0x8010D23C, 3);
         if (answer >= 0) goto met_point;
 
-        BLOCK(0x8010D248, 3);  // the point missed: the object itself may still be touched
+        BLOCK(0x8010D248, 3);  // no reference-point contact: resident_80022F04 may still find one
         CALL(test_actor_contact(actor, object), 0x8010D254, 2);
         if (!answer) goto finish;
         BLOCK(0x8010D25C, 6);
@@ -65,14 +65,14 @@ Answer meet_reference_point() {
 
     met_point:
         BLOCK(0x8010D2DC, 2);
-        meeting = answer;
-        if (meeting >= first_side_meeting) goto pushed_from_point;
+        test_result = answer;
+        if (test_result >= first_side_result) goto pushed_from_point;
         BLOCK(0x8010D2E4, 4);
         if (object->selector() != 1) goto push_from_point;
         BLOCK(0x8010D2F4, 4);
         if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);
-        CALL(pass_on_contact_class(actor, object, meeting, passed_a3), 0x8010D310, 2);
+        CALL(pass_on_contact_class(actor, object, test_result, passed_a3), 0x8010D310, 2);
         goto finish;
 
     pushed_from_point:

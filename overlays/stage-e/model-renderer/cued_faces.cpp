@@ -1,5 +1,5 @@
 // The depth-cued renderer pair, the third: every corner fades toward the far colour with its depth, by a random
-// flicker where the flags ask for it. Triangles can sway as a wave instead; quads can shade single corners.
+// flicker where the flags ask for it. Triangles can take the wave displacement instead; quads can shade single corners.
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {
@@ -36,9 +36,9 @@ Answer cued_triangles() {
                 select_depth(depth_mode(flags), screen_depths, 3, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;
                 packet->corner(2)->uv() = face->uv2();
-                if (flags & waving) {
+                if (flags & wave) {
                     BLOCK(0x8012FBB8, 6);
-                    RUN(0x8012FBD0, 0x8012FD04, sway_points(face, packet));
+                    RUN(0x8012FBD0, 0x8012FD04, wave_displacement(face, packet));
                     push_back(wave_bias);
                     goto scroll;
                 }

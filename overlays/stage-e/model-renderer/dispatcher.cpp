@@ -19,7 +19,7 @@ constexpr u32 part_faces_at = 4;
 
 constexpr Routine uncued_triangles{0x80130838}, uncued_quads{0x80130D9C};
 constexpr Routine cued_triangles{0x8012F8D8}, cued_quads{0x8013000C};
-constexpr Routine waving_sheet{0x801311FC};
+constexpr Routine animated_sheet{0x801311FC};
 
 /// The sheet is drawn only while the progress_flags byte 0x800BF871 is below 15.
 constexpr u8 last_sheet_section = 14;
@@ -123,7 +123,7 @@ Answer draw_model() {
         if (area_section <= last_sheet_section) {
             BLOCK(0x80132660, 4);
             a1 = ordering_table;
-            CALL(waving_sheet(), 0x80132670);
+            CALL(animated_sheet(), 0x80132670);
         }
     finish:
         BLOCK(0x80132670, 8);

@@ -20,7 +20,7 @@ inline constexpr Table<s32> screen_depths{0x1F800084};
 
 enum FaceFlags : u32 {
     flicker = 0x04,
-    waving = 0x08,  // in the reference-cued pair: a bias toward the back instead
+    wave = 0x08,  // in the reference-cued pair: a bias toward the back instead
     scrolled = 0x10,
     hidden_bit = 0x40,  // with per_corner, the shade of corner 3
     per_corner = 0x80,
@@ -127,17 +127,17 @@ void shade_by_depth(Ref<P> packet, int i, Table<s32> depths) {
 /// By its depth and a random part of up to a quarter of the range.
 template <class P>
 void shade_with_flicker(Ref<P> packet, int i, u32 multiplier) {
-    const u32 noise = flicker_step(multiplier);
-    shade_corner(packet, i, screen_depths[i] / 4 + s32(noise));
+    const u32 flicker = flicker_step(multiplier);
+    shade_corner(packet, i, screen_depths[i] / 4 + s32(flicker));
 }
 
 // ---- steps that hold their blocks ----
 
-/// Sways a wave triangle's three points with the cosine and sine of its model coordinates: x by the cosine, added
-/// where the corner's z is odd and taken away where it is even, then y by the sine. The parity of corner 0 is tested
-/// in the caller's block, and the last block leaves room for the caller's depth bias. RUN(first, first + 0x134,
+/// The wave displacement of a triangle's three points by the cosine and sine of its model coordinates: x by the cosine,
+/// added where the corner's z is odd and taken away where it is even, then y by the sine. The parity of corner 0 is
+/// tested in the caller's block, and the last block leaves room for the caller's depth bias. RUN(first, first + 0x134,
 /// ...); the first cosine returns to first + 0x0C.
-inline Answer sway_points(Ref<TriangleFace> face, Ref<TrianglePacket> packet) {
+inline Answer wave_displacement(Ref<TriangleFace> face, Ref<TrianglePacket> packet) {
     constexpr int term_shift = 9;
 
     SECTION(0) {

@@ -1,5 +1,5 @@
 // The renderer pair without depth cue: every colour is the face's own. The flags byte picks the depth, hides a face,
-// scrolls its texture and, for triangles, sways its points as a wave that sorts a little further back.
+// scrolls its texture and, for triangles, displaces its points as a wave that sorts a little further back.
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {
@@ -50,9 +50,9 @@ Answer uncued_triangles() {
                 if (!depth_to_slot(poly_depth_word)) goto next;
                 packet->corner(2)->uv() = face->uv2();
                 flags = face->flags();  // afresh, for the second entry finds only the saved registers
-                if (flags & waving) {
+                if (flags & wave) {
                     BLOCK(0x80130B24, 6);
-                    RUN(0x80130B3C, 0x80130C70, sway_points(face, packet));
+                    RUN(0x80130B3C, 0x80130C70, wave_displacement(face, packet));
                     push_back(wave_bias);
                     goto link;
                 }

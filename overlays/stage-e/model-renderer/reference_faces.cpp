@@ -37,7 +37,7 @@ Answer reference_triangles() {
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;
                 select_depth(farthest_unless_average(flags), screen_depths, 3, poly_depth_word);
-                if (flags & waving) push_back(back_bias);
+                if (flags & wave) push_back(back_bias);
                 if (!depth_to_slot(poly_depth_word)) goto next;
                 packet->corner(2)->uv() = face->uv2();
                 fixed = fixed_factor;  // read once, and copied to every corner
@@ -99,7 +99,7 @@ Answer reference_quads() {
                 if (hidden_now(flags)) goto next;
                 store_depths(screen_depths, 4);
                 select_depth(farthest_unless_average(flags), screen_depths, 4, poly_depth_word);
-                if (flags & waving) push_back(back_bias);
+                if (flags & wave) push_back(back_bias);
 
                 JOIN(0x80131F34, 24);
                 if (!depth_to_slot(poly_depth_word)) goto next;

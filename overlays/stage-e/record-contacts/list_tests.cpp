@@ -6,17 +6,17 @@
 namespace stage_e::record_contacts {
 namespace {
 
-constexpr u8 anchored_kind = 0x16, touched_kind = 8, hitting_kind = 0x12, hitting_passive = 8;
-constexpr int hit_extent_raise = 0x12C, hit_lift = 0x800;
+constexpr u8 anchored_kind = 0x16, resident_test_kind = 8, raised_kind = 0x12, passed_over_variant = 8;
+constexpr int extent_raise = 0x12C, speed_step = 0x800;
 constexpr s16 least_vertical_speed = -0x2000;
 
-/// r's reach against an entry, and the height that its foot keeps above the entry's anchor, read field by field.
+/// r's reach against an entry, R, and the height term h, read field by field.
 s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
     const s16 width = r->half_82();
     const s16 reach = r->reach();
     return width - reach + entry->reach();
 }
-s32 lift_above(Ptr<Actor> r, Ptr<Actor> entry) {
+s32 height_term(Ptr<Actor> r, Ptr<Actor> entry) {
     const u16 entry_offset = entry->vertical_offset();
     const u16 height = r->height();
     return entry_offset + (height - u16(r->vertical_offset()));
@@ -31,7 +31,7 @@ Answer test_against_lists() {
     constexpr Var<u16> saved_top{s4}, saved_height{s5};
     constexpr Int kind{s6};
     constexpr Int dx{v0}, dz{v1};
-    constexpr Int lift{v1}, anchor_y{a0};  // read once for the height test and the store
+    constexpr Int h{v1}, anchor_y{a0};  // read once for the height test and the store
 
     ROUTINE(0x8010EFBC, 18) {
         frame.open();
@@ -52,16 +52,16 @@ Answer test_against_lists() {
             CALL(measure_distance(dx, dz), 0x8010F088, 9);
             if (reach_to(r, listed) < s32(v0 & 0xFFFF)) goto next;
             BLOCK(0x8010F0AC, 17);
-            lift = lift_above(r, listed);
+            h = height_term(r, listed);
             {
                 const u16 y = r->y();
                 anchor_y = u16(anchor->y());
-                const s32 gap = u16(y - anchor_y + lift);
+                const s32 gap = u16(y - anchor_y + h);
                 const s16 height = r->height();
                 if (height + listed->height() < gap) goto next;
             }
             BLOCK(0x8010F0F0, 4);
-            r->y() = anchor_y - lift;
+            r->y() = anchor_y - h;
             r->contact() = 1;
         next:
             JOIN(0x8010F100, 1);
@@ -76,25 +76,25 @@ Answer test_against_lists() {
             if (!take_active_counted(entry, listed)) goto next_in_first;
             BLOCK(0x8010F160, 4);
             kind = listed->kind();
-            if (kind != touched_kind) goto other_kind;
+            if (kind != resident_test_kind) goto other_kind;
             BLOCK(0x8010F170, 3);
             CALL(resident_8002423C(r, listed), 0x8010F17C, 2);
             goto next_in_first;
         other_kind:
             BLOCK(0x8010F184, 2);
-            if (kind != hitting_kind) goto next_in_first;
+            if (kind != raised_kind) goto next_in_first;
             BLOCK(0x8010F18C, 4);
-            if (listed->variant() == hitting_passive) goto next_in_first;
+            if (listed->variant() == passed_over_variant) goto next_in_first;
             BLOCK(0x8010F19C, 10);
             // The entry's extent is raised for the test alone.
             saved_top = u16(listed->vertical_offset());
             saved_height = u16(listed->height());
-            listed->vertical_offset() = saved_top + hit_extent_raise;
-            listed->height() = saved_height + hit_extent_raise;
+            listed->vertical_offset() = saved_top + extent_raise;
+            listed->height() = saved_height + extent_raise;
             CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
             if (!v0) goto restore;
             BLOCK(0x8010F1CC, 9);
-            v0 = u16(r->vertical_speed()) - hit_lift;
+            v0 = u16(r->vertical_speed()) - speed_step;
             r->vertical_speed() = v0;
             if (s16(v0) < least_vertical_speed) {  // the speed as it was stored, not read back
                 BLOCK(0x8010F1F0, 1);

@@ -12,7 +12,7 @@ constexpr int nearest_margin = 0x190;
 constexpr s32 farthest = 0x7FFF;
 
 struct Candidate : Actor {
-    FIELD(u8, engaged, 0xBF)  // on the flagged kind: not 0, it is passed over; the selected kind tests its selector
+    FIELD(u8, flag_BF, 0xBF)  // for kind 0x19: not 0, it is passed over; kind 0x10 tests its +0x5E
 };
 
 /// The first-hit range, half as much again as the reach, rounded toward zero.
@@ -63,7 +63,7 @@ Answer choose_record() {
             kind = e->kind();
             if (kind != flagged_kind) goto selected;
             BLOCK(0x8010C594, 2);
-            flag = e->engaged();
+            flag = e->flag_BF();
             goto flag_test;
         selected:
             BLOCK(0x8010C59C, 2);

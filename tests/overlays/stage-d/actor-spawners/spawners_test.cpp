@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record caller = record(0), made = record(1);
 constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
-constexpr Place opening = mem.u8(0x800BF89C), guard = mem.u8(0x800BF823);
+constexpr Place progress_89C = mem.u8(0x800BF89C), guard = mem.u8(0x800BF823);
 
-TEST(Spawners, WatcherTakesCallerPlaceAndVariant) {
+TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
     const Values place = {{caller.u16(0x2E), 11}, {caller.u16(0x32), 22}, {caller.u16(0x36), 33}};
     const Values copied = {
         {made.u32(0x1C), 0x80136D9C}, {made.u16(0x2E), 11}, {made.u16(0x32), 22}, {made.u16(0x36), 33}};
@@ -18,9 +18,12 @@ TEST(Spawners, WatcherTakesCallerPlaceAndVariant) {
               .given = {caller.u8(3), 2},
               .holds = only(copied + Values{{made.u8(3), 2}}),
               .result = 0x800C0000},
-             {.name = "opening", .given = {opening, 2}, .holds = only(copied + Values{{made.u8(3), 3}}), .result = 3},
-             {.name = "opening over",
-              .given = {opening, 3},
+             {.name = "byte 0x800BF89C at 2: variant 3",
+              .given = {progress_89C, 2},
+              .holds = only(copied + Values{{made.u8(3), 3}}),
+              .result = 3},
+             {.name = "at 3: variant 0",
+              .given = {progress_89C, 3},
               .holds = only(copied + Values{{made.u8(3), 0}}),
               .result = 3},
              {.name = "fractions kept",

@@ -21,7 +21,7 @@ TEST(IndexedActor, Spawner) {
              {alloc, first},
              {make},
              only({{first.u8(3), 3}, {first.u32(0x1C), 0x8013259C}})},
-            {"second forbidden by bit 7",
+            {"the second not made: bit 7 set",
              {parent.u32(0x60), 0x00850002},
              {alloc, first},
              {make},

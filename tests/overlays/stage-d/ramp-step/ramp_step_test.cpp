@@ -42,7 +42,7 @@ TEST(RampStep, SplitInTwo) {
 // The step is added to the value that was read first.
 TEST(RampStep, ReadsTheValueFirst) {
     play({"stage-d-15", 0x80127450, {self}, {step, 100}},
-         {{.name = "ramping",
+         {{.name = "running",
            .given = {phase, 2},
            .accesses = {load(self.u16(0x64)), load(self.u16(0x4A)), load(self.u16(0x50)), store(self.u16(0x4A))}}});
 }

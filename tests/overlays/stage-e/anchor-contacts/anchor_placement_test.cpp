@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
-constexpr Address placement = 0x8010DF24, meeting = 0x80020DB8, response = 0x8001E860, cosine = 0x80083F50,
+constexpr Address placement = 0x8010DF24, contact_test = 0x80020DB8, response = 0x8001E860, cosine = 0x80083F50,
                   sine = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
-                aim = chain_record.u8(0x46), left = mem.u8(0x1F800182);
+                direction_code = chain_record.u8(0x46), left = mem.u8(0x1F800182);
 
 // The anchor at (0x100, 0x200, 0x300); the object stands 0x30 above it; reaches of 0x10 and 0x20.
 const Values given{{object.u32(0xC0), anchor},
@@ -19,13 +19,13 @@ const Values given{{object.u32(0xC0), anchor},
                    {chain_record.u8(0x5F), 0x10},
                    {chain_record.s16(0x68), 0x100},
                    {left, 5}};
-const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, at_height{{x, 0}, {y, 0x238}};
+const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, in_y_only{{x, 0}, {y, 0x238}};
 
 TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
     play({"stage-e-01", placement, {chain_record, object}, given, {{cosine, 4096}, {sine, 0}}},
          {
              {.name = "on the circle",
-              .calls = {{meeting, chain_record, object, anchor},
+              .calls = {{contact_test, chain_record, object, anchor},
                         {cosine, 0x900},
                         {sine, 0x900},
                         {response, chain_record, object, anchor, 0x200}},
@@ -40,22 +40,26 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
               {response, 0x80},
               {etc},
               {chain_record.u8(0x2B), 2}},
-             {"aim 1 too", {aim, 3}, {}, {etc}, on_circle},
-             {"aim 2 after a meeting of 1", {aim, 4}, {meeting, 1}, {etc}, on_circle},
-             {"aim 2 after another at the height", {aim, 5}, {}, {meeting, response}, at_height},
-             {.name = "aim 3 at the height",
-              .given = {aim, 6},
-              .calls = {meeting, response},
-              .holds = at_height,
-              .accesses = {etc, load(aim), load(chain_record.u16(0x84)), load(object.u32(0xC0)), load(anchor.u16(0x30)),
-                           load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
-             {"aim 4 nowhere", {aim, 8}, {}, {meeting, response}, {{y, 0}, {object.u8(0x2B), 1}}},
+             {"direction code 1 too", {direction_code, 3}, {}, {etc}, on_circle},
+             {"direction code 2 after a contact test of 1", {direction_code, 4}, {contact_test, 1}, {etc}, on_circle},
+             {"direction code 2 after another in y only", {direction_code, 5}, {}, {contact_test, response}, in_y_only},
+             {.name = "direction code 3 in y only",
+              .given = {direction_code, 6},
+              .calls = {contact_test, response},
+              .holds = in_y_only,
+              .accesses = {etc, load(direction_code), load(chain_record.u16(0x84)), load(object.u32(0xC0)),
+                           load(anchor.u16(0x30)), load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
+             {"direction code 4 nowhere",
+              {direction_code, 8},
+              {},
+              {contact_test, response},
+              {{y, 0}, {object.u8(0x2B), 1}}},
              {"only a chain record whose placement is enabled is placed",
               {chain_record.u8(0x5F), 0},
               {},
-              {meeting, response},
+              {contact_test, response},
               {{x, 0}, {left, 0}}},
-             {"no meeting", {}, {meeting, -1}, {meeting}, {{object.u8(0x2B), 0}, {left, 5}}},
+             {"no contact", {}, {contact_test, -1}, {contact_test}, {{object.u8(0x2B), 0}, {left, 5}}},
          });
 }
 

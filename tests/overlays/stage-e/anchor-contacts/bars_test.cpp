@@ -18,8 +18,8 @@ const Values placed{{point.s16(0x2C), 0x1000},
                     {bar.s16(0x80), {0x100, 0x240, 0x10}},
                     {record_a.s16(0x80), {0x10, 0x20, 0x20, 0x40}},
                     {left, 5}};
-const Answers level{{cosine, 4096}, {sine, 0}}, upright{{cosine, 0}, {sine, 4096}},
-    slanting{{cosine, 2896}, {sine, 2896}}, steep{{cosine, 1024}, {sine, 4096}};
+const Answers level{{cosine, 4096}, {sine, 0}}, cosine_zero{{cosine, 0}, {sine, 4096}},
+    slanting{{cosine, 2896}, {sine, 2896}}, taller{{cosine, 1024}, {sine, 4096}};
 
 TEST(BarPush, SetsTheRecordBesideTheBar) {
     play({"stage-e-01", bar_push, {record_a, bar, point}, placed, level},
@@ -37,7 +37,7 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
              {"below the line", {y, 0x1010}, {}, {cosine, sine}, {y, 0x1030}},
              {"too far below", {y, 0x1031}, {}, {cosine, sine}, {y, 0x1031}},
              {"near the end", {{y, 0x1010}, {x, 0x1108}}, {}, {cosine, sine}, {{x, 0x1100}, {y, 0x1010}}},
-             {"just out of its catch", {{y, 0x1010}, {x, 0x10CF}}, {}, {cosine, sine}, {{x, 0x10CF}, {y, 0x1030}}},
+             {"just beyond the end's span", {{y, 0x1010}, {x, 0x10CF}}, {}, {cosine, sine}, {{x, 0x10CF}, {y, 0x1030}}},
              {"slanting, the line follows x",
               {{y, 0xFF0}, {x, 0x1010}},
               slanting,
@@ -45,22 +45,22 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
               {y, 0x1000 - 0x10 + 0x10 - 0x20}},
              {"out of the depth band", {{y, 0xFE0}, {record_a.s16(0x36), 0x1001}}, {}, {}, {y, 0xFE0}},
          });
-    play({"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, upright},
+    play({"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, cosine_zero},
          {
-             {.name = "an upright bar pushes x out",
+             {.name = "a bar of cosine 0 pushes x out",
               .given = {x, 0x1020},
               .calls = {cosine, sine},
               .holds = {x, 0x107E},
               // the record's x, read once, before the point's
               .accesses = {etc, load(x), load(point.s16(0x2C)), load(record_a.s16(0x80)), etc}},
              {"on either side", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
-             {"a steep one leans with y", {{x, 0x1020}, {y, 0x1040}}, steep, {cosine, sine}, {x, 0x108E}},
+             {"a taller one goes with y", {{x, 0x1020}, {y, 0x1040}}, taller, {cosine, sine}, {x, 0x108E}},
          });
 }
 
 TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
-    const Values placeable{{record_a.u8(0x5F), 0x10}, {y, 0xFE0}};
-    play({"stage-e-01", chain_bar, {record_a, bar, point}, {placed, placeable}, level},
+    const Values placement_on{{record_a.u8(0x5F), 0x10}, {y, 0xFE0}};
+    play({"stage-e-01", chain_bar, {record_a, bar, point}, {placed, placement_on}, level},
          {
              {"set on the line",
               {},
@@ -77,25 +77,25 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
               {},
               {cosine, sine, {response, record_a, bar, point, 0}},
               {{y, 0xFE0}, {left, 0}}},
-             {"nor one tilted too far",
+             {"nor one on a bar whose angle reads -8",
               {bar.s16(0x58), 0xFF8},
               {},
               {etc, {response, record_a, bar, point, 0}},
               {y, 0xFE0}},
-             {"tilted just enough", {bar.s16(0x58), 0xFF9}, {}, {etc, {response, record_a, bar, point, 0x200}}},
+             {"an angle that reads -7", {bar.s16(0x58), 0xFF9}, {}, {etc, {response, record_a, bar, point, 0x200}}},
              {"the window's edge", {y, 0x1060}, {}, {cosine, sine, response}},
              {"beyond it", {y, 0x1061}, {}, {cosine, sine}, {left, 5}},
-             {"an upright bar tests the window in x",
+             {"a bar of cosine 0 tests the window in x",
               {{y, 0x1000}, {x, 0x1050}},
-              upright,
+              cosine_zero,
               {cosine, sine, {response, record_a, bar, point, 0x200}},
               {y, 0x1060}},
-             {"and no more", {{y, 0x1000}, {x, 0x1051}}, upright, {cosine, sine}, {left, 5}},
+             {"and no more", {{y, 0x1000}, {x, 0x1051}}, cosine_zero, {cosine, sine}, {left, 5}},
          });
     play({"stage-e-01",
           chain_bar,
           {record_a, bar, point},
-          {placed, placeable, {point.s16(0x2C), 0x4A00}, {x, 0x4AFF}},
+          {placed, placement_on, {point.s16(0x2C), 0x4A00}, {x, 0x4AFF}},
           level},
          {
              {"far along x", {}, {}, {etc, {response, record_a, bar, point, 0x200}}},

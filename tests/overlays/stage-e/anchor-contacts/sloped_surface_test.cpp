@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, surface = record(1), point = record(2);
 constexpr Address sloped = 0x8010CA24, landing = 0x80022C78, cosine = 0x80083F50, sine = 0x80083E80;
-constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), vertical = actor.s16(0x4A), bump = mem.u8(0x1F800253),
+constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), vertical = actor.s16(0x4A), held_below = mem.u8(0x1F800253),
                 alternative_placement = mem.u32(0x1F800094);
 
 // The point at 0x1000 in each axis; the surface reaches 0x100 either side, its box is 0x240 wide from 0x100 before
@@ -18,7 +18,7 @@ const Values placed{{point.s16(0x2C), 0x1000},
                     {surface.s16(0x58), 0x123},
                     {surface.s16(0x80), {0x100, 0x240, 0x10}},
                     {actor.s16(0x80), {0x10, 0x20, 0x20, 0x40}}};
-const Answers level{{cosine, 4096}, {sine, 0}}, upright{{cosine, 0}, {sine, 4096}};
+const Answers level{{cosine, 4096}, {sine, 0}}, cosine_zero{{cosine, 0}, {sine, 4096}};
 
 TEST(SlopedSurface, AFloor) {
     play({"stage-e-01", sloped, {actor, surface, point}, placed, level},
@@ -33,7 +33,7 @@ TEST(SlopedSurface, AFloor) {
               {},
               {etc},
               {{y, 0xFD0}, {surface.u8(0x29), 0}}},
-             {"rising, nothing", {{y, 0xFE0}, {actor.u8(0x145), 1}}, {}, {cosine, sine}, {y, 0xFE0}},
+             {"bit 0x01 of +0x145 set, no landing", {{y, 0xFE0}, {actor.u8(0x145), 1}}, {}, {cosine, sine}, {y, 0xFE0}},
              {"too high above it", {y, 0xFC0}, {}, {cosine, sine}, {y, 0xFC0}},
              {"on held ground, beyond the point, it is set on the end",
               {{y, 0xFF8}, {x, 0x1010}, {alternative_placement, 1}},
@@ -48,17 +48,17 @@ TEST(SlopedSurface, AFloor) {
              {.name = "below, it is held below",
               .given = {{y, 0x1010}, {vertical, -9}},
               .calls = {cosine, sine},
-              .holds = {{y, 0x1030}, {vertical, 0}, {bump, 4}},
+              .holds = {{y, 0x1030}, {vertical, 0}, {held_below, 4}},
               // the main actor's span before its offset, in the test and in the height it is held at
               .accesses = {etc, load(surface.s16(0x84)), load(actor.s16(0x86)), load(actor.s16(0x84)), etc,
-                           store(bump, 4), load(point.u16(0x30)), load(surface.u16(0x84)), etc, load(actor.u16(0x86)),
-                           load(actor.u16(0x84)), store(y), etc}},
+                           store(held_below, 4), load(point.u16(0x30)), load(surface.u16(0x84)), etc,
+                           load(actor.u16(0x86)), load(actor.u16(0x84)), store(y), etc}},
              {"falling, its speed stays", {{y, 0x1010}, {vertical, 9}}, {}, {etc}, {{y, 0x1030}, {vertical, 9}}},
-             {"too far below", {y, 0x1031}, {}, {cosine, sine}, {{y, 0x1031}, {bump, 0}}},
+             {"too far below", {y, 0x1031}, {}, {cosine, sine}, {{y, 0x1031}, {held_below, 0}}},
          });
 }
 
-TEST(SlopedSurface, TheEndCatchesWhatComesNearIt) {
+TEST(SlopedSurface, AMoverNearTheEndIsMovedOntoIt) {
     const Rows rows{
         {"8 beyond the end", {x, 0x1108}, {}, {etc}, {{x, 0x1100}, {y, 0x1010}}},
         {"0x30 before it", {x, 0x10D0}, {}, {etc}, {{x, 0x1100}, {y, 0x1010}}},
@@ -78,7 +78,7 @@ TEST(SlopedSurface, SlopesAndWalls) {
              {"at 45 degrees the line follows x", {}, {}, {etc, landing, etc}, {y, 0x1000 - 0x10 + 0x10 - 0x20}},
              {"beyond the surface's run", {x, 0x10B6}, {}, {cosine, sine}, {{x, 0x10B6}, {y, 0xFF0}}},
          });
-    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, upright},
+    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, cosine_zero},
          {
              {.name = "a wall pushes out beyond the reach",
               .given = {x, 0x1020},
@@ -87,13 +87,13 @@ TEST(SlopedSurface, SlopesAndWalls) {
               .accesses = {etc, load(point.s16(0x2C)), load(x), load(actor.s16(0x82)), load(actor.s16(0x80)), etc}},
              {"on the other side too", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
              {"too far from the wall", {x, 0x108F}, {}, {cosine, sine}, {x, 0x108F}},
-             {"a steep wall leans with y",
+             {"a taller wall goes with y",
               {{x, 0x1020}, {y, 0x1040}},
               {{cosine, 1024}, {sine, 4096}},
               {cosine, sine},
               {x, 0x108E}},
          });
-    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {x, 0x1020}, {y, 0x1000}}, upright},
+    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {x, 0x1020}, {y, 0x1000}}, cosine_zero},
          {
              {"the depth band's near end", {actor.s16(0x36), 0xDA8}, {}, {cosine, sine}, {x, 0x107E}},
              {"one beyond it", {actor.s16(0x36), 0xDA7}, {}, {}, {x, 0x1020}},

@@ -10,7 +10,7 @@ constexpr Address angles_to_matrix = 0x80085480, identity = 0x80051794, turn_x =
                   turn_z = 0x80085050, offset_to_position = 0x80051D20, carry = 0x80084360, finish = 0x80051300,
                   matrix = 0x800517F8, multiply = 0x80084110, rotate = 0x80084220, load_rotation = 0x80084660,
                   load_translation = 0x80084690, strip = 0x80128B08;
-constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), pitch = self.u16(0x54);
+constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), angle_x = self.u16(0x54);
 constexpr Place view_pitch = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
 
 /// resident_80051D20 leaves the position that the placement copies.
@@ -46,16 +46,16 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
                {turn_z, 3, self + 0x98},
                tail_from_third_linked},
               only({position, {heading, 0x410}})},
-             {"upright on the third linked record",
+             {"types 7 and 8 keep their angles on the third linked record",
               {{mode, 2}, {type, 8}},
               placed,
               {angles_to_matrix, tail_from_third_linked},
               only(position)},
-             {"tilted on the third linked record",
+             {"another type takes angle x from the view",
               {{mode, 2}, {type, 5}},
               placed,
               {angles_to_matrix, tail_from_third_linked},
-              only({position, {pitch, 0xFFE0}})},
+              only({position, {angle_x, 0xFFE0}})},
              {"alone: only the heading", {mode, 3}, {}, {{matrix, self}}, only({heading, 0xFFF0})},
          });
 }

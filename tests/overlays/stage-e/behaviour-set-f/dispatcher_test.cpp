@@ -4,8 +4,8 @@ namespace test::set_f {
 namespace {
 
 constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, resident_80041194 = 0x80041194, visibility = 0x8007778C,
-                  resident_8007703C = 0x8007703C, update_model = 0x80051844, release = 0x8007A624, fly = 0x80080750,
-                  flight = 0x8012212C, collapse = 0x80121F54, resident_80026100 = 0x80026100;
+                  resident_8007703C = 0x8007703C, update_model = 0x80051844, release = 0x8007A624,
+                  flight_check = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54, resident_80026100 = 0x80026100;
 constexpr Place visible = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
                 gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
@@ -174,18 +174,21 @@ TEST(StageESetF, IsPushedAndFalls) {
 
 TEST(StageESetF, IsThrownOffOrEnded) {
     const Values thrown = tables + placed + Values{{life, 2}, {state, 2}, {visible, 1}, {link_word, link}};
-    play(
-        {"stage-e-01", dispatcher, {self}, thrown},
-        {
-            {"ended",
-             {},
-             {fly, 1},
-             {visibility, {fly, self, 0, 0}, update_model},
-             only({{life, 3}, {link.u8(4), 3}, {link_word, 0}})},
-            {"flies", {}, {}, {visibility, fly, {flight, self}, {update_model, self}}, only({{state, 2}, link_placed})},
-            {"collapses", {state, 4}, {}, {visibility, {collapse, self}, update_model}, only(link_placed)},
-            {"nothing", {{state, 5}, {visible, 0}}, {}, {visibility}, only()},
-        });
+    play({"stage-e-01", dispatcher, {self}, thrown},
+         {
+             {"the flight check answers 1: ended",
+              {},
+              {flight_check, 1},
+              {visibility, {flight_check, self, 0, 0}, update_model},
+              only({{life, 3}, {link.u8(4), 3}, {link_word, 0}})},
+             {"else the flight",
+              {},
+              {},
+              {visibility, flight_check, {flight, self}, {update_model, self}},
+              only({{state, 2}, link_placed})},
+             {"collapses", {state, 4}, {}, {visibility, {collapse, self}, update_model}, only(link_placed)},
+             {"nothing", {{state, 5}, {visible, 0}}, {}, {visibility}, only()},
+         });
 }
 
 // A table word that names none of a table's cases leaves for that word, and leaves it in v0.

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), effect = record(2);
 constexpr Address spawn_effect = 0x8003116C, submit = 0x80077E7C, visibility = 0x8007778C, release = 0x8007A624;
-constexpr Address carrier = 0x801236CC, plain_set_up = 0x80123A48, large_set_up = 0x80123AAC, follow = 0x80123B40,
-                  forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
+constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
+                  follow = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
                 area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), removal_bits = mem.u8(0x800BFA06);
 constexpr Address finish_table = 0x80109B90;
@@ -14,22 +14,22 @@ constexpr Address finish_table = 0x80109B90;
 const Values at_place{{self.s16(0x2E), {100, 0, 500, 0, 300}}};  // x, y, z
 
 TEST(EffectCarrier, SetsUpItsTypesEffect) {
-    const Values plain = {{link, effect},
-                          {effect.u32(0x10), self},
-                          {effect.u8(7), 0},
-                          {extents, {100, 200, 256, 256}},
-                          {self.u8(0x5E), 0}};
-    const Values large = {{link, effect},    {effect.u32(0x10), self},        {effect.s16(0x2C), {100, 452, 300}},
-                          {effect.u8(7), 2}, {extents, {200, 400, 720, 784}}, {self.u8(0x5E), 0}};
+    const Values with_201 = {{link, effect},
+                             {effect.u32(0x10), self},
+                             {effect.u8(7), 0},
+                             {extents, {100, 200, 256, 256}},
+                             {self.u8(0x5E), 0}};
+    const Values with_202 = {{link, effect},    {effect.u32(0x10), self},        {effect.s16(0x2C), {100, 452, 300}},
+                             {effect.u8(7), 2}, {extents, {200, 400, 720, 784}}, {self.u8(0x5E), 0}};
     play({"stage-e-12", carrier, {self}, at_place + Values{{area, 1}, {self.u8(0x5E), 9}}},
          {
              {"type 0 in area 1",
               {},
               {spawn_effect, effect},
               {{spawn_effect, 0x201, 0, 0}},
-              plain + Values{{life, 1}, {self.u8(0), 9}}},
-             {"type 1", {type, 1}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, large},
-             {"type 3 is set up as type 1", {type, 3}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, large},
+              with_201 + Values{{life, 1}, {self.u8(0), 9}}},
+             {"type 1", {type, 1}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, with_202},
+             {"type 3 is set up as type 1", {type, 3}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, with_202},
              {"no effect",
               {type, 1},
               {},
@@ -42,10 +42,13 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
               {},
               only({{life, 1}, {self.u8(0), 9}, {link, 0x1234}})},
          });
-    play({"stage-e-12", plain_set_up, {self}},
-         {{"the plain effect alone", {}, {spawn_effect, effect}, {{spawn_effect, 0x201, 0, 0}}, only(plain)}});
-    play({"stage-e-12", large_set_up, {self}, at_place},
-         {{"the large effect alone", {}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, only(large)},
+    play({"stage-e-12", effect_201_set_up, {self}}, {{"the type-0 effect set-up alone",
+                                                      {},
+                                                      {spawn_effect, effect},
+                                                      {{spawn_effect, 0x201, 0, 0}},
+                                                      only(with_201)}});
+    play({"stage-e-12", effect_202_set_up, {self}, at_place},
+         {{"the type-1 effect set-up alone", {}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, only(with_202)},
           {"none", {}, {}, {spawn_effect}, only({{extents, {200, 400, 720, 784}}})}});
 }
 
@@ -60,7 +63,7 @@ TEST(EffectCarrier, RidesOnItsParent) {
     play({"stage-e-12", carrier, {self}, following}, rows);
     play({"stage-e-12", follow, {self}, following}, rows);
     play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
-         {{"a large carrier only tests its view", {}, {}, {{visibility, self}}, only()}});
+         {{"types 1 and 3 only make the resident test", {}, {}, {{visibility, self}}, only()}});
 }
 
 TEST(EffectCarrier, FinishesByItsTable) {

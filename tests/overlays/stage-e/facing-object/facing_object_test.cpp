@@ -181,7 +181,7 @@ TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
     const Scene scene{"stage-e-01", 0x8011B268, {self}, {linked, cycle_table}};
     play(scene, cycle_steps);
     play(scene, {
-                    {"starts with the first pose",
+                    {"starts with the first entry",
                      {{index, 6}, {count, 9}},
                      {},
                      {{sound, 147, 0, 0}, height},

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), strip = record(1), anchor = record(2), part = record(3), companion = record(4);
 constexpr Address attach = 0x80051B70, entry_check = 0x8004D7EC, make_companion = 0x8004CC64, alloc = 0x80072DDC,
-                  hang = 0x80051D90, matrix = 0x800517F8, in_view = 0x800778E4, show = 0x80077EBC, spawner = 0x80112948,
-                  resident_80040B48 = 0x80040B48, release = 0x8007A624;
+                  hang = 0x80051D90, matrix = 0x800517F8, height_gap_test = 0x800778E4, after_height_gap = 0x80077EBC,
+                  spawner = 0x80112948, resident_80040B48 = 0x80040B48, release = 0x8007A624;
 constexpr Address table = 0x8013766C;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8(0x29), held = self.u8(0x5E),
                 mode = self.u8(0xBF), kept = self.u32(0x14), variant = self.u8(3), bits = mem.u8(0x800BF9FC),
-                strip_touched = strip.u8(0xBF), speed = strip.s16(0x4A);
+                strip_contact = strip.u8(0xBF), speed = strip.s16(0x4A);
 
 const Values scene = {{self.u32(0x10), strip}, {strip.u32(0xC0), anchor},
                       {anchor.u16(0x3A), 100}, {self.u32(0xC0), part},
@@ -79,19 +79,19 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
 
 const Values running = scene + Values{{life, 1}, {mode, 9}, {speed, 3}, {mem.u32(0x800E7EB0), 0x10000}};
 
-TEST(StripEnd, CarriesTheMainActorWhileTouched) {
-    const Calls every_frame = placing + Calls{{in_view, self, 712}, {show, self}};
+TEST(StripEnd, CarriesTheMainActorWhileInContact) {
+    const Calls every_frame = placing + Calls{{height_gap_test, self, 712}, {after_height_gap, self}};
     play({"stage-e-02", 0x80127E94, {self}, running},
          {
              {"free", {}, {}, every_frame, {{self.s16(0x4A), 3}}},
-             {"touched", {contact, 1}, {}, every_frame, {{contact_state, 1}, {strip_touched, 1}, {contact, 0}}},
-             {"held", {held, 1}, {}, {etc}, {{contact_state, 2}, {strip_touched, 1}}},
+             {"in contact", {contact, 1}, {}, every_frame, {{contact_state, 1}, {strip_contact, 1}, {contact, 0}}},
+             {"held", {held, 1}, {}, {etc}, {{contact_state, 2}, {strip_contact, 1}}},
              {"carried",
               {{contact_state, 1}, {contact, 1}},
               {},
               {etc},
-              {{mem.u32(0x800E7EB0), 0x10300}, {strip_touched, 1}}},
-             {"not while jumping",
+              {{mem.u32(0x800E7EB0), 0x10300}, {strip_contact, 1}}},
+             {"not while the main actor's +0x145 is set",
               {{contact_state, 1}, {contact, 1}, {mem.u8(0x800E7FC5), 1}},
               {},
               {etc},
@@ -100,14 +100,14 @@ TEST(StripEnd, CarriesTheMainActorWhileTouched) {
               {{contact_state, 1}, {contact, 2}},
               {},
               {etc},
-              {{mem.u32(0x800E7EB0), 0x10000}, {strip_touched, 1}}},
-             {"let go", {{contact_state, 1}, {strip_touched, 1}}, {}, {etc}, {{contact_state, 0}, {strip_touched, 0}}},
+              {{mem.u32(0x800E7EB0), 0x10000}, {strip_contact, 1}}},
+             {"let go", {{contact_state, 1}, {strip_contact, 1}}, {}, {etc}, {{contact_state, 0}, {strip_contact, 0}}},
              {"no longer held",
-              {{contact_state, 2}, {strip_touched, 1}},
+              {{contact_state, 2}, {strip_contact, 1}},
               {},
               {etc},
-              {{contact_state, 0}, {strip_touched, 0}}},
-             {"in view", {}, {in_view, 1}, placing + Calls{in_view}, {}},
+              {{contact_state, 0}, {strip_contact, 0}}},
+             {"the height gap test answers nonzero", {}, {height_gap_test, 1}, placing + Calls{height_gap_test}, {}},
          });
 }
 
@@ -120,11 +120,11 @@ TEST(StripEnd, SpawnsItsCompanionOncePerBit) {
             {"variant 1's bit", {variant, 1}, {}, {etc, spawner}, {{bits, 4}}},
             {"variant 4's bit", {variant, 4}, {}, {etc, spawner}, {{bits, 16}}},
             {"nothing made, still marked", {}, {spawner, 0}, {etc, spawner}, {{bits, 8}, {mode, 2}, {kept, 0}}},
-            {"already out", {bits, 8}, {}, {etc, show}, {{kept, 0}, {mode, 1}}},
-            {"too low", {}, {hang, sets({self.s16(0x92), -2000}, 0)}, {etc, show}, {{kept, 0}, {bits, 0}}},
-            {"the strip is still", {speed, 0}, {}, {etc, show}, {{kept, 0x1234}}},
-            {"or stopped", {strip.u8(0x46), 1}, {}, {etc, show}, {{kept, 0x1234}}},
-            {"other variants do not", {variant, 3}, {}, {etc, show}, {{kept, 0x1234}}},
+            {"already out", {bits, 8}, {}, {etc, after_height_gap}, {{kept, 0}, {mode, 1}}},
+            {"too low", {}, {hang, sets({self.s16(0x92), -2000}, 0)}, {etc, after_height_gap}, {{kept, 0}, {bits, 0}}},
+            {"the strip is still", {speed, 0}, {}, {etc, after_height_gap}, {{kept, 0x1234}}},
+            {"or its spawn stop set", {strip.u8(0x46), 1}, {}, {etc, after_height_gap}, {{kept, 0x1234}}},
+            {"other variants do not", {variant, 3}, {}, {etc, after_height_gap}, {{kept, 0x1234}}},
             {"waiting for its entry",
              {{mode, 0}, {variant, 5}},
              {entry_check, 1},
@@ -141,20 +141,24 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
              {"kept below the end",
               {},
               {},
-              {etc, show},
+              {etc, after_height_gap},
               {{companion.s16(0x2E), 10}, {companion.s16(0x32), 716}, {companion.s16(0x36), 30}}},
-             {"its end frees the bit", {companion.u8(4), 2}, {}, {etc, show}, {{bits, 0xEF}, {mode, 1}}},
-             {"of its own variant", {{companion.u8(4), 2}, {variant, 1}}, {}, {etc, show}, {{bits, 0xFB}, {mode, 1}}},
+             {"its end frees the bit", {companion.u8(4), 2}, {}, {etc, after_height_gap}, {{bits, 0xEF}, {mode, 1}}},
+             {"of its own variant",
+              {{companion.u8(4), 2}, {variant, 1}},
+              {},
+              {etc, after_height_gap},
+              {{bits, 0xFB}, {mode, 1}}},
              {"other variants free none",
               {{companion.u8(4), 2}, {variant, 6}},
               {},
-              {etc, show},
+              {etc, after_height_gap},
               {{bits, 0xFF}, {mode, 1}}},
-             {"none to follow", {kept, 0}, {}, {etc, show}, {{mode, 2}}},
+             {"none to follow", {kept, 0}, {}, {etc, after_height_gap}, {{mode, 2}}},
              {"watched to its end",
               {{mode, 3}, {companion.u8(4), 2}},
               {},
-              {etc, show, {resident_80040B48, 76}},
+              {etc, after_height_gap, {resident_80040B48, 76}},
               {{mem.u8(0x800BFA0F), 1}, {mode, 1}}},
              {"the sixth's flag",
               {{mode, 3}, {companion.u8(4), 2}, {variant, 6}},
@@ -166,7 +170,7 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
               {},
               {etc, resident_80040B48},
               {{mem.u8(0x800BFA0F), 0}}},
-             {"still going", {mode, 3}, {}, {etc, show}, {{mode, 3}}},
+             {"still going", {mode, 3}, {}, {etc, after_height_gap}, {{mode, 3}}},
          });
     play({"stage-e-02", 0x80127E94, {self}, {{life, 3}}},
          {{"released", {}, {}, {{release, self}}, only()}, {"idle", {life, 2}, {}, {}, only()}});

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1);
-constexpr Address vertical_contact = 0x8010D90C, touch = 0x80022F04, call_0x25 = 0x80074590, change_state = 0x80054D14;
+constexpr Address vertical_contact = 0x8010D90C, test_actor_contact = 0x80022F04, call_0x25 = 0x80074590,
+                  change_state = 0x80054D14;
 constexpr Place flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), flag_word = mem.u32(0x1F800090),
                 alternative_placement = mem.u32(0x1F800094), speed = actor.s16(0x44), vertical = actor.s16(0x4A),
                 fine_y = actor.s32(0x30), pose = actor.u8(0x46);
@@ -14,10 +15,10 @@ const Values spans{{actor.s16(0x84), {0x20, 0x40}}, {object.s16(0x84), {0x20, 0x
 const Values restored{{object.s16(0x84), {0x20, 0x40}}};
 
 TEST(VerticalContact, WidenedForTheTest) {
-    play({"stage-e-01", vertical_contact, {actor, object}, {spans, {pose, 0x13}}, {touch, 1}},
+    play({"stage-e-01", vertical_contact, {actor, object}, {spans, {pose, 0x13}}, {test_actor_contact, 1}},
          {
              {.name = "a contact",
-              .calls = {{touch, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
+              .calls = {{test_actor_contact, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
                         {call_0x25, 0x25, 0, 0},
                         {change_state, actor, 0x12, 4}},
               .holds = {restored, {flag_byte, 1}, {request_allowed, 0}, {speed, 6}, {vertical, -0x468}},
@@ -27,12 +28,12 @@ TEST(VerticalContact, WidenedForTheTest) {
              {"the wide margin",
               {actor.u16(0x17E), 0x40},
               {},
-              {{touch, with({object.s16(0x84), {0x1B0, 0x1D0}})}, call_0x25, change_state},
+              {{test_actor_contact, with({object.s16(0x84), {0x1B0, 0x1D0}})}, call_0x25, change_state},
               {vertical, -0x5F8}},
              {"+0x78 set: no widening, no call",
               {actor.u8(0x78), 1},
               {},
-              {{touch, with({object.s16(0x84), {0x20, 0x40}})}, change_state},
+              {{test_actor_contact, with({object.s16(0x84), {0x20, 0x40}})}, change_state},
               restored},
              {"the upper bound", {vertical, 0x700}, {}, {etc}, {vertical, 0x280}},
              {"just within it", {vertical, 0x6E8}, {}, {etc}, {vertical, 0x280}},
@@ -42,22 +43,26 @@ TEST(VerticalContact, WidenedForTheTest) {
               {etc},
               {vertical, -0x3E00}},
              {"a deep one the higher", {vertical, -0x2500}, {}, {etc}, {vertical, -0x2800}},
-             {"a flag word in place of 1, and no call", {flag_word, 0x105}, {}, {touch, change_state}, {flag_byte, 5}},
+             {"a flag word in place of 1, and no call",
+              {flag_word, 0x105},
+              {},
+              {test_actor_contact, change_state},
+              {flag_byte, 5}},
              {"a flag word and +0x145 at 1: 4 in place of the state step",
               {{flag_word, 0x105}, {actor.u8(0x145), 1}},
               {},
-              {touch},
+              {test_actor_contact},
               {flag_byte, 4}},
-             {"values of +0x46 without the state step", {pose, 0x16}, {}, {touch, call_0x25}},
+             {"values of +0x46 without the state step", {pose, 0x16}, {}, {test_actor_contact, call_0x25}},
              {"the alternative placement moves y instead",
               {{alternative_placement, 1}, {fine_y, 0x8000}, {vertical, 9}, {actor.s16(0x50), 9}},
               {},
-              {touch, call_0x25},
+              {test_actor_contact, call_0x25},
               {{fine_y, 0x8000 - 0x234000}, {vertical, 0}, {actor.s16(0x50), 0}, restored}},
              {"no contact gives the extents back",
               {},
-              {touch, sets({object.s16(0x84), {1, 2}}, 0)},
-              {touch},
+              {test_actor_contact, sets({object.s16(0x84), {1, 2}}, 0)},
+              {test_actor_contact},
               {restored, {flag_byte, 0}, {request_allowed, 1}}},
              {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}, {object.s16(0x84), 0x20}},
              {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}},
@@ -69,15 +74,19 @@ TEST(VerticalContact, OneVariantTakesTheShortPath) {
           vertical_contact,
           {actor, object},
           {spans, {object.u8(3), 8}, {object.s16(0x32), 0x10}},
-          {touch, 1}},
+          {test_actor_contact, 1}},
          {
              {"a sixteenth of the overlap",
               {},
               {},
-              {{touch, actor, object}},
+              {{test_actor_contact, actor, object}},
               {{fine_y, 0x50000}, {speed, 6}, {request_allowed, 0}, {object.s16(0x84), 0x20}}},
-             {"not with the alternative placement", {alternative_placement, 1}, {}, {touch}, {{fine_y, 0}, {speed, 8}}},
-             {"no contact", {}, {touch, 0}, {touch}, {fine_y, 0}},
+             {"not with the alternative placement",
+              {alternative_placement, 1},
+              {},
+              {test_actor_contact},
+              {{fine_y, 0}, {speed, 8}}},
+             {"no contact", {}, {test_actor_contact, 0}, {test_actor_contact}, {fine_y, 0}},
          });
 }
 

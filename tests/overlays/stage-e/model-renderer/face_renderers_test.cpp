@@ -96,7 +96,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
 }
 
 TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
-    const Values waving = {{flags, 0x08}, {face.s16(20), {2, 3}}};
+    const Values wave = {{flags, 0x08}, {face.s16(20), {2, 3}}};
     const Rows triangles = {
         {.name = "its own colours",
          .given = {face.u32(4), 0x001234AB},
@@ -115,7 +115,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
           {packet.u8(37), 0x1F},
           {slot(100), packet}}},
         {.name = "a wave",
-         .given = {waving, {phase, 5}},
+         .given = {wave, {phase, 5}},
          .answers = {{cos, 4096}, {sin, 1024}},
          .calls = {{cos, 1 + 5}, {cos, 4 + 5}, {cos, 7 + 5}, {sin, 2 + 5}, {sin, 3 + 5}, {sin, 9 + 5}},
          .holds = {{packet.s16(8), 10 - 8},
@@ -125,7 +125,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
                    {packet.s16(22), 12},
                    {packet.s16(34), 102},
                    in_slot(228)}},
-        {.name = "a wave at the back", .given = waving, .answers = {gte::avsz3, 3312}, .holds = in_slot(2047)},
+        {.name = "a wave at the back", .given = wave, .answers = {gte::avsz3, 3312}, .holds = in_slot(2047)},
         {.name = "a wave is not scrolled",
          .given = {{flags, 0x18}, {scroll_u, 1}},
          .holds = {{packet.u8(12), 0xFF}, {slot(228), packet}}},

@@ -106,7 +106,7 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
          });
 }
 
-TEST(StageEModelDraw, RipplesTheSheetAtTheBack) {
+TEST(StageEModelDraw, AnimatesTheSheetAtTheBack) {
     const Values scene = {{next_packet, packets}, {ot_base, table}, {back_slot, 0x1234}, {sheet_v, 4}, {scroll_u, 64}};
     const Record first_quad = packets + 12, closing = packets + 12 + 44 * 52;
     play({"stage-e-01", sheet, {}, scene, {rand, 0}, {cos, sin}},

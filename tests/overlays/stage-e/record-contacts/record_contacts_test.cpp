@@ -32,7 +32,7 @@ TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
              {.name = "at the reach",
               .calls = {{isqrt, 2500}},
               .holds = only({{r.s16(0x32), 140}, {r.u8(0x29), 1}, {cursor, 0}}),
-              // dx, then dz; the reach; the lift h, t and S, each read once
+              // dx, then dz; the reach; the height term h, t and S, each read once
               .accesses = {etc,
                            load(cursor),
                            store(cursor, 0),
@@ -68,9 +68,10 @@ TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
 }
 
 TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
-    const Values hitting{{e.u8(0), 1}, {e.u8(2), 0x12}, {e.u16(0x84), 10}, {e.u16(0x86), 20}, {r.s16(0x4A), -0x1000}};
+    const Values raised_entry{
+        {e.u8(0), 1}, {e.u8(2), 0x12}, {e.u16(0x84), 10}, {e.u16(0x86), 20}, {r.s16(0x4A), -0x1000}};
     const auto raised = with({{e.u16(0x84), 10 + 0x12C}, {e.u16(0x86), 20 + 0x12C}});
-    play({"stage-e-01", 0x8010EFBC, {r}, {hitting, first_list({e})}},
+    play({"stage-e-01", 0x8010EFBC, {r}, {raised_entry, first_list({e})}},
          {
              {"no lists", {mem.u8(0x1F800144), 0}, {}, {}, only()},
              {.name = "hit",
@@ -87,7 +88,7 @@ TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
               {hit, sets({{e.u16(0x84), 7}, {e.u16(0x86), 7}}, 0)},
               {hit},
               only({cursor, 0})},
-             {"passive", {e.u8(3), 8}, {}, {}, only({cursor, 0})},
+             {"kind 0x12 with +3 = 8: passed over", {e.u8(3), 8}, {}, {}, only({cursor, 0})},
              {"touched", {{e.u8(2), 8}, {e.u8(3), 8}}, {}, {{touch, r, e}}, only({cursor, 0})},
              {"another kind", {e.u8(2), 9}, {}, {}, only({cursor, 0})},
          });
@@ -147,7 +148,7 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
                            load(list.u32(0)), etc, within, load(mem.s32(0x1F80008C)), load(mem.s32(0x1F800084)),
                            store(mem.s32(0x1F800084), 300), store(mem.u32(0x1F800080), f), load(cursor), etc}},
              {"busy", {nearer, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
-             {"engaged", {nearer, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})}, {}, {}, {}, 0},
+             {"+0xBF set: passed over", {nearer, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})}, {}, {}, {}, 0},
              {"flagged kind", {nearer, {f.u8(2), 0x19}, candidates({f})}, {within, at(5)}, {within}, {}, f},
              {"then the first hit",
               {category_9, {f.u8(0xC), 0}, nearer, candidates({f, e})},

@@ -1,8 +1,8 @@
-// The waypoint actor's sway: it rises to the reference height, backs off, runs forward along a sine, and returns to
+// The point-list actor's sway: it rises to the reference height, backs off, runs forward along a sine, and returns to
 // its current point by a half-turn and a swaying approach.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { rising, backing_off, running, returning_home = 4 };
@@ -14,7 +14,7 @@ constexpr int return_speed = 3072, return_time = 30, near_range = 200, landing_r
 constexpr int backing_entry = 3, backing_a3 = 4, backing_sound = 152, running_entry = 2;
 constexpr int backward_half = 1;
 
-struct SwayActor : WaypointActor {
+struct SwayActor : PointListActor {
     FIELD(u16, count, 0x40)
     FIELD(s16, run_left, 0x42)  // its sign ends the run's first steps
     FIELD(s16, swing_step, 0x52)
@@ -341,6 +341,6 @@ Answer sway() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011F278, waypoint_actor::sway());
+BODY(stage_d, func_8011F278, point_list_actor::sway());

@@ -1,7 +1,7 @@
-// The waypoint actor's start-up in main state 2, and how it follows its controller's release signal.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+// The point-list actor's start-up in main state 2, and how it follows its controller's release signal.
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr int start_up_entry = 7, start_up_id = 6, start_up_sound = 153;
@@ -10,7 +10,7 @@ enum : s16 { no_signal, close_now, hand_back };
 
 Answer start_up() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<WaypointActor> self{s0};
+    constexpr Ref<PointListActor> self{s0};
     constexpr Int flags{v0};
 
     ROUTINE(0x8012175C, 7) {
@@ -40,7 +40,7 @@ Answer start_up() {
 
 /// Signal 2 leaves it as the turn and bob handler leaves itself when its countdown ends.
 Answer follow_signal() {
-    constexpr Ref<WaypointActor> self{a0};
+    constexpr Ref<PointListActor> self{a0};
     constexpr Int signal{v1};
 
     ROUTINE(0x8012185C, 6) {
@@ -65,7 +65,7 @@ Answer follow_signal() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8012175C, waypoint_actor::start_up());
-BODY(stage_d, func_8012185C, waypoint_actor::follow_signal());
+BODY(stage_d, func_8012175C, point_list_actor::start_up());
+BODY(stage_d, func_8012185C, point_list_actor::follow_signal());

@@ -1,14 +1,14 @@
-// The waypoint actor's aim at the reference position: a chain of tests on the main actor, the range and a chance, and
+// The point-list actor's aim at the reference position: a chain of tests on the main actor, the range and a chance, and
 // on success the direction, pitch and distance to it.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u16> chance_table{0x80149474};  // three bands of three levels
 constexpr int held_still = 0x8200, aimed_time = 4, band_levels = 3;
 
-constexpr Ref<WaypointActor> self{s1};
+constexpr Ref<PointListActor> self{s1};
 constexpr Int width{s0}, facing{v1};
 
 /// The band width for the actor's current point, where the actor faces the main actor's way or not. Some points have
@@ -131,6 +131,6 @@ Answer aim_at_reference() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_801200D0, waypoint_actor::aim_at_reference());
+BODY(stage_d, func_801200D0, point_list_actor::aim_at_reference());

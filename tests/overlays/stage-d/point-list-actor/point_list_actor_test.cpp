@@ -11,7 +11,7 @@ constexpr Address first_call = 0x8007778C, advance = 0x80076D68, tail_call = 0x8
                   end_test = 0x80080750, random = 0x8009A450, isqrt = 0x80084080, atan2 = 0x80085690,
                   alloc = 0x80072DDC, sound = 0x80074590, start = 0x80077C40, start_with_a3 = 0x80077CFC;
 
-TEST(WaypointActor, DispatchesByLifeAndState) {
+TEST(PointListActor, DispatchesByLifeAndState) {
     const Values tables = {
         {mem.u32(0x80109980), {0x8011DA3C, 0x8011DAA0, 0x8011DAF0, 0x8011DB14, 0x8011DB6C, 0x8011DB84}},
         {mem.u32(0x80109998), {0x8011DBD4, 0x8011DC08, 0x8011DC18, 0x8011DC48, 0x8011DC50, 0x80123456}}};
@@ -62,7 +62,7 @@ TEST(WaypointActor, DispatchesByLifeAndState) {
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 
-TEST(WaypointActor, LeavesThroughTheHostForTheTailInTheFirstTable) {
+TEST(PointListActor, LeavesThroughTheHostForTheTailInTheFirstTable) {
     // The first table names only its six handler blocks; the second also names the common tail.
     Machine machine("stage-d-01");
     machine.given({{mem.u32(0x80109980 + 4 * 5), 0x8011DC50}, {mem.u32(0x80109998 + 4 * 4), 0x8011DC50}});
@@ -74,7 +74,7 @@ TEST(WaypointActor, LeavesThroughTheHostForTheTailInTheFirstTable) {
     EXPECT_TRUE(machine.jumps().empty());
 }
 
-TEST(WaypointActor, IsSetUpByVariant) {
+TEST(PointListActor, IsSetUpByVariant) {
     constexpr Address attach = 0x800519E0, heading = 0x8011FD94, model_of = 0x80077E20;
     const Values defaults = {{self.u8(0), 1},
                              {self.s16(0x80), {120, 240, 40, 80}},
@@ -147,7 +147,7 @@ TEST(WaypointActor, IsSetUpByVariant) {
           {.name = "a foreign table word", .given = {self.u8(3), 5}, .calls = {attach}, .exit = 0x80123456}});
 }
 
-TEST(WaypointActor, StepsAlongItsPath) {
+TEST(PointListActor, StepsAlongItsPath) {
     const auto point = [](int i, int x, int y, int z) { return Values{{points.s16(6 * i), {x, y, z}}}; };
     const auto at = [](int x, int y, int z) { return Values{{self.s32(0x2C), {x << 16, y << 16, z << 16}}}; };
     const Values path = {{mem.u32(0x80149460), points},
@@ -184,7 +184,7 @@ TEST(WaypointActor, StepsAlongItsPath) {
            0}});
     play({"stage-d-01", 0x8011FF78, {self, 1, 0}, {}},
          {{"leans at heading 0", {}, {}, {}, only({{self.s16(0x4E), -16}, {self.s16(0x54), -16}})},
-          {"the other way when falling", {a1, 2}, {}, {}, only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}})},
+          {"the other way for climb code 2", {a1, 2}, {}, {}, only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}})},
           {"reversed",
            {{a1, 2}, {a2, 1}, {self.s16(0x56), 2048}},
            {},
@@ -205,7 +205,7 @@ TEST(WaypointActor, StepsAlongItsPath) {
           {"no such mode", {a2, 3}, {}, {}, only()}});
 }
 
-TEST(WaypointActor, FollowsItsClosedPath) {
+TEST(PointListActor, FollowsItsClosedPath) {
     constexpr Address step = 0x8011E7CC, tilt = 0x8011FF78, heading = 0x8011FD94, rate = 0x801214AC, turn = 0x80121518;
     play({"stage-d-01",
           0x8011DFC0,
@@ -279,7 +279,7 @@ TEST(WaypointActor, FollowsItsClosedPath) {
           {"other sub-states", {sub_state, 4}, {}, {step}, only()}});
 }
 
-TEST(WaypointActor, Steers) {
+TEST(PointListActor, Steers) {
     play({"stage-d-01",
           0x8011FD94,
           {self, 1},
@@ -314,7 +314,7 @@ TEST(WaypointActor, Steers) {
            1}});
 }
 
-TEST(WaypointActor, Moves) {
+TEST(PointListActor, Moves) {
     const Values facing = {{self.s16(0x48), {256, -3, 1}}, {self.s16(0x44), 1}};
     play({"stage-d-01", 0x80120498, {self, 0, 0, 0}, {facing}},
          {{"forward and probes",
@@ -332,7 +332,7 @@ TEST(WaypointActor, Moves) {
           {"no wall probe", {a1, 4}, {0x8004954C, 5}, {0x8004766C, 0x80049250}, {}, 0}});
 }
 
-TEST(WaypointActor, StartsUpAndFollowsItsSignal) {
+TEST(PointListActor, StartsUpAndFollowsItsSignal) {
     play({"stage-d-01", 0x8012175C, {self}, {{self.u8(0x1B), 0x41}, {self.u8(0x5E), 9}}},
          {{"first call",
            {},
@@ -346,7 +346,7 @@ TEST(WaypointActor, StartsUpAndFollowsItsSignal) {
           {"nothing", {parent.s16(0xA), -1}, {}, {}, only(), 3}});
 }
 
-TEST(WaypointActor, ActsAtRandom) {
+TEST(PointListActor, ActsAtRandom) {
     play({"stage-d-01", 0x8011FC78, {self}, {{self.u8(1), 1}}},
          {{"counting", {self.s16(0x40), 1}, {}, {advance}, only({self.s16(0x40), 0})},
           {"starts an action",
@@ -364,7 +364,7 @@ TEST(WaypointActor, ActsAtRandom) {
           {"other sub-states", {sub_state, 2}, {}, {advance}, only()}});
 }
 
-TEST(WaypointActor, IsSpawnedForASlot) {
+TEST(PointListActor, IsSpawnedForASlot) {
     play({"stage-d-01", 0x80121918, {parent, 0x12345, 0x104}, {}},
          {{"spawned",
            {},
@@ -375,7 +375,7 @@ TEST(WaypointActor, IsSpawnedForASlot) {
           {"no room", {}, {}, {alloc}, only(), 0x80120000}});
 }
 
-TEST(WaypointActor, ControlsItsSpawns) {
+TEST(PointListActor, ControlsItsSpawns) {
     play({"stage-d-01", 0x80120F3C, {controller}, {}},
          {{"initialises",
            {fill(controller, 0x30, 0xEE), {controller.u8(4), 0}},
@@ -417,7 +417,7 @@ TEST(WaypointActor, ControlsItsSpawns) {
           {"held by object_gate_byte", {{controller.u8(4), 1}, {gate, 1}}, {}, {0x8012138C, 0x80126C00}}});
 }
 
-TEST(WaypointActor, ChoosesItsVariant) {
+TEST(PointListActor, ChoosesItsVariant) {
     constexpr Place zone = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
                     depth = mem.u8(0x800BF9DD), countdown = controller.s32(0x10);
     const auto takes = [](int code, int point) {
@@ -445,7 +445,7 @@ TEST(WaypointActor, ChoosesItsVariant) {
           {"below 0", {{zone, 20}, {countdown, 0}}, {}, {}, only({countdown, -1}), 0}});
 }
 
-TEST(WaypointActor, SignalsItsRelease) {
+TEST(PointListActor, SignalsItsRelease) {
     constexpr Place zone = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
                     signal = controller.s16(0xA), code = controller.u8(3);
     const auto signalled = [](int value) { return only({{controller.s16(0xA), value}, {controller.s32(0x10), 30}}); };
@@ -463,7 +463,7 @@ TEST(WaypointActor, SignalsItsRelease) {
           {"other codes", {code, 2}, {}, {}, only({signal, 0}), 30}});
 }
 
-TEST(WaypointActor, KeepsACompanion) {
+TEST(PointListActor, KeepsACompanion) {
     constexpr Record companion = child;
     constexpr Place zone = mem.u8(0x800E7EAA), caught = mem.u8(0x800E7EA9), y = mem.s16(0x1F800162),
                     waiting = mem.u16(0x800E7E84), countdown = controller.u32(0x2C), link = controller.u32(0x28);
@@ -489,7 +489,7 @@ TEST(WaypointActor, KeepsACompanion) {
            only({{countdown, -1}, {link, 0}, {companion.u8(4), 2}})}});
 }
 
-TEST(WaypointActor, AimsByRangeAndChance) {
+TEST(PointListActor, AimsByRangeAndChance) {
     constexpr Place ref = mem.s16(0x1F800160), zone = mem.u8(0x800E7EAA), chances = mem.u16(0x80149474);
     const Values aimed = {{self.s16(0x40), {4, 111}}, {self.s16(0x48), {230, 115, 0}}, {self.s16(0x6A), 300}};
     play({"stage-d-01",
@@ -522,7 +522,7 @@ TEST(WaypointActor, AimsByRangeAndChance) {
           {"no width at point 17", {{self.u8(3), 0}, {self.s16(0x6C), 17}}, {}, {isqrt}, only(), 0}});
 }
 
-TEST(WaypointActor, KeepsStation) {
+TEST(PointListActor, KeepsStation) {
     constexpr Address delay = 0x80121574, probe = 0x80048750, heading = 0x8011FD94, turn_dir = 0x80077768,
                       rate = 0x801214AC, turn = 0x80121518, aim = 0x801200D0, level = 0x801205EC;
     constexpr Place timer = self.s16(0x40), rise_left = self.s16(0x42), ground = mem.s16(0x1F8001A0),
@@ -640,7 +640,7 @@ TEST(WaypointActor, KeepsStation) {
          {"no such sub-state", {sub_state, 7}, {}, {advance}, only()}});
 }
 
-TEST(WaypointActor, ChoosesALevel) {
+TEST(PointListActor, ChoosesALevel) {
     const Values place = {
         {mem.u32(0x80149460), points}, {points.s16(2), 100}, {self.s16(0x32), 100}, {self.s16(0x68), 2}};
     play({"stage-d-01", 0x801205EC, {self}, {place}},
@@ -676,7 +676,7 @@ TEST(WaypointActor, ChoosesALevel) {
            .exit = 0x80123456}});
 }
 
-TEST(WaypointActor, TurnsAndBobs) {
+TEST(PointListActor, TurnsAndBobs) {
     constexpr Address probe = 0x80048750, heading = 0x8011FD94, turn_dir = 0x80077768, rate = 0x801214AC,
                       turn = 0x80121518, move = 0x80120498;
     constexpr Place ground = mem.s16(0x1F8001A0), dir_y = self.s16(0x4A), bob_rate = self.s16(0x50),
@@ -719,7 +719,7 @@ TEST(WaypointActor, TurnsAndBobs) {
           {"no such sub-state", {sub_state, 4}, {}, {advance}, only()}});
 }
 
-TEST(WaypointActor, TravelsBetweenPoints) {
+TEST(PointListActor, TravelsBetweenPoints) {
     constexpr Address move = 0x80120498, heading = 0x8011FD94, rate = 0x801214AC, turn = 0x80121518;
     constexpr Place left = self.s16(0x40), countdown = self.s16(0x42), speed = self.s16(0x44);
     const Values path = {{mem.u32(0x80149460), points}, {points.s16(0), {0, 0, 0, 300, 400, 0}}};
@@ -783,7 +783,7 @@ TEST(WaypointActor, TravelsBetweenPoints) {
           {"no such sub-state", {sub_state, 3}, {}, {}, only()}});
 }
 
-TEST(WaypointActor, SwaysAndReturns) {
+TEST(PointListActor, SwaysAndReturns) {
     constexpr Address move = 0x80120498, range = 0x801215B4, sin = 0x80083E80, cos = 0x80083F50;
     constexpr Place count = self.u16(0x40), run_left = self.s16(0x42), speed = self.s16(0x44), angle = self.s16(0x58),
                     goal = self.s16(0x6A), swing_step = self.s16(0x52);
@@ -856,7 +856,7 @@ TEST(WaypointActor, SwaysAndReturns) {
           {"no such sub-state", {sub_state, 3}, {}, {}, only()}});
 }
 
-TEST(WaypointActor, AimsTurnsAndEases) {
+TEST(PointListActor, AimsTurnsAndEases) {
     constexpr Address move = 0x80120498, range = 0x801215B4, sin = 0x80083E80, cos = 0x80083F50, heading = 0x8011FD94,
                       turn_dir = 0x80077768, rate = 0x801214AC, turn = 0x80121518;
     constexpr Place count = self.u16(0x40), eased = self.s16(0x42), speed = self.s16(0x44), angle = self.s16(0x58),
@@ -925,7 +925,7 @@ TEST(WaypointActor, AimsTurnsAndEases) {
           {"no such sub-state", {sub_state, 3}, {}, {}, only()}});
 }
 
-TEST(WaypointActor, HandlesItsSecondStates) {
+TEST(PointListActor, HandlesItsSecondStates) {
     constexpr Address mark = 0x801217F4, launch = 0x800331D8, follow = 0x8004766C, ground = 0x80049250,
                       look = 0x80077E20, move = 0x80120498, probe = 0x800495DC, cos = 0x80083F50, sin = 0x80083E80,
                       turn_dir = 0x80077768;
@@ -1013,7 +1013,7 @@ TEST(WaypointActor, HandlesItsSecondStates) {
           {"no such sub-state", {sub_state, 2}, {}, {}, only()}});
 }
 
-TEST(WaypointActor, RunsSixPhases) {
+TEST(PointListActor, RunsSixPhases) {
     constexpr Address sin = 0x80083E80;
     constexpr Place count = self.s16(0x40), cue = mem.u8(0x800BFA47), zone = mem.u8(0x800E7EAA),
                     heading = self.s16(0x56), bob = self.u16(0x50), y = self.u16(0x32), options = self.u16(0x68);
@@ -1065,7 +1065,7 @@ TEST(WaypointActor, RunsSixPhases) {
           {"no such phase", {sub_state, 6}, {}, {}, only()}});
 }
 
-TEST(WaypointActor, IsSpawnedByItsController) {
+TEST(PointListActor, IsSpawnedByItsController) {
     play({"stage-d-01", 0x801218A0, {controller}, {{controller.u8(3), 3}, {controller.u16(8), 0xFFFF}}},
          {{"spawned",
            {},
@@ -1088,7 +1088,7 @@ namespace test {
 namespace {
 
 // Loads in the order that the handlers' steps give, each as often as they make it.
-TEST(WaypointActor, ReadsInTheOrderOfItsSteps) {
+TEST(PointListActor, ReadsInTheOrderOfItsSteps) {
     constexpr Address turn = 0x80121518, move = 0x80120498;
     constexpr Place target = self.u16(0x66), heading = self.u16(0x56);
     // the target heading is masked once, and the heading takes the masked value, not a second read

@@ -1,13 +1,13 @@
-// The waypoint actor: a kind that a spawn controller keeps alive, steered along a list of points by its handlers.
+// The point-list actor: a kind that a spawn controller keeps alive, steered along a list of points by its handlers.
 #pragma once
 
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 
-/// The controller that keeps at most one waypoint actor alive, and is its parent.
+/// The controller that keeps at most one point-list actor alive, and is its parent.
 struct SpawnController : Record {
     FIELD(u8, code, 0x03)  // the chosen variant, no_code before the first choice
     FIELD(u8, state, 0x04)
@@ -24,34 +24,34 @@ struct SpawnController : Record {
     TABLE(u32, words, 0x0C)  // the nine words from here to 0x2C
 };
 
-struct WaypointActor : Actor {
+struct PointListActor : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)
     FIELD(u8, delay_flags, 0x1B)  // release_delayed holds back the closing by one run
     FIELD(u8, countdown, 0x2B)    // main state 1 waits while it is nonzero
     FIELD(s16, dir_x, 0x48)       // 256 for a unit direction
-    FIELD(s16, start_rise, 0x48)  // stage D's waypoint actor
+    FIELD(s16, start_rise, 0x48)  // stage D's point-list actor
     FIELD(s16, dir_y, 0x4A)
-    FIELD(s16, rise, 0x4A)  // stage D's waypoint actor: 8.8
+    FIELD(s16, rise, 0x4A)  // stage D's point-list actor: 8.8
     FIELD(s16, dir_z, 0x4C)
-    FIELD(u16, z_step, 0x4C)       // stage D's waypoint actor
-    FIELD(s16, rise_change, 0x4C)  // stage D's waypoint actor
+    FIELD(u16, z_step, 0x4C)       // stage D's point-list actor
+    FIELD(s16, rise_change, 0x4C)  // stage D's point-list actor
     FIELD(s16, tilt_rate, 0x4E)
-    FIELD(s16, swing, 0x4E)  // stage D's waypoint actor
+    FIELD(s16, swing, 0x4E)  // stage D's point-list actor
     FIELD(s16, turn_rate, 0x50)
-    FIELD(u16, bob_phase, 0x50)  // stage D's waypoint actor: during the turn and the drift
-    // stage D's waypoint actor: from the reference position, once it has come round
-    FIELD(u16, height_offset, 0x50)  // stage D's waypoint actor
+    FIELD(u16, bob_phase, 0x50)  // stage D's point-list actor: during the turn and the drift
+    // stage D's point-list actor: from the reference position, once it has come round
+    FIELD(u16, height_offset, 0x50)  // stage D's point-list actor
     FIELD(s16, tilt, 0x54)           // within -256 to 256 on the path
     FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
     FIELD(s16, fraction, 0x62)       // within the segment, 0 to 127
     FIELD(s16, fraction_step, 0x64)  // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
-    // stage D's waypoint actor: bit 0: the short variant, which writes no progress
-    FIELD(u16, options, 0x68)  // stage D's waypoint actor
-    FIELD(u16, slot, 0x68)     // stage D's waypoint actor
+    // stage D's point-list actor: bit 0: the short variant, which writes no progress
+    FIELD(u16, options, 0x68)  // stage D's point-list actor
+    FIELD(u16, slot, 0x68)     // stage D's point-list actor
     FIELD(s16, pitch_to_target, 0x6A)
-    FIELD(s16, sway_goal, 0x6A)  // stage D's waypoint actor
+    FIELD(s16, sway_goal, 0x6A)  // stage D's point-list actor
     FIELD(s16, point_index, 0x6C)
     FIELD(u16, zone_range, 0x6E)      // the lowest and highest main actor zone, one byte each
     FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once
@@ -66,7 +66,7 @@ struct Point : Record {
     FIELD(s16, z, 4)
 };
 
-/// Main states of the waypoint actor.
+/// Main states of the point-list actor.
 enum : u8 { setting_up, first_states, second_states, closing };
 constexpr int release_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
@@ -93,4 +93,4 @@ constexpr Routine run_start_up{0x8012175C}, run_follow_signal{0x8012185C}, run_m
 constexpr Routine run_prepare_turn{0x801214AC}, run_turn_step{0x80121518}, run_random_delay{0x80121574},
     run_range_to_point{0x801215B4};
 
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor

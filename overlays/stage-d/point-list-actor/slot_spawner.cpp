@@ -1,12 +1,12 @@
-// The spawner of waypoint actors for a slot: kind 6, with the slot and its option in the record.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+// The spawner of point-list actors for a slot: kind 6, with the slot and its option in the record.
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr int slot_kind = 6;
 
-struct SlotActor : WaypointActor {
+struct SlotActor : PointListActor {
     FIELD(u8, option, 0x5E)
 };
 
@@ -37,6 +37,6 @@ Answer spawn_slot_actor() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_80121918, waypoint_actor::spawn_slot_actor());
+BODY(stage_d, func_80121918, point_list_actor::spawn_slot_actor());

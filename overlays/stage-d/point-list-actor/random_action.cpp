@@ -1,8 +1,8 @@
-// The waypoint actor's timed random action: a countdown of random length, after which one time in four an action
+// The point-list actor's timed random action: a countdown of random length, after which one time in four an action
 // repeats a random number of times.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { counting_down, acting };
@@ -10,7 +10,7 @@ constexpr int action_entry = 6, rest_entry = 5, action_a3 = 8, shortest_wait = 1
 
 Answer act_at_random() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<WaypointActor> self{s0};
+    constexpr Ref<PointListActor> self{s0};
     constexpr Int draw{s1}, cycle_ended{a0}, left{v0}, sub_state{v1};
 
     ROUTINE(0x8011FC78, 6) {
@@ -61,6 +61,6 @@ Answer act_at_random() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011FC78, waypoint_actor::act_at_random());
+BODY(stage_d, func_8011FC78, point_list_actor::act_at_random());

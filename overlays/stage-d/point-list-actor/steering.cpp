@@ -1,8 +1,8 @@
-// How the waypoint actor's handlers steer it: a heading chosen in one of five ways, turns toward it, the range to the
+// How the point-list actor's handlers steer it: a heading chosen in one of five ways, turns toward it, the range to the
 // current point and a random delay.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> heading_mode_table{0x80109A60};
@@ -13,7 +13,7 @@ constexpr int held_still = 0x8200;  // bits of the main actor's status under whi
 /// point and the reference position.
 Answer choose_heading() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<WaypointActor> self{a3};
+    constexpr Ref<PointListActor> self{a3};
     constexpr Int mode{v0}, heading{v0}, turned{v0};
 
     ROUTINE(0x8011FD94, 8) {
@@ -93,7 +93,7 @@ Answer choose_heading() {
 
 /// Moves the target heading by a full turn where that puts it on the near side, and answers the turn rate toward it.
 Answer prepare_turn() {
-    constexpr Ref<WaypointActor> self{a0};
+    constexpr Ref<PointListActor> self{a0};
     constexpr Int step{a1}, target{v1}, heading{a2};
 
     ROUTINE(0x801214AC, 10) {
@@ -123,7 +123,7 @@ Answer prepare_turn() {
 
 /// One step of the turn. The heading may pass the target by up to a step, and is not brought back into a turn.
 Answer turn_step() {
-    constexpr Ref<WaypointActor> self{a0};
+    constexpr Ref<PointListActor> self{a0};
     constexpr Int rate{v1}, heading{a1};
 
     ROUTINE(0x80121518, 8) {
@@ -172,7 +172,7 @@ Answer random_delay() {
 /// to the point in its direction vector.
 Answer range_to_point() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<WaypointActor> self{s3};
+    constexpr Ref<PointListActor> self{s3};
     constexpr Int flags{s4}, range{s5}, dx{s0}, dy{s1}, dz{s2}, distance{v0};
     constexpr int lower_aim = 1, with_direction = 2, aim_below = 200;
 
@@ -210,10 +210,10 @@ Answer range_to_point() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011FD94, waypoint_actor::choose_heading());
-BODY(stage_d, func_801214AC, waypoint_actor::prepare_turn());
-BODY(stage_d, func_80121518, waypoint_actor::turn_step());
-BODY(stage_d, func_80121574, waypoint_actor::random_delay());
-BODY(stage_d, func_801215B4, waypoint_actor::range_to_point());
+BODY(stage_d, func_8011FD94, point_list_actor::choose_heading());
+BODY(stage_d, func_801214AC, point_list_actor::prepare_turn());
+BODY(stage_d, func_80121518, point_list_actor::turn_step());
+BODY(stage_d, func_80121574, point_list_actor::random_delay());
+BODY(stage_d, func_801215B4, point_list_actor::range_to_point());

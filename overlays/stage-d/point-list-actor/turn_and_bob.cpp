@@ -1,9 +1,9 @@
-// The waypoint actor that turns along the reference heading and bobs up and down until a progress flag calls it
+// The point-list actor that turns along the reference heading and bobs up and down until a progress flag calls it
 // then tells its controller to choose afresh.
 #include "game/stage_objects.h"
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { aiming, turning, bobbing, counting_down };
@@ -12,7 +12,7 @@ constexpr int bob_entry = 4, bob_zone = 17, next_code = 1;
 
 Answer turn_and_bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<WaypointActor> self{s0};
+    constexpr Ref<PointListActor> self{s0};
     constexpr Int sub_state{v1}, bob{v0}, snapped{v0};
 
     ROUTINE(0x8011F088, 6) {
@@ -94,6 +94,6 @@ Answer turn_and_bob() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011F088, waypoint_actor::turn_and_bob());
+BODY(stage_d, func_8011F088, point_list_actor::turn_and_bob());

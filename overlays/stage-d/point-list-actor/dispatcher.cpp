@@ -1,13 +1,13 @@
-// The waypoint actor's behaviour routine: its life, and the handlers that its state selects.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+// The point-list actor's behaviour routine: its life, and the handlers that its state selects.
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> state1_branch_table{0x80109980}, state2_branch_table{0x80109998};
 constexpr int state1_count = 6, state2_count = 12, arc_state = 2;
 
-constexpr Ref<WaypointActor> self{s0};
+constexpr Ref<PointListActor> self{s0};
 constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, end_answer{v0}, tail_call_due{v1};
 
 Answer dispatcher() {
@@ -161,6 +161,6 @@ Answer dispatcher() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011D988, waypoint_actor::dispatcher());
+BODY(stage_d, func_8011D988, point_list_actor::dispatcher());

@@ -1,8 +1,8 @@
-// The waypoint actor's handlers of main state 2: a countdown that steps its y and hands it back to its first states, an
-// arc that flies it until it meets something, and the mark that its segment gives it.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+// The point-list actor's handlers of main state 2: a countdown that steps its y and hands it back to its first states,
+// an arc that flies it until it meets something, and the mark that its segment gives it.
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
@@ -10,7 +10,7 @@ constexpr int start_sound = 153, end_sound = 27, countdown_time = 100, y_step = 
 constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
 constexpr int arc_rise = -512, arc_speed = 4096, arc_y_step = 48, arc_fall_limit = 4096, arc_spin = 384;
 
-struct ArcActor : WaypointActor {
+struct ArcActor : PointListActor {
     FIELD(u16, frames_left, 0x42)
     FIELD(s16, spin, 0x58)
     FIELD(u8, sway_flag, 0x5E)
@@ -21,7 +21,7 @@ constexpr Ref<ArcActor> self{s0};
 
 /// Stores mark 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
 Answer mark() {
-    constexpr Ref<WaypointActor> actor{a0};
+    constexpr Ref<PointListActor> actor{a0};
     constexpr Int look{v0};
 
     ROUTINE(0x801217F4, 3) {
@@ -50,7 +50,7 @@ Answer count_down() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int sub_state{s1}, left{v0}, spin{v1};
     constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
-                      second_set_up = 0x80120800, counting = 0x8012092C, firing = 0x801209C8;
+                      second_set_up = 0x80120800, counting = 0x8012092C, after_contact = 0x801209C8;
 
     ROUTINE(0x801206F4, 8) {
         frame.open();
@@ -177,11 +177,11 @@ Answer count_down() {
             }
         }
         JOIN(0x8012099C, 3);
-        if (self->contact()) return continue_at(firing);
+        if (self->contact()) return continue_at(after_contact);
         BLOCK(0x801209A8, 6);
         CALL(probe_for_ground(self, 0, 150), 0x801209C0, 2);
         if (!v0) return continue_at(closing_step);
-        BLOCK(firing, 5);
+        BLOCK(after_contact, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
         self->flags() = 7;
         self->vertical_offset() = 40;
@@ -297,8 +297,8 @@ Answer arc() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_801206F4, waypoint_actor::count_down());
-BODY(stage_d, func_80120A64, waypoint_actor::arc());
-BODY(stage_d, func_801217F4, waypoint_actor::mark());
+BODY(stage_d, func_801206F4, point_list_actor::count_down());
+BODY(stage_d, func_80120A64, point_list_actor::arc());
+BODY(stage_d, func_801217F4, point_list_actor::mark());

@@ -1,8 +1,8 @@
-// The waypoint actor's six phases in main state 1: it waits for its cue, counts down, turns a full turn as it drifts
+// The point-list actor's six phases in main state 1: it waits for its cue, counts down, turns a full turn as it drifts
 // away, comes back round, and then keeps its height to the reference position.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> phase_branch_table{0x80109A78};
@@ -11,7 +11,7 @@ constexpr int drift_phase = 4, waiting_zone = 3, watching_zone = 10, watch_limit
 constexpr int idle_sound = 152, idle_sound_second = 18, main_actor_given_state = 18, progress_code = 3;
 constexpr u16 request_code = 2064;
 
-struct PhasedActor : WaypointActor {
+struct PhasedActor : PointListActor {
     FIELD(s16, count, 0x40)
 };
 
@@ -130,6 +130,6 @@ Answer run_six_phases() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_80120C50, waypoint_actor::run_six_phases());
+BODY(stage_d, func_80120C50, point_list_actor::run_six_phases());

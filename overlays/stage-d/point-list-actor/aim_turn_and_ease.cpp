@@ -1,15 +1,15 @@
-// The waypoint actor's aim, turn and ease: it sets out along a chosen heading, turns to it, eases its sway angle to
+// The point-list actor's aim, turn and ease: it sets out along a chosen heading, turns to it, eases its sway angle to
 // zero while it moves, and when its time is up closes or hands itself to the sway's return.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { setting_out, turning, easing };
 constexpr int short_time = 30, long_time = 60, slow = 2048, fast = 8192, ease_step = 256, level_dir_y = -256;
 constexpr int setting_out_entry = 2, setting_out_a3 = 8, sway_return = 4, ramp_step = 1, approach_step = 3;
 
-struct EasingActor : WaypointActor {
+struct EasingActor : PointListActor {
     FIELD(u16, count, 0x40)
     FIELD(s16, eased, 0x42)  // 1 once the angle is 0
     FIELD(s16, ease_step, 0x52)
@@ -164,6 +164,6 @@ Answer aim_turn_and_ease() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011F998, waypoint_actor::aim_turn_and_ease());
+BODY(stage_d, func_8011F998, point_list_actor::aim_turn_and_ease());

@@ -1,14 +1,14 @@
-// The waypoint actor's closed path of 20 points: the step that interpolates its position between them, the tilt
+// The point-list actor's closed path of 20 points: the step that interpolates its position between them, the tilt
 // while the path climbs or falls, and the handler that stops it at a chosen point and sets it off again.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr int segment_length = 128, tilt_increment = 16, tilt_limit = 256, tilt_ease = 48;
 constexpr s32 by_six = 0x2AAAAAAB;
 /// What the path step answers: whether the point it has reached lies lower or higher than the one before.
-enum Climb : s16 { level_ground, climbing, falling };
+enum Climb : s16 { same_y, smaller_y, larger_y };
 enum TiltMode : s16 { follow_climb, follow_climb_reversed, ease_tilt };
 enum : u8 { cruising, turning_to_stop, running_to_stop, leaving_stop };
 
@@ -20,7 +20,7 @@ constexpr Routine run_path_step{0x8011E7CC}, run_tilt_step{0x8011FF78};
 Answer path_step() {
     constexpr Frame frame{16};
     constexpr LocalTable<s32> weights{0};
-    constexpr Ref<WaypointActor> self{a0};
+    constexpr Ref<PointListActor> self{a0};
     constexpr Int fraction{v1}, segment{a1}, drop{t7}, index{a2}, list{a3}, triple{v0}, shifted{t0}, k{t6};
     constexpr Int weight{t1};  // read from the frame before the point's coordinate that it weighs
 
@@ -97,19 +97,20 @@ Answer path_step() {
         } while (++k <= 3);
         BLOCK(0x8011EA24, 5);
         if (s16(drop) > 0) {
-            v0 = climbing;
+            v0 = smaller_y;
         } else {
             BLOCK(0x8011EA38, 3);
-            v0 = s16(drop) < 0 ? falling : level_ground;
+            v0 = s16(drop) < 0 ? larger_y : same_y;
         }
         JOIN(0x8011EA44, 3);
         return frame.ret();
     }
 }
 
-/// Tilts the actor along the climb: a level heading leans it by the climb's sign, and easing brings it back to 0.
+/// The tilt step: by the climb code and the mode, the tilt follows the sign of the climb, and easing brings it back to
+/// 0.
 Answer tilt_step() {
-    constexpr Ref<WaypointActor> self{a0};
+    constexpr Ref<PointListActor> self{a0};
     constexpr Int climb{a3}, mode{a2}, rate{v0}, tilt{v1};  // a1 stays as the caller gave it
 
     ROUTINE(0x8011FF78, 5) {
@@ -117,11 +118,11 @@ Answer tilt_step() {
         climb = s16(a1);
         if (mode == follow_climb_reversed) {
             BLOCK(0x8011FF8C, 4);
-            if (climb == climbing) {
-                climb = falling;
+            if (climb == smaller_y) {
+                climb = larger_y;
             } else {
                 BLOCK(0x8011FF9C, 3);
-                if (climb == falling) climb = climbing;
+                if (climb == larger_y) climb = smaller_y;
             }
             JOIN(0x8011FFA8, 2);
         } else {
@@ -131,7 +132,7 @@ Answer tilt_step() {
             if (mode != follow_climb) return continue_at(0x801200C8);
         }
         BLOCK(0x8011FFC4, 3);
-        if (climb != level_ground) {
+        if (climb != same_y) {
             BLOCK(0x8011FFD0, 5);
             rate = self->heading();
             if (rate == 0) {
@@ -143,7 +144,7 @@ Answer tilt_step() {
             }
             JOIN(0x8011FFF8, 3);
             self->tilt_rate() = rate;
-            if (climb == falling) {
+            if (climb == larger_y) {
                 BLOCK(0x80120004, 4);
                 self->tilt_rate() = -self->tilt_rate();
             }
@@ -191,7 +192,7 @@ Answer tilt_step() {
 /// hands it to state 1 there, and sets it off again toward the next stop.
 Answer path_follower() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<WaypointActor> self{s0};
+    constexpr Ref<PointListActor> self{s0};
     constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, snapped{v0}, stop{v1}, sub_state{v1};
 
     ROUTINE(0x8011DFC0, 7) {
@@ -335,8 +336,8 @@ Answer path_follower() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011DFC0, waypoint_actor::path_follower());
-BODY(stage_d, func_8011E7CC, waypoint_actor::path_step());
-BODY(stage_d, func_8011FF78, waypoint_actor::tilt_step());
+BODY(stage_d, func_8011DFC0, point_list_actor::path_follower());
+BODY(stage_d, func_8011E7CC, point_list_actor::path_step());
+BODY(stage_d, func_8011FF78, point_list_actor::tilt_step());

@@ -1,8 +1,8 @@
-// The waypoint actor's movement step: one step along its direction vector, then the resident path, ground and wall
+// The point-list actor's movement step: one step along its direction vector, then the resident path, ground and wall
 // steps as far as the caller wants them.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 /// Flags of the step.
@@ -11,7 +11,7 @@ constexpr int backward_half = 1, movement_only = 2, no_wall_probe = 4;
 /// Answers 1 when the wall probe found something, 0 when it did not or was not made.
 Answer move_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<WaypointActor> self{s0};
+    constexpr Ref<PointListActor> self{s0};
     constexpr Int flags{s1}, px{t0}, py{a1}, pz{a0}, hx{v1}, hy{a0}, hz{a1}, sign{a2};
 
     ROUTINE(0x80120498, 8) {
@@ -68,6 +68,6 @@ Answer move_step() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_80120498, waypoint_actor::move_step());
+BODY(stage_d, func_80120498, point_list_actor::move_step());

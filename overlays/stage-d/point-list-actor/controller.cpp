@@ -1,8 +1,8 @@
-// The spawn controller: keeps at most one waypoint actor alive, chooses its variant from where the main actor is, tells
-// it when to go, and keeps a companion record for a while.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+// The spawn controller: keeps at most one point-list actor alive, chooses its variant from where the main actor is,
+// tells it when to go, and keeps a companion record for a while.
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { initialising, controlling, handing_back, handed_back };
@@ -325,7 +325,7 @@ Answer keep_companion() {
 /// Spawns the controller's actor with the chosen variant and start point, and links it.
 Answer spawn_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<WaypointActor> actor{v1};
+    constexpr Ref<PointListActor> actor{v1};
 
     ROUTINE(0x801218A0, 8) {
         frame.open();
@@ -348,10 +348,10 @@ Answer spawn_actor() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_80120F3C, waypoint_actor::run_controller());
-BODY(stage_d, func_801210D8, waypoint_actor::choose_variant());
-BODY(stage_d, func_8012128C, waypoint_actor::decide_release());
-BODY(stage_d, func_8012138C, waypoint_actor::keep_companion());
-BODY(stage_d, func_801218A0, waypoint_actor::spawn_actor());
+BODY(stage_d, func_80120F3C, point_list_actor::run_controller());
+BODY(stage_d, func_801210D8, point_list_actor::choose_variant());
+BODY(stage_d, func_8012128C, point_list_actor::decide_release());
+BODY(stage_d, func_8012138C, point_list_actor::keep_companion());
+BODY(stage_d, func_801218A0, point_list_actor::spawn_actor());

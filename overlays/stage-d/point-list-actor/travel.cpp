@@ -1,15 +1,15 @@
-// The waypoint actor's travel in a straight line: a first leg to point 1, on which it turns as it nears the point and
+// The point-list actor's travel in a straight line: a first leg to point 1, on which it turns as it nears the point and
 // lands on it, and a later leg back to point 0, at whose end it closes.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { setting_up_leg, first_leg, second_leg };
 enum : u8 { approaching, turning_in, arriving };
 constexpr int fast = 8192, slow = 4096, approach_runs = 20, countdown_mask = 0x5F, approach_zone = 17;
 
-struct TravelActor : WaypointActor {
+struct TravelActor : PointListActor {
     FIELD(s16, leg_left, 0x40)
     FIELD(s16, sound_countdown, 0x42)
 };
@@ -180,6 +180,6 @@ Answer travel() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011E340, waypoint_actor::travel());
+BODY(stage_d, func_8011E340, point_list_actor::travel());

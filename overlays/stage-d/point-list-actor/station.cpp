@@ -1,9 +1,9 @@
-// The waypoint actor at a station point: it watches and turns, rises and sinks between three heights above the
+// The point-list actor at a station point: it watches and turns, rises and sinks between three heights above the
 // point, aims at the reference position now and then, and goes back to the point's height when its stay is over.
 #include "game/stage_objects.h"
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> station_branch_table{0x80109A28};
@@ -11,7 +11,7 @@ constexpr int station_states = 7, returning = 5, aimed = 2, stay_radius_squared 
 constexpr int climb_speed = 2048, climb_change = 64, return_speed = 3072, level_spacing = 150, level_base = -50;
 constexpr Routine run_choose_level{0x801205EC};
 
-struct StationActor : WaypointActor {
+struct StationActor : PointListActor {
     FIELD(s16, stay_timer, 0x40)  // in the return, the height still to go
     FIELD(s16, wait_or_rise, 0x42)
 };
@@ -317,7 +317,7 @@ Answer choose_level() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011EAD0, waypoint_actor::keep_station());
-BODY(stage_d, func_801205EC, waypoint_actor::choose_level());
+BODY(stage_d, func_8011EAD0, point_list_actor::keep_station());
+BODY(stage_d, func_801205EC, point_list_actor::choose_level());

@@ -1,7 +1,7 @@
-// The waypoint actor's set-up: its defaults, and a start on its path or at one of two fixed places by its variant.
-#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+// The point-list actor's set-up: its defaults, and a start on its path or at one of two fixed places by its variant.
+#include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
-namespace stage_d::waypoint_actor {
+namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> start_table{0x801099C8};
@@ -9,11 +9,11 @@ constexpr Address setup_table_d = 0x80149358;
 constexpr int start_count = 7, set_up_count = 15, fixed_place = 2, fixed_zone = 3, path_start_point = 11;
 constexpr u16 zones_16_and_17 = 0x1110;
 
-constexpr Ref<WaypointActor> self{s0};
+constexpr Ref<PointListActor> self{s0};
 constexpr Int kind{v1}, stop{v1};
 
 /// Nonzero: the set-up gate answered nonzero, and it tries again on the next run.
-Answer set_up_waypoint_actor() {
+Answer set_up_point_list_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x8011DCAC, 12) {
@@ -150,6 +150,6 @@ Answer set_up_waypoint_actor() {
 }
 
 }  // namespace
-}  // namespace stage_d::waypoint_actor
+}  // namespace stage_d::point_list_actor
 
-BODY(stage_d, func_8011DCAC, waypoint_actor::set_up_waypoint_actor());
+BODY(stage_d, func_8011DCAC, point_list_actor::set_up_point_list_actor());

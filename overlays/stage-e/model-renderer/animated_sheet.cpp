@@ -1,5 +1,5 @@
-// A textured sheet that ripples: each of its points circles its own base point while swinging up and down, and its
-// quads are drawn at the back of the frame within a texture window that scrolls with the model's texture.
+// The animated textured sheet: each of its points moves on a circle around its own base point while its y swings, and
+// its quads are drawn at the back of the frame within a texture window that scrolls with the model's texture.
 #include <array>
 
 #include "overlays/stage-e/model-renderer/face_steps.h"
@@ -30,7 +30,7 @@ constexpr Array<ShortVector> sheet_vertices{0x80139094};
 constexpr Array<SheetFace> sheet_faces{0x801389E0};
 
 constexpr s32 window_side = 64, texture_span = 63, v_mask = 63;
-constexpr s32 sway_height = -2000, turn_step = 16;
+constexpr s32 swing_centre_y = -2000, turn_step = 16;
 constexpr u32 sheet_palette = 0x3073, sheet_page = 0x000C;
 constexpr u32 shaded_textured_quad = 0x3C;
 constexpr u32 back_slot = farthest_slot;
@@ -50,7 +50,7 @@ u32 rect_window() {
 }
 
 /// Loads what the sheet's drawing finds in registers.
-Answer waving_sheet() {
+Answer animated_sheet() {
     ROUTINE(0x801311FC, 6) {
         packet_page = prim_buffer_page;
         data_page = 0x80140000;
@@ -92,7 +92,7 @@ Answer draw_sheet() {
         emit_as<TextureWindowPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
         prim_buffer_ptr = next_packet;
 
-        // Each point circles its base point and swings about the sway height; odd points turn one way, even the other.
+        // Each point circles its base point and swings about the swing centre; odd points turn one way, even the other.
         index = 0;
         do {
             JOIN(0x80131344, 3);
@@ -103,7 +103,7 @@ Answer draw_sheet() {
             sine = v0;
             CALL(resident_cos(angle >> 2), 0x80131368, 10);
             sheet_vertices[index]->x() = sheet_base_points[index]->x() + (cosine >> 4);
-            sheet_vertices[index]->y() = (v0 >> 6) + sway_height;
+            sheet_vertices[index]->y() = (v0 >> 6) + swing_centre_y;
             sheet_vertices[index]->z() = sheet_base_points[index]->z() + (sine >> 4);
             if (index & 1) {
                 BLOCK(0x80131390, 3);
@@ -175,5 +175,5 @@ Answer draw_sheet() {
 }  // namespace
 }  // namespace stage_e_renderer
 
-BODY(stage_e, func_801311FC, stage_e_renderer::waving_sheet());
+BODY(stage_e, func_801311FC, stage_e_renderer::animated_sheet());
 BODY(stage_e, func_80131214, stage_e_renderer::draw_sheet());
