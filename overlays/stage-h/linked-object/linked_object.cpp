@@ -10,7 +10,7 @@ namespace stage_h::linked_object {
 namespace {
 
 constexpr Table<u32> linked_state_table{0x80108FC0};
-constexpr int step_sound = 39, forward_sound_second = -5, back_sound_second = -3, step_sound_third = -70;
+constexpr int step_call_a0 = 39, forward_call_a1 = -5, back_call_a1 = -3, step_call_a2 = -70;
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
@@ -115,7 +115,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B690, 5);
             if (run_pass_count & 3) goto forward;
             BLOCK(0x8010B6A4, 4);
-            CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010B6B4, 1);
+            CALL(play_sound(step_call_a0, forward_call_a1, step_call_a2), 0x8010B6B4, 1);
         forward:
             JOIN(0x8010B6B8, 3);
             CALL(resident_object_change_state(self, forward_object_state, 0), 0x8010B6C4, 4);
@@ -127,7 +127,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B6E0, 5);
             if (run_pass_count & 3) goto back;
             BLOCK(0x8010B6F4, 4);
-            CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010B704, 1);
+            CALL(play_sound(step_call_a0, back_call_a1, step_call_a2), 0x8010B704, 1);
         back:
             JOIN(0x8010B708, 3);
             CALL(resident_object_change_state(self, back_object_state, 0), 0x8010B714, 4);

@@ -19,7 +19,7 @@ struct MoveRecord : Actor {
     FIELD(s8, speed, 0x65)
     FIELD(s16, aim, 0x66)  // the heading from the start to the target
     FIELD(u16, events, 0x68)
-    FIELD(u8, event_sound, 0x6A)
+    FIELD(u8, event_call_a0, 0x6A)
     FIELD(s8, event_a2, 0x6B)
     FIELD(Ptr<WaypointRecord>, move_target, 0x6C)
     FIELD(u16, control, 0x72)  // the state kept on the main actor, and whether the end is left without its call
@@ -203,7 +203,7 @@ Answer move_to_point() {
         self->events() = flags | edge_latch;
     event_call:
         JOIN(0x8011A980, 5);
-        a0 = self->event_sound();
+        a0 = self->event_call_a0();
         a2 = self->event_a2();
         CALL(play_sound(a0, 0, a2), 0x8011A994);
 
