@@ -58,7 +58,7 @@ Rows state_rows(Address react) {
          {random, 1},
          {etc},
          {{timer, 120}, {counter, 200}}},
-        {"moves forward",
+        {"bit 0x10: moves in mode 0",
          {{step, 5}, {buttons, 0x50}},
          {},
          {{motion_step, self},
@@ -77,7 +77,7 @@ Rows state_rows(Address react) {
          {{step, 5}, {buttons, 0x40}, {tick, 4}},
          {},
          {motion_step, {resident_80074590, 39, -3, -70}, etc}},
-        {"stops moving",
+        {"stops direction_held",
          {{step, 5}},
          {},
          {motion_step, {change_state, self, 41, 4}, {move_on, self, link, 3}, cos, sin},
@@ -102,7 +102,7 @@ Rows state_rows(Address react) {
          {},
          {{change_state, self, 52, 0}, {move_on, self, link, 0}, cos, sin},
          {{step, 5}}},
-        {"back while choosing",
+        {"bit 0x40 while deciding",
          {{step, 6}, {buttons, 0x140}, {side, 1}},
          {},
          {{change_state, self, 61, 0}, {move_on, self, link, 1}, cos, sin},
@@ -127,7 +127,7 @@ TEST(LinkedObject, RunsItsStateThenPlacesTheObject) {
 TEST(LinkedObject, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
     // The state, the count and the flags are read ahead of the wait or the state stored beside them.
     const Rows rows{
-        {.name = "starting",
+        {.name = "state_2",
          .given = {step, 2},
          .accesses = {etc, change_state, load(step), store(timer, 90), store(step, 3), load(timer), etc}},
         {.name = "the wait's end draws an object state",
