@@ -76,7 +76,7 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
 
 // Back from the landing's first call of resident_80074590: the step byte is read again for its S + 1, whatever v1 holds
 // by then.
-TEST(StageICarrier, LandingResumedAfterItsFirstSound) {
+TEST(StageICarrier, LandingResumedAfterItsFirstCall) {
     play({"stage-i-01",
           0x80112AC4,
           {},
