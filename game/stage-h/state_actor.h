@@ -180,16 +180,16 @@ constexpr u16 pose_6 = 6, pose_4 = 4, pose_0 = 0;
 
 /// The part codes that go to resident_80051B04 with 18: 9 at set-up, at the hand-over and while the progress count is
 /// 0, 18 + the count while it runs, 15 + the level at count 3.
-constexpr s32 part_id_second = 18, uncounted_code = 9, counted_codes = 18, level_count = 3;
+constexpr s32 part_id_second = 18, zero_count_code = 9, counted_codes = 18, level_count = 3;
 
 /// Sends the part code that the progress count picks, unless it is the one last sent. The count's test ends the
-/// caller's block: RUN(first, first + 0x38, ...), where first is the resting code's block; the call's return is the
+/// caller's block: RUN(first, first + 0x38, ...), where first is the zero-count code's block; the call's return is the
 /// caller's to mark. Where `last_in_v0`, the code last sent is left in v0, as the step routine of its own does.
 inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, bool last_in_v0) {
     SECTION(0x00) {
         if (count != 0) goto counted;
         BLOCK(0x00, 2);
-        code = uncounted_code;
+        code = zero_count_code;
         goto compare;
     counted:
         BLOCK(0x08, 3);

@@ -1,4 +1,4 @@
-// Stage I's static geometry: the mesh blocks that its cell list names, the loops that draw them, and the fade by
+// Stage I's stage geometry: the mesh blocks that its cell list names, the loops that draw them, and the fade by
 // distance from the reference point, ref_position, that every vertex colour goes through on the way.
 #pragma once
 

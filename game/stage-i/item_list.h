@@ -10,7 +10,7 @@ namespace stage_i::item_list {
 struct ItemEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u8, marker, 0x00)
-    // counted_item, or any other value for an item that only sounds; to the trigger test, the size of the point,
+    // counted_item, or any other value for another item; to the trigger test, the size of the point,
     // 0 for one without size effects
     FIELD(u8, kind, 0x03)
     FIELD(s16, x, 0x04)

@@ -9,7 +9,7 @@ inline constexpr Routine approach_angle{0x8010A828};
 /// (16.16 position, margin): keeps the position's x and z inside the stage's square, narrowed by the margin.
 inline constexpr Routine clamp_to_stage_square{0x8010F7B0};
 /// (item-list actor, taken entry, 0): accounts for the item taken at a trigger point: counts a counted item, and
-/// makes the sound of every item.
+/// starts the effect of every item.
 inline constexpr Routine account_taken_item{0x801100E4};
 
 // The main actor's object passes and their handlers, (mover, object) unless said.

@@ -27,7 +27,7 @@ constexpr s16 reach = 150, width = 300, top = 210, height = 360;
 constexpr u16 set_up_pitch = 1024;
 constexpr u8 set_up_draw_type = 255;
 
-constexpr s32 start_sound = 10, effect_sound = 50, sound_second = -3, sound_third = 20;
+constexpr s32 start_call_a0 = 10, effect_call_a0 = 50, call_a1 = -3, call_a2 = 20;
 constexpr s32 upper_probe = 90;                                       // the first contact test's height
 constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
 constexpr s32 effect_kind = 2;
@@ -54,7 +54,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
         CALL(spawn_effect_with_heading(effect_kind, word(point), 0, self + 0x68), 0x6C, 4);
-        return leave_to_callee(play_sound(effect_sound, sound_second, sound_third), 0x7C);
+        return leave_to_callee(play_sound(effect_call_a0, call_a1, call_a2), 0x7C);
     }
 }
 
@@ -97,8 +97,8 @@ Answer run() {
 
     set_up:
         BLOCK(0x8010D51C, 20);
-        a1 = sound_second;
-        a2 = sound_third;
+        a1 = call_a1;
+        a2 = call_a2;
         self->flags_0B() = set_up_draw_type;
         self->reach() = reach;
         self->half_82() = width;
@@ -109,7 +109,7 @@ Answer run() {
         self->event() = 0;
         self->frames_left() = lifetime;
         self->main_state() = u8(v0 + 1);
-        CALL(play_sound(start_sound, sound_second, sound_third), 0x8010D56C, 10);
+        CALL(play_sound(start_call_a0, call_a1, call_a2), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
         self->pitch_angle() = set_up_pitch;

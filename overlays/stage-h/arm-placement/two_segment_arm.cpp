@@ -1,21 +1,21 @@
-// A record carried at the end of an arm of two segments. The first hangs from the reference point of the record's
-// parent at the parent's swing angle, in the vertical plane of another record's heading; the second hangs from the end
-// of the first at the record's own angle, in the plane of its own heading. Only the record's position changes.
+// A record placed at the end of an arm of two segments. The first leaves the reference point of the record's parent
+// at the parent's swing angle, in the vertical plane of another record's heading; the second leaves the end of the
+// first at the record's own angle, in the plane of its own heading. Only the record's position changes.
 #include "game/resident.h"
 #include "game/swing_point.h"
 
 namespace stage_h::arm {
 namespace {
 
-struct ArmEnd : Actor {
-    FIELD(Ptr<SwingReference>, anchor, 0x10)  // its parent, whose reference point the arm hangs from
+struct ArmRecord : Actor {
+    FIELD(Ptr<SwingReference>, parent_p, 0x10)  // its parent P, whose reference point the arm starts at
     FIELD(s16, second_angle, 0x58)
     FIELD(s16, second_length, 0x64)
     FIELD(s16, first_length, 0x156)  // the probe contact test sets it to the swing arm's length
 };
 
-constexpr Ref<ArmEnd> tip{s1};
-constexpr Ref<SwingReference> anchor{s2};
+constexpr Ref<ArmRecord> record_r{s1};
+constexpr Ref<SwingReference> parent_p{s2};
 constexpr Ref<Actor> record_q{s3};  // record Q, whose heading gives the plane of the first segment
 constexpr Int first_z{s3}, second_z{s2};
 constexpr Int sideways{s0};  // the sine term of a segment, then its reach sideways
@@ -28,46 +28,46 @@ Answer place_on_arm() {
            0x8010B2C4, 0x8010B2D8);
     ROUTINE(0x8010B194, 12) {
         frame.open();
-        tip = a0, record_q = a1;
-        anchor = tip->anchor();
-        CALL(resident_cos(anchor->swing_angle()), 0x8010B1C4, 10);
+        record_r = a0, record_q = a1;
+        parent_p = record_r->parent_p();
+        CALL(resident_cos(parent_p->swing_angle()), 0x8010B1C4, 10);
         {
-            const u16 top = anchor->y();
-            const s32 drop = fixed_mul(v0, tip->first_length());
-            a0 = tip->second_angle();
-            tip->y() = top + drop;
+            const u16 top = parent_p->y();
+            const s32 drop = fixed_mul(v0, record_r->first_length());
+            a0 = record_r->second_angle();
+            record_r->y() = top + drop;
         }
         CALL(resident_cos(a0), 0x8010B1EC, 11);
         {
-            const u16 first_end = tip->y();
-            tip->y() = first_end + fixed_mul(v0, tip->second_length());
+            const u16 first_end = record_r->y();
+            record_r->y() = first_end + fixed_mul(v0, record_r->second_length());
         }
-        CALL(resident_sin(anchor->swing_angle()), 0x8010B218, 7);
-        sideways = fixed_mul(v0, tip->first_length());
+        CALL(resident_sin(parent_p->swing_angle()), 0x8010B218, 7);
+        sideways = fixed_mul(v0, record_r->first_length());
         CALL(resident_sin(record_q->heading()), 0x8010B234, 7);
         sideways = s16(sideways);
         a0 = record_q->heading();
         first_z = fixed_mul(v0, sideways);
         CALL(resident_cos(a0), 0x8010B250, 11);
         {
-            const u16 x = anchor->x();
-            tip->x() = x - fixed_mul(v0, sideways);
-            const u16 z = anchor->z();
-            a0 = tip->second_angle();
-            tip->z() = z + first_z;
+            const u16 x = parent_p->x();
+            record_r->x() = x - fixed_mul(v0, sideways);
+            const u16 z = parent_p->z();
+            a0 = record_r->second_angle();
+            record_r->z() = z + first_z;
         }
         CALL(resident_sin(a0), 0x8010B27C, 7);
-        sideways = fixed_mul(v0, tip->second_length());
-        CALL(resident_sin(tip->heading()), 0x8010B298, 7);
+        sideways = fixed_mul(v0, record_r->second_length());
+        CALL(resident_sin(record_r->heading()), 0x8010B298, 7);
         sideways = s16(sideways);
         second_z = fixed_mul(v0, sideways);
-        CALL(resident_cos(tip->heading()), 0x8010B2B4, 17);
+        CALL(resident_cos(record_r->heading()), 0x8010B2B4, 17);
         {
-            const u16 z = tip->z();
-            tip->z() = z + second_z;
-            const u16 x = tip->x();
+            const u16 z = record_r->z();
+            record_r->z() = z + second_z;
+            const u16 x = record_r->x();
             v0 = x - fixed_mul(v0, sideways);
-            tip->x() = v0;
+            record_r->x() = v0;
         }
         return frame.ret();
     }

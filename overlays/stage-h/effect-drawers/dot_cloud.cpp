@@ -7,11 +7,11 @@ namespace stage_h::effect_drawers {
 namespace {
 
 struct DotCloud : EffectActor {
-    FIELD(u8, size, 0x05)          // the scale of the cloud, in 64ths
-    FIELD(u8, dot_quarters, 0x06)  // four for each dot drawn, up to the 32 of the shell
+    FIELD(u8, size, 0x05)            // the scale of the cloud, in 64ths
+    FIELD(u8, points_times_4, 0x06)  // four for each dot drawn, up to the 32 of the shell
 };
 
-constexpr u32 translucent_dot = (gpu::dot | gpu::translucent) << 24;
+constexpr u32 semi_transparent_dot = (gpu::dot | gpu::translucent) << 24;
 constexpr u32 dot_tag_length = tag_length<DotPacket>;
 constexpr s32 size_scale = 64;
 
@@ -52,7 +52,7 @@ Answer draw_dot_cloud() {
         CALL(resident_80085480(self->rotation(), work_matrix), 0x8011365C, 3);
         CALL(resident_80084520(work_matrix, scale), 0x80113668, 113);
         place_cloud(self);
-        dots = self->dot_quarters() >> 2;
+        dots = self->points_times_4() >> 2;
         if (dots == 0) goto leave;
 
         BLOCK(0x8011382C, 6);
@@ -83,7 +83,7 @@ Answer draw_dot_cloud() {
             {
                 const Cell<u32> slot = ordering_slot(work);
                 gte::store(gte::SXY2, packet->point()->xy());
-                packet->colour() = at<u32>(colour) | translucent_dot;
+                packet->colour() = at<u32>(colour) | semi_transparent_dot;
                 packet->tag() = slot | dot_tag_length;
                 slot = packet;
             }

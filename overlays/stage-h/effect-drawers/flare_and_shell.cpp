@@ -1,6 +1,6 @@
-// The flare and shell: a point that, while it lies on the screen or close to it, throws three flares along the line
-// from it through the screen's centre, and that may draw a core through resident_800328BC with a shell of small sprites
-// on latitude rings about it, the shell turning and its rings swaying with the pass counter.
+// The flare and shell: a point that, while it lies on the screen or close to it, draws three flare sprites along the
+// line from it through the screen's centre, and that may hand its record to resident_800328BC and place a shell of
+// small sprites on latitude rings about it, the shell turning and its rings swaying with the pass counter.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {
@@ -17,23 +17,25 @@ struct FlareEffect : EffectActor {
 };
 
 /// FlareEffect::main_state: the flares are drawn only then.
-constexpr u8 flaring = 1;
+constexpr u8 flare_enabled = 1;
 
 /// The flares lie on the line from the point through the screen's centre.
 constexpr s32 centre_x = 160, centre_y = 120;
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
 constexpr s32 farthest_outside = -50;
-constexpr s32 shade_base = 48, last_shade_base = 40;
-constexpr u32 shade_jitter = 0x1F;
+constexpr s32 grey_base = 48, last_grey_base = 40;
+/// Masks of resident_rand's answer: for the flares' grey level, the sprite parameter and each shell sprite's.
+constexpr u32 grey_random_mask = 0x1F;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
-constexpr u32 sprite_jitter = 0x3FF, shell_jitter = 0x7FF;
+constexpr u32 sprite_random_mask = 0x3FF, shell_random_mask = 0x7FF;
 constexpr s32 sprite_cue_base = 1024;
 constexpr s32 shell_blue = 1020, ring_spacing = 512;
 /// The rings sway by up to a 32nd of a turn; the shell turns a 128th of a turn each pass.
 constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
 
-/// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
-/// pointer past them, or the same one when the shade leaves nothing to draw. It lies just before this routine.
+/// (packet, centre x, base y, half-width, height, grey level, palette row): a flare as a pair of textured quads; the
+/// packet pointer past them, or the same one when the grey level leaves nothing to draw. It lies just before this
+/// routine.
 constexpr Routine draw_quad_pair{0x80114288};
 
 s32 halfword(s32 value) { return s16(value); }
@@ -44,7 +46,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
     constexpr LocalRecord<ShortVector> centre{32}, shell_point{48};
     constexpr LocalRecord<ScreenPoint> screen{40};
     constexpr Ref<FlareEffect> self{s0};
-    constexpr Int sx{s1}, sy{s2}, outside{s3}, dx{s4}, dy{s5}, packet{s6}, shade{s7};
+    constexpr Int sx{s1}, sy{s2}, outside{s3}, dx{s4}, dy{s5}, packet{s6}, grey{s7};
     constexpr Int longitude_base{s1}, ring_base{s2}, ring_cosine{s3}, ring_sine{s4}, step{s5}, along{s6};
     constexpr Int latitude{s7}, along_cosine{s7}, along_sine{fp}, scale{v1};
     // Each shell point's dimmest cue, worked out with the point and held across its projection.
@@ -93,20 +95,20 @@ Answer draw_flare_and_shell(FrameTable shell) {
         BLOCK(0x801144B4, 7);
         dx = centre_x - sx;
         dy = centre_y - sy;
-        if (self->main_state() != flaring) goto sprite_and_shell;
+        if (self->main_state() != flare_enabled) goto sprite_and_shell;
 
         BLOCK(0x801144D0, 4);
         packet = prim_buffer_ptr;
         CALL(resident_rand(), 0x801144E0, 26);
-        shade = outside + (v0 & shade_jitter);
+        grey = outside + (v0 & grey_random_mask);
         CALL(moved(draw_quad_pair)(packet, halfword(sx + ((7 * dx) >> 3)), halfword(sy + ((7 * dy) >> 3)), 12, 12,
-                                   halfword(shade + shade_base), flare_palette),
+                                   halfword(grey + grey_base), flare_palette),
              0x80114548, 21);
         CALL(moved(draw_quad_pair)(v0, halfword(sx + ((3 * dx) >> 3)), halfword(sy + ((3 * dy) >> 3)), 32, 32,
-                                   halfword(shade + shade_base), flare_palette),
+                                   halfword(grey + grey_base), flare_palette),
              0x8011459C, 21);
         CALL(moved(draw_quad_pair)(v0, halfword(sx + ((3 * dx) >> 1)), halfword(sy + ((3 * dy) >> 1)), 48, 48,
-                                   halfword(shade + last_shade_base), last_flare_palette),
+                                   halfword(grey + last_grey_base), last_flare_palette),
              0x801145F0, 2);
         prim_buffer_ptr = v0;
 
@@ -131,7 +133,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         draw_scale_y = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
         draw_scale_x = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
-        draw_param = (v0 & sprite_jitter) + sprite_cue_base;
+        draw_param = (v0 & sprite_random_mask) + sprite_cue_base;
         CALL(draw_effect_sprite(self, self->word_34()), 0x801146B8, 10);
         self->word_38() = v0;
         set_far_colour(0, 0, shell_blue);
@@ -186,7 +188,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
                 BLOCK(0x80114848, 8);
                 set_draw_scale(s32(draw_scale_x) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
-                draw_param = (v0 & shell_jitter) + shell_cue_base;
+                draw_param = (v0 & shell_random_mask) + shell_cue_base;
                 CALL(draw_image(shell, shell.frames()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);

@@ -10,8 +10,8 @@ using namespace effects;
 struct PulsingEffect : EffectActor {
     FIELD(u8, first_sprite_entry, 0x05)  // halved, the first sprite's entry in the byte table
     FIELD(u8, second_sprite_entry, 0x06)
-    FIELD(s16, slow_pulse_angle, 0x48)  // its sine counts an eighth
-    FIELD(s16, fast_pulse_angle, 0x4E)  // its sine counts a 256th
+    FIELD(s16, first_pulse_angle, 0x48)   // its sine counts an eighth
+    FIELD(s16, second_pulse_angle, 0x4E)  // its sine counts a 256th
 };
 
 /// Where a copy finds its sprites in overlay data.
@@ -26,7 +26,7 @@ constexpr s32 least_pulse = 16;
 Answer draw_pulsing_sprites(PulsingSprites data) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PulsingEffect> self{s0};
-    constexpr Int slow_term{s1}, pulse{s1}, bytes{s2};
+    constexpr Int first_term{s1}, pulse{s1}, bytes{s2};
 
     ROUTINE(0x80113B78, 18) {
         frame.open();
@@ -40,10 +40,10 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         if (v0 != 0) goto leave;
 
         BLOCK(0x80113BDC, 3);
-        CALL(resident_sin(self->slow_pulse_angle()), 0x80113BE8, 3);
-        slow_term = s32(v0) >> 3;
-        CALL(resident_sin(self->fast_pulse_angle()), 0x80113BF4, 5);
-        pulse = slow_term + (s32(v0) >> 8);
+        CALL(resident_sin(self->first_pulse_angle()), 0x80113BE8, 3);
+        first_term = s32(v0) >> 3;
+        CALL(resident_sin(self->second_pulse_angle()), 0x80113BF4, 5);
+        pulse = first_term + (s32(v0) >> 8);
         if (s32(pulse) >= least_pulse) goto scaled;
         BLOCK(0x80113C08, 1);
         pulse = least_pulse;

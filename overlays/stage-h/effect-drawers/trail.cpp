@@ -16,7 +16,7 @@ struct TrailEffect : EffectActor {
 /// One point of the trail's history, newest first.
 struct TrailPoint : Record {
     static constexpr u32 size = 8;
-    FIELD(s16, in_use, 6)  // 0 ends the trail
+    FIELD(s16, flag, 6)  // 0 ends the trail
 };
 
 /// Where a copy finds the history and the tables that it fills.
@@ -45,7 +45,7 @@ Answer draw_trail(TrailTables data) {
         do {
             JOIN(0x8011400C, 7);
             red = (s32(mul(trail_length - index, brightness)) >> 5) + 1;
-            if (point->in_use() != 0) goto lit;
+            if (point->flag() != 0) goto lit;
 
             BLOCK(0x80114028, 1);
             at<u32>(colour) = 0;

@@ -10,7 +10,7 @@ namespace stage_h::linked_object {
 namespace {
 
 constexpr Table<u32> linked_state_table{0x80108FC0};
-constexpr int step_sound = 39, forward_sound_second = -5, back_sound_second = -3, step_sound_third = -70;
+constexpr int step_call_a0 = 39, bit_10_call_a1 = -5, bit_40_call_a1 = -3, step_call_a2 = -70;
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
@@ -44,7 +44,7 @@ Answer run_linked_state() {
         self->byte_160() = 0;
         if (!a2) goto states;
         BLOCK(0x8010B50C, 5);
-        a0 = self, a1 = link, a2 = still;
+        a0 = self, a1 = link, a2 = mode_3;
         goto move_on;
     states:
         BLOCK(0x8010B520, 7);
@@ -113,13 +113,13 @@ Answer run_linked_state() {
             buttons = input_bits;
             if (!(buttons & direction_bit_10)) goto moving_back;
             BLOCK(0x8010B690, 5);
-            if (run_pass_count & 3) goto forward;
+            if (run_pass_count & 3) goto bit_10_move;
             BLOCK(0x8010B6A4, 4);
-            CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010B6B4, 1);
-        forward:
+            CALL(play_sound(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
+        bit_10_move:
             JOIN(0x8010B6B8, 3);
-            CALL(resident_object_change_state(self, forward_object_state, 0), 0x8010B6C4, 4);
-            a0 = self, a1 = link, a2 = forward_move;
+            CALL(resident_object_change_state(self, bit_10_object_state, 0), 0x8010B6C4, 4);
+            a0 = self, a1 = link, a2 = mode_0;
             goto move_on;
         moving_back:
             BLOCK(0x8010B6D4, 3);
@@ -127,11 +127,11 @@ Answer run_linked_state() {
             BLOCK(0x8010B6E0, 5);
             if (run_pass_count & 3) goto back;
             BLOCK(0x8010B6F4, 4);
-            CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010B704, 1);
+            CALL(play_sound(step_call_a0, bit_40_call_a1, step_call_a2), 0x8010B704, 1);
         back:
             JOIN(0x8010B708, 3);
-            CALL(resident_object_change_state(self, back_object_state, 0), 0x8010B714, 4);
-            a0 = self, a1 = link, a2 = back_move;
+            CALL(resident_object_change_state(self, bit_40_object_state, 0), 0x8010B714, 4);
+            a0 = self, a1 = link, a2 = mode_1;
             goto move_on;
         stopped:
             BLOCK(0x8010B724, 8);
@@ -139,17 +139,17 @@ Answer run_linked_state() {
             self->counter() = resumed_count;
             CALL(resident_object_change_state(self, waiting_object_state, state_blend), 0x8010B744, 6);
             self->timer() = wait_frames;
-            a0 = self, a1 = link, a2 = still;
+            a0 = self, a1 = link, a2 = mode_3;
             goto move_on;
         }
         CASE(0x8010B75C, 6) {
             buttons = input_bits;
-            if (!(buttons & any_direction)) goto unchosen;
+            if (!(buttons & any_direction)) goto no_direction;
             IF (AT(0x8010B774, 6, matches(buttons, input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
                 OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
-                hand_on(self);
-                CALL(resident_object_change_state(self, handed_on_object_state, 0), 0x8010B7F0, 2);
+                reset_object(self);
+                CALL(resident_object_change_state(self, reset_object_state, 0), 0x8010B7F0, 2);
                 goto placement;
             }
             BLOCK(0x8010B7F8, 1);
@@ -157,30 +157,30 @@ Answer run_linked_state() {
             buttons = input_bits;
             if (!(buttons & direction_bit_10)) goto chosen_back;
             BLOCK(0x8010B810, 5);
-            self->step() = moving;
-            CALL(resident_object_change_state(self, forward_object_state, 0), 0x8010B824, 4);
-            a0 = self, a1 = link, a2 = forward_move;
+            self->step() = direction_held;
+            CALL(resident_object_change_state(self, bit_10_object_state, 0), 0x8010B824, 4);
+            a0 = self, a1 = link, a2 = mode_0;
             goto move_on;
         chosen_back:
             BLOCK(0x8010B834, 3);
             if (!(buttons & direction_bit_40)) goto chosen_still;
             BLOCK(0x8010B840, 5);
-            self->step() = moving;
-            CALL(resident_object_change_state(self, back_object_state, 0), 0x8010B854, 4);
-            a0 = self, a1 = link, a2 = back_move;
+            self->step() = direction_held;
+            CALL(resident_object_change_state(self, bit_40_object_state, 0), 0x8010B854, 4);
+            a0 = self, a1 = link, a2 = mode_1;
             goto move_on;
         chosen_still:
             BLOCK(0x8010B864, 2);
             CALL(run_motion_step(self), 0x8010B86C, 2);
-            a2 = still;
+            a2 = mode_3;
             goto link_arguments;
-        unchosen:
+        no_direction:
             BLOCK(0x8010B874, 10);
             self->timer() = wait_frames;
             self->counter() = resumed_count;
             self->step() = waiting;
-            CALL(resident_object_change_state(self, unchosen_object_state, 0), 0x8010B89C, 1);
-            a2 = still;
+            CALL(resident_object_change_state(self, no_direction_object_state, 0), 0x8010B89C, 1);
+            a2 = mode_3;
         link_arguments:
             JOIN(0x8010B8A0, 2);
             a0 = self, a1 = link;

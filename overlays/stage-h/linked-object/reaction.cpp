@@ -26,8 +26,8 @@ Answer react_to_buttons_body() {
             OR(0x8010B360, 7, held(input_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
             BLOCK(0x8010B38C, 1);
             JOIN(0x8010B390, 9);
-            hand_on(self);
-            CALL(resident_object_change_state(self, handed_on_object_state, 0), 0x8010B3B4, 2);
+            reset_object(self);
+            CALL(resident_object_change_state(self, reset_object_state, 0), 0x8010B3B4, 2);
             goto finish;
         }
         BLOCK(0x8010B3BC, 1);
@@ -37,25 +37,25 @@ Answer react_to_buttons_body() {
             AND(0x8010B40C, 4, self->side() == 0)) {
             BLOCK(0x8010B41C, 1);
             JOIN(0x8010B420, 5);
-            self->step() = choosing;
-            CALL(resident_object_change_state(self, choosing_object_state, 0), 0x8010B434, 2);
+            self->step() = deciding;
+            CALL(resident_object_change_state(self, deciding_object_state, 0), 0x8010B434, 2);
             goto finish;
         }
         BLOCK(0x8010B43C, 5);
         buttons = input_bits;
         if (!(buttons & direction_bit_10)) goto back_test;
         BLOCK(0x8010B450, 5);
-        self->step() = moving;
-        CALL(resident_object_change_state(self, forward_object_state, 0), 0x8010B464, 4);
-        a0 = self, a1 = link, a2 = forward_move;
+        self->step() = direction_held;
+        CALL(resident_object_change_state(self, bit_10_object_state, 0), 0x8010B464, 4);
+        a0 = self, a1 = link, a2 = mode_0;
         goto move_on;
     back_test:
         BLOCK(0x8010B474, 3);
         if (!(buttons & direction_bit_40)) goto long_wait_test;
         BLOCK(0x8010B480, 5);
-        self->step() = moving;
-        CALL(resident_object_change_state(self, back_object_state, 0), 0x8010B494, 4);
-        a0 = self, a1 = link, a2 = back_move;
+        self->step() = direction_held;
+        CALL(resident_object_change_state(self, bit_40_object_state, 0), 0x8010B494, 4);
+        a0 = self, a1 = link, a2 = mode_1;
         goto move_on;
     long_wait_test:
         BLOCK(0x8010B4A4, 5);
@@ -64,7 +64,7 @@ Answer react_to_buttons_body() {
         progress_800BF840 = long_wait_code;
     still_arguments:
         JOIN(0x8010B4C4, 2);
-        a0 = self, a1 = link, a2 = still;
+        a0 = self, a1 = link, a2 = mode_3;
     move_on:
         JOIN(0x8010B4CC, 2);
         CALL(resident_80062A30(), 0x8010B4D4);

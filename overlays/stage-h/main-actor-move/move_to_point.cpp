@@ -1,5 +1,5 @@
 // A step routine that takes the main actor over and moves it in a straight line to the target point of its move
-// record: it measures the way on its first call, turns the main actor to it as the record asks, then slides it there
+// record: it measures the way on its first call, turns the main actor to it as the record asks, then moves it there
 // over a number of calls that its speed gives, keeping a state set on it, with an event call on some calls.
 // Answers 1 on every call that finds the move complete. Stage K holds the same routine.
 #include "game/main_actor.h"
@@ -15,11 +15,11 @@ struct MoveRecord : Actor {
     FIELD(s16, span_x, 0x48)    // from the start to the target
     FIELD(s16, span_z, 0x4C)
     /// The speed in its upper byte; the first call leaves the number of calls there, then the step per call.
-    FIELD(u16, pace, 0x64)
+    FIELD(u16, speed_or_step, 0x64)  // the speed in its upper byte, then the calls, then the step per call
     FIELD(s8, speed, 0x65)
     FIELD(s16, aim, 0x66)  // the heading from the start to the target
     FIELD(u16, events, 0x68)
-    FIELD(u8, event_sound, 0x6A)
+    FIELD(u8, event_call_a0, 0x6A)
     FIELD(s8, event_a2, 0x6B)
     FIELD(Ptr<WaypointRecord>, move_target, 0x6C)
     FIELD(u16, control, 0x72)  // the state kept on the main actor, and whether the end is left without its call
@@ -43,7 +43,7 @@ constexpr u16 kept_state_bits = 0xFFF, no_closing_call = 0x8000;
 
 constexpr u8 taken_over_state = 33;
 constexpr s32 default_speed = 10, full_progress = 4096, turn_rate = 256;
-constexpr s32 kept_state_blend = 4, closing_pose = 2, closing_blend = 4;
+constexpr s32 kept_state_blend = 4, closing_call_a1 = 2, closing_call_a2 = 4;
 
 /// a0: the controller. One call of the move.
 Answer move_to_point() {
@@ -89,17 +89,17 @@ Answer move_to_point() {
         {
             // Neither division can trap: the speed is never 0 and the count is made at least 1.
             const u16 calls = u16(divide(s16(v0), speed));
-            self->pace() = calls;
+            self->speed_or_step() = calls;
             if (calls != 0) goto counted;
         }
         BLOCK(0x8011A744, 2);
-        self->pace() = 1;
+        self->speed_or_step() = 1;
     counted:
         JOIN(0x8011A74C, 19);
         {
-            const s16 calls = s16(self->pace());
+            const s16 calls = s16(self->speed_or_step());
             self->progress() = full_progress;
-            self->pace() = u16(divide(full_progress, calls));
+            self->speed_or_step() = u16(divide(full_progress, calls));
         }
         if (mode != no_turn) goto aim;
         BLOCK(0x8011A798, 4);
@@ -134,14 +134,14 @@ Answer move_to_point() {
              7);
         {
             const s16 left = self->progress();
-            const s16 step = s16(self->pace());
+            const s16 step = s16(self->speed_or_step());
             self->progress() = s16(left - step);
-            if (s16(left - step) > 0) goto slide;
+            if (s16(left - step) > 0) goto move_step;
         }
         BLOCK(0x8011A860, 1);
         self->progress() = 0;
-    slide:
-        // The slide rounds towards zero, so that the last step lands on the end point exactly.
+    move_step:
+        // The move rounds towards zero, so that the last step lands on the end point exactly.
         JOIN(0x8011A864, 6);
         {
             const s16 left = self->progress();
@@ -171,7 +171,7 @@ Answer move_to_point() {
         BLOCK(0x8011A8D0, 2);
         if ((self->control() & no_closing_call) != 0) goto answer_one;
         BLOCK(0x8011A8D8, 9);
-        CALL(resident_80054DAC(main_actor, closing_pose, closing_blend), 0x8011A8FC, 2);
+        CALL(resident_80054DAC(main_actor, closing_call_a1, closing_call_a2), 0x8011A8FC, 2);
         goto answer_one;
 
     events:
@@ -203,7 +203,7 @@ Answer move_to_point() {
         self->events() = flags | edge_latch;
     event_call:
         JOIN(0x8011A980, 5);
-        a0 = self->event_sound();
+        a0 = self->event_call_a0();
         a2 = self->event_a2();
         CALL(play_sound(a0, 0, a2), 0x8011A994);
 

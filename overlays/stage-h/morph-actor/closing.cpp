@@ -29,7 +29,7 @@ constexpr u8 area_10_progress_value = 6, area_13_progress_value = 5;
 
 constexpr u16 first_wait = 30, fade_wait = 60, second_wait = 20, spawn_wait = 5;
 constexpr s32 first_effect_bias = -80, second_effect_bias = -30;
-constexpr s32 first_effect_sound = 132, second_effect_sound = 133;
+constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 fade_step = 128, full_scale = 2048;
 constexpr u8 captured_gone = Life::released;
 constexpr u8 rise_gate = 1;
@@ -104,7 +104,7 @@ Answer closing_step(ClosingPlaces places) {
                              first_effect_bias),
              0x80119764, 7);
         self->sub_state() = self->sub_state() + 1;
-        CALL(play_sound(first_effect_sound, 0, 0), 0x80119780, 2);
+        CALL(play_sound(first_effect_call, 0, 0), 0x80119780, 2);
         goto out;
 
         // ---- 2: the scale fades to nothing ----
@@ -221,7 +221,7 @@ Answer closing_step(ClosingPlaces places) {
         CALL(spawn_effect_at(places.second_effect[s32(area_number) - first_tabled_area], self->position(),
                              second_effect_bias),
              0x80119A3C, 4);
-        CALL(play_sound(second_effect_sound, 0, 0), 0x80119A4C, 6);
+        CALL(play_sound(second_effect_call, 0, 0), 0x80119A4C, 6);
         self->wait_timer() = spawn_wait;
         self->sub_state() = self->sub_state() + 1;
         goto out;

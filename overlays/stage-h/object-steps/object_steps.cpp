@@ -128,7 +128,7 @@ Answer take_hit() {
 
     decide:
         JOIN(0x8010DA74, 2);
-        a0 = hit_sound;
+        a0 = hit_call;
         if (touched != 0) goto mark;
         BLOCK(0x8010DA7C, 2);
         v0 = 0;
@@ -138,7 +138,7 @@ Answer take_hit() {
         BLOCK(0x8010DA84, 6);
         self->flags() = hit;
         self->event() = hit;
-        CALL(play_sound(hit_sound, 0, 0), 0x8010DA9C, 5);
+        CALL(play_sound(hit_call, 0, 0), 0x8010DA9C, 5);
         CALL(spawn_effect_with_heading(hit_effect_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
 

@@ -17,7 +17,7 @@ constexpr u32 body_count = 9;
 /// The first body after which the object flies.
 constexpr u8 first_flying_body = 3;
 
-constexpr int hold_sound = 11, hold_sound_second = -3, hold_sound_third = 20;
+constexpr int hold_call_a0 = 11, hold_call_a1 = -3, hold_call_a2 = 20;
 /// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
 constexpr u32 hit_angles = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
@@ -92,18 +92,18 @@ Answer met_something() {
         hit = s32(v0) > 0;
     decided:
         JOIN(0x8010C664, 2);
-        a0 = hit_sound;
+        a0 = hit_call;
         return done(hit != 0);
     }
 }
 
-/// A hit: let go, marked, a sound and an effect where it met.
+/// A hit: let go, marked, a call of resident_80074590 and an effect where it met.
 Answer mark_hit() {
     SECTION(0x8010C66C) {
         BLOCK(0x8010C66C, 6);
         self->flags() = let_go;
         self->event() = hit_event;
-        CALL(play_sound(hit_sound, 0, 0), 0x8010C684, 5);
+        CALL(play_sound(hit_call, 0, 0), 0x8010C684, 5);
         return leave_to_callee(spawn_effect_with_heading(hit_effect_kind, self->position(), 0, self + hit_angles),
                                0x8010C698);
     }
@@ -146,7 +146,7 @@ Answer run_state() {
         CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C508, 19);
         place_x_and_y();
         self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(play_sound(hold_sound, hold_sound_second, hold_sound_third), 0x8010C554, 7);
+        CALL(play_sound(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010C554, 7);
         a0 = self;
         v0 = self->body();
         self->flags() = held;

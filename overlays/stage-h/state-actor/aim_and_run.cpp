@@ -23,7 +23,7 @@ constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
 constexpr u32 random_bit = 0x40;
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
-constexpr int rest_motion = 0, rest_blend = 5, run_sound = 0x82;
+constexpr int rest_motion = 0, rest_blend = 5, run_argument = 0x82;
 
 constexpr Ref<StateActor> self{s4};
 
@@ -234,7 +234,7 @@ Answer aim_and_run(RunTables tables) {
             run_under_way = 1;
             a0 = tables.effects[u32(area_number) - first_table_area];
             CALL(spawn_effect(a0, 0), 0x8010F710, 4);
-            CALL(play_sound(run_sound, 0, 0), 0x8010F720, 2);
+            CALL(play_sound(run_argument, 0, 0), 0x8010F720, 2);
             goto finish;
         }
         CASE(0x8010F728, 3) {

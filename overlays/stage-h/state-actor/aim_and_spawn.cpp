@@ -21,7 +21,7 @@ constexpr s32 turn_step = 256;
 constexpr s32 pose_blend = 4;
 constexpr u8 other_release = 12;
 constexpr s32 release_motion = 17, plain_release_motion = 0, release_blend = 5;
-constexpr s32 spawn_sound = 134;
+constexpr s32 spawn_argument = 134;
 constexpr u16 spawn_count = 2;
 constexpr s16 wait_time = 60, move_off_time = 10, late_contact_time = 35;
 /// The move-off sets this speed; the slide brakes it by a step a frame until it would pass 0.
@@ -178,7 +178,7 @@ Answer aim_and_spawn() {
             if (s32(count) < spawn_count) goto finish;
             BLOCK(0x80111574, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(play_sound(spawn_sound, 0, 0), 0x8011158C, 6);
+            CALL(play_sound(spawn_argument, 0, 0), 0x8011158C, 6);
             {
                 const s32 pose = aiming_pose_index;
                 a1 = pose | self->side();
@@ -207,10 +207,10 @@ Answer aim_and_spawn() {
         release:
             JOIN(0x8011160C, 2);
             CALL(change_actor_motion(self, a1, release_blend), 0x80111614, 5);
-            if (state_actor_code == uncounted_code) goto code_sent;
+            if (state_actor_code == zero_count_code) goto code_sent;
             BLOCK(0x80111628, 4);
-            state_actor_code = uncounted_code;
-            CALL(set_part_id(self->part_record(), part_id_second, uncounted_code), 0x80111638);
+            state_actor_code = zero_count_code;
+            CALL(set_part_id(self->part_record(), part_id_second, zero_count_code), 0x80111638);
         code_sent:
             BLOCK(0x80111638, 2);
             v0 = wait_time;

@@ -42,7 +42,7 @@ Answer set_up_parts_and_marker() {
         CALL(resident_800519E0(self, part_count, set_up_word, part_block), 0x8011248C, 2);
         if (v0 != 0) return done();
         BLOCK(0x80112494, 34);
-        state_actor_code = uncounted_code;
+        state_actor_code = zero_count_code;
         object_end_flag = 0;
         self->scale_x() = unit_scale;
         self->scale_y() = unit_scale;
@@ -188,12 +188,12 @@ Answer state_machine_driver_body() {
         scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);
         v1 = scratchpad->code();
-        v0 = uncounted_code;
+        v0 = zero_count_code;
         a1 = part_id_second;
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
         scratchpad->code() = v0;
-        CALL(set_part_id(self->part_record(), a1, uncounted_code), 0x801128DC);
+        CALL(set_part_id(self->part_record(), a1, zero_count_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);
         a0 = self;

@@ -17,7 +17,7 @@ enum Phase { handing_over, raising, waiting };
 constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8;
 constexpr u8 walk_object_life = 2;
 constexpr int start_motion = 2, start_blend = 6, raised_motion = 4, raised_blend = 4, done_motion = 0, done_blend = 4;
-constexpr int start_sound = 129;
+constexpr int start_argument = 129;
 
 /// a0: the record. 1 when the last phase finds the animation played through, else 0.
 Answer step_three_phases() {
@@ -57,7 +57,7 @@ Answer step_three_phases() {
         self->first_level() = start_level;
         self->flags_0D() |= raising_bit;
         CALL(change_actor_motion(self, start_motion, start_blend), 0x801110D0, 4);
-        CALL(play_sound(start_sound, 0, 0), 0x801110E0, 5);
+        CALL(play_sound(start_argument, 0, 0), 0x801110E0, 5);
         ++self->script_step();
         goto answer_no;
     raise:

@@ -11,7 +11,7 @@ enum PauseStep { starting, pausing };
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int pause_motion = 11, pause_blend = 4, rest_motion = 0, rest_blend = 10;
-constexpr int pause_sound = 138;
+constexpr int pause_argument = 138;
 
 /// a0: the state actor.
 Answer pausing_state() {
@@ -33,7 +33,7 @@ Answer pausing_state() {
     start:
         BLOCK(0x8010FD30, 4);
         CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);
-        CALL(play_sound(pause_sound, 0, 0), 0x8010FD50, 6);
+        CALL(play_sound(pause_argument, 0, 0), 0x8010FD50, 6);
         {
             const u8 next = self->sub_state() + 1;  // read ahead of the timer's store, as the block's count has it
             self->timer() = pause_frames;

@@ -19,7 +19,7 @@ constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in state_count e
 constexpr s16 restarting_pattern = 2;
 using state_driver::contact_motion;
 constexpr s32 launch_motion = 16, settled_motion = 0, dash_motion_mode = 5, contact_motion_mode = 4;
-constexpr s32 launch_effect = 0x1004, launch_sound = 139;
+constexpr s32 launch_effect = 0x1004, launch_argument = 139;
 constexpr s32 probe_clearance = 80;  // added to the height span of the floor probe
 constexpr u8 floor_found = 0x81;
 
@@ -228,7 +228,7 @@ Answer pitched_dash() {
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             run_under_way = 1;
             CALL(spawn_effect(launch_effect, 0), 0x80111D80, 4);
-            CALL(play_sound(launch_sound, 0, 0), 0x80111D90, 4);
+            CALL(play_sound(launch_argument, 0, 0), 0x80111D90, 4);
             self->timer() = flight_frames;
             goto next_step;
         }

@@ -62,8 +62,8 @@ struct PatternTables {
     Table<u32> cases;
 };
 
-constexpr int special_area = 15, pattern_steps = 16, case_count = 5;
-constexpr int usual_limit = 2, special_limit = 3;
+constexpr int higher_limit_area = 15, pattern_steps = 16, case_count = 5;
+constexpr int other_areas_limit = 2, higher_limit = 3;
 constexpr u32 random_bit = 0x40;
 
 /// a0: the state actor. Leaves the state that it wrote in v0.
@@ -75,13 +75,13 @@ Answer choose_state(PatternTables tables) {
     ROUTINE(0x8010E63C, 8) {
         frame.open();
         self = a0;
-        if (area_number != special_area) goto usual;
+        if (area_number != higher_limit_area) goto other_areas;
         BLOCK(0x8010E65C, 3);
-        limit = special_limit;
+        limit = higher_limit;
         goto pick;
-    usual:
+    other_areas:
         BLOCK(0x8010E668, 3);
-        limit = usual_limit;
+        limit = other_areas_limit;
     pick:
         JOIN(0x8010E674, 20);
         {

@@ -10,15 +10,15 @@ namespace {
 enum EffectStep : u8 { starting_effect, counting };
 
 constexpr s32 effect = 4101, effect_bias = -10;
-constexpr s32 effect_sound = 132, effect_sound_second = 24;
+constexpr s32 effect_call_a0 = 132, effect_call_a1 = 24;
 constexpr s16 frames_before_change = 10;
 constexpr s32 part_id_second = 20;
 constexpr s16 changed_heading = 1550;
 constexpr s32 changed_motion = 6;
 
-/// Starts an effect at the record's position, with its sound, keeps the effect as the record's parent, then after ten
-/// frames hands each linked model record to resident_80051B04 with 20 and its index, turns the record and changes its
-/// motion.
+/// Starts an effect at the record's position, with a call of resident_80074590, keeps the effect as the record's
+/// parent, then after ten frames hands each linked model record to resident_80051B04 with 20 and its index, turns the
+/// record and changes its motion.
 Answer effect_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
@@ -38,7 +38,7 @@ Answer effect_then_change() {
         made = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x801182B4, 4);
-        CALL(play_sound(effect_sound, effect_sound_second, 0), 0x801182C4, 8);
+        CALL(play_sound(effect_call_a0, effect_call_a1, 0), 0x801182C4, 8);
         self->parent() = made;
         self->timer() = 0;
         self->script_step() = self->script_step() + 1;

@@ -34,7 +34,7 @@ constexpr s16 y_step = 16;
 /// The steps end this far short of the target point's y.
 constexpr s16 end_short_of_target = 240;
 constexpr u8 effect_ended = 2;
-constexpr s32 end_sound = 55, end_sound_second = 22;
+constexpr s32 end_call_a0 = 55, end_call_a1 = 22;
 
 /// a0: the actor; a1 and a2 go on to resident_8006E1C0. 1 once main_actor's byte +0x1EE is 3, else 0.
 Answer publish_target_point() {
@@ -119,9 +119,9 @@ Answer end_step_effect(bool state_left_in_v0) {
         frame.open();
         if (state_left_in_v0) v0 = effect_ended;
         effect = self->effect();
-        // The sound's arguments are set first: the state is stored in the call's delay slot.
-        a0 = end_sound;
-        a1 = end_sound_second;
+        // The call's arguments are set first: the state is stored in the call's delay slot.
+        a0 = end_call_a0;
+        a1 = end_call_a1;
         a2 = 0;
         effect->life() = effect_ended;
         CALL(play_sound(a0, a1, a2), 0x8011A34C, 4);

@@ -39,7 +39,7 @@ constexpr s16 size_80 = 160, size_82 = 320, size_84 = 350, size_86 = 350;
 constexpr s32 code_39 = 0x39, code_3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
 constexpr s32 child_pool = 0, child_category = 5, child_kind = 4, child_instance_offset = 43;
 constexpr Routine child_behaviour = resident_8004C930;
-constexpr s32 mark_a2 = 0x800, first_mark = 0x18, second_mark = 8, mark_sound = 12;
+constexpr s32 mark_a2 = 0x800, first_mark = 0x18, second_mark = 8, mark_call_a0 = 12;
 
 constexpr Ref<ActivationObject> self{s0};
 constexpr LocalRecord<Position> mark_point{0x10};
@@ -194,9 +194,9 @@ Answer activation_object() {
         mark_point->y() = spawn_y(self);
         mark_point->z() = self->z();
         CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, first_mark), 0x801104AC, 4);
-        CALL(play_sound(mark_sound, 0, 0), 0x801104BC, 6);
+        CALL(play_sound(mark_call_a0, 0, 0), 0x801104BC, 6);
         CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, second_mark), 0x801104D4, 4);
-        CALL(play_sound(mark_sound, 0, 0), 0x801104E4, 2);
+        CALL(play_sound(mark_call_a0, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(code_39), 0x801104EC, 9);
         v1 = completed_instance_bits;
         a1 = progress_800BF8EE;

@@ -12,7 +12,7 @@ enum Travel : u8 { travel_start, travelling, travel_end, slow_travel_start = 5 }
 constexpr u16 travel_frames = 17;
 constexpr s16 full_speed = 0x1000, half_speed = 0x800;
 constexpr u8 travelling_pose = 4, standing_pose = 2, standing_mode = 6;
-constexpr s32 moving_sound = 0, moving_sound_second = 5;
+constexpr s32 moving_call_a0 = 0, moving_call_a1 = 5;
 constexpr s32 across_square = 1;
 
 Answer travel() {
@@ -38,7 +38,7 @@ Answer travel() {
             CALL(run_motion_step(self), 0x8010D458, 17);
             if (modulo_by<7>(self->timer()) != 0) goto at_0x8010D4A8;
             BLOCK(0x8010D49C, 3);
-            CALL(play_sound(moving_sound, moving_sound_second, 0), 0x8010D4A8, 7);
+            CALL(play_sound(moving_call_a0, moving_call_a1, 0), 0x8010D4A8, 7);
             if (--self->timer() != 0) goto at_0x8010D534;
             BLOCK(0x8010D4C4, 5);
             self->sub_state() = self->sub_state() + 1;

@@ -1,6 +1,6 @@
 // An angle turned one step toward a target on the circle: the step grows with the gap, in bands, and a caller's factor
 // scales it. The gap is formed at the first entry; the second picks the way and the band, and a step wider than the
-// gap carries the angle past the target, as the game's motion expects.
+// gap carries the angle past the target.
 #include "game/maths.h"
 #include "game/stage-i/routines.h"
 #include "runtime/blocks.h"

@@ -1,4 +1,4 @@
-// Keeps a point inside the stage's square of ground: the x and z integer halves of a 16.16 position are held between
+// Keeps a point inside a square of the ground plane: the x and z integer halves of a 16.16 position are held between
 // two bounds that a margin narrows. The bounds are tested with the margin's low half as signed, and stored from the
 // whole register, so a margin that crosses the bounds still gives the low bound first.
 #include "game/game.h"
@@ -17,21 +17,21 @@ struct SquarePoint : Record {
 
 Answer clamp_to_stage_square_body() {
     constexpr Ref<SquarePoint> point{a0};
-    constexpr Int margin{t0}, narrow{v1}, value{v0};
+    constexpr Int margin{t0}, signed_margin{v1}, value{v0};
     // What crosses into the second half: z and the high bound, kept in the argument registers.
     constexpr Int z{a1}, high{a2};
 
     ROUTINE(0x8010F7B0, 7) {
         margin = a1;
-        narrow = s16(a1);
+        signed_margin = s16(a1);
         value = point->x();
-        if (value >= narrow + square_low) goto x_not_low;
+        if (value >= signed_margin + square_low) goto x_not_low;
         BLOCK(0x8010F7CC, 2);
         value = margin + square_low;
         goto store_x;
     x_not_low:
         BLOCK(0x8010F7D4, 5);
-        if (square_high - narrow >= value) goto x_done;
+        if (square_high - signed_margin >= value) goto x_done;
         value = square_high - margin;
     store_x:
         BLOCK(0x8010F7E8, 1);
@@ -40,14 +40,14 @@ Answer clamp_to_stage_square_body() {
         JOIN(0x8010F7EC, 7);
         z = point->z();
         high = square_high;
-        if (z >= narrow + square_low) goto z_not_low;
+        if (z >= signed_margin + square_low) goto z_not_low;
         BLOCK(0x8010F808, 3);
         point->z() = margin + square_low;
         return ret();
     z_not_low:
         BLOCK(0x8010F814, 4);
         value = high - margin;
-        if (high - narrow >= z) goto z_done;
+        if (high - signed_margin >= z) goto z_done;
         BLOCK(0x8010F824, 1);
         point->z() = value;
     z_done:

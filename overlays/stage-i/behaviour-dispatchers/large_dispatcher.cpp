@@ -12,7 +12,7 @@ constexpr Table<u32> held_states{0x801091A0};
 
 constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
 constexpr int fall_mode = 4, moving_state = 4, change_mode = 2;
-constexpr int change_sound = 0, change_sound_second = 5, sound_period = 7;
+constexpr int change_call_a0 = 0, change_call_a1 = 5, call_period = 7;
 constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which the last target goes on
 constexpr u8 y_step_area = 7;
 constexpr int y_step = 10;
@@ -240,22 +240,22 @@ Answer dispatch_large() {
             goto land;
         }
         CASE(0x8010F3D8, 2) {
-            // The state change sequence: state 4 while the actor moves, with a sound when the counter is a multiple
-            // of 7.
+            // The state change sequence: state 4 while the actor moves, with a call of resident_80074590 when the
+            // counter is a multiple of 7.
             CALL(run_motion_step(self), 0x8010F3E0, 4);
             object_state = rest_state;
             if (self->speed() == 0) goto change_object_state;
             BLOCK(0x8010F3F0, 16);
             {
                 const u32 frames = u16(run_pass_count);
-                const u32 periods = divide_unsigned_by<sound_period>(frames);
+                const u32 periods = divide_unsigned_by<call_period>(frames);
                 v1 = periods;
-                a0 = (frames - periods * sound_period) & 0xFFFF;
+                a0 = (frames - periods * call_period) & 0xFFFF;
             }
             object_state = moving_state;
             if (a0 != 0) goto change_object_state;
             BLOCK(0x8010F430, 4);
-            CALL(play_sound(change_sound, change_sound_second, 0), 0x8010F440);
+            CALL(play_sound(change_call_a0, change_call_a1, 0), 0x8010F440);
         change_object_state:
             BLOCK(0x8010F440, 4);
             CALL(resident_object_change_state(self, object_state, change_mode), 0x8010F450, 2);

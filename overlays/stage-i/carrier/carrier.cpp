@@ -34,21 +34,20 @@ constexpr u8 carrier_draw_type = 15;
 
 constexpr s16 start_stage_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
 constexpr s16 jump_speed = -12288, fall_acceleration = 864, fall_limit = 12288;
-constexpr s32 jump_sound = 1, jump_sound_second = 8, second_jump_sound = 10, second_jump_sound_second = 5;
-constexpr s32 landing_sound = 13, landing_sound_second = -4, second_landing_sound = 51,
-              second_landing_sound_second = 10;
+constexpr s32 jump_a0 = 1, jump_a1 = 8, second_jump_a0 = 10, second_jump_a1 = 5;
+constexpr s32 landing_a0 = 13, landing_a1 = -4, second_landing_a0 = 51, second_landing_a1 = 10;
 constexpr s16 view_step = 80, view_raised = 800;
 constexpr u16 event_pause = 90;
 constexpr u32 first_event_value = 1, second_event_value = 2;
 constexpr u8 cue_given = 1, cue_passed_on = 2;
 
 /// Motions of the carrier, by the rider's speed.
-constexpr s32 still_motion = 0, moving_motion = 2, special_motion = 4, motion_blend = 5;
-constexpr u8 special_input = 4;
+constexpr s32 still_motion = 0, moving_motion = 2, mode_4_motion = 4, motion_blend = 5;
+constexpr u8 walk_mode_4 = 4;
 /// With the moving motion the ground effect comes every eighth frame below this speed and not at all from it; with
-/// the special motion it comes every fourth frame whenever the rider moves.
+/// motion 4 it comes every fourth frame whenever the rider moves.
 constexpr s16 fast_speed = 6144;
-constexpr s32 slow_pace = 7, special_pace = 3;
+constexpr s32 moving_pace = 7, mode_4_pace = 3;
 
 constexpr Ref<Carrier> self{s0};
 constexpr Ref<Rider> rider{s2};
@@ -135,8 +134,8 @@ Answer carrier_behaviour() {
             BLOCK(0x80112A20, 9);
             self->vertical_speed() = jump_speed;
             ++self->state();
-            CALL(play_sound(jump_sound, jump_sound_second, 0), 0x80112A44, 4);
-            CALL(play_sound(second_jump_sound, second_jump_sound_second, 0), 0x80112A54, 2);
+            CALL(play_sound(jump_a0, jump_a1, 0), 0x80112A44, 4);
+            CALL(play_sound(second_jump_a0, second_jump_a1, 0), 0x80112A54, 2);
             goto carry;
         }
         CASE(0x80112A5C, 10) {
@@ -154,11 +153,11 @@ Answer carrier_behaviour() {
             }
             if (self->stage_height() <= start_stage_height) goto carry;
             BLOCK(0x80112AB4, 4);
-            CALL(play_sound(landing_sound, landing_sound_second, 0), 0x80112AC4, 11);
+            CALL(play_sound(landing_a0, landing_a1, 0), 0x80112AC4, 11);
             self->stage_height() = start_stage_height;
             ++self->state();
             rider->landing_mark() = one;
-            CALL(play_sound(second_landing_sound, second_landing_sound_second, 0), 0x80112AF0, 2);
+            CALL(play_sound(second_landing_a0, second_landing_a1, 0), 0x80112AF0, 2);
             goto carry;
         }
         CASE(0x80112AF8, 6) {
@@ -218,10 +217,10 @@ Answer carrier_behaviour() {
         view_target->y() = s16(self->y() - view_ref_drop);
         view_target->z() = self->z();
         CALL(resident_800518FC(self), 0x80112C60, 4);
-        if (rider->steering() != special_input) goto by_speed;
+        if (rider->steering() != walk_mode_4) goto by_speed;
         BLOCK(0x80112C70, 3);
-        CALL(change_actor_motion(self, special_motion, motion_blend), 0x80112C7C, 4);
-        pace = special_pace;
+        CALL(change_actor_motion(self, mode_4_motion, motion_blend), 0x80112C7C, 4);
+        pace = mode_4_pace;
         if (rider->speed() == 0) goto leave;
         BLOCK(0x80112C8C, 2);
         goto paced;
@@ -236,7 +235,7 @@ Answer carrier_behaviour() {
     moving:
         BLOCK(0x80112CC0, 2);
         CALL(change_actor_motion(self, moving_motion, motion_blend), 0x80112CC8, 4);
-        pace = slow_pace;
+        pace = moving_pace;
         if (rider->speed() >= fast_speed) goto leave;
     paced:
         BLOCK(0x80112CD8, 5);

@@ -1,6 +1,6 @@
-// Stage I's push-out of the collision grid: keeps a point out of the push regions of its cell in x and z. A push region
-// that holds the point and lies at or up to 128 units beyond its y moves it out through one of its permitted edges
-// (the edge push is a copy of stage F's); a second pass does the same for one more region at the moved point.
+// Stage I's collision push-out: keeps a point out of the push-out polygons of its cell in x and z. A push-out polygon
+// that holds the point and lies at or up to 128 units beyond its y moves it out through one of its allowed edges
+// (the edge push is a copy of stage F's); a second pass does the same for one more polygon at the moved point.
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/push_passes.h"
@@ -12,7 +12,7 @@ using push_passes::EmptyCell;
 
 /// The stage's two maps: the first while `entry_flag` is 0, the second otherwise.
 constexpr Address first_map = 0x8011FBF4, second_map = 0x8011FC00;
-/// The edge values of the region last tested, and those of the region chosen in the current pass, which the edge
+/// The edge values of the polygon last tested, and those of the polygon chosen in the current pass, which the edge
 /// push reads.
 constexpr Table<s32> edge_values{0x8011FC28};
 constexpr Table<s32> best_edge_values{0x8011FC18};
@@ -21,17 +21,17 @@ constexpr u32 edge_tables_high = 0x80120000;
 constexpr Routine push_through_edge{0x80117500};
 constexpr push_passes::EdgeValueTables edge_tables{edge_values, best_edge_values, edge_tables_high};
 constexpr s32 passes = 2;
-/// No region higher than this is ever chosen: the best height starts there and no pass resets it.
+/// No polygon higher than this is ever chosen: the best height starts there and no pass resets it.
 constexpr s32 highest_choice = 0;
 
-/// (position, offsets): v0 = 1 when position + offsets was pushed out of a push region; the position's x and z are
+/// (position, offsets): v0 = 1 when position + offsets was pushed out of a push-out polygon; the position's x and z are
 /// written back with the move, unchanged when there was none, and its y never.
 Answer stage_i_wall_push_out_body() {
     constexpr Frame frame{96, 56, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Position> position{t7};
     constexpr Ref<ShortVector> offsets{t6};
     constexpr Ref<SurfaceMapDesc> map{a1};
-    constexpr Int best_height{s7}, hits{s0}, passes_left{s3}, pushed{t4};
+    constexpr Int best_height{s7}, pushed_from{s0}, passes_left{s3}, pushed{t4};
 
     ROUTINE(0x8011778C, 28) {
         frame.open();
@@ -39,7 +39,7 @@ Answer stage_i_wall_push_out_body() {
         offsets = a1;
         best_height = highest_choice;
         pushed = 0;
-        hits = 0;
+        pushed_from = 0;
         passes_left = passes;
         s1 = probe_point;
         map = first_map;

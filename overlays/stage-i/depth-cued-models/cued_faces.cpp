@@ -1,6 +1,6 @@
 // The depth-cued model drawer: a model block's triangles and quads made into shaded textured packets whose colours
-// fade toward the far colour with their slot, and the driver that hands the block to the resident drawer until the
-// stage's later stretches.
+// fade toward the far colour with their slot, and the driver that hands the block to the resident drawer while the
+// progress byte 0x800BF871 is below 4.
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
 // A face's flag byte is its depth mode: 0 sorts it by the average, 1 by the farthest corner, any other value by the
@@ -15,8 +15,8 @@ namespace {
 constexpr Int ordering_table{a1}, remaining{a2}, packed{t2}, staged{t3}, mode{t4};
 constexpr LocalTable<s32> depths{0};
 
-/// Before this stretch of the area the resident drawer draws the models.
-constexpr u8 first_cued_section = 4;
+/// Below this value of the progress byte the resident drawer draws the models.
+constexpr u8 first_cued_value = 4;
 
 /// Each colour keeps (4096 - 2 * slot) / 4096 of its way to the far colour; the slot is read afresh for each.
 template <class P>
@@ -134,14 +134,14 @@ Answer draw_quads() {
 Answer draw_model_block() {
     constexpr Frame frame{64, 48, s1, ra, s0};
     constexpr Ref<PolyBlock> block{a0};
-    constexpr Int face_counts{s0}, table{s1}, stretch{v0};
+    constexpr Int face_counts{s0}, table{s1}, progress_byte{v0};
     constexpr Routine draw_triangles{0x801163E0}, draw_quads{0x80116708};
 
     ROUTINE(0x80116B14, 9) {
-        stretch = area_section;
+        progress_byte = area_section;
         frame.open();
         table = a1;
-        if (u32(stretch) < first_cued_section) {
+        if (u32(progress_byte) < first_cued_value) {
             BLOCK(0x80116B38, 2);
             CALL(resident_800803DC(a0, a1), 0x80116B40, 2);
             goto finish;

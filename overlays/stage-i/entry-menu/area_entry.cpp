@@ -21,16 +21,16 @@ struct Box : Record {
 };
 
 enum EntryStep : u16 { opening, choosing };
-enum Choice { undecided, answer_1, answer_2, answer_3 };
+enum Choice { keep_running, answer_1, answer_2, answer_3 };
 
 /// Where each stage's three texts start in the message table.
 constexpr int stage_i_menu_texts = 90, stage_n_menu_texts = 68;
-constexpr int menu_items = 3, last_item = menu_items - 1;
+constexpr int menu_entries = 3, last_entry = menu_entries - 1;
 constexpr int centre_x = 160, first_line_y = 80, line_height = 20, box_height = 64;
-constexpr int plain = 0, highlighted = 2, move_sound = 21;
+constexpr int plain = 0, highlighted = 2, move_effect = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 changing_screen = 2, answer_2_section = 5;
+constexpr u8 answered_value = 2, answer_2_section = 5;      // answered_value: in transition_state on answers 2 and 3
 constexpr u8 answer_3_request = 3, answer_3_flag_byte = 2;  // in boundary_request and outcome_flag_byte
 constexpr u16 answer_3_request_code = 0x1403;               // in boundary_request_code
 
@@ -42,21 +42,21 @@ constexpr LocalRecord<Box> box{72};
 constexpr Int buttons{v1}, choice{v0}, cursor{v1};
 
 /// Fills text_x with where each text starts when it is centred; the second text stays in a3 from the copy.
-Call centre_texts() { return measure_centred_texts(texts, menu_items, text_x, a3); }
+Call centre_texts() { return measure_centred_texts(texts, menu_entries, text_x, a3); }
 
 /// The y of a line is the low half of its word.
-s16 line_y(int item) { return at<s16>(text_y[item].address); }
+s16 line_y(int entry) { return at<s16>(text_y[entry].address); }
 
 /// The cursor is kept in range by this menu; a value that other code wrote is drawn at the last line.
 int cursor_line() {
     const u8 line = menu_cursor;
-    return line > last_item ? last_item : line;
+    return line > last_entry ? last_entry : line;
 }
 
-Call draw_item(s32 left, int item) {
-    const s16 y = line_y(item);
-    const int style = menu_cursor == item ? highlighted : plain;
-    const u32 text = texts[item];
+Call draw_entry(s32 left, int entry) {
+    const s16 y = line_y(entry);
+    const int style = menu_cursor == entry ? highlighted : plain;
+    const u32 text = texts[entry];
     return draw_text(left, y, style, text, 0);
 }
 
@@ -68,7 +68,7 @@ void answer_2_writes() {
 void answer_3_writes() {
     object_gate_byte = object_gate_2;
     boundary_request = answer_3_request;
-    transition_state = changing_screen;
+    transition_state = answered_value;
     progress_800BF80D = 0;
     boundary_request_code = answer_3_request_code;
 }
@@ -76,7 +76,7 @@ void answer_3_writes() {
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
 Answer menu(int first_text) {
     constexpr Frame frame{104, 80, s0, s1, s2, s3, ra};
-    constexpr Int item{s0}, left{s1}, first{v0}, second{v1}, third{v0};
+    constexpr Int entry{s0}, left{s1}, first{v0}, second{v1}, third{v0};
 
     ROUTINE(0x80110560, 10) {
         buttons = pad_buttons;
@@ -96,7 +96,7 @@ Answer menu(int first_text) {
         if (buttons & Pad::down) {
             BLOCK(0x801105C4, 2);
             cursor = menu_cursor;
-            if (cursor >= last_item) goto draw;
+            if (cursor >= last_entry) goto draw;
             BLOCK(0x801105CC, 3);
             v0 = cursor + 1;
             goto move;
@@ -110,7 +110,7 @@ Answer menu(int first_text) {
     move:
         BLOCK(0x801105EC, 4);
         menu_cursor = v0;
-        CALL(play_sound(move_sound, 0, 0), 0x801105FC);
+        CALL(play_sound(move_effect, 0, 0), 0x801105FC);
 
     draw:
         BLOCK(0x801105FC, 18);
@@ -118,7 +118,7 @@ Answer menu(int first_text) {
         a3 = message_table[first_text + 1];
         texts[1] = a3;
         texts[2] = message_table[first_text + 2];
-        for (int i = 0; i < menu_items; ++i) text_y[i] = first_line_y + i * line_height;
+        for (int i = 0; i < menu_entries; ++i) text_y[i] = first_line_y + i * line_height;
         CALL(centre_texts(), 0x80110644, 6);
         first = text_x[0];
         second = text_x[1];
@@ -137,11 +137,11 @@ Answer menu(int first_text) {
             BLOCK(0x80110690, 2);
             left = third;
         }
-        item = 0, s2 = text_y;
+        entry = 0, s2 = text_y;
         do {
             JOIN(0x80110698, 13);
-            CALL(draw_item(left, item), 0x801106CC, 4);
-        } while (s32(++item) < menu_items);
+            CALL(draw_entry(left, entry), 0x801106CC, 4);
+        } while (s32(++entry) < menu_entries);
         BLOCK(0x801106DC, 9);
         CALL(resident_8007E998(left - 16, text_y[cursor_line()] + 4, 0), 0x80110700, 17);
         box->x() = left - 32;
@@ -149,7 +149,7 @@ Answer menu(int first_text) {
         box->height() = box_height;
         box->y() = at<u16>(text_y[0].address) - 4;
         CALL(draw_window(box, 0, 1, 1), 0x80110744, 1);
-        choice = undecided;
+        choice = keep_running;
 
     finish:
         JOIN(0x80110748, 7);
@@ -184,7 +184,7 @@ Answer entry_routine() {
         BLOCK(0x80110980, 2);
         CALL(run_menu(), 0x80110988, 3);
         step = choice;
-        if (step == undecided) goto finish;
+        if (step == keep_running) goto finish;
         BLOCK(0x80110994, 2);
         if (step == answer_2) {
             BLOCK(0x8011099C, 14);
@@ -225,7 +225,7 @@ Answer set_answer_2_progress() {
 Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;
-        transition_state = changing_screen;
+        transition_state = answered_value;
         boundary_request = answer_3_request;
         progress_800BF80D = 0;
         boundary_request_code = answer_3_request_code;

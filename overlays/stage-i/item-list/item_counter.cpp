@@ -1,5 +1,5 @@
 // The accounting of a taken item of the item-list actor's list: a counted item raises item_count, with its highest
-// value and the flag that the props watch, and every item makes its sound.
+// value and the flag that the props watch, and every item starts its effect.
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -9,13 +9,14 @@ namespace stage_i::item_list {
 namespace {
 
 constexpr u16 most_items = 999;
-constexpr s32 counted_sound = 17, counted_pitch = 19, other_sound = 130;
+/// The effect calls (a0, a1, 0): one for a counted item, one for any other.
+constexpr s32 counted_effect = 17, counted_effect_a1 = 19, other_effect = 130;
 
 constexpr Routine count_taken_item{0x80110A98};
 /// (position, count): at every tenth item, an actor at the position that shows the count.
 constexpr Routine spawn_popup{0x801133C4};
 
-/// a1: the taken entry (a0 and a2 are not read). Counts a counted item at its place; sounds every item.
+/// a1: the taken entry (a0 and a2 are not read). Counts a counted item at its place; starts every item's effect.
 Answer account_taken_item() {
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> place{16};  // only the integer halves are written
@@ -29,15 +30,15 @@ Answer account_taken_item() {
         place->y() = entry->y();
         place->z() = entry->z();
         CALL(count_taken_item(place), 0x80110124, 3);
-        a0 = counted_sound;
-        a1 = counted_pitch;
-        goto sound;
+        a0 = counted_effect;
+        a1 = counted_effect_a1;
+        goto effect;
 
     other_item:
         BLOCK(0x80110130, 1);
-        a0 = other_sound;
+        a0 = other_effect;
         a1 = 0;
-    sound:
+    effect:
         JOIN(0x80110134, 2);
         CALL(play_sound(a0, a1, 0), 0x8011013C, 4);
         return frame.ret();

@@ -1,5 +1,6 @@
 // Stage I's item-list actor: it owns one of the overlay's lists of placed items, marks each frame those that lie
-// within a distance band and a cone ahead of the view, and draws the marked ones not yet taken.
+// within a distance band and a cone around a direction from a reference point, and draws the marked ones not yet
+// taken.
 #include "game/stage-i/item_list.h"
 
 #include "game/game.h"
@@ -13,27 +14,27 @@ namespace {
 
 enum Life : u8 { setting_up, running, idle, finishing };
 
-/// The copies of the view's direction vector and of the view origin (in scratch_offset_vector) that the range-and-cone
-/// test reads.
+/// The copies of the direction vector and of the reference position (in origin_copy) that the range-and-cone test
+/// reads.
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
-constexpr Table<Address> item_lists{0x801187CC};  // by list number
-constexpr s32 counted_sprite = 2, other_sprite = 4;
+constexpr Table<Address> item_lists{0x801187CC};   // by list number
+constexpr s32 counted_entry = 2, other_entry = 4;  // in the sprite descriptor table
 
 /// The planar distances at which an item is in range, the last one excluded.
 constexpr s32 nearest = 512, farthest = 4609;
-/// The cone: the dot product with the view direction must reach this many times the distance.
+/// The cone: the dot product with the direction must reach this many times the distance.
 constexpr s32 cone_factor = 3488;
 
-constexpr u8 marked_draw_type = 31, drawing_draw_type = 17, drawing_draw_flags = 2;
+constexpr u8 marked_0B = 31, drawing_0B = 17, drawing_0D = 2;
 constexpr u16 drawn_half = 0x1300;
-constexpr u32 plain_item_colour = 0x2C808080;
+constexpr u32 item_colour_word = 0x2C808080;  // GPU command 0x2C, colour 0x80, 0x80, 0x80
 
-constexpr Routine in_view_cone{0x8010FDD8};
+constexpr Routine in_range_and_cone{0x8010FDD8};
 constexpr Routine cue_by_heading{0x801160A4};  // (x, y, z, colour word): fades the word by the point's distance
 constexpr Routine draw_actor = resident_8003C2D4;
 
-/// a0: the item-list actor. Sets the actor up on its first run, and marks the items in view on every run.
+/// a0: the item-list actor. Sets the actor up on its first run, and marks the items in range and cone on every run.
 Answer item_list_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ItemListActor> actor{s4};
@@ -92,7 +93,7 @@ Answer item_list_behaviour() {
         BLOCK(0x80110024, 2);
         a0 = entry;
         JOIN(0x8011002C, 2);
-        CALL(in_view_cone(entry), 0x80110034, 2);
+        CALL(in_range_and_cone(entry), 0x80110034, 2);
         if (v0 == 0) goto entry_done;
         BLOCK(0x8011003C, 4);
         actor->draw_mask() = actor->draw_mask() | entry_bit(index);
@@ -107,7 +108,7 @@ Answer item_list_behaviour() {
         actor->entry_count() = index;
         if (actor->draw_mask() == 0) goto finish;
         BLOCK(0x80110068, 6);
-        actor->flags_0B() = marked_draw_type;
+        actor->flags_0B() = marked_0B;
         actor->visible() = 1;
         CALL(resident_80077EFC(actor), 0x80110080, 2);
         goto finish;
@@ -121,8 +122,8 @@ Answer item_list_behaviour() {
     }
 }
 
-/// a0: an item entry. v0 = 1 when the item lies within the distance band and the cone ahead of the view, else 0.
-Answer item_in_view_cone() {
+/// a0: an item entry. v0 = 1 when the item lies within the distance band and the cone around the direction, else 0.
+Answer item_in_range_and_cone() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ItemEntry> entry{a0};
     constexpr Int dx{s2}, dy{s0}, dz{s1};
@@ -202,25 +203,25 @@ Answer draw_items() {
         z = item->z();
         actor->fine_x() = x << 16;
         actor->fine_y() = y << 16;
-        actor->flags_0B() = drawing_draw_type;
+        actor->flags_0B() = drawing_0B;
         actor->half_7A() = half;
         actor->half_7C() = half;
         actor->half_7E() = half;
         actor->cleared_47() = 0;
         actor->cleared_5A() = 0;
-        actor->flags_0D() = drawing_draw_flags;
-        actor->colour_word() = plain_item_colour;
+        actor->flags_0D() = drawing_0D;
+        actor->colour_word() = item_colour_word;
         actor->fine_z() = z << 16;
         CALL(cue_by_heading(x, y, z, actor + 0x18), 0x8010FD54, 8);
         actor->cleared_5C() = 0;
         actor->resource() = resource_800ECF80;
         if (item->kind() != counted_item) goto other_kind;
         BLOCK(0x8010FD74, 3);
-        a2 = counted_sprite;
+        a2 = counted_entry;
         goto attach;
     other_kind:
         BLOCK(0x8010FD80, 2);
-        a2 = other_sprite;
+        a2 = other_entry;
     attach:
         JOIN(0x8010FD88, 2);
         CALL(set_up_from_table(actor, stage_sprite_descriptors, a2), 0x8010FD90, 2);
@@ -273,7 +274,7 @@ Answer end_of_list_status() {
 }  // namespace stage_i::item_list
 
 BODY(stage_i, func_8010FF0C, stage_i::item_list::item_list_behaviour());
-BODY(stage_i, func_8010FDD8, stage_i::item_list::item_in_view_cone());
+BODY(stage_i, func_8010FDD8, stage_i::item_list::item_in_range_and_cone());
 BODY(stage_i, func_8010FC70, stage_i::item_list::draw_items());
 BODY(stage_i, func_801100B4, stage_i::item_list::entry_status());
 BODY(stage_i, func_801100DC, stage_i::item_list::end_of_list_status());

@@ -30,9 +30,9 @@ constexpr Table<u32> first_steps{0x801092A4};
 constexpr u16 high_byte_mask = 0xFF00, trigger_high_byte = 0x2000, low_five_bits = 0x1F;
 constexpr u8 gate_value = 2, transition_value = 1, request_value = 1, transition_state_value = 2;
 constexpr u16 request_code_value = 9;
-constexpr s32 sound_id = 0x17, sound_a2 = 15;
-/// What the game leaves in a3 for the sounds of the writes and of part 3.
-constexpr s32 writes_sound_a3 = 2, third_sound_a3 = 1;
+constexpr s32 machine_call_a0 = 0x17, machine_call_a2 = 15;
+/// What the game leaves in a3 for the calls of resident_80074590 of the writes and of part 3.
+constexpr s32 writes_call_a3 = 2, third_call_a3 = 1;
 constexpr s16 first_count_start = 15, second_count_start = 60, part_A_value = -768;
 constexpr u8 progress_wait_value = 2, second_count_value = 3;
 constexpr s32 second_signal = 1, third_signal = 2;
@@ -56,9 +56,9 @@ void make_progress_writes() {
     boundary_request_code = request_code_value;
 }
 
-/// The sound of a machine, with the a3 that the game leaves for it.
-Call play_machine_sound(s32 in_a3) { return play_sound(sound_id, 0, sound_a2, in_a3); }
-Call play_machine_sound() { return play_sound(sound_id, 0, sound_a2); }
+/// A machine's call of resident_80074590, with the a3 that the game leaves for it.
+Call machine_call(s32 in_a3) { return play_sound(machine_call_a0, 0, machine_call_a2, in_a3); }
+Call machine_call() { return play_sound(machine_call_a0, 0, machine_call_a2); }
 
 /// a0: the object. One step of each machine.
 Answer run_machines() {
@@ -103,7 +103,7 @@ Answer run_machines() {
                 AND(0x80110E40, 4, main->byte_17B() == 0)) {
                 BLOCK(0x80110E50, 20);
                 make_progress_writes();
-                CALL(play_machine_sound(writes_sound_a3), 0x80110EA0, 2);
+                CALL(machine_call(writes_call_a3), 0x80110EA0, 2);
                 goto second;
             }
             BLOCK(0x80110EA8, 4);
@@ -151,7 +151,7 @@ Answer run_machines() {
         BLOCK(0x80110F8C, 5);
         self->second_step() = running;
         self->byte_46() = 0;
-        CALL(play_machine_sound(), 0x80110FA0, 2);
+        CALL(machine_call(), 0x80110FA0, 2);
         goto third;
     second_running:
         BLOCK(0x80110FA8, 3);
@@ -176,7 +176,7 @@ Answer run_machines() {
         BLOCK(0x8011101C, 5);
         self->third_step() = running;
         self->byte_46() = 0;
-        CALL(play_machine_sound(third_sound_a3), 0x80111030, 2);
+        CALL(machine_call(third_call_a3), 0x80111030, 2);
         goto finish;
     third_running:
         BLOCK(0x80111038, 3);

@@ -25,8 +25,8 @@ constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
 
 /// Where the positioned set-up puts its prop, as integer halves.
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
-/// The sound that it starts with.
-constexpr s32 position_sound = 28, position_sound_second = -15, position_sound_third = -50;
+/// The arguments of its call of resident_80074590.
+constexpr s32 position_call_a0 = 28, position_call_a1 = -15, position_call_a2 = -50;
 
 inline void face_nowhere(Ptr<Actor> prop) {
     prop->rotation_x() = 0;
@@ -103,7 +103,7 @@ Answer set_up_with_sizes() {
     }
 }
 
-/// The positioned set-up: at its fixed place, unturned, with its sound.
+/// The positioned set-up: at its fixed place, unturned, with its call of resident_80074590.
 Answer set_up_at_position() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -112,13 +112,13 @@ Answer set_up_at_position() {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, positioned_set_up_id), 0x801125B4, 14);
-        a0 = position_sound, a1 = position_sound_second, a2 = position_sound_third;
+        a0 = position_call_a0, a1 = position_call_a1, a2 = position_call_a2;
         self->x() = position_x;
         self->y() = position_y;
         self->z() = position_z;
         face_nowhere(self);
         self->run_counter() = 0;
-        CALL(play_sound(position_sound, position_sound_second, position_sound_third), 0x801125EC, 4);
+        CALL(play_sound(position_call_a0, position_call_a1, position_call_a2), 0x801125EC, 4);
         return frame.ret();
     }
 }

@@ -13,11 +13,10 @@ constexpr s32 prop_category = 3, prop_kind = 16;
 constexpr s32 first_pool = 0, second_pool = 1, child_pool = 3;
 
 /// The types that each spawner writes.
-constexpr u8 child_type = 0, answered_type = 3, first_counted_type = 4, second_counted_type = 5, sounding_type = 6,
-             third_counted_type = 7;
+constexpr u8 child_type = 0, type_3 = 3, type_4 = 4, type_5 = 5, type_6 = 6, type_7 = 7;
 
-/// The cue that the sounding spawner starts with its prop.
-constexpr s32 spawn_cue = 0x53, spawn_cue_mode = 1;
+/// The arguments of the type-6 spawner's call of resident_8004D688.
+constexpr s32 type_6_call_a0 = 0x53, type_6_call_a1 = 1;
 
 inline void make_prop(Ptr<Actor> prop, u8 type) {
     prop->behaviour() = prop_behaviour;
@@ -48,8 +47,8 @@ Answer spawn_child_prop() {
     }
 }
 
-/// (a0 for the allocator): a prop of the answered type; v0 = it, or 0.
-Answer spawn_answered_prop() {
+/// (a0 for the allocator): a prop of type 3; v0 = it, or 0.
+Answer spawn_type_3_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> prop{v1};
 
@@ -59,7 +58,7 @@ Answer spawn_answered_prop() {
         prop = v0;
         if (prop == 0) goto epilogue;
         BLOCK(0x80112374, 4);
-        make_prop(prop, answered_type);
+        make_prop(prop, type_3);
     epilogue:
         JOIN(0x80112384, 4);
         v0 = prop;
@@ -68,7 +67,7 @@ Answer spawn_answered_prop() {
 }
 
 /// (a0 for the allocator): a prop of the given type from the given pool; v0 = 1, or 0 when none was free.
-Answer spawn_counted_prop(s32 pool, u8 type) {
+Answer spawn_prop_answering_one(s32 pool, u8 type) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> prop{a0};
 
@@ -87,23 +86,23 @@ Answer spawn_counted_prop(s32 pool, u8 type) {
     }
 }
 
-/// (a0 for the allocator): a prop of the sounding type, whose cue starts with it; v0 = 1, or 0 when none was free.
-Answer spawn_sounding_prop() {
+/// (a0 for the allocator): a prop of type 6, with a call of resident_8004D688; v0 = 1, or 0 when none was free.
+Answer spawn_type_6_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> prop{v0};
 
     ROUTINE(0x801126E0, 6) {
         frame.open();
         CALL(resident_actor_alloc(a0, second_pool, prop_category, prop_kind), 0x801126F8, 3);
-        a0 = spawn_cue;
+        a0 = type_6_call_a0;
         if (prop != 0) goto made;
         BLOCK(0x80112704, 2);
         v0 = 0;
         goto epilogue;
     made:
         BLOCK(0x8011270C, 7);
-        make_prop(prop, sounding_type);
-        CALL(resident_8004D688(spawn_cue, spawn_cue_mode), 0x80112728, 1);
+        make_prop(prop, type_6);
+        CALL(resident_8004D688(type_6_call_a0, type_6_call_a1), 0x80112728, 1);
         v0 = 1;
     epilogue:
         JOIN(0x8011272C, 4);
@@ -117,8 +116,8 @@ Answer spawn_sounding_prop() {
 using namespace stage_i::prop_spawners;
 
 BODY(stage_i, func_80111E0C, spawn_child_prop());
-BODY(stage_i, func_80112350, spawn_answered_prop());
-BODY(stage_i, func_8011243C, spawn_counted_prop(first_pool, first_counted_type));
-BODY(stage_i, func_8011254C, spawn_counted_prop(second_pool, second_counted_type));
-BODY(stage_i, func_801126E0, spawn_sounding_prop());
-BODY(stage_i, func_80112774, spawn_counted_prop(first_pool, third_counted_type));
+BODY(stage_i, func_80112350, spawn_type_3_prop());
+BODY(stage_i, func_8011243C, spawn_prop_answering_one(first_pool, type_4));
+BODY(stage_i, func_8011254C, spawn_prop_answering_one(second_pool, type_5));
+BODY(stage_i, func_801126E0, spawn_type_6_prop());
+BODY(stage_i, func_80112774, spawn_prop_answering_one(first_pool, type_7));

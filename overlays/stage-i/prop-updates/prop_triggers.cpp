@@ -1,5 +1,5 @@
 // Trigger routines of stage I's props that stand alone, each doing what one trigger entry of the props' update does:
-// on its first runs it asks the resident program for a linked record (or starts a sound at once), then clears
+// on its first runs it asks the resident program for a linked record (or calls resident_80074590 at once), then clears
 // 0x800BF841 and makes its calls; two of them end the linked record once the byte 0x800BF80F is nonzero. Every run
 // ends with resident_800517F8 on the prop and sets +1.
 #include "game/progress.h"
@@ -11,14 +11,14 @@ namespace {
 
 /// Values of Actor::state in these machines.
 enum TriggerState : u8 { requesting, holding, ended };
-/// The state of the one that only sounds: after its first run.
-constexpr u8 sounded = 1;
+/// The state of the one that only calls resident_80074590: after its first run.
+constexpr u8 called_at_once = 1;
 
 /// The ids that each routine asks for, and what every request asks of them.
 constexpr s32 first_id = 50, second_id = 51, fourth_id = 52, fourth_raised_id = 53, request_count = 3;
 /// What the first two hand to resident_80074BF8 once the record has come.
 constexpr s32 first_code = 11, second_code = 12;
-constexpr s32 trigger_sound = 132;
+constexpr s32 trigger_a0 = 132;
 
 Answer trigger_first() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -100,7 +100,7 @@ Answer trigger_second() {
     }
 }
 
-Answer trigger_sound_at_once() {
+Answer trigger_call_at_once() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
@@ -113,9 +113,9 @@ Answer trigger_sound_at_once() {
             if (state != requesting) goto finish;
         }
         BLOCK(0x80111FB4, 5);
-        self->state() = sounded;
+        self->state() = called_at_once;
         a1 = 0;
-        CALL(play_sound(trigger_sound, 0, 0), 0x80111FC8);
+        CALL(play_sound(trigger_a0, 0, 0), 0x80111FC8);
     finish:
         BLOCK(0x80111FC8, 2);
         CALL(resident_800517F8(self), 0x80111FD0, 6);
@@ -156,10 +156,10 @@ Answer trigger_by_high_flag() {
         self->companion() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80112044, 8);
-        a0 = trigger_sound, a1 = 0, a2 = 0;
+        a0 = trigger_a0, a1 = 0, a2 = 0;
         self->state() = self->state() + 1;
         progress_800BF841 = 0;
-        CALL(play_sound(trigger_sound, 0, 0), 0x80112064, 2);
+        CALL(play_sound(trigger_a0, 0, 0), 0x80112064, 2);
         CALL(resident_8004FB20(), 0x8011206C, 2);
         goto finish;
     watch:
@@ -180,5 +180,5 @@ using namespace stage_i::prop_triggers;
 
 BODY(stage_i, func_80111E70, trigger_first());
 BODY(stage_i, func_80111EE4, trigger_second());
-BODY(stage_i, func_80111F94, trigger_sound_at_once());
+BODY(stage_i, func_80111F94, trigger_call_at_once());
 BODY(stage_i, func_80111FE8, trigger_by_high_flag());

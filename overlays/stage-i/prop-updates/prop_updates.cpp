@@ -1,7 +1,7 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
 // does: a height follower that runs one timed move and waits for its end, one that falls once the event step allows,
 // two that follow their parent's parts until the event step ends them with a resident call, and one that sinks while it
-// keeps a sound going.
+// repeats its cue call.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -267,9 +267,9 @@ enum SinkState : u8 { sink_waiting, sinking };
 constexpr u8 sink_step = 3;
 constexpr s16 sink_countdown = 60;
 constexpr s32 sink_drift = 10;
-/// Its sound, started at these counts of its run counter; the counter starts again after the second.
-constexpr s16 first_sound_count = 14, sound_cycle = 40;
-constexpr s32 sink_sound = 28, sink_sound_second = -15, sink_sound_third = -50;
+/// Its cue call, made at these counts of its run counter; the counter starts again after the second.
+constexpr s16 first_cue_count = 14, cue_cycle = 40;
+constexpr s32 sink_cue_a0 = 28, sink_cue_a1 = -15, sink_cue_a2 = -50;
 
 Answer update_sinking_prop() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -292,23 +292,23 @@ Answer update_sinking_prop() {
         BLOCK(0x8011262C, 6);
         {
             const u8 step = prop_event_step;
-            if (step < sink_step) goto sound_count;
+            if (step < sink_step) goto cue_count;
         }
         BLOCK(0x80112644, 3);
         self->state() = sinking;
         self->timer() = sink_countdown;
-    sound_count:
+    cue_count:
         JOIN(0x80112650, 4);
         count = self->run_counter();
-        cycle = sound_cycle;
-        if (count == first_sound_count) goto sound;
+        cycle = cue_cycle;
+        if (count == first_cue_count) goto cue;
         BLOCK(0x80112660, 2);
         if (count != cycle) goto next_count;
         BLOCK(0x80112668, 1);
         self->run_counter() = 0;
-    sound:
+    cue:
         JOIN(0x8011266C, 4);
-        CALL(play_sound(sink_sound, sink_sound_second, sink_sound_third), 0x8011267C);
+        CALL(play_sound(sink_cue_a0, sink_cue_a1, sink_cue_a2), 0x8011267C);
     next_count:
         BLOCK(0x8011267C, 5);
         {

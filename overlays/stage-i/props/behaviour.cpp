@@ -23,7 +23,7 @@ constexpr s32 first_table_entry = 2, second_table_entry = 1, resident_table_entr
 constexpr u8 sprite_draw_type = 16;
 constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
-constexpr s32 cue_sound = 28, cue_sound_second = -15, cue_sound_third = -50;
+constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
 /// area_section from which the set-up with id 11 goes on, and at which the height follower moves.
 constexpr u8 later_section = 4;
@@ -191,7 +191,7 @@ Answer sink_when_due() {
         self->run_counter() = 0;
     cue:
         JOIN(0x80111D20, 4);
-        CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x80111D30);
+        CALL(play_sound(cue_a0, cue_a1, cue_a2), 0x80111D30);
     counted:
         BLOCK(0x80111D30, 5);
         ++self->run_counter();
@@ -275,7 +275,7 @@ Answer prop_behaviour_body() {
             self->z() = position_z;
             clear_angles();
             self->run_counter() = 0;
-            CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x80111A10, 2);
+            CALL(play_sound(cue_a0, cue_a1, cue_a2), 0x80111A10, 2);
             goto done;
         }
         CASE(0x80111A18, 4) {

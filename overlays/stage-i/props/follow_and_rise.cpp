@@ -16,8 +16,8 @@ constexpr u8 parent_step = 5, turn_step = 6, motion_step = 7, release_step = 8;
 constexpr s16 main_actor_rise = 60, parent_rise = 20;
 constexpr s16 turned_heading = -1024, turned_pitch = 512;
 constexpr s16 motion_speed = -8192, motion_acceleration = 128;
-constexpr s16 motion_z_step = 10, motion_pitch_step = 64, sound_run = 4;
-constexpr s32 first_sound = 42, first_sound_second = 14, second_sound = 15, second_sound_second = 3;
+constexpr s16 motion_z_step = 10, motion_pitch_step = 64, call_run = 4;
+constexpr s32 first_call_a0 = 42, first_call_a1 = 14, second_call_a0 = 15, second_call_a1 = 3;
 
 /// The parent's parts that the follower call places it between.
 constexpr int holding_part = 6, other_part = 3;
@@ -109,11 +109,11 @@ Answer follow_and_rise() {
     move:
         JOIN(0x801117E0, 23);
         rise();
-        if (self->run_counter() != sound_run) goto sounded;
+        if (self->run_counter() != call_run) goto called;
         BLOCK(0x8011183C, 4);
-        CALL(play_sound(first_sound, first_sound_second, 0), 0x8011184C, 4);
-        CALL(play_sound(second_sound, second_sound_second, 0), 0x8011185C, 1);
-    sounded:
+        CALL(play_sound(first_call_a0, first_call_a1, 0), 0x8011184C, 4);
+        CALL(play_sound(second_call_a0, second_call_a1, 0), 0x8011185C, 1);
+    called:
         JOIN(0x80111860, 1);
     tail:
         JOIN(0x80111864, 2);

@@ -1,5 +1,5 @@
-// The two transform-and-draw loops of the static geometry: a run of triangles and a run of quads made into shaded
-// textured packets, each vertex colour faded by its distance from the main actor, and linked by the farthest corner.
+// The two transform-and-draw loops of the stage geometry: a run of triangles and a run of quads made into shaded
+// textured packets, each vertex colour faded by its distance from ref_position, and linked by the farthest corner.
 //
 // A polygon is dropped when the projection reports an error, when it faces away or is edge on, when no corner lies in
 // the screen's columns or none in its rows, or when its depth has no slot; a dropped polygon leaves the words it had
@@ -16,9 +16,9 @@ constexpr Int remaining{a2}, back_colours{t2}, depth{v1};
 constexpr LocalTable<s32> depths{0};
 constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp};
 
-/// Polygons nearer than this, down to a little behind the eye, are all drawn in its slot.
+/// The depth floor: depths from -floor_reach up to this are raised to it.
 constexpr s32 floor_depth = 40;
-constexpr s32 floor_reach = 399;  // how far below floor_depth the floor still catches
+constexpr s32 floor_reach = 399;
 
 s32 greatest_depth(int corners) {
     s32 greatest = depths[0];
@@ -27,7 +27,7 @@ s32 greatest_depth(int corners) {
     return greatest;
 }
 
-/// Raises a near depth to floor_depth, then squeezes it into a slot: false when there is none, and -1 is left in
+/// Raises a depth to floor_depth, then compresses it into a slot: false when there is none, and -1 is left in
 /// the depth word. Blocks 2, 9, then store_slot_index's; last at 0x30. The floor's test runs in the caller's block.
 Answer floored_slot() {
     SECTION(0) {

@@ -1,6 +1,6 @@
-// Draws the listed ground cells: first it readies what the face loops share (a black far colour, the view's rotation
-// and translation lowered by the shake offset, and the frame that the fade by distance measures in), then it has each
-// cell's triangles and quads drawn.
+// Draws the listed cells: first it readies what the face loops share (a black far colour, the view's rotation and
+// translation with view_y_offset taken off its y, and the frame that the fade by distance measures in), then it has
+// each cell's triangles and quads drawn.
 #include "game/cell_list.h"
 #include "game/main_actor.h"
 #include "game/packets.h"
@@ -31,12 +31,12 @@ bool cells_remain() {
     return v0 != 0;
 }
 
-/// The view's matrix as it stands, but with the shake offset taken off its height.
+/// The view's matrix as it stands, but with view_y_offset taken off its y.
 void lower_translation() {
     draw_matrix->translation()->x() = view_matrix->translation()->x();
     const s32 y = view_matrix->translation()->y();
-    const s16 shake = s16(view_y_offset);
-    draw_matrix->translation()->y() = y - shake;
+    const s16 y_offset = s16(view_y_offset);
+    draw_matrix->translation()->y() = y - y_offset;
     draw_matrix->translation()->z() = view_matrix->translation()->z();
 }
 

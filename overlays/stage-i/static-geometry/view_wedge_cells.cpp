@@ -1,5 +1,5 @@
-// Lists the ground cells under a wedge that opens from the viewer along the view, moved back as the view tilts. Until
-// the area's stretch reaches 4 the list stays empty, and the stage draws none of its own ground.
+// Lists the cells under a wedge that opens from the view position in the view direction, moved back by an amount that
+// grows with the view pitch. Until the progress byte 0x800BF871 reaches 4 the list stays empty.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -12,29 +12,29 @@ using namespace grid_cells;
 namespace stage_i::static_geometry {
 namespace {
 
-constexpr s32 depth = 10240;
-constexpr u32 first_drawn_stretch = 4;
+constexpr s32 range = 10240;
+constexpr u32 first_listing_value = 4;
 
 constexpr Routine cover_triangle{0x80116E68};
 
 constexpr Ref<CellList> list{s4};
 
-/// Both sides turn by the stored half angle, and the depth is read again for every product.
+/// Both sides turn by the stored half angle, and the range is read again for every product.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
-    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+    constexpr Int angle{s3}, pitch_sine{s1}, shift_term_x{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80116B9C, 12) {
         frame.open();
         list = a0;
-        v0 = u32(area_section) < first_drawn_stretch;
+        v0 = u32(area_section) < first_listing_value;
         if (v0 != 0) {
             BLOCK(0x80116BCC, 2);
             list->count() = 0;
             goto finish;
         }
         BLOCK(0x80116BD4, 19);
-        view_range = depth;
+        view_range = range;
         corner_0->x() = view_record->x();
         corner_0->z() = view_record->z();
         {
@@ -71,16 +71,16 @@ Answer list_cells_in_view() {
         }
 
         CALL(resident_sin(view_pitch), 0x80116CD4, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        pitch_sine = sine;
+        if (pitch_sine < 0) {
             BLOCK(0x80116CE0, 1);
-            tilt = -tilt;
+            pitch_sine = -pitch_sine;
         }
         JOIN(0x80116CE4, 2);
         CALL(resident_sin(view_direction()), 0x80116CEC, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        shift_term_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(view_direction()), 0x80116D08, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt), view_range);
+        finish_wedge(shift_term_x, fixed_mul(cosine, pitch_sine), view_range);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80116E48);
     finish:

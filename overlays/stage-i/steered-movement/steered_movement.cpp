@@ -21,8 +21,9 @@ constexpr s32 advance_step = 20;      // z units a frame
 constexpr s32 cruise_speed = 0x1400;  // the advance's speed, and the object state change's threshold
 constexpr int slow_state = 231, fast_state = 232, state_mode = 4;  // object states, by the speed
 constexpr u8 skip_advance_section = 5;                             // entered here, the actor starts steering at once
-constexpr u16 moving_sound_pacing = 7;  // sound 128 on the frames with these bits of run_pass_count 0, while it moves
-constexpr int moving_sound = 128, turn_sound = 129;
+constexpr u16 moving_call_pacing =
+    7;  // resident_80074590 (128) on the frames with these bits of run_pass_count 0, while it moves
+constexpr int moving_call_a0 = 128, turn_call_a0 = 129;
 constexpr int profile_end_id = 104;
 
 /// The profile table in overlay data; the second base lies two entries on.
@@ -189,7 +190,7 @@ Answer steer_and_pace() {
             if (slow) goto slow_turn;
         }
         BLOCK(0x8010E9E0, 4);
-        CALL(play_sound(turn_sound, 0, 0), 0x8010E9F0, 7);
+        CALL(play_sound(turn_call_a0, 0, 0), 0x8010E9F0, 7);
         value = u16(self->speed());
         other = u16(self->heading());
         self->steering() = walk;
@@ -397,9 +398,9 @@ Answer steered_move_body() {
         }
         BLOCK(0x8010ED08, 5);
         a2 = 0x1F800000;
-        if ((run_pass_count & moving_sound_pacing) != 0) goto report_from_a2;
+        if ((run_pass_count & moving_call_pacing) != 0) goto report_from_a2;
         BLOCK(0x8010ED1C, 4);
-        CALL(play_sound(moving_sound, 0, 0), 0x8010ED2C);
+        CALL(play_sound(moving_call_a0, 0, 0), 0x8010ED2C);
 
     report:
         JOIN(0x8010ED2C, 1);

@@ -20,10 +20,10 @@ struct GlyphStyle : Record {
 struct GlyphPlace : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
-    FIELD(u32, extra, 4)
+    FIELD(u32, word_0C, 4)
 };
 
-constexpr int frames_per_second = 30;
+constexpr int units_per_second = 30;
 constexpr int timer_digit_count = 5, counter_digit_count = 3;
 constexpr u16 timer_row_y = 208, counter_row_y = 16;
 constexpr u16 icon_x = 128, glyph_step = 16;  // the label and the counter digits follow the icon by this
@@ -51,7 +51,7 @@ Answer start_timer_display() {
         v1 = mul_high(time, s32(reciprocal_of_minute));
         v0 = sign(time);
         minutes = finish_division(time, v1, 10);
-        v0 = ((minutes * 8 - minutes) * 32 + minutes) * 8;  // the frames of those minutes, 1800 each
+        v0 = ((minutes * 8 - minutes) * 32 + minutes) * 8;  // the units of those minutes, 1800 each
         time = time - v0;
         multiplier = reciprocal_of_30;
         mul_high(time, multiplier);
@@ -65,7 +65,7 @@ Answer draw_timer_and_counter() {
     constexpr LocalRecord<GlyphStyle> style{16};
     constexpr LocalRecord<GlyphPlace> place{24};
     constexpr LocalTable<s32> digits{64};
-    constexpr Int minutes{a0}, rest{t1}, multiplier{a2};  // as the starter leaves them
+    constexpr Int minutes{a0}, rest{t1}, multiplier{a2};  // as the first body leaves them
     constexpr Int index{s0};
 
     ROUTINE(0x8010F918, 75) {
@@ -73,10 +73,10 @@ Answer draw_timer_and_counter() {
         {
             const s32 r = rest;
             const s32 seconds = finish_division(r, high_word(), 4);
-            const s32 frames = r - seconds * frames_per_second;
+            const s32 units = r - seconds * units_per_second;
             const s32 tens = (mul_high(r, s32(reciprocal_of_300)) >> 5) - sign(r);
-            const s32 tenths = mul_high(frames, s32(reciprocal_of_3)) - sign(frames);
-            const s32 hundred_times = ((frames * 3) * 8 + frames) * 4;
+            const s32 tenths = mul_high(units, s32(reciprocal_of_3)) - sign(units);
+            const s32 hundred_times = ((units * 3) * 8 + units) * 4;
             const s32 hundredths_of_second = finish_division(hundred_times, mul_high(hundred_times, multiplier), 4);
             const s32 tenths_of_those =
                 (mul_high(hundredths_of_second, s32(reciprocal_of_10)) >> 2) - sign(hundredths_of_second);
@@ -88,7 +88,7 @@ Answer draw_timer_and_counter() {
         }
         style->first() = 0;
         style->second() = 0;
-        place->extra() = 0;
+        place->word_0C() = 0;
         style->attribute() = timer_attribute;
         place->y() = timer_row_y;
         index = 0;
@@ -116,7 +116,7 @@ Answer draw_timer_and_counter() {
         style->first() = 0;
         style->second() = 0;
         style->attribute() = plain_attribute;
-        place->extra() = 0;
+        place->word_0C() = 0;
         a1 = icon_image;
         a2 = icon_resource;
         CALL(draw_resource_image(place, a1, a2, style), 0x8010FB1C, 10);

@@ -164,7 +164,7 @@ Answer first_step() {
 enum SecondMode { starting, awaiting_event, running_table_mode };
 
 /// (object): the companion of the second variant, or 0.
-constexpr Routine spawn_answered_prop{0x80112350};
+constexpr Routine spawn_type_3_prop{0x80112350};
 
 /// Takes a companion once, then plays its table each time the cue comes.
 Answer second_step() {
@@ -184,7 +184,7 @@ Answer second_step() {
         if (mode != starting) goto epilogue;
         BLOCK(0x8011372C, 8);
         self->mode() = awaiting_event;
-        CALL(spawn_answered_prop(self), 0x8011374C);
+        CALL(spawn_type_3_prop(self), 0x8011374C);
     await_cue:
         BLOCK(0x8011374C, 4);
         if (self->event() != cycle_cue) goto epilogue;

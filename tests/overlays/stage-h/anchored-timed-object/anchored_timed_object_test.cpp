@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
-constexpr Address sound = 0x80074590, set_up_variant = 0x80031558, rotate = 0x800844C0, touch = 0x800495DC,
+constexpr Address resident_80074590 = 0x80074590, set_up_variant = 0x80031558, rotate = 0x800844C0, touch = 0x800495DC,
                   effect = 0x8003116C, spawn_effect = 0x80031470, visible = 0x8007778C, release = 0x8007A624;
 constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
                 offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
@@ -25,7 +25,7 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
              {"set-up, then the run in the same frame",
               {{life, 0}, {variant, 2}, fill(self + 0x80, 8, 0xEE), {self.u8(0x2B), 9}},
               {},
-              {{sound, 10, -3, 20, 1, before_turn},
+              {{resident_80074590, 10, -3, 20, 1, before_turn},
                {set_up_variant, self, 2, any, any, before_turn},
                {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
                 with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
@@ -58,7 +58,8 @@ TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
 
 // The window's calls after a touch at the record's point (3, 1993, 3009), the lower halves as the stack held them.
 const Argument point = halves({0xAAAA, 3, 0xBBBB, 1993 + 90, 0xCCCC, 3009});
-const Calls fired{{effect, 2 + 13, point, -80}, {spawn_effect, 2, point, 0, self + 0x68}, {sound, 50, -3, 20}};
+const Calls fired{
+    {effect, 2 + 13, point, -80}, {spawn_effect, 2, point, 0, self + 0x68}, {resident_80074590, 50, -3, 20}};
 const Calls upper{{touch, self, 0, 90}}, both{{touch, self, 0, 90}, {touch, self, 0, 0}};
 // The driver keeps the record in s2 and the anchor in s3 across the window's calls; the routine, the record in s0.
 const Argument kept_by_driver = with({{s2, self}, {s3, anchor}}), kept_alone = with({{s0, self}});
@@ -81,7 +82,7 @@ Row registers_kept(Argument kept) {
              {touch, self, 0, 0, kept},
              {effect, 2 + 13, point, -80, kept},
              {spawn_effect, 2, point, 0, self + 0x68, kept},
-             {sound, 50, -3, 20, kept}},
+             {resident_80074590, 50, -3, 20, kept}},
             {{window, 2}}};
 }
 
@@ -109,7 +110,7 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
           .arguments = {self},
           .given = {anchored, {life, 1}, {window, 1}},
           .answers = turning,
-          .ignore = {rotate, visible, effect, spawn_effect, sound}},
+          .ignore = {rotate, visible, effect, spawn_effect, resident_80074590}},
          {
              {"at 5 the window is still shut", {counter, 5}, {touch, 1}, {}, {{counter, 4}, {window, 1}, {life, 1}}},
              {"a touch at 1 ends the run in the same frame",

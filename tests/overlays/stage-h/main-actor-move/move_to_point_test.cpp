@@ -115,16 +115,16 @@ TEST(MainActorMove, Moving) {
 TEST(MainActorMove, Events) {
     const Values moving{{self.u32(0x6C), way}, {phase, 2},          {progress, 4096},         {pace, 16},
                         {self.u8(0x6A), 0x91}, {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
-    const Calls sounds{change_state, {event, 0x91, 0, -3}};
+    const Calls event_calls{change_state, {event, 0x91, 0, -3}};
     const Calls silent{change_state};
     play({"stage-h-01", move, {self}, moving},
          {
              {"no events", {}, {}, silent, {}, 0},
-             {"masked, on a free pass", {{events, 7}, {pass_count, 0x0008}}, {}, sounds, {events, 7}, 0},
+             {"masked, on a free pass", {{events, 7}, {pass_count, 0x0008}}, {}, event_calls, {events, 7}, 0},
              {"masked, on another pass", {{events, 7}, {pass_count, 0x0009}}, {}, silent, {events, 7}, 0},
              {"masked by the whole word", {{events, 0x0101}, {pass_count, 0x0100}}, {}, silent, {}, 0},
              {"neither mode", {events, 0x40}, {}, silent, {events, 0x40}, 0},
-             {"edge rises", {{events, 0x80}, {watched.u8(4), 1}}, {}, sounds, {events, 0xC0}, 0},
+             {"edge rises", {{events, 0x80}, {watched.u8(4), 1}}, {}, event_calls, {events, 0xC0}, 0},
              {"edge held", {{events, 0xC0}, {watched.u8(4), 1}}, {}, silent, {events, 0xC0}, 0},
              {"edge falls", {events, 0xC0}, {}, silent, {events, 0x80}, 0},
          });

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), captured = record(1), place = record(2), follow_up = record(3);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, area_cue = 0x8004D298, effect = 0x8003116C,
-                  sound = 0x80074590, fade_cue = 0x80040C00, resident_80042728 = 0x80042728, change_state = 0x80054D14,
-                  main_first = 0x80055D5C, main_second = 0x80055284, set_table = 0x80040CDC, step_table = 0x80041098,
-                  alloc = 0x80072DDC;
+                  resident_80074590 = 0x80074590, fade_cue = 0x80040C00, resident_80042728 = 0x80042728,
+                  change_state = 0x80054D14, main_first = 0x80055D5C, main_second = 0x80055284, set_table = 0x80040CDC,
+                  step_table = 0x80041098, alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
                 rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), scale = self.s16(0xB8), area = mem.u8(0x800BF870),
                 gate = mem.u8(0x1F800137);
@@ -36,7 +36,8 @@ TEST(MorphActorClosing, EffectsAndFade) {
              {"first effect",
               {{sub_state, 1}, {timer, 1}},
               {},
-              {{effect, 102, self + 0x2C, -80, with({sub_state, 1})}, {sound, 132, 0, 0, with({sub_state, 2})}},
+              {{effect, 102, self + 0x2C, -80, with({sub_state, 1})},
+               {resident_80074590, 132, 0, 0, with({sub_state, 2})}},
               only({{timer, 60}, {sub_state, 2}})},
              {"fades",
               {{sub_state, 2}, {timer, 5}, {scale, 1000}},
@@ -74,7 +75,7 @@ TEST(MorphActorClosing, EffectsAndFade) {
              {"second effect",
               {{sub_state, 5}, {timer, 1}},
               {},
-              {{effect, 202, self + 0x2C, -30}, {sound, 133, 0, 0}},
+              {{effect, 202, self + 0x2C, -30}, {resident_80074590, 133, 0, 0}},
               only({{timer, 5}, {sub_state, 6}})},
              {"sub-state 8 does nothing", {sub_state, 8}, {}, {}, only()},
              {"sub-state 9 does nothing", {sub_state, 9}, {}, {}, only()},
@@ -231,9 +232,9 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                                       {area, 12}};
         play({copy.module, copy.entry, {self}, given},
              {{"morph wait", {}, {}, {{copy.morph_step, self}}},
-              {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{effect, 102}, {sound, 132}}},
+              {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{effect, 102}, {resident_80074590, 132}}},
               {"fade cue", {{sub_state, 2}, {timer, 1}}, {}, {{fade_cue, 302}}},
-              {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{effect, 202}, {sound, 133}}},
+              {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{effect, 202}, {resident_80074590, 133}}},
               {"follow-up",
                {{sub_state, 6}, {timer, 1}},
                {alloc, follow_up},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), progress = record(1);
-constexpr Address motion = 0x80041768, sound = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768;
+constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768;
 constexpr Address approach = 0x800776F8, wall = 0x80045CAC, path = 0x80041AC0, floor = 0x800455C0;
 constexpr Address effect = 0x800310F4, rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
 constexpr Place frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
@@ -88,7 +88,7 @@ TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
              {"ready",
               {status, 0x8000},
               {},
-              {proximity, approach, {motion, self, 8, 5}, {effect, 0xABC, 0}, {sound, 0x82, 0, 0}},
+              {proximity, approach, {motion, self, 8, 5}, {effect, 0xABC, 0}, {resident_80074590, 0x82, 0, 0}},
               only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
              {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
          });
@@ -269,7 +269,7 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
              {"ready: the area's effect",
               {{sub_state, 1}, {status, 0x8000}},
               {},
-              {{j_overlap, self}, approach, {motion, self, 8, 5}, {effect, 0xDEF, 0}, {sound, 0x82, 0, 0}},
+              {{j_overlap, self}, approach, {motion, self, 8, 5}, {effect, 0xDEF, 0}, {resident_80074590, 0x82, 0, 0}},
               only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
              {"contact while ending",
               {{sub_state, 4}, {state, 2}},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), progress = record(1), part = record(2), main{0x800E7E80};
 constexpr Address state_routine = 0x801113B0, pose_worker = 0x80111184, reach_worker = 0x801112B4,
                   heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8, proximity = 0x8010E550,
-                  next_state = 0x8010E63C, motion = 0x80041768, part_model = 0x80051B04, sound = 0x80074590,
-                  spawn = 0x8010DD30, wall = 0x80045CAC, path = 0x80041AC0, floor = 0x800455C0, cosine = 0x80083F50,
-                  sine = 0x80083E80, atan2 = 0x80085690, isqrt = 0x80084080;
+                  next_state = 0x8010E63C, motion = 0x80041768, set_part_id = 0x80051B04,
+                  resident_80074590 = 0x80074590, spawn = 0x8010DD30, wall = 0x80045CAC, path = 0x80041AC0,
+                  floor = 0x800455C0, cosine = 0x80083F50, sine = 0x80083E80, atan2 = 0x80085690, isqrt = 0x80084080;
 constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), step = self.u8(6), counter = self.u8(7),
                 floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), kind = self.u8(0x46),
                 heading = self.s16(0x56), wall_flag = self.u8(0x5F), base = self.u16(0x60), pattern = self.s16(0x64),
@@ -72,22 +72,22 @@ TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
     const Values aiming = scene + Values{{step, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
     play({"stage-h-01", state_routine, {self}, aiming},
          {
-             {"count 0 rests", {count, 0}, {}, {{part_model, part, 18, 9}}, only({last_code, 9})},
-             {"count 1 waits", {count, 1}, {}, {{part_model, part, 18, 19}}, only({last_code, 19})},
+             {"count 0 rests", {count, 0}, {}, {{set_part_id, part, 18, 9}}, only({last_code, 9})},
+             {"count 1 waits", {count, 1}, {}, {{set_part_id, part, 18, 19}}, only({last_code, 19})},
              {"count 2 spawns",
               {count, 2},
               {},
-              {{part_model, part, 18, 20}, {sound, 134, 0, 0}, {spawn, self, 7, 4}},
+              {{set_part_id, part, 18, 20}, {resident_80074590, 134, 0, 0}, {spawn, self, 7, 4}},
               only({{last_code, 20}, {step, 3}, {timer, 60}})},
              {"count 3 goes by the level",
               {count, 3},
               {},
-              {{part_model, part, 18, 19}, sound, spawn},
+              {{set_part_id, part, 18, 19}, resident_80074590, spawn},
               only({{last_code, 19}, {step, 3}, {timer, 60}})},
              {"a code already sent is not sent again",
               {{count, 2}, {last_code, 20}},
               {},
-              {sound, spawn},
+              {resident_80074590, spawn},
               only({{step, 3}, {timer, 60}})},
          });
 }
@@ -99,7 +99,7 @@ TEST(AimAndSpawn, WaitsForTheRelease) {
                                                              {"run out",
                                                               {timer, 1},
                                                               {},
-                                                              {{motion, self, 0, 5}, {part_model, part, 18, 9}},
+                                                              {{motion, self, 0, 5}, {set_part_id, part, 18, 9}},
                                                               only({{step, 4}, {timer, 60}, {last_code, 9}})},
                                                              {"released, by kind 12",
                                                               {{release, 1}, {kind, 12}, {last_code, 9}},

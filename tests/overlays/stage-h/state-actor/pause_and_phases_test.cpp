@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), walk_object = record(1);
-constexpr Address motion = 0x80041768, sound = 0x80074590, heading_to = 0x800782B0, approach = 0x800776F8;
+constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0, approach = 0x800776F8;
 constexpr Address proximity = 0x8010E550, chooser = 0x8010E63C;
 constexpr Place held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
@@ -21,7 +21,7 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
              {"the start",
               {sub_state, 0},
               {},
-              {{motion, self, 11, 4}, {sound, 138, 0, 0}},
+              {{motion, self, 11, 4}, {resident_80074590, 138, 0, 0}},
               only({{timer, 90}, {sub_state, 1}})},
              {"beyond the pause", {sub_state, 2}, {}, {}, only()},
              {"early on contact is not tested", {timer, 30}, {}, turned, only({{timer, 29}, {heading, 0x345}})},
@@ -63,7 +63,7 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
     play({"stage-h-01", 0x80111044, {self}, given},
          {
              {.name = "the hand-over",
-              .calls = {{motion, self, 2, 6}, {sound, 129, 0, 0}},
+              .calls = {{motion, self, 2, 6}, {resident_80074590, 129, 0, 0}},
               .holds = only({{walk_object.u8(5), 0},
                              {walk_object.u8(4), 2},
                              {self.u8(0x47), 0},
@@ -82,7 +82,7 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
              {"with no walk object nothing is written through it",
               {mem.u32(0x1F800254), 0},
               {},
-              {{motion, self, 2, 6}, {sound, 129, 0, 0}},
+              {{motion, self, 2, 6}, {resident_80074590, 129, 0, 0}},
               only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
               0},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},

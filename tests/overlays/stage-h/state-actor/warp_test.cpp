@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sequence = record(1), first_record = record(2), second_record = record(3);
-constexpr Address warp = 0x8010EDF8, motion = 0x80041768, touches = 0x8010E550, sound = 0x80074590,
+constexpr Address warp = 0x8010EDF8, motion = 0x80041768, touches = 0x8010E550, resident_80074590 = 0x80074590,
                   destination = 0x8010E74C, probe = 0x80048894, rand = 0x8009A450, heading_to = 0x800782B0,
                   approach = 0x800776F8, path_direction = 0x80041AC0;
 constexpr Address place_a = 0x8010EFE0, place_b = 0x8010F0C8, place_c = 0x8010F1E4;
@@ -48,7 +48,7 @@ const Calls arrival{{motion, self, 4, 4},
                     {heading_to, self + 0x2C, 11, 33},
                     {approach, 0xFFFF8000, 0x0123, 128},
                     {path_direction, self},
-                    {sound, 129, 0, 0}};
+                    {resident_80074590, 129, 0, 0}};
 
 TEST(Warp, StartsAndWaitsForTheSequenceBit) {
     play({"stage-h-01", warp, {self}, tables},
@@ -66,7 +66,7 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
              {"the bit set: fade-out starts",
               {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {speed, 99}},
               {},
-              {{touches, self}, {sound, 128, 0, 0}},
+              {{touches, self}, {resident_80074590, 128, 0, 0}},
               only({{flags, 2}, {timer, 16}, levels(128), {speed, 0}, {sub_state, 2}, {flags_0D, 0x43}})},
              {"sub-state 6 and above do nothing", {sub_state, 6}, {}, {}, only()},
              {.name = "a table word outside the routine leaves to the host",
@@ -110,8 +110,8 @@ TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
     play({"stage-h-01", warp, {self}, tables},
          {{.name = "the fade-out begins",
            .given = {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}},
-           .accesses = {etc, sound, store(flags, 2), store(timer, 16), etc, store(speed, 0), load(sub_state),
-                        load(flags_0D), store(sub_state, 2), store(flags_0D, 0x43)}},
+           .accesses = {etc, resident_80074590, store(flags, 2), store(timer, 16), etc, store(speed, 0),
+                        load(sub_state), load(flags_0D), store(sub_state, 2), store(flags_0D, 0x43)}},
           {.name = "the rise ends",
            .given = {{sub_state, 2}, {timer, 1}},
            .accesses = {etc, store(timer, 0), store(visible, 0), load(sub_state), store(timer, 40), store(sub_state, 3),
@@ -266,7 +266,12 @@ TEST(Warp, EachStageReadsItsOwnTables) {
                 {mem.s16(stage.points + 8), {-7, -8, -9}},
                 {mem.u16(stage.points + 14), 0x0305}},
                {},
-               {{stage.destination, self, 0}, {motion, self, 4, 4}, heading_to, approach, path_direction, sound},
+               {{stage.destination, self, 0},
+                {motion, self, 4, 4},
+                heading_to,
+                approach,
+                path_direction,
+                resident_80074590},
                only({{x, -7}, {y, -8 - 360}, {z, -9}, {zone, 5}, {timer, 16}, {sub_state, 4}, {speed, 0x3000}})}});
     }
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1), first = record(2), second = record(3);
-constexpr Address spawn_effect = 0x8003116C, sound = 0x80074590, set_part_id = 0x80051B04, motion = 0x80041718;
+constexpr Address spawn_effect = 0x8003116C, resident_80074590 = 0x80074590, set_part_id = 0x80051B04,
+                  motion = 0x80041718;
 constexpr Place step = self.u8(0x78), counter = self.u16(0x40), parts = self.u8(9);
 
 TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
@@ -13,7 +14,7 @@ TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
              {"no effect yet", {}, {}, {{spawn_effect, 4101, self + 0x2C, -10}}, only(), 0},
              {.name = "effect made",
               .answers = {spawn_effect, effect},
-              .calls = {spawn_effect, {sound, 132, 24, 0, with({{self.u32(0x10), 0}, {counter, 7}})}},
+              .calls = {spawn_effect, {resident_80074590, 132, 24, 0, with({{self.u32(0x10), 0}, {counter, 7}})}},
               .result = 0,
               .stores = {{self.u32(0x10), effect}, {counter, 0}, {step, 1}}},
              {"past the last step", {step, 2}, {}, {}, only(), 0},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address target = 0x8011A1EC, y_steps = 0x8011A27C, end_effect = 0x8011A328, range_set_up = 0x8011A35C,
                   table_set_up = 0x8011A428;
-constexpr Address resident_8006E1C0 = 0x8006E1C0, spawn_effect = 0x8003116C, sound = 0x80074590,
+constexpr Address resident_8006E1C0 = 0x8006E1C0, spawn_effect = 0x8003116C, resident_80074590 = 0x80074590,
                   overlay_setup = 0x8001D2A8, table_routine = 0x80075448;
 constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
 constexpr Place target_x = mem.u16(0x800E8042), target_y = mem.u16(0x800E8046), target_z = mem.u16(0x800E804A),
@@ -66,7 +66,12 @@ TEST(TailSteps, RiseMovesActorAndEffect) {
 
 TEST(TailSteps, EndOfTheRise) {
     play({"stage-h-01", end_effect, {self}, {effect_link, effect}},
-         {{"ends the effect", {}, {}, {{sound, 55, 22, 0, with({effect.u8(4), 2})}}, only({effect.u8(4), 2}), 1}});
+         {{"ends the effect",
+           {},
+           {},
+           {{resident_80074590, 55, 22, 0, with({effect.u8(4), 2})}},
+           only({effect.u8(4), 2}),
+           1}});
 }
 
 // ---- the set-ups ----

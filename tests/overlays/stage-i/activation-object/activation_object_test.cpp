@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
 constexpr Address visibility = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
                   finish = 0x80040C00, awaited = 0x80042728, resident_80042310 = 0x80042310, alloc = 0x80072DDC,
-                  mark = 0x80027144, sound = 0x80074590;
+                  mark = 0x80027144, resident_80074590 = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
@@ -134,9 +134,9 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
     const Calls marks{visibility,
                       {resident_80042310, with({a1, 2})},
                       {mark, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
-                      {sound, 12, 0, 0},
+                      {resident_80074590, 12, 0, 0},
                       {mark, 0x80150000, any, 0x800, 8},
-                      {sound, 12, 0, 0},
+                      {resident_80074590, 12, 0, 0},
                       {finish, 0x39}};
     const Values finished{{kind, 2}, {life, 3}};
     play({holders, 0x8011014C, {self}, waiting},

@@ -56,7 +56,7 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
          });
 }
 
-TEST(TravelState, TwoSoundsAndDownOnTheSeventeenthCall) {
+TEST(TravelState, TwoCallsAndDownOnTheSeventeenthCall) {
     Machine machine("stage-i-01");
     int calls = 0, effect_calls = 0;
     while (machine[sub_state] != 2 && calls < 20) {

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010EF80, motion_step = 0x80076D68, change_state = 0x80054D14, sound = 0x80074590,
-                  probe = 0x8010C4C4, turn = 0x8010CC34, third_resident = 0x80061A7C;
+constexpr Address dispatch = 0x8010EF80, motion_step = 0x80076D68, change_state = 0x80054D14,
+                  resident_80074590 = 0x80074590, probe = 0x8010C4C4, turn = 0x8010CC34, third_resident = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
@@ -119,7 +119,7 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
 // The landing and the fall stand twice in the body: after the way back to own control and in the contact step.
 const Rows land_or_fall{
     {"no thud up to 0x1400", {{contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
-    {"a thud above", {{contact, 1}, {fall, 0x1401}}, {}, {etc, probe, {sound, 3, 0, 0}}, only({fall, 0})},
+    {"a thud above", {{contact, 1}, {fall, 0x1401}}, {}, {etc, probe, {resident_80074590, 3, 0, 0}}, only({fall, 0})},
     {"to the top speed", {fall, 0x3AA0}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
     {"capped there", {fall, 0x3AA1}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
     {"rising",
@@ -142,9 +142,12 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
              {"every seventh frame: 0",
               {{speed, 1}, {pacing, 0}},
               {},
-              {motion_step, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
-             {"7", {{speed, -1}, {pacing, 7}}, {}, {motion_step, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
-             {"0xFFFE", {{speed, 1}, {pacing, 0xFFFE}}, {}, {motion_step, sound, change_state, probe}},
+              {motion_step, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"7",
+              {{speed, -1}, {pacing, 7}},
+              {},
+              {motion_step, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"0xFFFE", {{speed, 1}, {pacing, 0xFFFE}}, {}, {motion_step, resident_80074590, change_state, probe}},
              {"1", {{speed, 1}, {pacing, 1}}, {}, {motion_step, {change_state, self, 4, 2}, probe}},
              {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {motion_step, change_state, probe}},
              {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {motion_step, change_state, probe}},
@@ -250,7 +253,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
          {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {contact, 1}, {fall, 0x2000}}},
-         {{"the landing", {}, {}, {{sound, 3, 0, 0}}, only({fall, 0})}});
+         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
     play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}},
          {{"the release's reset", {}, {}, {{change_state, self, 2, 6}}, only({{pause, 20}, {main_state, 1}})}});
 }

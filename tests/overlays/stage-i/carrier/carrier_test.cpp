@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), left = record(2), right = record(3), owner = record(4),
                  rider{0x800E7E80};
 constexpr Address alloc = 0x80072DDC, attach = 0x800519E0, set_motion = 0x80041718, companion = 0x8003315C,
-                  run_pass_call = 0x8004190C, sound = 0x80074590, update = 0x800518FC, change = 0x80041768,
+                  run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, update = 0x800518FC, change = 0x80041768,
                   effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
                 pause = self.u16(0x40), airborne = self.u8(0xBF), section = mem.u8(0x800BF871),
@@ -74,15 +74,16 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
          });
 }
 
-// Back from the landing's first sound: the step byte is read again for its S + 1, whatever v1 holds by then.
-TEST(StageICarrier, LandingResumedAfterItsFirstSound) {
+// Back from the landing's first call of resident_80074590: the step byte is read again for its S + 1, whatever v1 holds
+// by then.
+TEST(StageICarrier, LandingResumedAfterItsFirstCall) {
     play({"stage-i-01",
           0x80112AC4,
           {},
           {steps + riding, {{s0, self}, {s1, 1}, {s2, rider}, {v1, 6}, {step, 1}, {stack.u32(44), caller}}}},
          {
              {.name = "step 1 moves on to 2",
-              .calls = {{sound, 51, 10, 0, with({{landing, 1}, {height, -1568}, {step, 2}})}, standing},
+              .calls = {{resident_80074590, 51, 10, 0, with({{landing, 1}, {height, -1568}, {step, 2}})}, standing},
               .holds = {{step, 2}},
               .exit = caller},
          });
@@ -99,7 +100,7 @@ TEST(StageICarrier, SequenceSteps) {
              {"cue: the jump starts",
               {{step, 0}, {cue, 1}},
               {},
-              {{run_pass_call, self}, {sound, 1, 8, 0}, {sound, 10, 5, 0}, standing},
+              {{run_pass_call, self}, {resident_80074590, 1, 8, 0}, {resident_80074590, 10, 5, 0}, standing},
               {{step, 1}, {speed, -12288}}},
              {.name = "first rise",
               .given = {{step, 1}, {speed, -12288}},
@@ -111,8 +112,8 @@ TEST(StageICarrier, SequenceSteps) {
               {{step, 1}, {speed, 11040}, {height, -1600}},
               {},
               {{run_pass_call, self},
-               {sound, 13, -4, 0},
-               {sound, 51, 10, 0, with({{landing, 1}, {height, -1568}})},
+               {resident_80074590, 13, -4, 0},
+               {resident_80074590, 51, 10, 0, with({{landing, 1}, {height, -1568}})},
                standing},
               {{step, 2}, {height, -1568}, {speed, 11904}}},
              {.name = "lowers the view to 0",
@@ -175,12 +176,12 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
                         {self.u16(0x56), 300},
                         {rider.s16(0x32), 7 - 2368 - 100},
                         {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
-             {"special input, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {change, self, 4, 5}}},
-             {"special input, moving on its pace",
+             {"walk mode 4, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {change, self, 4, 5}}},
+             {"walk mode 4, moving on its pace",
               {{rider_input, 4}, {rider_speed, 5}, {frames, 4}},
               {},
               {etc, {change, self, 4, 5}, raised}},
-             {"special input, off its pace",
+             {"walk mode 4, off its pace",
               {{rider_input, 4}, {rider_speed, 5}, {frames, 6}},
               {},
               {etc, {change, self, 4, 5}}},

@@ -40,9 +40,9 @@ Values at(int px, int py, int pz, int offset_y = 0) {
     return {{x, fixed(px)}, {y, fixed(py)}, {z, fixed(pz)}, {dx, 0}, {dy, offset_y}, {dz, 0}};
 }
 
-// Heights grow downward and none above 0 is ever chosen, so the regions here lie below 0.
-TEST(PushOut, MovesThePointOutThroughItsNearestPermittedEdge) {
-    // y + dy = -200: regions from -200 to -72 push. (150, 0) lies 50 inside edge 1 (x = 200), 150 inside edge 3 and
+// Heights grow downward and none above 0 is ever chosen, so the polygons here lie below 0.
+TEST(PushOut, MovesThePointOutThroughItsNearestAllowedEdge) {
+    // y + dy = -200: polygons from -200 to -72 push. (150, 0) lies 50 inside edge 1 (x = 200), 150 inside edge 3 and
     // 200 inside edges 0 and 2.
     play({"stage-i-01",
           push_out,
@@ -74,7 +74,7 @@ TEST(PushOut, MovesThePointOutThroughItsNearestPermittedEdge) {
               {edge_push},
               {{x, 0}, {z, fixed(-200)}},
               1},
-             {"a region without 0x8000 never pushes", plane(0, 0x7FFF, -90) + plane(1, 0x000F, -200), {}, {}, {}, 0},
+             {"a polygon without 0x8000 never pushes", plane(0, 0x7FFF, -90) + plane(1, 0x000F, -200), {}, {}, {}, 0},
              {"128 beyond still pushes, 129 not",
               plane(0, 0x8005, -71) + plane(1, 0x8002, -72),
               {},
@@ -138,7 +138,7 @@ TEST(PushOut, WritesTheSumBackEvenWhenItFindsNoList) {
 
 TEST(PushOut, PushesOnceMoreAtTheMovedPointAndNoFurther) {
     // Listed 3, 1, 0 at one height: the first pass takes 0, the second 1 (0 is skipped), a third would take 3.
-    const Values regions = plane(3, 0x8002, -100, 400) + plane(1, 0x8002, -100, 300) + plane(0, 0x8002, -100);
+    const Values polygons = plane(3, 0x8002, -100, 400) + plane(1, 0x8002, -100, 300) + plane(0, 0x8002, -100);
     play({"stage-i-01",
           push_out,
           {self + 0x2C, offsets},
@@ -146,13 +146,13 @@ TEST(PushOut, PushesOnceMoreAtTheMovedPointAndNoFurther) {
           {edge_push, runs}},
          {
              {"two pushes",
-              regions,
+              polygons,
               {},
               {{edge_push, Record{planes}}, {edge_push, Record{planes + 48}}},
               {{x, fixed(300)}, {y, fixed(-150)}},
               1},
              {"the second pass takes nothing higher than the first",
-              regions + plane(1, 0x8002, -99, 300),
+              polygons + plane(1, 0x8002, -99, 300),
               {},
               {{edge_push, Record{planes}}, {edge_push, Record{planes + 3 * 48}}},
               {{x, fixed(400)}},

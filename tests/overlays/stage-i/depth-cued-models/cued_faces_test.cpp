@@ -7,7 +7,7 @@ using namespace face_lists;
 
 constexpr Address triangles = 0x801163E0, quads = 0x80116708, model_block = 0x80116B14, resident_draw = 0x800803DC;
 constexpr Record block = record(2);
-constexpr Place stretch = mem.u8(0x800BF871);
+constexpr Place progress_byte = mem.u8(0x800BF871);
 constexpr Place rfc = gte::control(21), gfc = gte::control(22), bfc = gte::control(23);
 
 Call cue(int slot, Word colour) { return {gte::dpcs, with({{gte::ir0, 2 * slot}, {gte::rgbc, colour}})}; }
@@ -89,7 +89,7 @@ TEST(CuedFaces, DrawsAModelBlockByStretch) {
     Rows rows;
     for (int early : {0, 3}) {
         rows += Rows{{.name = "resident drawer",
-                      .given = {{stretch, early}, counts},
+                      .given = {{progress_byte, early}, counts},
                       .calls = {{resident_draw, block, table, with({ra, 0x80116B40})}},
                       .holds = only(far_colour),
                       .result = 0x5151}};
@@ -97,7 +97,7 @@ TEST(CuedFaces, DrawsAModelBlockByStretch) {
     for (int late : {4, 255}) {
         rows +=
             Rows{{.name = "own lists",
-                  .given = {{stretch, late}, counts},
+                  .given = {{progress_byte, late}, counts},
                   // the counts word stays in s0 and the table in s1 across the calls
                   .calls = {{triangles, block + 16, table, 3,
                              with({{ra, 0x80116B78}, {s0, 0x00020003}, {s1, table}, black})},
@@ -106,7 +106,7 @@ TEST(CuedFaces, DrawsAModelBlockByStretch) {
                   .result = block + 212}};
     }
     rows += Rows{{.name = "whole 16-bit counts",
-                  .given = {{stretch, 4}, {block.u32(0), 0x0000FFFF}},
+                  .given = {{progress_byte, 4}, {block.u32(0), 0x0000FFFF}},
                   .calls = {{triangles, block + 16, table, 0xFFFF}, {quads, block + 124, table, 0}}}};
     play({"stage-i-01",
           model_block,
@@ -116,7 +116,7 @@ TEST(CuedFaces, DrawsAModelBlockByStretch) {
          rows);
 
     // The lists themselves: a block that draws nothing ends where its faces end.
-    play({"stage-i-01", model_block, {block, table}, {{stretch, 4}, far_colour}, {{all_others, runs}}},
+    play({"stage-i-01", model_block, {block, table}, {{progress_byte, 4}, far_colour}, {{all_others, runs}}},
          {{.name = "empty block", .holds = only(black), .result = block + 16},
           {.name = "faces all dropped",
            .given = {counts, {next_packet, packet}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(1);
 constexpr Address cone_test = 0x8010FDD8, mark_drawn = 0x80077EFC, release = 0x8007A624, planar = 0x800781E0,
-                  spatial = 0x80077FB0, cue = 0x801160A4, sprite = 0x80077B38, draw = 0x8003C2D4;
+                  spatial = 0x80077FB0, cue = 0x801160A4, from_table = 0x80077B38, draw = 0x8003C2D4;
 constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
 constexpr const char* whole = "stage-i-01 stage-i-02";
 
@@ -16,11 +16,11 @@ Values placed(int i, int kind, s16 x, s16 y, s16 z) {
 }
 Values end_at(int i) { return {entry(i).u8(0), 0xFF}; }
 
-TEST(StageIItemList, TheFramePassMarksTheItemsInView) {
+TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
     const Values three = placed(0, 0, 1, 2, 3) + placed(1, 1, 4, 5, 6) + placed(2, 0, 7, 8, 9) + end_at(3);
-    const Values view{{mem.u16(0x1F8000D0), {0, 100, 0, 200, 0, 300}}, {mem.s16(0x1F8000E8), {-1, 2, -3}}};
+    const Values reference{{mem.u16(0x1F8000D0), {0, 100, 0, 200, 0, 300}}, {mem.s16(0x1F8000E8), {-1, 2, -3}}};
     const Values copies{{mem.u16(0x1F8000C0), {100, 200, 300}}, {mem.s32(0x1F8000A0), {-1, 2, -3}}};
-    const Values running = Values{{state, 1}, {self.u32(0x6C), list}} + three + view;
+    const Values running = Values{{state, 1}, {self.u32(0x6C), list}} + three + reference;
     const Values shown{{self.u8(0x0B), 31}, {self.u8(1), 1}};
     for (const char* module : {"stage-i-01", "stage-i-02"}) {
         play({module, 0x8010FF0C, {self}, running, {cone_test, {1, 0, 1}}},
@@ -35,7 +35,7 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInView) {
                   {},
                   {{cone_test, entry(1)}, {cone_test, entry(2)}, mark_drawn},
                   {{count, 3}, {draw_mask, 2}}},
-                 {"none in view",
+                 {"none in range",
                   {},
                   {cone_test, 0},
                   {cone_test, cone_test, cone_test},
@@ -47,7 +47,7 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInView) {
                  {"another state", {state, 4}, {}, {}, only()},
              });
         // Set-up: list 2 of the table, a cleared taken mask, and the first pass in the same run.
-        play({module, 0x8010FF0C, {self}, three + view + Values{{self.u8(3), 2}, {mem.u32(0x801187D4), list}}},
+        play({module, 0x8010FF0C, {self}, three + reference + Values{{self.u8(3), 2}, {mem.u32(0x801187D4), list}}},
              {{"set up",
                {taken, 0xFF},
                {cone_test, 0},
@@ -56,8 +56,8 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInView) {
     }
 }
 
-TEST(StageIItemList, AnItemIsInViewWithinTheBandAndTheCone) {
-    // The item lies (30, -40, 0) from the origin; the direction is (100, 0, 0), so the dot product is 3000.
+TEST(StageIItemList, AnItemPassesWithinTheBandAndTheCone) {
+    // The item lies (30, -40, 0) from the reference point; the direction is (100, 0, 0), so the dot product is 3000.
     const Values scene{{mem.u16(0x1F8000C0), {1000, 2000, 3000}},
                        {mem.s32(0x1F8000A0), {100, 0, 0}},
                        {list.u16(4), {1030, 1960, 3000}}};
@@ -101,7 +101,7 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
                          + placed(0, 0, -5, 6, 7) + placed(1, 1, 8, -9, 10) + placed(2, 0, 11, 12, -13);
     auto item = [](s16 x, s16 y, s16 z, int table_index) {
         return Calls{{cue, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
-                     {sprite, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
+                     {from_table, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
                      {draw, self}};
     };
     play({"stage-i-01 stage-i-02 stage-i-09", 0x8010FC70, {self}, scene},
@@ -113,10 +113,12 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
              {"no entries", {{count, 0}, {draw_mask, 7}}, {}, {}, only()},
              {"a negative count", {{count, -1}, {draw_mask, 7}}, {}, {}, only()},
          });
-    // The kind-0 block as a secondary entry: its item's sprite, then the rest of the loop.
-    play(
-        {"stage-i-09", 0x8010FD74, {}, scene + Values{{s0, self}, {s1, list + 3}, {s2, 0}, {draw_mask, 5}}},
-        {{"from the kind-0 block", {}, {}, Calls{{sprite, self, 0x8011FC38, 2}, {draw, self}} + item(11, 12, -13, 2)}});
+    // The kind-0 block as a secondary entry: its item's table entry, then the rest of the loop.
+    play({"stage-i-09", 0x8010FD74, {}, scene + Values{{s0, self}, {s1, list + 3}, {s2, 0}, {draw_mask, 5}}},
+         {{"from the kind-0 block",
+           {},
+           {},
+           Calls{{from_table, self, 0x8011FC38, 2}, {draw, self}} + item(11, 12, -13, 2)}});
 }
 
 TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
@@ -130,12 +132,12 @@ TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
 
 TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
     constexpr Place items = mem.u16(0x800BFA26), highest = mem.u16(0x800BFA24), rose = mem.u32(0x800BF854);
-    constexpr Address sound = 0x80074590, marker = 0x801133C4;
+    constexpr Address effect = 0x80074590, popup = 0x801133C4;
     const Values item = placed(0, 0, 100, -200, 300);
     constexpr Address count_item = 0x80110A98;
     const Calls counted{{count_item, frame(40) + 16},
-                        {marker, frame(40) + 16, any, with({frame(40).s16(18), {100, any, -200, any, 300}})},
-                        {sound, 17, 19, 0}};
+                        {popup, frame(40) + 16, any, with({frame(40).s16(18), {100, any, -200, any, 300}})},
+                        {effect, 17, 19, 0}};
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-08"}) {
         play(
             {module, 0x801100E4, {0, entry(0), 0}, item, {{0x80110A98, runs}}},
@@ -143,26 +145,26 @@ TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
                 {"the first",
                  {},
                  {},
-                 {count_item, {marker, any, 1}, {sound, 17, 19, 0}},
+                 {count_item, {popup, any, 1}, {effect, 17, 19, 0}},
                  only({{items, 1}, {highest, 1}, {rose, 1}})},
                 {"the position", {}, {}, counted},
                 {"to the limit",
                  {{items, 998}, {highest, 998}},
                  {},
-                 {count_item, {marker, any, 999}, sound},
+                 {count_item, {popup, any, 999}, effect},
                  only({{items, 999}, {highest, 999}, {rose, 1}})},
-                {"past the limit", {{items, 999}, {highest, 999}}, {}, {count_item, {marker, any, 999}, sound}, only()},
+                {"past the limit", {{items, 999}, {highest, 999}}, {}, {count_item, {popup, any, 999}, effect}, only()},
                 {"a new highest",
                  {{items, 5}, {highest, 5}},
                  {},
-                 {count_item, {marker, any, 6}, sound},
+                 {count_item, {popup, any, 6}, effect},
                  only({{items, 6}, {highest, 6}, {rose, 1}})},
                 {"below the highest",
                  {{items, 5}, {highest, 10}},
                  {},
-                 {count_item, {marker, any, 6}, sound},
+                 {count_item, {popup, any, 6}, effect},
                  only({items, 6})},
-                {"an item that only sounds", {entry(0).u8(3), 1}, {}, {{sound, 130, 0, 0}}, only()},
+                {"another kind: only its effect", {entry(0).u8(3), 1}, {}, {{effect, 130, 0, 0}}, only()},
             });
     }
 }

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), list = record(8), main_actor{0x800E7E80};
 constexpr Record parts[] = {record(1), record(2), record(3), record(4), record(5), record(6), record(7)};
 constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, matrix = 0x800517F8, release = 0x8007A624,
-                  machines = 0x80110D40, sound = 0x80074590, start_move = 0x80072FE0, move_done = 0x80073194,
-                  return_done = 0x8007302C;
+                  machines = 0x80110D40, resident_80074590 = 0x80074590, start_move = 0x80072FE0,
+                  move_done = 0x80073194, return_done = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), changed = self.s16(0x60), stack_count = mem.s16(0x800ED098),
                 section = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
@@ -94,7 +94,7 @@ TEST(StageIMultiPartObject, FirstMachine) {
                         {mem.u8(0x800BF839), 1},
                         {mem.u8(0x800BF80F), 2},
                         {mem.u16(0x800BF83A), 9}};
-    const Calls writes_sound{{sound, 0x17, 0, 15, 2}};
+    const Calls writes_call{{resident_80074590, 0x17, 0, 15, 2}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
              {"opens on the first entrance",
@@ -107,8 +107,8 @@ TEST(StageIMultiPartObject, FirstMachine) {
              {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
              {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
              {"resident_80073194 not done", {first, 2}, {}, {{move_done, self, parts[1]}}, only()},
-             {"+0x6A high byte 0x20", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_sound, only(writes)},
-             {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_sound, only(writes)},
+             {"+0x6A high byte 0x20", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_call, only(writes)},
+             {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_call, only(writes)},
              {"a low bit", {{first, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
              {"another kind", {{first, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
              {"main actor busy",
@@ -136,8 +136,8 @@ TEST(StageIMultiPartObject, LaterMachinesFollowTheHandshake) {
     const Values scene = linked_parts() + Values{{first, 7}, {byte_46, 1}, {handshake, 1}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
-             {"second", {signal, 1}, {}, {{sound, 0x17, 0, 15}}, only({{second, 1}, {byte_46, 0}})},
-             {"third", {signal, 2}, {}, {{sound, 0x17, 0, 15, 1}}, only({{third, 1}, {byte_46, 0}})},
+             {"second", {signal, 1}, {}, {{resident_80074590, 0x17, 0, 15}}, only({{second, 1}, {byte_46, 0}})},
+             {"third", {signal, 2}, {}, {{resident_80074590, 0x17, 0, 15, 1}}, only({{third, 1}, {byte_46, 0}})},
              {"no handshake", {{signal, 2}, {handshake, 2}}, {}, {}, only()},
              {"third done",
               {{second, 2}, {third, 1}},

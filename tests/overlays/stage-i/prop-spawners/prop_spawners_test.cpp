@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
 constexpr Address alloc = 0x80072DDC, cue = 0x8004D688, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
-                  sound = 0x80074590;
+                  resident_80074590 = 0x80074590;
 constexpr Word behaviour = 0x8011187C;
 constexpr Place behaviour_word = child.u32(0x1C), type = child.u8(3);
 
@@ -112,10 +112,10 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
                                                 {self.u16(0x84), 400},
                                                 {self.u16(0x86), 400}}}});
     play({"stage-i-01", 0x80112598, {self}, fractions},
-         {{"put at its position, the fractions kept, then its sound",
+         {{"put at its position, the fractions kept, then its call of resident_80074590",
            {},
            {},
-           {{set_up_gate, self, 12, 8}, {sound, 28, -15, -50, with({{self.s16(0x60), 0}})}},
+           {{set_up_gate, self, 12, 8}, {resident_80074590, 28, -15, -50, with({{self.s16(0x60), 0}})}},
            fractions,
            any,
            {{self.u16(0x2E), 17581},

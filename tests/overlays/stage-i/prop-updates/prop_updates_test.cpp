@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), parent = record(2);
 constexpr Address request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
-                  closing_call = 0x800517F8, sound = 0x80074590, start_move = 0x80072EFC, move_done = 0x80072F14,
-                  resident_80077EBC = 0x80077EBC, place = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B0D8 = 0x8004B0D8;
+                  closing_call = 0x800517F8, resident_80074590 = 0x80074590, start_move = 0x80072EFC,
+                  move_done = 0x80072F14, resident_80077EBC = 0x80077EBC, place = 0x8004BD64,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
 constexpr Place visible = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), section = mem.u8(0x800BF871), transition = mem.u8(0x800BF80F),
@@ -32,10 +32,14 @@ TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
          });
 }
 
-TEST(PropTriggers, SoundAtOnce) {
+TEST(PropTriggers, CallsAtOnce) {
     play({"stage-i-02", 0x80111F94, {self}},
          {
-             {"first run", {}, {}, {{sound, 132, 0, 0}, {closing_call, self}}, only({{state, 1}, {visible, 1}})},
+             {"first run",
+              {},
+              {},
+              {{resident_80074590, 132, 0, 0}, {closing_call, self}},
+              only({{state, 1}, {visible, 1}})},
              {"later runs", {state, 1}, {}, {{closing_call, self}}, only({visible, 1})},
          });
 }
@@ -75,7 +79,7 @@ TEST(PropTriggers, IdByTheItemCountersHighFlag) {
              {"no new highest count",
               {},
               {request, linked},
-              {{request, 52, 3}, {sound, 132, 0, 0}, resident_8004FB20, {closing_call, self}},
+              {{request, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {closing_call, self}},
               only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
              {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
              {"no record yet",
@@ -184,16 +188,16 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
     }
 }
 
-TEST(PropUpdates, SinkerSoundsAtFourteenAndFortyWhileItWaits) {
-    const Calls sounded{{sound, 28, -15, -50}, {closing_call, self}};
+TEST(PropUpdates, SinkerCuesAtFourteenAndFortyWhileItWaits) {
+    const Calls cued{{resident_80074590, 28, -15, -50}, {closing_call, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
              {"at 40 the counter restarts",
               {run_counter, 40},
               {},
-              sounded,
+              cued,
               only({{run_counter, 1}, {z, 490}, {visible, 1}})},
-             {"at 14", {run_counter, 14}, {}, sounded, only({{run_counter, 15}, {z, 490}, {visible, 1}})},
+             {"at 14", {run_counter, 14}, {}, cued, only({{run_counter, 15}, {z, 490}, {visible, 1}})},
              {"otherwise it only counts",
               {run_counter, 5},
               {},
@@ -224,7 +228,7 @@ TEST(PropUpdates, FlowControllerEntersTheSinkerAtItsSecondTest) {
              {"at 40",
               {v1, 40},
               {},
-              {{sound, 28, -15, -50}, {closing_call, self}},
+              {{resident_80074590, 28, -15, -50}, {closing_call, self}},
               {{run_counter, 1}, {z, 490}, {visible, 1}}},
              {"otherwise",
               {{v1, 7}, {run_counter, 7}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), main_actor{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, sound = 0x80074590, matrix = 0x800517F8,
-                  show = 0x80077EBC, follow = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
+constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_80074590 = 0x80074590,
+                  matrix = 0x800517F8, show = 0x80077EBC, follow = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624, request = 0x8007E038,
                   resident_80074BF8 = 0x80074BF8, begin = 0x8004FB20, listed_parts = 0x8011133C,
                   start_shut = 0x80072EFC, shut = 0x80072F14;
@@ -54,7 +54,7 @@ TEST(StageIProps, SetUpByType) {
             {"fixed position",
              {{type, 5}, {self.u16(0x54), {1, 2, 3}}, {counter, 5}},
              {},
-             {{set_up_gate, self, 12, 8}, {sound, 28, -15, -50}},
+             {{set_up_gate, self, 12, 8}, {resident_80074590, 28, -15, -50}},
              only(
                  {{life, 1}, {self.s16(0x2E), {17581, 0, -1472, 0, 7641}}, {self.u16(0x54), {0, 0, 0}}, {counter, 0}})},
             {"overlay table entry 1",
@@ -135,7 +135,7 @@ TEST(StageIProps, FallingProp) {
 TEST(StageIProps, SinkingPropCuesAtFourteenAndForty) {
     const Values running{{life, 1}, {type, 5}, {self.s16(0x36), 100}};
     const Values sunk{{shown, 1}, {self.s16(0x36), 90}};
-    const Calls cue{{sound, 28, -15, -50}, {matrix, self}};
+    const Calls cue{{resident_80074590, 28, -15, -50}, {matrix, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
              {"counts", {counter, 13}, {}, {{matrix, self}}, only(sunk + Values{counter, 14})},
@@ -194,11 +194,11 @@ TEST(StageIProps, EventTriggersByMode) {
               {request, linked},
               {{request, 51, 3}, {resident_80074BF8, 12}, begin, {matrix, self}},
               only(started + Values{self.u32(0x14), linked})},
-             {"cue", {mode, 2}, {}, {{sound, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {shown, 1}})},
+             {"cue", {mode, 2}, {}, {{resident_80074590, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {shown, 1}})},
              {"no new highest count",
               {mode, 3},
               {request, linked},
-              {{request, 52, 3}, {sound, 132, 0, 0}, begin, {matrix, self}},
+              {{request, 52, 3}, {resident_80074590, 132, 0, 0}, begin, {matrix, self}},
               only(started + Values{self.u32(0x14), linked})},
              {"a new highest count",
               {{mode, 3}, {mem.u32(0x800BF854), 1}},
@@ -259,7 +259,7 @@ TEST(StageIProps, FollowsThenRises) {
              {"cues on its fourth run",
               {counter, 3},
               {},
-              {{sound, 42, 14, 0}, {sound, 15, 3, 0}, {matrix, self}},
+              {{resident_80074590, 42, 14, 0}, {resident_80074590, 15, 3, 0}, {matrix, self}},
               only(moved + Values{counter, 4})},
              {"no cue after", {counter, 4}, {}, {{matrix, self}}, only(moved + Values{counter, 5})},
              {"gone at step 8 and still moves",

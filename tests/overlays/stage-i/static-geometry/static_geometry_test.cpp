@@ -6,14 +6,15 @@ namespace {
 constexpr Record list = record(0), grid = record(1), table = record(4);
 constexpr Place count = list.u8(6);
 constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, rotation_from_view = 0x80051B34;
-constexpr Place stretch = mem.u8(0x800BF871), range = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place progress_byte = mem.u8(0x800BF871), range = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
-TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
-    // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn tilt pulls all three back
+TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
+    // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn pitch pulls all three back
     // by 3200 along the heading, whichever way it goes.
-    const Values view = {{view_x, 6400}, {view_z, 1280}, {pitch, 1024}, {half_angle, 364}, {stretch, 4}, {count, 9}};
+    const Values view = {{view_x, 6400},    {view_z, 1280},     {pitch, 1024},
+                         {half_angle, 364}, {progress_byte, 4}, {count, 9}};
     const Calls ahead = {
         {math::sin, 3732}, {math::cos, 3732},
         {math::sin, 364},  {math::cos, 364},
@@ -21,15 +22,15 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
         {math::cos, 0},    {cover, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
     play({"stage-i-01 stage-i-09", 0x80116B9C, {list}, view},
          {
-             {.name = "tilted",
+             {.name = "pitched",
               .answers = {{math::sin, {-2048, 2048, 4096, 0}}, {math::cos, 4096}},
               .calls = ahead,
               .holds = {{range, 10240}, {half_angle, 364}, {count, 0}}},
-             {.name = "tilted the other way, in a later stretch",
-              .given = {stretch, 200},
+             {.name = "pitched the other way, at a higher progress byte",
+              .given = {progress_byte, 200},
               .answers = {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, 4096}},
               .calls = ahead},
-             // Without a tilt nothing is pulled back; -639 to 639 fall into cell 0, -640 and 640 one cell on.
+             // Without a pitch nothing is pulled back; -639 to 639 fall into cell 0, -640 and 640 one cell on.
              {.name = "level",
               .given = {{view_x, -639}, {view_z, 639}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
@@ -50,9 +51,9 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
                         {math::sin, -100},
                         {math::cos, -100},
                         cover}},
-             // Before the fourth stretch the list is emptied and nothing else happens.
+             // Below 4 in the progress byte the list is emptied and nothing else happens.
              {.name = "held back",
-              .given = {{stretch, 3}, {range, 77}},
+              .given = {{progress_byte, 3}, {range, 77}},
               .calls = {},
               .holds = only({count, 0}),
               .result = 1,

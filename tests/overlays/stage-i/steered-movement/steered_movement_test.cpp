@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address motion_step = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14,
+constexpr Address motion_step = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
                   resident_8004ED94 = 0x8004ED94, approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674,
                   pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
@@ -55,21 +55,21 @@ TEST(SteeredMovement, SteeringFrame) {
     };
     play({"stage-i-01", 0x8010EB6C, {self}, base},
          {
-             {.name = "reads the controller; sound 128 on every eighth frame",
+             {.name = "reads the controller; resident_80074590 (128) on every eighth frame",
               .answers = moves_to(0x1401),
               .calls = {{motion_step, self},
                         {input, self},
                         {pace, self},
                         {move, self, 1},
                         {change_state, self, 232, 4},
-                        {sound, 128, 0, 0}},
+                        {resident_80074590, 128, 0, 0}},
               .holds = {{report_x, 0xFFEC}, {report_z, 0}, {v0, 0xFFFFFFEC}}},
-             {.name = "walks at the cruise speed and below; no sound 128 off the eighth frame",
+             {.name = "walks at the cruise speed and below; no resident_80074590 (128) off the eighth frame",
               .given = {pacing, 9},
               .answers = moves_to(0x1400),
               .calls =
                   {{motion_step, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
-             {.name = "no sound 128 at a standstill",
+             {.name = "no resident_80074590 (128) at a standstill",
               .answers = moves_to(0),
               .calls =
                   {{motion_step, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
@@ -136,7 +136,7 @@ TEST(SteeringStep, Steering) {
               .calls = {{approach, 2560, 0, 48}}},
              {.name = "1537 is behind: a turn-round from three quarters of the profile speed",
               .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel, 0x55}},
-              .calls = {{sound, 129, 0, 0}},
+              .calls = {{resident_80074590, 129, 0, 0}},
               .holds = {{walk, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
              {.name = "2559 is behind; below three quarters it slows and turns, and the walk mode stays",
               .given = {{direction, 80}, {heading, 1}, {speed, 0x11FF}, {walk, 2}},
@@ -181,7 +181,10 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
                           {heading, 1}};
         play({"stage-i-01", pace, {self}, base},
              {
-                 {.name = "at", .given = {speed, quarter}, .calls = {{sound, 129, 0, 0}}, .holds = {walk, 4}},
+                 {.name = "at",
+                  .given = {speed, quarter},
+                  .calls = {{resident_80074590, 129, 0, 0}},
+                  .holds = {walk, 4}},
                  {.name = "below", .given = {speed, quarter - 1}, .calls = {{approach, 2560, 1, 48}}},
              });
     }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Address motion_step = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, spawn = 0x8003116C,
-                  idle = 0x8005A39C, turn_pose = 0x80054E80, input = 0x8010C160, steer = 0x8010B760,
+constexpr Address motion_step = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
+                  spawn = 0x8003116C, idle = 0x8005A39C, turn_pose = 0x80054E80, input = 0x8010C160, steer = 0x8010B760,
                   effect_timer = 0x8010BD54, action_check = 0x8010BEF8, probe = 0x8010C4C4, move = 0x8010C674;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
@@ -34,7 +34,7 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
                  {.name = "a thud above",
                   .given = {fall, 0x1401},
                   .answers = landed,
-                  .calls = {etc, probe, etc, {sound, 3, 0, 0}, etc},
+                  .calls = {etc, probe, etc, {resident_80074590, 3, 0, 0}, etc},
                   .holds = {fall, 0}},
                  {.name = "rising", .given = {fall, -0x100}, .answers = landed, .holds = {fall, 0}},
                  {.name = "falls to the top speed", .given = {fall, 0x3AA0}, .holds = {fall, 0x3E00}},
@@ -58,11 +58,11 @@ TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
                         load(contact), load(fall), etc, store(fine_y), load(walk_frames), store(walk_frames, 4), etc}},
           {.name = "the first sequence's set-up",
            .given = {sub_state, 0},
-           .accesses = {etc, sound, load(sub_state), store(walk_frames, 30), store(step, 0), store(timer, 7),
-                        store(alternate, 0), store(sub_state, 1), etc}},
+           .accesses = {etc, resident_80074590, load(sub_state), store(walk_frames, 30), store(step, 0),
+                        store(timer, 7), store(alternate, 0), store(sub_state, 1), etc}},
           {.name = "the second sequence's set-up",
            .given = {sub_state, 2},
-           .accesses = {etc, sound, load(sub_state), store(timer, 30), store(sub_state, 3)}}});
+           .accesses = {etc, resident_80074590, load(sub_state), store(timer, 30), store(sub_state, 3)}}});
 }
 
 TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
@@ -203,7 +203,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
               .calls = {{0x80053D90, self},
                         {0x80054198, self},
                         {change_state, self, 0xE0, 4},
-                        {sound, 0x3A, 0, 0},
+                        {resident_80074590, 0x3A, 0, 0},
                         {steer, with({{direction, 0x15}, {level, 3}})},
                         {turn_pose, self, 0},
                         {move, self, 0},
@@ -230,7 +230,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
               .holds = {{walk_frames, 0}, {state, 0}, {sub_state, 0}}},
              {.name = "second sequence set-up",
               .given = {{sub_state, 2}, {phase, 3}},
-              .calls = {0x80053D90, 0x80054198, {change_state, self, 0xDF, 4}, {sound, 0x3A, 0, 0}},
+              .calls = {0x80053D90, 0x80054198, {change_state, self, 0xDF, 4}, {resident_80074590, 0x3A, 0, 0}},
               .holds = only({{done, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
              {.name = "second sequence counting",
               .given = {{sub_state, 3}, {timer, 2}},

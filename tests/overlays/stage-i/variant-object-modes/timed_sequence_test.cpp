@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1), requested = record(2), made = record(3);
-constexpr Address request = 0x8007E038, spawn = 0x80111E0C, sound = 0x80074590, prompt = 0x80110764,
+constexpr Address request = 0x8007E038, spawn = 0x80111E0C, resident_80074590 = 0x80074590, prompt = 0x80110764,
                   answer_2_setter = 0x80110A34, answer_3_setter = 0x80110A68;
 constexpr Place state = self.u8(7), spawned_word = self.u32(0x10), requested_word = self.u32(0x14),
                 pause = self.u16(0x40), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
@@ -75,9 +75,13 @@ TEST(TimedSequence, OutcomesAndCountdown) {
             {"countdown mark at 150",
              {countdown, 151},
              {},
-             {{sound, 131, 0, 0}},
+             {{resident_80074590, 131, 0, 0}},
              only({{pause, 49}, {countdown, 150}})},
-            {"countdown mark at 30", {countdown, 31}, {}, {{sound, 131, 0, 0}}, only({{pause, 49}, {countdown, 30}})},
+            {"countdown mark at 30",
+             {countdown, 31},
+             {},
+             {{resident_80074590, 131, 0, 0}},
+             only({{pause, 49}, {countdown, 30}})},
             {"no countdown mark at 0", {countdown, 1}, {}, {}, only({{pause, 49}, {countdown, 0}})},
             {"no countdown mark at 180", {countdown, 181}, {}, {}, only({{pause, 49}, {countdown, 180}})},
             {"no countdown mark off the second", {countdown, 62}, {}, {}, only({{pause, 49}, {countdown, 61}})},
