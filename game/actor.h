@@ -168,8 +168,10 @@ struct ReleasingParent : Actor {
 struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ref_heading
     FIELD(s16, path_slope, 0x62)    // from ground_slope
-    FIELD(u8, reversed, 0xBE)       // 1: it travels against path_heading
-    FIELD(u8, airborne, 0xBF)
+    FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
+    FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O's texts call it
+    FIELD(u8, byte_BF, 0xBF)        // each kind's own
+    FIELD(u8, movement_mode, 0xBF)  // stage A's texts: 0 on the floor, nonzero in the air
 };
 
 /// A short-lived visual. It has an actor's head, but a whole-unit position.

@@ -55,7 +55,7 @@ Answer set_up() {
             self->level_y() = -7232;
             self->fall_x() = 9708;
             self->resurfaces() = true;
-            self->reversed() = false;
+            self->facing_flag() = false;
             flags = ActorFlag::dealt_with;
         } else {
             BLOCK(0x8012EFF4, 12);
@@ -66,7 +66,7 @@ Answer set_up() {
             JOIN(0x8012F030, 8);
             self->speed() = -speed;
             self->level_y() = -3072;
-            self->reversed() = true;
+            self->facing_flag() = true;
             self->fall_x() = 8020;
             self->resurfaces() = false;
             flags = ActorFlag::active;

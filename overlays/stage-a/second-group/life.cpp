@@ -28,7 +28,7 @@ void start_running() {
     self->contact() = 0;
     self->turn_code() = 0;
     self->dive_mark() = false;
-    self->airborne() = Air::none;
+    self->movement_mode() = Air::none;
     self->airborne_flag() = false;
     self->re_hop() = false;
     self->rotation_x() = 0;

@@ -33,7 +33,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->heading() = followed->heading();
     self->part_0()->angle_0C() = followed->part_0()->angle_0C();
     self->path_heading() = followed->path_heading();
-    self->reversed() = followed->reversed();
+    self->facing_flag() = followed->facing_flag();
     self->flag_BF() = followed->flag_BF();
     return followed;
 }

@@ -47,9 +47,9 @@ void make_home_here() {
 /// Like turn_round, but the direction byte is read before the heading is stored.
 void face_the_other_way() {
     const s16 heading = ref_heading;
-    const u8 reversed = self->reversed();
+    const u8 reversed = self->facing_flag();
     self->heading() = opposite(heading);
-    self->reversed() = reversed ^ 1;
+    self->facing_flag() = reversed ^ 1;
 }
 
 Answer set_up() {

@@ -56,7 +56,7 @@ Answer type_27_meets() {
                     return continue_at(set_contact_flag);
             }
             BLOCK(0x8010EB98, 3);
-            side = actor->reversed();
+            side = actor->side_flag();
         }
         END_JUMP
     turn:

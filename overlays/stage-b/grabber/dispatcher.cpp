@@ -152,7 +152,7 @@ void set_start_values(Ptr<Grabber> self) {
     self->sequence_phase() = 0;
     const bool reversed = is_enlarged(self);
     const u16 along = ref_heading;
-    self->reversed() = reversed;
+    self->side_flag() = reversed;
     self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
     if (starts_high(self)) {

@@ -29,7 +29,7 @@ Answer measure_turn(Ref<Grabber> self) {
 
     SECTION(0x8012E360) {
         CALL(resident_turn_direction(a0, a1, 1), 0x8012E360, 4);
-        self->reversed() = !same_way;
+        self->side_flag() = !same_way;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;

@@ -98,7 +98,7 @@ Answer turn_mode_4() {
             }
         }
         BLOCK(0x80111910, 3);
-        turn_code = first->reversed() + 2;
+        turn_code = first->side_flag() + 2;
     turn:
         JOIN(0x8011191C, 1);
         first->turn_code() = turn_code;

@@ -73,7 +73,7 @@ Answer three_calls(bool in_air) {
 Answer step_0_start() {
     SECTION(0x80130390) {
         CALL(resident_80042354(1, 1), 0x80130390, 6);
-        self->reversed() = true;
+        self->side_flag() = true;
         RUN(0x801303A8, 0x801303B4, request_motion(motion_106, 0));
         BLOCK(0x801303C4, 11);
         self->speed() = main_actor->speed() + speed_offset;
@@ -329,7 +329,7 @@ Answer relocate() {
         self->vertical_offset() = 128;
         self->height() = 256;
         self->y() = relocation_y;
-        self->reversed() = true;
+        self->side_flag() = true;
         self->vertical_speed() = 0;
         self->fall_acceleration() = 384;
         CALL(resident_8004130C(self, false), 0x80130DE0, 4);

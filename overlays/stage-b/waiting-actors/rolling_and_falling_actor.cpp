@@ -92,7 +92,7 @@ Answer set_up() {
         self->contact() = 0;
         self->turn_code() = 0;
         self->start_flags() = 0;
-        self->airborne() = 0;
+        self->byte_BF() = 0;
         return done();
     }
 }
@@ -146,7 +146,7 @@ Answer roll() {
         if (!self->contact()) {
             BLOCK(0x80122248, 8);
             self->vertical_speed() = first_fall_speed;
-            self->airborne() = 2;
+            self->byte_BF() = 2;
             ++self->sub_state();
             self->fall_spin_rate() = self->speed();
         }

@@ -59,7 +59,7 @@ Answer set_up() {
         self->linked_effect() = effect;
         self->time_left() = lifetime;
         CALL(resident_80041AC0(self), 0x80117DC0, 4);
-        reversed = self->reversed();
+        reversed = self->side_flag();
         if (!reversed) {
             BLOCK(0x80117DD0, 4);
             self->speed() = travel_speed;
@@ -119,7 +119,7 @@ Answer end() {
         if (self->end_cause() != met_something) return done();
         BLOCK(0x80117EC8, 4);
         heading = self->path_heading();
-        if (self->reversed()) {
+        if (self->side_flag()) {
             BLOCK(0x80117ED8, 1);
             heading = heading + 0x800;
         }

@@ -19,7 +19,7 @@ void reset_motion() {
     self->pause_flag() = 0;
     self->countdown() = start_countdown;
     self->pause_timer() = 0;
-    self->airborne() = 0;
+    self->byte_BF() = 0;
     self->rotation_x() = 0;
     self->heading() = 0;
     self->spin() = 0;

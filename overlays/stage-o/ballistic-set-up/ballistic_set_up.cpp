@@ -47,7 +47,7 @@ Answer set_up_ballistic_object() {
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;
-        self->airborne() = 0;
+        self->byte_BF() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
@@ -88,7 +88,7 @@ Answer set_up_ballistic_object() {
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
         self->fall_speed() = fixed_vertical_speed;
-        if (self->reversed() == 0) goto forward;
+        if (self->facing_flag() == 0) goto forward;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));
         goto scale;
@@ -105,7 +105,7 @@ Answer set_up_ballistic_object() {
 
     from_table:
         BLOCK(0x80117D90, 6);
-        if (self->reversed() != 0) goto negated;
+        if (self->facing_flag() != 0) goto negated;
         BLOCK(0x80117DA8, 7);
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];

@@ -158,12 +158,12 @@ Answer held() {
             if ((reference_z = ref_position->z()) < hand_over_line) {
                 BLOCK(0x80114030, 6);
                 self->z() = reference_z + hand_over_gap;
-                self->reversed() = 1;
+                self->side_flag() = 1;
                 main_actor->z() = u16(main_actor->z()) - hand_over_gap;
             } else {
                 BLOCK(0x80114048, 7);
                 self->z() = reference_z - hand_over_gap;
-                self->reversed() = 0;
+                self->side_flag() = 0;
                 main_actor->z() = u16(main_actor->z()) + hand_over_gap;
             }
             JOIN(0x80114064, 10);
