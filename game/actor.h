@@ -107,7 +107,7 @@ struct Actor : Record {
     TABLE(s16, script_extra, 0x64)  // four, from an extended entry
     FIELD(u32, script_entry, 0x6C)
     FIELD(u8, sequence_status, 0x70)
-    FIELD(u8, script_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     TABLE(s16, script_argument, 0x72)  // three
     FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).

@@ -129,7 +129,7 @@ Answer first_follow_up_body() {
     ROUTINE(0x80120508, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_scripts[self->form()]), 0x80120544, 4);
         self->state() = closing;
@@ -149,7 +149,7 @@ Answer second_follow_up_body() {
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120584, 4);
         if (u32(form = self->form()) >= 2) goto answered;
         BLOCK(0x80120594, 3);
