@@ -99,7 +99,7 @@ Answer fly() {
             RUN(0x8012F778, 0x8012F7D8, test_impact());
             if (passed()) {
                 JOIN(0x8012F7DC, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done();
             }
         }

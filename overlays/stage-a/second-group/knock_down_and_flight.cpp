@@ -89,7 +89,7 @@ Answer land() {
             BLOCK(0x801342F4, 1);
         finish_it:
             JOIN(0x801342F8, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done(false);
         }
         PASS(0x80134300, 1, self->variant() <= last_kept_variant);
@@ -322,7 +322,7 @@ Answer fly() {
                 BLOCK(0x801347AC, 4);
                 RUN(0x801347BC, 0x801347C8, cue_effects(self));
                 BLOCK(0x801347D0, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done();
             }
         }

@@ -182,7 +182,7 @@ Answer flight() {
                 CALL(cue_effect_at(self->position()), 0x80138244);
             }
             BLOCK(0x80138244, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
     gravity:
@@ -264,7 +264,7 @@ Answer attached_object_behaviour_body() {
                 BLOCK(0x80138088, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013827C, 2);
             CALL(release_actor(self), 0x80138284);
         }

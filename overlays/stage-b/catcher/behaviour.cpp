@@ -113,7 +113,7 @@ Answer set_up() {
                 CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
                 if (kind_13_record) place_kind_13_record(kind_13_record);
             }
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012BD38, 20);
@@ -338,7 +338,7 @@ Answer outcome_phase() {
         CASE(0x8012C4F8, 4) {
             CALL(test_for_end(self, 0, 0), 0x8012C508, 4);
             if (ended) {
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto draw;
             }
             self->state() = OutcomePhase::side_matched;
@@ -370,7 +370,7 @@ Answer behave() {
         WHEN(Life::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
         WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, active_state());
         WHEN(Life::state_2) RUN(0x8012C344, 0x8012C630, outcome_phase());
-        WHEN(Life::released) CALL(release_actor(self), 0x8012C640);
+        WHEN(Life::ending) CALL(release_actor(self), 0x8012C640);
         BLOCK(0x8012C640, 6);
         return frame.ret();
     }

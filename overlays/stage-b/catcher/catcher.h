@@ -204,7 +204,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
 
 inline void fade_step(Ptr<Catcher> self) {
     constexpr int step = 256;
-    if (u16(self->part(0)->scale_y() -= step) <= step) self->main_state() = Life::released;
+    if (u16(self->part(0)->scale_y() -= step) <= step) self->main_state() = Life::ending;
 }
 
 // ---- the main actor ----

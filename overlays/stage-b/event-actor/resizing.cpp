@@ -240,7 +240,7 @@ Answer hand_off() {
             CALL(play_sound(sound_139, 0, 0), 0x8013370C);
         }
         BLOCK(0x8013370C, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }

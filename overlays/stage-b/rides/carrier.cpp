@@ -289,7 +289,7 @@ Answer build(Ref<Carrier> self) {
         self->part_count() = carrier_parts;
         if (object_stack_count < carrier_parts) {
             BLOCK(0x8011F468, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011F470, 16);
@@ -371,7 +371,7 @@ Answer carrier() {
             BLOCK(0x8011F5D0, 2);
             self->contact() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011F5D8, 2);
             CALL(release_actor(self), 0x8011F5E0);
         }

@@ -65,7 +65,7 @@ Answer drive() {
         goto epilogue;
     late:
         BLOCK(0x8012C95C, 3);
-        if (v1 == Life::released) goto ended;
+        if (v1 == Life::ending) goto ended;
         BLOCK(0x8012C968, 2);
         goto epilogue;
 
@@ -76,7 +76,7 @@ Answer drive() {
         BLOCK(0x8012C980, 4);
         if (turned_entry_progress != progress_done) goto count_parts;
         BLOCK(0x8012C990, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
     count_parts:
         BLOCK(0x8012C99C, 11);
@@ -84,7 +84,7 @@ Answer drive() {
         self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_parts;
         BLOCK(0x8012C9C8, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
     take_parts:
         BLOCK(0x8012C9D4, 21);

@@ -122,7 +122,7 @@ Answer behave() {
         expected = Life::state_2;
         if (state == expected) goto back;
         BLOCK(0x80136998, 3);
-        expected = Life::released;
+        expected = Life::ending;
         if (state == expected) goto release;
         BLOCK(0x801369A4, 2);
         goto back;
@@ -131,7 +131,7 @@ Answer behave() {
         BLOCK(0x801369AC, 5);
         if (object_stack_count >= strip_parts) goto take;
         BLOCK(0x801369C0, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto back;
     take:
         BLOCK(0x801369CC, 12);

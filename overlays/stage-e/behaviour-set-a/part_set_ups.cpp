@@ -21,7 +21,7 @@ constexpr u8 raised_draw_mode = 240, carrier_draw_mode = 14;
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
 /// Refused for want of parts: the count stays stated and the object ends.
-void refuse(Ptr<SetObject> self) { self->main_state() = Life::released; }
+void refuse(Ptr<SetObject> self) { self->main_state() = Life::ending; }
 
 /// Type 0: two parts at a scale of 5376. Answers 1, or 0 when refused.
 Answer set_up_two_parts() {

@@ -161,11 +161,11 @@ Answer take_parts() {
         self->part_count() = u8(count);
         {
             const bool too_few = object_stack_count < s32(count);
-            v0 = Life::released;
+            v0 = Life::ending;
             if (!too_few) goto take;
         }
         BLOCK(0x80126AD4, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto finish;
     take:
         BLOCK(0x80126ADC, 23);

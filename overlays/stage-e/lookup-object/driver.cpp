@@ -29,7 +29,7 @@ Answer lookup_object() {
         BLOCK(0x80120334, 3);
         if (life == Life::state_2) goto leave;
         BLOCK(0x80120340, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8012034C, 2);
         goto leave;
 

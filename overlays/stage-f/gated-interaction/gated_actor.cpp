@@ -28,7 +28,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x80120DA4, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80120DB0, 2);
         goto finish;
 

@@ -48,7 +48,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x8012213C, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80122148, 2);
         goto finish;
 

@@ -54,7 +54,7 @@ Answer behave() {
             self->part_count() = parts;
             if (object_stack_count < parts) {
                 BLOCK(0x801195EC, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x801195F8, 11);
@@ -201,7 +201,7 @@ Answer behave() {
             ALSO(0x801199A4);
             END_JUMP
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011999C, 2);
             CALL(release_actor(self), 0x801199A4);
         }

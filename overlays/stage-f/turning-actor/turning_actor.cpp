@@ -58,7 +58,7 @@ Answer dispatch() {
 
     later_states:
         BLOCK(0x8011E17C, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011E188, 2);
         goto done;
 
@@ -238,7 +238,7 @@ Answer finish_cycle_body() {
         BLOCK(0x8011E3A0, 3);
         if (progress != last_progress) return leave(0x8011E3BC);
         BLOCK(0x8011E3AC, 4);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return ret();
     }
 }

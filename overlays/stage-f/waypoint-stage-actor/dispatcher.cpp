@@ -127,7 +127,7 @@ Answer behave() {
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             goto release;
         }
         goto leave;

@@ -58,7 +58,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A608, 5) {
             present_latch = 1;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         ALSO(0x8012A588);
         ALSO(0x8012A61C);

@@ -36,7 +36,7 @@ Answer drive() {
         RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;
@@ -190,7 +190,7 @@ Answer finish_sequence_body() {
 
     end:
         BLOCK(0x801206E4, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
 
     back_to_waiting:

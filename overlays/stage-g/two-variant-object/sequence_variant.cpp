@@ -227,7 +227,7 @@ Answer act_on_mode_body() {
 
     end:
         BLOCK(0x8011C7C0, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     face:
         JOIN(0x8011C7C4, 2);
         mode = self->mode();

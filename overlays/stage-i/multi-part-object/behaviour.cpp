@@ -70,7 +70,7 @@ Answer run_object() {
         RUN(0x801110A0, 0x801110CC, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto done;
 
     set_up:
@@ -79,7 +79,7 @@ Answer run_object() {
         self->part_count() = count;
         if (object_stack_count < s32(count)) {
             BLOCK(0x8011110C, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto done;
         }
         BLOCK(0x80111114, 19);

@@ -115,7 +115,7 @@ Answer end() {
 
     SECTION(0x80117EB4) {
         BLOCK(0x80117EB4, 5);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         if (self->end_cause() != met_something) return done();
         BLOCK(0x80117EC8, 4);
         heading = self->path_heading();
@@ -146,7 +146,7 @@ Answer type_210_behaviour() {
             RUN(0x80117E00, 0x80117EA0, travel());
         }
         WHEN(Life::state_2) RUN(0x80117EB4, 0x80117F0C, end());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117F14, 2);
             CALL(release_actor(self), 0x80117F1C);
         }

@@ -340,7 +340,7 @@ Answer rolling_object_behaviour_body() {
             goto shown;
         last_step:
             BLOCK(0x80117548, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             JOIN(0x8011754C, 2);
             goto shown;
         shown:
@@ -352,7 +352,7 @@ Answer rolling_object_behaviour_body() {
             CALL(resident_800518FC(self), 0x80117568, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117570, 4);
             if (self->variant() == RollingVariant::free) {
                 BLOCK(0x80117580, 4);

@@ -88,7 +88,7 @@ Answer run_ballistic_object() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto burst;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto finish;
 
     set_up:

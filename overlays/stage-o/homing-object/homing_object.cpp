@@ -141,7 +141,7 @@ Answer run_homing_object() {
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto release;
-        WHEN(Life::released) goto end;
+        WHEN(Life::ending) goto end;
         else goto leave;
 
     set_up:
@@ -319,7 +319,7 @@ Answer run_homing_object() {
     refused:
     released:
         BLOCK(0x80118A0C, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
 
     end:

@@ -58,7 +58,7 @@ Answer scheduled_spawner() {
         PASS(0x8013877C, 4, state == Life::set_up);
         PASS(0x8013878C, 2, false);
         PASS(0x80138794, 2, state >= Life::state_2);
-        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::released);
+        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::ending);
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
@@ -70,7 +70,7 @@ Answer scheduled_spawner() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x801387C8, 3);
