@@ -59,9 +59,9 @@ struct PartDescription : PartPlacement {
 struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
     NESTED(MatrixRow, rotation, 8)
-    FIELD(s16, pitch, 8)
+    FIELD(s16, angle_08, 8)
     FIELD(s16, heading, 10)
-    FIELD(s16, roll, 12)
+    FIELD(s16, angle_0C, 12)
     FIELD(s16, model, 14)  // the index of its model in the models that the list goes with
 };
 

@@ -105,9 +105,9 @@ Answer drive() {
         part->offset_x() = entry->offset_x();
         part->offset_y() = entry->offset_y();
         part->offset_z() = entry->offset_z();
-        part->angle_08() = entry->pitch();
+        part->angle_08() = entry->angle_08();
         part->heading() = entry->heading();
-        part->angle_0C() = entry->roll();
+        part->angle_0C() = entry->angle_0C();
         part->mesh() = resource_base + at<u32>(resource_base + 4 + 4 * entry->model());
         ++entry;
         slot = slot + 4;

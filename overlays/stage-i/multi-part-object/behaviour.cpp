@@ -36,11 +36,11 @@ void place_part() {
     part->offset_y() = y;
     const s16 z = entry->offset_z();
     part->offset_z() = z;
-    const s16 pitch = entry->pitch();
+    const s16 pitch = entry->angle_08();
     part->angle_08() = pitch;
     const s16 heading = entry->heading();
     part->heading() = heading;
-    const s16 roll = entry->roll();
+    const s16 roll = entry->angle_0C();
     part->angle_0C() = roll;
 }
 

@@ -33,9 +33,9 @@ void describe_part(Ptr<Part> part) {
     part_in_slot()->offset_x() = description->offset_x();
     part_in_slot()->offset_y() = description->offset_y();
     part_in_slot()->offset_z() = description->offset_z();
-    part_in_slot()->angle_08() = description->pitch();
+    part_in_slot()->angle_08() = description->angle_08();
     part_in_slot()->heading() = description->heading();
-    part_in_slot()->angle_0C() = description->roll();
+    part_in_slot()->angle_0C() = description->angle_0C();
 }
 
 Answer run_object() {
