@@ -194,6 +194,7 @@ struct EffectActor : Record {
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
     FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
+    FIELD(s16, draw_bias, 0x32)   // the same, as stage Z's texts call it
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
 };

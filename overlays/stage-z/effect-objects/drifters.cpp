@@ -76,7 +76,7 @@ Answer rising_drifter() {
             self->levels() = even_levels;
             self->phase() = 0;
             self->byte_29() = 0;
-            self->depth_bias() = depth_offset;
+            self->draw_bias() = depth_offset;
             CALL(resident_rand(), 0x80137788, 5);
             angle = lowest_angle + (random & angle_spread_mask);
             self->turn() = 0;
@@ -169,7 +169,7 @@ Answer level_drifter() {
             self->value_44() = 0;
             self->swell_phase() = 0;
             self->byte_29() = 0;
-            self->depth_bias() = depth_offset;
+            self->draw_bias() = depth_offset;
             CALL(resident_rand(), 0x80137AD8, 2);
             angle = random;
             CALL(resident_rand(), 0x80137AE0, 6);

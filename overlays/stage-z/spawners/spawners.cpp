@@ -8,7 +8,7 @@ constexpr s32 made_depth_offset = -300, made_bias = -30;
 
 /// A made record starts at `position` with the three angles of `rotation`, and gets bit 7 of its +0x28.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
-    made->depth_bias() = made_depth_offset;
+    made->draw_bias() = made_depth_offset;
     made->x() = position->x();
     made->y() = position->y();
     made->z() = position->z();
