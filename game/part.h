@@ -49,10 +49,10 @@ struct PartPlacement : Record {
     FIELD(s16, offset_z, 6)
 };
 
-/// An entry that also names the part's model.
+/// An entry that also gives the id that set_part_id hands the part.
 struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
-    FIELD(s16, model, 8)
+    FIELD(s16, id, 8)
 };
 
 /// An entry that also gives the part's turn, and names its model last.

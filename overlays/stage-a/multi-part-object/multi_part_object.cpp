@@ -386,7 +386,7 @@ Answer set_up(Ref<MultiPartObject> self) {
                 slot->part(0)->angle_08() = 0;
                 slot->part(0)->heading() = 0;
                 slot->part(0)->angle_0C() = 0;
-                a2 = description->model();
+                a2 = description->id();
                 ++description;
                 CALL(set_part_id(slot->part(0), set_up_argument, a2), 0x8011D2A4, 5);
                 slot += 4;

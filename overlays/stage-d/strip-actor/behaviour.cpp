@@ -157,7 +157,7 @@ Answer behave() {
         part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();
         part_at_link<StripPart>(link)->pitch_and_heading() = 0;
         part_at_link<StripPart>(link)->roll_and_spare() = 0;
-        a2 = layout->model();  // read before the part's word
+        a2 = layout->id();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
         a1 = set_up_argument;
         CALL(set_part_id(), 0x80136A7C, 6);

@@ -178,7 +178,7 @@ Answer set_up_carrier_parts_body() {
         place_unturned_part(slot->part(), description);
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
-        a2 = description->model() + model_offset;
+        a2 = description->id() + model_offset;
         CALL(set_part_id(), 0x801144C0, 9);
         slot->part()->byte_3F() = carrier_draw_mode;
         ++slot;
@@ -227,7 +227,7 @@ Answer set_up_launcher_parts_body() {
         slot->part()->scale_z() = s16(unit_scale);
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
-        a2 = description->model();
+        a2 = description->id();
         CALL(set_part_id(), 0x80115380, 6);
         ++slot;
         ++description;

@@ -78,7 +78,7 @@ Answer behave() {
                 place_unturned_part(shifted->part(0), description);
                 a0 = shifted->part(0);  // the part is read back before the call
                 a1 = set_up_argument;
-                a2 = description->model();
+                a2 = description->id();
                 CALL(set_part_id(), 0x8011CC80, 5);
                 ++description;
                 shifted += width<Ptr<Part>>;

@@ -74,7 +74,7 @@ Answer behave() {
                     place_unturned_part(shifted->part(0), description);
                     a0 = shifted->part(0);  // the part is read before the id
                     a1 = set_up_argument;
-                    a2 = description->model();
+                    a2 = description->id();
                     CALL(set_part_id(), 0x801196A4, 5);
                     ++built;
                     ++description;

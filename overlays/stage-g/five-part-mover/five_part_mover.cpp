@@ -79,7 +79,7 @@ Answer five_part_mover_driver() {
                     part->angle_0C() = 0;
                     part->offset_z() = z;
                 }
-                a2 = entry->model();
+                a2 = entry->id();
                 slot = word(slot) + 4;
                 CALL(set_part_id(part, part_set_up_argument, a2), 0x8011B6D0, 5);
                 entry = word(entry) + PartDescription::size;

@@ -59,7 +59,7 @@ Answer link_parts(Address entries) {
             slot->part() = v0;
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
-            a2 = s32(entry->model());
+            a2 = s32(entry->id());
             CALL(set_part_id(a0.as<Record>(), set_up_argument, a2), 0x801108C0, 5);
         } while (next_part());
         return done();
