@@ -10,8 +10,8 @@ struct Life {
     enum : u8 {
         set_up,
         running,
-        state_2,   // each kind's own: nothing in some, a reaction, struck or taken state in others
-        released,  // on every run the behaviour routine hands the record to resident_8007A624
+        state_2,  // each kind's own: nothing in some, a reaction, struck or taken state in others
+        ending,   // on every run the behaviour routine hands the record to resident_8007A624
     };
 };
 
@@ -107,9 +107,10 @@ struct Actor : Record {
     TABLE(s16, script_extra, 0x64)  // four, from an extended entry
     FIELD(u32, script_entry, 0x6C)
     FIELD(u8, sequence_status, 0x70)
-    FIELD(u8, script_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     TABLE(s16, script_argument, 0x72)  // three
     FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
+    FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence
@@ -168,8 +169,10 @@ struct ReleasingParent : Actor {
 struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ref_heading
     FIELD(s16, path_slope, 0x62)    // from ground_slope
-    FIELD(u8, reversed, 0xBE)       // 1: it travels against path_heading
-    FIELD(u8, airborne, 0xBF)
+    FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
+    FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O's texts call it
+    FIELD(u8, byte_BF, 0xBF)        // each kind's own
+    FIELD(u8, movement_mode, 0xBF)  // stage A's texts: 0 on the floor, nonzero in the air
 };
 
 /// A short-lived visual. It has an actor's head, but a whole-unit position.
@@ -191,6 +194,7 @@ struct EffectActor : Record {
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
     FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
+    FIELD(s16, draw_bias, 0x32)   // the same, as stage Z's texts call it
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
 };

@@ -85,14 +85,14 @@ inline s32 squared_distance(Ptr<Actor> actor) {
 
 inline void face_along_path(Ptr<HandlerGroupActor> self) {
     const s16 heading = ref_heading;
-    self->reversed() = false;
+    self->facing_flag() = false;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
 inline void turn_round(Ptr<HandlerGroupActor> self) {
     self->heading() = opposite(ref_heading);
-    self->reversed() ^= 1;
+    self->facing_flag() ^= 1;
 }
 
 /// One frame of the launch flight. Leaves the distances moved in the three views.

@@ -49,19 +49,19 @@ struct PartPlacement : Record {
     FIELD(s16, offset_z, 6)
 };
 
-/// An entry that also names the part's model.
+/// An entry that also gives the id that set_part_id hands the part.
 struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
-    FIELD(s16, model, 8)
+    FIELD(s16, id, 8)
 };
 
 /// An entry that also gives the part's turn, and names its model last.
 struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
     NESTED(MatrixRow, rotation, 8)
-    FIELD(s16, pitch, 8)
+    FIELD(s16, angle_08, 8)
     FIELD(s16, heading, 10)
-    FIELD(s16, roll, 12)
+    FIELD(s16, angle_0C, 12)
     FIELD(s16, model, 14)  // the index of its model in the models that the list goes with
 };
 

@@ -14,7 +14,7 @@ struct StateEntry : Record {
 };
 
 enum EntryFlags { sets_chained = 0x1000, extended = 0x2000, sets_marked = 0x4000 };
-/// Bits of Actor::script_flags.
+/// Bits of Actor::sequence_flags.
 enum ScriptFlags { plain = 0, chained = 2, marked = 4 };
 enum Outcome { unknown = -1, halt = 0, go_on = 1 };
 constexpr int argument_count = 3, extra_argument_count = 4;
@@ -32,16 +32,16 @@ Answer begin_entry() {
         self->sequence_status() = SequenceStatus::cleared;
         self->script_step() = 0;
         CALL(resident_80040DE0(self, entry), 0x80040D8C, 6);
-        self->script_flags() = plain;
+        self->sequence_flags() = plain;
         if (entry->flags() & sets_chained) {
             BLOCK(0x80040DA4, 1);
-            self->script_flags() = chained;
+            self->sequence_flags() = chained;
         }
         JOIN(0x80040DA8, 5);
         result = 0;
         if (entry->flags() & sets_marked) {
             BLOCK(0x80040DBC, 4);
-            result = self->script_flags() |= marked;
+            result = self->sequence_flags() |= marked;
         }
         JOIN(0x80040DCC, 5);
         return frame.ret();
@@ -91,11 +91,11 @@ Answer end_step() {
         // Chain if the script is playing.
         if (self->sequence_status() == SequenceStatus::playing) {
             BLOCK(0x80040FF0, 3);
-            self->script_flags() = chained;
+            self->sequence_flags() = chained;
             outcome = go_on;
         } else {
             BLOCK(0x80040FFC, 4);
-            self->script_flags() = plain;
+            self->sequence_flags() = plain;
             self->sequence_status() = SequenceStatus::cleared;
             outcome = halt;
         }
@@ -105,11 +105,11 @@ Answer end_step() {
         BLOCK(0x8004100C, 4);
         if (self->sequence_status() == SequenceStatus::playing) {
             BLOCK(0x8004101C, 4);
-            self->script_flags() = marked | chained;
+            self->sequence_flags() = marked | chained;
             outcome = go_on;
         } else {
             BLOCK(0x8004102C, 4);
-            self->script_flags() = marked;
+            self->sequence_flags() = marked;
             self->sequence_status() = SequenceStatus::cleared;
             outcome = halt;
         }
@@ -118,7 +118,7 @@ Answer end_step() {
         // End the script.
         BLOCK(0x8004103C, 5);
         self->sequence_status() = SequenceStatus::finished;
-        self->script_flags() = SequenceStatus::finished;
+        self->sequence_flags() = SequenceStatus::finished;
         outcome = halt;
         goto finish;
 
@@ -134,7 +134,7 @@ Answer end_step() {
         outcome = go_on;
     set_mode:
         JOIN(0x80041064, 1);
-        self->script_flags() = mode;
+        self->sequence_flags() = mode;
     rewind:
         JOIN(0x80041068, 2);
         self->script_step() = 0;
@@ -142,7 +142,7 @@ Answer end_step() {
 
         // Never chain.
         BLOCK(0x80041070, 4);
-        self->script_flags() = plain;
+        self->sequence_flags() = plain;
         self->sequence_status() = SequenceStatus::cleared;
         outcome = halt;
         goto rewind;

@@ -6,18 +6,18 @@
 
 namespace stage_o {
 
-/// It moves along `path_heading`, which follows ref_heading; `reversed` negates its horizontal speed at set-up. In
-/// flight `contact` keeps the ground answer's low byte (once nonzero, the ground is no longer asked), and `roll` is its
-/// spin.
+/// It moves along `path_heading`, which follows ref_heading; `facing_flag` negates its horizontal speed at set-up. In
+/// flight `contact` keeps the ground answer's low byte (once nonzero, the ground is no longer asked), and `rotation_z`
+/// is its spin angle.
 struct BallisticObject : PathActor {
     FIELD(s16, horizontal_speed, 0x4E)
-    FIELD(s16, fall_speed, 0x50)    // positive is downward; gravity adds to it each frame
-    FIELD(u8, no_spawn, 0x5E)       // nonzero: its burst makes no flyer; the variant at first
+    FIELD(s16, vertical_speed, 0x50)  // positive is downward; gravity adds to it each frame
+    FIELD(u8, no_spawn, 0x5E)         // nonzero: its burst makes no flyer; the variant at first
     FIELD(u16, half_64, 0x64)       // 300 from the set-up; neither of its routines reads it again, nor the two pointers
     FIELD(u32, data_address, 0x78)  // an address in the overlay's data
     FIELD(u32, image_address, 0x7C)  // an address in the overlay image
 
-    /// What each step of its flight adds to fall_speed.
+    /// What each step of its flight adds to vertical_speed.
     static constexpr s16 gravity = 45;
 };
 

@@ -8,9 +8,9 @@
 
 namespace stage_o::flyer {
 
-/// `path_heading` keeps the copy of the scratchpad angle at 0x1F8001A0 that its dashes start from, and `reversed` (the
-/// facing flag) says which way its next half turn goes (flipped when one ends); while set, its drift adds half a turn
-/// to its heading.
+/// `path_heading` keeps the copy of the scratchpad angle at 0x1F8001A0 that its dashes start from, and `facing_flag`
+/// says which way its next half turn goes (flipped when one ends); while set, its drift adds half a turn to its
+/// heading.
 struct Flyer : PathActor {
     FIELD(s16, dashes_left, 0x42)
     // `speed` is a sine of the aim angle, which scales the horizontal factors; `vertical_speed` is minus its cosine,

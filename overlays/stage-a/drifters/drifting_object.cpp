@@ -55,7 +55,7 @@ Answer set_up() {
             self->level_y() = -7232;
             self->fall_x() = 9708;
             self->resurfaces() = true;
-            self->reversed() = false;
+            self->facing_flag() = false;
             flags = ActorFlag::dealt_with;
         } else {
             BLOCK(0x8012EFF4, 12);
@@ -66,7 +66,7 @@ Answer set_up() {
             JOIN(0x8012F030, 8);
             self->speed() = -speed;
             self->level_y() = -3072;
-            self->reversed() = true;
+            self->facing_flag() = true;
             self->fall_x() = 8020;
             self->resurfaces() = false;
             flags = ActorFlag::active;
@@ -312,7 +312,7 @@ Answer drift() {
                 ++self->state();
             } else {
                 BLOCK(0x8012F40C, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         CASE(0x8012F414, 4) {  // it shows in full once it has stopped sinking
@@ -377,7 +377,7 @@ Answer drifting_object_behaviour() {
                 CALL(resident_800517F8(self), 0x8012F5BC, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012F5C4, 6);
             self->generator()->slot(self->slot_index()) = nullptr;
             CALL(release_actor(self), 0x8012F5DC);

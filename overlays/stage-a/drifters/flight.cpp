@@ -20,7 +20,7 @@ Answer launch() {
     SECTION(0x8012F624) {
         BLOCK(0x8012F624, 4);
         CALL(set_part_0_105(self), 0x8012F634, 4);
-        if (!self->reversed()) {
+        if (!self->facing_flag()) {
             BLOCK(0x8012F644, 3);
             course = self->path_heading();
         } else {
@@ -99,7 +99,7 @@ Answer fly() {
             RUN(0x8012F778, 0x8012F7D8, test_impact());
             if (passed()) {
                 JOIN(0x8012F7DC, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done();
             }
         }

@@ -244,7 +244,7 @@ Answer generator() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012F878, 0x8012F8D0, set_up());
         WHEN(Life::running) RUN(0x8012F8E8, 0x8012FB00, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012FB0C, 2);
             CALL(release_actor(self), 0x8012FB14);
         }

@@ -140,7 +140,7 @@ Answer run() {
             }
             RUN(0x80116DB0, 0x80116F48, follow());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80116F58, 2);
             CALL(release_actor(self), 0x80116F60);
         }
@@ -204,7 +204,7 @@ Answer play_frame() {
         } else {
             BLOCK(0x80117270, 11);
             if (ease_level_toward(0) >= faintest_level) goto show;
-            next_state = Life::released;
+            next_state = Life::ending;
         }
         BLOCK(0x8011729C, 1);
         self->main_state() = next_state;
@@ -238,7 +238,7 @@ Answer run() {
             }
             RUN(0x8011720C, 0x801172FC, play_frame());
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117304, 2);
             CALL(release_actor(self), 0x8011730C);
         }
@@ -360,7 +360,7 @@ Answer shrink() {
         self->fade() += fading_speed;
         if (word(size = self->size()) <= shrunk_size) {
             BLOCK(0x80117160, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done(false);
         }
         BLOCK(0x80117168, 2);
@@ -400,7 +400,7 @@ Answer run() {
             JOIN(0x80117170, 3);
             self->frame_flag() = parent->visible();
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011717C, 2);
             CALL(release_actor(self), 0x80117184);
         }

@@ -115,7 +115,7 @@ Answer fixed_start_handler() {
                 self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BA74, 2);
             CALL(release_actor(self), 0x8011BA7C);
         }
@@ -146,7 +146,7 @@ Answer given_start_handler() {
                 self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BAD8, 2);
             BLOCK(0x8011BB24, 2);
             CALL(release_actor(self), 0x8011BB2C);

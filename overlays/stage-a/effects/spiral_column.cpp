@@ -213,7 +213,7 @@ Answer run() {
         play:
             RUN(0x801185A4, 0x801187A0, play_frame());
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801187CC, 2);
             CALL(release_actor(self), 0x801187D4);
         }

@@ -111,7 +111,7 @@ Answer run(Frames frames) {
             BLOCK(0x80118454, 4);
             RUN(0x80118464, 0x801184E4, lead_up_to_spawn());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x801184F8, 2);
             CALL(release_actor(self), 0x80118500);
         }
@@ -216,7 +216,7 @@ Answer run() {
                 CALL(resident_80031708(self), 0x801199F0, 2);
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80119A30, 2);
             CALL(release_actor(self), 0x80119A38);
         }
@@ -302,7 +302,7 @@ Answer run() {
                 self->main_state() = v0;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B7C8, 2);
             CALL(release_actor(self), 0x8011B7D0);
         }

@@ -375,11 +375,11 @@ Answer behaviour() {
         self = a0, s1 = 1;
         life = self->main_state();
         RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(life));
-        if (life > Life::running) v0 = Life::released;  // from the tree's delay slot
+        if (life > Life::running) v0 = Life::ending;  // from the tree's delay slot
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, run_entry_phase());
         WHEN(Life::running) RUN(0x80120E10, 0x8012101C, run_interaction());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80121024, 2);
             CALL(release_actor(self), 0x8012102C);
         }

@@ -71,7 +71,7 @@ Answer react() {
             CALL(burst_routine(self), 0x8012D51C, 2);
         }
         else return done(true);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done(false);
     }
 }
@@ -109,7 +109,7 @@ Answer bursting_object() {
             BLOCK(0x8012D534, 2);
             CALL(resident_800517F8(self), 0x8012D53C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012D544, 2);
             CALL(release_actor(self), 0x8012D54C);
         }

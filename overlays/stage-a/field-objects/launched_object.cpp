@@ -139,7 +139,7 @@ Answer set_up() {
 
 void end_flight() {
     self->flags() = ActorFlag::dealt_with;
-    self->main_state() = Life::released;
+    self->main_state() = Life::ending;
 }
 
 /// Ends the flight; an arc variant makes its end effect. Its last call returns to the block after it, at first + 0x38.
@@ -233,7 +233,7 @@ Answer launched_object_behaviour() {
             }
             RUN(0x8012E444, 0x8012E5C0, fly());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             if (life == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_effect());
             BLOCK(0x8012E600, 2);
             CALL(release_actor(self), 0x8012E608);

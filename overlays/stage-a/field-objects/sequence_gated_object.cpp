@@ -267,7 +267,7 @@ Answer set_up() {
         IF (AT(0x8012EAC0, 5, self->number() < ordered_count),
             AND(0x8012EAD4, 5, progress_800BFA42 & sequence_complete)) {
             BLOCK(0x8012EAE8, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012EAF0, 30);
@@ -358,7 +358,7 @@ Answer finish() {
                 progress_800BFA42 = sequence_complete;
             release:
                 JOIN(0x8012ED18, 1);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         JOIN(0x8012ED1C, 2);
@@ -380,7 +380,7 @@ Answer sequence_gated_object() {
         WHEN(Life::set_up) RUN(0x8012EAC0, 0x8012EB68, set_up());
         WHEN(Life::running) RUN(0x8012EB84, 0x8012EC2C, run());
         WHEN(Life::state_2) RUN(0x8012EC34, 0x8012ED24, finish());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012ED2C, 2);
             CALL(release_actor(self), 0x8012ED34);
         }

@@ -185,7 +185,7 @@ Answer watch_for_retiring() {
             if (--self->retire_countdown() >= 0) return done();
             BLOCK(0x8012DBDC, 4);
             present_latch = false;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -219,12 +219,12 @@ Answer settling_object() {
                 taken_object_bits |= own_variant.taken;
                 CALL(resident_8004D4C4(taken_code, 1), 0x8012DC2C, 2);
                 CALL(resident_8004B0D8(self), 0x8012DC34, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
             JOIN(0x8012DC3C, 2);
             CALL(resident_test(self), 0x8012DC44, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012DC4C, 2);
             CALL(release_actor(self), 0x8012DC54);
         }

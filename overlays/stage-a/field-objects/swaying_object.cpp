@@ -115,7 +115,7 @@ Answer await_taking() {
         CALL(resident_8004D4C4(taken_id, 1), 0x8012D8AC, 2);
         CALL(resident_8004B0D8(self), 0x8012D8B4, 9);
         swaying_object_flags |= taken;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -134,7 +134,7 @@ Answer swaying_object() {
         WHEN(Life::set_up) RUN(0x8012D668, 0x8012D6D4, set_up());
         WHEN(Life::running) RUN(0x8012D6DC, 0x8012D860, run());
         WHEN(Life::state_2) RUN(0x8012D868, 0x8012D8B4, await_taking());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012D8D8, 2);
             CALL(release_actor(self), 0x8012D8E0);
         }

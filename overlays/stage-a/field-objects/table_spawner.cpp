@@ -189,7 +189,7 @@ Answer table_object_behaviour_body() {
         }
         WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run());
         WHEN(Life::state_2) RUN(0x8012BB24, 0x8012BC20, react());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012BC28, 2);
             CALL(release_actor(self), 0x8012BC30);
         }

@@ -81,7 +81,7 @@ Answer kind_set_up() {
         v0 = v0 < two_parts;  // the test's answer stays in v0 for the calls
         if (v0) {
             BLOCK(0x801200CC, 3);
-            v0 = Life::released;
+            v0 = Life::ending;
             object->main_state() = v0;
         } else {
             RUN(0x801200D8, 0x801201A4, build_two_parts(object, 4));

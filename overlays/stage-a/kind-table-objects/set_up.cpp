@@ -63,7 +63,7 @@ bool kind_selected_readying_2(Ptr<KindTableObject> object) {
 bool too_few_parts_readying_release() {
     v0 = object_stack_count;
     const bool few = v0 < two_parts;
-    v0 = Life::released;
+    v0 = Life::ending;
     return few;
 }
 

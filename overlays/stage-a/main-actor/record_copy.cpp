@@ -114,7 +114,7 @@ Answer make_copy() {
 
     count_test_failed:
         JOIN(0x80112A14, 2);
-        copy->main_state() = Life::released;
+        copy->main_state() = Life::ending;
         BLOCK(0x80112BA8, 1);
         v0 = 0;
     finish:

@@ -68,7 +68,7 @@ Answer drop() {
         WHEN(running_out) {
             BLOCK(0x80122BDC, 22);
             accelerate_down(run_out_gravity);
-            if (--self->timer() == 0) self->main_state() = Life::released;
+            if (--self->timer() == 0) self->main_state() = Life::ending;
         }
         JOIN(0x80122C34, 2);
         RUN(0x80122C3C, 0x80122C44, update_if_seen(self));
@@ -101,7 +101,7 @@ Answer follower_behaviour_body() {
         }
         WHEN(Life::running) RUN(0x80122A5C, 0x80122B34, follow_and_bob());
         WHEN(Life::state_2) RUN(0x80122B3C, 0x80122C4C, drop());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80122C54, 2);
             CALL(release_actor(self), 0x80122C5C);
         }

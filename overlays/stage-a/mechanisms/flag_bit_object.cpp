@@ -280,7 +280,7 @@ Answer flag_bit_object() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80122598, 0x8012269C, set_up());
         WHEN(Life::running) RUN(0x801226B4, 0x80122804, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80122810, 2);
             CALL(release_actor(self), 0x80122818);
         }

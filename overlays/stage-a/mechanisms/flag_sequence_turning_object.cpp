@@ -153,7 +153,7 @@ Answer turning_object() {
         }
         WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_event());
         WHEN(Life::state_2) RUN(0x80124388, 0x80124568, run_sequence());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801245E0, 2);
             CALL(release_actor(self), 0x801245E8);
         }

@@ -44,7 +44,7 @@ Answer run() {
     SECTION(0x80124960) {
         BLOCK(0x80124960, 5);
         if (!entry_flag) {
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x80124974, 6);
@@ -94,7 +94,7 @@ Answer state_setting_object_behaviour_body() {
             set_up();
         }
         WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80124A28, 2);
             CALL(release_actor(self), 0x80124A30);
         }

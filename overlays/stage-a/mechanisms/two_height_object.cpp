@@ -217,7 +217,7 @@ Answer behaviour() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80121C88, 0x80121D64, set_up());
         WHEN(Life::running) RUN(0x80121D84, 0x8012203C, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80122044, 2);
             CALL(release_actor(self), 0x8012204C);
         }

@@ -42,7 +42,7 @@ Answer set_up() {
         slider = a0;
         if (object_stack_count < parts_needed) {
             BLOCK(0x80123C1C, 3);
-            slider->main_state() = Life::released;
+            slider->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80123C28, 9);
@@ -195,7 +195,7 @@ Answer run_slider() {
             CALL(resident_800517F8(self), 0x80124108, 2);
             self->contact() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80124110, 2);
             CALL(release_actor(self), 0x80124118);
         }

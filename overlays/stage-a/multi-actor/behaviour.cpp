@@ -228,7 +228,7 @@ Answer multi_actor_behaviour_body() {
         a0 = Life::running;
         v0 = life < Life::state_2;
         RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(life));
-        if (life >= Life::state_2) v0 = Life::released;
+        if (life >= Life::state_2) v0 = Life::ending;
         SELECT(life)
         WHEN(Life::set_up) {
             RUN(0x80128128, 0x8012864C, set_up_variant());
@@ -236,7 +236,7 @@ Answer multi_actor_behaviour_body() {
         WHEN(Life::running) {
             RUN(0x80128678, 0x80128BD4, run_variant());
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80128BDC, 2);
             CALL(release_actor(self), 0x80128BE4);
         }

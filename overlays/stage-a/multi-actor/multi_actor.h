@@ -72,7 +72,7 @@ inline s32 place(Ptr<Actor> actor, Spot spot) {
 /// The fixed point of variant id 87's record.
 inline constexpr Spot fixed_spot{16585, -3768, 4333};
 
-inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::released; }
+inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::ending; }
 
 inline Call set_up_with_id(Ptr<Actor> actor, s32 set_up_id) {
     return resident_80051B70(actor, set_up_argument, set_up_id);

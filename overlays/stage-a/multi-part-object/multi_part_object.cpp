@@ -354,7 +354,7 @@ Answer set_up(Ref<MultiPartObject> self) {
         }
         if (v0) {
             BLOCK(0x8011D1DC, 2);
-            v0 = Life::released;
+            v0 = Life::ending;
             self->main_state() = v0;
             return done();
         }
@@ -386,7 +386,7 @@ Answer set_up(Ref<MultiPartObject> self) {
                 slot->part(0)->angle_08() = 0;
                 slot->part(0)->heading() = 0;
                 slot->part(0)->angle_0C() = 0;
-                a2 = description->model();
+                a2 = description->id();
                 ++description;
                 CALL(set_part_id(slot->part(0), set_up_argument, a2), 0x8011D2A4, 5);
                 slot += 4;
@@ -453,7 +453,7 @@ Answer multi_part_driver() {
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011D37C, 2);
             CALL(release_actor(self), 0x8011D384);
         }

@@ -39,7 +39,7 @@ Answer build() {
         count = self->part_count() = part_counts[self->variant()]->parts();
         if (object_stack_count < count) {
             BLOCK(0x80126128, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done(false);
         }
         BLOCK(0x80126134, 17);
@@ -225,7 +225,7 @@ Answer part_built_object() {
             if (passed()) RUN(0x8012621C, 0x80126314, set_up_variant());
         }
         WHEN(Life::running) RUN(0x80126344, 0x801267A8, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801267B0, 2);
             CALL(release_actor(self), 0x801267B8);
         }

@@ -159,7 +159,7 @@ Answer swing(Ref<ConfiguredObject> self) {
 }
 
 /// A child that could not be made counts as in its state 3: the state is held until then.
-bool child_is_gone(Ptr<Actor> child) { return !child || child->main_state() == Life::released; }
+bool child_is_gone(Ptr<Actor> child) { return !child || child->main_state() == Life::ending; }
 
 Answer sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -290,7 +290,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
         v1 = area_number.address;  // the flags are addressed from it
         if (progress_800BF873) {
             BLOCK(0x80120698, 2);
-            v0 = Life::released;  // readied in the delay slot, and left
+            v0 = Life::ending;  // readied in the delay slot, and left
             self->main_state() = v0;
             return done();
         }
@@ -400,7 +400,7 @@ Answer behaviour() {
             self->contact() = 0;
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012082C, 2);
             CALL(release_actor(self), 0x80120834);
         }

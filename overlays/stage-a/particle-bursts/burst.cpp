@@ -66,7 +66,7 @@ Answer run() {
                 self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011C0A0, 2);
             CALL(release_actor(self), 0x8011C0A8);
         }

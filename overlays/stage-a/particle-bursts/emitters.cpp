@@ -83,7 +83,7 @@ Answer timeline_600() {
                 self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80119EA4, 2);
             CALL(release_actor(self), 0x80119EAC);
         }
@@ -130,7 +130,7 @@ Answer timeline_60() {
                 RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy, 29));
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011A0D8, 2);
             CALL(release_actor(self), 0x8011A0E0);
         }
@@ -244,7 +244,7 @@ Answer run() {
             }
             RUN(0x8011A174, 0x8011A7C0, play_frame());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011A7C8, 2);
             CALL(release_actor(self), 0x8011A7D0);
         }
@@ -352,7 +352,7 @@ Answer run() {
             }
             RUN(0x8011A85C, 0x8011AD48, play_frame());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011A82C, 2);
             BLOCK(0x8011AD50, 2);
             CALL(release_actor(self), 0x8011AD58);

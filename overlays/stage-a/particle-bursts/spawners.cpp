@@ -73,7 +73,7 @@ Answer trail() {
             copy_position(self->position(), parent);
             CALL(create_burst(word(self->position())), 0x8011BF88, 2);
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BF90, 2);
             CALL(release_actor(self), 0x8011BF98);
         }

@@ -42,7 +42,7 @@ Answer count_to_36() {
                 self->count_5() = v0;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B8E8, 2);
             CALL(release_actor(self), 0x8011B8F0);
         }

@@ -69,7 +69,7 @@ Answer level_step() {
             JOIN(0x8011BBF4, 2);
             self->frame_flag() = true;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
         release:
             BLOCK(0x8011BBFC, 2);
             CALL(release_actor(self), 0x8011BC04);

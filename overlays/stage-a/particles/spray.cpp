@@ -43,7 +43,7 @@ Answer spray() {
                 self->word_50() = height_factor * height;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BD80, 2);
             CALL(release_actor(self), 0x8011BD88);
         }

@@ -87,7 +87,7 @@ Answer run() {
             }
             RUN(0x8011B404, 0x8011B460, drift());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B490, 2);
             CALL(release_actor(self), 0x8011B498);
         }

@@ -406,11 +406,11 @@ Answer driver() {
         self = a0, s1 = main_actor, s2 = 1;
         life = self->main_state();
         RUN(0x80121528, 0x80121558, section::pass_long_tree_of_four(life));
-        if (life > Life::running) v0 = Life::released;  // from the tree's delay slot
+        if (life > Life::running) v0 = Life::ending;  // from the tree's delay slot
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80121560, 0x801215F8, set_up());
         WHEN(Life::running) RUN(0x80121600, 0x80121A9C, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80121AB8, 2);
             CALL(release_actor(self), 0x80121AC0);
         }

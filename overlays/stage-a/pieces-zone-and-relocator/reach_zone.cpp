@@ -123,7 +123,7 @@ Answer reach_zone_behaviour() {
             shrink(self->reach());
             CALL(resident_test(self), 0x8013E018, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013E020, 2);
             CALL(release_actor(self), 0x8013E028);
         }

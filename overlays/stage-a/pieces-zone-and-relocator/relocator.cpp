@@ -62,7 +62,7 @@ Answer act() {
             CALL(resident_8004D4C4(resident_id, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
             CALL(resident_80040B48(relocation_event), 0x80140F94, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -85,7 +85,7 @@ Answer behaviour() {
             CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
         WHEN(Life::state_2) RUN(0x80140EE0, 0x80140F94, act());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80140FA0, 2);
             CALL(release_actor(self), 0x80140FA8);
         }

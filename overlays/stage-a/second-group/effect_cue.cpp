@@ -32,7 +32,7 @@ Answer leave_trail() {
         backward = kind == Cue::cue_1;
         PASS(0x80134BE4, 1, backward);
         JOIN(0x80134BE8, 4);
-        if (!self->reversed()) {
+        if (!self->facing_flag()) {
             BLOCK(0x80134BF8, 1);
             backward ^= 1;
         }

@@ -23,7 +23,7 @@ Answer step_half_turn(int step_field) {
         phase = self->turn_phase();
         if (phase == Turn::requested) {
             BLOCK(0x80134838, 4);
-            if (self->reversed()) {
+            if (self->facing_flag()) {
                 BLOCK(0x80134848, 4);
                 self->cell_at<s16>(step_field) = -turn_speed;
                 target = self->heading() - half_turn;
@@ -45,14 +45,14 @@ Answer step_half_turn(int step_field) {
         JOIN(0x8013487C, 6);
         heading = u16(self->heading()) + u16(self->cell_at<s16>(step_field));
         self->heading() = heading;
-        if (self->reversed()) {
+        if (self->facing_flag()) {
             BLOCK(0x80134894, 7);
             goal = self->turn_target();
             if (s16(heading) > goal) goto unfinished;
             BLOCK(0x801348B0, 8);
             self->heading() = goal;
             self->turn_phase() = Turn::none;
-            self->reversed() ^= 1;
+            self->facing_flag() ^= 1;
             return ret(true);
         }
         BLOCK(0x801348D0, 7);
@@ -60,7 +60,7 @@ Answer step_half_turn(int step_field) {
         if (s16(heading) >= goal) {
             BLOCK(0x801348EC, 4);
             self->heading() = goal;
-            was_reversed = self->reversed();
+            was_reversed = self->facing_flag();
             ended = true;
             return jump_to(completion);
         }

@@ -27,7 +27,7 @@ Answer cancel_turn() {
         self->turn_phase() = Turn::none;
         heading = ref_heading;
         self->path_heading() = heading;
-        if (self->reversed()) {
+        if (self->facing_flag()) {
             BLOCK(0x80134134, 4);
             heading = opposite(heading);
         }
@@ -59,7 +59,7 @@ Answer take_hit() {
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, cancel_turn());
         JOIN(0x80134148, 13);
         self->vertical_step() = air_gravity;
-        self->airborne() = Air::falling;
+        self->movement_mode() = Air::falling;
         self->timer() = recovery_time;
         self->leap_angle() = 0;
         self->vertical_speed() = 0;
@@ -89,7 +89,7 @@ Answer land() {
             BLOCK(0x801342F4, 1);
         finish_it:
             JOIN(0x801342F8, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done(false);
         }
         PASS(0x80134300, 1, self->variant() <= last_kept_variant);
@@ -193,7 +193,7 @@ Answer end_recovery() {
             CALL(set_animation(self, Animation::fall, 8), 0x80134574, 5);
             self->speed() = airborne_end_speed;
             self->timer() = 0;
-            self->airborne() = Air::falling;
+            self->movement_mode() = Air::falling;
         } else {
             BLOCK(0x8013451C, 4);
             if (self->re_hop()) {
@@ -322,7 +322,7 @@ Answer fly() {
                 BLOCK(0x801347AC, 4);
                 RUN(0x801347BC, 0x801347C8, cue_effects(self));
                 BLOCK(0x801347D0, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done();
             }
         }

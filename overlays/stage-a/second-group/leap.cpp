@@ -40,7 +40,7 @@ Answer wait_below_ground() {
     SECTION(0x801337E4) {
         if (self->re_hop()) {
             BLOCK(0x801337E4, 4);
-            if (self->reversed()) return done(ready);
+            if (self->facing_flag()) return done(ready);
             BLOCK(0x801337F4, 4);
             self->turn_phase() = Turn::requested;
             self->sub_state() = Leap::half_turn;
@@ -71,7 +71,7 @@ Answer launch() {
         self->vertical_speed() = leap_vertical_speed;
         CALL(resident_sin(s16(angle)), 0x801338BC, 10);
         self->speed() = 3 * sine >> 1;
-        self->airborne() = Air::rising;
+        self->movement_mode() = Air::rising;
         return leave_to_callee(set_animation(self, Animation::animation_15, 4), 0x801338E4);
     }
 }
@@ -96,7 +96,7 @@ Answer rise() {
         JOIN(0x80133994, 5);
         self->leap_angle() = 0;
         self->sub_state() = Leap::falling;
-        ++self->airborne();
+        ++self->movement_mode();
         return done();
     }
 }
@@ -121,7 +121,7 @@ Answer rebound() {
             CALL(resident_turn_direction(s16(-bearing), self->heading(), 1), 0x80133A5C, 2);
             if (faces_away) {
                 BLOCK(0x80133A64, 7);
-                self->reversed() ^= 1;
+                self->facing_flag() ^= 1;
                 self->heading() = opposite(self->heading());
             }
             JOIN(0x80133A80, 3);
@@ -134,7 +134,7 @@ Answer rebound() {
         self->timer() = rebounds_left - 1;
     rebound:
         JOIN(0x80133A98, 8);
-        self->airborne() = Air::rising;
+        self->movement_mode() = Air::rising;
         self->vertical_speed() = rebound_vertical_speed;
         self->sub_state() = Leap::rising;
         if (self->visible()) {
@@ -151,7 +151,7 @@ Answer land() {
         BLOCK(0x80133AD8, 5);
         if ((ground_flags & ground_kind_bits) == ground_kind_7) {
             BLOCK(0x80133AEC, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done(false);
         }
         BLOCK(0x80133AF8, 3);
@@ -167,7 +167,7 @@ Answer land() {
             BLOCK(0x80133B60, 4);
             RUN(0x80133B70, 0x80133B7C, cue_effects(self));
             BLOCK(0x80133B84, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         } else {
             BLOCK(0x80133B90, 1);
             self->re_hop() = false;
@@ -306,7 +306,7 @@ Answer leap() {
             RUN(0x80133BDC, 0x80133BE8, slow_down_and_sink());
             if (!passed()) goto finish;
             BLOCK(0x80133C04, 3);
-            self->airborne() = Air::none;
+            self->movement_mode() = Air::none;
         animate_and_advance:
             JOIN(0x80133C10, 2);
             CALL(set_animation(self, Animation::animation_1, 6), 0x80133C18);

@@ -28,7 +28,7 @@ void start_running() {
     self->contact() = 0;
     self->turn_code() = 0;
     self->dive_mark() = false;
-    self->airborne() = Air::none;
+    self->movement_mode() = Air::none;
     self->airborne_flag() = false;
     self->re_hop() = false;
     self->rotation_x() = 0;
@@ -136,14 +136,14 @@ Answer run_second_mode() {
             CALL(spawn_settling_object(self), 0x80132B20, 3);
             if (!replaced) goto start_flight;
             BLOCK(0x80132B2C, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         CASE(0x80132B34, 4) {
             CALL(test_for_end(self, self->part(0), 2), 0x80132B44, 2);
             if (linked) {
                 BLOCK(0x80132B4C, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done();
             }
             BLOCK(0x80132B54, 1);
@@ -177,7 +177,7 @@ Answer run_second_group() {
         WHEN(Life::set_up) RUN(0x80132804, 0x8013290C, set_up());
         WHEN(Life::running) RUN(0x8013292C, 0x80132A68, run());
         WHEN(Life::state_2) RUN(0x80132A74, 0x80132B84, run_second_mode());
-        WHEN(Life::released) RUN(0x80132B8C, 0x80132BA8, release(self));
+        WHEN(Life::ending) RUN(0x80132B8C, 0x80132BA8, release(self));
         BLOCK(0x80132BB0, 6);
         return frame.ret();
     }

@@ -73,13 +73,13 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         height = self->floor_height();
         IF (height >= highest_forward_fall, AND(0x80134DC8, 3, height <= lowest_forward_fall)) {
             BLOCK(0x80134DD4, 2);
-            self->reversed() = false;
+            self->facing_flag() = false;
         } else {
             BLOCK(0x80134DDC, 1);
-            self->reversed() = true;
+            self->facing_flag() = true;
         }
         JOIN(0x80134DE0, 4);
-        if (self->reversed()) {
+        if (self->facing_flag()) {
             BLOCK(0x80134DF0, 5);
             self->heading() = opposite(self->path_heading());
         } else {
@@ -89,7 +89,7 @@ Answer start_fall(Ref<SecondGroupObject> self) {
         JOIN(0x80134E08, 9);
         self->speed() = falling_speed;
         self->vertical_speed() = 0;
-        self->airborne() = Air::falling;
+        self->movement_mode() = Air::falling;
         return done();
     }
 }
@@ -144,7 +144,7 @@ Answer move_ahead() {
     ROUTINE(0x801349CC, 9) {
         frame.open();
         self = a0;
-        if (!self->reversed()) {
+        if (!self->facing_flag()) {
             BLOCK(0x801349F0, 4);
             speed = self->speed();
             direction = self->path_heading();
@@ -156,7 +156,7 @@ Answer move_ahead() {
         JOIN(0x80134A18, 17);
         self->fine_x() += mul(speed, self->motion_x());
         self->fine_z() += mul(speed, self->motion_z());
-        if (self->airborne()) {
+        if (self->movement_mode()) {
             BLOCK(0x80134A5C, 7);
             self->y() += self->vertical_speed() >> 7;
         } else {
@@ -192,7 +192,7 @@ Answer steer_by_path() {
     ROUTINE(0x801354F4, 8) {
         small_frame.open();
         self = a0;
-        if (self->airborne()) {
+        if (self->movement_mode()) {
             BLOCK(0x80135514, 2);
             CALL(resident_80049760(self), 0x8013551C, 2);
         } else {
@@ -204,7 +204,7 @@ Answer steer_by_path() {
         self->path_heading() = direction;
         if (self->turn_phase() == Turn::none) {
             BLOCK(0x80135544, 4);
-            if (!self->reversed()) {
+            if (!self->facing_flag()) {
                 BLOCK(0x80135554, 2);
                 self->heading() = direction;
             } else {

@@ -66,7 +66,7 @@ struct Leap {
     };
 };
 
-/// Values of `airborne`.
+/// Values of `movement_mode`.
 struct Air {
     enum : u8 { none, rising, falling };
 };
@@ -175,7 +175,7 @@ inline Answer note_push(Ptr<SecondGroupObject> self, Int stop, u32 count) {
         code = self->turn_code();
         if (code & pushed) {
             BLOCK(0x00, count);
-            stop |= self->reversed() ^ (code & 1) ^ 1;
+            stop |= self->facing_flag() ^ (code & 1) ^ 1;
         }
         return done();
     }

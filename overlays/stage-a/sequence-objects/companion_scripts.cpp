@@ -111,7 +111,7 @@ Answer release_companion(Ref<ScriptedActor> self, Ref<Actor> companion) {
         BLOCK(0x80130EE0, 4);
         companion->state() = companion_state_0;
         CALL(resident_800440E4(main_actor, main_argument_2, 4), 0x80130EF0, 6);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
         CALL(resident_80041718(self, actor_argument_0, 4), 0x80130F08, 3);
         CALL(resident_8006FF10(self, second_code), 0x80130F14, 2);
         if (placed) {

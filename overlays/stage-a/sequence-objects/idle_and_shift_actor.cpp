@@ -159,7 +159,7 @@ Answer idle_and_shift_actor() {
         RUN(0x8012B43C, 0x8012B468, section::pass_tree_of_four(life));
         if (life == Life::set_up) {
             RUN(0x8012B470, 0x8012B578, set_up());
-        } else if (life == Life::released) {
+        } else if (life == Life::ending) {
             BLOCK(0x8012B87C, 2);
             CALL(release_actor(self), 0x8012B884);
         }

@@ -67,7 +67,7 @@ Answer run() {
         }
         WHEN(finishing) {
             BLOCK(0x8012CED8, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012CEE0, 4);
@@ -101,7 +101,7 @@ Answer orbiting_companion_behaviour_body() {
             }
             RUN(0x8012CDA4, 0x8012CEFC, run());
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012CF04, 2);
             CALL(release_actor(self), 0x8012CF0C);
         }

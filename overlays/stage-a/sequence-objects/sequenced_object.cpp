@@ -145,7 +145,7 @@ Answer run_sequenced_object() {
                 CALL(resident_800518FC(self), 0x8012CCA8, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012CCB0, 2);
             CALL(release_actor(self), 0x8012CCB8);
         }

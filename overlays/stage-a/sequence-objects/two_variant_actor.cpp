@@ -166,7 +166,7 @@ Answer two_variant_actor() {
             BLOCK(0x8012BF34, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012BF3C, 2);
             CALL(release_actor(self), 0x8012BF44);
         }

@@ -129,7 +129,7 @@ Answer variant_0_phases_body() {
                 CALL(resident_80041098(self), 0x8012C37C, 4);
                 if (!script_finished(self)) goto finish;
                 BLOCK(0x8012C38C, 1);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
     finish:
@@ -425,7 +425,7 @@ Answer event_actor() {
             CALL(resident_800518FC(self), 0x8012C884, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012C88C, 2);
             CALL(release_actor(self), 0x8012C894);
         }

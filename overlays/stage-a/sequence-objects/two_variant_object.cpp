@@ -271,11 +271,11 @@ Answer two_variant_object() {
         PASS(0x801300A0, 2, life < Life::running);
         PASS(0x801300B0, 3, life > Life::running);
         PASS(0x801300BC, 2, life > Life::state_2);
-        PASS(0x801300C4, 2, life > Life::released);
+        PASS(0x801300C4, 2, life > Life::ending);
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801300CC, 0x801301F0, set_up(self));
         WHEN(Life::running) RUN(0x80130214, 0x80130344, run(self));
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013034C, 2);
             CALL(release_actor(self), 0x80130354);
         }

@@ -89,7 +89,7 @@ Answer springy_object() {
             BLOCK(0x8011C868, 2);
             CALL(in_stage_a.ending(self), 0x8011C870, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011C878, 2);
             CALL(release_actor(self), 0x8011C880);
         }
@@ -133,7 +133,7 @@ Answer linked_scale_behaviour() {
             BLOCK(0x8011D07C, 2);
             CALL(in_stage_b.ending(self), 0x8011D084, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011D08C, 2);
             CALL(release_actor(self), 0x8011D094);
         }
@@ -291,8 +291,8 @@ Answer end_object(Ending ending) {
             base = upper_half_of_base;
         }
         BLOCK(0x8011CA7C, 7);
-        self->main_state() = Life::released;
-        return frame.ret(Life::released);
+        self->main_state() = Life::ending;
+        return frame.ret(Life::ending);
     }
 }
 

@@ -47,7 +47,7 @@ Answer child_object_behaviour_body() {
                 CALL(resident_80051844(self), 0x801247A0, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801247A8, 2);
             CALL(release_actor(self), 0x801247B0);
         }

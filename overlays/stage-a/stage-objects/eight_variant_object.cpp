@@ -50,7 +50,7 @@ Answer run_gated_turn() {
     SECTION(0) {
         if (!entry_flag) {
             BLOCK(0x00, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x08, 2);
@@ -216,7 +216,7 @@ Answer eight_variant_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801232DC, 0x801233F8, set_up());
         WHEN(Life::running) RUN(0x8012340C, 0x8012377C, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80123784, 2);
             CALL(release_actor(self), 0x8012378C);
         }

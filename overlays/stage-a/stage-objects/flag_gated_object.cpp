@@ -19,7 +19,7 @@ Answer frame_step() {
         if (progress_800BFA3F & gate_bit) {
             BLOCK(0x801228F4, 5);
             CALL(resident_80027144(self->part(0)->mesh(), self->position(), 2048, 8), 0x80122908, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -53,7 +53,7 @@ Answer flag_gated_object() {
             JOIN(0x80122910, 2);
             CALL(resident_800517F8(self), 0x80122918, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80122920, 2);
             CALL(release_actor(self), 0x80122928);
         }

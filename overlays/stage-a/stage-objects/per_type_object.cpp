@@ -71,7 +71,7 @@ Answer per_type_object() {
                 CALL(resident_test(self), 0x80124BF4, 2);
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80124BFC, 2);
             CALL(release_actor(self), 0x80124C04);
         }

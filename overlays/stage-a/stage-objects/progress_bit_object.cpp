@@ -115,11 +115,11 @@ Answer progress_bit_object() {
                 BLOCK(0x80125D4C, 4);
                 if (objects_held) goto finish;
                 BLOCK(0x80125D5C, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 CALL(resident_8006E1E4(), 0x80125D64, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80125D6C, 2);
             CALL(release_actor(self), 0x80125D74);
         }

@@ -67,12 +67,12 @@ Answer progress_watch() {
             BLOCK(0x801159D8, 5);
             if (progress_800BF922 == progress_done) {
                 BLOCK(0x801159EC, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             } else {
                 RUN(0x801159F4, 0x80115AC8, watch());
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80115AD4, 2);
             CALL(resident_8007ADD0(self), 0x80115ADC);
         }

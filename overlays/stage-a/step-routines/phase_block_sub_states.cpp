@@ -44,7 +44,7 @@ Answer start_phase_block() {
     ROUTINE(0x8013CB14, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() == (result = block_ended)) {
+        if (self->sequence_flags() == (result = block_ended)) {
             BLOCK(0x8013CB34, 7);
             CALL(start_sequence_table(self, phase_blocks[self->selector()]), 0x8013CB50, 4);
             self->state() = phase_advance;
@@ -58,11 +58,11 @@ Answer start_phase_block() {
 constexpr Ref<Actor> self{a0};
 
 Answer advance_phase() {
-    constexpr Int script_flags{v1}, phase{v1};
+    constexpr Int sequence_flags{v1}, phase{v1};
 
     ROUTINE(0x8013CB70, 4) {
-        script_flags = self->script_flags();
-        if (script_flags != (result = block_ended)) return leave(return_only);
+        sequence_flags = self->sequence_flags();
+        if (sequence_flags != (result = block_ended)) return leave(return_only);
         BLOCK(0x8013CB80, 4);
         phase = self->selector();
         result = phase_2;

@@ -244,7 +244,7 @@ Answer finish() {
         JOIN(0x801161A0, 1);
     retire:
         JOIN(0x801161A4, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -260,7 +260,7 @@ Answer sub_kind_behaviour() {
         WHEN(Life::set_up) RUN(0x80115D64, 0x80115FC8, set_up());
         WHEN(Life::running) RUN(0x80115FD0, 0x801160AC, run());
         WHEN(Life::state_2) RUN(0x801160B4, 0x801161A4, finish());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801161AC, 2);
             CALL(release_actor(self), 0x801161B4);
         }
@@ -332,7 +332,7 @@ Answer run_sub_kind_3() {
 }
 
 Answer retire_and_return() {
-    self->main_state() = Life::released;
+    self->main_state() = Life::ending;
     return sub_kind_frame.ret();
 }
 

@@ -33,7 +33,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->heading() = followed->heading();
     self->part_0()->angle_0C() = followed->part_0()->angle_0C();
     self->path_heading() = followed->path_heading();
-    self->reversed() = followed->reversed();
+    self->facing_flag() = followed->facing_flag();
     self->flag_BF() = followed->flag_BF();
     return followed;
 }
@@ -182,7 +182,7 @@ Answer flight() {
                 CALL(cue_effect_at(self->position()), 0x80138244);
             }
             BLOCK(0x80138244, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
     gravity:
@@ -264,7 +264,7 @@ Answer attached_object_behaviour_body() {
                 BLOCK(0x80138088, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013827C, 2);
             CALL(release_actor(self), 0x80138284);
         }

@@ -42,7 +42,7 @@ Answer spawn_copy_body() {
         CALL(resident_800519E0(successor, part_total, resource_ptr_table[set_up_word], part_table), 0x80137228, 2);
         if (refused) {
             BLOCK(0x80137230, 3);
-            successor->main_state() = Life::released;
+            successor->main_state() = Life::ending;
             spawned = false;
             goto finish;
         }

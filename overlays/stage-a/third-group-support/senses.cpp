@@ -98,7 +98,7 @@ Answer reach_test() {
         player_page = main_actor_page;
         BLOCK(0x80137AA8, 6);
         player = player_page + (main_actor.address - main_actor_page);
-        IF (player->side() == self->reversed(), OR(0x80137AC0, 5, !(player->byte_146() & 1))) {
+        IF (player->side() == self->facing_flag(), OR(0x80137AC0, 5, !(player->byte_146() & 1))) {
             BLOCK(0x80137B10, 2);
             return ret(false);
         }

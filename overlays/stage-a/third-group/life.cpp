@@ -210,7 +210,7 @@ Answer successor_action() {
             if (animation_status != 1) return done();
             BLOCK(0x80135BFC, 3);
             CALL(start_by_kind(self, first_cleared_link, CueMode::mode_0), 0x80135C08, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         else BLOCK(0x80135BA8, 2);
         return done();
@@ -254,7 +254,7 @@ Answer run_second_mode() {
             RUN(0x80135C2C, 0x80135C3C, run_spawner(self, 6));
         gone:
             JOIN(0x80135C54, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x80135C5C, 4);
@@ -279,7 +279,7 @@ Answer third_group_behaviour_body() {
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
         WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, run_second_mode());
-        WHEN(Life::released) RUN(0x80135C7C, 0x80135C98, release(self));
+        WHEN(Life::ending) RUN(0x80135C7C, 0x80135C98, release(self));
         BLOCK(0x80135CA0, 6);
         return frame.ret();
     }

@@ -70,7 +70,7 @@ Answer choose_variant(Ptr<ThirdGroupObject> self) {
 void let_go(Ptr<ThirdGroupObject> self) {
     self->hold_phase() = HoldPhase::released;
     main_actor->sub_state() = released_sub_state;
-    main_actor->side() = self->reversed();
+    main_actor->side() = self->facing_flag();
     self->flags() = ActorFlag::active;
 }
 
@@ -227,7 +227,7 @@ Answer keep_at_grip(Ref<ThirdGroupObject> self) {
         CALL(resident_isqrt(a0), 0x80136C08, 8);
         CALL(resident_atan2(s16(grip->y() - self->y()), distance), 0x80136C28, 5);
         tilt = elevation & angle_mask;
-        if (!self->reversed()) {
+        if (!self->facing_flag()) {
             BLOCK(0x80136C3C, 2);
             tilt = full_turn - tilt;
         }

@@ -118,7 +118,7 @@ Answer drive_three_part_object() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80125914, 0x80125A20, wait());
         WHEN(Life::running) RUN(0x80125A60, 0x80125AE8, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80125AF0, 2);
             CALL(release_actor(self), 0x80125AF8);
         }

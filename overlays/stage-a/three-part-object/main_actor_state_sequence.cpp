@@ -149,7 +149,7 @@ Answer main_actor_state_sequence(Table<u32> steps) {
         CASE(0x80125754, 8) {  // released
             if (--self->timer() == -1) {
                 BLOCK(0x80125774, 4);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 object_gate_byte = 0;
                 CALL(resident_8006E1E4(), 0x80125784);
             }

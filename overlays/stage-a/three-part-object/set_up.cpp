@@ -105,7 +105,7 @@ Answer check_activation() {
         if (refused) {
         release:
             BLOCK(0x80124E90, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         } else IF (AT(0x80124E9C, 5, self->matched_area_section() == area_section)) {
             BLOCK(0x80124EB0, 12);
             stand_open(self);

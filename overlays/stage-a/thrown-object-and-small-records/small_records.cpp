@@ -31,8 +31,8 @@ Answer ask_about_137() {
             fourth_counted_byte |= bit_0x80;
         }
         JOIN(0x80116660, 5);
-        self->main_state() = Life::released;
-        return frame.ret(Life::released);
+        self->main_state() = Life::ending;
+        return frame.ret(Life::ending);
     }
 }
 

@@ -92,7 +92,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D37C, 3);
             CALL(show(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
-            if (self->sequence_status() == SequenceStatus::finished) self->main_state() = Life::released;
+            if (self->sequence_status() == SequenceStatus::finished) self->main_state() = Life::ending;
         }
         return done();
     }
@@ -163,7 +163,7 @@ Answer behaviour() {
                 CALL(resident_800518FC(self), 0x8013D4C8, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013D4D0, 2);
             CALL(release_actor(self), 0x8013D4D8);
         }

@@ -308,7 +308,7 @@ Answer behaviour() {
             RUN(0x8013BDC4, 0x8013BE64, place_by_variant());
         }
         WHEN(Life::running) RUN(0x8013BE78, 0x8013BF08, run_variant());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013BF10, 2);
             CALL(release_actor(self), 0x8013BF18);
         }

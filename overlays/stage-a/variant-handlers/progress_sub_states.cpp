@@ -277,7 +277,7 @@ Answer behaviour() {
             self->event() = 0;
             if (progress_800BF922 != progress_done) self->visible() = false;  // it stays hidden until then
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013AE2C, 2);
             CALL(release_actor(self), 0x8013AE34);
         }

@@ -158,7 +158,7 @@ Answer run_variant_0_phase() {
         }
         WHEN(phase_2) {
             BLOCK(0x8013A004, 1);
-            object->main_state() = Life::released;
+            object->main_state() = Life::ending;
         }
         return done();
     }
@@ -321,7 +321,7 @@ Answer behaviour() {
             BLOCK(0x8013A550, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013A558, 2);
             CALL(release_actor(self), 0x8013A560);
         }

@@ -105,7 +105,7 @@ Answer behaviour() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8013C900, 0x8013C9C0, set_up());
         WHEN(Life::running) RUN(0x8013CA10, 0x8013CA98, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013CAA0, 2);
             CALL(release_actor(self), 0x8013CAA8);
         }

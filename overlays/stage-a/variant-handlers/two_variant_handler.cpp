@@ -94,7 +94,7 @@ Answer variant_0_worker_body() {
         s2 = area_number.address, s3 = progress_done;
         if (progress_800BF8DE == progress_done) {
             BLOCK(0x8013927C, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80139288, 6);
@@ -305,7 +305,7 @@ Answer behaviour() {
             BLOCK(0x80139898, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801398A0, 2);
             CALL(release_actor(self), 0x801398A8);
         }

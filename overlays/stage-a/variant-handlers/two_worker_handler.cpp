@@ -206,7 +206,7 @@ Answer behaviour() {
             RUN(0x8013C808, 0x8013C830, work_as(self, role, worker_0, worker_1));
             BLOCK(0x8013C838, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013C840, 2);
             CALL(release_actor(self), 0x8013C848);
         }

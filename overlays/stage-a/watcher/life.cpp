@@ -47,9 +47,9 @@ void make_home_here() {
 /// Like turn_round, but the direction byte is read before the heading is stored.
 void face_the_other_way() {
     const s16 heading = ref_heading;
-    const u8 reversed = self->reversed();
+    const u8 reversed = self->facing_flag();
     self->heading() = opposite(heading);
-    self->reversed() = reversed ^ 1;
+    self->facing_flag() = reversed ^ 1;
 }
 
 Answer set_up() {
@@ -149,7 +149,7 @@ Answer wind_up() {
             CALL(test_for_end(self, self->part(0), 0), 0x80138708, 2);
             if (ended) {
                 BLOCK(0x80138710, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done(false);
             }
         }
@@ -161,7 +161,7 @@ Answer wind_up() {
         }
         BLOCK(0x8013873C, 2);
         CALL(spawn_child_object(self), 0x80138744, 4);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done(self->visible());
     }
 }
@@ -196,7 +196,7 @@ Answer behaviour() {
                 CALL(resident_800518FC(self), 0x8013875C, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80138764, 2);
             CALL(release_actor(self), 0x8013876C);
         }

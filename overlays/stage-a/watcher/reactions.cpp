@@ -96,7 +96,7 @@ void snap_heading() {
     self->scaled_part()->scale_y() = fixed_one;
     self->scaled_part()->scale_z() = fixed_one;
     const bool reversed = !(self->event() & 1);
-    self->reversed() = reversed;
+    self->facing_flag() = reversed;
     self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
     self->turn_phase() = Turn::none;
 }

@@ -199,7 +199,7 @@ Answer retire() {
             BLOCK(0x80138D1C, 4);
         } while (++bit < retirement_spawns);
         BLOCK(0x80138D2C, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -282,7 +282,7 @@ Answer run_handler() {
             CASE(0x80138FE0, 2) CALL(settle(self), 0x80138FE8, 2);
             CASE(0x80138FF0, 4) {
                 CALL(spawn_finish_effect(), 0x80139000, 4);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 CALL(resident_80040B48(cue), 0x80139010);
             }
             ALSO(0x80139010);
@@ -315,7 +315,7 @@ Answer bobbing_actor() {
         }
         WHEN(Life::running) RUN(0x80138E34, 0x80138F30, wait_and_bob());
         WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, run_handler());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80139038, 2);
             CALL(release_actor(self), 0x80139040);
         }
@@ -351,7 +351,7 @@ Answer end_step() {
         step_frame.open();
         self = a0;
         CALL(spawn_finish_effect(), 0x801391C4, 4);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         CALL(resident_80040B48(cue), 0x801391D4, 4);
         return step_frame.ret();
     }

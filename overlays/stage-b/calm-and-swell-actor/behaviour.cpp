@@ -93,7 +93,7 @@ Answer behave() {
             CALL(advance(dot_field->oscillator(1)), 0x8013AD60, 5);
             set_output(dot_field->oscillator(1), v0);
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013AD74, 2);
             CALL(release_actor(self), 0x8013AD7C);
         }

@@ -71,7 +71,7 @@ Answer set_up_variant() {
         CASE(0x8012BE2C, 5) {
             CALL(set_up_by_index(0), 0x8012BE40, 11);
             if (refused) return done(false);
-            self->speed() = self->reversed() ? -charge_speed : charge_speed;
+            self->speed() = self->side_flag() ? -charge_speed : charge_speed;
             self->byte_46() = 1;
         }
         CASE(0x8012BE6C, 5) {
@@ -91,7 +91,7 @@ void start_running() {
     self->outcome() = 0;
     self->event() = 0;
     self->flag_byte() = 0;
-    self->airborne() = false;
+    self->byte_BF() = false;
     self->rotation_z() = 0;
     self->path_slope() = 0;
     self->pitch_angle() = 0;
@@ -113,7 +113,7 @@ Answer set_up() {
                 CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
                 if (kind_13_record) place_kind_13_record(kind_13_record);
             }
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012BD38, 20);
@@ -142,7 +142,7 @@ void launch_by(int d, s16 speed) {
     self->speed() = min(s16(speed + d), 0);
     self->vertical_speed() = speed - d;
     self->path_slope() = 0;
-    self->airborne() = true;
+    self->byte_BF() = true;
 }
 
 void launch_where_due() {
@@ -183,10 +183,10 @@ Answer ride_step() {
 
 void start_high_launch() {
     launch_flag = true;
-    self->airborne() = true;
+    self->byte_BF() = true;
     ++camera->mode_byte();
     self->vertical_speed() = high_launch_speed;
-    self->reversed() = true;
+    self->side_flag() = true;
     self->speed() = 0;
     self->state() = final_flight;
 }
@@ -261,7 +261,7 @@ void start_re_hold() {
     const s16 speed = main_actor->speed();
     const bool backward = speed ? speed < 0 : main_actor->side() != 0;
     self->speed() = backward ? -re_hold_speed : re_hold_speed;
-    self->reversed() = backward;
+    self->side_flag() = backward;
     self->counter() = 0;
 }
 
@@ -309,13 +309,13 @@ Answer close() {
         if (step > going_on) return done();
         if (step == starting) {
             CALL(resident_turn_direction(from_byte_angle(self->event()), self->path_heading(), 0), 0x8012C54C, 14);
-            self->reversed() = v0;
+            self->side_flag() = v0;
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);
             if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
                 CALL(play_sound(sound_135, 0, 0), 0x8012C5E0);
             } else {
-                CALL(routine::spawn_state_machine_actor(self, self->reversed(),
+                CALL(routine::spawn_state_machine_actor(self, self->side_flag(),
                                                         self->state() == OutcomePhase::side_matched),
                      0x8012C5D0, 4);
                 CALL(play_sound(sound_132, 0, 0), 0x8012C5E0);
@@ -338,7 +338,7 @@ Answer outcome_phase() {
         CASE(0x8012C4F8, 4) {
             CALL(test_for_end(self, 0, 0), 0x8012C508, 4);
             if (ended) {
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto draw;
             }
             self->state() = OutcomePhase::side_matched;
@@ -370,7 +370,7 @@ Answer behave() {
         WHEN(Life::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
         WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, active_state());
         WHEN(Life::state_2) RUN(0x8012C344, 0x8012C630, outcome_phase());
-        WHEN(Life::released) CALL(release_actor(self), 0x8012C640);
+        WHEN(Life::ending) CALL(release_actor(self), 0x8012C640);
         BLOCK(0x8012C640, 6);
         return frame.ret();
     }

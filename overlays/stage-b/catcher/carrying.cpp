@@ -8,13 +8,13 @@ constexpr int hold_distance_step = 4;
 constexpr int flight_spin = 128, flight_gravity = 384, jump_gravity = 640, vertical_speed_cap = 15872;
 constexpr int air_acceleration = 64, flight_speed_limit = 2560;
 constexpr u8 rising = 1,
-             falling = 2;  // in the main actor's vertical_motion; `falling` also in the catcher's `airborne`
+             falling = 2;  // in the main actor's vertical_motion; `falling` also in the catcher's `byte_BF`
 constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the contact byte
 constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in ground_flags
 
 /// Spins the main actor by the angle when its side byte equals the catcher's direction, else by its negative.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
-    main_actor->rotation_z() += main_actor->side() == self->reversed() ? angle : -angle;
+    main_actor->rotation_z() += main_actor->side() == self->side_flag() ? angle : -angle;
 }
 
 /// Places the main actor at the hold distance from the catcher, by the pitch angle and the heading.
@@ -98,10 +98,10 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
     SECTION(0x8012AD4C) {
         BLOCK(0x8012AD4C, 20);
         launch_flag = false;
-        self->airborne() = falling;
+        self->byte_BF() = falling;
         main_actor->vertical_motion() = falling;
         if (self->contact()) {
-            self->airborne() = false;
+            self->byte_BF() = false;
             if (final_flight) {
                 post_side_outcome(self);
             } else {
@@ -116,7 +116,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         if ((ground_flags & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
         landed = self->contact();
         if (!landed) return done();
-        self->airborne() = false;
+        self->byte_BF() = false;
         post_side_outcome(self);
         self->contact() = landed | landing_bit;
         CALL(resident_80049674(self), 0x8012AE1C, 4);

@@ -75,7 +75,7 @@ inline s16 height_span(Ptr<Catcher> self) {
 
 inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }
 
-inline void post_side_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::side_code + self->reversed(); }
+inline void post_side_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::side_code + self->side_flag(); }
 
 /// The contact probe: a contact posts the side outcome.
 inline Answer contact_probe(Ref<Catcher> self) {
@@ -168,13 +168,13 @@ inline void count_presses(Ptr<Catcher> self) {
 // ---- the end ----
 
 inline u8 angle_byte(Ptr<Catcher> self) {
-    const s32 turn = self->reversed() ? 0 : half_turn;
+    const s32 turn = self->side_flag() ? 0 : half_turn;
     return to_byte_angle(self->path_heading() + turn);
 }
 
 inline bool outcome_applies(Ptr<Catcher> self) {
     const u8 outcome = self->outcome();
-    return outcome & Outcome::any_side || (outcome && (outcome & 1) == self->reversed());
+    return outcome & Outcome::any_side || (outcome && (outcome & 1) == self->side_flag());
 }
 
 /// The outcome check: starts the outcome phase if this frame's outcome code fires, and answers whether it did.
@@ -204,7 +204,7 @@ inline Answer check_outcome(Ref<Catcher> self) {
 
 inline void fade_step(Ptr<Catcher> self) {
     constexpr int step = 256;
-    if (u16(self->part(0)->scale_y() -= step) <= step) self->main_state() = Life::released;
+    if (u16(self->part(0)->scale_y() -= step) <= step) self->main_state() = Life::ending;
 }
 
 // ---- the main actor ----

@@ -31,7 +31,7 @@ Answer approach_test() {
         self->variant() = Variant::charging;
         self->speed() = charge_speed;
         self->byte_46() = 1;
-        self->reversed() = false;
+        self->side_flag() = false;
         CALL(send_id(self, 0), 0x8012B124, 2);
         return done(true);
     }
@@ -98,7 +98,7 @@ Answer count_contact() {
             if (self->flag_byte() & contact_bit) return done();
             self->counter() = 0;
             self->state() = Grab::slowing_down;
-            self->reversed() = self->speed() < 0;
+            self->side_flag() = self->speed() < 0;
             return done();
         }
         BLOCK(0x8012B3F8, 21);
@@ -107,7 +107,7 @@ Answer count_contact() {
         reset_hold_distance(self);
         take_over_main_actor(Caught::taken_over);
         JOIN(0x8012B44C, 6);
-        self->pitch_angle() = (self->reversed() = self->speed() < 0) ? 0 : half_turn;
+        self->pitch_angle() = (self->side_flag() = self->speed() < 0) ? 0 : half_turn;
         return done();
     }
 }
@@ -152,7 +152,7 @@ Answer before_hold_step() {
 
 void lower_speed() {
     const s32 speed = max(s16(abs(self->speed()) - slow_down_step), 0);
-    self->speed() = self->reversed() ? -speed : speed;
+    self->speed() = self->side_flag() ? -speed : speed;
 }
 
 Answer slow_down() {
@@ -202,7 +202,7 @@ void speed_up() {
     const s16 speed = self->speed();
     const s16 sloped = s16(speed + self->path_slope());
     self->speed() = sloped;
-    if (self->reversed()) {
+    if (self->side_flag()) {
         const s16 faster = s16(sloped - charge_acceleration);
         self->speed() = faster;
         if (faster > -charge_floor) self->speed() = -charge_floor;

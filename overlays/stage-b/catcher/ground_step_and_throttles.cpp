@@ -99,13 +99,13 @@ Answer throttle() {
 
     ROUTINE(0x8012A598, 26) {
         {
-            const int sense = self->reversed() ? -1 : 1;
+            const int sense = self->side_flag() ? -1 : 1;
             const s16 ground_value = self->path_slope();
             gain = sense * (ground_value + button_step * input_sign());
             if (gain < 0) gain = 0;
         }
         BLOCK(0x8012A630, 20);
-        if (self->reversed()) {
+        if (self->side_flag()) {
             change_speed(-gain, -1, range);
         } else {
             change_speed(gain, 1, range);

@@ -40,7 +40,7 @@ Answer spawn_variant_3_catcher() {
         place_at(source, Variant::charging, 100);
         made->path_heading() = source->path_heading();
         made->heading() = source->path_heading();
-        made->reversed() = source->byte_62() & 1;
+        made->side_flag() = source->byte_62() & 1;
         CALL(spawn_effect_at(effect_1286, source->position(), effect_bias), 0x8012C704, 7);
         return frame.ret(true);
     }
@@ -60,7 +60,7 @@ Answer spawn_variant_4_catcher() {
         made->hold_distance() = 0;
         made->path_heading() = source->facing();
         made->heading() = source->facing();
-        made->reversed() = source->side();
+        made->side_flag() = source->side();
         return frame.ret(true);
     }
 }

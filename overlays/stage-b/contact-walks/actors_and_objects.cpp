@@ -56,7 +56,7 @@ Answer type_27_meets() {
                     return continue_at(set_contact_flag);
             }
             BLOCK(0x8010EB98, 3);
-            side = actor->reversed();
+            side = actor->side_flag();
         }
         END_JUMP
     turn:
@@ -94,10 +94,10 @@ Answer state_change_on_contact() {
         IF (AT(0x8010ECD4, 4, main_actor_record->byte_78()),
             AND(0x8010ECE4, 4, word(main_actor_record->parent()) == word(actor)))
             return done();
-        IF (AT(0x8010ECF4, 5, actor->main_state() < Life::released)) {
+        IF (AT(0x8010ECF4, 5, actor->main_state() < Life::ending)) {
             BLOCK(0x8010ED08, 4);
             actor->flags() = ActorFlag::dealt_with;
-            actor->main_state() = Life::released;
+            actor->main_state() = Life::ending;
         }
         return done();
     }

@@ -48,7 +48,7 @@ Answer grow() {
                 self->main_state() = Life::state_2;
             }
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013D0DC, 2);
             CALL(release_actor(self), 0x8013D0E4);
         }

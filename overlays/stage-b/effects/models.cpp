@@ -37,7 +37,7 @@ Answer run_frame(Int state) {
             BLOCK(0x8013BC24, 9);
             if ((look->fade_level() += slow_fade) >= fixed_one) {
                 BLOCK(0x8013BC48, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done();
             }
         }
@@ -73,7 +73,7 @@ Answer run() {
         WHEN(Life::running, Life::state_2) {
             RUN(0x8013BC18, 0x8013BCAC, run_frame(state));
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013BCB4, 2);
             CALL(release_actor(self), 0x8013BCBC);
         }
@@ -259,7 +259,7 @@ Answer run() {
         WHEN(Life::running) {
             RUN(0x8013BE0C, 0x8013C028, fall());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013C030, 2);
             CALL(release_actor(self), 0x8013C038);
         }

@@ -71,7 +71,7 @@ Answer fly() {
         JOIN(0x8013B860, 4);
         if (!copy_word_38(self)) {
             BLOCK(0x8013B870, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8013B87C, 3);
@@ -114,7 +114,7 @@ Answer run() {
             if (state == Life::set_up) RUN(0x8013B804, 0x8013B854, set_up());
             RUN(0x8013B860, 0x8013B918, fly());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013B920, 2);
             CALL(release_actor(self), 0x8013B928);
         }
@@ -227,7 +227,7 @@ Answer run() {
             if (state == Life::set_up) RUN(0x8013B9B4, 0x8013BA3C, set_up());
             RUN(0x8013BA48, 0x8013BB60, spread());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013BB68, 2);
             CALL(release_actor(self), 0x8013BB70);
         }

@@ -116,7 +116,7 @@ Answer pulse_effect() {
         WHEN(Life::running) {
             RUN(0x8013C0AC, 0x8013C16C, run_pulse());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013C174, 2);
             CALL(release_actor(self), 0x8013C17C);
         }
@@ -181,7 +181,7 @@ Answer quick_pulse_effect() {
         WHEN(Life::running) {
             RUN(0x8013C1F0, 0x8013C2CC, run_quick_pulse());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013C2D4, 2);
             CALL(release_actor(self), 0x8013C2DC);
         }

@@ -49,12 +49,12 @@ Answer count_and_grow(Cell<u8> progress) {
             BLOCK(0x8013CEC0, 7);
             if ((self->growth() += slow_fade) >= u32{fixed_one}) {
                 BLOCK(0x8013CEDC, 1);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
             JOIN(0x8013CEE0, 2);
             self->frame_flag() = true;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013CEE8, 2);
             CALL(release_actor(self), 0x8013CEF0);
         }

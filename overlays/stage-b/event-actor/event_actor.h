@@ -44,7 +44,7 @@ inline Call play_motion(Ptr<EventActor> self, Motion motion) {
     return change_actor_motion(self, motion, usual_parameter);
 }
 
-/// The answer is the value of `reversed` with which the actor looks toward that direction.
+/// The answer is the value of `side_flag` with which the actor looks toward that direction.
 inline Call measure_side(Ptr<EventActor> self, s32 direction) {
     return resident_turn_direction(direction, self->path_heading(), 0);
 }

@@ -254,7 +254,7 @@ Answer event_actor_behaviour_body() {
             BLOCK(0x80133A0C, 2);
             self->contact() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80133A14, 2);
             CALL(release_actor(self), 0x80133A1C);
         }

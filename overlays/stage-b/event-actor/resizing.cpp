@@ -149,7 +149,7 @@ Answer choose_shrink_target() {
             self->heading() = turn_target;
             self->turn_target() = no_turn;
             CALL(measure_side(self, self->heading()), 0x80133400, 4);
-            self->reversed() = v0;
+            self->side_flag() = v0;
             CALL(resident_8004130C(self, 1), 0x80133410);
         }
         BLOCK(0x80133410, 4);
@@ -236,11 +236,11 @@ Answer hand_off() {
             new_actor->y() = self->y();
             new_actor->variant() = spawned;
             new_actor->z() = self->z();
-            new_actor->side() = 1 - self->reversed();
+            new_actor->side() = 1 - self->side_flag();
             CALL(play_sound(sound_139, 0, 0), 0x8013370C);
         }
         BLOCK(0x8013370C, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }

@@ -56,7 +56,7 @@ Answer take() {
         s2 = s3 = scratchpad;
         CALL(measure_direction_between(self, ref_position), 0x80132BA0, 4);
         CALL(measure_side(self, v0 & angle_mask), 0x80132BB0, 4);
-        if (side == self->reversed()) {
+        if (side == self->side_flag()) {
             RUN(0x80132BC0, 0x80132CA0, choose_vertical());
             JOIN(0x80132CB4, 5);
             aim_result = held_record->vertical_speed() < aim_2_from ? aim_1 : aim_2;

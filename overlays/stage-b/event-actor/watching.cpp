@@ -60,7 +60,7 @@ Answer decide() {
         choice = event_actor_choice_table[range];
         CALL(resident_rand(), 0x801327EC, 16);
         draw = random & 15;
-        own_side = self->reversed();
+        own_side = self->side_flag();
         CALL(measure_direction_between(self, ref_position), 0x8013282C, 4);
         CALL(measure_side(self, v0 & angle_mask), 0x8013283C, 2);
         if (side != own_side) {
@@ -154,7 +154,7 @@ Answer start() {
         BLOCK(0x8013299C, 4);
         self->path_slope() = 0;
         self->rotation_z() = 0;
-        if (!self->reversed()) {
+        if (!self->side_flag()) {
             BLOCK(0x801329AC, 3);
             target = self->path_heading() + half_turn;
         } else {
@@ -178,7 +178,7 @@ Answer go_on() {
         if (s16(v0) != self->turn_target()) return done();
         BLOCK(0x80132A1C, 9);
         self->turn_target() = no_turn;
-        self->reversed() = 1 - self->reversed();
+        self->side_flag() = 1 - self->side_flag();
         RUN(0x80132A40, 0x80132ACC, contact_update(self, sink, 5));
         JOIN(0x80132AE0, 2);
         CALL(resident_8004130C(self, 1), 0x80132AE8, 4);

@@ -342,7 +342,7 @@ Answer run_driver() {
             CALL(resident_80077E7C(self), 0x80137844, 2);
             CALL(resident_800518FC(self), 0x8013784C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80137854, 2);
             CALL(release_actor(self), 0x8013785C);
         }

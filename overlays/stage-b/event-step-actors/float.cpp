@@ -213,7 +213,7 @@ Answer finishing_check() {
         CALL(resident_8004D4C4(value_46, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
         CALL(resident_80040C00(float_event_code), 0x1C, 2);
-        self->main_state() = v0 = Life::released;
+        self->main_state() = v0 = Life::ending;
         return done();
     }
 }
@@ -249,7 +249,7 @@ Answer float_behaviour() {
                 END_JUMP
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801383CC, 2);
             CALL(release_actor(self), 0x801383D4);
         }

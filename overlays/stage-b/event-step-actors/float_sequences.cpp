@@ -191,7 +191,7 @@ Answer run_second_sequence() {
         }
         CASE(0x80138118, 5) {
             event_step = event_over;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         END_JUMP
     finish:

@@ -147,7 +147,7 @@ Answer outer_handler() {
             BLOCK(0x8013979C, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801397A4, 2);
             CALL(release_actor(self), 0x801397AC);
         }

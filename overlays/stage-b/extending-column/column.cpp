@@ -124,7 +124,7 @@ Answer set_up() {
     SECTION(0x801229D8) {
         RUN(0x801229D8, 0x80122A40, test_type_and_stack());
         if (!passed()) {
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         RUN(0x80122A48, 0x80122AAC, build());
@@ -244,7 +244,7 @@ Answer extending_column() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801229D8, 0x80122CF0, set_up());
         WHEN(Life::running) RUN(0x80122CF8, 0x80122ED4, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80122EDC, 2);
             CALL(release_actor(self), 0x80122EE4);
         }

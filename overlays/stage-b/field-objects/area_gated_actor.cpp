@@ -35,7 +35,7 @@ Answer run_finish() {
         if (self->sub_state() != 0) return done();
         BLOCK(0x00, 11);
         progress_800BF9B4 |= finish_bit;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         position = self->position();
         RUN(0x2C, 0x3C, spawn_end_effects(position, 5));
         CALL(resident_actor_alloc(0, 0, 4, follow_up_kind), 0x50, 2);
@@ -55,7 +55,7 @@ Answer run_area_gated_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x8013923C, 10);
             if (area_bit_set()) {
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x80139264, 5);
@@ -74,7 +74,7 @@ Answer run_area_gated_actor() {
             CALL(resident_test(self), 0x801392E8, 4);
             RUN(0x801392F8, 0x80139350, run_finish());
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80139380, 2);
             CALL(release_actor(self), 0x80139388);
         }

@@ -161,9 +161,9 @@ Answer held_behaviour_body() {
             if (in_view) CALL(resident_800518FC(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, spawn_end_effects(self->position(), 3));
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013897C, 2);
             CALL(release_actor(self), 0x80138984);
         }

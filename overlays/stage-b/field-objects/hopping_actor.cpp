@@ -32,7 +32,7 @@ constexpr Ref<HoppingActor> self{s0};
 /// Clears the instance flag, which lets the spawner make a new one, and ends.
 void end_itself() {
     instance_flag = false;
-    self->main_state() = Life::released;
+    self->main_state() = Life::ending;
 }
 
 Answer set_up() {
@@ -176,12 +176,12 @@ Answer hopping_actor() {
                 taken_object_bits |= finished;
                 CALL(resident_8004D4C4(finish_code, 1), 0x80139C80, 2);
                 CALL(resident_8004B0D8(self), 0x80139C88, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
             JOIN(0x80139C90, 2);
             CALL(resident_test(self), 0x80139C98, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80139CA0, 2);
             CALL(release_actor(self), 0x80139CA8);
         }

@@ -63,7 +63,7 @@ Answer finish() {
         CALL(resident_8004D4C4(finish_code, 1), 0x8013AA50, 2);
         CALL(resident_8004B0D8(self), 0x8013AA58, 9);
         ++tally_byte;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -79,7 +79,7 @@ Answer kind_207_behaviour_body() {
         WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
         WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, move_down());
         WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, finish());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013AA7C, 2);
             CALL(release_actor(self), 0x8013AA84);
         }

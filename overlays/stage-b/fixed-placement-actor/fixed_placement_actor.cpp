@@ -138,7 +138,7 @@ Answer run_reaction_step() {
         }
         WHEN(reaction_step_3) {
             BLOCK(0x8012A08C, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -332,7 +332,7 @@ Answer behave() {
             BLOCK(0x8012A458, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012A460, 2);
             CALL(release_actor(self), 0x8012A468);
         }

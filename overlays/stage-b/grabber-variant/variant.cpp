@@ -119,7 +119,7 @@ Answer run_second_phase() {
                 CALL(test_for_end(self, 0, 0), 0x8013222C, 2);
                 if (v0) {
                     BLOCK(0x80132234, 2);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                     return done(false);
                 }
                 BLOCK(0x8013223C, 4);
@@ -161,7 +161,7 @@ Answer behave_as_variant() {
                 CALL(resident_800518FC(self), 0x80132268, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80132270, 5);
             flags_1B = self->flags_1B();
             if (flags_1B & end_held) {  // the end waits a frame

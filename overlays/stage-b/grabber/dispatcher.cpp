@@ -90,7 +90,7 @@ Answer run_second_phase(Ref<Grabber> self) {
             CASE(0x8012CE7C, 4) {
                 CALL(test_for_end(self, 0, 0), 0x8012CE8C, 6);
                 if (gone) {
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                     return done(false);
                 }
                 self->state() = SecondPhase::launch;
@@ -124,7 +124,7 @@ Answer behave() {
             RUN(0x8012CE08, 0x8012CEAC, run_second_phase(self));
             if (passed()) CALL(resident_800518FC(self), 0x8012CEC8, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             // Bit 0x40: resident_800331D8 was called for the record; the end waits a frame.
             if (self->flags_1B() & end_held) {
                 self->flags_1B() &= ~end_held;
@@ -152,7 +152,7 @@ void set_start_values(Ptr<Grabber> self) {
     self->sequence_phase() = 0;
     const bool reversed = is_enlarged(self);
     const u16 along = ref_heading;
-    self->reversed() = reversed;
+    self->side_flag() = reversed;
     self->heading() = (along + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
     if (starts_high(self)) {

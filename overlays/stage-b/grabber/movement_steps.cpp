@@ -89,7 +89,7 @@ Answer turn_about() {
         WHEN(starting) {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
             if (facing) return frame.ret(Turn::not_needed);
-            const s32 sense = self->reversed() ? -1 : 1;
+            const s32 sense = self->side_flag() ? -1 : 1;
             self->turn_rate() = sense * turning_rate;
             self->target_heading() = self->heading() + sense * half_turn;
             ++self->step();
@@ -99,7 +99,8 @@ Answer turn_about() {
         else return frame.ret(Turn::under_way);
         BLOCK(0x8012F3C0, 20);
         const s16 heading = self->heading() += self->turn_rate(), target = self->target_heading();
-        return frame.ret((self->reversed() ? heading <= target : heading >= target) ? Turn::reversed : Turn::under_way);
+        return frame.ret((self->side_flag() ? heading <= target : heading >= target) ? Turn::reversed
+                                                                                     : Turn::under_way);
     }
 }
 

@@ -29,7 +29,7 @@ Answer measure_turn(Ref<Grabber> self) {
 
     SECTION(0x8012E360) {
         CALL(resident_turn_direction(a0, a1, 1), 0x8012E360, 4);
-        self->reversed() = !same_way;
+        self->side_flag() = !same_way;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
         const s32 heading = self->heading() &= angle_mask;
@@ -347,7 +347,7 @@ Answer run_launch() {
                 CALL(play_sound(Sound::id_27, 0, 0), 0x8012E830, 2);
                 CALL(cue_effect_at(self->position()), 0x8012E838, 3);
             }
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         } else if ((self->motion_y() += direction_y_step) > direction_y_cap) {
             BLOCK(0x8012E868, 1);
             self->motion_y() = direction_y_cap;

@@ -42,7 +42,7 @@ Answer turn_and_lift() {
     SECTION(0x8012DA58) {
         CALL(routine::turn_about(self), 0x8012DA58, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::reversed) self->reversed() ^= 1;
+        if (turn & Turn::reversed) self->side_flag() ^= 1;
         self->timer() = lift_height;
         self->motion_y() = upward;
         self->speed() = lift_speed;
@@ -71,7 +71,7 @@ Answer second_turn() {
         CALL(routine::turn_about(self), 0x8012DB08, 11);
         if (s16(turn = v0) == Turn::under_way) return done();
         if (turn & Turn::reversed) {
-            self->reversed() ^= 1;
+            self->side_flag() ^= 1;
             CALL(routine::set_up_reaction(self), 0x8012DB34, 7);
             self->sub_state() = Swoop::diving;
             self->step() = 0;

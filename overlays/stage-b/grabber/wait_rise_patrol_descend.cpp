@@ -269,8 +269,8 @@ Answer turn_for_run() {
     SECTION(0x8012D64C) {
         CALL(routine::turn_about(self), 0x8012D64C, 12);
         if (s16(turn = v0) == Turn::under_way) return done();
-        if (turn & Turn::reversed) self->reversed() ^= 1;
-        self->speed() = self->reversed() ? -patrol_speed : patrol_speed;
+        if (turn & Turn::reversed) self->side_flag() ^= 1;
+        self->speed() = self->side_flag() ? -patrol_speed : patrol_speed;
         next_sub_state(self);
         return done();
     }
@@ -279,7 +279,7 @@ Answer turn_for_run() {
 /// At the home point: with side 1 it descends at once, otherwise it turns about first.
 void arrive_home() {
     self->aim_flag() = false;
-    if (self->reversed()) {
+    if (self->side_flag()) {
         enter(self, State::descending);
     } else {
         self->sub_state() = Patrol::turning_to_descend;
@@ -293,7 +293,7 @@ Answer run_along() {
 
     SECTION(0x8012D6B0) {
         ENTRY(0x8012D6B0, 10);
-        self->heading() = (ref_heading + (self->reversed() ? half_turn : 0)) & angle_mask;
+        self->heading() = (ref_heading + (self->side_flag() ? half_turn : 0)) & angle_mask;
         CALL(routine::move(self, true), 0x8012D6D8, 11);
         if ((self->timer() -= self->counter()) >= 0) {
             CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012D704, 2);
@@ -356,7 +356,7 @@ Answer patrol() {
             CALL(routine::turn_about(self), 0x8012D808, 8);
             if (turn == Turn::under_way) goto finish;
             enter(self, State::descending);
-            self->reversed() ^= 1;
+            self->side_flag() ^= 1;
         }
         END_JUMP
     finish:

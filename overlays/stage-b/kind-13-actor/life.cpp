@@ -120,7 +120,7 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x801241A8, 2);
         if (!on_path) {
             BLOCK(0x801241B0, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x801241B8, 2);
@@ -290,7 +290,7 @@ Answer state_machine_behaviour_body() {
             BLOCK(0x80124614, 2);
             CALL(routine::depth_clamp(self), 0x8012461C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80124624, 8);
             self->flags() = ActorFlag::dealt_with;
             if (self->flags_1B() & end_held) {

@@ -128,7 +128,7 @@ Answer knock_out() {
             CALL(cue_effect_at(self->position()), 0x80124964);
         }
         BLOCK(0x80124964, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done(false);
     }
 }
@@ -161,7 +161,7 @@ Answer second_mode() {
         END_JUMP
         JOIN(0x80124874, 3);
         if (taken) {
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         RUN(0x80124880, 0x80124970, knock_out());

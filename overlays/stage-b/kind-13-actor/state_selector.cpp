@@ -289,7 +289,7 @@ Answer hand_over_case() {
             if (!replaced) return done(false);
             BLOCK(0x80127D44, 3);
             self->flags() = ActorFlag::dealt_with;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done(true);
     }

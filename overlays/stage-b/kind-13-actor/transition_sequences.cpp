@@ -118,7 +118,7 @@ Answer take_carried() {
         }
         if (!over) return done();
         BLOCK(0x80127588, 19);
-        self->companion()->main_state() = Life::released;
+        self->companion()->main_state() = Life::ending;
         self->gate_record()->mesh() = self->saved_word();
         ++self->sub_state();
         if (self->current_motion() == Motion::motion_12) {

@@ -192,7 +192,7 @@ Answer variant_actor() {
                 self->event() = 0;
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011C95C, 2);
             CALL(release_actor(self), 0x8011C964);
         }

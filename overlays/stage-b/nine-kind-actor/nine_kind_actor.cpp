@@ -172,7 +172,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
         if (main_actor->contact()) {
             BLOCK(0x00, 3);
             CALL(spawn_effect_at(follower_effect, self->position(), effect_bias), 0x0C, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         JOIN(0x14, 2);
         CALL(resident_test(self), 0x1C, 2);
@@ -252,7 +252,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
 
     give_up:
         JOIN(0x8011AC50, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -315,7 +315,7 @@ Answer nine_kind_behaviour_body() {
             RUN(0x8011AA30, 0x8011AD94, set_up_kind(self));
         } else if (life == Life::running) {
             RUN(0x8011ADC0, 0x8011AFB4, run_kind(self));
-        } else if (life >= Life::released) {
+        } else if (life >= Life::ending) {
             BLOCK(0x8011AFBC, 2);
             CALL(release_actor(self), 0x8011AFC4);
         }
@@ -383,7 +383,7 @@ Answer set_up_two_part_actor() {
         self = a0;
         if (v0 < 2) {
             BLOCK(0x8011B140, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         } else {
             RUN(0x8011B14C, 0x8011B210, build_two_parts(self));
         }
@@ -444,7 +444,7 @@ Answer set_up_part_1_turner() {
             BLOCK(0x8011B39C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011B3AC, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             } else {
                 RUN(0x8011B3B8, 0x8011B3C4, add_second_part(self));
                 BLOCK(0x8011B448, 2);

@@ -243,7 +243,7 @@ Answer set_up_parts() {
         parts = actor->part_count();  // read again after the count of free parts
         if (free_parts < parts) {
             BLOCK(0x8011A1FC, 2);
-            actor->main_state() = Life::released;
+            actor->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011A204, 19);
@@ -299,7 +299,7 @@ Answer multi_part_actor() {
             actor->visible() = true;
             CALL(resident_800517F8(actor), 0x8011A394, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011A39C, 2);
             CALL(release_actor(actor), 0x8011A3A4);
         }

@@ -123,7 +123,7 @@ Answer contact_motion_actor() {
             CALL(resident_80077EBC(self), 0x80120518, 2);
             CALL(resident_800517F8(self), 0x80120520, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80120528, 2);
             CALL(release_actor(self), 0x80120530);
         }

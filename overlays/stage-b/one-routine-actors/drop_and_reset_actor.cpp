@@ -38,7 +38,7 @@ Answer set_up() {
         BLOCK(0x80121510, 5);
         if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x80121524, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012152C, 4);
@@ -130,7 +130,7 @@ Answer drop_and_reset_actor() {
                 self->contact() = 0;
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801217D8, 2);
             CALL(release_actor(self), 0x801217E0);
         }

@@ -99,7 +99,7 @@ Answer tilting_part_actor() {
                 CALL(resident_800517F8(self), 0x8011E964, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011E96C, 2);
             CALL(release_actor(self), 0x8011E974);
         }

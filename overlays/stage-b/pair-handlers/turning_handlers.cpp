@@ -98,7 +98,7 @@ Answer turn_mode_4() {
             }
         }
         BLOCK(0x80111910, 3);
-        turn_code = first->reversed() + 2;
+        turn_code = first->side_flag() + 2;
     turn:
         JOIN(0x8011191C, 1);
         first->turn_code() = turn_code;
@@ -129,10 +129,10 @@ Answer end_first_record() {
         }
         BLOCK(0x80111A44, 5);
         v0 = ActorFlag::dealt_with;
-        if (first->main_state() < Life::released) {
+        if (first->main_state() < Life::ending) {
             BLOCK(0x80111A58, 3);
             first->flags() = v0;
-            v0 = Life::released;
+            v0 = Life::ending;
             first->main_state() = v0;
         }
     finish:

@@ -85,7 +85,7 @@ Answer part_step_body() {
             }
         } else {
             BLOCK(0x801196AC, 2);
-            stack->main_state() = Life::released;
+            stack->main_state() = Life::ending;
         }
         JOIN(0x801196B4, 5);
         return frame.ret();
@@ -199,7 +199,7 @@ Answer release_newest(ReleaseRegisters kept) {
             give_back(self->part(kept.slot));
             if (!take_off_part()) {
                 BLOCK(0x134, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done();
             }
             BLOCK(0x140, 5);
@@ -243,7 +243,7 @@ Answer build_on_main_actor() {
         IF (followed->state() != 0, OR(0x8011990C, 5, followed->sub_state() < first_following_sub_state)) {
             BLOCK(0x80119920, 3);
             // A stack that has just been refused a part must not be released: it would give a null part back.
-            if (self->main_state() == Life::released) return done();
+            if (self->main_state() == Life::ending) return done();
             self->main_state() = Life::state_2;
             self->state() = releasing;
         }
@@ -271,7 +271,7 @@ Answer main_actor_stack() {
                 count_first_part();
             } else {
                 BLOCK(0x80119790, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         WHEN(Life::running) {
@@ -289,7 +289,7 @@ Answer main_actor_stack() {
             CALL(resident_80051844(self), 0x80119AF8, 3);
             self->visible() = followed->visible();
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80119B04, 2);
             CALL(release_actor(self), 0x80119B0C);
         }
@@ -355,7 +355,7 @@ Answer spawned_stack_body() {
             JOIN(0x80119EE8, 2);
             CALL(resident_80051844(self), 0x80119EF0, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80119EF8, 2);
             CALL(release_actor(self), 0x80119F00);
         }

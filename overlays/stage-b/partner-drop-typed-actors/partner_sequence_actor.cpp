@@ -75,7 +75,7 @@ Answer sequence_worker() {
             CALL(resident_8004B528(self, partner), 0x8011896C, 2);
             if (report != second_report) goto show;
             BLOCK(0x80118974, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         else goto show;
         JOIN(0x80118978, 1);
@@ -122,7 +122,7 @@ Answer partner_sequence_actor() {
             BLOCK(0x80118A64, 2);
             CALL(resident_8004B9C8(self), 0x80118A6C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80118A74, 2);
             CALL(release_actor(self), 0x80118A7C);
         }

@@ -213,7 +213,7 @@ Answer finish() {
         JOIN(0x80118E08, 1);
     release:
         JOIN(0x80118E0C, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -231,7 +231,7 @@ Answer typed_actor_behaviour() {
         WHEN(Life::set_up) RUN(0x80118AE0, 0x80118C88, set_up());
         WHEN(Life::running) RUN(0x80118C90, 0x80118D28, step());
         WHEN(Life::state_2) RUN(0x80118D30, 0x80118E24, finish());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80118E38, 2);
             CALL(release_actor(self), 0x80118E40);
         }
@@ -265,7 +265,7 @@ Answer finish_first_block() {
         RUN(0x80118ED0, 0x80118EE4, finish_calls_in_step(first_finish));
         if (passed()) CALL(resident_8004B0D8(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }
@@ -292,7 +292,7 @@ Answer finish_second_block() {
             first_counted_byte |= second_finish_bit;
         }
         JOIN(0x80118FF0, 5);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }
@@ -320,8 +320,8 @@ Answer counter_step() {
             a0 = third_finish.second_id;  // readied for the second call before the answer is tested
         }
         JOIN(0x80119158, 6);
-        self->main_state() = Life::released;
-        v0 = Life::released;  // as its last store leaves it
+        self->main_state() = Life::ending;
+        v0 = Life::ending;  // as its last store leaves it
         return frame.ret();
     }
 }

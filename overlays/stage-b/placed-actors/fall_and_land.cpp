@@ -125,7 +125,7 @@ Answer land_first() {
         }
         WHEN(third_sequence) {
             BLOCK(0x801314B8, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
     finish:
         JOIN(0x801314BC, 6);
@@ -158,7 +158,7 @@ Answer land_second() {
         }
         WHEN(third_sequence) {
             BLOCK(0x80131A88, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
     finish:
         JOIN(0x80131A8C, 6);

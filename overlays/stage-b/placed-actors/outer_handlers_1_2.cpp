@@ -222,7 +222,7 @@ Answer placed_actor_1() {
                 RUN(0x801317CC, 0x80131814, run_event_sub_state_1());
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80131828, 2);
             CALL(release_actor(self), 0x80131830);
         }
@@ -294,7 +294,7 @@ Answer placed_actor_2() {
                 RUN(0x80131C9C, 0x80131CE4, run_event_sub_state_1());
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80131CF8, 2);
             CALL(release_actor(self), 0x80131D00);
         }

@@ -138,7 +138,7 @@ Answer placed_actor_3() {
             ++self->main_state();
         }
         WHEN(Life::running) RUN(0x80136A60, 0x80136A90, run_inner_routine(inner_routine_3));
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80136A98, 4);
             if (!is_other_variant()) {
                 BLOCK(0x80136AA8, 1);
@@ -194,7 +194,7 @@ Answer placed_actor_4() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_actor_4());
         WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80136E4C, 2);
             CALL(release_actor(self), 0x80136E54);
         }

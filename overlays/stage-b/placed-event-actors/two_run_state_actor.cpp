@@ -73,7 +73,7 @@ Answer three_calls(bool in_air) {
 Answer step_0_start() {
     SECTION(0x80130390) {
         CALL(resident_80042354(1, 1), 0x80130390, 6);
-        self->reversed() = true;
+        self->side_flag() = true;
         RUN(0x801303A8, 0x801303B4, request_motion(motion_106, 0));
         BLOCK(0x801303C4, 11);
         self->speed() = main_actor->speed() + speed_offset;
@@ -240,7 +240,7 @@ Answer closing_sequences() {
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }
-        WHEN(closing_end) self->main_state() = Life::released;
+        WHEN(closing_end) self->main_state() = Life::ending;
         return done();
     }
 }
@@ -329,7 +329,7 @@ Answer relocate() {
         self->vertical_offset() = 128;
         self->height() = 256;
         self->y() = relocation_y;
-        self->reversed() = true;
+        self->side_flag() = true;
         self->vertical_speed() = 0;
         self->fall_acceleration() = 384;
         CALL(resident_8004130C(self, false), 0x80130DE0, 4);
@@ -378,7 +378,7 @@ Answer two_run_state_behaviour() {
         PASS(0x80130BA4, 2, life < Life::running);
         PASS(0x80130BB4, 3, life > Life::running);
         PASS(0x80130BC0, 2, life > Life::state_2);
-        if (life > Life::released) {
+        if (life > Life::ending) {
             BLOCK(0x80130BC8, 2);
             goto finish;
         }
@@ -393,7 +393,7 @@ Answer two_run_state_behaviour() {
             self->event() = 0;
         }
         WHEN(Life::state_2) RUN(0x80130D30, 0x80130E8C, second_run_state());
-        WHEN(Life::released) CALL(release_actor(self), 0x80130E9C);
+        WHEN(Life::ending) CALL(release_actor(self), 0x80130E9C);
     finish:
         BLOCK(0x80130E9C, 6);
         return full_frame.ret();

@@ -35,7 +35,7 @@ Answer first_behaviour() {
             start_running(244, state_read_first);
         }
         WHEN(Life::running) RUN(0x80139F40, 0x80139FC8, run_frame(workers));
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80139FD0, 2);
             CALL(release_actor(actor), 0x80139FD8);
         }

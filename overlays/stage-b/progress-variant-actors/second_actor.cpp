@@ -45,7 +45,7 @@ Answer second_behaviour() {
             actor->companion() = nullptr;
         }
         WHEN(Life::running) RUN(0x8013A468, 0x8013A4F0, run_frame(workers));
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013A4F8, 2);
             CALL(release_actor(actor), 0x8013A500);
         }

@@ -236,7 +236,7 @@ Answer projectile_behaviour_body() {
             }
             RUN(0x8013E07C, 0x8013E194, fly());
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             if (state == Life::state_2) {
                 BLOCK(0x8013E19C, 4);
                 CALL(spawn_effect_at(impact_effect, word(self->position()), impact_bias), 0x8013E1AC);

@@ -170,7 +170,7 @@ Answer behave() {
             CALL(routine::hold(self), 0x80128228, 2);
         }
         WHEN(Life::state_2) RUN(0x80128230, 0x80128288, run_ending());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80128290, 2);
             CALL(release_actor(self), 0x80128298);
         }
@@ -203,8 +203,8 @@ Answer run_ending_block() {
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
         CALL(spawn_effect_at(effect_36, word(self->position()), -10), 0x80129D58, 16);
         instance_counters += counter_unit(self->variant() & ~finished_mark);
-        self->main_state() = Life::released;
-        return frame.ret(Life::released);
+        self->main_state() = Life::ending;
+        return frame.ret(Life::ending);
     }
 }
 

@@ -300,7 +300,7 @@ Answer end_target() {
             BLOCK(0x80128AC0, 9);
             self->target_ended() = true;
             self->hold_asked() = false;
-            target->main_state() = Life::released;
+            target->main_state() = Life::ending;
             self->target() = nullptr;
             CALL(play_sound_8_18(), 0x80128AE4);
         }

@@ -116,7 +116,7 @@ Answer drive_phase_actor() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80123D0C, 0x80123E08, set_up());
         WHEN(Life::running) RUN(0x80123E18, 0x80123EA0, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80123EA8, 2);
             CALL(release_actor(self), 0x80123EB0);
         }

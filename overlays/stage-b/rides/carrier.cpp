@@ -289,7 +289,7 @@ Answer build(Ref<Carrier> self) {
         self->part_count() = carrier_parts;
         if (object_stack_count < carrier_parts) {
             BLOCK(0x8011F468, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011F470, 16);
@@ -308,7 +308,7 @@ Answer build(Ref<Carrier> self) {
             CALL(allocate_part_record(), 0x8011F4C4, 29);
             slots->part(0) = fresh;
             place_part(fresh, description);
-            CALL(set_part_id(fresh, stage_b_assets::set_up_argument, description->model()), 0x8011F538, 5);
+            CALL(set_part_id(fresh, stage_b_assets::set_up_argument, description->id()), 0x8011F538, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x8011F54C, 2);
@@ -371,7 +371,7 @@ Answer carrier() {
             BLOCK(0x8011F5D0, 2);
             self->contact() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011F5D8, 2);
             CALL(release_actor(self), 0x8011F5E0);
         }

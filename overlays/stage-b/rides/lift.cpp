@@ -101,7 +101,7 @@ Answer build() {
         self->part_count() = lift_parts;
         if (object_stack_count < lift_parts) {
             BLOCK(0x80120CB4, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x80120CBC, 26);
@@ -122,7 +122,7 @@ Answer build() {
             slots->part(0) = fresh;
             place_part(fresh, description);
             set_scale(fresh->scale());
-            CALL(set_part_id(fresh, stage_b_assets::set_up_argument, description->model()), 0x80120DD4, 5);
+            CALL(set_part_id(fresh, stage_b_assets::set_up_argument, description->id()), 0x80120DD4, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x80120DE8, 6);
@@ -217,7 +217,7 @@ Answer lift() {
             BLOCK(0x80120ED0, 2);
             CALL(resident_80051844(self), 0x80120ED8, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80120EE0, 2);
             CALL(release_actor(self), 0x80120EE8);
         }

@@ -69,7 +69,7 @@ Answer shrink_out_body() {
             BLOCK(0x80121DF4, 8);
             if (u16(self->scale_x() -= scale_step) <= least_scale) {
                 BLOCK(0x80121E14, 1);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
             JOIN(0x80121E18, 4);
             self->scale_y() = self->scale_z() = self->scale_x();
@@ -144,7 +144,7 @@ Answer shrink_out_actor() {
             CALL(resident_800518FC(self), 0x80121F8C, 2);
             CALL(shrink_out(self), 0x80121F94, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80121F9C, 2);
             CALL(release_actor(self), 0x80121FA4);
         }

@@ -121,7 +121,7 @@ Answer run_companion() {
         BLOCK(0x8011C03C, 5);
         if (!entry_flag) {
             BLOCK(0x8011C050, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011C05C, 3);
@@ -153,7 +153,7 @@ Answer companion_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011BFB4, 0x8011C034, set_up_companion());
         WHEN(Life::running) RUN(0x8011C03C, 0x8011C1D8, run_companion());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011C1EC, 2);
             CALL(release_actor(self), 0x8011C1F4);
         }
@@ -274,7 +274,7 @@ Answer parent_following_behaviour_body() {
             a0 = follower;  // readied for the matrix update, and left there when the progress byte is 0
             if (!entry_flag) {
                 BLOCK(0x8011C480, 3);
-                follower->main_state() = Life::released;
+                follower->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011C48C, 12);
@@ -285,7 +285,7 @@ Answer parent_following_behaviour_body() {
             follower->z() = parent_z;
             CALL(resident_800517F8(follower), 0x8011C4BC, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011C4C4, 2);
             CALL(release_actor(follower), 0x8011C4CC);
         }

@@ -83,9 +83,9 @@ Answer line_endpoint_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011BA58, 4);
-            if (parent->main_state() == Life::released) {
+            if (parent->main_state() == Life::ending) {
                 BLOCK(0x8011BA68, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011BA70, 6);
@@ -97,7 +97,7 @@ Answer line_endpoint_behaviour_body() {
             CALL(turn_with_part(part0, scratch_offset_vector, self->moving_point()), 0x8011BAE8, 16);
             move_by(self->moving_point(), part0);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011BB28, 2);
             CALL(release_actor(self), 0x8011BB30);
         }

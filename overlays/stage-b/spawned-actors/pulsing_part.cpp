@@ -102,10 +102,10 @@ Answer ride_part0() {
     SECTION(0x8011BC10) {
         BLOCK(0x8011BC10, 6);
         parent = self->parent();
-        if (parent->main_state() == Life::released) {
+        if (parent->main_state() == Life::ending) {
             BLOCK(0x8011BC28, 4);
             CALL(spawn_item_actor(self->position(), 0, self->variant()), 0x8011BC38, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011BC40, 6);
@@ -147,7 +147,7 @@ Answer pulsing_part_behaviour_body() {
             set_factors_7A(self, fixed_one);
         }
         WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, ride_part0());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011BDD8, 2);
             CALL(release_actor(self), 0x8011BDE0);
         }

@@ -38,7 +38,7 @@ Answer state_machine_actor() {
         PASS(0x8011B69C, 2, life < Life::running);
         PASS(0x8011B6A4, 2, life < Life::set_up);
         PASS(0x8011B6AC, 3, life > Life::running);
-        PASS(0x8011B6B8, 2, life > Life::released);
+        PASS(0x8011B6B8, 2, life > Life::ending);
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011B6C0, 3);
@@ -56,7 +56,7 @@ Answer state_machine_actor() {
             BLOCK(0x8011B730, 5);
             if (sequence_stage == end_stage) {
                 BLOCK(0x8011B744, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011B750, 5);
@@ -66,7 +66,7 @@ Answer state_machine_actor() {
             self->visible() = main_actor->visible();
             CALL(resident_80051614(self, self->vector_88(), 0, 0), 0x8011B77C, 2);
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B784, 2);
             CALL(release_actor(self), 0x8011B78C);
         }

@@ -179,7 +179,7 @@ Answer main_state_2() {
                 CALL(test_for_end(self, 0, 1), 0x80133E04, 2);
                 if (v0) {
                     BLOCK(0x80133E0C, 2);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                     return done(false);
                 }
                 BLOCK(0x80133E14, 4);
@@ -222,7 +222,7 @@ Answer behave() {
                 CALL(resident_800518FC(self), 0x80133E3C, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80133E44, 5);
             flags_1B = self->flags_1B();
             if (flags_1B & end_delay) {  // skips one call

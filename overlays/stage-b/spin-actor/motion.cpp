@@ -149,7 +149,7 @@ Answer find_support() {
             BLOCK(0x80135068, 6);
             if ((ground_flags >> 8 & 15) == ending_surface_class) {
                 BLOCK(0x80135080, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 return done(false);
             }
         } else IF (AT(0x8013508C, 4, self->contact() == 1)) {

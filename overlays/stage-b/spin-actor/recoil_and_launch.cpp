@@ -293,7 +293,7 @@ Answer fly() {
                 CALL(cue_effect_at(self->position()), 0x80134E78);
             }
             BLOCK(0x80134E78, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         } else IF (AT(0x80134E84, 9, (self->dir_y() += dir_y_step) > dir_y_limit)) {
             BLOCK(0x80134EA8, 1);
             self->dir_y() = dir_y_limit;

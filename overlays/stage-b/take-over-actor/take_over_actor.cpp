@@ -146,7 +146,7 @@ Answer take_over_actor() {
             CALL(resident_test(self), 0x8011EC90, 2);
             self->contact() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011EC98, 2);
             CALL(release_actor(self), 0x8011ECA0);
         }

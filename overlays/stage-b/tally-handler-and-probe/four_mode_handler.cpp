@@ -55,7 +55,7 @@ Answer second_mode() {
         CALL(resident_8004D4C4(value_45, 1), 0x80131F34, 2);
         CALL(resident_8004B0D8(self), 0x80131F3C, 2);
         CALL(resident_80040B48(value_20), 0x80131F44, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -77,7 +77,7 @@ Answer four_mode_behaviour() {
             CALL(resident_test(self), 0x80131EC4, 2);
         }
         WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, second_mode());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80131F50, 2);
             CALL(release_actor(self), 0x80131F58);
         }

@@ -66,7 +66,7 @@ Answer end_by_state() {
         }
         else return done(true);
 
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done(false);
     }
 }
@@ -101,7 +101,7 @@ Answer tally_actor() {
                 CALL(resident_800517F8(self), 0x80135840, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80135848, 2);
             CALL(release_actor(self), 0x80135850);
         }

@@ -90,7 +90,7 @@ Answer count_scale_down() {
         self->part(0)->scale_y() -= scale_step;
         if (u16(self->part(0)->scale_y()) <= scale_step) {
             BLOCK(0x34, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -197,7 +197,7 @@ Answer set_up() {
     SECTION(0x8011FDAC) {
         RUN(0x8011FDAC, 0x8011FE8C, test_presence());
         if (!passed()) {
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011FE94, 1);
@@ -335,7 +335,7 @@ Answer typed_actor() {
                 CALL(finish_narrow_spread(self), 0x80120164, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012016C, 2);
             CALL(release_actor(self), 0x80120174);
         }

@@ -351,7 +351,7 @@ Answer variant_actor() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011DF48, 0x8011E1E8, set_up());
         WHEN(Life::running) RUN(0x8011E1F0, 0x8011E4AC, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011E4B4, 2);
             CALL(release_actor(self), 0x8011E4BC);
         }

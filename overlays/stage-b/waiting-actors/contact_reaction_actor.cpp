@@ -103,7 +103,7 @@ Answer react() {
             CALL(resident_80041098(self), 0x801240FC, 4);
             if (self->sequence_status() != SequenceStatus::finished) return done(false);
             BLOCK(0x8012410C, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done(true);
         }
         return done(false);
@@ -134,7 +134,7 @@ Answer contact_reaction_actor() {
             CALL(resident_800518FC(self), 0x80124120, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80124128, 2);
             CALL(release_actor(self), 0x80124130);
         }

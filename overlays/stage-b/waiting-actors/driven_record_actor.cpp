@@ -74,7 +74,7 @@ Answer drive() {
         CALL(resident_800518FC(driven), 0x8012193C, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8012195C, 6);
-            driven->main_state() = Life::released;
+            driven->main_state() = Life::ending;
             ++self->state();
         }
         return done();
@@ -169,7 +169,7 @@ Answer driven_record_actor() {
             CALL(resident_test(self), 0x80121AF4, 2);
             CALL(run_sequence(self), 0x80121AFC, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80121B04, 2);
             CALL(release_actor(self), 0x80121B0C);
         }

@@ -92,7 +92,7 @@ Answer set_up() {
         self->contact() = 0;
         self->turn_code() = 0;
         self->start_flags() = 0;
-        self->airborne() = 0;
+        self->byte_BF() = 0;
         return done();
     }
 }
@@ -146,7 +146,7 @@ Answer roll() {
         if (!self->contact()) {
             BLOCK(0x80122248, 8);
             self->vertical_speed() = first_fall_speed;
-            self->airborne() = 2;
+            self->byte_BF() = 2;
             ++self->sub_state();
             self->fall_spin_rate() = self->speed();
         }
@@ -276,7 +276,7 @@ Answer end() {
             object_gate_byte = 0;
             item_bits |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -295,7 +295,7 @@ Answer rolling_actor() {
         WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
         WHEN(Life::running) RUN(0x80122084, 0x801223BC, run());
         WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, end());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012257C, 2);
             CALL(release_actor(self), 0x80122584);
         }

@@ -114,7 +114,7 @@ Answer two_child_trigger_actor() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801212D0, 0x801213E4, set_up());
         WHEN(Life::running) RUN(0x801213EC, 0x80121478, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012148C, 2);
             CALL(release_actor(self), 0x80121494);
         }

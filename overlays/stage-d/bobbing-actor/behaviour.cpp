@@ -56,7 +56,7 @@ Answer behaviour() {
         BLOCK(0x80135D94, 3);
         if (u32(v1) < 2) goto set_up;
         BLOCK(0x80135DA0, 2);
-        if (v1 == Life::released) goto release;
+        if (v1 == Life::ending) goto release;
         BLOCK(0x80135DA8, 2);
         goto back;
 
@@ -66,7 +66,7 @@ Answer behaviour() {
         BLOCK(0x80135DC4, 5);
         if (object_stack_count < part_count) {
             BLOCK(0x80135DD8, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto back;
         }
         BLOCK(0x80135DE0, 16);

@@ -29,7 +29,7 @@ Answer behaviour() {
         expected = Life::state_2;
         if (state == expected) goto back;
         BLOCK(0x80136DD4, 3);
-        expected = Life::released;
+        expected = Life::ending;
         JOIN(0x80136DE0, 2);
         if (state == expected) goto release;
         BLOCK(0x80136DE8, 2);

@@ -33,7 +33,7 @@ Answer dispatch() {
         goto back;
     higher:
         BLOCK(0x8012EB90, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x8012EB98, 2);
         goto back;
 

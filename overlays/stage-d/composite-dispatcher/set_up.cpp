@@ -308,7 +308,7 @@ Answer set_up() {
 
     failed:
         BLOCK(0x8012F464, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     back:
         JOIN(0x8012F468, 11);
         return frame.ret();

@@ -65,7 +65,7 @@ Answer drive() {
         goto epilogue;
     late:
         BLOCK(0x8012C95C, 3);
-        if (v1 == Life::released) goto ended;
+        if (v1 == Life::ending) goto ended;
         BLOCK(0x8012C968, 2);
         goto epilogue;
 
@@ -76,7 +76,7 @@ Answer drive() {
         BLOCK(0x8012C980, 4);
         if (turned_entry_progress != progress_done) goto count_parts;
         BLOCK(0x8012C990, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
     count_parts:
         BLOCK(0x8012C99C, 11);
@@ -84,7 +84,7 @@ Answer drive() {
         self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_parts;
         BLOCK(0x8012C9C8, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
     take_parts:
         BLOCK(0x8012C9D4, 21);
@@ -105,9 +105,9 @@ Answer drive() {
         part->offset_x() = entry->offset_x();
         part->offset_y() = entry->offset_y();
         part->offset_z() = entry->offset_z();
-        part->angle_08() = entry->pitch();
+        part->angle_08() = entry->angle_08();
         part->heading() = entry->heading();
-        part->angle_0C() = entry->roll();
+        part->angle_0C() = entry->angle_0C();
         part->mesh() = resource_base + at<u32>(resource_base + 4 + 4 * entry->model());
         ++entry;
         slot = slot + 4;

@@ -463,7 +463,7 @@ Answer kind_4_sequence() {
         CASE(0x8012BEFC, 5) {
             if (sequence_progress < sequence_23) goto epilogue;
             BLOCK(0x8012BF10, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         END_JUMP
     epilogue:

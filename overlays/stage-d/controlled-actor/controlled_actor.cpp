@@ -157,7 +157,7 @@ Answer behave() {
                 BLOCK(0x80117BC0, 2);
                 CALL(resident_8004D4C4(first_finish_id, 1), 0x80117BC8, 2);
                 CALL(resident_8004B0D8(self), 0x80117BD0, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto out;
             }
             BLOCK(0x80117BB0, 2);
@@ -165,7 +165,7 @@ Answer behave() {
             BLOCK(0x80117BB8, 2);
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117CD8, 2);
             CALL(release_actor(self), 0x80117CE0);
         }
@@ -368,7 +368,7 @@ Answer behave() {
             BLOCK(0x80117CB0, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80117CC0, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto out;
             }
             BLOCK(0x80117CC8, 2);
@@ -426,7 +426,7 @@ Answer close() {
             BLOCK(0x8011809C, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x801180AC, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto out;
             }
             BLOCK(0x801180B4, 2);

@@ -359,7 +359,7 @@ Answer kind_95_routine() {
         BLOCK(0x80122504, 5);
         if (script_release_progress != progress_done) goto finish;
         BLOCK(0x80122518, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto finish;
 
     active_branch:

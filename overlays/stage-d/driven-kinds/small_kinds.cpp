@@ -94,7 +94,7 @@ Answer kind_98_routine() {
         self = a0;
         if (strip_actor_progress != progress_done) {
             BLOCK(0x80122CC8, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80122CD0, 4);

@@ -206,7 +206,7 @@ Answer state_3_worker() {
         JOIN(0x80127368, 1);
     end_life:
         JOIN(0x8012736C, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     out:
         JOIN(0x80127370, 5);
         return frame.ret();

@@ -36,7 +36,7 @@ Answer eight_type_behaviour() {
         BLOCK(0x8012DA40, 2);
         if (state == Life::state_2) goto ending;
         BLOCK(0x8012DA48, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x8012DA50, 2);
         goto back;
 
@@ -103,7 +103,7 @@ Answer eight_type_behaviour() {
             self->visible() = attach_step;
             if (stage_d_progress != gate_closing) goto back;
             BLOCK(0x8012DC08, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto back;
         }
         CASE(0x8012DC10, 2) {
@@ -188,7 +188,7 @@ Answer eight_type_behaviour() {
         JOIN(0x8012DDFC, 2);
         CALL(resident_8004D4C4(a0, 1), 0x8012DE04, 2);
         CALL(resident_8004B0D8(self), 0x8012DE0C, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto back;
 
     release:

@@ -41,7 +41,7 @@ Answer attach_to_main_actor() {
         self->visible() = attach_step;
         if (stage_d_progress != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     back:
         JOIN(0x8012DEF4, 5);
         return frame.ret();
@@ -108,7 +108,7 @@ Answer close_as_ending() {
         self = a0;
         CALL(resident_8004D4C4(ending_close_code, 1), 0x8012E014, 2);
         CALL(resident_8004B0D8(self), 0x8012E01C, 6);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }
@@ -189,7 +189,7 @@ Answer attach_until_progress(const AttachRow& row) {
         BLOCK(0x8012E1B4, 3);
         CALL(resident_8004D4C4(row.close_code, 1), 0x8012E1C0, 2);
         CALL(resident_8004B0D8(self), 0x8012E1C8, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     back:
         JOIN(0x8012E1D0, 5);
         return frame.ret();

@@ -295,15 +295,15 @@ Answer finish() {
             CALL(resident_80040B48(finish_event), 0x80118734, 2);
             {
                 const bool refused = s32(v0) < 0;
-                v0 = Life::released;
+                v0 = Life::ending;
                 if (refused) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
             CALL(resident_8004D4C4(variant_0_id, 1), 0x80118748, 2);
             CALL(resident_8004B0D8(self), 0x80118750, 1);
-            v0 = Life::released;
+            v0 = Life::ending;
             JOIN(0x80118754, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         WHEN(variant_1) {
@@ -311,16 +311,16 @@ Answer finish() {
             BLOCK(0x8011875C, 3);
             CALL(resident_8004D4C4(variant_1_id, 1), 0x80118768, 2);
             CALL(resident_8004B0D8(self), 0x80118770, 9);
-            v0 = Life::released;
+            v0 = Life::ending;
             v1 = area_number.address;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             v0 = progress_800BF9DF | variant_1_done_bit;
             progress_800BF9DF = u8(v0);
             return done();
         }
         WHEN(variant_2) {
             BLOCK(0x80118794, 5);
-            self->main_state() = v0 = Life::released;
+            self->main_state() = v0 = Life::ending;
             CALL(resident_8004D4C4(variant_2_id, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
             clear_variant_2_bits(self, Int{a1}, one, Int{v0});
@@ -359,7 +359,7 @@ Answer four_variant_actor() {
         WHEN(Life::set_up) RUN(0x801182A0, 0x80118458, set_up());
         WHEN(Life::running) RUN(0x8011846C, 0x801186E4, run());
         WHEN(Life::state_2) RUN(0x801186EC, 0x80118808, finish());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             v0 = 3;  // from the tree's delay slot, as for every state from 2
             BLOCK(0x80118828, 2);
             CALL(release_actor(self), 0x80118830);
@@ -380,7 +380,7 @@ Answer finish_variant_2() {
     ROUTINE(0x801188A0, 9) {
         frame.open();
         actor = a0;
-        actor->main_state() = v0 = Life::released;
+        actor->main_state() = v0 = Life::ending;
         CALL(resident_8004D4C4(variant_2_id, 1), 0x801188C4, 2);
         CALL(resident_8004B0D8(actor), 0x801188CC, 17);
         a1 = 1;

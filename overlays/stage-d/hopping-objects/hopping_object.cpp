@@ -38,7 +38,7 @@ Answer behave() {
         goto back;
     higher:
         BLOCK(0x8012E4B0, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x8012E4B8, 2);
         goto back;
 
@@ -146,7 +146,7 @@ Answer move() {
         self->parent()->selector() = Role::emitter;
     ended:
         JOIN(0x8012E758, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto back;
 
     fly:

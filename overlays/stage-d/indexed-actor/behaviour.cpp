@@ -73,7 +73,7 @@ Answer behave() {
         BLOCK(0x801325D4, 3);
         if (state == Life::state_2) goto end_state;
         BLOCK(0x801325E0, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x801325E8, 2);
         goto back;
     set_up_state:

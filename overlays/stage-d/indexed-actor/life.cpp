@@ -77,7 +77,7 @@ Answer set_up() {
         JOIN(0x801327C0, 7);
         if (((ended_actor_bits >> (index & 31)) & 1) == 0) goto choose_form;
         BLOCK(0x801327DC, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto back;
 
     choose_form:
@@ -180,7 +180,7 @@ Answer end() {
         CALL(resident_8004ED94(count_id, 65), 0x801332A8, 1);
     ended:
         JOIN(0x801332AC, 6);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }

@@ -54,10 +54,10 @@ Answer jump_about() {
         goto back;
     higher:
         BLOCK(0x80127D5C, 2);
-        v0 = Life::released;
+        v0 = Life::ending;
         if (state == handing_on) goto hand_on;
         BLOCK(0x80127D64, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x80127D6C, 2);
         goto back;
 
@@ -180,7 +180,7 @@ Answer jump_about() {
         if (self->y() <= 0) goto cap;
         BLOCK(0x80127FBC, 4);
         present_latch = 0;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     cap:
         JOIN(0x80127FCC, 4);
         v0 = fastest_fall;
@@ -216,7 +216,7 @@ Answer jump_about() {
         if (s16(--self->timeout_left()) >= 0) goto finish;
         BLOCK(0x8012805C, 4);
         present_latch = 0;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     finish:
         JOIN(0x8012806C, 4);
         self->contact() = 0;
@@ -231,7 +231,7 @@ Answer jump_about() {
         CALL(resident_8004D4C4(handed_id, 1), 0x801280AC);
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     visibility:
         JOIN(0x801280BC, 2);
         CALL(resident_test(self), 0x801280C4, 2);

@@ -175,7 +175,7 @@ Answer leaping_child() {
             goto leap;
         }
         WHEN(Life::state_2) goto ending;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             BLOCK(0x80123500, 2);
             goto finish;
@@ -274,7 +274,7 @@ Answer leaping_child() {
         if (s16(phase) < leap_end) goto under_way;
         BLOCK(0x80123B8C, 6);
         CALL(spawn_effect_at(landing_effect, self->position(), -60), 0x80123BA4, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto keep_phase;
 
     under_way:
@@ -287,7 +287,7 @@ Answer leaping_child() {
         CALL(test_actor_contact(main_actor, self), 0x80123BD4, 2);
         if (v0 == 0) goto keep_phase;
         BLOCK(0x80123BDC, 11);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         spot->x() = u16(self->x());
         spot->y() = u16(self->y());
         spot->z() = u16(self->z());

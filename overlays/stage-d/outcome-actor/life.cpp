@@ -47,7 +47,7 @@ Answer behave() {
         told:
             BLOCK(0x801263A0, 2);
             if (s32(v0) < 0) {  // the event refused: it ends without an outcome
-                v0 = Life::released;
+                v0 = Life::ending;
                 goto release;
             }
             BLOCK(0x801263A8, 4);
@@ -74,7 +74,7 @@ Answer behave() {
             JOIN(0x80126414, 9);
             v1 = outcome_bits;
             outcome_bits = v1 | self->outcome();
-            v0 = Life::released;
+            v0 = Life::ending;
         release:
             JOIN(0x80126438, 1);
             self->main_state() = v0;
@@ -83,7 +83,7 @@ Answer behave() {
             CALL(resident_test(self), 0x80126444, 2);
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012644C, 2);
             CALL(release_actor(self), 0x80126454);
             goto out;

@@ -76,7 +76,7 @@ Answer sub_state_2_worker() {
             progress_base = area_number.address;
             outcome_bits |= self->target();
             if (self->event_recorded() != 0) goto event_call;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto tail;
         event_call:
             BLOCK(0x80125AC4, 2);
@@ -129,7 +129,7 @@ Answer sub_state_2_worker() {
             CALL(resident_8006E1E4(), 0x80125C0C, 4);
             self->event_recorded() = 0;
             progress_800BF841 = 0;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto tail;
         }
         else goto tail;

@@ -41,7 +41,7 @@ Answer drive() {
             CALL(turn_and_launch(self), 0x80125F14);
             goto model;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80125F34, 2);
             CALL(release_actor(self), 0x80125F3C);
             goto out;
@@ -94,7 +94,7 @@ Answer set_up() {
         self->part_count() = 2;
         if (object_stack_count < 2) {
             BLOCK(0x80125424, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto out;
         }
         BLOCK(0x8012542C, 48);

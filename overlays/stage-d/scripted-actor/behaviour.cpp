@@ -79,7 +79,7 @@ Answer behave() {
             self->sub_state() = 0;
             progress_800BF9E5 = phase_two_given;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801173E8, 2);
             CALL(release_actor(self), 0x801173F0);
         }

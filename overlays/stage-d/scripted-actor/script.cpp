@@ -102,7 +102,7 @@ Answer run_steps() {
             if (v0 == 0) goto out;
             BLOCK(0x80117178, 2);
             CALL(resident_8004BEA8(closing_sound, v0), 0x80117180, 2);
-            v0 = Life::released;
+            v0 = Life::ending;
             goto end_script;
         }
         CASE(0x80117188, 5) {
@@ -121,7 +121,7 @@ Answer run_steps() {
         }
         CASE(0x80117204, 3) {
             CALL(resident_8004D4C4(last_id, 1), 0x80117210, 1);
-            v0 = Life::released;
+            v0 = Life::ending;
             goto end_script;
         }
         END_JUMP

@@ -33,7 +33,7 @@ Answer live() {
         BLOCK(0x80128798, 3);
         if (value == Life::state_2) goto back;
         BLOCK(0x801287A4, 2);
-        if (value == Life::released) goto release;
+        if (value == Life::ending) goto release;
         BLOCK(0x801287AC, 2);
         goto back;
     set_up:

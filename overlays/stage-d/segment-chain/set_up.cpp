@@ -24,7 +24,7 @@ Answer set_up() {
         self->part_count() = chain_parts;
         if (object_stack_count >= chain_parts) goto allocate;
         BLOCK(0x8012833C, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto back;
 
     allocate:

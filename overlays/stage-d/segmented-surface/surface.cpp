@@ -80,14 +80,14 @@ Answer surface() {
         BLOCK(0x80135004, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x80135010, 4);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         goto back;
 
     set_up:
         BLOCK(0x80135020, 6);
         if (object_stack_count < surface_parts) {
             BLOCK(0x80135038, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto back;
         }
         BLOCK(0x80135040, 20);

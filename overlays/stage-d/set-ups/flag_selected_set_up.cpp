@@ -39,7 +39,7 @@ Answer set_up_by_flags() {
         JOIN(0x80117554, 6);
         if (progress_800BF9E5 == story_over) {
             BLOCK(0x8011756C, 3);
-            self->main_state() = v0 = Life::released;
+            self->main_state() = v0 = Life::ending;
         } else {
             BLOCK(0x80117578, 4);
             CALL(resident_80051614(self, scratch_offset_vector, mode, 0), 0x80117588, 4);

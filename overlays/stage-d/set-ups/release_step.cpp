@@ -16,7 +16,7 @@ Answer release() {
         self = a0;
         CALL(resident_8004D4C4(release_id, 1), 0x80117E78, 2);
         CALL(resident_8004B0D8(self), 0x80117E80, 6);
-        self->main_state() = v0 = Life::released;
+        self->main_state() = v0 = Life::ending;
         return frame.ret();
     }
 }

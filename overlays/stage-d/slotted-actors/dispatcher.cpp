@@ -72,7 +72,7 @@ Answer behaviour_dispatcher() {
             BLOCK(0x801251F0, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012529C, 2);
             CALL(release_actor(self), 0x801252A4);
             goto out;
@@ -156,7 +156,7 @@ Answer behaviour_dispatcher() {
             CALL(resident_8004DAEC(self), 0x801250C8, 2);
             if (v0 == 0) goto drop_done;
             BLOCK(0x801250D0, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto drop_done;
         }
         CASE(0x801250D8, 6) {
@@ -244,7 +244,7 @@ Answer behaviour_dispatcher() {
         CALL(resident_8004D4C4(119, 1), 0x80125224, 2);
         CALL(resident_8004B0D8(self), 0x8012522C, 4);
         CALL(play_sound(17, 0, 0), 0x8012523C, 4);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         variant = self->variant();
         if (variant != 0) goto later_variants;
         BLOCK(0x8012524C, 8);

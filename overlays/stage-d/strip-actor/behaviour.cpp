@@ -122,7 +122,7 @@ Answer behave() {
         expected = Life::state_2;
         if (state == expected) goto back;
         BLOCK(0x80136998, 3);
-        expected = Life::released;
+        expected = Life::ending;
         if (state == expected) goto release;
         BLOCK(0x801369A4, 2);
         goto back;
@@ -131,7 +131,7 @@ Answer behave() {
         BLOCK(0x801369AC, 5);
         if (object_stack_count >= strip_parts) goto take;
         BLOCK(0x801369C0, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto back;
     take:
         BLOCK(0x801369CC, 12);
@@ -157,7 +157,7 @@ Answer behave() {
         part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();
         part_at_link<StripPart>(link)->pitch_and_heading() = 0;
         part_at_link<StripPart>(link)->roll_and_spare() = 0;
-        a2 = layout->model();  // read before the part's word
+        a2 = layout->id();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
         a1 = set_up_argument;
         CALL(set_part_id(), 0x80136A7C, 6);

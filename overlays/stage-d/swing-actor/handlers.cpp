@@ -37,7 +37,7 @@ Answer behave() {
         BLOCK(0x8013243C, 3);
         if (state == Life::state_2) goto back;
         BLOCK(0x80132448, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x80132450, 2);
         goto back;
 

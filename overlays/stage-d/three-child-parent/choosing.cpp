@@ -82,7 +82,7 @@ Answer choose_pending_children() {
 
     choosing:
         BLOCK(0x801198B8, 4);
-        if (self->script_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x801198C8, 4);
         if (!progress_800BF80E) goto done;
         BLOCK(0x801198D8, 5);

@@ -109,7 +109,7 @@ Answer kind_0_modes() {
 
         wait_for_table:
             BLOCK(0x8011A780, 4);
-            if (self->script_flags() != SequenceStatus::finished) goto done;
+            if (self->sequence_flags() != SequenceStatus::finished) goto done;
             BLOCK(0x8011A790, 2);
             self->sub_state() = 1;
             goto done;

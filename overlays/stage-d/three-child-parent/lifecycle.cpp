@@ -42,7 +42,7 @@ Answer parent_life() {
             BLOCK(0x8011A968, 3);
             if (life == Life::state_2) goto done;
             BLOCK(0x8011A974, 2);
-            if (life != Life::released) goto done;
+            if (life != Life::ending) goto done;
             BLOCK(0x8011A97C, 2);
             goto release;
         }

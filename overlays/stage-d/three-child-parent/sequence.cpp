@@ -217,7 +217,7 @@ Answer scripted_sequence() {
             CALL(resident_80042310(), 0x8011A5D8, 2);
             main->ground_mode() = 0;
             CALL(resident_8006E1E4(), 0x8011A5E0, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         END_JUMP_WITH_WORD
     done:

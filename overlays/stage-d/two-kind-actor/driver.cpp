@@ -50,7 +50,7 @@ Answer drive() {
         BLOCK(0x8011CC08, 3);
         if (life == Life::state_2) goto ending;
         BLOCK(0x8011CC14, 2);
-        if (life != Life::released) goto epilogue;
+        if (life != Life::ending) goto epilogue;
         BLOCK(0x8011CC1C, 2);
         goto release;
 
@@ -89,7 +89,7 @@ Answer drive() {
 
     ending:
         BLOCK(0x8011CCF4, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
 
     release:

@@ -59,7 +59,7 @@ Answer drive() {
         BLOCK(0x8011D5B4, 3);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x8011D5C0, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011D5C8, 2);
         goto epilogue;
 
@@ -130,7 +130,7 @@ Answer drive() {
         BLOCK(0x8011D750, 5);
         if (turned_entry_progress != progress_done) goto step_table;  // out of view, it ends
         BLOCK(0x8011D764, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto step_table;
     visible:
         BLOCK(0x8011D76C, 4);

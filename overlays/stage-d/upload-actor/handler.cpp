@@ -50,7 +50,7 @@ Answer behave() {
         BLOCK(0x80131D4C, 3);
         if (state == Life::state_2) goto back;
         BLOCK(0x80131D58, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x80131D60, 2);
         goto back;
 
@@ -58,7 +58,7 @@ Answer behave() {
         BLOCK(0x80131D68, 5);
         if (object_stack_count < part_count) {
             BLOCK(0x80131D7C, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto back;
         }
         BLOCK(0x80131D84, 12);

@@ -113,7 +113,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C1A4, 3);
         if (life == Life::state_2) goto ending;
         BLOCK(0x8011C1B0, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011C1B8, 2);
         goto epilogue;
 

@@ -266,7 +266,7 @@ Answer hop_on_view_body() {
         JOIN(0x8011C068, 5);
         if (script_progress >= child_ends) {
             BLOCK(0x8011C07C, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
     epilogue:
         JOIN(0x8011C080, 4);

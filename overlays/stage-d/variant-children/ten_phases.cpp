@@ -179,7 +179,7 @@ Answer ten_phases_body() {
             if (!start_flag) {
                 BLOCK(0x8011BBD0, 3);
                 self->visible() = 0;
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto end;
             }
             BLOCK(0x8011BBDC, 2);

@@ -48,7 +48,7 @@ Answer anchored_companion_behaviour() {
         drawing_values = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::released) goto release;
+        if (state == Life::state_2 || state == Life::ending) goto release;
         goto leave;
 
     set_up:

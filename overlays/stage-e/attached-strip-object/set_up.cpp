@@ -96,7 +96,7 @@ Answer set_up() {
         self->part_count() = 1;
         if (object_stack_count > 0) goto parts_left;
         BLOCK(0x801293C0, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
     parts_left:
         BLOCK(0x801293CC, 15);

@@ -153,7 +153,7 @@ Answer behaviour() {
             CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
             if (release_sequence_stage != 1) goto held_shown;
             BLOCK(0x80115A9C, 6);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);
             CALL(resident_80026100(progress_800BF87F), 0x80115AC0, 3);
             CALL(resident_8004ED94(release_id, 65), 0x80115ACC, 2);
@@ -176,7 +176,7 @@ Answer behaviour() {
             BLOCK(0x80115B40, 6);
             if (u16(--self->timer()) != 0) goto rise_moved;
             BLOCK(0x80115B58, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         rise_moved:
             JOIN(0x80115B60, 24);
             self->fine_y() += s32(self->vertical_speed()) << 8;

@@ -148,7 +148,7 @@ Answer run_paired_launcher_body() {
 
     finish:
         BLOCK(0x80114310, 5);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         mask = 4;
         if (self->variant() == paired_first) goto marked;
         BLOCK(0x80114324, 1);

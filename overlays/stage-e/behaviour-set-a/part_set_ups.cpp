@@ -21,7 +21,7 @@ constexpr u8 raised_draw_mode = 240, carrier_draw_mode = 14;
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
 /// Refused for want of parts: the count stays stated and the object ends.
-void refuse(Ptr<SetObject> self) { self->main_state() = Life::released; }
+void refuse(Ptr<SetObject> self) { self->main_state() = Life::ending; }
 
 /// Type 0: two parts at a scale of 5376. Answers 1, or 0 when refused.
 Answer set_up_two_parts() {
@@ -178,7 +178,7 @@ Answer set_up_carrier_parts_body() {
         place_unturned_part(slot->part(), description);
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
-        a2 = description->model() + model_offset;
+        a2 = description->id() + model_offset;
         CALL(set_part_id(), 0x801144C0, 9);
         slot->part()->byte_3F() = carrier_draw_mode;
         ++slot;
@@ -227,7 +227,7 @@ Answer set_up_launcher_parts_body() {
         slot->part()->scale_z() = s16(unit_scale);
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
-        a2 = description->model();
+        a2 = description->id();
         CALL(set_part_id(), 0x80115380, 6);
         ++slot;
         ++description;

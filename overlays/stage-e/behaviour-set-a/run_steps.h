@@ -34,7 +34,7 @@ inline void launch_type_9(Ptr<SetObject> self) {
 
 /// One motion call; the call that ends the count ends the object.
 inline void move_type_9(Ptr<SetObject> self) {
-    if (u16(--self->timer()) == 0) self->main_state() = Life::released;
+    if (u16(--self->timer()) == 0) self->main_state() = Life::ending;
     self->fine_y() += s32(self->vertical_speed()) << 8;
     self->vertical_speed() += self->acceleration();
 }

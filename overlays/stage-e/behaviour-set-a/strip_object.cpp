@@ -93,10 +93,10 @@ Answer run_strip_body() {
         CALL(resident_80027144(self->linked()->mesh(), spot, 1024, mark_code), 0x80115210, 4);
         CALL(spawn_effect_at(end_effect, word(spot), end_effect_bias), 0x80115220, 5);
         progress_800BF9FA = ended_stage;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     strip:
         JOIN(0x80115234, 5);
-        if (self->main_state() == Life::released) goto closing;
+        if (self->main_state() == Life::ending) goto closing;
         CALL(draw_strip_quads(self), 0x80115248);
 
     closing:

@@ -23,7 +23,7 @@ Answer drive() {
         BLOCK(0x8011C4F8, 2);
         if (life == Life::state_2) goto ending;
         BLOCK(0x8011C500, 2);
-        if (life == Life::released) goto released;
+        if (life == Life::ending) goto released;
         BLOCK(0x8011C508, 2);
         goto done;
 

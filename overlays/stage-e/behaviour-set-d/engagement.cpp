@@ -116,7 +116,7 @@ Answer engagement_body() {
             self->committed() = 1;
             self->holding() = 0;
             // The link is read at entry; a dropped link has no partner to hand back.
-            if (partner != 0) partner->main_state() = Life::released;
+            if (partner != 0) partner->main_state() = Life::ending;
             self->partner() = 0;
             CALL(play_sound(release_cue, release_cue_second, 0), 0x8011CE98);
         release_entry:

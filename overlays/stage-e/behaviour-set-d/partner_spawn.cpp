@@ -42,7 +42,7 @@ Answer end_run_body() {
         partner = self->partner();
         if (partner == 0) goto follow_up;
         BLOCK(0x8011E060, 2);
-        partner->main_state() = Life::released;
+        partner->main_state() = Life::ending;
         self->partner() = 0;
     follow_up:
         JOIN(0x8011E068, 2);
@@ -52,7 +52,7 @@ Answer end_run_body() {
             const u8 variant = self->variant() & ~inert;
             instance_counters = u8(instance_counters + (1u << ((2 * variant) & 31)));
         }
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }

@@ -85,7 +85,7 @@ Answer thrown_off_flight_body() {
         CALL(cue_effect_at(self->position()), 0x8011D280);
     contact:
         BLOCK(0x8011D280, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto done;
 
     falling:

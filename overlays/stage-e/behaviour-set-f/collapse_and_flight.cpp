@@ -91,7 +91,7 @@ Answer collapse_worker_body() {
         value = link->value() - collapse_step;
         if (s16(value) > link_shortest) goto shortened;
         BLOCK(0x80122058, 2);
-        link->main_state() = Life::released;
+        link->main_state() = Life::ending;
     link_gone:
         JOIN(0x80122060, 8);
         value = link_shortest;
@@ -214,7 +214,7 @@ Answer flight_worker_body() {
         BLOCK(0x801222C8, 4);
         CALL(play_sound(landing_sound, 0, 0), 0x801222D8, 2);
         CALL(cue_effect_at(self.get().address + 0x2C), 0x801222E0, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     finish:
         JOIN(0x801222E8, 5);
         return frame.ret();

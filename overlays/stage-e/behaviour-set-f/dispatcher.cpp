@@ -98,7 +98,7 @@ Answer behaviour() {
         BLOCK(0x80122328, 3);
         if (life == Life::state_2) goto pushed;
         BLOCK(0x80122334, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80122340, 2);
         goto finish;
 
@@ -218,7 +218,7 @@ Answer behaviour() {
         self->step() = 0;
         if (companion == 0) goto wait_glow;
         BLOCK(0x8012262C, 3);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
     wait_glow:
         JOIN(0x80122638, 2);
         CALL(glow_step(self), 0x80122640, 2);
@@ -379,7 +379,7 @@ Answer behaviour() {
         let_link_go(self, link);
     ended:
         JOIN(0x80122994, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto pushed_tail;
     take_flight:
         BLOCK(0x801229A0, 1);

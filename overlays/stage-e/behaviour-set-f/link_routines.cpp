@@ -71,7 +71,7 @@ Answer release_link() {
 
     ROUTINE(0x80122B20, 4) {
         link = self->link();
-        v0 = Life::released;
+        v0 = Life::ending;
         if (link == 0) goto finish;
         BLOCK(0x80122B30, 3);
         link->main_state() = v0;

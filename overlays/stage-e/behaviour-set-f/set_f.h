@@ -166,7 +166,7 @@ inline bool dropped_off(Ptr<SetFObject> self) { return s32(self->y()) - s32(grou
 
 /// Ends the linked record and forgets it.
 inline void let_link_go(Ptr<SetFObject> self, Ptr<LinkedRecord> link) {
-    link->main_state() = Life::released;
+    link->main_state() = Life::ending;
     self->link() = 0;
     self->link_mark() = 0;
 }

@@ -186,7 +186,7 @@ Answer wait_entry() {
         self->step() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80123050, 4);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
     glow:
         JOIN(0x80123060, 2);
         CALL(glow_step(self), 0x80123068, 4);

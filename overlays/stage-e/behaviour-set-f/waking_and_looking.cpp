@@ -70,7 +70,7 @@ Answer wake_worker_body() {
         self->step() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80120D7C, 2);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
     glow:
         JOIN(0x80120D84, 2);
         CALL(glow_step(self), 0x80120D8C, 5);

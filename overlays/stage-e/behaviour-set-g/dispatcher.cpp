@@ -446,7 +446,7 @@ Answer dispatcher() {
             RUN(0x80125894, 0x80125CE0, set_up());
             goto finish;
         }
-        if (life == Life::released) {
+        if (life == Life::ending) {
             BLOCK(0x80126124, 2);
             CALL(release_actor(self), 0x8012612C);
         }

@@ -87,7 +87,7 @@ Answer follow_trigger() {
         ended = self->effect();
         if (ended) {
             BLOCK(0x8011B24C, 2);
-            ended->main_state() = Life::released;
+            ended->main_state() = Life::ending;
             self->effect() = 0;
         }
         JOIN(0x8011B254, 1);
@@ -152,7 +152,7 @@ Answer detach_effect() {
 
     ROUTINE(0x8011C270, 4) {
         effect = self->effect();
-        v0 = Life::released;
+        v0 = Life::ending;
         if (effect) {
             BLOCK(0x8011C280, 2);
             effect->main_state() = v0;

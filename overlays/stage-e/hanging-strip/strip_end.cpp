@@ -413,7 +413,7 @@ Answer companion_behaviour() {
             self->companion_mode() = CompanionMode::may_spawn;
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80128648, 2);
             CALL(release_actor(self), 0x80128650);
         }

@@ -160,7 +160,7 @@ Answer set_up() {
 
     not_set_up:
         BLOCK(0x80112490, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -249,7 +249,7 @@ Answer run() {
 
     not_set_up:
         BLOCK(0x801125DC, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
     }
 }
@@ -269,10 +269,10 @@ Answer finish() {
             CALL(resident_8004D4C4(plain_8004D4C4_value, 1), 0x80112618, 2);
             CALL(resident_8004B0D8(self), 0x80112620, 2);
             CALL(resident_80040C00(plain_event), 0x80112628, 6);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             if ((linked = self->parent())) {
                 BLOCK(0x80112640, 1);
-                linked->main_state() = Life::released;
+                linked->main_state() = Life::ending;
             }
             JOIN(0x80112644, 5);
             finished_entry_bits |= plain_finished;
@@ -280,13 +280,13 @@ Answer finish() {
         }
         CASE(0x80112658, 2) {
             CALL(resident_8004A3D4(self), 0x80112660, 2);
-            answer = Life::released;
+            answer = Life::ending;
             return continue_at(state_is_answer);
         }
         CASE(0x80112668, 3) {
             CALL(resident_8004D4C4(finish_8004D4C4_value, 1), 0x80112674, 2);
             CALL(resident_8004B0D8(self), 0x8011267C, 2);
-            answer = Life::released;
+            answer = Life::ending;
             return continue_at(state_is_answer);
         }
         CASE(0x80112684, 4) {  // the highest value waits for its event, unless that is refused
@@ -306,20 +306,20 @@ Answer finish() {
         CASE(0x801126C8, 2) {
             CALL(resident_80040C00(counted_event), 0x801126D0, 2);
             if (s32(v0) < 0) {
-                answer = Life::released;
+                answer = Life::ending;
                 return continue_at(state_is_answer);
             }
             BLOCK(0x801126D8, 3);
             CALL(resident_8004D4C4(counted_8004D4C4_value, 1), 0x801126E4, 2);
             CALL(resident_8004B0D8(self), 0x801126EC, 11);
             add_to_bit_pair(self);
-            answer = Life::released;
+            answer = Life::ending;
             return continue_at(state_is_answer);
         }
         CASE(0x80112718, 2) {
             CALL(resident_8004A3D4(self), 0x80112720, 5);
             removal_bits |= sixth_finished;
-            answer = Life::released;
+            answer = Life::ending;
             return continue_at(state_is_answer);
         }
         CASE(0x80112734, 2) {  // until the resident program lets the record go
@@ -327,7 +327,7 @@ Answer finish() {
             if (!v0) return done();
             BLOCK(0x80112744, 6);
             removal_bits |= seventh_finished;
-            answer = Life::released;
+            answer = Life::ending;
             JOIN(0x8011275C, 2);
             self->main_state() = answer;
             return done();
@@ -350,7 +350,7 @@ Answer kind_switched_behaviour_body() {
         WHEN(Life::set_up) RUN(0x80112158, 0x80112490, set_up());
         WHEN(Life::running) RUN(0x8011249C, 0x801125DC, run());
         WHEN(Life::state_2) RUN(0x801125E8, 0x8011275C, finish());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80112764, 2);
             CALL(release_actor(self), 0x8011276C);
         }

@@ -50,8 +50,8 @@ Answer finish_with_sound() {
         self = a0;
         CALL(resident_8004D4C4(finish_8004D4C4_value, 1), 0x80112A6C, 2);
         CALL(resident_8004B0D8(self), 0x80112A74, 6);
-        v0 = Life::released;
-        self->main_state() = Life::released;
+        v0 = Life::ending;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }
@@ -95,8 +95,8 @@ Answer finish_counted() {
         add_to_bit_pair(self);
     released:
         JOIN(0x80112F54, 6);
-        v0 = Life::released;
-        self->main_state() = Life::released;
+        v0 = Life::ending;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }
@@ -109,8 +109,8 @@ Answer set_up_gated() {
         self = a0;
         if (area_section == gated_section) goto set_up;
         BLOCK(0x80112F8C, 3);
-        v0 = Life::released;
-        self->main_state() = Life::released;
+        v0 = Life::ending;
+        self->main_state() = Life::ending;
         goto finish;
     set_up:
         BLOCK(0x80112F98, 14);

@@ -167,7 +167,7 @@ Answer follow_sequence() {
         WHEN(following) {
             BLOCK(0x80112C0C, 2);
             CALL(place_between_linked_records(self), 0x80112C14, 4);
-            if (self->script_flags() != sequence_ended) goto finish;
+            if (self->sequence_flags() != sequence_ended) goto finish;
             BLOCK(0x80112C24, 3);
             CALL(start_sequence_table(self, event_sequence), 0x80112C30, 5);
             self->sequence_status() = 1;
@@ -177,7 +177,7 @@ Answer follow_sequence() {
         WHEN(following_down) {
             BLOCK(0x80112C44, 2);
             CALL(place_between_linked_records(self), 0x80112C4C, 3);
-            if (self->script_flags() != 0) goto finish;
+            if (self->sequence_flags() != 0) goto finish;
             BLOCK(0x80112C58, 7);
             self->z() = following_z;
             self->sequence_status() = 1;
@@ -186,7 +186,7 @@ Answer follow_sequence() {
         }
         WHEN(waiting_to_end) {
             BLOCK(0x80112C74, 4);
-            if (self->script_flags() != sequence_ended) goto finish;
+            if (self->sequence_flags() != sequence_ended) goto finish;
             BLOCK(0x80112C84, 8);
             self->flags() = ActorFlag::active;
             self->run_step() = 0;

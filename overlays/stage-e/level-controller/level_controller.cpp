@@ -86,7 +86,7 @@ Answer control_levels() {
             goto run;
         }
         WHEN(Life::running) goto run;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto finish;
 
     run:

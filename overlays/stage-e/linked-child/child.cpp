@@ -162,7 +162,7 @@ Answer child_behaviour() {
             CALL(resident_800517F8(self), 0x80127D9C, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80127DA4, 2);
             CALL(release_actor(self), 0x80127DAC);
         }

@@ -98,7 +98,7 @@ Answer drive_builder() {
             BLOCK(0x80126D24, 2);
             CALL(first_pair_step(self), 0x80126D2C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80126D34, 2);
             CALL(release_actor(self), 0x80126D3C);
         }
@@ -136,7 +136,7 @@ Answer drive_placed() {
             BLOCK(0x80126E88, 2);
             CALL(first_pair_step(self), 0x80126E90, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80126E98, 2);
             CALL(release_actor(self), 0x80126EA0);
         }

@@ -209,7 +209,7 @@ Answer drive_owner() {
             BLOCK(0x80127384, 2);
             CALL(second_pair_step(self), 0x8012738C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80127394, 2);
             CALL(release_actor(self), 0x8012739C);
         }
@@ -246,7 +246,7 @@ Answer drive_partner() {
             BLOCK(0x80127474, 2);
             CALL(second_pair_step(self), 0x8012747C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80127484, 2);
             CALL(release_actor(self), 0x8012748C);
         }

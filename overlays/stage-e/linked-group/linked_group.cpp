@@ -161,11 +161,11 @@ Answer take_parts() {
         self->part_count() = u8(count);
         {
             const bool too_few = object_stack_count < s32(count);
-            v0 = Life::released;
+            v0 = Life::ending;
             if (!too_few) goto take;
         }
         BLOCK(0x80126AD4, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto finish;
     take:
         BLOCK(0x80126ADC, 23);
@@ -193,7 +193,7 @@ Answer take_parts() {
         place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
         a0 = self->part(u32(index));  // the part is read before the model
         a1 = part_code;
-        a2 = part_descriptions[u32(index)]->model();
+        a2 = part_descriptions[u32(index)]->id();
         CALL(set_part_id(), 0x80126BC0, 3);
         if (index == last_part) goto third_part;
         BLOCK(0x80126BCC, 3);

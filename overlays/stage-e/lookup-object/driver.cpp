@@ -29,7 +29,7 @@ Answer lookup_object() {
         BLOCK(0x80120334, 3);
         if (life == Life::state_2) goto leave;
         BLOCK(0x80120340, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8012034C, 2);
         goto leave;
 
@@ -129,7 +129,7 @@ Answer first_follow_up_body() {
     ROUTINE(0x80120508, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120528, 7);
         CALL(start_sequence_table(self, follow_up_state_tables[self->variant_5E()]), 0x80120544, 4);
         self->state() = closing;
@@ -149,7 +149,7 @@ Answer second_follow_up_body() {
     ROUTINE(0x80120564, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120584, 4);
         if (u32(variant_5E = self->variant_5E()) >= 2) goto answered;
         BLOCK(0x80120594, 3);

@@ -115,7 +115,7 @@ Answer run_multi_part() {
             END_JUMP
         shut_out:
             BLOCK(0x80113940, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         WHEN(Life::running) {
@@ -140,7 +140,7 @@ Answer run_multi_part() {
             CALL(resident_800517F8(self), 0x801139A8, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801139B0, 2);
             CALL(release_actor(self), 0x801139B8);
         }

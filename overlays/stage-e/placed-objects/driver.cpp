@@ -27,7 +27,7 @@ void choose_first_worker(Ptr<PlacedObject> object) {
     } else if ((placed_object_bits & first_type_ended) == 0) {
         object->worker() = 2;
     } else {
-        object->main_state() = Life::released;
+        object->main_state() = Life::ending;
     }
 }
 
@@ -45,7 +45,7 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011F7F8, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011F800, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011F80C, 2);
         goto leave;
 

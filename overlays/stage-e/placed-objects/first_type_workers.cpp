@@ -178,12 +178,12 @@ Answer second_stage() {
         companion = self->companion();
         if (v0 == 0) goto at_0x8011F03C;
         BLOCK(0x8011F038, 1);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
         JOIN(0x8011F03C, 5);
         if (progress_800BF8BE != progress_done) goto hand_over;
         BLOCK(0x8011F050, 8);
         self->flags() = flags_00_value;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         placed_object_bits |= first_type_ended;
         goto mark;
     hand_over:
@@ -277,9 +277,9 @@ Answer third_stage() {
         companion = self->companion();
         if (v0 == 0) goto at_0x8011F254;
         BLOCK(0x8011F250, 1);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
         JOIN(0x8011F254, 9);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         placed_object_bits |= first_type_ended;
     mark:
         JOIN(0x8011F278, 3);

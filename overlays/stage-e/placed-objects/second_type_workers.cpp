@@ -259,7 +259,7 @@ Answer swing_stage() {
         BLOCK(0x8011F770, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto mark;
         BLOCK(0x8011F780, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     mark:
         JOIN(0x8011F788, 4);
         self->visible() = 1;

@@ -39,7 +39,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[resource_slot + 1];
         if (progress_800BF873) {
             BLOCK(0x8012C960, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto double_extents;
         }
         BLOCK(0x8012C968, 7);
@@ -142,7 +142,7 @@ Answer behave() {
             self->contact() = 0;
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012CB0C, 2);
             CALL(release_actor(self), 0x8012CB14);
         }

@@ -59,7 +59,7 @@ Answer rising_chain_behaviour_body() {
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::released) goto release;
+        if (state == Life::state_2 || state == Life::ending) goto release;
         goto leave;
 
     set_up:

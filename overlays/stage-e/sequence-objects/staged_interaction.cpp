@@ -177,7 +177,7 @@ Answer behave() {
             self->state() = inert_stage;
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011A968, 2);
             CALL(release_actor(self), 0x8011A970);
         }

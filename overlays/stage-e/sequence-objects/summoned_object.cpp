@@ -51,7 +51,7 @@ Answer face_requester_body() {
             BLOCK(0x8011A230, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011A240, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto show;
         }
         else goto show;
@@ -138,7 +138,7 @@ Answer summoned_behaviour() {
             ++self->main_state();
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011A420, 2);
             CALL(release_actor(self), 0x8011A428);
         }

@@ -63,7 +63,7 @@ Answer behave() {
             }
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011AD80, 2);
             CALL(release_actor(self), 0x8011AD88);
         }

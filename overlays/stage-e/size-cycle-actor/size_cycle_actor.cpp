@@ -70,7 +70,7 @@ Answer size_cycle_actor_behaviour_body() {
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
         if (state == Life::state_2) goto ending;
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         goto leave;
 
     set_up:
@@ -136,7 +136,7 @@ Answer size_cycle_actor_behaviour_body() {
             goto phase;
         }
         CASE(0x80133174, 2) {  // the end; the pass still runs this frame
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         ALSO(0x8013317C);
         END_JUMP

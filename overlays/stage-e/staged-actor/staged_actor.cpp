@@ -68,7 +68,7 @@ Answer step_staging_body() {
             BLOCK(0x80111E74, 5);
             objects_held = 0;
             object_gate_byte = 0;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
     tail:
         JOIN(0x80111E88, 6);
@@ -114,7 +114,7 @@ Answer behave() {
             BLOCK(0x80111F6C, 2);
             CALL(resident_8004B9C8(self), 0x80111F74, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80111F7C, 2);
             CALL(release_actor(self), 0x80111F84);
         }

@@ -150,7 +150,7 @@ Answer arriving_variant() {
         companion = self->companion();
         if (companion == 0) goto without_companion;
         BLOCK(0x801232A8, 2);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
     without_companion:
         JOIN(0x801232B0, 3);
         CALL(resident_80042354(1, 1), 0x801232BC, 4);

@@ -142,7 +142,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012D828, 0x8012D928, wait());
         WHEN(Life::running) RUN(0x8012D938, 0x8012D9C0, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012D9C8, 2);
             CALL(release_actor(self), 0x8012D9D0);
         }

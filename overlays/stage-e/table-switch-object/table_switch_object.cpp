@@ -106,7 +106,7 @@ Answer table_switch_object() {
         BLOCK(0x8011E340, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011E348, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011E354, 2);
         goto leave;
 

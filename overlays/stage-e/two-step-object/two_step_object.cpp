@@ -34,7 +34,7 @@ Answer two_step_object() {
         BLOCK(0x8011EB28, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011EB30, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011EB3C, 2);
         goto leave;
 

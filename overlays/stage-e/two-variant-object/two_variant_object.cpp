@@ -65,7 +65,7 @@ Answer two_variant_object() {
         BLOCK(0x801233E4, 3);
         if (life == Life::state_2) goto leave;
         BLOCK(0x801233F0, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x801233F8, 2);
         goto leave;
 

@@ -44,7 +44,7 @@ Answer variant_object() {
         BLOCK(0x8011E420, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011E428, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011E434, 2);
         goto leave;
 

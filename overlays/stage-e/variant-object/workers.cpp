@@ -58,7 +58,7 @@ Answer state_1_worker() {
     ROUTINE(0x8011EA60, 7) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(change_actor_motion(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
         CALL(start_sequence_table(self, state_tables_8013677C[self->form()]), 0x8011EAA8, 11);
@@ -79,7 +79,7 @@ Answer state_2_worker() {
         frame.open();
         self = a0;
         one = 1;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E6F8, 3);
         step = self->sub_state();
         if (step == first_row) goto first;
@@ -176,7 +176,7 @@ Answer state_3_worker() {
     first:
         BLOCK(0x8011E8C0, 2);
         CALL(resident_80041098(self), 0x8011E8C8, 4);
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
         CALL(start_sequence_table(self, state_tables_80136584[self->form()]), 0x8011E8F4, 7);
         self->sequence_status() = one;
@@ -186,7 +186,7 @@ Answer state_3_worker() {
     choose_form:
         BLOCK(0x8011E910, 3);
         CALL(resident_80041098(self), 0x8011E91C, 4);
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E92C, 16);
         self->form() = state_3_form();
         self->state() = state_0;
@@ -196,7 +196,7 @@ Answer state_3_worker() {
     second:
         BLOCK(0x8011E990, 3);
         CALL(resident_80041098(self), 0x8011E99C, 4);
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
         CALL(start_sequence_table(self, state_tables_80136598[self->form()]), 0x8011E9C8, 2);
         self->sequence_status() = one;

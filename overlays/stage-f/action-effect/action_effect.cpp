@@ -40,10 +40,10 @@ Answer follow_action() {
         state = self->main_state();
         if (state == Life::running) goto run;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         if (state != Life::state_2) goto at_0x8010DE00;
         BLOCK(0x8010DC94, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto at_0x8010DE00;
 
     set_up:

@@ -1,5 +1,5 @@
 // Small step routines of stage F, entered by their addresses from outside the overlay's code: each answers 1 once its
-// work is done, and those that take several calls count their phases in the step byte +0x78 (Actor::script_step).
+// work is done, and those that take several calls count their phases in the phase byte +0x78 (Actor::phase_byte).
 #include "game/game.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -20,7 +20,7 @@ Answer copy_byte_72() {
     constexpr Int phase{v1};
 
     ROUTINE(0x80120C30, 4) {
-        phase = self->script_step();
+        phase = self->phase_byte();
         v0 = 1;
         if (phase == 0) goto take;
         BLOCK(0x80120C40, 2);
@@ -29,9 +29,9 @@ Answer copy_byte_72() {
         return ret(1);
     take:
         BLOCK(0x80120C50, 6);
-        v0 = self->script_step() + 1;
+        v0 = self->phase_byte() + 1;
         self->byte_47() = self->byte_72();
-        self->script_step() = v0;
+        self->phase_byte() = v0;
         return leave(answer_zero.address);
     other:
         BLOCK(0x80120C68, 2);
@@ -54,7 +54,7 @@ Answer wait_for_linked_actor() {
     ROUTINE(0x80120C7C, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->phase_byte();
         v0 = 1;
         if (phase == 1) goto watch;
         BLOCK(0x80120C9C, 2);
@@ -67,7 +67,7 @@ Answer wait_for_linked_actor() {
     start:
         BLOCK(0x80120CB8, 7);
         CALL(resident_80041718(self, start_motion, motion_argument), 0x80120CD4, 5);
-        self->script_step() = self->script_step() + 1;
+        self->phase_byte() = self->phase_byte() + 1;
         v0 = 0;
         goto leave;
     watch:
@@ -76,7 +76,7 @@ Answer wait_for_linked_actor() {
         BLOCK(0x80120CFC, 7);
         story_step = progress_value_5;
         CALL(play_sound(argument_50, 0, 0), 0x80120D18, 3);
-        self->script_step() = self->script_step() + 1;
+        self->phase_byte() = self->phase_byte() + 1;
     finish_when_played:
         JOIN(0x80120D24, 4);
         v0 = 0;
@@ -104,7 +104,7 @@ Answer put_main_actor_into_state_33() {
         frame.open();
         self = a0;
         main = main_actor;
-        phase = self->script_step();
+        phase = self->phase_byte();
         if (phase == 0) goto take_over;
         BLOCK(0x80121C88, 3);
         v0 = 1;
@@ -137,7 +137,7 @@ Answer put_main_actor_into_state_33() {
         main->number_6F() = number_16;
         main->state() = state_58;
         main->sub_state() = 0;
-        self->script_step() = self->script_step() + 1;
+        self->phase_byte() = self->phase_byte() + 1;
     not_done:
         JOIN(0x80121D28, 1);
         v0 = 0;
@@ -161,7 +161,7 @@ Answer send_scratchpad_actor() {
         frame.open();
         self = a0;
         second = scratch_actor_ptr;
-        phase = self->script_step();
+        phase = self->phase_byte();
         v0 = 1;
         if (phase != 0) goto not_first;
         BLOCK(0x80121D78, 14);
@@ -170,7 +170,7 @@ Answer send_scratchpad_actor() {
         buffer->z() = buffer_z;
         CALL(resident_80070F00(second, send_mode, buffer), 0x80121DB0, 2);
         CALL(resident_800708B4(mode_while_sent), 0x80121DB8, 5);
-        self->script_step() = self->script_step() + 1;
+        self->phase_byte() = self->phase_byte() + 1;
         v0 = 0;
         goto leave;
     not_first:

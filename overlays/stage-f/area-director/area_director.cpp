@@ -164,7 +164,7 @@ Answer direct_area() {
             CALL(cycle_colour_rows(step_streams), 0x80114398, 2);
             CALL(resident_80026A68(self), 0x801143A0, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801143A8, 2);
             CALL(resident_8007ADD0(self), 0x801143B0);
         }

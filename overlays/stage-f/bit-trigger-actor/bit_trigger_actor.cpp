@@ -56,7 +56,7 @@ Answer behave() {
         WHEN(Life::state_2) {
             goto triggered;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             goto released;
         }
         goto finish;
@@ -129,7 +129,7 @@ Answer behave() {
         BLOCK(0x8011D6E8, 4);
         if (objects_held != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         CALL(resident_8006E1E4(), 0x8011D700, 2);
         goto finish;
 

@@ -164,7 +164,7 @@ Answer carried_prop_body() {
             BLOCK(0x8012C6F4, 5);
             if (variant_0_release != progress_done) goto start_over;  // done: the resting prop is released
             BLOCK(0x8012C708, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
 
         start_over:
@@ -191,7 +191,7 @@ Answer carried_prop_body() {
             self->event() = 0;
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012C754, 2);
             CALL(release_actor(self), 0x8012C75C);
         }
@@ -245,7 +245,7 @@ Answer rest() {
         CASE(0x8012C318, 5) {
             if (entry_flag == 0) goto finish;
             BLOCK(0x8012C32C, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         END_JUMP

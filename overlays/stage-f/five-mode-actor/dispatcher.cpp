@@ -35,7 +35,7 @@ Answer five_mode_actor() {
 
     later_states:
         BLOCK(0x80128400, 3);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x8012840C, 2);
         goto finish;
 

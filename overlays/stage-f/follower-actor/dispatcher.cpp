@@ -150,7 +150,7 @@ Answer follower() {
         BLOCK(0x80126C10, 3);
         if (state == Life::state_2) goto finish;
         BLOCK(0x80126C1C, 2);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x80126C24, 2);
         goto finish;
 

@@ -28,7 +28,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x80120DA4, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80120DB0, 2);
         goto finish;
 
@@ -103,7 +103,7 @@ Answer play_second_sequence_body() {
     ROUTINE(0x80120F38, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto finish;
+        if (self->sequence_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80120F58, 4);
         if (self->progress() != 0) goto progress_begun;
         BLOCK(0x80120F68, 2);
@@ -128,7 +128,7 @@ Answer mark_progress_body() {
     constexpr Ref<GatedActor> self{a0};
 
     ROUTINE(0x80120FA4, 4) {
-        if (self->script_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x80120FB4, 4);
         if (self->progress() != 0) goto back_to_waiting;
         BLOCK(0x80120FC4, 1);

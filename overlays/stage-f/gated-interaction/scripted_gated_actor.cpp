@@ -48,7 +48,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x8012213C, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80122148, 2);
         goto finish;
 
@@ -132,7 +132,7 @@ Answer play_second_sequence_body() {
     ROUTINE(0x80122558, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto finish;
+        if (self->sequence_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80122578, 7);
         CALL(start_sequence_table(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->sequence_status() = sequence_started;
@@ -155,7 +155,7 @@ Answer run_scripted_event() {
     ROUTINE(0x801222A4, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto running;
+        if (self->sequence_flags() != SequenceStatus::finished) goto running;
         BLOCK(0x801222C8, 4);
         if (self->progress() != Progress::carrying) goto back_to_waiting;
         BLOCK(0x801222D8, 6);

@@ -39,9 +39,9 @@ Answer behave() {
                 self->z() = parent->z();
             }
             JOIN(0x801194FC, 4);
-            if (parent->main_state() == Life::released) {
+            if (parent->main_state() == Life::ending) {
                 BLOCK(0x8011950C, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x80119518, 13);
@@ -51,7 +51,7 @@ Answer behave() {
             CALL(resident_800517F8(self), 0x8011954C, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80119554, 2);
             CALL(release_actor(self), 0x8011955C);
         }

@@ -121,9 +121,9 @@ Answer behave() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x80119248, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80119254, 2);
             CALL(release_actor(self), 0x8011925C);
         }

@@ -376,7 +376,7 @@ Answer progress_routine_actor() {
 
     later_states:
         BLOCK(0x80128BE4, 3);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x80128BF0, 2);
         goto finish;
 

@@ -38,7 +38,7 @@ Answer dispatch() {
 
     later_states:
         BLOCK(0x8011EB48, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011EB54, 2);
         goto done;
 

@@ -34,7 +34,7 @@ Answer behave() {
         BLOCK(0x80118F10, 3);
         if (life == Life::state_2) goto finish;
         BLOCK(0x80118F1C, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80118F24, 2);
         goto finish;
 

@@ -79,7 +79,7 @@ Answer behave() {
             self->main_state() = v0 = v0 + 1;
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801178CC, 2);
             CALL(release_actor(self), 0x801178D4);
         }

@@ -98,7 +98,7 @@ Answer reacting_actor() {
             BLOCK(0x80129DA8, 2);
             if (phase != Phase::reacting) goto end_of_frame;
             BLOCK(0x80129DB0, 3);
-            if (self->script_flags() == ending_flags) {
+            if (self->sequence_flags() == ending_flags) {
                 BLOCK(0x80129DBC, 1);
                 self->main_state() = State::ending;
             }

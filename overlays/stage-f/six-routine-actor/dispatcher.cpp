@@ -66,7 +66,7 @@ Answer behave() {
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80125AC8, 2);
             CALL(release_actor(self), 0x80125AD0);
         }

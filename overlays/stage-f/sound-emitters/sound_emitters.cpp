@@ -126,7 +126,7 @@ Answer keep_emitters_playing() {
         goto finish;
     ending:
         BLOCK(0x80113DB4, 3);
-        if (s32(life) <= Life::released) goto release;
+        if (s32(life) <= Life::ending) goto release;
         BLOCK(0x80113DC0, 2);
         goto finish;
 

@@ -34,7 +34,7 @@ Answer stand() {
             BLOCK(0x8011D484, 2);
             CALL(resident_test(self), 0x8011D48C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011D494, 2);
             CALL(release_actor(self), 0x8011D49C);
         }

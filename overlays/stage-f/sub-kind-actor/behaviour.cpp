@@ -30,7 +30,7 @@ Answer sub_kind_actor_behaviour_body() {
         v0 = s32(life) < 2;
         if (life == Life::running) goto update;
         RUN(0x80116BAC, 0x80116BD8, section::pass_tree_of_four(life));
-        v0 = Life::released;  // the tree's last compare value; the set-up case loads over it
+        v0 = Life::ending;  // the tree's last compare value; the set-up case loads over it
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80116BE0, 6);
@@ -104,7 +104,7 @@ Answer sub_kind_actor_behaviour_body() {
             }
             END_JUMP
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011702C, 2);
             CALL(release_actor(self), 0x80117034);
         }
@@ -135,7 +135,7 @@ Answer sub_kind_actor_behaviour_body() {
             goto finish;
         }
         CASE(0x80116EC0, 5) {
-            v0 = Life::released;
+            v0 = Life::ending;
             if (entry_flag == 0) goto end_life;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
@@ -188,7 +188,7 @@ Answer sub_kind_actor_behaviour_body() {
             v0 = entry_flag;
             if (v0 == 0) {
                 BLOCK(0x8011700C, 1);
-                v0 = Life::released;
+                v0 = Life::ending;
             end_life:
                 JOIN(0x80117010, 2);
                 self->main_state() = v0;

@@ -82,7 +82,7 @@ Answer run_countdown() {
         }
         CASE(0x80116B28, 14) {
             parent = self->parent();
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             parent->signal() = 0;
             end_point->x() = end_x;
             end_point->y() = end_y;

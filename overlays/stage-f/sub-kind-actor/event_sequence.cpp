@@ -305,7 +305,7 @@ Answer run_event_sequence() {
             CALL(spawn_two_variant_actor(), 0x801164F8, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80116500, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         END_JUMP
 

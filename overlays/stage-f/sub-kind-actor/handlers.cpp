@@ -119,7 +119,7 @@ Answer test_view_with_entry_flag() {
         frame.open();
         if (v0 == 0) {
             BLOCK(0x80117270, 3);
-            self->main_state() = v0 = Life::released;
+            self->main_state() = v0 = Life::ending;
             goto finish;
         }
         BLOCK(0x8011727C, 2);

@@ -56,7 +56,7 @@ Answer set_up_event_sequence() {
         taken = 0;
         if (v0 != 0) {
             BLOCK(0x80115A68, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80115A70, 8);
@@ -86,10 +86,10 @@ Answer set_up_event_sequence() {
         BLOCK(0x80115B28, 6);
         self->event() = 0;
         v1 = event_sequence_progress;
-        v0 = Life::released;
+        v0 = Life::ending;
         if (v1 == progress_done) {
             BLOCK(0x80115B40, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80115B48, 6);
@@ -123,7 +123,7 @@ Answer set_up_three_parts() {
         taken = 0;
         if (v0 != 0) {
             BLOCK(0x80116570, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80116578, 6);
@@ -167,10 +167,10 @@ Answer set_up_follower() {
         frame.open();
         self = a0;
         self->part_count() = follower_parts;
-        v0 = Life::released;
+        v0 = Life::ending;
         if (object_stack_count < follower_parts) {
             BLOCK(0x80116670, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80116678, 10);

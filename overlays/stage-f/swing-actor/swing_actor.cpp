@@ -54,7 +54,7 @@ Answer set_up() {
         self->part_count() = part_total;
         if (object_stack_count < part_total) {
             BLOCK(0x8011CF54, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x8011CF5C, 6);
@@ -192,7 +192,7 @@ Answer dispatch() {
             CALL(swing_set_up(self), 0x8011D334, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             goto released;
         }
         goto finish;

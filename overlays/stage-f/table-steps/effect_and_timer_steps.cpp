@@ -8,9 +8,9 @@
 namespace stage_f::table_steps {
 namespace {
 
-/// Values of script_step in the effect step.
+/// Values of phase_byte in the effect step.
 enum EffectPhase : u8 { start_effect, effect_countdown, part_set_up };
-/// Values of script_step in the timer.
+/// Values of phase_byte in the timer.
 enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_frames = 10;
@@ -41,7 +41,7 @@ Answer effect_then_set_up() {
     ROUTINE(0x8011DDD0, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->phase_byte();
         if (phase == start_effect) goto start;
         BLOCK(0x8011DDF0, 3);
         if (phase == effect_countdown) goto count;
@@ -54,13 +54,13 @@ Answer effect_then_set_up() {
         BLOCK(0x8011DE10, 8);
         self->countdown() = effect_frames;
         CALL(spawn_effect_at_position(effect, word(self->position()), effect_third), 0x8011DE30, 4);
-        ++self->script_step();
+        ++self->phase_byte();
     count:
         JOIN(0x8011DE40, 7);
         if (--self->countdown() > 0) goto answer_0;
         BLOCK(0x8011DE5C, 2);
         CALL(resident_8007ADDC(self), 0x8011DE64, 4);
-        ++self->script_step();
+        ++self->phase_byte();
     attempt:
         JOIN(0x8011DE74, 7);
         CALL(resident_800519E0(self, set_up_count, resource_ptr_table[25], part_table), 0x8011DE90, 2);
@@ -87,7 +87,7 @@ Answer sixty_call_timer() {
     ROUTINE(0x8011DF48, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->phase_byte();
         if (phase == start_timer) goto start;
         BLOCK(0x8011DF68, 2);
         if (phase == timing) goto tick;
@@ -98,7 +98,7 @@ Answer sixty_call_timer() {
         BLOCK(0x8011DF78, 9);
         self->countdown() = timer_frames;
         self->call_countdown() = call_interval;
-        ++self->script_step();
+        ++self->phase_byte();
         goto answer_0;
 
     tick:

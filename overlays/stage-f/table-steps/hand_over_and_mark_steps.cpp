@@ -8,7 +8,7 @@
 namespace stage_f::table_steps {
 namespace {
 
-/// Values of script_step in the hand-over.
+/// Values of phase_byte in the hand-over.
 enum HandOverPhase : u8 { hand_over, wait_for_rest };
 
 constexpr int four_effects_call = 7, four_effects_effect = 8, four_effects_third = -32;
@@ -55,7 +55,7 @@ Answer hand_over_main_actor() {
     constexpr Int phase{v1}, page{v0};
 
     ROUTINE(0x8011EE70, 4) {
-        phase = self->script_step();
+        phase = self->phase_byte();
         main = main_actor;
         if (phase == hand_over) return leave(0x8011EE98);
         BLOCK(0x8011EE80, 3);
@@ -72,7 +72,7 @@ Answer hand_over_phase_0() {
     constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x8011EE98, 8) {
-        self->script_step() = wait_for_rest;
+        self->phase_byte() = wait_for_rest;
         progress_800BF80E = 0;
         main->state() = state_41;
         main->sub_state() = 0;

@@ -62,7 +62,7 @@ Answer behave() {
             goto started;
         gone:
             BLOCK(0x8011C698, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         fresh:
             BLOCK(0x8011C6A4, 9);
@@ -226,8 +226,8 @@ Answer behave() {
                 BLOCK(0x8011CAD0, 4);
                 if (self->y() < gone_y) goto tail;
                 BLOCK(0x8011CAE0, 4);
-                self->tether()->main_state() = Life::released;
-                self->main_state() = Life::released;
+                self->tether()->main_state() = Life::ending;
+                self->main_state() = Life::ending;
             }
             END_JUMP
         tail:
@@ -237,7 +237,7 @@ Answer behave() {
             CALL(resident_800517F8(self), 0x8011CB0C, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011CB14, 2);
             CALL(release_actor(self), 0x8011CB1C);
         }

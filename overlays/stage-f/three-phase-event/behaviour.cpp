@@ -36,7 +36,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x80120A40, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80120A4C, 2);
         goto finish;
 

@@ -50,7 +50,7 @@ Answer behave() {
             self->part_count() = parts;
             if (object_stack_count < parts) {
                 BLOCK(0x8011CBB0, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011CBBC, 16);
@@ -78,7 +78,7 @@ Answer behave() {
                 place_unturned_part(shifted->part(0), description);
                 a0 = shifted->part(0);  // the part is read back before the call
                 a1 = set_up_argument;
-                a2 = description->model();
+                a2 = description->id();
                 CALL(set_part_id(), 0x8011CC80, 5);
                 ++description;
                 shifted += width<Ptr<Part>>;
@@ -204,7 +204,7 @@ Answer behave() {
             CALL(resident_800517F8(self), 0x8011CEF0, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011CEF8, 2);
             CALL(release_actor(self), 0x8011CF00);
         }

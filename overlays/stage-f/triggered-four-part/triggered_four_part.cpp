@@ -54,7 +54,7 @@ Answer behave() {
             self->part_count() = parts;
             if (object_stack_count < parts) {
                 BLOCK(0x801195EC, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x801195F8, 11);
@@ -74,7 +74,7 @@ Answer behave() {
                     place_unturned_part(shifted->part(0), description);
                     a0 = shifted->part(0);  // the part is read before the id
                     a1 = set_up_argument;
-                    a2 = description->model();
+                    a2 = description->id();
                     CALL(set_part_id(), 0x801196A4, 5);
                     ++built;
                     ++description;
@@ -201,7 +201,7 @@ Answer behave() {
             ALSO(0x801199A4);
             END_JUMP
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011999C, 2);
             CALL(release_actor(self), 0x801199A4);
         }

@@ -58,7 +58,7 @@ Answer dispatch() {
 
     later_states:
         BLOCK(0x8011E17C, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011E188, 2);
         goto done;
 
@@ -207,7 +207,7 @@ Answer play_second_sequence_body() {
     ROUTINE(0x8011E310, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011E334, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
         self->sequence_status() = 1;
@@ -225,7 +225,7 @@ Answer finish_cycle_body() {
     constexpr Int progress{v1}, value{v0};
 
     ROUTINE(0x8011E36C, 4) {
-        if (self->script_flags() != SequenceStatus::finished) return leave(0x8011E3CC);
+        if (self->sequence_flags() != SequenceStatus::finished) return leave(0x8011E3CC);
         BLOCK(0x8011E37C, 4);
         progress = self->progress();
         value = recorded_progress;
@@ -238,7 +238,7 @@ Answer finish_cycle_body() {
         BLOCK(0x8011E3A0, 3);
         if (progress != last_progress) return leave(0x8011E3BC);
         BLOCK(0x8011E3AC, 4);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return ret();
     }
 }

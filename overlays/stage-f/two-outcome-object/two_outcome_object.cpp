@@ -42,7 +42,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             goto set_up;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             goto released;
         }
         goto finish;

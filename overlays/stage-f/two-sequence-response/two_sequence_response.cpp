@@ -159,7 +159,7 @@ Answer two_sequence_response() {
 
     later_states:
         BLOCK(0x801276C8, 3);
-        if (state == Life::released) goto release;
+        if (state == Life::ending) goto release;
         BLOCK(0x801276D4, 2);
         goto finish;
 

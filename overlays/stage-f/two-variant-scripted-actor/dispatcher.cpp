@@ -153,7 +153,7 @@ Answer two_variant_scripted_behaviour_body() {
             story_step = step_finished;
             CALL(resident_80040C00(outcome_event), 0x8012B364, 2);
             CALL(resident_8004A3D4(self), 0x8012B36C, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
 
         finish_second:
@@ -177,10 +177,10 @@ Answer two_variant_scripted_behaviour_body() {
             if (answer == 0) goto finish;
             BLOCK(0x8012B3CC, 4);
             object_gate_byte = 0;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012B3DC, 2);
             CALL(release_actor(self), 0x8012B3E4);
         }

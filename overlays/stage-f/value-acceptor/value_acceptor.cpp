@@ -90,7 +90,7 @@ Answer play_mode() {
     ROUTINE(0x8011DCEC, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD10, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
         self->state() = second_sequence;
@@ -110,7 +110,7 @@ Answer step_mode() {
     ROUTINE(0x8011DD48, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto done;
+        if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD6C, 4);
         progress = self->progress();
         if (progress == met) goto back_to_waiting;

@@ -50,7 +50,7 @@ Answer wandering_behaviour_body() {
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             goto release;
         }
         goto leave;
@@ -95,7 +95,7 @@ Answer wandering_behaviour_body() {
         BLOCK(0x8011FC14, 7);
         self->contact() = 0;
         self->event() = 0;
-        v0 = Life::released;
+        v0 = Life::ending;
         if (recreation_countdown != countdown_2) goto leave;
         BLOCK(0x8011FC30, 2);
         self->main_state() = v0;

@@ -127,7 +127,7 @@ Answer behave() {
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             goto release;
         }
         goto leave;
@@ -196,7 +196,7 @@ Answer play_stage_record_body() {
     ROUTINE(0x8012A894, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8012A8B4, 7);
         a1 = stage_records[self->stage()];
         CALL(start_sequence_table(), 0x8012A8D0, 4);  // a0 as the routine received it, a1 as just set
@@ -214,7 +214,7 @@ Answer wait_gate_zero_record_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8012A900, 1);
         self->state() = waiting;
     leave:

@@ -18,7 +18,7 @@ Answer advance_stage() {
     ROUTINE(0x8012A520, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto last_stage_test;
+        if (self->sequence_flags() != SequenceStatus::finished) goto last_stage_test;
         BLOCK(0x8012A540, 4);
         if (self->stage() >= Stage::count) goto stage_moved;
         BLOCK(0x8012A550, 8);
@@ -58,7 +58,7 @@ Answer advance_stage() {
         }
         CASE(0x8012A608, 5) {
             present_latch = 1;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         ALSO(0x8012A588);
         ALSO(0x8012A61C);

@@ -21,7 +21,7 @@ enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF
 
 constexpr u8 event_triggered = 3;  // in Actor::event
 constexpr u8 table_handed = 1;     // Actor::sequence_status, whenever a table is started here
-constexpr u8 table_ended = 255;    // Actor::script_flags
+constexpr u8 table_ended = 255;    // Actor::sequence_flags
 constexpr u8 flag_79_set = 1;
 
 constexpr s32 idle_motion = 33, dormant_motion = 1, reaction_motion = 34, motion_blend = 8;
@@ -49,7 +49,7 @@ Answer drive() {
         RUN(0x8011DCAC, 0x8011DCD8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     set_up:
@@ -203,7 +203,7 @@ Answer variant_step_body() {
     ROUTINE(0x8011E2D8, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != table_ended) goto leave;
+        if (self->sequence_flags() != table_ended) goto leave;
         BLOCK(0x8011E2F8, 4);
         if (self->timer() == 0) goto follow_up;
 
@@ -249,7 +249,7 @@ Answer finishing_step_body() {
     constexpr Ref<Actor> object{a0};
 
     ROUTINE(0x8011E3A8, 4) {
-        if (object->script_flags() != table_ended) goto leave;
+        if (object->sequence_flags() != table_ended) goto leave;
         BLOCK(0x8011E3B8, 2);
         object->state() = idling;
         object->sub_state() = awaiting_half_04;

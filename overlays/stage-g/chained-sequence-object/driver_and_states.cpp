@@ -39,7 +39,7 @@ Answer drive() {
         RUN(0x80123BD8, 0x80123C04, section::pass_split_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;

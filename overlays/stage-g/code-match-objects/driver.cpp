@@ -280,7 +280,7 @@ Answer code_match_object() {
             self->contact() = 0;
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801175B4, 2);
             CALL(release_actor(self), 0x801175BC);
         }

@@ -137,7 +137,7 @@ Answer run_state() {
             BLOCK(0x8011FB00, 4);
             if (link->main_state() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
-            link->main_state() = Life::released;
+            link->main_state() = Life::ending;
             progress_800BFA03 = record_released;
             self->sub_state() = self->sub_state() + 1;
             goto show;
@@ -354,7 +354,7 @@ Answer drive() {
         RUN(0x80120090, 0x801200BC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     set_up:

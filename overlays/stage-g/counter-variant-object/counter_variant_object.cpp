@@ -36,7 +36,7 @@ Answer drive() {
         RUN(0x80120410, 0x8012043C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;
@@ -152,7 +152,7 @@ Answer start_variant_sequence_body() {
     ROUTINE(0x80120610, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->selector()]), 0x8012064C, 4);
         CALL(change_actor_motion(self, 10, 4), 0x8012065C, 4);
@@ -173,7 +173,7 @@ Answer finish_sequence_body() {
     ROUTINE(0x8012067C, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != SequenceStatus::finished) goto leave;
+        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8012069C, 4);
         variant = self->selector();
         if (variant == count_below_two) goto raise_count;
@@ -190,7 +190,7 @@ Answer finish_sequence_body() {
 
     end:
         BLOCK(0x801206E4, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
 
     back_to_waiting:

@@ -27,7 +27,7 @@ struct Step {
 
 constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
 constexpr u8 playing = 3, done = 9;      // Actor::flags
-// Actor::sequence_status: the steps wait on the handshake byte that started the table, not on script_flags.
+// Actor::sequence_status: the steps wait on the handshake byte that started the table, not on sequence_flags.
 constexpr u8 table_started = 2, table_over = 0xFF;
 constexpr s32 turn_rate = 0x100;
 constexpr s16 closing_frames = 20;

@@ -47,7 +47,7 @@ Answer five_part_mover_driver() {
             self->part_count() = part_total;
             if (object_stack_count < part_total) {
                 BLOCK(0x8011B640, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8011B648, 11);
@@ -79,7 +79,7 @@ Answer five_part_mover_driver() {
                     part->angle_0C() = 0;
                     part->offset_z() = z;
                 }
-                a2 = entry->model();
+                a2 = entry->id();
                 slot = word(slot) + 4;
                 CALL(set_part_id(part, part_set_up_argument, a2), 0x8011B6D0, 5);
                 entry = word(entry) + PartDescription::size;
@@ -177,7 +177,7 @@ Answer five_part_mover_driver() {
             CALL(resident_800517F8(self), 0x8011B880, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011B888, 2);
             CALL(release_actor(self), 0x8011B890);
         }

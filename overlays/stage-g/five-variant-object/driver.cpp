@@ -51,7 +51,7 @@ Answer drive() {
         BLOCK(0x801198B8, 3);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x801198C4, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x801198CC, 2);
         goto epilogue;
 
@@ -121,7 +121,7 @@ Answer set_up() {
         record = a0;
         count = part_counts[2 * u32(record->variant())];
         record->part_count() = count;
-        v0 = Life::released;
+        v0 = Life::ending;
         {
             // The free count first, then the part count read again.
             const s32 free_objects = object_stack_count;

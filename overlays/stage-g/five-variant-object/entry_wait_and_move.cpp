@@ -18,7 +18,7 @@ Answer entry_wait_body() {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x80119F8C, 4);
-        if (self->script_flags() != 0xFF) goto not_yet;
+        if (self->sequence_flags() != 0xFF) goto not_yet;
         BLOCK(0x80119F9C, 4);
         sub_state = self->sub_state();
         if (sub_state == 1) goto ended;

@@ -53,7 +53,7 @@ Answer fourteen_part_object() {
             self->part_count() = part_total;
             if (object_stack_count < part_total) {
                 BLOCK(0x801183D8, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x801183E0, 16);
@@ -123,7 +123,7 @@ Answer fourteen_part_object() {
                 }
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80118564, 2);
             CALL(release_actor(self), 0x8011856C);
         }

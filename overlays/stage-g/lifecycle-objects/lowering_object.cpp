@@ -147,14 +147,14 @@ Answer lowering_object() {
             CALL(resident_800517F8(self), 0x8011825C, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80118264, 2);
             CALL(release_actor(self), 0x8011826C);
         }
         goto finish;
     end_object:
         BLOCK(0x8011814C, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     finish:
         BLOCK(0x8011826C, 5);
         return frame.ret();

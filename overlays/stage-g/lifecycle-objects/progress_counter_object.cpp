@@ -175,7 +175,7 @@ Answer progress_counter_object() {
                 CALL(resident_800517F8(self), 0x80118838, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             v0 = 3;
             BLOCK(0x80118840, 2);
             CALL(release_actor(self), 0x80118848);

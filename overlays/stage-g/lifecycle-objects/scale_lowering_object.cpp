@@ -42,7 +42,7 @@ Answer scale_lowering_object() {
             self->part_count() = one;
             if (object_stack_count <= 0) {
                 BLOCK(0x80117DCC, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             } else {
                 BLOCK(0x80117DD8, 15);
                 self->reach() = 80;
@@ -130,7 +130,7 @@ Answer scale_lowering_object() {
             JOIN(0x80117F94, 2);
             CALL(resident_80051844(self), 0x80117F9C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117FA4, 2);
             CALL(release_actor(self), 0x80117FAC);
         }

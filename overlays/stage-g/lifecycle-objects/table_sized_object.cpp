@@ -66,7 +66,7 @@ Answer table_sized_object() {
                 CALL(resident_800517F8(self), 0x80117D3C, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117D44, 2);
             CALL(release_actor(self), 0x80117D4C);
         }

@@ -42,7 +42,7 @@ Answer drive() {
         RUN(0x801202FC, 0x80120328, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;

@@ -89,7 +89,7 @@ Answer run() {
         goto leave;
     finishing:
         BLOCK(0x80122B04, 3);
-        if (life > Life::released) goto leave;
+        if (life > Life::ending) goto leave;
         BLOCK(0x80122B10, 2);
         goto release;
 
@@ -97,7 +97,7 @@ Answer run() {
         BLOCK(0x80122B18, 4);
         if (progress_800BF8BE == 255) goto set_up_fields;
         BLOCK(0x80122B28, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
     set_up_fields:
         BLOCK(0x80122B30, 30);
@@ -224,7 +224,7 @@ Answer run() {
         CALL(resident_80077B5C(self), 0x80122E34, 7);
         if (--self->countdown() != 0) goto shrink_step;
         BLOCK(0x80122E50, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     shrink_step:
         JOIN(0x80122E54, 9);
         self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);

@@ -43,7 +43,7 @@ Answer drive() {
         goto leave;
     finishing:
         BLOCK(0x801234A8, 3);
-        if (life > Life::released) goto leave;
+        if (life > Life::ending) goto leave;
         BLOCK(0x801234B4, 2);
         goto release;
 
@@ -127,7 +127,7 @@ Answer drive() {
         BLOCK(0x80123680, 4);
         if (entry_flag != 0) goto run_four_phase;
         BLOCK(0x80123690, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
     run_four_phase:
         BLOCK(0x80123698, 2);

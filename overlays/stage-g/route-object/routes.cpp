@@ -180,7 +180,7 @@ Answer six_phase_route() {
             linked_record_ptr = nullptr;  // the second variant's spawner keeps its address there
         ended:
             JOIN(0x80123254, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         shrink_step:
             JOIN(0x80123258, 9);
             self->factors_7A()->x() = s16(self->factors_7A()->x() - shrink_x);

@@ -42,7 +42,7 @@ Answer drive() {
         BLOCK(0x801141F0, 2);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x801141F8, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80114200, 2);
         goto epilogue;
 
@@ -52,7 +52,7 @@ Answer drive() {
         self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_segments;
         BLOCK(0x80114234, 4);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
     take_segments:
         BLOCK(0x80114244, 14);

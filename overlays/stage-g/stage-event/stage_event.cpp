@@ -116,7 +116,7 @@ Answer stage_event_behaviour() {
         goto finish;
     two_and_above:
         BLOCK(0x80113864, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011386C, 2);
         goto finish;
 

@@ -278,7 +278,7 @@ Answer swing_worker_body() {
             self->timer() = v0 = s16(u16(self->timer()) - 1);
             if (s32(v0) > 0) goto aim;
             BLOCK(0x8011A870, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             CALL(resident_80040B48(end_event), 0x8011A87C);
             goto aim;
         }
@@ -375,7 +375,7 @@ Answer swinging_object_driver() {
             BLOCK(0x8011AA68, 5);
             if (entry_flag == 0) {
                 BLOCK(0x8011AA7C, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             v0 = 1;
@@ -390,7 +390,7 @@ Answer swinging_object_driver() {
             CALL(resident_800517F8(self), 0x8011AAA0, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011AAA8, 2);
             CALL(release_actor(self), 0x8011AAB0);
         }

@@ -68,7 +68,7 @@ Answer drive() {
         RUN(0x801213D0, 0x801213FC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;
@@ -228,7 +228,7 @@ Answer first_variant_handler_body() {
         BLOCK(0x80120748, 5);
         if (placed_object_progress != progress_done) goto test_trigger;
         BLOCK(0x8012075C, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
     test_trigger:
         RUN(0x80120764, 0x80120790, arm_for_start_script());

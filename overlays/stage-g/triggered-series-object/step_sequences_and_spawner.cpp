@@ -225,7 +225,7 @@ Answer fourth_variant_handler_body() {
             object->sequence_status() = SequenceStatus::playing;
             goto advance;
         }
-        CASE(0x80121108, 2) object->main_state() = Life::released;
+        CASE(0x80121108, 2) object->main_state() = Life::ending;
         END_JUMP_WITH_WORD
     advance:
         JOIN(0x80121110, 5);

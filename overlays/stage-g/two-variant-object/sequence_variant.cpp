@@ -128,7 +128,7 @@ Answer run_sequence_body() {
     ROUTINE(0x8011CBD4, 9) {
         frame.open();
         self = a0;
-        if (self->script_flags() != descriptor_done) goto leave;
+        if (self->sequence_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CBF8, 4);
         step = self->sub_state();
         if (step == RowStep::by_mode) goto by_mode;
@@ -188,7 +188,7 @@ Answer act_on_mode_body() {
     ROUTINE(0x8011C710, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != descriptor_done) goto face;
+        if (self->sequence_flags() != descriptor_done) goto face;
         BLOCK(0x8011C730, 4);
         mode = self->mode();
         if (mode == Mode::start_over) goto start_over;
@@ -227,7 +227,7 @@ Answer act_on_mode_body() {
 
     end:
         BLOCK(0x8011C7C0, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     face:
         JOIN(0x8011C7C4, 2);
         mode = self->mode();
@@ -262,7 +262,7 @@ Answer close_sequence_body() {
     ROUTINE(0x8011CCD0, 8) {
         frame.open();
         self = a0;
-        if (self->script_flags() != descriptor_done) goto leave;
+        if (self->sequence_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CCF0, 2);
         CALL(resident_8004D4F4(closing_cue, closing_cue_mode), 0x8011CCF8, 3);
         self->mode() = Mode::start_over;

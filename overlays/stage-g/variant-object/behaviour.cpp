@@ -101,7 +101,7 @@ Answer variant_object_behaviour_body() {
             // Faces the view, and takes the view's rotation with its own position for its transform.
             if (entry_flag == 0) {
                 BLOCK(0x80114B5C, 2);
-                self->main_state() = v0 = Life::released;
+                self->main_state() = v0 = Life::ending;
                 goto finish;
             }
             BLOCK(0x80114B64, 6);
@@ -145,7 +145,7 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114C34, 2);
             CALL(resident_80041098(self), 0x80114C3C, 4);
             value = self->sequence_status();
-            v0 = Life::released;
+            v0 = Life::ending;
             if (value != table_ended) goto finish;
             BLOCK(0x80114C4C, 2);
             self->main_state() = v0;

@@ -33,7 +33,7 @@ Answer face_view() {
         self = a0;
         if (v0 == 0) {
             BLOCK(0x80114E08, 3);
-            self->main_state() = v0 = Life::released;
+            self->main_state() = v0 = Life::ending;
             goto leave;
         }
         BLOCK(0x80114E14, 6);
@@ -104,7 +104,7 @@ Answer run_table(TableAnswers how) {
         BLOCK(0x80114FEC, 2);
         CALL(resident_80041098(self), 0x80114FF4, 4);
         status = self->sequence_status();
-        v0 = Life::released;
+        v0 = Life::ending;
         if (status != table_ended) {
             v0 = how.playing;
             if (how.ended_answers_one) return frame.ret();

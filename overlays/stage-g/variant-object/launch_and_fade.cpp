@@ -98,7 +98,7 @@ Answer launch_and_fade() {
             BLOCK(0x8011489C, 8);
             progress_800BFA03 = launch_done;
             set_levels(self, 0);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         sink:
             JOIN(0x801148BC, 6);
             self->y() = faded_height(self);

@@ -186,7 +186,7 @@ Answer drive() {
         RUN(0x8011F524, 0x8011F550, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     set_up:

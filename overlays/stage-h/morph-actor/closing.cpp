@@ -31,7 +31,7 @@ constexpr u16 first_wait = 30, fade_wait = 60, second_wait = 20, spawn_wait = 5;
 constexpr s32 first_effect_bias = -80, second_effect_bias = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 fade_step = 128, full_scale = 2048;
-constexpr u8 captured_gone = Life::released;
+constexpr u8 captured_gone = Life::ending;
 constexpr u8 rise_gate = 1;
 /// The main actor is taken over in this state and pose.
 constexpr u8 taken_main_state = 4, taken_state = 33;
@@ -255,7 +255,7 @@ Answer closing_step(ClosingPlaces places) {
         // ---- 7: the end ----
         BLOCK(0x80119B14, 5);
         self->contact_steps_off() = 1;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto out;
 
         // ---- 10: the last area's state table, then on to the second effect ----

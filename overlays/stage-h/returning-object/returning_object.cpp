@@ -248,7 +248,7 @@ Answer run_state() {
         if (v1 == running_in_state_5) goto still_in_state_5;
         BLOCK(0x8010C814, 4);
         self->flags() = u8(v0);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
     still_in_state_5:
         BLOCK(0x8010C824, 5);

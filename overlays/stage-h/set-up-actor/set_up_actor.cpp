@@ -43,7 +43,7 @@ Answer set_up_stage() {
             CALL(resident_80026A68(self), 0x8010E134, 2);
             CALL(animate_stage_palettes(step_streams), 0x8010E13C, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010E144, 2);
             CALL(resident_8007ADD0(self), 0x8010E14C);
         }

@@ -55,7 +55,7 @@ Answer behaviour() {
         BLOCK(0x80116C68, 3);
         if (life == Life::state_2) goto back;
         BLOCK(0x80116C74, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80116C80, 2);
         goto back;
 
@@ -63,7 +63,7 @@ Answer behaviour() {
         BLOCK(0x80116C88, 6);
         if (!(set_up_gate < least_for_set_up)) goto take_parts;
         BLOCK(0x80116CA0, 4);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto back;
 
     take_parts:

@@ -140,7 +140,7 @@ Answer shaking_object_behaviour() {
             boundary_request_code = request_code_value;
             progress_800BF89E = 0;
             progress_800BF88F = 0;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         upkeep:
             JOIN(0x80118204, 2);
             CALL(resident_8004190C(self), 0x8011820C, 4);
@@ -149,7 +149,7 @@ Answer shaking_object_behaviour() {
             CALL(resident_800518FC(self), 0x80118224, 2);
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011822C, 2);
             CALL(release_actor(self), 0x80118234);
         }

@@ -62,7 +62,7 @@ Answer spawned_object_behaviour_body() {
             CALL(resident_80041098(self), 0x801184D8, 3);
             if (self->sequence_status() != SequenceStatus::finished) goto upkeep;
             BLOCK(0x801184E4, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         upkeep:
             JOIN(0x801184EC, 2);
             CALL(resident_8004190C(self), 0x801184F4, 4);
@@ -71,7 +71,7 @@ Answer spawned_object_behaviour_body() {
             CALL(resident_800518FC(self), 0x8011850C, 2);
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80118514, 2);
             CALL(release_actor(self), 0x8011851C);
         }

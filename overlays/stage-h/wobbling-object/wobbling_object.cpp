@@ -103,7 +103,7 @@ Answer behave() {
             CALL(resident_80077EBC(self), 0x80117E20, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117E28, 2);
             CALL(release_actor(self), 0x80117E30);
         }
@@ -124,7 +124,7 @@ Answer set_up_object() {
         self->part_count() = 1;
         if (set_up_gate > 0) goto fill;
         BLOCK(0x80117A90, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
     fill:
         BLOCK(0x80117A9C, 30);

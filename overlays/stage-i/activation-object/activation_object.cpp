@@ -81,7 +81,7 @@ Answer activation_object() {
             CALL(resident_800517F8(self), 0x80110214, 2);
             goto leave;
         }
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     running:
@@ -189,7 +189,7 @@ Answer activation_object() {
         BLOCK(0x8011044C, 2);
         self->flags() = inactive;
         CALL(resident_80042310(), 0x80110454, 22);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         mark_point->x() = self->x();
         mark_point->y() = spawn_y(self);
         mark_point->z() = self->z();

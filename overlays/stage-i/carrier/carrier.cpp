@@ -84,7 +84,7 @@ Answer carrier_behaviour() {
         BLOCK(0x801128CC, 3);
         if (life == Life::state_2) goto leave;
         BLOCK(0x801128D8, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x801128E0, 2);
         goto leave;
 

@@ -36,11 +36,11 @@ void place_part() {
     part->offset_y() = y;
     const s16 z = entry->offset_z();
     part->offset_z() = z;
-    const s16 pitch = entry->pitch();
+    const s16 pitch = entry->angle_08();
     part->angle_08() = pitch;
     const s16 heading = entry->heading();
     part->heading() = heading;
-    const s16 roll = entry->roll();
+    const s16 roll = entry->angle_0C();
     part->angle_0C() = roll;
 }
 
@@ -70,7 +70,7 @@ Answer run_object() {
         RUN(0x801110A0, 0x801110CC, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto done;
 
     set_up:
@@ -79,7 +79,7 @@ Answer run_object() {
         self->part_count() = count;
         if (object_stack_count < s32(count)) {
             BLOCK(0x8011110C, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto done;
         }
         BLOCK(0x80111114, 19);

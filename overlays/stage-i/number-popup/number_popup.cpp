@@ -118,7 +118,7 @@ Answer popup_frame_body() {
         self->lifetime() = lifetime;
         if (lifetime != 0) goto alive;
         BLOCK(0x801130F8, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto finish;
 
     alive:
@@ -226,7 +226,7 @@ Answer popup_behaviour_body() {
 
     at_least_two:
         BLOCK(0x80113380, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011338C, 2);
         goto finish;
 

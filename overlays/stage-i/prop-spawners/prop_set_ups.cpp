@@ -67,7 +67,7 @@ Answer set_up_gated() {
         self = a0;
         if (u32(section) >= first_gated_section) goto attach;
         BLOCK(0x801120DC, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
     attach:
         BLOCK(0x801120E8, 4);

@@ -58,7 +58,7 @@ Answer end_linked_record(Ref<Actor> self, int tail) {
         BLOCK(0x00, tail);
         linked = self->companion();
         self->state() = ended;
-        linked->main_state() = Life::released;
+        linked->main_state() = Life::ending;
         return done();
     }
 }

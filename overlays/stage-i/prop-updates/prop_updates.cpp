@@ -161,7 +161,7 @@ Answer update_falling_prop() {
         BLOCK(0x801122CC, 6);
         {
             const u8 step = prop_event_step;
-            v0 = Life::released;
+            v0 = Life::ending;
             if (step < release_step) goto move;
         }
         BLOCK(0x801122E4, 2);
@@ -248,7 +248,7 @@ Answer update_gated_follower(u8 release_at, s32 code) {
         BLOCK(0x80112500, 3);
         CALL(resident_8004D4C4(code, 1), 0x8011250C, 2);
         CALL(resident_8004B0D8(self), 0x80112514, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto epilogue;
     follow:
         BLOCK(0x80112520, 5);
@@ -326,7 +326,7 @@ Answer update_sinking_prop() {
             if (left != -1) goto prepare_show;
         }
         BLOCK(0x801126B0, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     prepare_show:
         JOIN(0x801126B4, 1);
         a0 = self;

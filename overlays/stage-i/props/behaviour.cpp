@@ -150,7 +150,7 @@ Answer fall_when_due() {
         BLOCK(0x80111BE4, 6);
         if (prop_event_step < gone_step) goto move;
         BLOCK(0x80111BFC, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto moved;
     move:
         BLOCK(0x80111C04, 15);
@@ -200,7 +200,7 @@ Answer sink_when_due() {
         BLOCK(0x80111D44, 8);
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111D64, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         JOIN(0x80111D68, 1);
     tail:
         JOIN(0x80111D6C, 6);
@@ -223,7 +223,7 @@ Answer prop_behaviour_body() {
         RUN(0x8011189C, 0x801118C8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto done;
 
     set_up:
@@ -348,7 +348,7 @@ Answer prop_behaviour_body() {
         CALL(resident_8004B0D8(self), 0x80111DC4, 1);
     end_prop:
         JOIN(0x80111DC8, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto done;
     late_trail:
         BLOCK(0x80111DD0, 1);

@@ -103,7 +103,7 @@ Answer run_event_trigger() {
         if (transition_state == 0) goto tail;
         BLOCK(0x80111624, 4);
         self->state() = let_go;
-        self->companion()->main_state() = Life::released;
+        self->companion()->main_state() = Life::ending;
     tail:
         JOIN(0x80111634, 2);
         CALL(resident_800517F8(self), 0x8011163C, 2);

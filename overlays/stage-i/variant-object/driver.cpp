@@ -63,7 +63,7 @@ Answer variant_object_behaviour_body() {
         BLOCK(0x801149C0, 3);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x801149CC, 3);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x801149D8, 2);
         goto epilogue;
 
@@ -183,7 +183,7 @@ Answer variant_object_behaviour_body() {
             if (!(outcome_flag_byte & barred_bit)) goto start_shared_entry;
         barred:
             BLOCK(0x80114CD4, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto epilogue;
         start_shared_entry:
             BLOCK(0x80114CE0, 5);

@@ -69,7 +69,7 @@ Answer set_up_end_parts() {
             link->angle_0C() = 0;
             a0 = link;
         }
-        a2 = s32(entry->model());
+        a2 = s32(entry->id());
         entry = entry + PartDescription::size;
         CALL(set_part_id(a0.as<Record>(), set_up_argument, a2), 0x80114B04, 5);
         if (made < s32(self->part_count())) {

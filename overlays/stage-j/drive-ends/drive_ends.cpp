@@ -70,7 +70,7 @@ Answer run_lead_end() {
         RUN(0x80114C8C, 0x80114CB8, section::pass_split_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;
@@ -119,7 +119,7 @@ Answer partner_end_behaviour() {
         RUN(0x80114B58, 0x80114B84, section::pass_split_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else {
             v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;

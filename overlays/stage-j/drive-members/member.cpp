@@ -135,7 +135,7 @@ Answer set_up() {
         self->part_count() = 1;
         if (object_stack_count > 0) goto go_ahead;
         BLOCK(0x80115448, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
 
     go_ahead:
@@ -233,7 +233,7 @@ Answer behaviour() {
             self->wobble_trigger() = 0;
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80115FD8, 2);
             CALL(release_actor(self), 0x80115FE0);
         }

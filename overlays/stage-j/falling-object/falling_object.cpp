@@ -145,10 +145,10 @@ Answer falling_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x80118C64, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto back;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80118C70, 2);
             CALL(release_actor(self), 0x80118C78);
         }

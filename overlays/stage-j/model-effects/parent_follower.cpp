@@ -40,7 +40,7 @@ Answer follow_parent() {
         RUN(0x80111280, 0x801112A4, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto finish;
 
     set_up:

@@ -33,7 +33,7 @@ Answer show_twelve_steps() {
         RUN(0x80111460, 0x80111480, section::pass_short_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto finish;
 
     set_up:

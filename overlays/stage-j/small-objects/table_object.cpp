@@ -53,7 +53,7 @@ Answer run_table_object() {
 
     ending:
         BLOCK(0x80116248, 5);
-        if (life >= Life::released + 1) goto leave;
+        if (life >= Life::ending + 1) goto leave;
         goto release_it;
 
     running:

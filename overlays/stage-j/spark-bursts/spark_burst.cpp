@@ -35,7 +35,7 @@ Answer burst() {
         RUN(0x801116A0, 0x801116C8, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto finish;
 
     set_up:

@@ -199,7 +199,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x80118188, 2);
         if (life < Life::running) goto first_frame;
         BLOCK(0x80118190, 5);
-        if (life >= Life::released + 1) goto leave;
+        if (life >= Life::ending + 1) goto leave;
         goto release;
 
     first_frame:
@@ -218,7 +218,7 @@ Answer trail_behaviour_body() {
             if (target->main_state_and_state() != target_end_value) goto hold_test;
         }
         BLOCK(0x801181EC, 3);
-        emitter->main_state() = Life::released;
+        emitter->main_state() = Life::ending;
         goto leave;
 
     hold_test:
@@ -312,7 +312,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x8011850C, 5);
         if (end_objects_flag == 0) goto still_on;
         BLOCK(0x80118520, 3);
-        segment->main_state() = Life::released;
+        segment->main_state() = Life::ending;
         goto leave;
 
     still_on:

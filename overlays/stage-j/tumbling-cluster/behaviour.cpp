@@ -52,7 +52,7 @@ Answer tumble(ClusterMake make) {
         RUN(0x801119B0, 0x801119D8, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto finish;
 
     set_up:

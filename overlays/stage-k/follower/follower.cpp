@@ -34,7 +34,7 @@ Answer follow_reference() {
         RUN(0x8010CF88, 0x8010CFAC, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto retire;
+        WHEN(Life::state_2, Life::ending) goto retire;
         else goto leave;
 
     set_up:
@@ -57,7 +57,7 @@ Answer follow_reference() {
         goto leave;
     last_frame:
         BLOCK(0x8010D00C, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
 
     retire:

@@ -196,7 +196,7 @@ Answer hover() {
             CALL(resident_800518FC(self), 0x8010DB1C, 2);
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010DB24, 2);
             CALL(release_actor(self), 0x8010DB2C);
         }
@@ -354,7 +354,7 @@ Answer launched() {
             CALL(resident_800518FC(self), 0x8010DF68, 2);
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010DF70, 2);
             CALL(release_actor(self), 0x8010DF78);
         }

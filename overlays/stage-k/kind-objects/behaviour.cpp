@@ -48,7 +48,7 @@ Answer kind_object_behaviour_body() {
         RUN(0x80111764, 0x80111790, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80111BDC, 2);
             CALL(release_actor(self), 0x80111BE4);
         }

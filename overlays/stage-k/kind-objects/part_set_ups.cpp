@@ -59,7 +59,7 @@ Answer link_parts(Address entries) {
             slot->part() = v0;
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
-            a2 = s32(entry->model());
+            a2 = s32(entry->id());
             CALL(set_part_id(a0.as<Record>(), set_up_argument, a2), 0x801108C0, 5);
         } while (next_part());
         return done();
@@ -73,7 +73,7 @@ Answer set_up_paired_parts() {
         self = a0;
         if (stack_short(paired_parts)) {
             BLOCK(0x80110818, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80110820, 6);
@@ -97,7 +97,7 @@ Answer set_up_craft() {
         self = a0;
         if (stack_short(craft_parts)) {
             BLOCK(0x80110954, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x8011095C, 4);

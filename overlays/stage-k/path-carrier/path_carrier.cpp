@@ -85,7 +85,7 @@ Answer run_carrier() {
         RUN(0x8010F594, 0x8010F5C0, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
         // Retried every frame until resident_800519E0 answers 0.

@@ -109,7 +109,7 @@ Answer face_reference() {
         RUN(0x8010F370, 0x8010F39C, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
         // Retried every frame until resident_800519E0 answers 0.
@@ -167,7 +167,7 @@ Answer face_reference() {
         transition_state = end_transition;
         boundary_request = end_request;
         boundary_request_code = end_request_code;
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     show:
         JOIN(0x8010F510, 4);
         if (self->visible() == 0) goto leave;

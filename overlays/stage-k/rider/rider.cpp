@@ -243,7 +243,7 @@ Answer rider() {
         RUN(0x8010E018, 0x8010E044, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     set_up:

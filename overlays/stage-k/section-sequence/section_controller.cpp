@@ -48,7 +48,7 @@ void write_fourth_end_values() {
     transition_state = end_transition;
     boundary_request = end_request;
     boundary_request_code = fourth_end_request_code;
-    self->main_state() = Life::released;
+    self->main_state() = Life::ending;
 }
 
 Answer control_sections() {
@@ -143,7 +143,7 @@ Answer control_sections() {
             CALL(resident_80041098(self), 0x8010D414, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto count_after_step;
             BLOCK(0x8010D424, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
 
             // Three ways into the frame count, as the paths before it prepared their registers.
         count_frame:
@@ -158,7 +158,7 @@ Answer control_sections() {
             }
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010D448, 2);
             CALL(release_actor(self), 0x8010D450);
         }
@@ -208,7 +208,7 @@ Answer run_fifth_section_alone() {
         CALL(resident_80041098(self), 0x8010D56C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010D57C, 1);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     leave:
         JOIN(0x8010D580, 4);
         return frame.ret();

@@ -152,7 +152,7 @@ Answer tally() {
         RUN(0x8010E8DC, 0x8010E908, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     set_up:

@@ -89,7 +89,7 @@ Answer scatter_and_fall() {
         RUN(0x80111580, 0x801115A4, section::pass_effect_tree(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto leave;
 
     set_up:

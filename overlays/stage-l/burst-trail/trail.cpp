@@ -63,7 +63,7 @@ Answer follow_actor() {
         RUN(0x80111CC0, 0x80111CE4, section::pass_effect_tree(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto leave;
 
     set_up:

@@ -33,7 +33,7 @@ Answer set_up() {
         self->part_count() = part_count;
         if (object_stack_count < part_count) {
             BLOCK(0x80115320, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011532C, 30);
@@ -61,7 +61,7 @@ Answer set_up() {
                 fresh->angle_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
-                CALL(set_part_id(fresh, part_id_second, description->model()), 0x80115444, 5);
+                CALL(set_part_id(fresh, part_id_second, description->id()), 0x80115444, 5);
                 ++description, links += 4;
             } while (s32(built) < s32(self->part_count()));
         }
@@ -151,14 +151,14 @@ Answer squash_actor() {
         self = a0;
         life = self->main_state();
         RUN(0x801152CC, 0x801152F8, section::pass_tree_of_four(life));
-        SELECT(life)  // Life::state_2 idles, and so does any value past Life::released
+        SELECT(life)  // Life::state_2 idles, and so does any value past Life::ending
         WHEN(Life::set_up) RUN(0x80115300, 0x80115468, set_up());
         WHEN(Life::running) {
             RUN(0x80115480, 0x80115544, change_shape());
             if (passed()) RUN(0x80115558, 0x80115568, follow_scale());
             RUN(0x80115598, 0x801155E0, show());
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801155E8, 2);
             CALL(release_actor(self), 0x801155F0);
         }

@@ -35,7 +35,7 @@ Answer run_data_cursor_object() {
 
     ending_or_later:
         BLOCK(0x801136E4, 3);
-        if (state <= Life::released) goto release;
+        if (state <= Life::ending) goto release;
         BLOCK(0x801136F0, 2);
         goto back;
 

@@ -31,7 +31,7 @@ Answer run_effect_pair_object() {
         BLOCK(0x80113780, 2);
         if (state < Life::state_2) goto set_up;
         BLOCK(0x80113788, 3);
-        if (state <= Life::released) goto release;
+        if (state <= Life::ending) goto release;
         BLOCK(0x80113794, 2);
         goto back;
 

@@ -40,7 +40,7 @@ Answer run_growing_object() {
 
     ending_or_later:
         BLOCK(0x80113944, 3);
-        if (state <= Life::released) goto release;
+        if (state <= Life::ending) goto release;
         BLOCK(0x80113950, 2);
         goto back;
 

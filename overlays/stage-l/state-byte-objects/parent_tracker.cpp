@@ -37,7 +37,7 @@ Answer run_parent_tracker() {
         BLOCK(0x801135B0, 2);
         if (state < Life::state_2) goto set_up;
         BLOCK(0x801135B8, 3);
-        if (state <= Life::released) goto release;
+        if (state <= Life::ending) goto release;
         BLOCK(0x801135C4, 2);
         goto back;
 

@@ -62,7 +62,7 @@ Answer set_up_step() {
         self->obstacle_flag() = 0;
         self->event() = 0;
         self->selector() = 0;
-        self->airborne() = 0;
+        self->byte_BF() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;

@@ -59,7 +59,7 @@ Answer set_up() {
         self->linked_effect() = effect;
         self->time_left() = lifetime;
         CALL(resident_80041AC0(self), 0x80117DC0, 4);
-        reversed = self->reversed();
+        reversed = self->side_flag();
         if (!reversed) {
             BLOCK(0x80117DD0, 4);
             self->speed() = travel_speed;
@@ -115,11 +115,11 @@ Answer end() {
 
     SECTION(0x80117EB4) {
         BLOCK(0x80117EB4, 5);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         if (self->end_cause() != met_something) return done();
         BLOCK(0x80117EC8, 4);
         heading = self->path_heading();
-        if (self->reversed()) {
+        if (self->side_flag()) {
             BLOCK(0x80117ED8, 1);
             heading = heading + 0x800;
         }
@@ -146,7 +146,7 @@ Answer type_210_behaviour() {
             RUN(0x80117E00, 0x80117EA0, travel());
         }
         WHEN(Life::state_2) RUN(0x80117EB4, 0x80117F0C, end());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117F14, 2);
             CALL(release_actor(self), 0x80117F1C);
         }

@@ -44,7 +44,7 @@ Answer spawn_type_210_actor() {
         made->x() = placed_axis(parent->second_part()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->second_part()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->second_part()->origin_z(), scratch_rotated_vector->z());
-        made->reversed() = reversed;
+        made->side_flag() = reversed;
         made->zone() = parent->zone();
         CALL(play_sound(emitted_code, 0, 0), 0x80118008, 1);
         v0 = made;

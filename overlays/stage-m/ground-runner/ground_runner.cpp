@@ -133,7 +133,7 @@ Answer set_up() {
         } else {
             BLOCK(0x80117AA0, 4);
             self->companion() = nullptr;
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -401,7 +401,7 @@ Answer behave() {
             companion->main_state() = Life::state_2;
             self->companion() = nullptr;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117FA4, 1);
             goto release;
         }

@@ -49,7 +49,7 @@ Answer probe_line_of_motion() {
         CALL(probe_wall(self, s16(reach), 0, self->path_heading()), 0x801177D4, 2);
         if (v0 != 0) {
             BLOCK(0x801177DC, 4);
-            self->stop_byte() = self->reversed() | wall_ahead;
+            self->stop_byte() = self->side_flag() | wall_ahead;
         }
         JOIN(0x801177EC, 1);
         v0 = self->stop_byte();
@@ -104,7 +104,7 @@ Answer probe_ground() {
         v0 = self->probe_byte();
         if (v0 != 0) goto finish;
         BLOCK(0x80118108, 4);
-        if (self->reversed() != 0) goto reversed;
+        if (self->side_flag() != 0) goto reversed;
         BLOCK(0x80118118, 3);
         a3 = u16(self->path_heading());
         goto probe;
@@ -148,7 +148,7 @@ Answer probe_two_heights() {
     ROUTINE(0x801181AC, 11) {
         frame.open();
         self = a0;
-        if (self->reversed() != 0) goto reversed;
+        if (self->side_flag() != 0) goto reversed;
         BLOCK(0x801181D8, 3);
         v0 = u16(self->path_heading());
         goto probe;

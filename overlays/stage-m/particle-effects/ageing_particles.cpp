@@ -30,7 +30,7 @@ Answer age_particles() {
         RUN(0x80110578, 0x801105A0, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto finish;
 
     set_up:

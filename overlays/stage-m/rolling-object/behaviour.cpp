@@ -135,7 +135,7 @@ Answer rolling_object_behaviour_body() {
             kick_on();
             if (self->pause_kick() == 0) goto grow;
             BLOCK(0x80117034, 1);
-            if (self->reversed() != 0) goto kick_back;
+            if (self->side_flag() != 0) goto kick_back;
             BLOCK(0x80117038, 5);
             self->speed() += pause_kick_speed;
             goto grow;
@@ -193,7 +193,7 @@ Answer rolling_object_behaviour_body() {
             CALL(probe_wall(self, a1, 0, self->path_heading()), 0x80117194, 2);
             if (v0 == 0) goto probed;
             BLOCK(0x8011719C, 4);
-            self->stop_flags() = self->reversed() | RollStop::wall;
+            self->stop_flags() = self->side_flag() | RollStop::wall;
         probed:
             JOIN(0x801171AC, 2);
             CALL(ground_step_routine(self), 0x801171B4, 2);
@@ -214,7 +214,7 @@ Answer rolling_object_behaviour_body() {
             RUN(0x8011724C, 0x80117264, checked_divide(travelled, height));
             JOIN(0x80117268, 3);
             v1 = quotient();
-            if (self->reversed() != 0) goto spin_back;
+            if (self->side_flag() != 0) goto spin_back;
             BLOCK(0x80117274, 3);
             self->spin() += v1;
             goto spun;
@@ -340,7 +340,7 @@ Answer rolling_object_behaviour_body() {
             goto shown;
         last_step:
             BLOCK(0x80117548, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             JOIN(0x8011754C, 2);
             goto shown;
         shown:
@@ -352,7 +352,7 @@ Answer rolling_object_behaviour_body() {
             CALL(resident_800518FC(self), 0x80117568, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117570, 4);
             if (self->variant() == RollingVariant::free) {
                 BLOCK(0x80117580, 4);

@@ -106,7 +106,7 @@ Answer ground_step() {
         }
         JOIN(0x80116DB0, 4);
         if (term == 0) {
-            if (self->reversed() == 0) {
+            if (self->side_flag() == 0) {
                 BLOCK(0x80116DC0, 1);
                 term = flat_push;
             } else {
@@ -116,7 +116,7 @@ Answer ground_step() {
         }
         BLOCK(0x80116DC8, 3);
         sum = s32(term) + self->speed();
-        if (self->reversed() != 0) goto negative_side;
+        if (self->side_flag() != 0) goto negative_side;
 
         BLOCK(0x80116DD4, 6);
         if (s32(sum) <= gentle_speed) {

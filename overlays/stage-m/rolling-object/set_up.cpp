@@ -19,7 +19,7 @@ void reset_motion() {
     self->pause_flag() = 0;
     self->countdown() = start_countdown;
     self->pause_timer() = 0;
-    self->airborne() = 0;
+    self->byte_BF() = 0;
     self->rotation_x() = 0;
     self->heading() = 0;
     self->spin() = 0;
@@ -82,8 +82,8 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x80116BC0, 2);
         if (v0 == 0) {
             BLOCK(0x80116BC8, 3);
-            v0 = Life::released;
-            self->main_state() = Life::released;
+            v0 = Life::ending;
+            self->main_state() = Life::ending;
             goto placed;
         }
         BLOCK(0x80116BD4, 4);

@@ -43,12 +43,12 @@ Answer spawn_rolling_object() {
         if (reversed == 0) goto forward;
         BLOCK(0x80117698, 5);
         made->speed() = -free_speed;
-        made->reversed() = 1;
+        made->side_flag() = 1;
         goto count;
     forward:
         BLOCK(0x801176AC, 3);
         made->speed() = free_speed;
-        made->reversed() = 0;
+        made->side_flag() = 0;
     count:
         JOIN(0x801176B8, 6);
         spawned_object_count = spawned_object_count + 1;

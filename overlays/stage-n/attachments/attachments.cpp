@@ -47,7 +47,7 @@ Answer ride_on_parent() {
 
     ending_or_later:
         BLOCK(0x80111198, 3);
-        if (state <= Life::released) goto release;
+        if (state <= Life::ending) goto release;
         BLOCK(0x801111A4, 2);
         goto back;
 
@@ -134,7 +134,7 @@ Answer stay_in_place() {
 
     ending_or_later:
         BLOCK(0x8011140C, 3);
-        if (state <= Life::released) goto release;
+        if (state <= Life::ending) goto release;
         BLOCK(0x80111418, 2);
         goto back;
 

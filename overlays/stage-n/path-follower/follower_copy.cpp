@@ -81,7 +81,7 @@ Answer follower_copy_behaviour() {
             main_actor->parent() = self;
             goto run_step;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010E800, 2);
             CALL(release_actor(self), 0x8010E808);
             goto done;
@@ -134,7 +134,7 @@ Answer follower_copy_behaviour() {
         BLOCK(0x8010E7E8, 4);
         if (progress_800BF80D != end_value) goto done;
         BLOCK(0x8010E7F8, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     done:
         BLOCK(0x8010E808, 6);
         return frame.ret();

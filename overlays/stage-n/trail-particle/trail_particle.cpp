@@ -45,7 +45,7 @@ Answer fly_trail_particle() {
 
     ending_or_later:
         BLOCK(0x80110FB4, 2);
-        if (state <= Life::released) goto release;
+        if (state <= Life::ending) goto release;
         BLOCK(0x80110FBC, 2);
         goto back;
 

@@ -46,10 +46,10 @@ Answer move_and_test_ground(Int x_step) {
         {
             const s16 speed = self->horizontal_speed();
             const s32 z_step = mul(speed, -s32(v0));
-            const s16 vertical = self->fall_speed();
+            const s16 vertical = self->vertical_speed();
             const s32 y_step = s32(vertical) << 12;  // this frame's speed, before its gravity step
             self->fine_y() = self->fine_y() + y_step;
-            self->fall_speed() = u16(self->fall_speed()) + BallisticObject::gravity;
+            self->vertical_speed() = u16(self->vertical_speed()) + BallisticObject::gravity;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
             CALL(resident_8004766C(self, y_step), 0x80117F34);
@@ -88,7 +88,7 @@ Answer run_ballistic_object() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto burst;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto finish;
 
     set_up:
@@ -124,7 +124,7 @@ Answer run_ballistic_object() {
         goto spin;
     first_phase_fall:
         BLOCK(0x80117FB0, 4);
-        if (self->fall_speed() < burst_fall_speed) goto spin;
+        if (self->vertical_speed() < burst_fall_speed) goto spin;
         BLOCK(0x80117FC0, 5);
         {
             const u8 no_spawn = self->no_spawn();

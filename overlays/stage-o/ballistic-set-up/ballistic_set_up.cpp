@@ -47,13 +47,13 @@ Answer set_up_ballistic_object() {
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;
-        self->airborne() = 0;
+        self->byte_BF() = 0;
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
         self->reach() = half_80_value;
         self->vertical_offset() = half_84_value;
-        self->fall_speed() = 0;
+        self->vertical_speed() = 0;
         self->path_heading() = 0;
         {
             const u8 variant = self->variant();
@@ -87,8 +87,8 @@ Answer set_up_ballistic_object() {
             a0 = xx + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80117D1C, 6);
-        self->fall_speed() = fixed_vertical_speed;
-        if (self->reversed() == 0) goto forward;
+        self->vertical_speed() = fixed_vertical_speed;
+        if (self->facing_flag() == 0) goto forward;
         BLOCK(0x80117D34, 5);
         v0 = -s32(s16(v0));
         goto scale;
@@ -105,12 +105,12 @@ Answer set_up_ballistic_object() {
 
     from_table:
         BLOCK(0x80117D90, 6);
-        if (self->reversed() != 0) goto negated;
+        if (self->facing_flag() != 0) goto negated;
         BLOCK(0x80117DA8, 7);
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = pair->horizontal();
-            self->fall_speed() = pair->vertical();
+            self->vertical_speed() = pair->vertical();
         }
         goto done;
     negated:
@@ -118,7 +118,7 @@ Answer set_up_ballistic_object() {
         {
             const Ptr<SpeedPair> pair = speed_pairs[pair_index];
             self->horizontal_speed() = s16(-pair->horizontal());
-            self->fall_speed() = pair->vertical();
+            self->vertical_speed() = pair->vertical();
         }
     done:
         JOIN(0x80117DE0, 6);

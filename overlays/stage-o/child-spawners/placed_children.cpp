@@ -49,7 +49,7 @@ void place_child(Ref<Parent> parent, Ref<PathActor> child, Ptr<Placement> (*plac
         child->z() = s16(base + turned);
     }
     child->zone() = parent->zone();
-    child->reversed() = parent->reversed();
+    child->facing_flag() = parent->facing_flag();
 }
 
 Ptr<Placement> ballistic_placement(Ref<Parent> parent) { return parent->ballistic_placement(); }

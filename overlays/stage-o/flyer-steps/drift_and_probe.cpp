@@ -70,7 +70,7 @@ Answer drift_and_probe() {
         self->path_heading() = angle;
         if (self->turn_state() != flyer::no_turn) goto finish;
         BLOCK(0x80117A98, 4);
-        if (self->reversed() == 0) goto set_heading;
+        if (self->facing_flag() == 0) goto set_heading;
         BLOCK(0x80117AA8, 2);
         angle = angle + half_turn;  // not wrapped: a heading above 0xFFF stays
     set_heading:

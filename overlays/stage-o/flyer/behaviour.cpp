@@ -33,16 +33,16 @@ void take_sizes(u32 resource) {
 
 void face_start_heading() {
     const u16 heading = ref_heading;
-    self->reversed() = 0;
+    self->facing_flag() = 0;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
 void face_away() {
     const u16 heading = ref_heading;
-    const u8 facing = self->reversed();
+    const u8 facing = self->facing_flag();
     self->heading() = (heading + half_turn) & circle_mask;
-    self->reversed() = facing ^ 1;
+    self->facing_flag() = facing ^ 1;
 }
 
 void start_dashes() {

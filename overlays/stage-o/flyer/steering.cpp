@@ -48,7 +48,7 @@ Answer step_half_turn_body() {
     start:
         // The target is not wrapped to the circle, and the heading runs past 4096 or below 0 to meet it.
         BLOCK(0x801178A0, 4);
-        if (self->reversed() != 0) {
+        if (self->facing_flag() != 0) {
             BLOCK(0x801178B0, 4);
             self->turn_step() = -turn_rate;
             target = u16(self->heading()) - half_turn;
@@ -68,7 +68,7 @@ Answer step_half_turn_body() {
         }
         {
             // The branch on the direction takes the heading's store in its delay slot.
-            const bool up = self->reversed() == 0;
+            const bool up = self->facing_flag() == 0;
             self->heading() = stepped;
             if (up) goto turning_up;
         }
@@ -79,7 +79,7 @@ Answer step_half_turn_body() {
     turned:
         JOIN(0x80117924, 5);
         self->turn_state() = no_turn;
-        self->reversed() = self->reversed() ^ 1;
+        self->facing_flag() = self->facing_flag() ^ 1;
         return ret(1);
     turning_up:
         BLOCK(0x80117938, 7);
@@ -118,7 +118,7 @@ Answer aim_dash_body() {
         CALL(resident_cos(working), 0x80117828, 4);
         self->vertical_speed() = 0 - s32(cosine);
         CALL(resident_sin(working), 0x80117838, 4);
-        if (self->reversed() != 0) {
+        if (self->facing_flag() != 0) {
             BLOCK(0x80117848, 1);
             sine = 0 - s32(sine);
         }

@@ -141,7 +141,7 @@ Answer run_homing_object() {
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto release;
-        WHEN(Life::released) goto end;
+        WHEN(Life::ending) goto end;
         else goto leave;
 
     set_up:
@@ -152,7 +152,7 @@ Answer run_homing_object() {
         self->turn_code() = 0;
         self->event() = 0;
         self->selector() = 0;
-        self->airborne() = 0;
+        self->byte_BF() = 0;
         self->lifetime() = lifetime;
         self->presses() = 0;
         CALL(resident_8004766C(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
@@ -166,7 +166,7 @@ Answer run_homing_object() {
             self->path_heading() = heading;
             self->heading() = s16(heading);
         }
-        if (self->reversed() == 0) goto level;
+        if (self->facing_flag() == 0) goto level;
         BLOCK(0x80118520, 3);
         self->pitch() = reversed_pitch;
         goto extents;
@@ -319,7 +319,7 @@ Answer run_homing_object() {
     refused:
     released:
         BLOCK(0x80118A0C, 3);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         goto leave;
 
     end:

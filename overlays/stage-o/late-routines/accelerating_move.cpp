@@ -26,10 +26,10 @@ Answer move_with_vertical_acceleration() {
         v0 = 0 - word(v0);
         v1 = mul(v0, v1);
         {
-            const s32 fall = self->fall_speed();
+            const s32 fall = self->vertical_speed();
             self->fine_y() += fall << 12;
         }
-        self->fall_speed() = u16(u16(self->fall_speed()) + BallisticObject::gravity);
+        self->vertical_speed() = u16(u16(self->vertical_speed()) + BallisticObject::gravity);
         v0 = self->fine_x();
         v0 += x_step;
         self->fine_x() = v0;

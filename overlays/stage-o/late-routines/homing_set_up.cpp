@@ -31,7 +31,7 @@ Answer set_up_homing_object() {
         self->turn_code() = 0;
         self->event() = 0;
         self->selector() = 0;
-        self->airborne() = 0;
+        self->byte_BF() = 0;
         self->lifetime() = lifetime;
         self->presses() = 0;
         // a1-a3 go on to resident_8004766C as the caller left them.
@@ -51,7 +51,7 @@ Answer set_up_homing_object() {
         self->speed() = starting_speed;
         self->path_heading() = v1;
         self->heading() = v1;
-        v0 = self->reversed();
+        v0 = self->facing_flag();
         if (v0 == 0) goto level;
 
         BLOCK(0x80118BD8, 3);

@@ -39,7 +39,7 @@ Answer run_spawn_controller() {
             CALL(resident_80075D24(second_set_up_argument), 0x8010D7E0, 2);
             goto finish;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010D814, 2);
             CALL(resident_8007ADD0(self), 0x8010D81C);
             goto finish;

@@ -30,7 +30,7 @@ Answer grow_sphere() {
         RUN(0x8010DE44, 0x8010DE68, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto leave;
 
     set_up:
@@ -81,7 +81,7 @@ Answer lengthen_spiral() {
         RUN(0x8010DEF8, 0x8010DF1C, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::released) goto release;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto leave;
 
     set_up:

@@ -33,7 +33,7 @@ Answer run_scattered_points() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto shrink_points;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     set_up:

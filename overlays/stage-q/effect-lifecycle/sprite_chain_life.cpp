@@ -42,7 +42,7 @@ Answer run_sprite_chain_effect() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(fading) goto fade;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto leave;
 
     set_up:
@@ -124,7 +124,7 @@ Answer run_sprite_chain_effect() {
         self->scale_s2() = v1;
         if (u32(v0 & 0xFF) < fading_calls) goto faded;
         BLOCK(0x8010D7A0, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
     faded:
         JOIN(0x8010D7A8, 3);
         self->frame_flag() = 1;

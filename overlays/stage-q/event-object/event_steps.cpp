@@ -182,7 +182,7 @@ Answer replace_and_hold_byte_76() {
         self->script_step() = holding;
         camera->byte_76() = 1;
         previous = spawned_object_ptr_b;
-        if (spawned(previous)) previous->main_state() = Life::released;
+        if (spawned(previous)) previous->main_state() = Life::ending;
         CALL(spawn_effect_at(second_effect_id, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
         CALL(play_sound(replace_sound, replace_sound_second, 0), 0x8010BB98, 3);
@@ -194,7 +194,7 @@ Answer replace_and_hold_byte_76() {
         BLOCK(0x8010BBC4, 8);
         camera->byte_76() = 0;
         latest = spawned_object_ptr_b;
-        if (spawned(latest)) latest->main_state() = Life::released;
+        if (spawned(latest)) latest->main_state() = Life::ending;
         answer = 1;
         goto finish;
     not_done:
@@ -242,7 +242,7 @@ Answer raise_past_record() {
     await_end:
         BLOCK(0x8010BC68, 4);
         answer = 1;
-        if (first->main_state() == Life::released) goto finish;
+        if (first->main_state() == Life::ending) goto finish;
     raise_first:
         BLOCK(0x8010BC78, 5);
         if (spawned(first)) first->z() += raise_step;

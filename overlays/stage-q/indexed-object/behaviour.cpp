@@ -29,7 +29,7 @@ Answer set_up() {
         v0 = s32(v0) >> (index & 31) & 1;
         if (v0 == 0) goto take_model;
         BLOCK(0x8010C35C, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return done();
 
     take_model:
@@ -139,7 +139,7 @@ Answer behave() {
         if (state >= 2) v0 = 3;  // left so on the way to the states from 2 on
         SELECT(state)
         WHEN(Life::set_up) RUN(0x8010C33C, 0x8010C4A4, set_up());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010C568, 2);
             CALL(release_actor(self), 0x8010C570);
         }

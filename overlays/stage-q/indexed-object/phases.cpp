@@ -267,14 +267,14 @@ Answer run_timed_event() {
         companion = self->companion_effect();
         if (companion == 0) goto leave;
         BLOCK(0x8010BFD4, 2);
-        companion->main_state() = Life::released;
+        companion->main_state() = Life::ending;
         goto leave;
 
     count_down_closing:
         BLOCK(0x8010BFDC, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8010BFFC, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             progress_800BFA40 = event_end;
         }
         JOIN(0x8010C008, 1);

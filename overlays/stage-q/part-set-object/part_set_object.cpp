@@ -33,9 +33,9 @@ void describe_part(Ptr<Part> part) {
     part_in_slot()->offset_x() = description->offset_x();
     part_in_slot()->offset_y() = description->offset_y();
     part_in_slot()->offset_z() = description->offset_z();
-    part_in_slot()->angle_08() = description->pitch();
+    part_in_slot()->angle_08() = description->angle_08();
     part_in_slot()->heading() = description->heading();
-    part_in_slot()->angle_0C() = description->roll();
+    part_in_slot()->angle_0C() = description->angle_0C();
 }
 
 Answer run_object() {
@@ -52,7 +52,7 @@ Answer run_object() {
         if (life == Life::running) goto running;
         RUN(0x8010A254, 0x8010A280, section::pass_tree_of_four(life));
         if (life == Life::set_up) goto set_up;
-        if (life == Life::released) goto released;
+        if (life == Life::ending) goto released;
         goto finish;
 
     set_up:
@@ -62,7 +62,7 @@ Answer run_object() {
         needed = self->part_count();
         if (free_records < needed) {
             BLOCK(0x8010A2C0, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x8010A2C8, 16);

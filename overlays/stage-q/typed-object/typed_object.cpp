@@ -112,7 +112,7 @@ Answer run_object_step() {
         if (life == Life::running) goto running;
         RUN(0x8010A600, 0x8010A62C, section::pass_tree_of_four(life));
         if (life == Life::set_up) goto set_up;
-        if (life == Life::released) goto released;
+        if (life == Life::ending) goto released;
         goto finish;
 
     set_up:

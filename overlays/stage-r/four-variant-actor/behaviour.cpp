@@ -107,7 +107,7 @@ Answer behaviour() {
                 if (transfer_pending == phase_ended) {
                     BLOCK(0x8010CD40, 3);
                     CALL(resident_8004ED94(end_cue, 66), 0x8010CD4C, 3);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                 }
                 BLOCK(0x8010CD58, 5);
                 CALL(place_by_parts_of(self, parent), 0x8010CD6C, 5);
@@ -122,14 +122,14 @@ Answer behaviour() {
                 BLOCK(0x8010CD88, 5);
                 if (watch_end_flag != 0) {
                     BLOCK(0x8010CD9C, 2);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                     progress_800BFE55 = 1;
                 }
                 BLOCK(0x8010CDA4, 2);
                 self->visible() = 1;
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010CDAC, 2);
             CALL(release_actor(self), 0x8010CDB4);
         }

@@ -130,7 +130,7 @@ Answer run_follower() {
         if (transfer_pending == phase_ended) {
             BLOCK(0x8010D038, 3);
             CALL(resident_8004ED94(end_cue, 66), 0x8010D044, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         BLOCK(0x8010D050, 5);
         CALL(place_by_parts_of(self, parent), 0x8010D064, 5);

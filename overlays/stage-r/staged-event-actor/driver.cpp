@@ -83,7 +83,7 @@ Answer run_staged_event_actor() {
             self->stage() = EventStage::opening;
             goto out;
         }
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto out;
 
     running:

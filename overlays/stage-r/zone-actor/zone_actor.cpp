@@ -285,11 +285,11 @@ Answer run_zone_actor() {
             self->contact() = 0;
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8010C938, 2);
             CALL(release_actor(self), 0x8010C940);
         }
-        else v0 = Life::released;  // the state tree's last key, which it leaves in v0
+        else v0 = Life::ending;  // the state tree's last key, which it leaves in v0
 
     leave:
         BLOCK(0x8010C940, 6);

@@ -73,7 +73,7 @@ Answer run_transfer_actor() {
         RUN(0x8010B278, 0x8010B2A0, section::pass_byte_tree_of_zero_one_three(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto out;
 
     set_up:

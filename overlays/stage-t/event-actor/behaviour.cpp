@@ -103,7 +103,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->flags() = ActorFlag::dealt_with;
             goto out;
         }
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto out;
 
     running:

@@ -59,7 +59,7 @@ Answer run_aiming_actor() {
             }
             goto finish;
         }
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto finish;
 
     run:

@@ -50,7 +50,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
             }
             return done(Tested::set_up);
         }
-        WHEN(Life::released) return done(Tested::release);
+        WHEN(Life::ending) return done(Tested::release);
         else return done(Tested::nothing_to_do);
     }
 }

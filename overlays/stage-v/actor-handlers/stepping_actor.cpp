@@ -72,7 +72,7 @@ Answer run_stepping_actor() {
             }
             goto finish;
         }
-        WHEN(Life::released) goto release;
+        WHEN(Life::ending) goto release;
         else goto finish;
 
     run:

@@ -80,7 +80,7 @@ Answer activate() {
         BLOCK(0x8012E304, 4);
         if (objects_held != 0) return done();
         BLOCK(0x8012E314, 2);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         CALL(resident_8006E1E4(), 0x8012E31C, 2);
         return done();
     }
@@ -118,7 +118,7 @@ Answer behave() {
         WHEN(Life::state_2) {
             RUN(0x8012E1C4, 0x8012E31C, activate());
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012E324, 2);
             CALL(release_actor(self), 0x8012E32C);
         }

@@ -142,7 +142,7 @@ Answer attached_object_behaviour_body() {
                 CALL(resident_800777FC(self), 0x80134794, 2);
                 CALL(routine::hand_over(self), 0x8013479C, 2);
             }
-            WHEN(Life::released) {
+            WHEN(Life::ending) {
                 BLOCK(0x801347A4, 2);
                 CALL(release_actor(self), 0x801347AC);
             }

@@ -113,7 +113,7 @@ Answer model_variant() {
         CALL(build_model(), 0x8013409C, 2);
         if (refused) {
             BLOCK(0x801340A4, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         } else {
             BLOCK(0x801340AC, 18);
             self->resource() = resource_ptr_table[descriptor->resource_slot()];
@@ -137,7 +137,7 @@ Answer turned_model_variant() {
         CALL(build_model(), 0x80134180, 2);
         if (refused) {
             BLOCK(0x80134188, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         } else {
             BLOCK(0x80134190, 18);
             self->resource() = resource_ptr_table[descriptor->resource_slot()];
@@ -192,7 +192,7 @@ Answer set_up() {
             CALL(resident_80040410(self, kind - 12), 0x8013428C, 2);
             if (!ok) {
                 BLOCK(0x80134294, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto finish;
             }
             goto shared_placement;
@@ -331,7 +331,7 @@ Answer hand_over() {
             record->behaviour() = four_variant_behaviour;
         }
         CASE(0x80134654, 2) {
-            record->main_state() = Life::released;
+            record->main_state() = Life::ending;
         }
         END_JUMP
     finish:

@@ -97,7 +97,7 @@ Answer finish() {
             BLOCK(0x80113F7C, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80113F8C, 1);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         return done();
@@ -158,12 +158,12 @@ Answer held() {
             if ((reference_z = ref_position->z()) < hand_over_line) {
                 BLOCK(0x80114030, 6);
                 self->z() = reference_z + hand_over_gap;
-                self->reversed() = 1;
+                self->side_flag() = 1;
                 main_actor->z() = u16(main_actor->z()) - hand_over_gap;
             } else {
                 BLOCK(0x80114048, 7);
                 self->z() = reference_z - hand_over_gap;
-                self->reversed() = 0;
+                self->side_flag() = 0;
                 main_actor->z() = u16(main_actor->z()) + hand_over_gap;
             }
             JOIN(0x80114064, 10);
@@ -225,7 +225,7 @@ Answer behave() {
         }
         WHEN(Life::running) RUN(0x80113DAC, 0x80113FB8, run());
         WHEN(Life::state_2) RUN(0x80113FC8, 0x8011414C, held());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80114158, 2);
             CALL(release_actor(self), 0x80114160);
         }

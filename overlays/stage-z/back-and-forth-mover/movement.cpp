@@ -26,7 +26,7 @@ Answer control_speed_body() {
     ROUTINE(0x80113468, 8) {
         frame.open();
         self = a0;
-        if (self->reversed() == 0) {
+        if (self->side_flag() == 0) {
             BLOCK(0x80113488, 5);
             if (self->z() >= far_limit) {
                 BLOCK(0x8011349C, 1);
@@ -72,7 +72,7 @@ Answer control_speed_body() {
             }
             BLOCK(0x80113558, 3);
             self->speed_magnitude() = start_speed;
-            self->reversed() = 1 - self->reversed();
+            self->side_flag() = 1 - self->side_flag();
             RUN(0x80113564, 0x80113584, switch_entry(self, run_entry, 4));
             BLOCK(0x80113594, 2);
             goto keep_going;
@@ -129,9 +129,9 @@ Answer choose_direction() {
             }
         }
         BLOCK(0x8011373C, 8);
-        self->reversed() = v0;
+        self->side_flag() = v0;
         self->speed_magnitude() = start_speed;
-        self->speed() = self->reversed() == 0 ? start_speed : -start_speed;
+        self->speed() = self->side_flag() == 0 ? start_speed : -start_speed;
         return leave_to_callee(resident_8004130C(self, 0), 0x8011375C);
     }
 }
@@ -236,7 +236,7 @@ Answer run_on() {
             return done();
         }
         BLOCK(0x801139D8, 8);
-        self->speed() = self->reversed() == 0 ? s32(self->speed_magnitude()) : -self->speed_magnitude();
+        self->speed() = self->side_flag() == 0 ? s32(self->speed_magnitude()) : -self->speed_magnitude();
         CALL(resident_8004130C(self, 0), 0x801139F8, 2);
         return done();
     }

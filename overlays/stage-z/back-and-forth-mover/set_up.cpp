@@ -46,7 +46,7 @@ Answer set_up() {
         self->fine_x() = start_x;
         self->fine_y() = start_y;
         self->fine_z() = start_z;
-        self->reversed() = one;
+        self->side_flag() = one;
         CALL(resident_80041194(self, ground_depth, one, 0), 0x8011343C, 3);
         CALL(resident_8004130C(self, one), 0x80113448, 3);
         self->speed() = 0;

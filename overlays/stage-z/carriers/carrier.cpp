@@ -81,7 +81,7 @@ Answer carrier() {
             CALL(resident_test(self), 0x8012C94C, 2);
             CALL(resident_800517F8(self), 0x8012C954, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012C8A8, 2);
             BLOCK(0x8012C95C, 2);
             CALL(release_actor(self), 0x8012C964);

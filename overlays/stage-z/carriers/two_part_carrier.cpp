@@ -37,7 +37,7 @@ Answer build() {
         self->part_count() = part_total;
         if (object_stack_count < part_total) {
             BLOCK(0x80129F08, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x80129F10, 18);
@@ -126,7 +126,7 @@ Answer two_part_carrier() {
             CALL(resident_test(self), 0x8012A068, 2);
             CALL(resident_80051844(self), 0x8012A070, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80129EC4, 2);
             BLOCK(0x8012A0A0, 2);
             CALL(release_actor(self), 0x8012A0A8);

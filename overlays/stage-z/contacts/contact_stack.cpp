@@ -163,7 +163,7 @@ void end_deep_overlap() {
 
 Outcome place_vertically(Ptr<Actor> other, s32 depth, s32 offset) {
     const bool is_above = offset <= 0;
-    if (is_above && mover->airborne() & 1) return still_airborne;
+    if (is_above && mover->byte_BF() & 1) return still_airborne;
     if (depth > deep_overlap) {
         end_deep_overlap();
     } else {

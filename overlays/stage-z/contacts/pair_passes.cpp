@@ -52,11 +52,11 @@ Answer end_on_hit_handler() {
 }
 
 bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_record); }
-bool is_released() { return first_record->main_state() >= Life::released; }
+bool is_released() { return first_record->main_state() >= Life::ending; }
 
 void release() {
     first_record->flags() = ActorFlag::dealt_with;
-    first_record->main_state() = Life::released;
+    first_record->main_state() = Life::ending;
 }
 
 /// On a hit the record goes to state 3, unless the main actor is attached to it or it is past state 2.

@@ -173,7 +173,7 @@ Answer first_variant() {
             }
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80118990, 3);
             progress_800BF9BD = 0;
             CALL(release_actor(self), 0x8011899C);
@@ -310,7 +310,7 @@ Answer second_variant() {
             }
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80119160, 2);
             CALL(release_actor(self), 0x80119168);
         }
@@ -424,7 +424,7 @@ Answer third_variant() {
             }
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801198A0, 2);
             CALL(release_actor(self), 0x801198A8);
         }

@@ -42,7 +42,7 @@ void set_up() {
     self->data_address() = overlay_data;
     self->word_54() = value_54;
     set_point(self->position(), start_x, start_y, start_z);
-    self->depth_bias() = start_depth_offset;
+    self->draw_bias() = start_depth_offset;
     self->main_state() = Life::running;
     self->burst_made() = 0;
     self->byte_29() = 0;
@@ -82,7 +82,7 @@ Answer bursting_effect() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
         JOIN(0x8013732C, 5);
         if (!runs_freely()) {

@@ -76,7 +76,7 @@ Answer rising_drifter() {
             self->levels() = even_levels;
             self->phase() = 0;
             self->byte_29() = 0;
-            self->depth_bias() = depth_offset;
+            self->draw_bias() = depth_offset;
             CALL(resident_rand(), 0x80137788, 5);
             angle = lowest_angle + (random & angle_spread_mask);
             self->turn() = 0;
@@ -90,7 +90,7 @@ Answer rising_drifter() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x801377CC, 6);
@@ -169,7 +169,7 @@ Answer level_drifter() {
             self->value_44() = 0;
             self->swell_phase() = 0;
             self->byte_29() = 0;
-            self->depth_bias() = depth_offset;
+            self->draw_bias() = depth_offset;
             CALL(resident_rand(), 0x80137AD8, 2);
             angle = random;
             CALL(resident_rand(), 0x80137AE0, 6);
@@ -184,7 +184,7 @@ Answer level_drifter() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x80137B2C, 6);

@@ -94,7 +94,7 @@ Answer gliding_effect() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
         JOIN(0x801375B0, 10);
         path = own_path();

@@ -22,7 +22,7 @@ constexpr s32 copies = 4;
 Call draw_own_model(Ptr<ModelActor> self) {
     const u32 model = self->model();
     const u16 value_44 = self->value_44();
-    const s16 bias = self->depth_bias();
+    const s16 bias = self->draw_bias();
     const u8 value_29 = self->value_29();
     return draw_effect_model(model, value_44, bias, value_29);
 }
@@ -30,7 +30,7 @@ Call draw_own_model(Ptr<ModelActor> self) {
 /// A copy of the model: the fields are read in the order of the arguments.
 Call draw_copy(Ptr<ModelActor> self) {
     const u32 model = self->model();
-    const s16 bias = self->depth_bias();
+    const s16 bias = self->draw_bias();
     return draw_effect_model(model, bias);
 }
 

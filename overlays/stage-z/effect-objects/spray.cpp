@@ -95,7 +95,7 @@ Answer spray() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x80138680, 6);

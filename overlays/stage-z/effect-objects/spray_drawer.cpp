@@ -43,7 +43,7 @@ Answer draw_spray() {
             JOIN(0x8013A30C, 5);
             gte::load(gte::VXY0, particle->xy_word());
             gte::load(gte::VZ0, particle->z_word());
-            CALL(project_effect_point(self->depth_bias()), 0x8013A320, 2);
+            CALL(project_effect_point(self->draw_bias()), 0x8013A320, 2);
             if (hidden == 0) {
                 BLOCK(0x8013A328, 9);
                 draw_scale_x = scaled_by_size();

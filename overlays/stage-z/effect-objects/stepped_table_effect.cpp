@@ -53,7 +53,7 @@ Answer stepped_table_effect() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else {
             v0 = 0;
             goto done;

@@ -45,7 +45,7 @@ Answer behave() {
         BLOCK(0x8011A29C, 3);
         if (life == Life::state_2) goto out;
         BLOCK(0x8011A2A8, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x8011A2B0, 2);
         goto out;
 

@@ -209,7 +209,7 @@ Answer behave() {
             BLOCK(0x8012D3A4, 5);
             if (object_stack_count < part_total) {
                 BLOCK(0x8012D3B8, 2);
-                object->main_state() = Life::released;
+                object->main_state() = Life::ending;
                 goto finish;
             }
             BLOCK(0x8012D3C0, 16);
@@ -263,7 +263,7 @@ Answer behave() {
                 object->y() += hidden_drop;
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012D590, 2);
             CALL(release_actor(object), 0x8012D598);
         }

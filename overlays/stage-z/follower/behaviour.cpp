@@ -166,7 +166,7 @@ Answer follower_behaviour_body() {
                 CALL(resident_80077E7C(self), 0x8011EB60, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011EB68, 2);
             CALL(release_actor(self), 0x8011EB70);
         }

@@ -142,7 +142,7 @@ Answer airborne_step() {
         BLOCK(0x8011E630, 9);
         if ((self->timer() += time_step) >= timer_limit) {
             BLOCK(0x8011E654, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         JOIN(0x8011E658, 10);
         if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= fastest_fall) {

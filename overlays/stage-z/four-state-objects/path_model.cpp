@@ -50,7 +50,7 @@ Answer path_model() {
                 ++self->main_state();
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80129674, 2);
             BLOCK(0x80129714, 2);
             CALL(release_actor(self), 0x8012971C);

@@ -36,7 +36,7 @@ Answer touch_target() {
             self->height() = 700;
             self->main_state() = state + 1;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012977C, 2);
             BLOCK(0x801297D4, 2);
             CALL(release_actor(self), 0x801297DC);

@@ -67,7 +67,7 @@ Answer run_variant_0() {
         BLOCK(0x80112A2C, 5);
         if (entry_flag == 0) {
             BLOCK(0x80112A40, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x80112A48, 6);
@@ -169,13 +169,13 @@ Answer finish() {
         released:
             BLOCK(0x80112C90, 1);
             JOIN(0x80112C94, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         WHEN(variant_3) {
             BLOCK(0x80112C9C, 6);
             progress_800BFA08 |= variant_3_finished;
             CALL(resident_8004A3D4(self), 0x80112CB4, 2);
-            self->main_state() = kept_variant;  // which is Life::released
+            self->main_state() = kept_variant;  // which is Life::ending
         }
         return done();
     }
@@ -195,7 +195,7 @@ Answer four_variant_behaviour() {
         WHEN(Life::set_up) RUN(0x80112948, 0x80112A0C, set_up());
         WHEN(Life::running) RUN(0x80112A1C, 0x80112BDC, run());
         WHEN(Life::state_2) RUN(0x80112BE4, 0x80112CB4, finish());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80112CBC, 2);
             CALL(release_actor(self), 0x80112CC4);
         }

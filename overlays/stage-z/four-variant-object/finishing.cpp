@@ -65,7 +65,7 @@ Answer finish_variant_1() {
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80112898, 2);
                 CALL(resident_8004A3D4(self), 0x801128A0, 2);
-                self->main_state() = step;  // 3, Life::released
+                self->main_state() = step;  // 3, Life::ending
                 goto finish;
             }
             BLOCK(0x801128A8, 10);

@@ -72,7 +72,7 @@ Answer run_variant_0() {
         self = a0;
         if (v0 == 0) {
             BLOCK(0x80112E54, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto finish;
         }
         BLOCK(0x80112E60, 6);
@@ -116,7 +116,7 @@ Answer finish_variant_0() {
         CALL(resident_8004B0D8(self), 0x80112F54, 7);
         progress_800BF9BA |= variant_0_finished;
         CALL(resident_80040B48(variant_0_event), 0x80112F70, 6);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }

@@ -44,7 +44,7 @@ Answer run_marked() {
             self->visible() = 1;
             CALL(resident_800517F8(self), 0x80133858, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80133860, 2);
             CALL(release_actor(self), 0x80133868);
         }
@@ -152,7 +152,7 @@ Answer run_dropping() {
             BLOCK(0x80133790, 2);
             CALL(resident_800517F8(self), 0x80133798, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801337A0, 2);
             CALL(release_actor(self), 0x801337A8);
         }

@@ -145,7 +145,7 @@ Answer play_out() {
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = awaiting_signal;
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         return done();
@@ -190,7 +190,7 @@ Answer behave() {
                 CALL(resident_800518FC(self), 0x80114578, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80114580, 2);
             CALL(release_actor(self), 0x80114588);
         }

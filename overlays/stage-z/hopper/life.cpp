@@ -44,7 +44,7 @@ Answer hopper_behaviour_body() {
             BLOCK(0x8011DF3C, 5);
             if (!entry_flag) {
                 BLOCK(0x8011DF50, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto leave;
             }
             BLOCK(0x8011DF58, 4);
@@ -70,7 +70,7 @@ Answer hopper_behaviour_body() {
                 CALL(resident_800518FC(self), 0x8011DFD8, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011DFE0, 2);
             CALL(release_actor(self), 0x8011DFE8);
         }

@@ -49,7 +49,7 @@ Answer arc_with_parts() {
                 self->part(1)->heading() -= 16;
                 if (s16(--self->timer()) == -1) {
                     BLOCK(0x80131DEC, 1);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                 }
             } else {
                 BLOCK(0x80131CB8, 2);
@@ -114,7 +114,7 @@ Answer arc_forward() {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
                     BLOCK(0x801323B0, 1);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                 }
                 JOIN(0x801323B4, 17);
                 self->x() += drift;

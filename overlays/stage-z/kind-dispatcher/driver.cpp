@@ -116,7 +116,7 @@ Answer release() {
             parent = self->parent();
             if (parent) {
                 BLOCK(0x801326D8, 1);
-                parent->main_state() = Life::released;
+                parent->main_state() = Life::ending;
             }
         }
         JOIN(0x801326DC, 2);
@@ -136,7 +136,7 @@ Answer drive_object() {
             RUN(0x80132438, 0x80132464, section::pass_tree_of_four(life));
             SELECT(life)
             WHEN(Life::set_up) RUN(0x8013246C, 0x801325B8, set_up());
-            WHEN(Life::released) RUN(0x801326B8, 0x801326DC, release());
+            WHEN(Life::ending) RUN(0x801326B8, 0x801326DC, release());
         } else {
             RUN(0x801325DC, 0x801326B0, run_frame_step());
         }

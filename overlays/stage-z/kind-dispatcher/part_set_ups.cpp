@@ -31,7 +31,7 @@ constexpr Cursor<PartEntry> entry{s3};
 /// The record goes back when the pool holds fewer than `needed`.
 bool pool_short(int needed) { return object_stack_count < needed; }
 
-void give_up() { self->main_state() = Life::released; }
+void give_up() { self->main_state() = Life::ending; }
 
 void start_three_parts() {
     self->part_count() = three_parts;

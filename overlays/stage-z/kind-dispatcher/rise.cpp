@@ -66,7 +66,7 @@ Answer rise_and_spread() {
                 rise_and_turn_parts();
                 if (count_down(0)) {
                     BLOCK(0x801314E0, 3);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                 } else {
                     BLOCK(0x801314EC, 2);
                     if (frames_left == sound_at) {
@@ -113,7 +113,7 @@ Answer second_rise() {
                 rise_and_turn_parts();
                 if (count_down(-1)) {
                     BLOCK(0x80131800, 1);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                 }
             } else {
                 BLOCK(0x801316F0, 2);

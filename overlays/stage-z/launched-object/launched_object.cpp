@@ -88,14 +88,14 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         self->frames_left() = u8(left + 255);
         if (left == 0) {
             BLOCK(0x8011620C, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x80116218, 3);
         CALL(resident_80077A4C(self, 0, 0, 0), 0x80116224, 3);
         if (self->visible() == 0) {
             BLOCK(0x80116230, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8011623C, 17);
@@ -169,7 +169,7 @@ Answer launched_object_behaviour() {
             goto release;
         }
         JOIN(0x80116170, 2);
-        if (life == Life::released) goto release;
+        if (life == Life::ending) goto release;
         BLOCK(0x80116178, 2);
         goto exit;
     release:

@@ -69,7 +69,7 @@ Answer run_phases_body() {
             goto out;
         }
         WHEN(Life::state_2) goto handlers;
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011AC88, 5);
             bits = self->flag_bits();
             if (bits & 0x40) {
@@ -163,7 +163,7 @@ Answer run_phases_body() {
             CALL(test_for_end(self, 0, 0), 0x8011AC40, 2);
             if (v0 != 0) {
                 BLOCK(0x8011AC48, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 goto out;
             }
             BLOCK(0x8011AC50, 4);

@@ -79,7 +79,7 @@ Answer fly_body() {
                 CALL(cue_effect_at(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             goto out;
         }
         BLOCK(0x8011C950, 9);

@@ -131,7 +131,7 @@ Answer companion_behaviour_body() {
             CASE(0x80127110, 3) {
                 CALL(resident_8004D4C4(given_id, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
                 companion_done |= 1;
             }
             ALSO(0x80127150);
@@ -139,7 +139,7 @@ Answer companion_behaviour_body() {
             END_JUMP_WITH_WORD
             goto epilogue;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80127148, 2);
             CALL(release_actor(self), 0x80127150);
         }
@@ -264,7 +264,7 @@ Answer finish() {
         self = a0;
         CALL(resident_8004D4C4(given_id, 1), 0x80127308, 2);
         CALL(resident_8004B0D8(self), 0x80127310, 12);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         companion_done |= 1;
         return frame.ret();
     }

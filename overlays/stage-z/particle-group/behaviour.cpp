@@ -61,7 +61,7 @@ Answer particle_group() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x801391C4, 7);

@@ -74,7 +74,7 @@ Answer run_frame() {
         BLOCK(0x801334E8, 5);
         if (!entry_flag) {
             BLOCK(0x801334FC, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         JOIN(0x80133504, 2);
@@ -118,7 +118,7 @@ Answer driver_body() {
             RUN(0x80133414, 0x80133440, section::pass_tree_of_four(life));
             SELECT(life)
             WHEN(Life::set_up) RUN(0x80133448, 0x801334CC, set_up());
-            WHEN(Life::released) {
+            WHEN(Life::ending) {
                 BLOCK(0x80133584, 2);
                 CALL(release_actor(self), 0x8013358C);
             }

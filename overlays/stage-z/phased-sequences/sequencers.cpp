@@ -42,7 +42,7 @@ Answer close(Address sequence) {
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x70, 7);
                 ++contest_counter;
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         JOIN(0x8C, 2);
@@ -90,7 +90,7 @@ Answer first_sequencer() {
             ++self->main_state();
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801173E8, 2);
             CALL(release_actor(self), 0x801173F0);
         }
@@ -120,7 +120,7 @@ Answer first_sequencer() {
                 CALL(resident_80041098(self), 0x801173AC, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x801173BC, 1);
-                    self->main_state() = Life::released;
+                    self->main_state() = Life::ending;
                 }
             }
             JOIN(0x801173C0, 2);
@@ -186,7 +186,7 @@ Answer second_sequencer() {
             ++self->main_state();
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801177CC, 2);
             CALL(release_actor(self), 0x801177D4);
         }
@@ -295,7 +295,7 @@ Answer third_sequencer() {
             ++self->main_state();
             goto out;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80117CA0, 2);
             CALL(release_actor(self), 0x80117CA8);
         }

@@ -217,7 +217,7 @@ Answer spawn_or_end_child() {
             child = self->companion();
             if (child) {
                 BLOCK(0x8011A918, 1);
-                child->main_state() = Life::released;
+                child->main_state() = Life::ending;
             }
         }
         JOIN(0x8011A91C, 5);

@@ -90,7 +90,7 @@ Answer placed_object_behaviour_body() {
             self->spawned_variant() = variant;  // in the call's delay slot
             CALL(resident_800517F8(self), 0x801298B0, 2);
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x801298C8, 2);
             CALL(release_actor(self), 0x801298D0);
         }

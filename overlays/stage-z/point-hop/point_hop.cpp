@@ -185,7 +185,7 @@ Answer travel() {
         self->y() = target->y() - (s32(v0) >> 4);
         if (parent->countdown() == 0) {
             BLOCK(0x80133CA8, 1);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
         return done();
     }
@@ -235,8 +235,8 @@ Answer hop_object_behaviour_body() {
         PASS(0x80133CF4, 2, life == Life::set_up);
         PASS(0x80133CFC, 2, life < 0);
         PASS(0x80133D04, 2, life >= Life::state_2);
-        PASS(0x80133D0C, 2, life >= Life::released);
-        PASS(0x80133D14, 2, life > Life::released);
+        PASS(0x80133D0C, 2, life >= Life::ending);
+        PASS(0x80133D14, 2, life > Life::ending);
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
@@ -258,7 +258,7 @@ Answer hop_object_behaviour_body() {
             BLOCK(0x80133D7C, 2);
             CALL(hop_step(record), 0x80133D84, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80133D8C, 2);
             CALL(release_actor(record), 0x80133D94);
         }

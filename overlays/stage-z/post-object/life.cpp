@@ -210,7 +210,7 @@ Answer post_object_behaviour_body() {
             CALL(resident_800518FC(self), 0x8011FAEC, 2);
             CALL(run_motion_step(self), 0x8011FAF4, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8011FAFC, 2);
             CALL(release_actor(self), 0x8011FB04);
         }

@@ -368,7 +368,7 @@ Answer behave() {
             CALL(spawn_follower(self), 0x80120B24, 2);
             goto leave;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80120B2C, 2);
             CALL(release_actor(self), exit_at);
         }

@@ -14,7 +14,7 @@ using namespace actor_presets;
 
 /// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed back on every step.
 struct PropLife {
-    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::released };
+    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::ending };
 };
 
 struct Prop : table_set_up_actor::TableSetUpActor {

@@ -59,7 +59,7 @@ Answer restoring_object() {
             RUN(0x8012C21C, 0x8012C240, section::pass_tree_of_three(life));
             SELECT(life)
             WHEN(Life::set_up) RUN(0x8012C250, 0x8012C2BC, set_up());
-            WHEN(Life::released) {
+            WHEN(Life::ending) {
                 BLOCK(0x8012C248, 2);
                 BLOCK(0x8012C430, 2);
                 CALL(release_actor(self), 0x8012C438);

@@ -11,7 +11,7 @@ using namespace actor_presets;
 
 /// Values of Actor::main_state, as the prop class has them.
 struct SceneryLife {
-    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::released };
+    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::ending };
 };
 
 struct Scenery : Actor {

@@ -225,7 +225,7 @@ Answer behave() {
                 BLOCK(0x8012238C, 5);
                 ++self->sub_state();
                 CALL(resident_80042310(), 0x801223A0, 3);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         frame_end:
             BLOCK(0x801223B4, 4);
@@ -237,7 +237,7 @@ Answer behave() {
             BLOCK(0x801223D4, 2);
             self->event() = 0;
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801223DC, 2);
             CALL(release_actor(self), 0x801223E4);
         }

@@ -53,7 +53,7 @@ Answer drive() {
             ALSO(0x801274E0);
             END_JUMP_WITH_WORD
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801274D8, 2);
             CALL(release_actor(self), 0x801274E0);
         }
@@ -196,7 +196,7 @@ Answer finish_body() {
             }
         }
         BLOCK(0x80127D54, 7);
-        self->main_state() = Life::released;
+        self->main_state() = Life::ending;
         return frame.ret();
     }
 }

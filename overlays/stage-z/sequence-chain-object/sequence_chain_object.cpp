@@ -171,7 +171,7 @@ Answer chained_variant_body() {
             companion = self->companion();
             if (companion) {
                 BLOCK(0x8011FDAC, 1);
-                companion->main_state() = Life::released;
+                companion->main_state() = Life::ending;
             }
             JOIN(0x8011FDB0, 6);
             hand_over_word = self;
@@ -333,7 +333,7 @@ Answer behave() {
             BLOCK(0x8012013C, 2);
             self->event() = 0;
         }
-        WHEN(Life::state_2, Life::released) {
+        WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80120144, 2);
             CALL(release_actor(self), 0x8012014C);
         }

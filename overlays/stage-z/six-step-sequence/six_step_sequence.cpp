@@ -98,7 +98,7 @@ Answer run_sequence_step_body() {
             CALL(resident_8004B528(self, 0), 0x80112670, 3);
             if (v0 == answer_2) {
                 BLOCK(0x8011267C, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
             goto common_tail;
         }
@@ -146,7 +146,7 @@ Answer behave() {
                 CALL(run_sequence_step(self), 0x80112758, 2);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80112760, 2);
             CALL(release_actor(self), 0x80112768);
         }

@@ -19,7 +19,7 @@ Answer behave() {
         v0 = life < 2;
         if (life == Life::running) goto running;
         RUN(0x8012E03C, 0x8012E060, section::pass_tree_of_three(life));
-        v0 = Life::released;
+        v0 = Life::ending;
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012E070, 10);
@@ -31,7 +31,7 @@ Answer behave() {
             self->height() = size_86;
             CALL(resident_800517F8(self), 0x8012E098, 2);
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012E0B0, 2);
             CALL(release_actor(self), 0x8012E0B8);
         }

@@ -168,7 +168,7 @@ Answer run_placement() {
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
                 camera->mode() = stage_objects::camera_mode_0;
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         CASE(0x8012B5CC, 4) {
@@ -199,7 +199,7 @@ Answer run_placement() {
                 BLOCK(0x8012B67C, 3);
                 CALL(resident_8004D4C4(handed_id, 1), 0x8012B688, 2);
                 CALL(resident_8004B0D8(self), 0x8012B690, 2);
-                self->main_state() = Life::released;
+                self->main_state() = Life::ending;
             }
         }
         END_JUMP_WITH_WORD
@@ -249,7 +249,7 @@ Answer sliding_block() {
                 JOIN(0x8012B7F0, 4);
                 CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012B800, 2);
             }
-            WHEN(Life::released) {
+            WHEN(Life::ending) {
                 BLOCK(0x8012B260, 2);
                 BLOCK(0x8012B808, 2);
                 CALL(release_actor(self), 0x8012B810);

@@ -69,7 +69,7 @@ Answer run_span() {
                 set_corner(self->corner(3), parent->far_x(), parent->far_y(), parent->far_z(), half_width);
             }
         }
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8013398C, 2);
             CALL(release_actor(self), 0x80133994);
         }

@@ -8,7 +8,7 @@ constexpr s32 made_depth_offset = -300, made_bias = -30;
 
 /// A made record starts at `position` with the three angles of `rotation`, and gets bit 7 of its +0x28.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
-    made->depth_bias() = made_depth_offset;
+    made->draw_bias() = made_depth_offset;
     made->x() = position->x();
     made->y() = position->y();
     made->z() = position->z();
@@ -58,7 +58,7 @@ Answer scheduled_spawner() {
         PASS(0x8013877C, 4, state == Life::set_up);
         PASS(0x8013878C, 2, false);
         PASS(0x80138794, 2, state >= Life::state_2);
-        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::released);
+        PASS(0x8013879C, 5, state == Life::state_2 || state == Life::ending);
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
@@ -70,7 +70,7 @@ Answer scheduled_spawner() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x801387C8, 3);

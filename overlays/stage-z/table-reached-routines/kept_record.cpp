@@ -50,7 +50,7 @@ Answer keep_record() {
 /// Does not look whether a record is kept.
 Answer switch_kept_state() {
     ROUTINE(0x80115650, 6) {
-        spawned_actor_ptr->main_state() = Life::released;
+        spawned_actor_ptr->main_state() = Life::ending;
         v0 = 1;
         return ret();
     }

@@ -139,7 +139,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801151F0, 0x801152D8, set_up());
         WHEN(Life::running) RUN(0x801152E0, 0x801153F8, run());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x80115400, 2);
             CALL(release_actor(self), 0x80115408);
         }

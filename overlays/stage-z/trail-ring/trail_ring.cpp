@@ -73,7 +73,7 @@ Answer trail_ring() {
         }
         WHEN(Life::running) {
         }
-        WHEN(Life::state_2, Life::released) goto hand_over;
+        WHEN(Life::state_2, Life::ending) goto hand_over;
         else goto done;
 
         JOIN(0x80137E18, 8);

@@ -139,7 +139,7 @@ Answer play_table_and_end() {
             BLOCK(0x801224B4, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x801224C8, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
         }
     epilogue:
         BLOCK(epilogue_at, 5);

@@ -37,7 +37,7 @@ Answer set_up() {
         self->resource() = animation_resource;
         if (progress_800BF873) {
             BLOCK(0x8012C048, 2);
-            self->main_state() = Life::released;
+            self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012C050, 7);
@@ -146,7 +146,7 @@ Answer two_mode_object() {
         RUN(0x8012BFCC, 0x8012BFF0, section::pass_tree_of_three(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012C000, 0x8012C0E4, set_up());
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x8012BFF8, 2);
             BLOCK(0x8012C1DC, 2);
             CALL(release_actor(self), 0x8012C1E4);

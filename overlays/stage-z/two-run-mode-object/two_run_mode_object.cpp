@@ -335,7 +335,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80115E60, 0x80115F4C, set_up(one));
         WHEN(Life::running) RUN(0x80115F60, 0x801160A4, run(one, finished));
-        WHEN(Life::released) {
+        WHEN(Life::ending) {
             BLOCK(0x801160AC, 2);
             CALL(release_actor(self), 0x801160B4);
         }

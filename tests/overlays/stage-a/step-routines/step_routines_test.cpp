@@ -8,7 +8,7 @@ constexpr Record self = record(0);
 TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
     constexpr Address start_script = 0x80040D68;
     constexpr Place state = self.u8(5), phase = self.u8(0x5E), progress = mem.u8(0x800BF93D),
-                    script_flags = self.u8(0x71);
+                    sequence_flags = self.u8(0x71);
     play({"stage-a", 0x8013CAC0, {self}}, {
                                               {"no trigger", {self.u8(0x2B), 2}, {}, {}, only(), 3},
                                               {"trigger",
@@ -21,12 +21,12 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
                                           });
     play({"stage-a", 0x8013CB14, {self}, {{phase, 2}, {mem.u32(0x80147E2C), 77}}},
          {
-             {"block not ended", {script_flags, 254}, {}, {}, only(), 255},
-             {"starts", {script_flags, 255}, {}, {{start_script, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
+             {"block not ended", {sequence_flags, 254}, {}, {}, only(), 255},
+             {"starts", {sequence_flags, 255}, {}, {{start_script, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
          });
-    play({"stage-a", 0x8013CB70, {self}, {{script_flags, 255}, {state, 2}, {progress, 1}}},
+    play({"stage-a", 0x8013CB70, {self}, {{sequence_flags, 255}, {state, 2}, {progress, 1}}},
          {
-             {"block not ended", {script_flags, 0}, {}, {}, only(), 255},
+             {"block not ended", {sequence_flags, 0}, {}, {}, only(), 255},
              {"phase 0", {}, {}, {}, {}, 1, {{progress, 0x41}, {phase, 1}, {state, 0}}},
              {"phase 1", {phase, 1}, {}, {}, only({state, 0}), 2},
              {"phase 2", {phase, 2}, {}, {}, only({{phase, 3}, {state, 0}}), 3},
