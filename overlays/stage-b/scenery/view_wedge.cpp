@@ -88,7 +88,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x80116EF0, 9);
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
-        CALL(resident_sin(view_pitch), 0x80116F14, 3);
+        CALL(resident_sin(second_view_angle), 0x80116F14, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x80116F20, 1);

@@ -84,7 +84,7 @@ Answer list_cells_in_view() {
             corner_2->z() = from + fixed_mul(cosine, reach);
         }
 
-        CALL(resident_sin(view_pitch), 0x8010EA88, 3);
+        CALL(resident_sin(tilt_angle), 0x8010EA88, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x8010EA94, 1);
