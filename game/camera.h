@@ -131,8 +131,14 @@ inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};
 inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};       // stage B's follow step
 inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};  // stage M's follow controller
+/// The view angle whose sine pulls a view wedge back and that backdrops scroll by: the name of the texts of stages F,
+/// I, L and V, which the code whose texts give it no role uses too; the others name it as beside.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
-inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K's view sector
+inline constexpr Cell<s16> camera_pitch{0x1F8000F0};       // stage K
+inline constexpr Cell<s16> second_view_angle{0x1F8000F0};  // the view wedges and backdrop of stages A and B
+inline constexpr Cell<s16> tilt_angle{0x1F8000F0};         // the view wedges of stages G and N
+inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wedge
+inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};    // stage K's view sector
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
@@ -141,9 +147,10 @@ inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the thr
 inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
-// The wedge of ground cells that is drawn: its reach and its half angle, which each stage's wedge set-up stores and
-// reads back. The first names are stage A's; stages H, L, M, R, S, T, U and Z, whose texts name neither word, use them
-// too. The texts of the other stages name them as beside, and each stage hands its own name to the shared wedge steps.
+// The view wedge in which the cells are listed: its reach and its half angle, which each stage's wedge set-up stores
+// and reads back. The first names are stage A's; stages H, L, M, R, S, T, U and Z, whose texts name neither word, use
+// them too. The texts of the other stages name them as beside, and each stage hands its own name to the shared wedge
+// steps.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};
 inline constexpr Cell<s32> wedge_range_word{0x800A3F90};    // stage B
 inline constexpr Cell<s32> view_far_distance{0x800A3F90};   // stages E and F

@@ -32,6 +32,19 @@ struct CellList : Record {
     ARRAY(CellEntry, entry, 16)
 };
 
+// The same records as other stages' texts name them.
+using GridModelBlock = CellGrid;    // stage B: `grid_model_block`
+using CellTable = CellGrid;         // stages E and I: `cell_table`
+using CellMeshBlock = CellGrid;     // stage F: `cell_mesh_block`
+using CellMap = CellGrid;           // stage G: `cell_map`
+using TerrainCellTable = CellGrid;  // stage N: `terrain_cell_table`
+using CellDrawList = CellList;      // stage B: `cell_draw_list`
+using CellListRecord = CellList;    // stages E, H and Z: `cell_list_record`
+using CellDrawRecord = CellList;    // stage F: `cell_draw_record`
+using VisibleCellList = CellList;   // stage K: `visible_cell_list`
+using TerrainDrawList = CellList;   // stage N: `terrain_draw_list`
+using ViewCellList = CellList;      // stage V: `view_cell_list`
+
 /// Each takes a list of faces, the ordering table and a count, and answers the address past the list.
 struct FaceDrawers {
     Routine triangles, quads;

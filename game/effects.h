@@ -89,7 +89,7 @@ inline void set_draw_scale(s32 scale) {
     draw_scale_x = scale;
     draw_scale_y = scale;
 }
-inline void fade_toward_black() { set_far_colour(0, 0, 0); }
+inline void set_far_colour_black() { set_far_colour(0, 0, 0); }
 
 // ---- particles that keep no state: every frame draws the same numbers from the same seed ----
 

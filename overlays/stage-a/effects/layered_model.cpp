@@ -169,7 +169,7 @@ bool next_copy() {
 Answer draw_first_layer() {
     SECTION(0x80117774) {
         scale[1] = divide_by<scale_divisor>(params->half_64() * unit_scale);
-        fade_toward_black();
+        set_far_colour_black();
         copy_index = 0, s3 = 0x80140000;
         self->rotation_z() = 0;
         draw_param = params->level();

@@ -371,7 +371,7 @@ Answer draw() {
         frame.open();
         self = a0, column = self->column(), s6 = particle_table.frames();
         copy_unaligned(word(scale), scale_template, 4);
-        fade_toward_black();
+        set_far_colour_black();
         if (column->pulse_height() > 0) {
             BLOCK(0x80118870, 12);
             {

@@ -118,7 +118,7 @@ Answer choose_frame() {
             draw_param = still_tint;
         } else {
             BLOCK(0x8011AE6C, 6);
-            fade_toward_black();
+            set_far_colour_black();
             draw_param = 0;
         }
         JOIN(0x8011AE84, 6);

@@ -15,7 +15,7 @@ constexpr Int hidden{v0};
 /// The far colour goes black from a2, a3 and t0, which keep the zeros for the call that follows.
 void fade_toward_black_from_registers() {
     a2 = 0, a3 = 0, t0 = 0;
-    fade_toward_black();
+    set_far_colour_black();
 }
 
 /// How far along its path a particle is.

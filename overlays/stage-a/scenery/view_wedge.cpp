@@ -131,7 +131,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(next_angle), 0x8012AD00, 11);
         apex->z() -= cosine * apex_behind_view >> 12;
 
-        CALL(resident_sin(view_pitch), 0x8012AD2C, 3);
+        CALL(resident_sin(second_view_angle), 0x8012AD2C, 3);
         PASS(0x8012AD38, 1, sine < 0);
         tilt = abs(sine);
         JOIN(0x8012AD3C, 2);

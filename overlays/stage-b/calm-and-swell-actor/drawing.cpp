@@ -38,7 +38,7 @@ Answer draw_point_list() {
         RUN(0x8013B1C4, 0x8013B220, section::copy_rounds(word(points), list_table, point_count * ListPoint::size));
         BLOCK(0x8013B24C, 16);
         copy_unaligned(v1, v0, 8);
-        fade_toward_black();
+        set_far_colour_black();
         index = 0;
         s2 = point_words;
         point = points;
@@ -127,7 +127,7 @@ Answer draw_element_group() {
     SECTION(0x8013B428) {
         BLOCK(0x8013B428, 15);
         step_element_phase();
-        fade_toward_black();
+        set_far_colour_black();
         CALL(resident_rand(), 0x8013B464, 11);
         draw_param = dot_field->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, element_count * ShortVector::size));
@@ -154,7 +154,7 @@ Answer draw_element_pair() {
     SECTION(0x8013B5A0) {
         BLOCK(0x8013B5A0, 46);
         if (frame_tick & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
-        fade_toward_black();
+        set_far_colour_black();
         copy_unaligned(word(places), place_table, pair_count * ShortVector::size);
         draw_param = 0;
         copy_cells<u8>(word(scale), scale_bytes, 3);
@@ -206,7 +206,7 @@ Answer draw() {
             BLOCK(0x8013B6AC, 27);
             copy_unaligned(word(closing_scale), closing_scale_bytes, 4);
             copy_unaligned(word(closing_place), closing_place_data, ShortVector::size);
-            fade_toward_black();
+            set_far_colour_black();
             CALL(place_effect(closing_place, closing_scale, resident_rotation_vector), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
             CALL(draw_closing_element(dot_field->oscillator(0), first_closing_data, random), 0x8013B748, 2);

@@ -38,7 +38,7 @@ inline constexpr Routine place_spun_effect = resident_80031D24;
 inline void set_fade(s32 level) {
     v1 = scratchpad;
     t0 = t1 = t2 = 0;
-    fade_toward_black();
+    set_far_colour_black();
     v0 = level;
     draw_param = level;
 }

@@ -205,7 +205,7 @@ Answer draw_pulse_effect(Address model, Address base_vector) {
         t3 = base_vector;
         copy_cells<u8>(word(stack_vector), base_vector, 3);
         t0 = t1 = t2 = 0;  // the far colour's, left for the set-up call
-        fade_toward_black();
+        set_far_colour_black();
         v1 = kept_levels->level();                  // both are read before either is stored
         v0 = u16(kept_levels->frame_timer()) >> 3;  // loaded zero-extended
         draw_param = v1;

@@ -177,7 +177,7 @@ constexpr GradientEdge gradient_edges[] = {
 constexpr s32 gradient_quads = 4, height_shift_per_turn = -2280;
 
 void shade_gradient(Array<ShadedQuadPacket> strips) {
-    const s32 gradient_height = (height_shift_per_turn * view_pitch >> 12) + screen_height / 2;
+    const s32 gradient_height = (height_shift_per_turn * second_view_angle >> 12) + screen_height / 2;
     for (int strip = 0; strip < gradient_quads; ++strip) {
         for (int i = 0; i < ShadedQuadPacket::corners; ++i) {
             const GradientEdge edge = gradient_edges[strip + i / 2];

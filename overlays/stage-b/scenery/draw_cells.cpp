@@ -11,7 +11,7 @@ constexpr s32 plain_form_band_least_z = 10201, depth_cued_form_band_least_z = 10
 
 enum Backdrop { no_backdrop, gradient_backdrop, pairs_and_band };
 
-constexpr Ref<CellList> list{a0};
+constexpr Ref<CellDrawList> list{a0};
 
 /// Draws every cell, and answers the Backdrop that is due.
 Answer draw_listed_cells(FaceDrawers draw) {

@@ -12,7 +12,7 @@ constexpr s32 least_view_z = 6800, least_ref_y = -9599;
 constexpr Cell<u32> main_model = resource_ptr_table[8], open_model = resource_ptr_table[19];
 constexpr Routine cover_triangle{0x801170A8};
 
-constexpr Ref<CellList> list{s4};
+constexpr Ref<CellDrawList> list{s4};
 
 /// In the depth-cued form the wedge is 7040 deep, but 15360 deep and wider while the view z, the view heading and
 /// ref_position's y pass their three tests.
@@ -53,7 +53,7 @@ Answer choose_wedge() {
     }
 }
 
-void take_grid_size(Ptr<CellGrid> model) {
+void take_grid_size(Ptr<GridModelBlock> model) {
     list->columns() = model->columns();
     list->rows() = model->rows();
 }
@@ -88,7 +88,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x80116EF0, 9);
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
-        CALL(resident_sin(view_pitch), 0x80116F14, 3);
+        CALL(resident_sin(second_view_angle), 0x80116F14, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x80116F20, 1);
@@ -108,8 +108,8 @@ Answer list_cells_in_view() {
 /// a0: the list. Points it at the stage's model and takes the model's numbers of columns and rows; leaves the rows in
 /// v0 and the columns in v1.
 Answer set_up_cell_list() {
-    constexpr Ref<CellList> fresh{a0};
-    constexpr Ref<CellGrid> model{v0};
+    constexpr Ref<CellDrawList> fresh{a0};
+    constexpr Ref<GridModelBlock> model{v0};
     constexpr Int columns{v1}, rows{v0};
 
     STORES(0x801175DC, 0x801175E8, 0x801175F0, 0x801175F8);

@@ -108,7 +108,7 @@ Answer draw_with_pointed_word() {
             draw_scale_y = scaled(size, u32(factors) >> 16);
             draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
         }
-        effects::fade_toward_black();
+        effects::set_far_colour_black();
         draw_param = self->word_6C();
         CALL(effects::draw_image(word, self->pointed_word()->value()), 0x8012EA50, 1);
         self->answer_64() = v0;
@@ -171,7 +171,7 @@ Answer draw_with_fixed_data() {
     ROUTINE(0x8012EC08, 18) {
         frame.open();
         self = a0;
-        effects::fade_toward_black();
+        effects::set_far_colour_black();
         draw_param = self->word_50();
         CALL(effects::place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
         CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->depth_bias(), 0), 0x8012EC68, 4);

@@ -25,7 +25,7 @@ Answer test_cell_visibility_body() {
     }
 }
 
-constexpr Ref<CellList> list{s3};
+constexpr Ref<CellListRecord> list{s3};
 constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int row{s2}, left{s7}, right{s5}, column{s1}, last_column{s4}, cell{s0};
 constexpr Int middle_row{s6}, bottom_row{fp}, across{a1};
@@ -77,7 +77,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 JOIN(0x9C, 2);
                 if (column > last_column) goto next_row;
                 BLOCK(0xA4, 4);
-                if (at<s16>(cell) == CellGrid::empty_cell) goto next_column;
+                if (at<s16>(cell) == CellTable::empty_cell) goto next_column;
                 BLOCK(0xB4, 3);
                 if (cell_visibility_mask == 0) goto add_cell;
                 BLOCK(0xC0, 3);
@@ -85,7 +85,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 if ((seen & 0xFFFF) == 0) goto next_column;
             add_cell:
                 BLOCK(0xD4, 4);
-                if ((count = list->count()) >= CellList::capacity) goto next_column;
+                if ((count = list->count()) >= CellListRecord::capacity) goto next_column;
                 BLOCK(0xE4, 7);
                 list->count() = count + 1;
                 entry = at<u16>(cell);

@@ -20,8 +20,8 @@ constexpr Table<u8> cell_mask_table{0x801388BC};  // by main_actor's byte +0x2A,
 constexpr Routine cover_triangle{0x8012F188};
 
 Answer set_up_cell_list() {
-    constexpr Ref<CellList> list{a0};
-    constexpr Ref<CellGrid> table{v0};
+    constexpr Ref<CellListRecord> list{a0};
+    constexpr Ref<CellTable> table{v0};
 
     ROUTINE(0x8012F89C, 15) {
         table = first_cell_table;
@@ -34,12 +34,12 @@ Answer set_up_cell_list() {
     }
 }
 
-constexpr Ref<CellList> list{s4};
+constexpr Ref<CellListRecord> list{s4};
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, section{v1};
-    constexpr Ref<CellGrid> table{v0};
+    constexpr Ref<CellTable> table{v0};
 
     ROUTINE(0x8012EE14, 13) {
         frame.open();

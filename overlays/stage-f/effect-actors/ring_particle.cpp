@@ -168,7 +168,7 @@ Answer draw_ring() {
         store_unaligned(fifth_argument.address(), load_unaligned(point_pass_argument));
         fp = draw_scale_x.address, s7 = draw_scale_y.address, s6 = draw_param.address;
         a2 = 0, a3 = 0, t0 = 0;
-        fade_toward_black();
+        set_far_colour_black();
         CALL(set_up_projection(), 0x801147F8, 4);
         index = 0;
         draw_data = ring_draw_data.frames();

@@ -12,7 +12,7 @@ constexpr FaceDrawers plain_renderers{{0x8012C7E0}, {0x8012CAA8}}, cued_renderer
 /// Gives each corner of a cued face a factor of its own, by its distance.
 constexpr s32 cue_each_corner = 0;
 
-constexpr Ref<CellList> list{a0};
+constexpr Ref<CellDrawRecord> list{a0};
 constexpr Ref<PolyBlock> mesh{a0};
 constexpr Cursor<CellEntry> entry{s1};
 constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, block{s4}, past_triangles{v0};

@@ -22,7 +22,7 @@ void load_corner_as(CornerFormat format, TriangleCorner corner, Int address) {
     }
 }
 
-constexpr Ref<CellList> list{a0};
+constexpr Ref<CellDrawRecord> list{a0};
 constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int left{t6}, right{t7}, upper_slope{t8}, lower_slope{t9}, long_slope{a3};
 constexpr Int row = top.row;
@@ -56,15 +56,15 @@ Answer cover_row() {
             column = 0;
         }
         JOIN(0x48, 7);
-        cell = Ptr<CellGrid> { cell_grid } -> cell();
+        cell = Ptr<CellMeshBlock> { cell_grid } -> cell();
         column_start = mul(column, rows);
         stride = column_start + row;
         while (true) {
             JOIN(0xA8, 5);
             cell += stride * CellEntry::size;
             if (column > last_column) return done();
-            IF (AT(0x64, 4, s16(entry = at<u16>(cell)) != CellGrid::empty_cell),
-                AND(0x74, 6, (count = list->count()) < CellList::capacity)) {
+            IF (AT(0x64, 4, s16(entry = at<u16>(cell)) != CellMeshBlock::empty_cell),
+                AND(0x74, 6, (count = list->count()) < CellDrawRecord::capacity)) {
                 BLOCK(0x8C, 5);
                 list->count() = count + 1;
                 list->entry(count)->mesh_offset() = entry;

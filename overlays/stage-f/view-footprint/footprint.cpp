@@ -14,7 +14,7 @@ constexpr s32 depth = 19200, half_angle = 455, apex_behind_view = 1600;
 
 constexpr Routine cover_triangle{0x8012E610};
 
-constexpr Ref<CellList> list{s4};
+constexpr Ref<CellDrawRecord> list{s4};
 
 /// The first side turns by the constant, the second by the stored half angle.
 Answer list_cells_in_view() {

@@ -119,7 +119,7 @@ Answer draw_light_effect() {
         if (self->sprite_frame() == 0) goto leave;
         BLOCK(0x801273C0, 2);
         CALL(set_up_projection(), 0x801273C8, 11);
-        fade_toward_black();
+        set_far_colour_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(project_effect_point(self->depth_bias()), 0x801273F4, 2);

@@ -118,7 +118,7 @@ Answer draw() {
         position = word(self) + 0x2C;
         colour = word(self) + 0x50;
         angles = word(self) + 0x48;
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = self->fade_level();
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
         CALL(place_effect(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);

@@ -53,7 +53,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x80123F78, 11);
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
-        CALL(resident_sin(view_pitch), 0x80123FA4, 3);
+        CALL(resident_sin(tilt_angle), 0x80123FA4, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x80123FB0, 1);

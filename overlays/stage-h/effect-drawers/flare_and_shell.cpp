@@ -117,7 +117,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         if (self->word_34() == 0) goto leave;
         BLOCK(0x80114614, 2);
         CALL(set_up_projection(), 0x8011461C, 11);
-        fade_toward_black();
+        set_far_colour_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(project_effect_point(self->depth_bias()), 0x80114648, 2);

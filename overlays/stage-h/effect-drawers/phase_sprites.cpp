@@ -42,7 +42,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         // The second table's entries lie unaligned in overlay data.
         for (s32 i = 0; i < second_table_count; ++i)
             store_unaligned(second_entries[i].address, load_unaligned(data.second_table + 4 * i));
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         position = self->position();
         angles = self->rotation();

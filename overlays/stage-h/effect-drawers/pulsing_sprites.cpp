@@ -31,7 +31,7 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
     ROUTINE(0x80113B78, 18) {
         frame.open();
         self = a0;
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         CALL(set_up_projection(), 0x80113BC0, 5);
         gte::load(gte::VXY0, self->position()->xy_word());

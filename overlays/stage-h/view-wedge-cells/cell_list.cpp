@@ -15,7 +15,7 @@ constexpr s32 depth = 32000, half_angle = 606;
 
 constexpr Routine cover_triangle{0x80115FF4};
 
-constexpr Ref<CellList> list{s4};
+constexpr Ref<CellListRecord> list{s4};
 
 /// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
 /// product.

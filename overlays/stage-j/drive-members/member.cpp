@@ -55,7 +55,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
         if (self->drive_role() != column_role) goto from_parent;
         BLOCK(0x00, 6);
         reference = self->group_member_3C();
-        self->rotation_x() = s16(-view_pitch);
+        self->rotation_x() = s16(-view_angle_x);
         goto place;
     from_parent:
         BLOCK(0x18, 8);

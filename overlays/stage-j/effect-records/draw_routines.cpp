@@ -52,7 +52,7 @@ Answer draw_scaled_effect() {
             draw_scale_x = scale_x;
         }
         draw_param = self->step() << 5;
-        fade_toward_black();
+        set_far_colour_black();
         CALL(draw_effect_sprite(self, model), 0x8011382C, 1);
         self->next_model() = u32(v0);
 
@@ -75,7 +75,7 @@ Answer draw_turning_model() {
     ROUTINE(0x8011384C, 21) {
         frame.open();
         self = a0;
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         {
             const u8 flags = self->draw_flags();
@@ -240,7 +240,7 @@ Answer draw_following_models() {
     ROUTINE(0x80113EA4, 28) {
         frame.open();
         self = a0;
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = s32(self->half_50());
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();

@@ -80,7 +80,7 @@ Answer draw_four_ways() {
     last_word:
         BLOCK(0x801125FC, 17);
         store_unaligned(target, load_unaligned(source));
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         copy = 0;
 

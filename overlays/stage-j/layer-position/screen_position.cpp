@@ -25,7 +25,7 @@ void aim_x_from_heading() {
 
 void aim_y_from_view_half() {
     const s32 span = self->span_y();
-    const s32 view_half = view_pitch;  // the view point's s16 at +0x20
+    const s32 view_half = view_angle_x;  // the view point's s16 at +0x20
     y = fixed_mul(span, view_half) + tile_size / 2 * self->rows() - layer_raise;
 }
 

@@ -41,7 +41,7 @@ Answer place_attached_part() {
         if (self->mode() != on_second_carrier) goto on_parent;
 
         BLOCK(0x8011601C, 6);
-        self->rotation_x() = -u16(view_pitch);
+        self->rotation_x() = -u16(view_angle_x);
         carrier = self->second_carrier();
         goto build;
 

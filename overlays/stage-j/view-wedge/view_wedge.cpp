@@ -69,7 +69,7 @@ Answer list_cells_in_view() {
         reach_from(right_corner->z(), cosine, apex->z());
 
         // Only the size of the tilt counts.
-        CALL(resident_sin(view_pitch), 0x80110B38, 3);
+        CALL(resident_sin(view_tilt), 0x80110B38, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x80110B44, 1);

@@ -32,7 +32,7 @@ constexpr s32 pitch_span = 2280;
 constexpr s32 behind_tiles_slot = farthest_slot - 1;
 
 /// Where the band base lies: the bands rise as the view pitches up.
-s32 band_base(s32 level) { return level + (s32(-u32(mul(view_pitch, pitch_span))) >> 12); }
+s32 band_base(s32 level) { return level + (s32(-u32(mul(camera_pitch, pitch_span))) >> 12); }
 
 void fill_band(Ptr<ShadedQuadPacket> quad, s32 base, const Band& band) {
     quad->corner(0)->point()->y() = base + band.top;

@@ -65,7 +65,7 @@ Answer draw_particle_field() {
         descriptors[descriptor_count - 1] = a3;
         generator = effects::fixed_seed;
         CALL(effects::set_up_projection(), 0x8010C868, 11);
-        effects::fade_toward_black();
+        effects::set_far_colour_black();
         CALL(resident_cos(main_actor->heading()), 0x8010C894, 3);
         cosine = v0;
         CALL(resident_sin(main_actor->heading()), 0x8010C8A0, 22);

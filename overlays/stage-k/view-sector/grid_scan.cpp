@@ -18,7 +18,7 @@ constexpr Routine list_row_cells{0x8010B4EC};
 /// Lists the non-empty cells of one row from the first column to the last, both kept within the grid and its half,
 /// while the list has room. The middle column belongs to both halves.
 Answer list_row_cells_body() {
-    constexpr Ref<CellList> list{a0};
+    constexpr Ref<VisibleCellList> list{a0};
     constexpr Int row{a1}, column{a2}, last_column{a3};
     constexpr Int rows{v0}, columns{v1}, count{v1}, half{t0}, cell{t1}, value{t2};
 
@@ -66,7 +66,7 @@ Answer list_row_cells_body() {
             value = at<s16>(cell);
             if (value == CellGrid::empty_cell) goto next_column;
             BLOCK(0x8010B5CC, 6);
-            if ((count = list->count()) >= CellList::capacity) goto next_column;
+            if ((count = list->count()) >= VisibleCellList::capacity) goto next_column;
             BLOCK(0x8010B5E4, 5);
             list->count() = count + 1;
             list->entry(count)->word_offset() = value;
@@ -89,7 +89,7 @@ bool middle_lies_low(TriangleCorner top, TriangleCorner middle, TriangleCorner b
 /// Takes the list and the addresses of three corners in cells, in any order. Three corners in one row cover nothing.
 Answer cover_triangle() {
     constexpr Frame frame{56, 16, ra, fp, s0, s1, s2, s3, s4, s5, s6, s7};
-    constexpr Ref<CellList> list{s0};
+    constexpr Ref<VisibleCellList> list{s0};
     constexpr TriangleCorner top{t0, s1}, middle{t1, s2}, bottom{t2, s3};
     constexpr Int row = top.row;
     constexpr Int left{s4}, right{s5}, upper_slope{s6}, lower_slope{s7}, long_slope{fp}, middle_low{t3};

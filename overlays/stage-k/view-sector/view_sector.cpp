@@ -20,7 +20,7 @@ constexpr Routine cover_triangle{0x8010B61C};
 /// The first edge turns by the constant, the second by the stored half angle.
 Answer list_cells_in_sector() {
     constexpr Frame frame{64, 40, ra, s0, s1, s2, s3, s4};
-    constexpr Ref<CellList> list{s0};
+    constexpr Ref<VisibleCellList> list{s0};
     constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s4}, tilt{s4}, tilted_x{s1};
     constexpr Int sine{v0}, cosine{v0}, section{v1};
 

@@ -57,7 +57,7 @@ Answer draw_four_fold() {
     chosen:
         JOIN(0x801101B4, 22);
         model = Table<u32>{self->models()}[s32(frame_byte)];
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         copy = 0;
         do {
@@ -95,7 +95,7 @@ Answer draw_facing() {
             const u32 width = parameters[0];
             parameters[0] = 2 * width;
         }
-        fade_toward_black();
+        set_far_colour_black();
         timer = self->timer();
         if (u32(timer) >= 16) goto fading;
         BLOCK(0x801114CC, 3);

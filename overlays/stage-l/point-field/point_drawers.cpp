@@ -184,7 +184,7 @@ Answer draw_quad_row() {
         actor = a0;
         packet = prim_buffer_ptr;
         column_u = column_base(actor->column_select());
-        effects::fade_toward_black();
+        effects::set_far_colour_black();
         draw_param = 0;
         CALL(effects::set_up_projection(row_size_slope), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);

@@ -30,7 +30,7 @@ Answer draw_scattered_points() {
         frame.open();
         self = a0;
         CALL(set_up_projection(), 0x801106EC, 12);
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         scale = first_scale;
         entry = self->particle(0).address;

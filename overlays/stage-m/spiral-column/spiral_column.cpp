@@ -89,7 +89,7 @@ Answer draw_spiral_column() {
     sizes_set:
         JOIN(0x80110B60, 2);
         CALL(set_up_projection(), 0x80110B68, 7);
-        fade_toward_black();
+        set_far_colour_black();
 
         // Each sub-entry with a phase is placed up the column, tested, and handed on scaled by its height.
         do {

@@ -16,7 +16,7 @@ constexpr u32 cell_shift = 10;
 
 constexpr Routine cover_triangle{0x8010EC34};
 
-constexpr Ref<CellList> list{s4};
+constexpr Ref<TerrainDrawList> list{s4};
 /// The corners' six words in the frame, x and z of the apex and then of the two far corners.
 constexpr LocalTable<s32> corner_words{16};
 
@@ -84,7 +84,7 @@ Answer list_cells_in_view() {
             corner_2->z() = from + fixed_mul(cosine, reach);
         }
 
-        CALL(resident_sin(view_pitch), 0x8010EA88, 3);
+        CALL(resident_sin(tilt_angle), 0x8010EA88, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x8010EA94, 1);

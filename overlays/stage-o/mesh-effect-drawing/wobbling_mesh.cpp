@@ -181,7 +181,7 @@ Answer draw_wobbling_mesh() {
         if (v0 != 0) goto leave;
 
         BLOCK(0x80111EB4, 20);
-        fade_toward_black();
+        set_far_colour_black();
         {
             const s32 projected = draw_scale_x;
             const s32 scale = s32(mul(self->size(), projected)) >> 8;

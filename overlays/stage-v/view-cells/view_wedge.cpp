@@ -18,7 +18,7 @@ constexpr Routine cover_triangle{0x8011478C};
 /// product.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<CellList> list{s3};
+    constexpr Ref<ViewCellList> list{s3};
     constexpr Int angle{s4}, pitch{s1}, pitched_x{s4}, sine{v0}, cosine{v0};
     // What the second entry finds besides the frame and the corners: the heading, whose negation the next call takes.
     constexpr Int heading{a0};

@@ -167,7 +167,7 @@ Answer draw_column() {
         frame.open();
         self = a0;
         copy_unaligned(word(tint), tint_template, 4);
-        fade_toward_black();
+        set_far_colour_black();
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);
             fill_flash_tint();

@@ -173,7 +173,7 @@ void move_by_jitter() {
     second = self->jitter()[1];
     third = self->jitter()[2];
     fourth = self->jitter()[3];
-    fade_toward_black();
+    set_far_colour_black();
     growth = self->growth();
     model->first_low_b() = first - lowered;
     model->first_low_a() = first - lowered;

@@ -43,7 +43,7 @@ Answer draw_cued_model() {
     ROUTINE(0x80139E6C, 17) {
         frame.open();
         self = a0;
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = self->param_5C();
         CALL(resident_80031D24(self->position(), self->levels().address, self->rotation()), 0x80139EB0, 6);
         CALL(draw_own_model(self), 0x80139EC8, 4);
@@ -59,7 +59,7 @@ Answer draw_placed_model() {
     ROUTINE(0x80139ED8, 17) {
         frame.open();
         self = a0;
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = self->param_54();
         CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
@@ -75,7 +75,7 @@ Answer draw_quarter_copies() {
     ROUTINE(0x8013A078, 15) {
         frame.open();
         self = a0;
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         pass = 0;
         do {
@@ -117,7 +117,7 @@ void write_random_bytes() {
     second = first - lowered;
     third = (v0 & jitter_mask) - jitter_centre;
     fourth = third - lowered;
-    fade_toward_black();
+    set_far_colour_black();
     model->first_b() = first;
     model->first() = first;
     model->second_low_b() = second;

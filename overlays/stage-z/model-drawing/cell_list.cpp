@@ -17,12 +17,12 @@ constexpr s32 reach = 22400, half_angle = 455;
 constexpr Cell<u32> stage_grid = resource_ptr_table[8], other_grid = resource_ptr_table[19];
 constexpr Routine cover_triangle{0x80136788};
 
-void take_sizes(Ptr<CellList> list, Ptr<CellGrid> grid) {
+void take_sizes(Ptr<CellListRecord> list, Ptr<CellGrid> grid) {
     list->columns() = grid->columns();
     list->rows() = grid->rows();
 }
 
-constexpr Ref<CellList> list{s4};
+constexpr Ref<CellListRecord> list{s4};
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};

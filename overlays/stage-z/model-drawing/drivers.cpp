@@ -22,7 +22,7 @@ constexpr Int past_triangles{v0};
 
 namespace ground {
 
-constexpr Ref<CellList> list{a0};
+constexpr Ref<CellListRecord> list{a0};
 constexpr Ref<PolyBlock> cell{a0};
 constexpr Cursor<CellEntry> entry{s1};
 constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4};

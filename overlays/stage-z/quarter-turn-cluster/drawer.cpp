@@ -31,7 +31,7 @@ Answer draw_cluster() {
             goto done;
         }
         BLOCK(0x80138B7C, 12);
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = self->word_5C();
         CALL(place_fixed(), 0x80138BAC, 6);
         CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);

@@ -60,7 +60,7 @@ Answer draw_trailing_copies() {
         BLOCK(0x801378F0, 10);
         start_at_object();
         CALL(set_up_projection(), 0x80137918, 10);
-        fade_toward_black();
+        set_far_colour_black();
         draw_param = 0;
         copy = 0;
         do {
