@@ -46,9 +46,9 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
              {"bit 0x20 clear",
               {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}},
               {},
-              {resident_80077EBC, {update, self}},
+              {resident_80077EBC, {resident_800517F8, self}},
               only({visible, 1})},
-             {"bit 0x20 set", due, {}, {on_flag, update}, only({{visible, 1}, {life, 3}})},
+             {"bit 0x20 set", due, {}, {on_flag, resident_800517F8}, only({{visible, 1}, {life, 3}})},
              {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
              {"released", {life, 3}, {}, {{release, self}}},
          });
@@ -73,7 +73,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
              {"touched",
               {touched, {life, 1}},
               {resident_8007778C, 1},
-              {{resident_80040B48, 54}, resident_8007778C, {update, self}},
+              {{resident_80040B48, 54}, resident_8007778C, {resident_800517F8, self}},
               only(calm)},
              {"0x800BF8EA set", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {resident_8007778C}, only(calm)},
              {"another value",
@@ -137,7 +137,7 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
               {{set_up_gate, self, 12, 104}},
               only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
              {"test answers 0", {life, 1}, {}, {{overlay_test, self}}},
-             {"test answers nonzero", {life, 1}, {overlay_test, 1}, {overlay_test, {update_scaled, self}}},
+             {"test answers nonzero", {life, 1}, {overlay_test, 1}, {overlay_test, {resident_80051844, self}}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }

@@ -63,7 +63,7 @@ TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
              {"swing",
               {{life, 1}, {contact, 1}},
               {resident_8007778C, 1},
-              {resident_8007778C, {colour_stream, 1}, {update_scaled, self}, {0x80124F48, self}},
+              {resident_8007778C, {colour_stream, 1}, {resident_80051844, self}, {0x80124F48, self}},
               only({contact, 0})},
              {"pull",
               {{life, 1}, {sequence, 1}, {contact, 1}},
