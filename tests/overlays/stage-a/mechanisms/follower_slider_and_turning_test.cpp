@@ -143,13 +143,13 @@ TEST(TwoPartSlider, SlidesPartTwo) {
 }
 
 TEST(TwoPartSlider, ShakesPartOne) {
-    const Calls dice = {roll_dice, roll_dice, roll_dice};
+    const Calls dice = {resident_rand, resident_rand, resident_rand};
     const Values shaken = {{timer, 1}, {part1.s16(0), {17, 12, 30}}};
     play({"stage-a",
           0x80123D10,
           {self},
           {parts, {mem.s16(0x8014565A), {10, 20, 30}}, {timer, 2}},
-          {roll_dice, {0, 31, 7}}},
+          {resident_rand, {0, 31, 7}}},
          {
              {"still", {timer, 0}, {}, {}, only()},
              {"0x800BF8DF not 255", {}, {}, {dice, {sound, 8, -14, 0}}, only(shaken)},
@@ -215,7 +215,10 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
              {"turned",
               {{sub_state, 1}, {heading, 3136}},
               {},
-              {{sound, 47, -12, 0}, {resident_8006E1C0, 7}, {aim, 0x1F8000DC}, {0x8006CC1C, camera, 0x80145668, 48}},
+              {{sound, 47, -12, 0},
+               {resident_8006E1C0, 7},
+               {resident_8006CBA8, 0x1F8000DC},
+               {0x8006CC1C, camera, 0x80145668, 48}},
               only({{heading, 3072}, {sub_state, 2}})},
              {"camera under way", {sub_state, 2}, {track, 2}, {{track, camera}}, only()},
              {"camera there", {sub_state, 2}, {track, 1}, {track}, only({{stage, 2}, {sub_state, 3}})},
