@@ -1,4 +1,4 @@
-// The menu mode, which follows a lost game: a splash, then the offers to save, to go on, to load and to quit.
+// The menu mode: a splash, then the offers to save, to go on, to load and to quit.
 #include "flow/flow.h"
 #include "game/compare_tree.h"
 

@@ -188,7 +188,7 @@ Answer sub_mode_80107230() {
     }
 }
 
-// ---- areas in which the game cannot be lost ----
+// ---- sub-modes 8010766C and 80107790, whose halfword branch always prepares the area again ----
 
 bool leaving_at_once() { return boundary_request == area_change_request; }
 

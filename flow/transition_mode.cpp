@@ -1,18 +1,18 @@
-// The transition mode: hands the area callback over and waits until it is done, with fades, the five-step ramp or an
-// interlude around the wait. The sub-mode is the kind of transition.
+// Mode handler 80108A60: by its sub-mode it runs the five-step ramp, one of three stepped sub-modes that hand the area
+// callback over and wait until it is done, or a reset step that rewrites the mode levels.
 #include "flow/flow.h"
 #include "game/compare_tree.h"
 
 namespace flow {
 namespace {
 
-constexpr Table<Address> kind_table{0x80106354}, ramp_steps{0x801062B4}, interlude_steps{0x801062CC};
-constexpr u32 kind_count = 10, ramp_step_count = 5, interlude_step_count = 7;
+constexpr Table<Address> kind_table{0x80106354}, ramp_steps{0x801062B4}, six_step_table{0x801062CC};
+constexpr u32 kind_count = 10, ramp_step_count = 5, six_step_table_size = 7;
 
-constexpr int first_interlude_code = 26;  // the code of interlude 0
+constexpr int code_base = 26;  // added to the stored area number
 
 constexpr Routine five_step_ramp_routine{0x80107AFC}, place_at_start_routine{0x801079AC}, plain_wait{0x80107D3C},
-    wrapped_wait{0x80107E20}, interlude{0x80107F3C};
+    wrapped_wait{0x80107E20}, six_step_wait_routine{0x80107F3C};
 
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
@@ -38,7 +38,7 @@ Answer transition_mode() {
             CASE(0x80108AC4, 2) CALL(five_step_ramp_routine(), 0x80108ACC, 2);
             CASE(0x80108AD4, 2) CALL(wrapped_wait(), 0x80108ADC, 2);
             CASE(0x80108AE4, 2) CALL(plain_wait(), 0x80108AEC, 2);
-            CASE(0x80108AF4, 2) CALL(interlude(), 0x80108AFC);
+            CASE(0x80108AF4, 2) CALL(six_step_wait_routine(), 0x80108AFC);
             END_JUMP
         }
         BLOCK(0x80108AFC, 4);
@@ -266,7 +266,8 @@ Answer run_plain_wait() {
     }
 }
 
-/// The plain wait with resident_8003E264 before it and resident_8003E894 on each of its passes, as in the interlude.
+/// The plain wait with resident_8003E264 before it and resident_8003E894 on each of its passes, as in the six-step
+/// wait.
 Answer run_wrapped_wait() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{s0};
@@ -304,8 +305,9 @@ Answer run_wrapped_wait() {
     }
 }
 
-/// Two wrapped waits, one for the interlude's own code and one for the area, with the interlude shown between them.
-Answer run_interlude() {
+/// The six-step wait: two wrapped waits, one for its own code (the stored area number plus 26) and one for the area,
+/// with resident_8003EBE0 called between them until it answers 0.
+Answer six_step_wait() {
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
     constexpr Var<u8> code{a1};
@@ -315,14 +317,14 @@ Answer run_interlude() {
         modes = mode_record_ptr;
         small_frame.open();
         step = modes->step();
-        if (step >= interlude_step_count) goto finish;
+        if (step >= six_step_table_size) goto finish;
         BLOCK(0x80107F60, 7);
-        JUMP(interlude_steps[step])
+        JUMP(six_step_table[step])
         CASE(0x80107F7C, 2) {
             CALL(resident_80074BF8(9), 0x80107F84, 2);
             CALL(resident_8003E264(), 0x80107F8C, 17);
             scratch_1F800234 = true;
-            code = stored_area_number + first_interlude_code;
+            code = stored_area_number + code_base;
             next_step();
             CALL(register_callback(resident_80044F58, code, 0, 1), 0x80107FD0, 2);
         }
@@ -375,7 +377,7 @@ BODY(flow, func_801079AC, place_at_start());
 BODY(flow, func_80107AFC, five_step_ramp());
 BODY(flow, func_80107D3C, run_plain_wait());
 BODY(flow, func_80107E20, run_wrapped_wait());
-BODY(flow, func_80107F3C, run_interlude());
+BODY(flow, func_80107F3C, six_step_wait());
 BODY(flow, func_80108A60, transition_mode());
 BODY(flow, func_80108E58, fade_in_pass());
 BODY(flow, func_80108EBC, fade_out_pass());

@@ -402,7 +402,7 @@ inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255 starts it at the
 /// only while this is not done (255). Done, the timed sequence's expiry code is 128, not 16, and no count can end it
 /// early with 255, and the sixth variant moves to its second phase once variant_release_mark is set. The stage
 /// hand-over writes 2 into progress_800BF850 while it is done, else 1.
-inline constexpr Cell<u8> variant_mode_progress{0x800BF8FA};
+inline constexpr Cell<u8> progress_800BF8FA{0x800BF8FA};
 /// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
 /// Stage I: at 255 the multi-part object gives its parts 5 and 6 the id 8 (set_part_id). The variant object's mode
@@ -866,7 +866,7 @@ inline constexpr Cell<u8> progress_800BFA50{0x800BFA50};
 /// The trigger byte through which stage B's two progress-variant actors are coupled: they write and wait for 1 and 2.
 inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
-/// and, with variant_mode_progress done, moves the sixth variant on.
+/// and, with progress_800BF8FA done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
 inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
 inline constexpr Cell<u8> cue{0x800BFA53};                 // stage I's carrier

@@ -11,7 +11,7 @@ inline constexpr Place top_mode = modes.u16(0x48), mode = modes.u16(0x4A), sub_m
 inline constexpr Place pad = mem.u16(0x800E7E68), area = mem.u8(0x800BF870), pause = mem.u8(0x1F800136),
                        called_back = mem.u8(0x1F80019B), style = mem.u8(0x1F800236),
                        scratch_1F800234 = mem.u8(0x1F800234), fading = mem.u8(0x800BF80F), request = mem.u8(0x800BF839),
-                       lock = mem.u8(0x800BF80D), opening = mem.u8(0x800BF89C);
+                       progress_800BF80D = mem.u8(0x800BF80D), progress_800BF89C = mem.u8(0x800BF89C);
 
 enum Button { start = 0x8, up = 0x10, down = 0x40, circle = 0x2000, cross = 0x4000 };
 

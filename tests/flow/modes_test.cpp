@@ -45,7 +45,7 @@ TEST(TopLoop, LeadsFromAContinuedGameToTheAreasEntry) {
            .given = {{first_top_mode, 1},
                      {area, 3},
                      {mem.u8(0x80108F63), 2},
-                     {opening, 4},
+                     {progress_800BF89C, 4},
                      {called_back, 1},
                      {pad, 0x100},
                      {mem.u16(0x1F800176), 0x100},

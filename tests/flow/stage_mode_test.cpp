@@ -6,7 +6,7 @@ namespace {
 constexpr Address sub_mode_80106B98 = 0x80106B98, eleven_call_sequence = 0x80108B0C, nine_call_sequence = 0x80108BE4,
                   drawn_pass = 0x80108CAC;
 constexpr Address area_call = 0x80074F24, stop_sounds = 0x80074BC4, clean_up = 0x80114B90, set_up = 0x801128BC;
-constexpr Place health = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
+constexpr Place count_16E = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
                 total = mem.u32(0x800BF878);
 
 const Calls preparation{0x8007B18C, 0x800796DC, 0x800263E8, 0x80072A78, 0x80075240, 0x800783DC, 0x80078610};
@@ -17,7 +17,8 @@ const Calls nine_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x8002558
                        0x80026C88, 0x80022A80, 0x8006EC44, 0x8003FA44, closing};
 
 const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
-const Values down_but_alive{{lock, 3}, {health, 5}}, carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
+const Values halfword_branch_with_count{{progress_800BF80D, 3}, {count_16E, 5}},
+    carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
 
 TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
     const Values entered{{scratch_1F800234, 0}, {sub_mode, 5}};
@@ -69,7 +70,7 @@ TEST(StageMode, HasStepsForOutsideCallers) {
 TEST(SubMode80106B98, PreparesAnArea) {
     play({"stage-z-03", sub_mode_80106B98, {}, game_data()},
          {{.name = "opening",
-           .given = {{opening, 2}, {area, 8}},
+           .given = {{progress_800BF89C, 2}, {area, 8}},
            .calls = {preparation, {area_call, 8}},
            .stores = {playing, {step, 9}}},
           {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, area_call}, .stores = playing},
@@ -82,15 +83,19 @@ TEST(SubMode80106B98, PreparesAnArea) {
           {"no such step", {step, 12}, {}, {}, only()}});
 }
 
-TEST(SubMode80106B98, PlaysUntilThePlayerFallsOrLeaves) {
+TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 1}}},
          {{"plays", {}, {}, {eleven_call_sequence}, only()},
-          {"down, still fading", {down_but_alive, {fading, 1}}, {}, {eleven_call_sequence}, only()},
-          {.name = "down",
-           .given = {down_but_alive, {request, 1}},
+          {"halfword branch, still fading",
+           {halfword_branch_with_count, {fading, 1}},
+           {},
+           {eleven_call_sequence},
+           only()},
+          {.name = "halfword branch",
+           .given = {halfword_branch_with_count, {request, 1}},
            .calls = {eleven_call_sequence, stop_sounds},
            .stores = {carried, {step, 0}}},
-          {.name = "no health left", .given = {lock, 3}, .stores = {step, 2}},
+          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 2}},
           {.name = "exit, still fading", .given = {{request, 1}, {fading, 2}}, .holds = only()},
           {.name = "exit",
            .given = {{request, 1}, {style, 5}},
@@ -105,11 +110,11 @@ TEST(SubMode80106B98, PlaysUntilThePlayerFallsOrLeaves) {
            .given = {{step, 4}, {area, 7}, {request, 1}},
            .calls = {set_up, 0x800508A8, eleven_call_sequence},
            .stores = {step, 1}},
-          {.name = "the game is lost",
+          {.name = "step 2 leaves for the menu mode",
            .given = {step, 2},
            .calls = {{0x80058304, 0x800E7E80, 12}, stop_sounds, {0x8005082C, 0, 0, 0}},
            .stores = {{step, 3}, levels(2, 0, 0)}},
-          {.name = "lost in area 8",
+          {.name = "step 5 in area 8 leaves for the menu mode",
            .given = {{step, 5}, {area, 8}},
            .calls = {stop_sounds, {clean_up, 0}, 0x8005082C},
            .stores = levels(2, 0, 0)}});
@@ -119,7 +124,7 @@ TEST(SubMode80106B98, ChangesTheArea) {
     const Values arrived{{area, 21}, {section, 1}}, at_once{top_mode, {2, 1, 1, 0}};
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
          {{.name = "through a transition",
-           .given = {{request, 1}, {health, 5}},
+           .given = {{request, 1}, {count_16E, 5}},
            .calls = {stop_sounds},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
           {.name = "at once", .given = {request, 3}, .calls = {stop_sounds, 0x8005245C}, .stores = {arrived, at_once}},
@@ -132,9 +137,9 @@ TEST(SubMode80106B98, ChangesTheArea) {
 TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
     constexpr Address poll = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
-    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {opening, 2}}},
+    play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},
          {{"plays", {{step, 9}, {pad, cross}}, {}, {eleven_call_sequence}, only()},
-          {.name = "already over", .given = {{step, 9}, {pad, start}, {opening, 4}}, .holds = only()},
+          {.name = "already over", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
           {.name = "skipped",
            .given = {{step, 9}, {pad, start}},
            .stores = {{step, 10}, {mem.u8(0x800BF809), 1}, {fade_counter, 31}}},
@@ -156,7 +161,7 @@ TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
           {"waits", {step, 8}, {}, {}, only()},
           {.name = "called back",
            .given = {{step, 8}, {called_back, 1}},
-           .stores = {{opening, 4}, {style, 0}, {request, 3}, {mem.u16(0x800BF83A), 0}, area_change}}});
+           .stores = {{progress_800BF89C, 4}, {style, 0}, {request, 3}, {mem.u16(0x800BF83A), 0}, area_change}}});
 }
 
 TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
@@ -165,13 +170,13 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
            .given = {step, 0},
            .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, nine_call_sequence},
            .stores = {step, 1}},
-          {.name = "down",
-           .given = down_but_alive,
+          {.name = "halfword branch",
+           .given = halfword_branch_with_count,
            .calls = {nine_call_sequence, stop_sounds},
            .stores = {{sub_mode, 2}, carried, {step, 0}}},
-          {.name = "no health left", .given = {lock, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
+          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
           {.name = "still fading", .given = {{request, 8}, {fading, 1}}, .holds = only()},
-          {.name = "out of the door", .given = {request, 8}, .stores = levels(1, 2, 3)},
+          {.name = "request 8", .given = {request, 8}, .stores = levels(1, 2, 3)},
           {.name = "out of the area",
            .given = {{request, 1}, {style, 5}},
            .calls = {nine_call_sequence, blank},
@@ -183,8 +188,8 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
 TEST(SubMode80107230, RunsBothKindsOfPassItself) {
     play({"stage-z-03", 0x80107230, {}, {game_data(), {style, 5}, {area, 7}}},
          {{.name = "prepares", .calls = {preparation, {area_call, 7}}, .stores = {{state, 0}, {step, 1}}},
-          {.name = "no notice of a fall",
-           .given = {{step, 1}, down_but_alive},
+          {.name = "no halfword branch",
+           .given = {{step, 1}, halfword_branch_with_count},
            .calls = eleven_calls,
            .stores = counted},
           {.name = "plain exit",
@@ -211,15 +216,15 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
           {"no such step", {step, 6}, {}, {}, only()}});
 }
 
-TEST(OverlayDrawnArea, RestartsOnAFallAndLeavesThroughATransition) {
+TEST(OverlayDrawnArea, PreparesAgainOnTheHalfwordBranchAndLeavesThroughATransition) {
     play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {style, 7}}},
          {{.name = "prepares",
            .given = {step, 0},
            .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {area_call, 3}},
            .stores = playing,
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
-          {.name = "down", .given = down_but_alive, .stores = {carried, {step, 0}}},
-          {.name = "no health left", .given = {lock, 3}, .stores = {step, 0}},
+          {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {carried, {step, 0}}},
+          {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 0}},
           {.name = "another exit", .given = {request, 1}, .holds = only()},
           {.name = "leaves",
            .given = {request, 3},
@@ -227,7 +232,7 @@ TEST(OverlayDrawnArea, RestartsOnAFallAndLeavesThroughATransition) {
            .stores = {{request, 2}, {style, 2}, area_change}}});
 }
 
-TEST(SubMode80107790, RestartsOnAFallAndLeavesAtOnce) {
+TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesAtOnce) {
     play({"stage-z-03", 0x80107790, {}, {game_data(), {step, 1}, {style, 7}}},
          {{.name = "prepares",
            .given = {{step, 0}, {area, 4}},
@@ -235,7 +240,7 @@ TEST(SubMode80107790, RestartsOnAFallAndLeavesAtOnce) {
            .stores = playing,
            .accesses = {save(s2), load(mem.u32(0x1F800138)), save(ra), save(s1), save(s0), load(step), etc}},
           {.name = "prepares area 5", .given = {{step, 0}, {area, 5}}, .stores = {{section, 3}, playing}},
-          {.name = "down", .given = down_but_alive, .stores = {counted, carried, {step, 0}}},
+          {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {counted, carried, {step, 0}}},
           {.name = "still fading", .given = {{request, 3}, {fading, 1}}, .stores = counted},
           {.name = "leaves",
            .given = {request, 3},

@@ -11,7 +11,7 @@ Values unpaused() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}}; }
 
 TEST(StageStep, WatchesForThePauseAndTheState6Request) {
     const Values ready{
-        game_data(),  {opening, 4},           {called_back, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
+        game_data(),  {progress_800BF89C, 4}, {called_back, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
         {allowed, 3}, {mem.u8(0x800E7E84), 1}};
     const Values paused{{state, 1}, {pause, 1}, {cursor, 0}, {mem.u8(0x800BF84A), 0}, pass_ended(2)};
     play({"stage-z-03", stage_step, {}, ready},
@@ -27,11 +27,11 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
 
     for (const Values& obstacle : std::initializer_list<Values>{{fading, 1},
                                                                 {mem.u8(0x800BF84C), 1},
-                                                                {opening, 2},
+                                                                {progress_800BF89C, 2},
                                                                 {called_back, 0},
                                                                 {allowed, 0},
                                                                 {mem.u8(0x800E7E84), 2},
-                                                                {lock, -1},
+                                                                {progress_800BF80D, -1},
                                                                 {mem.u8(0x1F800137), 1},
                                                                 {request, 1},
                                                                 {mem.u8(0x800BF818), 1},

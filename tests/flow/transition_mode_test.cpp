@@ -4,7 +4,7 @@ namespace test::controller {
 namespace {
 
 constexpr Address five_step_ramp = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C,
-                  wrapped_wait = 0x80107E20, interlude = 0x80107F3C;
+                  wrapped_wait = 0x80107E20, six_step_wait = 0x80107F3C;
 constexpr Address set_up_screen = 0x8003E264, draw_screen = 0x8003E894, sound_mode = 0x80074BF8,
                   end_sounds = 0x80074E48;
 
@@ -20,30 +20,30 @@ TEST(TransitionMode, RunsTheKindThatTheSubModeNames) {
                                  {"five-step ramp", {sub_mode, 1}, {}, {five_step_ramp}},
                                  {"wrapped wait", {sub_mode, 2}, {}, {wrapped_wait}},
                                  {"plain wait", {sub_mode, 3}, {}, {plain_wait}},
-                                 {"interlude", {sub_mode, 4}, {}, {interlude}},
+                                 {"six-step wait", {sub_mode, 4}, {}, {six_step_wait}},
                                  {"no such kind", {sub_mode, 10}, {}, {}, only()}});
 }
 
 TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
     constexpr Place time = state;
-    const Calls shown{0x80059C60, 0x8006EF38, 0x8007B008, 0x8003FA1C};
+    const Calls each_pass{0x80059C60, 0x8006EF38, 0x8007B008, 0x8003FA1C};
     play_transition(
         five_step_ramp,
         {{.name = "starts",
           .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, area_handed_over},
           .stores = {{scratch_1F800234, 1}, {time, 31}, {step, 1}}},
-         {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, shown}, only({time, 30})},
+         {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, each_pass}, only({time, 30})},
          {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
-         {"waits", {step, 2}, {}, shown, only()},
+         {"waits", {step, 2}, {}, each_pass, only()},
          {.name = "called back",
           .given = {{step, 2}, {called_back, 1}},
-          .calls = shown,
+          .calls = each_pass,
           .stores = {{time, 31}, {step, 3}}},
-         {"the time wraps", {step, 3}, {}, {{fade, 0, 1, 4}, shown}, only({time, 255})},
+         {"the time wraps", {step, 3}, {}, {{fade, 0, 1, 4}, each_pass}, only({time, 255})},
          {"faded out",
           {{step, 3}, {time, 1}},
           {},
-          {{fade, 0xF8F8F8, 1, 4}, {blank, 0}, shown},
+          {{fade, 0xF8F8F8, 1, 4}, {blank, 0}, each_pass},
           only({{time, 0}, {step, 4}})},
          {.name = "hands over", .given = {step, 4}, .calls = {end_sounds}, .stores = handed_over},
          {"no such step", {step, 5}, {}, {}, only()},
@@ -106,10 +106,10 @@ TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
                                    {"no such step", {step, 3}, {}, {}, only()}});
 }
 
-TEST(Interlude, WaitsForItsCodeAndShowsItBeforeTheArea) {
-    constexpr Address show = 0x8003EBE0;
+TEST(SixStepWait, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {
+    constexpr Address resident_8003EBE0 = 0x8003EBE0;
     play_transition(
-        interlude,
+        six_step_wait,
         {{.name = "starts; the code is a byte",
           .given = {mem.s16(0x1F800240), 232},
           .calls = {{sound_mode, 9}, set_up_screen, {register_callback, 0x80044F58, 2, 0, 1}},
@@ -120,8 +120,8 @@ TEST(Interlude, WaitsForItsCodeAndShowsItBeforeTheArea) {
           {},
           {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
           only({step, 2})},
-         {"shows", {step, 2}, {}, {show}, only()},
-         {"ends", {step, 2}, {show, 1}, {show, 0x8001CF2C}, only({step, 3})},
+         {"calls resident_8003EBE0", {step, 2}, {}, {resident_8003EBE0}, only()},
+         {"ends", {step, 2}, {resident_8003EBE0, 1}, {resident_8003EBE0, 0x8001CF2C}, only({step, 3})},
          {"registers the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, area_handed_over}, only({step, 4})},
          {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
          {"waits for the area", {step, 6}, {}, {draw_screen}, only()},

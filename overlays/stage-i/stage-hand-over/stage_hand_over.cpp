@@ -18,7 +18,7 @@ enum : u8 { raise_first, await_first_byte, await_second_byte, handed_over };
 /// The mode level and step that the next stage starts with, and what the area keeps for it.
 constexpr u16 next_sub_mode = 6, next_step = 0;
 constexpr u8 second_byte_raised = 2, flag_byte_128 = 128, next_section = 4;
-constexpr s32 signal_once_done = 2;  // once variant_mode_progress is done
+constexpr s32 signal_once_done = 2;  // once progress_800BF8FA is done
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address step_0_base = progress_flags;
 
@@ -50,7 +50,7 @@ Answer hand_over() {
         a0 = step_0_base;
         object_gate_byte = object_gate_2;
         handshake_byte = u8(one);
-        if (variant_mode_progress != progress_done) goto not_done;
+        if (progress_800BF8FA != progress_done) goto not_done;
         BLOCK(0x80113CC4, 4);
         progress_800BF850 = signal_once_done;
         v0 = 0;

@@ -178,7 +178,7 @@ Answer sixth_variant_step() {
 
     first_phase_run:
         BLOCK(0x80114800, 5);
-        if (variant_mode_progress != progress_done) goto repeat;
+        if (progress_800BF8FA != progress_done) goto repeat;
         BLOCK(0x80114814, 4);
         if (variant_release_mark == 0) goto repeat;
         BLOCK(0x80114824, 5);

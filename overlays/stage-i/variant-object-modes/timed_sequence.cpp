@@ -139,7 +139,7 @@ Answer timed_sequence_step_body() {
         if (countdown_word != 0) goto counting;
         BLOCK(0x80113F6C, 5);
         event = expiry_outcome;
-        if (variant_mode_progress != progress_done) goto store_expiry;
+        if (progress_800BF8FA != progress_done) goto store_expiry;
         BLOCK(0x80113F80, 1);
         event = outcome_once_done;
     store_expiry:
@@ -162,7 +162,7 @@ Answer timed_sequence_step_body() {
         CALL(play_sound(countdown_mark_a0, 0, 0), 0x80113FEC);
     full_count_test:
         BLOCK(0x80113FEC, 5);
-        if (variant_mode_progress == progress_done) goto leave;
+        if (progress_800BF8FA == progress_done) goto leave;
         BLOCK(0x80114000, 6);
         if (item_count < full_item_count) goto leave;
         BLOCK(0x80114018, 3);

@@ -166,7 +166,7 @@ Answer variant_object_behaviour_body() {
             if (profile_base_choice != 0) goto store_mode;
             BLOCK(0x80114C78, 6);
             v0 = 1;
-            if (variant_mode_progress != 0) goto store_mode;
+            if (progress_800BF8FA != 0) goto store_mode;
             BLOCK(0x80114C90, 1);
             v0 = 0;
         store_mode:

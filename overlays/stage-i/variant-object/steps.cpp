@@ -257,7 +257,7 @@ Answer fourth_step() {
 
     cycle:
         BLOCK(0x80113AB4, 5);
-        if (variant_mode_progress == progress_done) goto cycle_step;
+        if (progress_800BF8FA == progress_done) goto cycle_step;
         BLOCK(0x80113AC8, 4);
         if (variant_release_mark == 0) goto cycle_step;
         BLOCK(0x80113AD8, 5);

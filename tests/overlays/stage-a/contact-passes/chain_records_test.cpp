@@ -7,7 +7,7 @@ constexpr Address object_pass = 0x8010ED98, actor_pass = 0x8010EA88, rebound = 0
 constexpr Record next_chain_record = record(6), spent_chain_record = record(7), idle_chain_record = record(8);
 
 Values striking() { return {{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}}; }
-Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
+Values object_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
 Calls calls(Address handler, Word more = any) { return {{handler, mover, first, more}}; }
 
 TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
@@ -21,7 +21,7 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
     const struct {
         Address pass, handler;
         ListPlace list;
-    } walks[] = {{object_pass, 0x80023618, objects}, {actor_pass, 0x80021DF4, actors}};
+    } walks[] = {{object_pass, 0x80023618, list_1}, {actor_pass, 0x80021DF4, list_0}};
     for (const auto& [pass, handler, list] : walks) {
         const Values given{chain,
                            listed(list, {first, second, third}),
@@ -59,7 +59,7 @@ TEST(ChainRecordPasses, EachKindHasItsHandler) {
              {"solid", object_case(0x8010EF34), {}, calls(0x800216B4, 0)},
              {"widened placement", object_case(0x8010EF4C), {}, calls(0x8010DAF0)},
          });
-    play({"stage-a", actor_pass, {}, {striking(), listed(actors, {first})}},
+    play({"stage-a", actor_pass, {}, {striking(), listed(list_0, {first})}},
          {
              {"kind 8", active(first, 8), {}, calls(0x80021394, 256)},
              {"kind 91", active(first, 91), {}, calls(0x80021F34)},
@@ -72,7 +72,7 @@ TEST(ChainRecordPasses, EachKindHasItsHandler) {
 void play_both(Address pass, Address routine, Values kind, Answers answers, Rows rows) {
     const Values given{striking(),
                        kind,
-                       listed(pass == actor_pass ? actors : objects, {first, second}),
+                       listed(pass == actor_pass ? list_0 : list_1, {first, second}),
                        {left, 1},
                        active(second, 80),
                        {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},

@@ -14,12 +14,12 @@ const Rows item_rows{
     {"kind 1, other variant", active(mover, 1, 0), {}, {}},
     {"another kind", active(mover, 2), {}, {}},
     {"taken", {mover.u8(0), 3}, {}, {}},
-    {"two list-2 records", listed(items, {mover, part}), {}, {met, {meet, part, third}}},
+    {"two list-2 records", listed(list_2, {mover, part}), {}, {met, {meet, part, third}}},
     {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
 };
 
 TEST(ListPairs, List2RecordsMeetKind8OfList0) {
-    const Values given{listed(items, {mover}),  listed(actors, {first, second, third}),
+    const Values given{listed(list_2, {mover}), listed(list_0, {first, second, third}),
                        {mem.u8(0x1F800150), 2}, active(first, 9),
                        {second.u8(2), 8},       active(third, 8)};
     play({"stage-a", 0x8010E080, {mover}, given},
@@ -28,10 +28,10 @@ TEST(ListPairs, List2RecordsMeetKind8OfList0) {
     play({"stage-u", 0x801092D4, {}, given}, item_rows);
     // The flow controller enters stage T's copy in its walk of the first list, once the list's address is in s0, and
     // leaves through the frame that the walk's own entry opened.
-    const Values walking{listed(actors, {first, second, third}),
+    const Values walking{listed(list_0, {first, second, third}),
                          active(first, 9),
                          active(third, 8),
-                         {s0, actors.entries},
+                         {s0, list_0.entries},
                          {s1, 0x1F800000},
                          {s2, mover},
                          {stack.u32(36), caller}};
@@ -45,7 +45,7 @@ TEST(ListPairs, List2RecordsMeetKind8OfList0) {
 
 TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
     constexpr Address resident_8002421C = 0x8002421C, resident_80023A04 = 0x80023A04;
-    const Values given{listed(actors, {mover}), listed(objects, {first, second, third}), active(first, 12),
+    const Values given{listed(list_0, {mover}), listed(list_1, {first, second, third}), active(first, 12),
                        active(second, 31), active(third, 84)};
     play({"stage-a", 0x8010E2A4, {}, given, {resident_80023A04, 2}},
          {
@@ -78,9 +78,9 @@ TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
 
 // The scratchpad's base is left in a1, and once the walk has begun in v1 with the two skipped flag values in a2 and a3.
 const Rows counting_rows{
-    {.name = "one", .given = listed(actors, {first}), .holds = {a1, 0x1F800000}, .stores = {outer_left, 1}},
+    {.name = "one", .given = listed(list_0, {first}), .holds = {a1, 0x1F800000}, .stores = {outer_left, 1}},
     {.name = "four",
-     .given = {listed(actors, {first, second, third, mover}), {first.u8(0), 7}, {third.u8(0), 2}},
+     .given = {listed(list_0, {first, second, third, mover}), {first.u8(0), 7}, {third.u8(0), 2}},
      .holds = {{v1, 0x1F800000}, {a1, 0x1F800000}, {a2, 7}, {a3, 2}},
      .stores = {{outer_left, 4},
                 {outer_left, 3},

@@ -9,14 +9,14 @@ inline constexpr Record mover = record(0), first = record(1), second = record(2)
 inline constexpr Place left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), angle = mem.s32(0x1F80009C);
 inline constexpr Address touch = 0x80022F04;
 
-/// Where a list's address is kept; its count follows.
+/// Where a list's address is kept; its count follows. list_N and list_Nb are the A and B lists of descriptor N.
 struct ListPlace {
     Address pointer, count;
     Record entries;
 };
-inline constexpr ListPlace actors{0x1F80013C, 0x1F800144, record(10)}, actors_b{0x1F800140, 0x1F800146, record(11)},
-    objects{0x1F800148, 0x1F800150, record(12)}, objects_b{0x1F80014C, 0x1F800152, record(13)},
-    items{0x1F800154, 0x1F80015C, record(14)}, items_b{0x1F800158, 0x1F80015E, record(15)};
+inline constexpr ListPlace list_0{0x1F80013C, 0x1F800144, record(10)}, list_0b{0x1F800140, 0x1F800146, record(11)},
+    list_1{0x1F800148, 0x1F800150, record(12)}, list_1b{0x1F80014C, 0x1F800152, record(13)},
+    list_2{0x1F800154, 0x1F80015C, record(14)}, list_2b{0x1F800158, 0x1F80015E, record(15)};
 
 inline Values listed(ListPlace list, std::initializer_list<Word> members) {
     return {

@@ -6,16 +6,16 @@ namespace {
 constexpr Address object_pass = 0x8010E7C0, actor_pass = 0x8010E4CC;
 constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, turn = 0x80077768;
 
-Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
-Values actor_case(Address block) { return {listed(actors, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
+Values object_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
+Values actor_case(Address block) { return {listed(list_0, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
 
 TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
     const struct {
         Address pass, table, block, handler;
         ListPlace list;
         int lowest, highest;
-    } walks[] = {{object_pass, 0x80109120, 0x8010E86C, 0x8001FAE0, objects, 3, 103},
-                 {actor_pass, 0x80108FB8, 0x8010E5A4, 0x800205CC, actors, 8, 96}};
+    } walks[] = {{object_pass, 0x80109120, 0x8010E86C, 0x8001FAE0, list_1, 3, 103},
+                 {actor_pass, 0x80108FB8, 0x8010E5A4, 0x800205CC, list_0, 8, 96}};
     for (const auto& w : walks) {
         const Values given{listed(w.list, {first, second, third}),
                            active(first, w.lowest),
@@ -108,7 +108,7 @@ TEST(MainActorPasses, TheObjectCaseJumpTakesItsOffsetOver) {
 }
 
 TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
-    const Values walking{{s2, mover}, {s0, second},           {s5, actors.entries},
+    const Values walking{{s2, mover}, {s0, second},           {s5, list_0.entries},
                          {left, 1},   actor_case(0x8010E5B8), {stack.u32(40), caller}};
     play({"stage-a", 0x8010E788, {}, walking},
          {

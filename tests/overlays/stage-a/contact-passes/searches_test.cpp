@@ -11,7 +11,7 @@ constexpr Place selected = mem.u32(0x1F800080);
 TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
     constexpr Address attempt = 0x8010D9AC;
     constexpr Place point_y = mover.s16(0x14E), point_z = mover.s16(0x150);
-    const Values given{listed(objects_b, {first, second, third}),
+    const Values given{listed(list_1b, {first, second, third}),
                        active(first, 87),
                        active(second, 88),
                        active(third, 88),
@@ -66,11 +66,11 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
 
 TEST(Searches, TheFirstListComesBeforeTheSecond) {
     constexpr Address in_range = 0x8002300C, main_actor = 0x800E7E80;
-    const Values given{listed(actors_b, {first}), listed(objects_b, {second, third}),
-                       active(first, 0x17),       {first.u8(0x0C), 9},
-                       {first.s16(0x80), 30},     active(second, 0x32),
-                       {second.s16(0x80), 25},    active(third, 0x4E),
-                       {third.u8(0x5E), 1},       {selected, 77}};
+    const Values given{listed(list_0b, {first}), listed(list_1b, {second, third}),
+                       active(first, 0x17),      {first.u8(0x0C), 9},
+                       {first.s16(0x80), 30},    active(second, 0x32),
+                       {second.s16(0x80), 25},   active(third, 0x4E),
+                       {third.u8(0x5E), 1},      {selected, 77}};
     play({"stage-a", 0x8010DEB4, {}, given, {in_range, 1}},
          {
              {"kind 0x17 of the first list",
@@ -98,11 +98,8 @@ TEST(Searches, TheFirstListComesBeforeTheSecond) {
 TEST(Searches, TheFirstListSearchMarksEachStore) {
     Machine machine("stage-a");
     machine
-        .given({listed(actors_b, {first}),
-                active(first, 0x17),
-                {first.u8(0x0C), 9},
-                {first.s16(0x80), 30},
-                {selected, 77}})
+        .given(
+            {listed(list_0b, {first}), active(first, 0x17), {first.u8(0x0C), 9}, {first.s16(0x80), 30}, {selected, 77}})
         .answer(0x8002300C, 1);
     EXPECT_EQ(machine.call(0x8010DEB4), first);
     EXPECT_THAT(machine, Stored({{selected, 0, marked(0x8010DED4)},
@@ -121,7 +118,7 @@ TEST(Searches, TheFirstListSearchMarksEachStore) {
 
 TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
     constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32);
-    const Values given{listed(items_b, {first, second, third}),
+    const Values given{listed(list_2b, {first, second, third}),
                        active(first, 1, 1),
                        active(second, 1),
                        active(third, 2),

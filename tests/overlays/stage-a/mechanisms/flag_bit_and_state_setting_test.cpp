@@ -61,7 +61,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
              {"zone 15",
               {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
-              {resident_80077EBC, update},
+              {resident_80077EBC, resident_800517F8},
               only({{visible, 1}, {contact, 0}})},
          });
 }

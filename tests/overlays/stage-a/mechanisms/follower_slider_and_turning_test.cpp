@@ -26,12 +26,12 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
              {"its turn",
               {{life, 1}, {variant, 1}, {stage, 4}, {speed, 9}, {other.u8(1), 1}},
               {},
-              {math::sin, {resident_80077EBC, self}, {update, self}},
+              {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
               Values{{life, 2}, {speed, 0}, {visible, 1}}},
              {"drops",
               {{life, 2}, {y, -4993}},
               {resident_8007778C, 1},
-              {resident_8007778C, update},
+              {resident_8007778C, resident_800517F8},
               only({{speed, 768}, {y, -4990}})},
              {"the fixed emission",
               {{life, 2}, {y, -5051}, {speed, 15800}},
@@ -78,7 +78,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
             {"runs",
              {{life, 1}, {contact, 1}},
              {},
-             {resident_80077EBC, {move, self}, {update, self}},
+             {resident_80077EBC, {move, self}, {resident_800517F8, self}},
              only({{visible, 1}, {contact, 0}})},
             {"halted", {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}}, {}, {resident_80077EBC}, only({visible, 1})},
             {"released", {life, 3}, {}, {{release, self}}},
@@ -143,13 +143,13 @@ TEST(TwoPartSlider, SlidesPartTwo) {
 }
 
 TEST(TwoPartSlider, ShakesPartOne) {
-    const Calls dice = {roll_dice, roll_dice, roll_dice};
+    const Calls dice = {resident_rand, resident_rand, resident_rand};
     const Values shaken = {{timer, 1}, {part1.s16(0), {17, 12, 30}}};
     play({"stage-a",
           0x80123D10,
           {self},
           {parts, {mem.s16(0x8014565A), {10, 20, 30}}, {timer, 2}},
-          {roll_dice, {0, 31, 7}}},
+          {resident_rand, {0, 31, 7}}},
          {
              {"still", {timer, 0}, {}, {}, only()},
              {"0x800BF8DF not 255", {}, {}, {dice, {sound, 8, -14, 0}}, only(shaken)},
@@ -179,7 +179,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
              {"event",
               {near, {event, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
-              {resident_8007778C, update, math::isqrt},
+              {resident_8007778C, resident_800517F8, math::isqrt},
               only({{flags, 1}, {life, {2, 0, 0}}})},
              {"released", {life, 3}, {}, {{release, self}}},
              {.name = "set-up alone", .holds = only(ready), .result = 1, .start = 0x80124600},
@@ -215,7 +215,10 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
              {"turned",
               {{sub_state, 1}, {heading, 3136}},
               {},
-              {{sound, 47, -12, 0}, {resident_8006E1C0, 7}, {aim, 0x1F8000DC}, {0x8006CC1C, camera, 0x80145668, 48}},
+              {{sound, 47, -12, 0},
+               {resident_8006E1C0, 7},
+               {resident_8006CBA8, 0x1F8000DC},
+               {0x8006CC1C, camera, 0x80145668, 48}},
               only({{heading, 3072}, {sub_state, 2}})},
              {"camera under way", {sub_state, 2}, {track, 2}, {{track, camera}}, only()},
              {"camera there", {sub_state, 2}, {track, 1}, {track}, only({{stage, 2}, {sub_state, 3}})},

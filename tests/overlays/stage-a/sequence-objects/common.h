@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), 
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
                 stage = self.u8(0x5E), status = self.u8(0x70), ran_out = self.u8(0x71), argument = self.u16(0x72),
                 script_step = self.u8(0x78), choice = self.u8(0x7A), extents = self.s16(0x80);
-constexpr Place player_zone = mem.u8(0x1F800207);
+constexpr Place scratch_1F800207 = mem.u8(0x1F800207);
 
 constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, start_sequence_table = 0x80040D68,
                   step_table = 0x80041098, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,

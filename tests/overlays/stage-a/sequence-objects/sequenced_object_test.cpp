@@ -34,7 +34,7 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
              {etc, {resident_80051B04, part, 27, 15}, {resident_80041718, self, 0, 0}},
              {stage, 5}},
             {"start code",
-             {player_zone, 39},
+             {scratch_1F800207, 39},
              {},
              {etc, {start_sequence_table, self, 0x80145EF8}},
              {{state, 3}, {status, 1}, {flags, 2}}},

@@ -121,19 +121,19 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
 }
 
 TEST(TwoVariantObject, Variant0PhaseWorkers) {
-    play({"stage-a", 0x8013036C, {self}, {player_zone, 5}},
+    play({"stage-a", 0x8013036C, {self}, {scratch_1F800207, 5}},
          {
              {"trigger 3",
               {event, 3},
               {},
               {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x801463C4}},
               only({{status, 1}, {state, 1}})},
-             {"zone 1", {player_zone, 1}, {}, {}, only()},
+             {"zone 1", {scratch_1F800207, 1}, {}, {}, only()},
              {"zone left", {}, {}, {}, only({{flags, 2}, {step, 1}})},
              {.name = "counts on from the step read on entry",
               .accesses = {load(step, 0), etc, store(flags, 2), store(step, 1)}},
              {"outside zone 1", {{step, 1}, {event, 3}}, {}, {}, only()},
-             {"zone 1 again", {{step, 1}, {player_zone, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
+             {"zone 1 again", {{step, 1}, {scratch_1F800207, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
          });
     const Values waits{state, {0, 0}};
     play({"stage-a", 0x80130484, {self}, {{ran_out, 255}, {state, {2, 1}}, {progress_933, 1}}},

@@ -32,11 +32,14 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
               {{set_up_gate, self, 12, 75}},
               only({ready, {flags, 2}, {extents, {32, 64, 128, 128}}})},
              {"no such variant", {variant, 8}, {}, {}, only(ready)},
-             {"travel worker", {stepping(0, 0x8012343C), {visible, 1}}, {}, {{0x80122CC0, self}, {update, self}}},
+             {"travel worker",
+              {stepping(0, 0x8012343C), {visible, 1}},
+              {},
+              {{0x80122CC0, self}, {resident_800517F8, self}}},
              {"state-table worker",
               {stepping(7, 0x801234D4), {visible, 1}},
               {},
-              {{0x80123028, self}, {update_scaled, self}}},
+              {{0x80123028, self}, {resident_80051844, self}}},
              {"no such step", {{life, 1}, {variant, 8}}, {}, {}, only()},
              {.name = "foreign step", .given = stepping(3, nowhere), .exit = nowhere},
              {"released", {life, 3}, {}, {{release, self}}},
@@ -93,23 +96,24 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
                            {main_actor_record.u32(0xD0), part1},
                            {mem.s16(0x1F8000C0), {1, 2, 3}}};
     for (const Address start : {behaviour, 0x80123A48u}) {
-        play({.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {update}},
-             {
-                 {"both", {}, {}, {{resident_80077EBC, self}, {place, self, 0, part0, part1, 0}}, only({visible, 1})},
-                 {"one",
-                  {state, 1},
-                  {},
-                  {resident_80077EBC, {place, self, 1, part0, 0, 0x1F8000C0}},
-                  only({{visible, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
-                 {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({visible, 1}), 0},
-             });
+        play(
+            {.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {resident_800517F8}},
+            {
+                {"both", {}, {}, {{resident_80077EBC, self}, {place, self, 0, part0, part1, 0}}, only({visible, 1})},
+                {"one",
+                 {state, 1},
+                 {},
+                 {resident_80077EBC, {place, self, 1, part0, 0, 0x1F8000C0}},
+                 only({{visible, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
+                {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({visible, 1}), 0},
+            });
     }
 }
 
 TEST(EightVariantObject, JumpsAndLands) {
     for (const Address start : {behaviour, 0x80123AE4u}) {
         Machine machine("stage-a");
-        machine.given(stepping(5, 0x8012365C)).ignore({resident_80077EBC, update});
+        machine.given(stepping(5, 0x8012365C)).ignore({resident_80077EBC, resident_800517F8});
         machine.call(start, self);
         EXPECT_THAT(machine, Holds({{x, 14924}, {y, -8945}, {z, 9210}, {self.s16(0x4A), -10240}, {state, 1}}));
         for (int frame = 1; frame < 22; ++frame) machine.call(start, self);
@@ -214,8 +218,8 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
              {"byte +0x47 is 0", running, {}, {{step, self}}, only()},
              {"copies to the table's end",
               {running, {byte_47, 5}, {status, 255}, {tick, 90}},
-              {roll_dice, {16, 15, 7}},
-              {step, {sound, 51, -40, 0}, {second_call, 0, 0, 193, 2}, roll_dice, roll_dice, roll_dice},
+              {resident_rand, {16, 15, 7}},
+              {step, {sound, 51, -40, 0}, {second_call, 0, 0, 193, 2}, resident_rand, resident_rand, resident_rand},
               only({focus(107, -8, 300), {state, 10}})},
              {"90 clears it",
               {running, {byte_47, 90}, {tick, 91}},

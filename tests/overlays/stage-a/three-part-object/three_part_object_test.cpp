@@ -63,7 +63,7 @@ TEST(ThreePartObject, WaitsForThePlayerAndRunsItsSequences) {
              {"swing",
               {{life, 1}, {contact, 1}},
               {resident_8007778C, 1},
-              {resident_8007778C, {colour_stream, 1}, {update_scaled, self}, {0x80124F48, self}},
+              {resident_8007778C, {colour_stream, 1}, {resident_80051844, self}, {0x80124F48, self}},
               only({contact, 0})},
              {"pull",
               {{life, 1}, {sequence, 1}, {contact, 1}},
@@ -120,7 +120,7 @@ TEST(ThreePartObject, BuildsItsParts) {
                 {resident_80051B04, part1, 12, 41},
                 new_part,
                 {resident_80051B04, part2, 12, 42},
-                {settle, self},
+                {resident_8004766C, self},
                 {resident_80048750, self}},
                Values{{self.u8(8), {3, 3}},
                       {self.u8(0x0D), 4},
@@ -170,7 +170,7 @@ TEST(ThreePartObject, Opens) {
                  {"takes the gate",
                   {y, 55},
                   {},
-                  {{resident_8006E1C0, 8}, {aim, self + 0x2C}},
+                  {{resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
                   only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
                  {"arrived 2", {{state, 1}, {arrived, 2}}, {}, {}, only()},
                  {"arrived 7",
@@ -227,7 +227,7 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                  {"pulls",
                   {pulling, {y, -100}},
                   {},
-                  {{settle, main_actor_record}, {resident_80048750, main_actor_record}},
+                  {{resident_8004766C, main_actor_record}, {resident_80048750, main_actor_record}},
                   only({{player_y, -20},
                         {main_actor_record.s32(0x2C), -6144},
                         {main_actor_record.s32(0x34), 10240},
@@ -310,8 +310,8 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                  {"arrived 3", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
                  {"shakes",
                   {{state, 3}, {timer, 1}, {tick, 3}},
-                  {roll_dice, 5},
-                  {roll_dice},
+                  {resident_rand, 5},
+                  {resident_rand},
                   only({{timer, 0}, {part0.s16(0), {-6, 6}}})},
                  {"bursts",
                   {state, 3},
@@ -332,7 +332,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
              });
     }
     play({"stage-q-04", 0x8010B328, {}, {parts, {s1, self}, {v0, 1}}},
-         {{"entered in the shake", {}, {roll_dice, 3}, {roll_dice}, only({part0.s16(0), {6, 6}})}});
+         {{"entered in the shake", {}, {resident_rand, 3}, {resident_rand}, only({part0.s16(0), {6, 6}})}});
 }
 
 TEST(ThreePartObject, StepsItsColourStream) {

@@ -60,16 +60,16 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
           {self},
           {linked, {life, 1}, {visible, 1}, {extents, 423}, {called, 1}, {direction, 1}}},
          {
-             {"step 0", {speed, 100}, {}, {resident_test, {update, self}}, only({{speed, 68}, {called, 0}})},
+             {"step 0", {speed, 100}, {}, {resident_test, {resident_800517F8, self}}, only({{speed, 68}, {called, 0}})},
              {"up to 511",
               {{speed, 768}, {offset, 510}},
               {},
-              {resident_test, update},
+              {resident_test, resident_800517F8},
               only({{speed, 736}, {offset, 511}})},
              {"a new direction",
               {speed, -1},
               {},
-              {resident_test, {sound, 137, 0, 0}, update},
+              {resident_test, {sound, 137, 0, 0}, resident_800517F8},
               only({{speed, 0}, {offset, -1}, {direction, 255}})},
              {.name = "down to -511",
               .given = {{speed, -600}, {offset, -510}},
@@ -105,14 +105,14 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
                {math::cos, 100},
                {math::atan2, 120, 279},
                {math::atan2, -2, 279},
-               update},
+               resident_800517F8},
               only({{part.s16(0), {-2, 120}}, {part.s16(8), {11, -22 - 3072}}})},
              {"cosine 4000", {}, {{math::cos, 4000}}, {etc, {math::atan2, 7, 279}, etc}, {part.s16(2), 7}},
              {"mirrored",
               {main_actor_record.u8(0x147), 1},
               {},
               {resident_test, {math::sin, -100}, {math::cos, -100}, etc}},
-             {"no contact", {contact, 0}, {}, {resident_test, update}, only()},
+             {"no contact", {contact, 0}, {}, {resident_test, resident_800517F8}, only()},
              {"out of view", {}, {resident_test, 0}, {resident_test}},
              {.name = "variant 0", .given = {{life, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
              {.name = "variant 2", .given = {variant, {2, 0}}, .holds = {self.s16(0x60), 448}},
@@ -127,7 +127,7 @@ TEST(SquashActor, SquashesAndRestores) {
              {"contact",
               {},
               {resident_test, 1},
-              {resident_test, {update_scaled, self}},
+              {resident_test, {resident_80051844, self}},
               only({{state, 1}, {value_84, 0}})},
              {"squashing", {{state, 1}, {squash, 1024}}, {}, {resident_test}, only({{squash, 512}, {value_84, 49}})},
              {.name = "squashed",
@@ -151,7 +151,7 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},
               {},
-              {{resident_80077EBC, self}, {update, self}},
+              {{resident_80077EBC, self}, {resident_800517F8, self}},
               only({{state, 1}, {timer, 10}, {contact_byte, 0}, {contact, 0}})},
              {.name = "delay", .given = {{state, 1}, {contact_byte, 1}, {timer, 1}}, .holds = {{state, 1}, {timer, 0}}},
              {.name = "no contact", .given = {state, 1}, .holds = only({state, 0})},
@@ -159,7 +159,11 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
              {"moving",
               {{state, 2}, {speed, -1024}},
               {},
-              {{0x80041A1C, self, 1}, {probe, self, -160, -160}, {0x80041938, self, 0, 20}, resident_80077EBC, update},
+              {{0x80041A1C, self, 1},
+               {probe, self, -160, -160},
+               {0x80041938, self, 0, 20},
+               resident_80077EBC,
+               resident_800517F8},
               only({{speed, -1152}, {self.s16(0x32), 16}})},
              {.name = "stopped",
               .given = {{state, 2}, {speed, -4000}},
@@ -190,7 +194,7 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
                                  {landing, 1, -5, -960, 150},
                                  {landing, 2, -5, -560, -150},
                                  {landing, 2, -5, -960, -150},
-                                 update}));
+                                 resident_800517F8}));
     // Each landing record's terms are read as its arguments stand.
     EXPECT_THAT(machine, Accessed({etc, sound, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x84)),
                                    load(self.s16(0x36)), landing, etc}));
@@ -206,7 +210,7 @@ TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
               {"z 12300", {z, 12300}, {}, {{resident_test, self}}},
               {"1024", {view_heading, 1024}, {}, {{resident_test, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}},
-         {{"drawn", {{life, 1}, {visible, 1}}, {}, {resident_test, {update, self}}}});
+         {{"drawn", {{life, 1}, {visible, 1}}, {}, {resident_test, {resident_800517F8, self}}}});
 }
 
 }  // namespace

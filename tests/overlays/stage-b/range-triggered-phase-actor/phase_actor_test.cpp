@@ -23,7 +23,7 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
              {"phase 0",
               {life, 1},
               {resident_test, 1},
-              {resident_test, {row_upload, 1}, {update_scaled, self}, {0x8012333C, self}}},
+              {resident_test, {row_upload, 1}, {resident_80051844, self}, {0x8012333C, self}}},
              {"phase 1",
               {{life, 1}, {phase, 1}, {contact, 1}},
               {},

@@ -31,16 +31,16 @@ TEST(Lift, Life) {
             {"arrived",
              {state, {1, 3}},
              {arrival, 1},
-             {{arrival, self}, resident_test, update_scaled},
+             {{arrival, self}, resident_test, resident_80051844},
              only({life, {1, 0, 0}})},
             {"activating",
              {{life, 1}, {contact, 1}},
              {},
-             {{resident_80077EBC, self}, {update_scaled, self}},
+             {{resident_80077EBC, self}, {resident_80051844, self}},
              only({{state, 1}, {contact, 0}, {visible, 1}})},
             {.name = "5 written", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {second_scale, 1024}}},
-            {"activating", {life, {1, 1}}, {}, {{activation, self}, resident_80077EBC, update_scaled}},
-            {"the departure ride", {life, {1, 2}}, {}, {{departure, self}, resident_80077EBC, update_scaled}},
+            {"activating", {life, {1, 1}}, {}, {{activation, self}, resident_80077EBC, resident_80051844}},
+            {"the departure ride", {life, {1, 2}}, {}, {{departure, self}, resident_80077EBC, resident_80051844}},
         });
 }
 

@@ -67,7 +67,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
 TEST(VariantActor, OnlyTheSelectedKindIsShown) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
-             {"outside", {visible, 1}, {}, {{resident_test, self}, {update, self}}, only({contact, 0})},
+             {"outside", {visible, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({contact, 0})},
              {"its kind", {entry_flag, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another kind", {entry_flag, {1, 4}}, {}, {}},
              {"released", {life, 3}, {}, {{release, self}}},

@@ -166,12 +166,12 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
              {"start condition lost",
               {{life, {1, 1}}, {start_flags, 7}},
               {},
-              {{resident_80077EBC, self}, {update, self}},
+              {{resident_80077EBC, self}, {resident_800517F8, self}},
               {{state, 0}, {visible, 1}}},
              {"starts",
               {{life, {1, 1}}, {start_flags, 8}, {timer, 1}},
               {},
-              {resident_80077EBC, {resident_8006CBA8, self + 0x2C}, {resident_8006E1C0, 8}, update},
+              {resident_80077EBC, {resident_8006CBA8, self + 0x2C}, {resident_8006E1C0, 8}, resident_800517F8},
               {stage_held(1), {speed, 2560}, {step, 1}}},
          });
 }
@@ -196,7 +196,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
           {self},
           {{life, {1, 1, 1}}, {visible, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
           {},
-          {resident_80077EBC, update}},
+          {resident_80077EBC, resident_800517F8}},
          {
              {"on the floor",
               {mem.u16(0x1F8001A2), 44},
@@ -236,7 +236,7 @@ TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
              {"fall set-up",
               {{view_y, -7000}, {fall_speed, 1024}},
               {resident_test, 1},
-              {resident_8006CBA8, resident_test, update},
+              {resident_8006CBA8, resident_test, resident_800517F8},
               only({{state, 1}, {view_y, -6998}})},
              {"last fall",
               {{state, 1}, {fall_speed, 160}},

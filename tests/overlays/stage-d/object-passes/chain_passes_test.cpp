@@ -11,11 +11,11 @@ const Values chain{
     {mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_record}, {next_record.u8(0), 1}};
 
 Values list_0_case(int type, Address block) {
-    return {chain, listed(actors, {first}), active(first, type), {mem.u32(0x801093C8 + 4 * type), block}};
+    return {chain, listed(list_0, {first}), active(first, type), {mem.u32(0x801093C8 + 4 * type), block}};
 }
 Values list_1_case(int type, Address block) {
     return {chain,
-            listed(objects, {first}),
+            listed(list_1, {first}),
             active(first, type),
             {mem.u32(0x80109488 + 4 * type), block},
             {first.u32(0xC0), part}};

@@ -13,7 +13,7 @@ const Calls last{{pair_pass}, {pairs}, {check_frame_end, actor}};
 
 TEST(BehaviourController, RunsThePassesInOrder) {
     const Values given{{actor.u8(0), 9},
-                       listed(items, {first, second, third}),
+                       listed(list_2, {first, second, third}),
                        active(first, 0),
                        active(second, 7),
                        active(third, 1, 1)};
@@ -41,11 +41,11 @@ TEST(BehaviourController, RunsThePassesInOrder) {
               {},
               {step, settle, first_pass, second_pass, tail, last}},
              {"a state of the table may skip the main actor passes",
-              {{actor.u8(0), 2}, {mem.u32(0x80109620 + 8), 0x80113CDC}, {mem.u8(items.count), 0}},
+              {{actor.u8(0), 2}, {mem.u32(0x80109620 + 8), 0x80113CDC}, {mem.u8(list_2.count), 0}},
               {},
               {step, tail, last}},
              {"or only the first",
-              {{actor.u8(0), 7}, {mem.u32(0x80109620 + 28), 0x80113CC0}, {mem.u8(items.count), 0}},
+              {{actor.u8(0), 7}, {mem.u32(0x80109620 + 28), 0x80113CC0}, {mem.u8(list_2.count), 0}},
               {},
               {step, second_pass, tail, last}},
          });
@@ -85,7 +85,7 @@ TEST(BehaviourController, EachListTwoTypeTakesItsWayToTheCall) {
     };
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
-        machine.given({{actor.u8(0), 8}, listed(items, {first}), active(first, path.type, path.variant)});
+        machine.given({{actor.u8(0), 8}, listed(list_2, {first}), active(first, path.type, path.variant)});
         machine.call(controller);
         EXPECT_EQ(machine.count(list_2_pass), 1u) << path.name;
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;

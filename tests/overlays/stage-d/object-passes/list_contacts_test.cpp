@@ -11,7 +11,7 @@ constexpr Place contact_object = mem.u32(0x1F800080), contact_code = mover.u8(0x
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
 Values handler_case(int type, Address block) {
-    return {listed(objects_b, {first, second}),
+    return {listed(list_1b, {first, second}),
             active(first, type),
             active(second, 0),
             {mem.u32(0x80109640 + 4 * type), block},
@@ -68,7 +68,7 @@ TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
     play({"stage-d-05", list_b_pass, {mover}, {handler_case(0, 0x80114088), {contact_object, third}}},
          {
              {"no handler", {}, {}, {}, {left, 0}, third},
-             {"an empty list", {mem.u8(objects_b.count), 0}, {}, {}, {left, 0}, third},
+             {"an empty list", {mem.u8(list_1b.count), 0}, {}, {}, {left, 0}, third},
          });
 }
 
@@ -125,11 +125,11 @@ TEST(GripContacts, TheMarkersAsRoutines) {
 TEST(ReachSearch, FindsOneObjectWithinReach) {
     constexpr Address reach = 0x8002300C, search = 0x80111128;
     constexpr Record actor{0x800E7E80};
-    const Values given{listed(actors_b, {first}),
+    const Values given{listed(list_0b, {first}),
                        active(first, 6),
                        {first.u8(0xC), 9},
                        {first.s16(0x80), 10},
-                       listed(objects_b, {second, third}),
+                       listed(list_1b, {second, third}),
                        active(second, 16),
                        active(third, 50),
                        {second.s16(0x80), 10},

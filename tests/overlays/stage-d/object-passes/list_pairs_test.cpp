@@ -14,48 +14,45 @@ const Values reacting{{mover.u8(0), {3, 0, 3, 0, 2, 0, 0}}, {mover.u8(0x2B), 0x2
 
 TEST(ListPairs, List0MeetsList1ByType) {
     const Values given{
-        listed(actors, {mover}), listed(objects, {first, second}), active(mover, 3),         active(first, 2),
-        active(second, 4),       pair_case(2, 0x80112D48),         pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
+        listed(list_0, {mover}), listed(list_1, {first, second}), active(mover, 3),         active(first, 2),
+        active(second, 4),       pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
         {angle, 0x1230}};
-    play({"stage-d-05", pair_pass, {}, given},
-         {
-             {.name = "each object its handler",
-              .calls = {{obstacle_test, mover, first, part, 1}, {0x80134DE8, mover, second}},
-              .holds = {{outer_left, 0}, {left, 0}},
-              // s7 is saved before the counts are read, the others after
-              .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
-                           save(ra), save(fp), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0),
-                           store(outer_left), etc}},
-             {"a contact with a waiting object starts the reaction",
-              {first.u8(0x5F), 1},
-              {obstacle_test, 1},
-              {obstacle_test},
-              reacting},
-             {"a contact with another ends the walk only",
-              {},
-              {obstacle_test, 1},
-              {obstacle_test},
-              {{mover.u8(0), 1}, {mover.u8(4), 0}}},
-             {"an object of another type tests without a4",
-              {mover.u8(2), 5},
-              {},
-              {{obstacle_test, mover, first, part, 0}, etc}},
-             {"skipped in list 0", {mover.u8(0), 9}, {}, {}},
-             {"skipped as state 2", {mover.u8(0), 2}, {}, {}},
-             {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
-             {"no handler above type 16", {first.u8(2), 17}, {}, {{0x80134DE8}}},
-             {"an empty list 1 walks nothing, but the count is set",
-              {mem.u8(objects.count), 0},
-              {},
-              {},
-              {outer_left, 1}},
-             {"the guard reads two bytes", {mem.u16(objects.count), 0x100}, {}, {}, {outer_left, 0}},
-         });
+    play(
+        {"stage-d-05", pair_pass, {}, given},
+        {
+            {.name = "each object its handler",
+             .calls = {{obstacle_test, mover, first, part, 1}, {0x80134DE8, mover, second}},
+             .holds = {{outer_left, 0}, {left, 0}},
+             // s7 is saved before the counts are read, the others after
+             .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
+                          save(ra), save(fp), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0),
+                          store(outer_left), etc}},
+            {"a contact with a waiting object starts the reaction",
+             {first.u8(0x5F), 1},
+             {obstacle_test, 1},
+             {obstacle_test},
+             reacting},
+            {"a contact with another ends the walk only",
+             {},
+             {obstacle_test, 1},
+             {obstacle_test},
+             {{mover.u8(0), 1}, {mover.u8(4), 0}}},
+            {"an object of another type tests without a4",
+             {mover.u8(2), 5},
+             {},
+             {{obstacle_test, mover, first, part, 0}, etc}},
+            {"skipped in list 0", {mover.u8(0), 9}, {}, {}},
+            {"skipped as state 2", {mover.u8(0), 2}, {}, {}},
+            {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
+            {"no handler above type 16", {first.u8(2), 17}, {}, {{0x80134DE8}}},
+            {"an empty list 1 walks nothing, but the count is set", {mem.u8(list_1.count), 0}, {}, {}, {outer_left, 1}},
+            {"the guard reads two bytes", {mem.u16(list_1.count), 0x100}, {}, {}, {outer_left, 0}},
+        });
 }
 
 TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
     const Values given{
-        listed(actors, {mover}), listed(objects, {first, second}), active(mover, 3),          active(first, 1),
+        listed(list_0, {mover}), listed(list_1, {first, second}),  active(mover, 3),          active(first, 1),
         active(second, 1),       {first.u32(0xC0), {part, third}}, {second.u32(0xC0), fourth}};
     const Values one_part = pair_case(1, 0x80112D28), two_parts = pair_case(1, 0x80112DAC);
     play({"stage-d-05", pair_pass, {}, given},
@@ -79,8 +76,8 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
 
 TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
     constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
-    const Values given{listed(actors, {mover}),
-                       listed(objects, {first}),
+    const Values given{listed(list_0, {mover}),
+                       listed(list_1, {first}),
                        active(mover, 3),
                        active(first, 9),
                        pair_case(9, 0x80112DF8),
@@ -130,10 +127,10 @@ TEST(ListPairs, TwoFacesOfAListObject) {
 
 TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
     constexpr Place copied = mover.u8(0x5F);
-    const Values given{listed(objects, {first, second}),
+    const Values given{listed(list_1, {first, second}),
                        active(first, 0),
                        active(second, 3),
-                       listed(actors, {third}),
+                       listed(list_0, {third}),
                        active(third, 8),
                        {first.u32(0xC8), {part, fourth}},
                        {first.u8(0x5E), 9}};
@@ -155,12 +152,12 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
               {face_test, {face_test, mover, first, fourth, 0}, {call_2423C, mover, second}, call_2423C},
               {copied, 0}},
              {"list 0 passes only its type-8 objects", {third.u8(2), 7}, {}, {face_test, call_2423C}},
-             {"empty list 1", {mem.u8(objects.count), 0}, {}, {{call_2423C, mover, third}}},
+             {"empty list 1", {mem.u8(list_1.count), 0}, {}, {{call_2423C, mover, third}}},
          });
 }
 
 TEST(ListPairs, PairsWithinList0) {
-    const Values given{listed(actors, {mover, first, second}), active(mover, 8), active(first, 3), active(second, 7)};
+    const Values given{listed(list_0, {mover, first, second}), active(mover, 8), active(first, 3), active(second, 7)};
     play({"stage-d-05", pairs, {}, given},
          {
              {"the type 3 or 7 object comes first",
@@ -175,7 +172,7 @@ TEST(ListPairs, PairsWithinList0) {
              {"a pair of 3 and 7 neither", {mover.u8(2), 3}, {}, {}},
              {"an object in state 7 takes no part", {first.u8(0), 7}, {}, {{resident_80023A04, second, mover, 0}}},
              {"nor one in state 2", {mover.u8(0), 2}, {}, {}},
-             {"one object", listed(actors, {mover}), {}, {}, {outer_left, 1}},
+             {"one object", listed(list_0, {mover}), {}, {}, {outer_left, 1}},
          });
 }
 
@@ -196,7 +193,7 @@ TEST(ListPairs, PairsPassTheTypeTreeOnTheirWay) {
     };
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
-        machine.given({listed(actors, {mover, first}), active(mover, path.first), active(first, path.second)});
+        machine.given({listed(list_0, {mover, first}), active(mover, path.first), active(first, path.second)});
         machine.call(pairs);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }

@@ -9,10 +9,10 @@ constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, classify = 
 constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
-    return {listed(actors, {first}), active(first, type), {mem.u32(0x801090E0 + 4 * (type - 3)), block}};
+    return {listed(list_0, {first}), active(first, type), {mem.u32(0x801090E0 + 4 * (type - 3)), block}};
 }
 Values second_case(int type, Address block) {
-    return {listed(objects, {first}),
+    return {listed(list_1, {first}),
             active(first, type),
             {mem.u32(0x80109230 + 4 * type), block},
             {first.u32(0xC0), {part, second, third, record(5)}}};

@@ -13,7 +13,7 @@ constexpr Place chain_head = mem.u32(0x800F2738), held = actor.u32(0x158);
 /// The kind of `first` leads to the word `target`.
 Values kind_to(int kind, Address target) { return {{first.u8(2), kind}, {mem.u32(table + 4 * (kind - 0x0C)), target}}; }
 
-const Values scene{{chain_head, chain}, {chain.u8(0), 1},          listed(objects, {first}),
+const Values scene{{chain_head, chain}, {chain.u8(0), 1},          listed(list_1, {first}),
                    {first.u8(0), 1},    {first.u32(0xC0), anchor}, {first.u32(0xC4), other_part}};
 
 TEST(StageEChainSecondList, TheKindPicksTheHandler) {
@@ -36,9 +36,9 @@ TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
     const Values kind_1 = kind_to(0x0C, 0x8010FE40);
     play({"stage-e-05", pass, {}, scene + kind_1},
          {
-             {"an empty list touches nothing", {mem.s16(objects.count), 0}, {}, {}, only()},
+             {"an empty list touches nothing", {mem.s16(list_1.count), 0}, {}, {}, only()},
              {"a zero count with a high byte still clears the cursor",
-              {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}, {left, 5}},
+              {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}, {left, 5}},
               {},
               {},
               only({left, 0})},

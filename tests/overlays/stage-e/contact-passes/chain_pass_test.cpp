@@ -9,7 +9,7 @@ constexpr Place chain_head = mem.u32(0x800F2738);
 constexpr Record chain = mover, later = third;
 
 Values chain_case(int kind, Address block) {
-    return {listed(actors, {first}),
+    return {listed(list_0, {first}),
             active(first, kind),
             {mem.u32(0x80109458 + 4 * kind), block},
             {chain_head, chain},
@@ -31,7 +31,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
              {"a record already marked is passed over", {chain.u8(0x2B), 1}, {}, {}},
              {"and so is one that takes no part", {chain.u8(0), 2}, {}, {}},
              {"no chain", {chain_head, 0}, {}, {}},
-             {"no first list", {mem.u16(actors.count), 0}, {}, {}},
+             {"no first list", {mem.u16(list_0.count), 0}, {}, {}},
              {"no case from kind 0x1F", {first.u8(2), 0x1F}, {}, {}},
          });
     play({"stage-e-01",
@@ -56,7 +56,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {response, 0x80},
               {touch, {response, chain, first, 0, 0}, touch, response},
               {chain.u8(0x2B), 2}},
-             {"an empty list still visits the chain", {mem.u16(actors.count), 0x100}, {}, {}, {left, 0}},
+             {"an empty list still visits the chain", {mem.u16(list_0.count), 0x100}, {}, {}, {left, 0}},
          });
     play({"stage-e-01", chain_pass, {}, chain_case(5, 0x8010F9EC), {touch, 1}},
          {

@@ -9,8 +9,8 @@ constexpr Address pair_pass = 0x8010F240, plain_meeting = 0x800241FC, other_meet
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
 
 TEST(ListPairs, EachRecordMeetsEveryObject) {
-    const Values given{listed(actors, {mover, first}),
-                       listed(objects, {second, third}),
+    const Values given{listed(list_0, {mover, first}),
+                       listed(list_1, {second, third}),
                        active(mover, 1),
                        active(first, 0),
                        active(second, 0x0C),
@@ -32,10 +32,10 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
               .given = {mover.u8(0), 2},
               .calls = {plain_meeting, bar},
               // each walk loads its entry before it counts down; the flags are read once
-              .accesses = {etc, load(actors.entries.u32(0)), load(outer_left), store(outer_left, 1), load(mover.u8(2)),
-                           load(mover.u8(0)), load(outer_left), load(actors.entries.u32(4)), load(outer_left),
-                           store(outer_left, 0), load(first.u8(2)), load(first.u8(0)), load(mem.u32(objects.pointer)),
-                           load(mem.u8(objects.count)), store(left, 2), load(objects.entries.u32(0)), load(left),
+              .accesses = {etc, load(list_0.entries.u32(0)), load(outer_left), store(outer_left, 1), load(mover.u8(2)),
+                           load(mover.u8(0)), load(outer_left), load(list_0.entries.u32(4)), load(outer_left),
+                           store(outer_left, 0), load(first.u8(2)), load(first.u8(0)), load(mem.u32(list_1.pointer)),
+                           load(mem.u8(list_1.count)), store(left, 2), load(list_1.entries.u32(0)), load(left),
                            store(left, 1), etc}},
              {"or passed over", {mover.u8(0), 9}, {}, {plain_meeting, bar}},
              {"a handler may end the inner walk",
@@ -48,11 +48,11 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
               {},
               {}},
              {"an empty second list meets nothing, the count still set",
-              {mem.u16(objects.count), 0},
+              {mem.u16(list_1.count), 0},
               {},
               {},
               {outer_left, 2}},
-             {"its count alone empty", {mem.u16(objects.count), 0x100}, {}, {}, {outer_left, 0}},
+             {"its count alone empty", {mem.u16(list_1.count), 0x100}, {}, {}, {outer_left, 0}},
          });
     play({"stage-e-01",
           pair_pass,

@@ -12,14 +12,14 @@ constexpr Address anchor_cylinder = 0x8010C008, margined_cylinder = 0x8010DBEC, 
 constexpr Place surface = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
-    return {listed(objects, {first}),
+    return {listed(list_1, {first}),
             active(first, kind),
             {mem.u32(0x801092F0 + 4 * (kind - 0x0C)), block},
             {first.u32(0xC0), part},
             {first.u32(0xC4), second}};
 }
 Values first_case(int kind, Address block) {
-    return {listed(actors, {first}), active(first, kind), {mem.u32(0x80109190 + 4 * kind), block}};
+    return {listed(list_0, {first}), active(first, kind), {mem.u32(0x80109190 + 4 * kind), block}};
 }
 
 TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
@@ -50,13 +50,13 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
              {"inactive entries are passed over", {first.u8(0), 2}, {}, {}, {left, 0}},
              {"no case below kind 0x0C", {first.u8(2), 0x0B}, {}, {}},
              {"nor above 0x65", {first.u8(2), 0x66}, {}, {}},
-             {"an empty list still sets the cursor", {{mem.u8(objects.count), 0}, {left, 9}}, {}, {}, {left, 0}},
+             {"an empty list still sets the cursor", {{mem.u8(list_1.count), 0}, {left, 9}}, {}, {}, {left, 0}},
          });
     play(
         {"stage-e-01",
          second_pass,
          {actor},
-         {listed(objects, {first, second}),
+         {listed(list_1, {first, second}),
           active(first, 0x0C),
           active(second, 0x0C),
           {mem.u32(0x801092F0), 0x8010F720}}},
@@ -107,7 +107,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
              {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
              {"the last kind", {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}}, {}, {in_mode}},
              {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
-             {"an empty list", {{mem.u8(actors.count), 0}, {v0, 7}}, {}, {}, {{left, 0}, {v0, 0}}},
+             {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{left, 0}, {v0, 0}}},
              {"the last count read is left in v0", {}, {in_mode, 5}, {in_mode}, {v0, 0}},
          });
 }

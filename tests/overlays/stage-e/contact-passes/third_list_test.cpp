@@ -9,7 +9,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
           third_list_pass,
           {mover},
-          {listed(items_b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
+          {listed(list_2b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
          {
              {"selector 1 with answer 2 takes the record out",
               {},
@@ -39,7 +39,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               1},
              {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {left, 0}, 0},
              {"none asks", {{second.u8(2), 2}, {third.u8(0), 0}}, {}, {etc}, {}, 0},
-             {"an empty list", {{mem.u8(items_b.count), 0}, {left, 9}}, {}, {}, {left, 0}, 0},
+             {"an empty list", {{mem.u8(list_2b.count), 0}, {left, 9}}, {}, {}, {left, 0}, 0},
          });
 }
 

@@ -14,10 +14,10 @@ const Calls tail{{shared_step}, {chain_first}, {chain_second}};
 const Calls last{{pair_pass}, {closing, actor}};
 
 TEST(StageEModeMachine, RunsThePhasesInOrder) {
-    const Values given{{actor.u8(0), 9},    listed(items, {first, second, third, part}),
+    const Values given{{actor.u8(0), 9},    listed(list_2, {first, second, third, part}),
                        active(first, 0),    active(second, 4),
                        active(third, 1, 1), active(part, 1, 0)};
-    const Values none_listed{mem.u8(items.count), 0};
+    const Values none_listed{mem.u8(list_2.count), 0};
     play({"stage-e-05", machine, {}, given},
          {
              {"every phase, and the records of kinds 0, 4 and 1 with variant 1",
@@ -48,8 +48,8 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
               .holds = {outer_left, 0},
               // the cursor is stored back before each entry is loaded
               .accesses = {etc, store(outer_left, 4), load(outer_left), store(outer_left, 3),
-                           load(items.entries.u32(0)), load(first.u8(0)), load(outer_left), load(outer_left),
-                           store(outer_left, 2), load(items.entries.u32(4)), etc}},
+                           load(list_2.entries.u32(0)), load(first.u8(0)), load(outer_left), load(outer_left),
+                           store(outer_left, 2), load(list_2.entries.u32(4)), etc}},
              {"an empty list still writes the cursor",
               {{outer_left, 7}, none_listed},
               {},
@@ -77,7 +77,7 @@ TEST(StageEModeMachine, AForeignTableWordLeavesTheRunToTheHost) {
 
 TEST(StageEModeMachine, ACalleeThatClearsTheCursorEndsTheWalk) {
     Machine m("stage-e-05");
-    m.given({{actor.u8(0), 9}, listed(items, {first, second}), active(first, 0), active(second, 0)})
+    m.given({{actor.u8(0), 9}, listed(list_2, {first, second}), active(first, 0), active(second, 0)})
         .answer(record_pass, [](Machine& m) {
             m.set(outer_left, 0);
             return 0;

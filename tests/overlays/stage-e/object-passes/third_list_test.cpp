@@ -6,7 +6,7 @@ namespace {
 constexpr Address pass = 0x80110CB8, record_pass = 0x8010EFBC;
 
 TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedVariantOn) {
-    const Values given{listed(items, {first, second, third, part}), active(first, 0), active(second, 4),
+    const Values given{listed(list_2, {first, second, third, part}), active(first, 0), active(second, 4),
                        active(third, 1, 1), active(part, 1, 0)};
     play({"stage-e-02", pass, {}, given},
          {
@@ -20,7 +20,7 @@ TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedVariantOn) {
               {},
               {},
               only({outer_left, 0})},
-             {"empty", {{mem.u8(items.count), 0}, {outer_left, 7}}, {}, {}, only({outer_left, 0})},
+             {"empty", {{mem.u8(list_2.count), 0}, {outer_left, 7}}, {}, {}, only({outer_left, 0})},
              {"a callee that ends the walk",
               {},
               {{record_pass, sets({outer_left, 0})}},

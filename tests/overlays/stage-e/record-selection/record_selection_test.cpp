@@ -17,7 +17,7 @@ const Values kind_16_written{
 const Values gate_written{{gate, 2}, {actor.u8(4), 4}, {pad, 0}, {input, 0}};
 
 TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
-    const Values given = reaches + listed(objects_b, {first, second}) + active(first, 0x17) + active(second, 0x16)
+    const Values given = reaches + listed(list_1b, {first, second}) + active(first, 0x17) + active(second, 0x16)
                          + Values{{first.u32(0xC0), anchor}, {second.u8(0xBF), 1}, {selected, 0x1234}, {left, 9}};
     play(
         {"stage-e-05", pass, {actor}, given, {resident_80024BD8, 1}},
@@ -37,7 +37,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
              // the list and its count are read before the registers are saved
              .accesses = {load(mem.u32(0x1F80014C)), load(mem.u8(0x1F800152)), save(s0), save(s1), save(s2), save(s3),
                           save(s4), save(s5), save(s6), save(ra), store(left, 2), load(left), store(left, 1),
-                          load(objects_b.entries.u32(0)), etc}},  // the cursor stored back before the entry is loaded
+                          load(list_1b.entries.u32(0)), etc}},  // the cursor stored back before the entry is loaded
             {"a variant above 10 makes the gate writes",
              {first.u8(3), 11},
              {},
@@ -75,7 +75,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
              only({left, 0}),
              0x1234},
             {"and an inactive one", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {}, only({left, 0}), 0x1234},
-            {"an empty list answers what the word held", {mem.u8(objects_b.count), 0}, {}, {}, only({left, 0}), 0x1234},
+            {"an empty list answers what the word held", {mem.u8(list_1b.count), 0}, {}, {}, only({left, 0}), 0x1234},
             {"the distance wraps",
              {{first.u16(0x80), 8}, {actor.u16(0x80), 2}},
              {},

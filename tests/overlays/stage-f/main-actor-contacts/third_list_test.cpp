@@ -49,9 +49,9 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
 
 TEST(ThirdList, FlagsAndKindsChooseTheContact) {
     const Values listed_records =
-        listed(items, {first, second, third, part, mover}) + Values{{first.u8(0), {1, 0, 2}}, {second.u8(0), {1, 0, 5}},
-                                                                    {third.u8(0), {5, 0, 5}}, {part.u8(0), {5, 0, 4}},
-                                                                    {mover.u8(0), {1, 0, 6}}, {actor.s16(0x16E), 1}};
+        listed(list_2, {first, second, third, part, mover})
+        + Values{{first.u8(0), {1, 0, 2}}, {second.u8(0), {1, 0, 5}}, {third.u8(0), {5, 0, 5}},
+                 {part.u8(0), {5, 0, 4}},  {mover.u8(0), {1, 0, 6}},  {actor.s16(0x16E), 1}};
     play({"stage-f-01", walk, {actor}, listed_records},
          {
              {"each by its kind",
@@ -67,8 +67,8 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
 }
 
 TEST(ThirdList, CountsTheWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", walk, {actor}, listed(items, {first}) + Values{{actor.s16(0x16E), 1}}},
-         {{.name = "the first entry", .accesses = {etc, counted_walk(items), etc}}});
+    play({"stage-f-01", walk, {actor}, listed(list_2, {first}) + Values{{actor.s16(0x16E), 1}}},
+         {{.name = "the first entry", .accesses = {etc, counted_walk(list_2), etc}}});
 }
 
 TEST(PushApart, MovesTheFirstRecordOutToTheTouchingDistance) {

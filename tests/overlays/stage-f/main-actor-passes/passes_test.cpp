@@ -11,7 +11,7 @@ constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
 TEST(FirstList, ByClassThenKind) {
     const Values records =
-        listed(actors, {first, second, third, part})
+        listed(list_0, {first, second, third, part})
         + Values{active(first, 84), {first.u8(0x0C), 9}, active(second, 8), active(third, 84), active(part, 7)};
     play({"stage-f-01", first_list, {actor}, records},
          {
@@ -21,14 +21,14 @@ TEST(FirstList, ByClassThenKind) {
               {{category_9, actor, first}, {used, actor, second}, {touch, actor, third}},
               {left, 0}},
              {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {touch}},
-             {"an empty list", {mem.u8(actors.count), 0}, {}, {}, {left, 0}},
+             {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, {left, 0}},
              {"ended by a handler", {}, {category_9, sets({left, 0})}, {category_9}},
          });
 }
 
 TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
     const Values slide =
-        listed(actors, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
+        listed(list_0, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
                                          {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
     play({"stage-f-01", first_list, {actor}, slide, {{math::cos, 2048}, {math::sin, 4096}}},
          {
@@ -42,22 +42,22 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
 }
 
 TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
-    play({"stage-f-01", first_list, {actor}, listed(actors, {first})},
-         {{.name = "the first list", .accesses = {counted_walk(actors), etc}}});
-    play({"stage-f-01", second_list, {actor}, listed(objects, {first})},
+    play({"stage-f-01", first_list, {actor}, listed(list_0, {first})},
+         {{.name = "the first list", .accesses = {counted_walk(list_0), etc}}});
+    play({"stage-f-01", second_list, {actor}, listed(list_1, {first})},
          {{.name = "the second list",
-           .accesses = {load(mem.u32(objects.pointer)), load(mem.u8(objects.count)), store(left), load(left),
-                        load(objects.entries.u32(0)), store(left), etc}}});
+           .accesses = {load(mem.u32(list_1.pointer)), load(mem.u8(list_1.count)), store(left), load(left),
+                        load(list_1.entries.u32(0)), store(left), etc}}});
     // The search reads the count before it clears the record found, and stores it after.
-    play({"stage-f-01", search, {}, listed(actors_b, {first})},
+    play({"stage-f-01", search, {}, listed(list_0b, {first})},
          {{.name = "the search",
-           .accesses = {load(mem.u32(actors_b.pointer)), load(mem.u8(actors_b.count)), store(found, 0), store(left),
-                        load(left), store(left), load(actors_b.entries.u32(0)), etc}}});
+           .accesses = {load(mem.u32(list_0b.pointer)), load(mem.u8(list_0b.count)), store(found, 0), store(left),
+                        load(left), store(left), load(list_0b.entries.u32(0)), etc}}});
 }
 
 TEST(SecondList, TheKindTableChoosesTheHandler) {
     // Kind 9 takes the first word, 103 the last; the words name handler blocks.
-    const Values records = listed(objects, {first, second, third, part})
+    const Values records = listed(list_1, {first, second, third, part})
                            + Values{active(first, 9),  active(second, 103), active(third, 8),
                                     active(part, 104), {table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
     play({"stage-f-01", second_list, {actor}, records},
@@ -66,14 +66,14 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
              {"a word that only goes on", {table, 0x8010C910}, {}, {{platform, actor, second}}},
              {"the others", {table, 0x8010C7B0}, {}, {{push_apart, actor, first}, platform}},
              {"inactive", {first.u8(0), 0}, {}, {platform}},
-             {"an empty list", {mem.u8(objects.count), 0}, {}, {}, {left, 0}},
+             {"an empty list", {mem.u8(list_1.count), 0}, {}, {}, {left, 0}},
              {"ended by a handler", {}, {held, sets({left, 0})}, {held}},
          });
 }
 
 TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
     // Every block that a table word may name but the inline one, with the routine that it hands the pair to.
-    play({"stage-f-01", second_list, {actor}, listed(objects, {first}) + active(first, 9)},
+    play({"stage-f-01", second_list, {actor}, listed(list_1, {first}) + active(first, 9)},
          {
              {"0x8010C788", {table, 0x8010C788}, {}, {{0x8010B944, actor, first}}},
              {"0x8010C79C", {table, 0x8010C79C}, {}, {{0x80020868, actor, first}}},
@@ -91,7 +91,7 @@ TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
 
 TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
     // Reach 20 + 200 = 220 in the plane; 320 above and the actor's height 100 below.
-    const Values near = listed(objects, {first})
+    const Values near = listed(list_1, {first})
                         + Values{active(first, 9),
                                  {table, 0x8010C850},
                                  {actor.s16(0x80), 20},
@@ -116,8 +116,8 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
     play({"stage-f-01",
           0x8010C910,
           {},
-          listed(objects, {first})
-              + Values{active(first, 9), {table, 0x8010C788}, {left, 1}, {s1, actor}, {s2, objects.entries}}},
+          listed(list_1, {first})
+              + Values{active(first, 9), {table, 0x8010C788}, {left, 1}, {s1, actor}, {s2, list_1.entries}}},
          {
              {"goes on with the next entry", {}, {}, {{held, actor, first}}, {left, 0}},
              {"or returns", {left, 0}, {}, {}},
@@ -126,7 +126,7 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
 
 TEST(Search, TheFirstTouchingCandidate) {
     const Values lists =
-        listed(actors_b, {first, second, third}) + listed(objects_b, {part})
+        listed(list_0b, {first, second, third}) + listed(list_1b, {part})
         + Values{active(first, 23),     {first.u8(0x0C), 9},    active(second, 205), {second.u8(0x0C), 9},
                  active(third, 205),    {third.u8(0x0C), 9},    active(part, 50),    {found, 5},
                  {first.s16(0x80), 10}, {second.s16(0x80), 20}, {part.s16(0x80), 40}};
@@ -158,7 +158,7 @@ TEST(Search, TheFirstTouchingCandidate) {
               part},
              {"none", {}, {}, {radius_test, radius_test, radius_test, radius_test}, {found, 0}, 0},
              {"both lists empty",
-              {{mem.u8(actors_b.count), 0}, {mem.u8(objects_b.count), 0}},
+              {{mem.u8(list_0b.count), 0}, {mem.u8(list_1b.count), 0}},
               {},
               {},
               only({{found, 0}}),

@@ -10,7 +10,7 @@ constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x
 
 TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
     const Values lists =
-        listed(objects, {first, second, third, part, extra}) + listed(actors, {first, second, third, part, extra})
+        listed(list_1, {first, second, third, part, extra}) + listed(list_0, {first, second, third, part, extra})
         + Values{active(first, 14), active(second, 50), active(third, 74), active(part, 76), active(extra, 15)};
     play({"stage-f-01", dispatch, {object}, lists},
          {
@@ -33,13 +33,13 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
 }
 
 TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", dispatch, {object}, listed(objects, {first}) + listed(actors, {second})},
+    play({"stage-f-01", dispatch, {object}, listed(list_1, {first}) + listed(list_0, {second})},
          {{.name = "both walks",
-           .accesses = {counted_walk(objects), load(first.u8(0)), load(left), counted_walk(actors), etc}}});
+           .accesses = {counted_walk(list_1), load(first.u8(0)), load(left), counted_walk(list_0), etc}}});
 }
 
 TEST(ObjectDispatch, TheFirstListByClass) {
-    const Values lists = listed(actors, {first, second, third, part, extra})
+    const Values lists = listed(list_0, {first, second, third, part, extra})
                          + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
                                   active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
                                   active(extra, 76), {extra.u8(0x0C), 2}};
@@ -59,7 +59,7 @@ TEST(ObjectDispatch, TheFirstListByClass) {
              {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
              {},
              {{obstacle, object, part}}},
-            {"both lists empty", {{mem.u8(actors.count), 0}, {left, 7}}, {}, {}, {left, 0}},
+            {"both lists empty", {{mem.u8(list_0.count), 0}, {left, 7}}, {}, {}, {left, 0}},
         });
 }
 
@@ -198,7 +198,7 @@ TEST(Catch, AReadyCatcherTakesARecordWithinReach) {
 
 TEST(Placement, AtTheFirstObstacleThatReportsContact) {
     const Values obstacles =
-        listed(actors_b, {second, third, part})
+        listed(list_0b, {second, third, part})
         + Values{active(second, 1),       {second.u8(0x0C), 9}, active(third, 1),      {third.u8(0x0C), 9},
                  active(part, 1),         {part.u8(0x0C), 9},   {first.s16(0x80), 20}, {third.s16(0x80), 30},
                  {third.s16(0x2E), 1000}, {angle, 0x1234}};
@@ -213,13 +213,13 @@ TEST(Placement, AtTheFirstObstacleThatReportsContact) {
               .calls = {},
               .result = 0},
              {.name = "none touches", .answers = {touch, 0}, .calls = {touch, touch, touch}, .result = 0},
-             {.name = "an empty list", .given = {mem.u8(actors_b.count), 0}, .calls = {}, .result = 0},
+             {.name = "an empty list", .given = {mem.u8(list_0b.count), 0}, .calls = {}, .result = 0},
          });
 }
 
 TEST(Placement, CountsTheWalkDownBeforeItTakesAnObstacle) {
-    play({"stage-f-01", placement, {first}, listed(actors_b, {second})},
-         {{.name = "the first obstacle", .result = 0, .accesses = {counted_walk(actors_b), etc}}});
+    play({"stage-f-01", placement, {first}, listed(list_0b, {second})},
+         {{.name = "the first obstacle", .result = 0, .accesses = {counted_walk(list_0b), etc}}});
 }
 
 }  // namespace

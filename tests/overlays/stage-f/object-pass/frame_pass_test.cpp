@@ -32,9 +32,9 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
 }
 
 TEST(ObjectPass, StageObjectsOfThreeKindsMeetTheLists) {
-    const Values objects = listed(items, {first, second, third, part})
-                           + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1)};
-    play({"stage-f-01", pass, {}, chain + objects + Values{{state, 3}}},
+    const Values given_lists = listed(list_2, {first, second, third, part})
+                               + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1)};
+    play({"stage-f-01", pass, {}, chain + given_lists + Values{{state, 3}}},
          {
              {"kinds 0, 4 and 5",
               {},
@@ -46,13 +46,13 @@ TEST(ObjectPass, StageObjectsOfThreeKindsMeetTheLists) {
               {},
               {object, [](Machine& m) { m.set(outer_left, 0); }},
               {prepare, {object, first}}},
-             {"an empty list", {{mem.u8(items.count), 0}, {outer_left, 9}}, {}, {prepare}, {outer_left, 0}},
+             {"an empty list", {{mem.u8(list_2.count), 0}, {outer_left, 9}}, {}, {prepare}, {outer_left, 0}},
          });
 }
 
 TEST(ObjectPass, CountsTheWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", pass, {}, chain + listed(items, {first}) + Values{{state, 3}, active(first, 0)}},
-         {{.name = "the first entry", .accesses = {etc, counted_walk(items, outer_left), etc}}});
+    play({"stage-f-01", pass, {}, chain + listed(list_2, {first}) + Values{{state, 3}, active(first, 0)}},
+         {{.name = "the first entry", .accesses = {etc, counted_walk(list_2, outer_left), etc}}});
 }
 
 TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {

@@ -36,7 +36,7 @@ TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
 TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
     // The third list: kind 3 and kind 5 are met, kind 6 is not, and a flag byte of 3 is not exactly 1. The first
     // list: the engaged category whatever its kind, kind 8, and kind 8 that is not active.
-    const Values lists = listed(items, {first, second, third, part}) + listed(actors, {fourth, fifth, sixth})
+    const Values lists = listed(list_2, {first, second, third, part}) + listed(list_0, {fourth, fifth, sixth})
                          + Values{active(first, 3),  active(second, 5),    active(third, 6),  {part.u8(0), {3, 0, 0}},
                                   {fourth.u8(0), 1}, {fourth.u8(0x0C), 9}, {fourth.u8(2), 8}, {fifth.u8(0), 3},
                                   {fifth.u8(2), 8},  {sixth.u8(2), 8},     {state, 0}};
@@ -62,17 +62,17 @@ TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
     const auto takes = [](ListPlace list, Place cursor) {
         return Accesses{store(cursor, 1), load(list.entries.u32(0)), load(cursor, 1), store(cursor, 0)};
     };
-    const Values lists = listed(items, {first}) + listed(actors, {fourth}) + Values{state, 0};
+    const Values lists = listed(list_2, {first}) + listed(list_0, {fourth}) + Values{state, 0};
     play({"stage-g-01", dispatch, {}, states + lists},
          {{.name = "the three walks",
-           .accesses = {etc, takes(items, left), etc, takes(actors, left), etc, takes(items, outer_left), etc}}});
+           .accesses = {etc, takes(list_2, left), etc, takes(list_0, left), etc, takes(list_2, outer_left), etc}}});
 }
 
 TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
-    const Values objects =
-        listed(items, {first, second, third, part, fourth})
+    const Values given_lists =
+        listed(list_2, {first, second, third, part, fourth})
         + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1), active(fourth, 6), {state, 8}};
-    play({"stage-g-01", dispatch, {}, states + objects},
+    play({"stage-g-01", dispatch, {}, states + given_lists},
          {
              {"kinds 0, 4 and 5", {}, {}, {prepare, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
              {"left out whatever the kind",
@@ -80,7 +80,7 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
               {},
               {prepare, {object_pass, first}, {object_pass, third}}},
              {"a routine that lengthens the walk",
-              {mem.u8(items.count), 1},
+              {mem.u8(list_2.count), 1},
               {object_pass,
                [](Machine& m) {
                    if (m[a0] == first) m.set(outer_left, 2);
@@ -177,17 +177,17 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
 }
 
 TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
-    const Accesses takes{store(left, 1), load(items.entries.u32(0)), load(left, 1), store(left, 0)};
-    play({"stage-g-01", third_pass, {mover}, listed(items, {first}) + Values{mover.s16(0x16E), 1}},
+    const Accesses takes{store(left, 1), load(list_2.entries.u32(0)), load(left, 1), store(left, 0)};
+    play({"stage-g-01", third_pass, {mover}, listed(list_2, {first}) + Values{mover.s16(0x16E), 1}},
          {{.name = "the third list", .accesses = {etc, takes, load(first.u8(0)), etc}}});
-    const Accesses first_takes{store(left, 1), load(actors.entries.u32(0)), load(left, 1), store(left, 0)};
-    play({"stage-g-01", first_pass, {mover}, listed(actors, {first})},
+    const Accesses first_takes{store(left, 1), load(list_0.entries.u32(0)), load(left, 1), store(left, 0)};
+    play({"stage-g-01", first_pass, {mover}, listed(list_0, {first})},
          {{.name = "the first list", .accesses = {etc, first_takes, load(first.u8(0)), etc}}});
 }
 
 TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
     const Values lists =
-        listed(items, {first, second, third, part})
+        listed(list_2, {first, second, third, part})
         + Values{active(first, 4), active(second, 5), active(third, 7), {part.u8(0), {5, 0, 5}}, {mover.s16(0x16E), 1}};
     play({"stage-g-01 stage-g-08", third_pass, {mover}, lists},
          {
@@ -200,10 +200,10 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
              {"count_16E at 0", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, 4}, {}, {}, only(), 4},
              {"status bit 0x200", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
-             {"an empty list", {{mem.u8(items.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
+             {"an empty list", {{mem.u8(list_2.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
          });
     // The pass over the first list, which the record's own step leaves without the second list.
-    const Values first_list = listed(actors, {first, second, third})
+    const Values first_list = listed(list_0, {first, second, third})
                               + Values{{first.u8(0), 1}, {first.u8(0x0C), 9}, active(second, 8), {third.u8(2), 8}};
     play({"stage-g-01 stage-g-08", first_pass, {mover}, first_list},
          {
@@ -213,7 +213,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {{engaged, mover, first}, {placed, mover, second}},
               {left, 0},
               0},
-             {"an empty list", {mem.u8(actors.count), 0}, {}, {}, only(), 0},
+             {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, only(), 0},
          });
 }
 

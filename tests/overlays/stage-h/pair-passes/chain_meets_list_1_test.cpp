@@ -13,7 +13,7 @@ const Values chain{
 
 Values listed_kinds() {
     return {chain,
-            listed(objects, {first, second, third, part}),
+            listed(list_1, {first, second, third, part}),
             active(first, 7),
             active(second, 18),
             active(third, 23),
@@ -54,7 +54,7 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
 }
 
 TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
-    const Values lone_met{chain, listed(objects, {third}), active(third, 23), {third.u32(0xC0), anchor_3}};
+    const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), anchor_3}};
     play(
         {"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
         {

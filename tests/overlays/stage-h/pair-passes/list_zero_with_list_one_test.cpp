@@ -14,7 +14,7 @@ Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags,
 
 TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
     // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 106.
-    const Values lists = listed(actors, {outer, other_outer}) + listed(objects, {inner, later}) + kinds(inner, 1, 23)
+    const Values lists = listed(list_0, {outer, other_outer}) + listed(list_1, {inner, later}) + kinds(inner, 1, 23)
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}} + kinds(outer, 4, 106)
                          + kinds(other_outer, 1, 5);
     const Calls both{{part_contact, outer, inner, reference},
@@ -46,8 +46,7 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
 }
 
 TEST(StageHListPairs, TheCountsGateTheWalks) {
-    const Values lists =
-        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 106) + kinds(inner, 1, 23);
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 106) + kinds(inner, 1, 23);
     play({"stage-h-01", pair_pass, {}, lists},
          {
              // list 1's count is read as a half first: the byte after it counts, but only for that test
@@ -62,7 +61,7 @@ TEST(StageHListPairs, TheCountsGateTheWalks) {
 
 TEST(StageHListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
     // The outer record stays in hand when finished: a second kind-24 record finds it not ready, kind 23 still meets it.
-    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, other_outer}) + kinds(outer, 4, 106)
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 106)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
     play({"stage-h-01", pair_pass, {}, lists},
          {

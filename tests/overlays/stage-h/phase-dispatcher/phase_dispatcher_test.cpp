@@ -16,7 +16,7 @@ const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, fo
 const Calls pairs{chain_zero, chain_lists, lists_pass};
 
 TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
-    const Values lists = table + listed(actors, {zero}) + listed(objects, {one}) + active(zero, 106) + active(one, 18);
+    const Values lists = table + listed(list_0, {zero}) + listed(list_1, {one}) + active(zero, 106) + active(one, 18);
     const Calls list_one{{resident_met, actor, one}},
         full = Calls{{full_prepare, actor}, {kind_106_reaction, actor, zero}} + list_one;
     play({"stage-h-01", dispatch, {}, lists},
@@ -32,7 +32,7 @@ TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
 
 TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
     const Record seventh = third, cylinder_part = part, cylinder_other = record(5);
-    const Values lists = table + listed(objects, {one, seventh, cylinder_part, cylinder_other, record(7), record(8)})
+    const Values lists = table + listed(list_1, {one, seventh, cylinder_part, cylinder_other, record(7), record(8)})
                          + active(one, 18) + active(seventh, 7) + active(cylinder_part, 23) + active(cylinder_other, 23)
                          + active(record(7), 19) + Values{{record(8).u8(0), {0, 0, 18}}}
                          + Values{{seventh.u32(0xC0), part_of},
@@ -57,13 +57,13 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
                   {},
                   {swing, [](Machine& m) { m.set(left, 0); }},
                   before + Calls{resident_met, swing} + pairs},
-                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + pairs, {{left, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
              });
     }
 }
 
 TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
-    const Values lists = table + listed(actors, {zero, one, third}) + active(zero, 211) + active(one, 106)
+    const Values lists = table + listed(list_0, {zero, one, third}) + active(zero, 211) + active(one, 106)
                          + active(third, 107) + Values{{phase, 1}, {facing, 0x0FFF}};
     const Calls before{prepare, full_prepare};
     play({"stage-h-01", dispatch, {}, lists},
@@ -108,7 +108,7 @@ TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase)
 
 TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
     // Entered through the table by the host, with the dispatcher's frame and registers.
-    const Values frame_open = listed(actors, {zero}) + active(zero, 106) + listed(objects, {one}) + active(one, 18)
+    const Values frame_open = listed(list_0, {zero}) + active(zero, 106) + listed(list_1, {one}) + active(one, 18)
                               + Values{{s1, actor}, {stack.u32(0x20), 0x80109000}};
     play({"stage-h-01", 0x8010A908, {}, frame_open},
          {{.name = "list 1's pass",

@@ -61,7 +61,7 @@ const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1}, {mover.u8(0x15C
 const Values kind_23_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
 
 TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
-    const Values list{listed(objects_b, {part, second, third, first}),
+    const Values list{listed(list_1b, {part, second, third, first}),
                       active(part, 8),
                       active(second, 7),
                       active(third, 23),

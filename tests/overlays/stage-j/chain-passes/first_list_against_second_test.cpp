@@ -10,7 +10,7 @@ Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags,
 
 TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
     // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 101.
-    const Values lists = listed(actors, {outer, other_outer}) + listed(objects, {inner, later}) + kinds(inner, 1, 23)
+    const Values lists = listed(list_0, {outer, other_outer}) + listed(list_1, {inner, later}) + kinds(inner, 1, 23)
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), link}} + kinds(outer, 4, 101)
                          + kinds(other_outer, 1, 5);
     const Calls both{
@@ -47,8 +47,7 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
 }
 
 TEST(StageJListPairs, TheCountsGateTheWalks) {
-    const Values lists =
-        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 101) + kinds(inner, 1, 23);
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 101) + kinds(inner, 1, 23);
     play({"stage-j-01", pair_pass, {}, lists},
          {
              // the second list's count is read as a half first: the byte after it counts, but only for that test
@@ -63,7 +62,7 @@ TEST(StageJListPairs, TheCountsGateTheWalks) {
 
 TEST(StageJListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
     // The outer record stays in hand when finished: a second kind-24 record finds it not ready, kind 23 still meets it.
-    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, other_outer}) + kinds(outer, 4, 101)
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 101)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
     play({"stage-j-01", pair_pass, {}, lists},
          {

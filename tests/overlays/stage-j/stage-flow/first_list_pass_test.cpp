@@ -11,8 +11,8 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
     const Record inactive = third, other = part;
     // What the pass keeps in its saved registers, as a call finds them.
     const Argument kept = with(
-        {{s0, first}, {s1, actor}, {s2, actors.entries + 4}, {s3, 0x1F800000}, {s4, 0x1F800000}, {s5, 0x800BF870}});
-    const Values lists = listed(actors, {first, second, inactive, other}) + active(first, 73) + active(second, 75)
+        {{s0, first}, {s1, actor}, {s2, list_0.entries + 4}, {s3, 0x1F800000}, {s4, 0x1F800000}, {s5, 0x800BF870}});
+    const Values lists = listed(list_0, {first, second, inactive, other}) + active(first, 73) + active(second, 75)
                          + Values{{inactive.u8(0), {0, 0, 75}}} + active(other, 101)
                          + Values{{angle, 0x1234}, {event, 0x77}};
     play({"stage-j-01", first_pass, {actor}, lists},
@@ -43,7 +43,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {{touch, actor, first}, report, touch, {report_contact, actor, second, 1, 0}, reacting},
               {{event, 0x23}}},
              {"a handler that ends the pass", {}, {touch, [](Machine& m) { m.set(left, 0); }}, {touch}},
-             {"a count of 0", {mem.u8(actors.count), 0}, {}, {}, only({{left, 0}})},
+             {"a count of 0", {mem.u8(list_0.count), 0}, {}, {}, only({{left, 0}})},
          });
 }
 
@@ -53,7 +53,7 @@ TEST(StageJFirstListPass, OtherKindsAreCountedAndLeftAlone) {
         play({"stage-j-01",
               first_pass,
               {actor},
-              listed(actors, {first, second}) + active(first, kind) + active(second, 101)},
+              listed(list_0, {first, second}) + active(first, kind) + active(second, 101)},
              {{"another kind", {}, {}, {{reacting, actor, second}}, only({{left, 0}})}});
     }
 }

@@ -14,9 +14,9 @@ const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, fo
 const Calls tail{chain_first, chain_second, lists_pass, {request, actor}};
 
 TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
-    const Values lists = table + listed(objects, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference}};
+    const Values lists = table + listed(list_1, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference}};
     const Calls second_list{
-        {margined, actor, first, reference, with({{s0, objects.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
+        {margined, actor, first, reference, with({{s0, list_1.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
         full = Calls{{full_prepare, actor}, {first_pass, actor}} + second_list;
     play({"stage-j-01", update, {}, lists},
          {
@@ -31,7 +31,7 @@ TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
 
 TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
     const Record anchored = second, other = third, inactive = record(8), unlisted_kind = record(9);
-    const Values lists = table + listed(objects, {first, anchored, other, inactive, unlisted_kind}) + active(first, 19)
+    const Values lists = table + listed(list_1, {first, anchored, other, inactive, unlisted_kind}) + active(first, 19)
                          + active(anchored, 23) + active(other, 23) + active(unlisted_kind, 18)
                          + Values{{inactive.u8(0), {0, 0, 19}},
                                   {first.u32(0xC0), {part_of, reference}},
@@ -56,18 +56,18 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
                   {margined, [](Machine& m) { m.set(left, 0); }},
                   before + Calls{margined} + tail},
                  {"a contact that leaves a count goes on past the list's end",
-                  {objects.entries.u32(20), {first}},
+                  {list_1.entries.u32(20), {first}},
                   {resident_cylinder, [](Machine& m) { m.set(left, 3); }},
                   before + met + Calls{margined} + tail,
                   {{left, 0}}},
-                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + tail, {{left, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + tail, {{left, 0}}},
              });
     }
 }
 
 TEST(StageJPhaseDispatcher, TheEntriesRunTheirSequence) {
     // Entered by the host through the phase table, with the frame open and s1 = the main actor.
-    const Values frame_open = listed(objects, {first}) + active(first, 19)
+    const Values frame_open = listed(list_1, {first}) + active(first, 19)
                               + Values{{first.u32(0xC4), reference}, {s1, actor}, {stack.u32(0x1C), 0x80109000}};
     const Calls second_list{{margined, actor, first, reference}};
     play({"stage-j-01", 0x8010A678, {}, frame_open},

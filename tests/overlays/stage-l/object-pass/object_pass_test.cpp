@@ -23,7 +23,7 @@ Calls second_walk(Record object, bool solid_kind) {
 }
 
 TEST(StageLObjectPass, ThePhaseChoosesTheWalks) {
-    const Values lists = table + listed(objects, {first, second}) + active(first, 18) + active(second, 72);
+    const Values lists = table + listed(list_1, {first, second}) + active(first, 18) + active(second, 72);
     const Calls before{{prepare, actor, with({{ra, 0x8010A1F8}})}};
     const Calls full =
         Calls{{full_prepare, actor, with({{ra, 0x8010A2DC}})}, {contact_pass, actor, with({{ra, 0x8010A2E4}})}}
@@ -48,7 +48,7 @@ TEST(StageLObjectPass, ThePhaseChoosesTheWalks) {
 
 TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
     const Record fourth = record(6), fifth = record(7);
-    const Values lists = table + listed(objects, {first, second, third, fourth, fifth}) + active(first, 72)
+    const Values lists = table + listed(list_1, {first, second, third, fourth, fifth}) + active(first, 72)
                          + Values{{second.u8(0), {2, 0, 18}}} + active(third, 5) + active(fourth, 18)
                          + active(fifth, 73);
     for (int case_phase : {0, 1}) {
@@ -73,14 +73,14 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
                  {"while it holds nothing", {held, 1}, {}, before + Calls{solid, resident_contact} + handlers},
                  {"not while it holds a record", {held, 2}, {}, before + handlers, {{left, 0x55}}},
                  {"nor with the top bit set", {held, 0x80000000}, {}, before + handlers, {{left, 0x55}}},
-                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + handlers, {{left, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + handlers, {{left, 0}}},
              });
     }
 }
 
 TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
     constexpr Address back = 0x80109000;
-    const Values frame_open = listed(objects, {first}) + active(first, 18) + Values{{s1, actor}, {stack.u32(28), back}};
+    const Values frame_open = listed(list_1, {first}) + active(first, 18) + Values{{s1, actor}, {stack.u32(28), back}};
     play({"stage-l-01", 0x8010A228, {}, frame_open},
          {
              {.name = "the walk", .calls = first_walk(first, false) + handlers, .exit = back},
@@ -93,7 +93,7 @@ TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
 }
 
 TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
-    const Values lists = listed(objects, {first, second, third}) + active(first, 18) + active(second, 72)
+    const Values lists = listed(list_1, {first, second, third}) + active(first, 18) + active(second, 72)
                          + Values{{third.u8(0), {0, 0, 72}}};
     play({"stage-l-01", walk, {other}, lists},
          {
@@ -104,7 +104,7 @@ TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
                {solid, other, second, with({{ra, 0x8010A634}})}},
               {{left, 0}}},
              {"whatever the main actor holds", {held, 2}, {}, {resident_contact, solid}},
-             {"a count of 0", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+             {"a count of 0", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
          });
 }
 

@@ -15,7 +15,7 @@ const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, fo
 const Calls pairs{chain_zero, chain_one, lists_pass};
 
 TEST(StageMPhaseDispatcher, ThePhaseChoosesTheWalks) {
-    const Values lists = table + listed(actors, {first}) + active(first, 102) + listed(objects, {second})
+    const Values lists = table + listed(list_0, {first}) + active(first, 102) + listed(list_1, {second})
                          + active(second, 8) + Values{{second.u32(0xC0), pose}};
     const Calls list_one{{plank, actor, second, pose}},
         full = Calls{{full_prepare, actor}, {kind_102, actor, first}} + list_one;
@@ -34,7 +34,7 @@ TEST(StageMPhaseDispatcher, ThePhaseChoosesTheWalks) {
 
 TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
     const Record fourth = record(7), fifth = record(8), sixth = record(9);
-    const Values lists = table + Values{{phase, 1}} + listed(actors, {first, second, third, fourth, fifth, sixth})
+    const Values lists = table + Values{{phase, 1}} + listed(list_0, {first, second, third, fourth, fifth, sixth})
                          + active(first, 85) + active(second, 79) + active(third, 102) + active(fourth, 86)
                          + active(fifth, 78) + Values{{sixth.u8(0), {2, 0, 85}}};
     const Calls before{prepare, full_prepare};
@@ -49,12 +49,12 @@ TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
               {},
               {kind_79, [](Machine& m) { m.set(left, 0); }},
               before + Calls{kind_85, kind_79} + pairs},
-             {"a count of 0", {mem.u8(actors.count), 0}, {}, before + pairs, {{left, 0}}},
+             {"a count of 0", {mem.u8(list_0.count), 0}, {}, before + pairs, {{left, 0}}},
          });
 }
 
 TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
-    const Values lists = table + listed(objects, {first, second, third}) + active(first, 8) + active(second, 9)
+    const Values lists = table + listed(list_1, {first, second, third}) + active(first, 8) + active(second, 9)
                          + Values{{third.u8(0), {0, 0, 8}}, {first.u32(0xC0), pose}};
     // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
     for (int case_phase : {0, 1}) {
@@ -69,7 +69,7 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItHoldsNothing) {
                  {"while it holds nothing", {held, 1}, {}, before + Calls{plank} + pairs},
                  {"not while it holds a record", {held, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
                  {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + pairs},
-                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + pairs, {{left, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
              });
     }
 }
@@ -102,9 +102,9 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
 TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
     // Entered by the host with the dispatcher's frame and registers.
     constexpr Address back = 0x80109000;
-    const Values frame_open = listed(actors, {first}) + active(first, 85) + listed(objects, {second, third})
+    const Values frame_open = listed(list_0, {first}) + active(first, 85) + listed(list_1, {second, third})
                               + active(second, 8) + active(third, 8) + Values{{s1, actor}, {stack.u32(0x20), back}};
-    const Values mid_walk{{v0, 2}, {a1, second}, {s0, objects.entries}, {s2, 0x1F800000}, {s3, 8}, {left, 2}};
+    const Values mid_walk{{v0, 2}, {a1, second}, {s0, list_1.entries}, {s2, 0x1F800000}, {s3, 8}, {left, 2}};
     play({"stage-m-01", 0x8010B180, {}, frame_open},
          {
              {.name = "list 1's walk", .calls = Calls{plank, plank} + pairs, .exit = back},

@@ -15,7 +15,7 @@ const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, fo
 const Calls closing{chain_first, chain_second, record_pairs};
 
 TEST(StageOContactDispatcher, TheStateChoosesThePath) {
-    const Values lists = table + listed(objects, {first}) + active(first, 18);
+    const Values lists = table + listed(list_1, {first}) + active(first, 18);
     const Calls second_list{{resident_met, actor, first}};
     const Calls full = Calls{{full_prepare, actor}, {first_list_pass, actor}} + second_list;
     play({"stage-o-02", dispatch, {}, lists},
@@ -37,7 +37,7 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
     // One record of each type that meets the main actor, between types that call nothing.
     const Record slab = third, solid = record(5), part = record(7), resident = record(8), other = record(9);
     const Values lists =
-        table + listed(objects, {first, other, second, slab, solid, part, resident, record(20), record(21), record(22)})
+        table + listed(list_1, {first, other, second, slab, solid, part, resident, record(20), record(21), record(22)})
         + active(first, 17) + active(second, 18) + active(slab, 8) + active(solid, 1) + active(part, 71)
         + active(other, 0) + active(resident, 9) + Values{{record(20).u8(0), {0xFE, 0, 17}}} + active(record(21), 72)
         + active(record(22), 2)
@@ -64,10 +64,10 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                   {resident_met, [](Machine& m) { m.set(left, 0); }},
                   before + Calls{cylinder, resident_met} + closing},
                  {"a routine that lengthens it",
-                  {mem.u8(objects.count), 1},
+                  {mem.u8(list_1.count), 1},
                   {cylinder, [](Machine& m) { m.set(left, 2); }},
                   before + Calls{cylinder, resident_met} + closing},
-                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + closing, {{left, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + closing, {{left, 0}}},
                  {"type 18 is not given its link word",
                   {second.u32(0xC0), link + 0x400},
                   {resident_met, [](Machine& m) { EXPECT_NE(m[a2], link + 0x400); }},
@@ -101,7 +101,7 @@ TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
 
 TEST(StageOContactDispatcher, TheEntriesGoOnWhereTheyStand) {
     // Entered by the host with the dispatcher's frame open and its registers set.
-    const Values frame_open = listed(objects, {first}) + active(first, 18)
+    const Values frame_open = listed(list_1, {first}) + active(first, 18)
                               + Values{{s1, actor}, {s2, 0x1F800000}, {stack.u32(0x1C), 0x80109000}};
     play({"stage-o-02", 0x8010B6D0, {}, frame_open},
          {

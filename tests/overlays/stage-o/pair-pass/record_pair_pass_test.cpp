@@ -15,7 +15,7 @@ Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags,
 
 TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
     // One inner record, far out of reach, against one outer record; each row sets the two types.
-    const Values lists = listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 8)
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 8)
                          + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 3000}};
     auto types = [](int outer_type, int inner_type) {
         return Values{{outer.u8(2), outer_type}, {inner.u8(2), inner_type}};
@@ -39,7 +39,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
 }
 
 TEST(StageORecordPairs, EveryOuterRecordThatTakesPartMeetsEveryActiveInnerOne) {
-    const Values lists = listed(actors, {outer, other_outer, last}) + listed(objects, {inner, later})
+    const Values lists = listed(list_0, {outer, other_outer, last}) + listed(list_1, {inner, later})
                          + kinds(outer, 4, 103) + kinds(other_outer, 1, 103) + kinds(last, 0, 103)
                          + kinds(inner, 1, 100) + kinds(later, 1, 100);
     play({"stage-o-02", pair_pass, {}, lists},
@@ -73,25 +73,25 @@ TEST(StageORecordPairs, EveryOuterRecordThatTakesPartMeetsEveryActiveInnerOne) {
 
 TEST(StageORecordPairs, TheCountsGateThePass) {
     const Values lists =
-        listed(actors, {outer, other_outer}) + listed(objects, {inner}) + kinds(outer, 2, 103) + kinds(inner, 1, 100);
+        listed(list_0, {outer, other_outer}) + listed(list_1, {inner}) + kinds(outer, 2, 103) + kinds(inner, 1, 100);
     play({"stage-o-02", pair_pass, {}, lists},
          {
              // the second list's count is first read together with the byte after it
-             {.name = "no second list", .given = {mem.u8(objects.count), 0}, .calls = {}, .stores = {{outer_left, 2}}},
+             {.name = "no second list", .given = {mem.u8(list_1.count), 0}, .calls = {}, .stores = {{outer_left, 2}}},
              {.name = "only the byte after its count",
-              .given = {mem.u8(objects.count), {0, 1}},
+              .given = {mem.u8(list_1.count), {0, 1}},
               .calls = {},
               .stores = {{outer_left, 2}, {outer_left, 1}, {outer_left, 0}, {left, 0}}},
-             {.name = "no first list", .given = {mem.u8(actors.count), 0}, .calls = {}, .stores = {{outer_left, 0}}},
+             {.name = "no first list", .given = {mem.u8(list_0.count), 0}, .calls = {}, .stores = {{outer_left, 0}}},
              {.name = "a passed-over record leaves the inner cursor alone",
-              .given = {{mem.u8(actors.count), 1}, {left, 9}},
+              .given = {{mem.u8(list_0.count), 1}, {left, 9}},
               .calls = {},
               .stores = {{outer_left, 1}, {outer_left, 0}}},
          });
 }
 
 TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
-    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, last}) + kinds(outer, 4, 103)
+    const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, last}) + kinds(outer, 4, 103)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(last, 1, 100);
     play({"stage-o-02", pair_pass, {}, lists},
          {
@@ -114,7 +114,7 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
 TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
     // Reaches of 30 and 20; the outer record's extent terms give a window of 30 above the link's point.
     const Values scene =
-        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 17)
+        listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 88) + kinds(inner, 1, 17)
         + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 100},  {outer.s16(0x36), -40}, {link.s16(0x2C), 70},
                  {link.s16(0x34), 0},     {outer.s16(0x32), 1000}, {link.s16(0x30), 1000}, {outer.s16(0x80), 30},
                  {inner.s16(0x80), 20},   {inner.u16(0x84), 10},   {outer.s16(0x86), 40},  {outer.u16(0x84), 20},

@@ -18,10 +18,10 @@ constexpr Record object(int n) { return record(16 + n); }
 
 /// The second list, whose objects are active and of these kinds.
 Values listed_kinds(std::initializer_list<int> kinds) {
-    Values values{{mem.u32(objects.pointer), objects.entries}, {mem.u8(objects.count), kinds.size()}};
+    Values values{{mem.u32(list_1.pointer), list_1.entries}, {mem.u8(list_1.count), kinds.size()}};
     int n = 0;
     for (int kind : kinds) {
-        values += Values{{objects.entries.u32(4 * n), object(n)}} + active(object(n), kind);
+        values += Values{{list_1.entries.u32(4 * n), object(n)}} + active(object(n), kind);
         ++n;
     }
     return values;
@@ -76,7 +76,7 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
                  {.name = "a routine that ends the walk",
                   .answers = {meet_18, [](Machine& m) { m.set(left, 0); }},
                   .calls = {meet_12, meet_14_15, meet_14_15, meet_18}},
-                 {.name = "an empty list", .given = {mem.u8(objects.count), 0}, .calls = {}, .stores = {{left, 0}}},
+                 {.name = "an empty list", .given = {mem.u8(list_1.count), 0}, .calls = {}, .stores = {{left, 0}}},
              });
     }
 }
@@ -147,9 +147,9 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                    placement_contact},
                   only({left, 0})},
                  {"no chain", {chain_head, 0}, {}, {}, only()},
-                 {"no counts", {mem.u16(objects.count), 0}, {}, {}, only()},
+                 {"no counts", {mem.u16(list_1.count), 0}, {}, {}, only()},
                  {.name = "only the other list counts",
-                  .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}},
+                  .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
                   .calls = {},
                   .stores = {{left, 0}, {left, 0}}},
              });

@@ -32,8 +32,8 @@ Calls kind_calls(std::initializer_list<Record> records, bool second) {
 }
 
 TEST(StageRObjectPass, TheStateChoosesTheWalks) {
-    const Values given = step_table + kind_tables + listed(objects, {first}) + active(first, 12)
-                         + listed(actors, {second}) + active(second, 8);
+    const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
+                         + listed(list_0, {second}) + active(second, 8);
     const Calls first_walk = kind_calls({first}, false);
     const Calls contact_walks =
         Calls{{full_prepare, actor, with({{ra, 0x801097F8}})}, {contact, actor, second, with({{ra, 0x8010987C}})}}
@@ -64,7 +64,7 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
     const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
     // Kinds 11 and 32 lie outside the tables, which hold no word for them; an inactive record is counted through.
     const Values given = step_table + kind_tables
-                         + listed(objects, {first, part, second, third, fourth, fifth, sixth, seventh})
+                         + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh})
                          + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
                          + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
     for (const bool second_walk : {false, true}) {
@@ -81,7 +81,7 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
                   {},
                   {by_kind[0], [](Machine& m) { m.set(left, 2); }},
                   before + Calls{by_kind[0], by_kind[1]} + pairings},
-                 {"an empty list", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
+                 {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
              });
     }
 }
@@ -90,7 +90,7 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
 Calls contact_calls(Record by, Address first_back, Address second_back, Address side_test_at = side_test) {
     return {{side_test_at, by, first, with({{ra, first_back}})}, {contact, by, second, with({{ra, second_back}})}};
 }
-const Values contact_lists = listed(actors, {first, second, third, part}) + active(first, 8)
+const Values contact_lists = listed(list_0, {first, second, third, part}) + active(first, 8)
                              + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                              + active(part, 7);
 
@@ -112,7 +112,7 @@ TEST(StageRObjectPass, TheContactWalkSendsCategory9ToTheSideTest) {
     play({"stage-r", 0x80109C7C, {other}, contact_lists},
          {
              {"for the actor given", {}, {}, contact_calls(other, 0x80109CF4, 0x80109D14), {{left, 0}}},
-             {"an empty list", {{mem.u8(actors.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+             {"an empty list", {{mem.u8(list_0.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
          });
     // Stages S, T and U hold it with their own side tests.
     play({"stage-s-01", 0x80109E70, {other}, contact_lists},
@@ -131,7 +131,7 @@ const Values chain = {{chain_head, chain_one},
                       active(chain_one, 0),
                       active(chain_two, 0),
                       {chain_three.u8(0), 3},
-                      listed(actors, {first, second}),
+                      listed(list_0, {first, second}),
                       active(first, 8),
                       active(second, 9)};
 
@@ -139,7 +139,7 @@ Calls chain_calls(Address back) {
     return {{meet_chain, chain_one, first, 256, with({{ra, back}})}, {meet_chain, chain_three, first, 256}};
 }
 
-const Values gate_off{{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 0}, {chain_head, 0xBAD00000}};
+const Values gate_off{{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}};
 
 TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
     play({"stage-r", pass, {}, step_table + chain + Values{state, 2}},
@@ -151,7 +151,7 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
              {"an inactive one", {chain_one.u8(0), 2}, {}, Calls{prepare, before_pairs, meet_chain, 0x801095A0, etc}},
              // The count byte alone is 0: the chain is walked, and each walk of the list ends at once.
              {"an empty list behind a nonzero gate",
-              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 1}},
+              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
               {},
               frame_step + pairings},
              // A chain record outside guest memory would fail the run if it were read.
@@ -185,7 +185,7 @@ TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
 }
 
 TEST(StageRObjectPass, TheStandAloneKindWalkHasItsOwnTable) {
-    const Values given = listed(objects, {first, second}) + active(first, 31) + active(second, 12)
+    const Values given = listed(list_1, {first, second}) + active(first, 31) + active(second, 12)
                          + Values{{mem.u32(0x80109060), 0x80109DE8}, {mem.u32(0x80109060 + 4 * 19), 0x80109E08}};
     const Record other = record(8);
     play({"stage-r", 0x80109D40, {other}, given},
@@ -202,7 +202,7 @@ TEST(StageRObjectPass, TheStandAloneKindWalkHasItsOwnTable) {
 TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
     constexpr Address back = 0x80109000;
     const Values frame_open =
-        kind_tables + listed(objects, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
+        kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
     play({"stage-r", 0x80109710, {}, frame_open},
          {
              {.name = "the first kind walk", .calls = kind_calls({first}, false) + pairings, .exit = back},
@@ -212,7 +212,7 @@ TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
               .start = 0x801097F0},
              {.name = "the pairings", .calls = pairings, .exit = back, .start = 0x80109968},
              {.name = "the table's block without a call",
-              .given = Values{{s0, objects.entries + 4}, {a1, first}, {left, 0}},
+              .given = Values{{s0, list_1.entries + 4}, {a1, first}, {left, 0}},
               .calls = pairings,
               .exit = back,
               .start = 0x801097D4},

@@ -74,7 +74,7 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
     const Record o1 = record(5), o2 = record(6), o3 = record(7), o4 = record(8);
     const Record i1 = record(9), i2 = record(16), i3 = record(17), i4 = record(18);
     // An outer record takes part whatever its bit 0; the value 2 and bit 3 keep it out.
-    const Values given = listed(actors, {o1, o2, o3, o4}) + listed(objects, {i1, i2, i3, i4})
+    const Values given = listed(list_0, {o1, o2, o3, o4}) + listed(list_1, {i1, i2, i3, i4})
                          + Values{{o1.u8(0), 0}, {o2.u8(0), 2}, {o3.u8(0), 9}, {o4.u8(0), 3}} + active(i1, 12)
                          + active(i2, 31) + Values{{i3.u8(0), {0, 0, 12}}} + active(i4, 13);
     const Calls o1_meets{{meet, o1, i1, with({{ra, 0x80109550}})}, {meet, o1, i2}};
@@ -88,15 +88,15 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
              {"a routine that ends the outer walk", {}, {meet, [](Machine& m) { m.set(outer_left, 0); }}, o1_meets},
              // The gate is descriptor 2's count with the byte after it.
              {.name = "no second list",
-              .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 0}},
+              .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}},
               .calls = {},
               .holds = only({outer_left, 4})},
              {"an empty second list behind a nonzero gate",
-              {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}},
+              {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
               {},
               {},
               only({{outer_left, 0}, {left, 0}})},
-             {"no first list", {mem.u8(actors.count), 0}, {}, {}, only({outer_left, 0})},
+             {"no first list", {mem.u8(list_0.count), 0}, {}, {}, only({outer_left, 0})},
          });
 }
 
@@ -129,7 +129,7 @@ const Values chain{{mem.u32(0x800F2738), record(20)},
                    active(record(20), 0),
                    active(record(21), 0),
                    active(record(22), 0),
-                   listed(objects, {first, second, third, part}),
+                   listed(list_1, {first, second, third, part}),
                    active(first, 12),
                    active(second, 18),
                    active(third, 31),
@@ -147,7 +147,7 @@ TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
              {"an inactive one", {record(20).u8(0), 2}, {}, {twelve, eighteen}},
              // A head outside guest memory would fail the run if it were read.
              {"no second list",
-              {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 0}, {mem.u32(0x800F2738), 0xBAD00000}},
+              {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}, {mem.u32(0x800F2738), 0xBAD00000}},
               {},
               {},
               only()},
@@ -157,7 +157,7 @@ TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
 // Stage S holds the two at its own addresses.
 TEST(StageRPairWorkers, StageSHoldsTheSameWorkers) {
     play({"stage-s-01", 0x8010978C, {}, chain}, {{"the chain", {}, {}, {etc}, {{left, 0}}}});
-    play({"stage-s-03", 0x8010959C, {}, listed(actors, {record(5)}) + listed(objects, {first}) + active(first, 31)},
+    play({"stage-s-03", 0x8010959C, {}, listed(list_0, {record(5)}) + listed(list_1, {first}) + active(first, 31)},
          {{"the lists", {}, {}, {{meet, record(5), first, with({{ra, 0x80109690}})}}}});
 }
 

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 TEST(StageSCursorRunDown, TheCursorRunsDownOverTheSecondListsSecondPart) {
-    const Place count = mem.u8(objects_b.count), word = mem.u32(0x1F800080);
+    const Place count = mem.u8(list_1b.count), word = mem.u32(0x1F800080);
     const Rows rows{
         {.name = "three",
          .given = {count, 3},

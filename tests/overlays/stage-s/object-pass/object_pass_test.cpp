@@ -34,8 +34,8 @@ Calls kind_calls(std::initializer_list<Record> records, bool table_b) {
 }
 
 TEST(StageSObjectPass, TheStateChoosesTheWalks) {
-    const Values given = step_table + kind_tables + listed(objects, {first}) + active(first, 12)
-                         + listed(actors, {second}) + active(second, 8);
+    const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
+                         + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = kind_calls({first}, false);
     const Calls walks_b =
         Calls{{full_prepare, actor, with({{ra, 0x801099E4}})}, {contact, actor, second, with({{ra, 0x80109A68}})}}
@@ -67,7 +67,7 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
     const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
     // An inactive record and kinds 11 and 32 are passed over, but each counts the cursor down.
     const Values given = step_table + kind_tables
-                         + listed(objects, {first, part, second, third, fourth, fifth, sixth, seventh})
+                         + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh})
                          + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
                          + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
     for (const bool table_b : {false, true}) {
@@ -84,23 +84,23 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
                   {by_kind[0], [](Machine& m) { m.set(left, 0); }},
                   before + Calls{by_kind[0]} + pairings},
                  {"one that lengthens it",
-                  {mem.u8(objects.count), 2},
+                  {mem.u8(list_1.count), 2},
                   {by_kind[0], [](Machine& m) { m.set(left, 3); }},
                   before + Calls{by_kind[0], by_kind[1], by_kind[2]} + pairings},
-                 {"an empty list", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
+                 {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
              });
     }
     // A count of 255 walks 255 entries: the lists' pointers all lead to one record of kind 12.
-    const Values long_list{{mem.u32(objects.pointer), objects.entries}, {mem.u8(objects.count), 255}};
+    const Values long_list{{mem.u32(list_1.pointer), list_1.entries}, {mem.u8(list_1.count), 255}};
     Machine machine("stage-s-01");
     machine.given(step_table + kind_tables + long_list + active(first, 12) + Values{state, 0});
-    for (int i = 0; i < 255; ++i) machine.given(Values{{objects.entries.u32(4 * i), first}});
+    for (int i = 0; i < 255; ++i) machine.given(Values{{list_1.entries.u32(4 * i), first}});
     machine.call(pass);
     EXPECT_EQ(machine.count(by_kind[0]), 255);
 }
 
 TEST(StageSObjectPass, TheFirstListWalkSendsCategory9ToTheSideTest) {
-    const Values given = step_table + listed(actors, {first, second, third}) + active(first, 8)
+    const Values given = step_table + listed(list_0, {first, second, third}) + active(first, 8)
                          + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + Values{state, 1};
     play({"stage-s-01", pass, {}, given}, {
@@ -127,7 +127,7 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
                        {chain_two.u8(0x2B), 1},
                        active(chain_one, 0),
                        active(chain_two, 0),
-                       listed(actors, {first, second}),
+                       listed(list_0, {first, second}),
                        active(first, 8),
                        active(second, 9),
                        {state, 2}};
@@ -138,12 +138,12 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
               {},
               frame_step + Calls{before_pairs, {meet_chain, chain_one, first, 256, with({{ra, 0x80109C0C}})}} + walks},
              {"the count byte alone is 0",
-              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 1}},
+              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
               {},
               frame_step + pairings},
              // A head outside guest memory would fail the run if it were read.
              {"a zero count and byte after it",
-              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 0}, {chain_head, 0xBAD00000}},
+              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}},
               {},
               frame_step + pairings},
              {"no chain", {chain_head, 0}, {}, frame_step + pairings},
@@ -167,7 +167,7 @@ TEST(StageSObjectPass, TheHeightLimitHoldsTheMainActorDown) {
 TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
     constexpr Address back = 0x80109000;
     const Values frame_open =
-        kind_tables + listed(objects, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
+        kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
     play({"stage-s-02", 0x801098FC, {}, frame_open},
          {
              {.name = "continuation A", .calls = kind_calls({first}, false) + pairings, .exit = back},
@@ -177,7 +177,7 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
               .start = 0x801099DC},
              {.name = "continuation C", .calls = pairings, .exit = back, .start = 0x80109B54},
              {.name = "table A's point without a call",
-              .given = Values{{s0, objects.entries + 4}, {a1, first}, {left, 0}},
+              .given = Values{{s0, list_1.entries + 4}, {a1, first}, {left, 0}},
               .calls = pairings,
               .exit = back,
               .start = 0x801099C0},

@@ -19,8 +19,9 @@ inline constexpr BurstStage stage_t_copy{"stage-t-02", 0x8010AD64, 0x8010B06C, 4
 inline constexpr BurstStage stage_u{"stage-u", 0x8010A918, 0x8010ABE8, 600, 1200, -4600, 0xF1A};
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_80077EBC = 0x80077EBC, update = 0x80051844, sound = 0x80074590,
-                  release = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address set_up_gate = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
+                  sound = 0x80074590, release = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450, sin = 0x80083E80,
+                  cos = 0x80083F50;
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4),
                 fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
                 motion_x = self.u16(0x48), fall = self.u16(0x4A), motion_z = self.u16(0x4C), spin = self.u16(0x52),
@@ -32,7 +33,7 @@ inline Rows set_up_rows(const BurstStage& stage) {
     return {
         {.name = "a burst actor takes its model, then its scale, state, flag and contact cylinder",
          .answers = {set_up_gate, 0},
-         .calls = {{set_up_gate, self, 12, 1}, {update, self}},
+         .calls = {{set_up_gate, self, 12, 1}, {resident_80051844, self}},
          .stores = unit_scale
                    + Values{{state, 1},
                             {flags, 1},
@@ -52,7 +53,14 @@ inline Rows set_up_rows(const BurstStage& stage) {
         {.name = "a piece: random pose and spin, speed, direction, and its first part moved and scaled",
          .given = {{index, 2}, {heading, -4096}, {part.u16(2), 10}, {part.u16(4), 5}},
          .answers = {{rand, {0x5432, 0xFFFF, 0x80, 0x3F}}, {cos, 0x125}, {sin, 17}},
-         .calls = {{set_up_gate, self, 12, 3}, rand, rand, rand, {cos, -4096}, {sin, -4096}, rand, {update, self}},
+         .calls = {{set_up_gate, self, 12, 3},
+                   rand,
+                   rand,
+                   rand,
+                   {cos, -4096},
+                   {sin, -4096},
+                   rand,
+                   {resident_80051844, self}},
          .stores = unit_scale
                    + Values{{state, 1},
                             {self.u16(0x40), 40},
@@ -75,7 +83,7 @@ inline Rows set_up_rows(const BurstStage& stage) {
 inline Rows run_rows(const BurstStage& stage) {
     const s32 high = stage.end_height - 1000;  // y grows downward
     const Values piece{{index, 1}, {speed, 1024}, {y, high}};
-    const Calls one_step{{resident_80077EBC, self}, {update, self}};
+    const Calls one_step{{resident_80077EBC, self}, {resident_80051844, self}};
     return {
         {"a burst actor only sets its byte +1 and calls resident_80077EBC",
          {},
@@ -85,7 +93,7 @@ inline Rows run_rows(const BurstStage& stage) {
         {"a piece's first step moves at the speed it had and falls at the fall speed it had",
          piece + Values{{fine_x, 0x00100000}, {motion_x, 16}, {motion_z, -32}, {spin, 5}, {part_roll, 7}},
          {},
-         {{resident_80077EBC, self, with({visible, 1})}, {update, self}},
+         {{resident_80077EBC, self, with({visible, 1})}, {resident_80051844, self}},
          only({{visible, 1},
                {speed, 960},
                {fall, 256},

@@ -17,7 +17,7 @@ const Values scene = Values{{chain_head, kind_3_chain},
                             {marked.u8(0x2B), 1},
                             {idle.u8(0), {0, 0, 3}}}
                      + active(kind_3_chain, 3) + active(kind_5_chain, 5) + active(marked, 3)
-                     + listed(objects, {paired, prepared, tested, other_kind, inactive}) + active(paired, 12)
+                     + listed(list_1, {paired, prepared, tested, other_kind, inactive}) + active(paired, 12)
                      + active(prepared, 18) + active(tested, 32) + active(other_kind, 33)
                      + Values{inactive.u8(0), {0, 0, 32}};
 
@@ -78,12 +78,12 @@ Rows walk_rows(Address shift) {
          only({left, 0})},
         // The count byte alone is 0: every free chain record starts a walk that ends at once.
         {.name = "an empty list behind a nonzero gate",
-         .given = {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}},
+         .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
          .calls = {},
          .stores = {{left, 0}, {left, 0}}},
         // A head outside guest memory would fail the run if it were read.
         {"a zero gate",
-         {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 0}, {chain_head, 0xBAD00000}},
+         {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}, {chain_head, 0xBAD00000}},
          {},
          {},
          only()},

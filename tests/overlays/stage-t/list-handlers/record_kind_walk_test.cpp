@@ -15,7 +15,7 @@ Values kind_walk_scene(Address shift) {
                   {mem.u32(kind_table + 4 * 20), cases[0]},
                   {mem.u32(kind_table - 4), nowhere},
                   {mem.u32(kind_table + 4 * 21), nowhere}}
-           + listed(objects, {first, second, third, fourth, last_kind, inactive, below, beyond}) + active(first, 12)
+           + listed(list_1, {first, second, third, fourth, last_kind, inactive, below, beyond}) + active(first, 12)
            + active(second, 13) + active(third, 14) + active(fourth, 15) + active(last_kind, 32)
            + Values{inactive.u8(0), {0, 0, 12}} + active(below, 11) + active(beyond, 33);
 }
@@ -39,7 +39,7 @@ Rows kind_walk_rows(Address shift) {
          {mem.u32(0x800E7E80 + 0x158), 2},
          {},
          {etc, {by_kind[0], argument_record, last_kind}}},
-        {"an empty list", {{mem.u8(objects.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+        {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
     };
 }
 

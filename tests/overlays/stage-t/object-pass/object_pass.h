@@ -55,7 +55,7 @@ struct PassCopy {
 
 inline void play_state_rows(const PassCopy& pass) {
     const Values given = pass.step_table({0x8010971C, 0x801097FC, 0x80109974, nowhere, 0x801097E0}) + pass.kind_tables()
-                         + listed(objects, {first}) + active(first, 12) + listed(actors, {second}) + active(second, 8);
+                         + listed(list_1, {first}) + active(first, 12) + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = pass.kind_calls({first}, false), frame_step = pass.frame_step(), pairings = pass.pairings();
     const Calls contact_walks = Calls{{full_prepare, main_record, with({{ra, pass.at(0x80109804)}})},
                                       {contact, main_record, second, with({{ra, pass.at(0x80109888)}})}}
@@ -88,7 +88,7 @@ inline void play_kind_rows(const PassCopy& pass) {
     // Kinds 11 and 33 lie outside the tables, whose words beyond them are 0: reading one would leave for 0. The word
     // of kind 32 is each table's last. An inactive record is counted through.
     const Values given =
-        pass.kind_tables() + listed(objects, {first, part, second, third, fourth, fifth, sixth, seventh, last})
+        pass.kind_tables() + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh, last})
         + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
         + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 33) + active(last, 32)
         + Values{{mem.u32(0x80108FC0 + 4 * 20), pass.at(0x801097A8)},
@@ -97,29 +97,26 @@ inline void play_kind_rows(const PassCopy& pass) {
         const Calls before = walk_b ? Calls{prepare, full_prepare} : Calls{prepare};
         const Calls walk =
             pass.kind_calls({first, second, third, fourth}, walk_b) + Calls{{by_kind[0], main_record, last}};
-        play(pass.scene(given + pass.step_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
-             {
-                 {"each kind", {}, {}, before + walk + pass.pairings(), {{left, 0}}},
-                 {"a routine that ends the walk",
-                  {},
-                  {by_kind[0], [](Machine& m) { m.set(left, 0); }},
-                  before + Calls{by_kind[0]} + pass.pairings()},
-                 {"one that leaves fewer entries",
-                  {},
-                  {by_kind[0], [](Machine& m) { m.set(left, 2); }},
-                  before + Calls{by_kind[0], by_kind[1]} + pass.pairings()},
-                 {"an empty list",
-                  {{mem.u8(objects.count), 0}, {left, 0x55}},
-                  {},
-                  before + pass.pairings(),
-                  {{left, 0}}},
-             });
+        play(
+            pass.scene(given + pass.step_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
+            {
+                {"each kind", {}, {}, before + walk + pass.pairings(), {{left, 0}}},
+                {"a routine that ends the walk",
+                 {},
+                 {by_kind[0], [](Machine& m) { m.set(left, 0); }},
+                 before + Calls{by_kind[0]} + pass.pairings()},
+                {"one that leaves fewer entries",
+                 {},
+                 {by_kind[0], [](Machine& m) { m.set(left, 2); }},
+                 before + Calls{by_kind[0], by_kind[1]} + pass.pairings()},
+                {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, before + pass.pairings(), {{left, 0}}},
+            });
     }
 }
 
 inline void play_contact_rows(const PassCopy& pass) {
     // Contact type 9 goes to the stage's contact routine whatever the kind; then kind 8; the rest meet nothing.
-    const Values given = pass.step_table({0x801097FC}) + listed(actors, {first, second, third, part}) + active(first, 8)
+    const Values given = pass.step_table({0x801097FC}) + listed(list_0, {first, second, third, part}) + active(first, 8)
                          + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + active(part, 7) + Values{state, 0};
     const Calls before = Calls{prepare, full_prepare};
@@ -136,7 +133,7 @@ inline void play_contact_rows(const PassCopy& pass) {
                                  {},
                                  {pass.side_test, [](Machine& m) { m.set(left, 0); }},
                                  before + Calls{pass.side_test} + pass.pairings()},
-                                {"an empty list", {mem.u8(actors.count), 0}, {}, before + pass.pairings()},
+                                {"an empty list", {mem.u8(list_0.count), 0}, {}, before + pass.pairings()},
                             });
 }
 
@@ -149,7 +146,7 @@ inline void play_chain_rows(const PassCopy& pass) {
                           active(chain_one, 0),
                           active(chain_two, 0),
                           {chain_three.u8(0), 3},
-                          listed(actors, {first, second}),
+                          listed(list_0, {first, second}),
                           active(first, 8),
                           active(second, 9)};
     const Calls frame_step = pass.frame_step(), pairings = pass.pairings();
@@ -162,11 +159,11 @@ inline void play_chain_rows(const PassCopy& pass) {
              {"an inactive one", {chain_one.u8(0), 2}, {}, frame_step + Calls{before_pairs, meet_chain} + pass.walks},
              // The count byte alone is 0: every chain record is visited, and each walk of the list ends at once.
              {"an empty list behind a nonzero byte",
-              {{mem.u8(actors.count), 0}, {mem.u8(actors.count + 1), 1}},
+              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
               {},
               frame_step + pairings},
              // A chain record outside guest memory would fail the run if it were read.
-             {"a zero halfword", {{mem.u8(actors.count), 0}, {chain_head, 0xBAD00000}}, {}, frame_step + pairings},
+             {"a zero halfword", {{mem.u8(list_0.count), 0}, {chain_head, 0xBAD00000}}, {}, frame_step + pairings},
              {"no chain", {chain_head, 0}, {}, frame_step + pairings},
          });
 }

@@ -8,7 +8,11 @@ TEST(BurstActor, StageU) { play_behaviour(stage_u, {}); }
 TEST(BurstActor, StageUSetsUpEvenAfterABurst) {
     play({stage_u.modules, stage_u.behaviour, {self}, {{state, 0}, {burst_done, 1}}},
          {
-             {"the progress byte is not read", {}, {}, {{set_up_gate, self, 12, 1}, {update, self}}, {state, 1}},
+             {"the progress byte is not read",
+              {},
+              {},
+              {{set_up_gate, self, 12, 1}, {resident_80051844, self}},
+              {state, 1}},
          });
 }
 

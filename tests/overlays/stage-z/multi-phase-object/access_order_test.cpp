@@ -46,7 +46,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
                         {self.s16(0x84), 80},
                         {base, 100},
                         {zone, 12},
-                        {player_zone, 12}};
+                        {main_actor_zone, 12}};
     play({"stage-z-01", driver, {self}, tables},
          {{.name = "the floor's base, once",
            .given = {{main_state, 1}, {state, 11}, {z, 16919}},

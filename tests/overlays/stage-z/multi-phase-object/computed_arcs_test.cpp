@@ -11,8 +11,11 @@ constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s1
                 frames = self.s16(0x6A), hold_timer = self.u16(0x40), sine_angle = self.s16(0x42);
 
 Scene scene(Address start, Values given = {}, Answers answers = {}) {
-    return {
-        "stage-z-01", start, {self}, Values{{zone, 4}, {player_zone, 4}, {self.s16(0x84), {80, 144}}} + given, answers};
+    return {"stage-z-01",
+            start,
+            {self},
+            Values{{zone, 4}, {main_actor_zone, 4}, {self.s16(0x84), {80, 144}}} + given,
+            answers};
 }
 
 TEST(PhaseObjectArcs, SetOff) {

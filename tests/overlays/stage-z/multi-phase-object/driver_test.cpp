@@ -89,7 +89,7 @@ constexpr Place flags = self.u8(0x0D);
 TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
     const Calls start{{visibility, self}, {obstacles, self, 0}}, tail{{ground, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
-                        {zone, 3},       {player_zone, 3},     {flags, 0x05}};
+                        {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
     play(scene(active, {{obstacles, 0x41}, {chooser, 0x103}}),
          {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
           {"held while the screen changes", {transition, 2}, {}, start + closing, {{contact, 0x41}}},
@@ -118,24 +118,25 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
 }
 
 TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
-    const Values on_floor{{self.s16(0x84), 80}, {self.s16(0x80), 100}, {zone, 12}, {player_zone, 12}};
-    play(scene(on_floor), {{.name = "active, too low",
-                            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16919}},
-                            .holds = {{self.s16(0x36), 16920}, {probe_answer, 1}}},
-                           {.name = "active, high enough",
-                            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16920}},
-                            .holds = {{self.s16(0x36), 16920}, {probe_answer, 0}}},
-                           {.name = "elsewhere",
-                            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 0}, {zone, 11}, {player_zone, 11}},
-                            .holds = {self.s16(0x36), 0}},
-                           {.name = "later, too low",
-                            .given = {{main_state, 2}, {state, 9}, {self.s16(0x36), 16869}},
-                            .holds = {{self.s16(0x36), 16870}, {probe_answer, 0}}},
-                           {"later, back to the active state",
-                            {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
-                            {},
-                            {{visibility, self}, {step_event_call, self}, {closing_call, self}},
-                            {self.s16(0x36), 0}}});
+    const Values on_floor{{self.s16(0x84), 80}, {self.s16(0x80), 100}, {zone, 12}, {main_actor_zone, 12}};
+    play(scene(on_floor),
+         {{.name = "active, too low",
+           .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16919}},
+           .holds = {{self.s16(0x36), 16920}, {probe_answer, 1}}},
+          {.name = "active, high enough",
+           .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16920}},
+           .holds = {{self.s16(0x36), 16920}, {probe_answer, 0}}},
+          {.name = "elsewhere",
+           .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 0}, {zone, 11}, {main_actor_zone, 11}},
+           .holds = {self.s16(0x36), 0}},
+          {.name = "later, too low",
+           .given = {{main_state, 2}, {state, 9}, {self.s16(0x36), 16869}},
+           .holds = {{self.s16(0x36), 16870}, {probe_answer, 0}}},
+          {"later, back to the active state",
+           {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
+           {},
+           {{visibility, self}, {step_event_call, self}, {closing_call, self}},
+           {self.s16(0x36), 0}}});
 }
 
 TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {

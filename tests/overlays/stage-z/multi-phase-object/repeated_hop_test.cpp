@@ -10,8 +10,11 @@ constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s1
                 game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
 
 Scene scene(Values given = {}, Answers answers = {}) {
-    return {
-        "stage-z-01", phase, {self}, Values{{zone, 4}, {player_zone, 4}, {self.s16(0x84), {80, 144}}} + given, answers};
+    return {"stage-z-01",
+            phase,
+            {self},
+            Values{{zone, 4}, {main_actor_zone, 4}, {self.s16(0x84), {80, 144}}} + given,
+            answers};
 }
 
 TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {

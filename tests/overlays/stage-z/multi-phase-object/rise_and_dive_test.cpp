@@ -11,8 +11,11 @@ constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(
                 dive_cycle = self.u16(0x40), fall = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
-    return {
-        "stage-z-01", phase, {self}, Values{{zone, 4}, {player_zone, 4}, {self.s16(0x84), {80, 144}}} + given, answers};
+    return {"stage-z-01",
+            phase,
+            {self},
+            Values{{zone, 4}, {main_actor_zone, 4}, {self.s16(0x84), {80, 144}}} + given,
+            answers};
 }
 
 TEST(PhaseObjectRise, SetsOffUpward) {

@@ -13,7 +13,7 @@ constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(
 const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
                    {self.s16(0x84), {80, 144}},
                    {zone, 4},
-                   {player_zone, 4}};
+                   {main_actor_zone, 4}};
 
 Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", phase, {self}, steps + given, answers}; }
 
