@@ -4,12 +4,12 @@
 #include "game/vector.h"
 #include "runtime/blocks.h"
 
-/// Bits of Camera::arrived.
+/// Bits of Camera::arrived, the arrival bits of the texts of stages F, G and I.
 struct CameraArrived {
     enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
 };
 
-/// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (mode is the
+/// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (byte_64 is the
 /// main actor's byte +0x1EC, where scenes also store 7 and 8).
 /// Stage K's camera scripts keep their own machine in five of its words (+0x02, +0x03, +0x52, +0x58, +0x68) while a
 /// script runs; the follow controllers and area routines of the other stages use those words as named first. Each
@@ -63,15 +63,17 @@ struct Camera : Record {
     FIELD(s32, amplitude_addend, 0x58)     // stage I's motion helpers: of mode 0
     FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of view_origin from the target
-    // 0x800E806C  bit 7: set by the area routines' follow cases; 1: +0x6C and +0x6E hold; stage I's view point: the
-    // radius selector, 1: the orbit radius is the negated +0x6C
+    // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation
     FIELD(u8, mode, 0x64)
+    FIELD(u8, byte_64, 0x64)  // stages whose texts give it no name: bit 7 set by the area routines' follow cases
+    FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
     // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
     FIELD(u8, cam_flags, 0x64)           // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)         // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
-    FIELD(u8, arrived, 0x66)             // 0x800E806E  CameraArrived; also set where a bound holds the view
+    FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, CameraArrived
+    FIELD(u8, byte_66, 0x66)             // stages whose texts give them no name; also set where a bound holds the view
     // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
     // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound
     // moves the point's x or z, 3 once they place it

@@ -44,10 +44,10 @@ u8 set_up() {
 void point_view_at_ref_position() {
     constexpr int y_offset = 140, side_angle = 384;
 
-    camera->mode() = camera_mode_1;
+    camera->byte_64() = camera_mode_1;
     camera->half_6E() = 304;
     camera->half_6C() = 1152;
-    camera->arrived() = 0;
+    camera->byte_66() = 0;
     camera->point_38()->fine_x() = ref_position->x() << 16;
     camera->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
     camera->point_38()->fine_z() = ref_position->z() << 16;

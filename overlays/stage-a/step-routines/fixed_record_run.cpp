@@ -53,7 +53,7 @@ Answer start() {
             CALL(resident_8006E1C0(mode_7), 0x80140CA8, 2);
         } else {
             BLOCK(0x80140CB0, 1);
-            run_record->mode() = mode_7;
+            run_record->byte_64() = mode_7;
         }
         JOIN(0x80140CB4, 4);
         if (self->run_calls() == 0) {

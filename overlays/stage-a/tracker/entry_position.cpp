@@ -152,7 +152,7 @@ Answer entry_position_handler() {
         take_row(scratch_point, position_table[entry_byte]);
     placed:
         JOIN(0x80113DAC, 3);
-        tracker->arrived() = CameraArrived::fully;
+        tracker->byte_66() = CameraArrived::fully;
         v0 = true;
     finish:
         JOIN(0x80113DC8, 5);

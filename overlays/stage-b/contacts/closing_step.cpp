@@ -33,7 +33,7 @@ Answer apply_floor_limit() {
 
 /// Mode 0: the scratchpad point's z is held between two bounds.
 Answer hold_point_z() {
-    constexpr Int z{v1}, arrived{v0};
+    constexpr Int z{v1}, bits_66{v0};
 
     SECTION(0x8010AEE8) {
         BLOCK(0x8010AEE8, 7);
@@ -48,9 +48,9 @@ Answer hold_point_z() {
             z = greatest_point_z;
         }
         JOIN(0x8010AF1C, 4);
-        arrived = camera->arrived();  // read before the bound is stored
+        bits_66 = camera->byte_66();  // read before the bound is stored
         view_origin->z() = z;
-        camera->arrived() = arrived | CameraArrived::horizontally;
+        camera->byte_66() = bits_66 | CameraArrived::horizontally;
         return done();
     }
 }

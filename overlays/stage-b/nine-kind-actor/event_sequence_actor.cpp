@@ -40,7 +40,7 @@ void begin_sequence() {
     progress_800BF9B4 = flags | sequence_bit;
     self->timer() = sub_state_2_frames;
     ++self->state();
-    camera->mode() = scene_camera_mode;
+    camera->byte_64() = scene_camera_mode;
     view_origin->x() += self->x() - view_target->x();
     view_origin->z() += self->z() - view_target->z();
 }
@@ -116,7 +116,7 @@ Answer event_sequence() {
             ++self->state();
             object_gate_byte = 0;
             progress_800BF841 = false;
-            camera->mode() = 0;
+            camera->byte_64() = 0;
         }
         ALSO(0x8011C774);
         END_JUMP_WITH_WORD

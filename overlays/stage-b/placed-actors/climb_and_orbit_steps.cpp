@@ -35,13 +35,13 @@ bool move_along_line() {
 }
 
 void set_camera() {
-    camera->mode() = 1;
+    camera->byte_64() = 1;
     camera->point_38()->fine_x() = 4832 * 0x10000;
     camera->point_38()->fine_y() = -6983 * 0x10000;
     camera->point_38()->fine_z() = 9255 * 0x10000;
     camera->half_6E() = 304;
     camera->half_70() = 4192;
-    camera->arrived() = 0;
+    camera->byte_66() = 0;
     camera->half_6C() = 1792;
 }
 

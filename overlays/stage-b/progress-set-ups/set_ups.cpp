@@ -145,7 +145,7 @@ Answer second_set_up_by_step() {
         a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
         player = main_actor, view = camera;
         entry_flag = false;
-        view->mode() = 0;
+        view->byte_64() = 0;
         focus_object_ptr = nullptr;
         step = entry_byte;
         player->state() = state_36;

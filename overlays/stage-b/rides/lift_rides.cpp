@@ -47,7 +47,7 @@ Answer place_main_actor(Ref<Lift> self) {
         CALL(pass_main_actor_position(), 0x801207A4, 11);
         camera->half_6C() = ride_value_1F4;
         camera->half_6E() = ride_value_1F6;
-        camera->mode() = camera_mode_1;
+        camera->byte_64() = camera_mode_1;
         camera->half_70() = quarter_turn;
         CALL(resident_8006E294(camera, camera->point_38()), 0x801207D0, 2);
         return done();
@@ -96,7 +96,7 @@ Answer arrival() {
             if (--self->timer() == 0) {
                 BLOCK(0x80120854, 14);
                 self->sub_state() = Arrival::handing_over;
-                camera->mode() = camera_mode_0;
+                camera->byte_64() = camera_mode_0;
                 snap_camera_to_main_actor();
             }
         }
@@ -140,7 +140,7 @@ Answer await_trigger(Ref<Lift> self) {
         object_gate_byte = object_gate_2;
         CALL(pass_main_actor_position(), 0x80120A18, 16);
         s0 = quarter_turn;
-        camera->mode() = camera_mode_1;
+        camera->byte_64() = camera_mode_1;
         camera->half_6C() = ride_value_1F4;
         camera->half_6E() = ride_value_1F6;
         camera->half_70() = quarter_turn;

@@ -22,7 +22,7 @@ Answer start_with_entry_flag() {
         frame.open();
         self = main_actor;
         start_flag = 1;
-        camera->mode() = steered_view;
+        camera->byte_64() = steered_view;
         support_object_ptr = nullptr;
         entry = entry_mode;
         if (entry == entry_mode_1) {
@@ -88,7 +88,7 @@ Answer start_without_entry_flag() {
         self = main_actor;
         self->ground_mode() = 0;
         start_flag = 0;
-        camera->mode() = 0;
+        camera->byte_64() = 0;
         support_object_ptr = nullptr;
         if (entry_mode == entry_mode_2) {
             BLOCK(0x8010DAF8, 15);

@@ -38,7 +38,7 @@ void face_together(s16 heading, int offset) {
 }
 
 void set_camera_fields() {
-    camera->mode() = 1;
+    camera->byte_64() = 1;
     camera->half_6E() = camera_pitch;
     camera->half_70() = camera_heading;
 }

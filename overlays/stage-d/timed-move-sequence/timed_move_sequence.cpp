@@ -32,7 +32,7 @@ constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, z_copy_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
 
 void hold_camera_on(Ptr<Mover> self) {
-    camera->mode() = camera_mode;
+    camera->byte_64() = camera_mode;
     camera->point_38()->x() = u16(self->x());
     camera->point_38()->y() = u16(self->y());
     camera->point_38()->z() = u16(self->z()) + z_copy_offset;

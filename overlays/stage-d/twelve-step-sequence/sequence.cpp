@@ -44,7 +44,7 @@ Answer twelve_state_sequence() {
             if (sequence_progress != begun) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
-            camera->mode() = 7;
+            camera->byte_64() = 7;
             CALL(set_camera_key(sub_record, first_parameter_record), 0x8012AA1C, 3);
             self->timer() = 30;
             goto out;

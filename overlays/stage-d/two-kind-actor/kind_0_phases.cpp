@@ -40,7 +40,7 @@ void set_main_actor_fields() {
     camera->half_6E() = 270;
     camera->half_70() = 2500;
     camera->half_6C() = 1056;
-    camera->arrived() = 0;
+    camera->byte_66() = 0;
 }
 
 void place_companion(Ptr<Actor> companion) {

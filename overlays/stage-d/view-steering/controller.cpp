@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> handlers{0x80109014};
 constexpr int handler_count = 17;
 constexpr Routine start_flag_routine{0x8010CCC0}, ramp_by_reference{0x8010CED0};
-constexpr u8 bit_7 = 0x80, low_six_bits = 0x3F;  // in Camera::mode
+constexpr u8 bit_7 = 0x80, low_six_bits = 0x3F;  // in Camera::byte_64
 constexpr int point_reach = 224;
 
 constexpr Ref<ControllerRecord> self{s0};
@@ -96,7 +96,7 @@ Answer steer() {
                 origin_x = view_origin->x();
                 if (origin_x < 3000) {
                     BLOCK(0x8010D090, 6);
-                    self->arrived() |= CameraArrived::horizontally;
+                    self->byte_66() |= CameraArrived::horizontally;
                     a0 = 3000;
                     goto hold_x;
                 }
@@ -104,7 +104,7 @@ Answer steer() {
                 if (origin_x >= 13001) {
                     BLOCK(0x8010D0B4, 6);
                     self->follow_flags() = 64;
-                    self->arrived() |= CameraArrived::horizontally;
+                    self->byte_66() |= CameraArrived::horizontally;
                     a0 = 13000;
                 hold_x:
                     JOIN(0x8010D0CC, 2);
@@ -241,9 +241,9 @@ Answer steer() {
             if (main->x() >= 5400) goto finish;
             BLOCK(0x8010D2E8, 7);
             {
-                const u8 mode = self->mode();
+                const u8 value_64 = self->byte_64();
                 const u8 state = self->area_state();
-                self->mode() = mode | bit_7;
+                self->byte_64() = value_64 | bit_7;
                 self->area_state() = state + 1;
             }
             goto finish;
@@ -253,9 +253,9 @@ Answer steer() {
                 BLOCK(0x8010D318, 7);
                 {
                     const u8 state = self->area_state();
-                    const u8 mode = self->mode();
+                    const u8 value_64 = self->byte_64();
                     self->area_state() = state - 1;
-                    self->mode() = mode & low_six_bits;
+                    self->byte_64() = value_64 & low_six_bits;
                 }
                 goto finish;
             }
@@ -267,7 +267,7 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D350, 14);
-            self->mode() = self->mode() | bit_7;
+            self->byte_64() = self->byte_64() | bit_7;
             CALL(take_main_actor_position(), 0x8010D388, 10);
             spot->x() = 6300;
             spot->y() = -2585;
@@ -282,7 +282,7 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D3CC, 14);
-            self->mode() = self->mode() | bit_7;
+            self->byte_64() = self->byte_64() | bit_7;
             CALL(take_main_actor_position(), 0x8010D404, 8);
             spot->x() = 5992;
             a0 = main->y();
@@ -311,15 +311,15 @@ Answer steer() {
             goto update;
         }
         CASE(0x8010D480, 8) {
-            a0 = self->mode() & low_six_bits;
-            self->mode() = a0;
+            a0 = self->byte_64() & low_six_bits;
+            self->byte_64() = a0;
             m = main->zone();
             if (m != 37) {
                 next = 2;
                 goto set_next;
             }
             BLOCK(0x8010D4A0, 12);
-            self->mode() = a0 | bit_7;
+            self->byte_64() = a0 | bit_7;
             CALL(take_main_actor_position(), 0x8010D4D0, 9);
             spot->x() = 13647;
             spot->y() = -3981;

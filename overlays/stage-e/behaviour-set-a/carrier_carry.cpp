@@ -59,7 +59,7 @@ Answer carry_up() {
         self->state() = self->state() + 1;
         view->half_6E() = 96;
         view->half_70() = 1024;
-        view->mode() = u8(phase);
+        view->byte_64() = u8(phase);
         view->half_6C() = 1750;
         CALL(resident_8006CBA8(self->position()), 0x80114604, 3);
         self->sound_countdown() = s16(phase);

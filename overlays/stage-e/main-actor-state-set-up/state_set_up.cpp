@@ -34,13 +34,13 @@ Answer set_up_with_entry_flag() {
         BLOCK(0x8010AD64, 2);
         if (entry == entry_0) goto in_entry_0;
         BLOCK(0x8010AD6C, 2);
-        view->mode() = steered_view;
+        view->byte_64() = steered_view;
         goto finish;
     beyond_entry_2:
         BLOCK(0x8010AD74, 2);
         if (entry == entry_5) goto in_entry_5;
         BLOCK(0x8010AD7C, 2);
-        view->mode() = steered_view;
+        view->byte_64() = steered_view;
         goto finish;
     in_entry_0:
         BLOCK(0x8010AD84, 6);
@@ -57,7 +57,7 @@ Answer set_up_with_entry_flag() {
         main->sub_state() = entry_5_sub_state;
     steered:
         JOIN(0x8010ADDC, 1);
-        view->mode() = steered_view;
+        view->byte_64() = steered_view;
     hand_over:
         JOIN(0x8010ADE0, 4);
         s0 = scratchpad;
@@ -109,7 +109,7 @@ Answer set_up_without_entry_flag() {
         JOIN(0x8010BB48, 11);
         main->ground_mode() = 0;
         entry_flag = false;
-        view->mode() = 0;
+        view->byte_64() = 0;
         v0 = scratchpad;
         frame.reload(3);
         focus_object_ptr = nullptr;

@@ -64,7 +64,7 @@ Answer long_collapse() {
         CALL(play_sound(151, 0, 0), 0x8012B98C, 16);
         self->part(0)->mesh() = 0;
         ++self->action_step();
-        camera->mode() = held_camera_mode;
+        camera->byte_64() = held_camera_mode;
         camera->point_38()->x() = point_x;
         camera->point_38()->y() = point_y;
         camera->point_38()->z() = point_z;
@@ -87,7 +87,7 @@ Answer long_collapse() {
         BLOCK(0x8012BA2C, 7);
         self->main_state() = ending;
         object_gate_byte = 0;
-        camera->mode() = 0;
+        camera->byte_64() = 0;
     show:
         JOIN(0x8012BA48, 2);
         CALL(resident_80051844(self), 0x8012BA50);

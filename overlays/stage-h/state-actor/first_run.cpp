@@ -178,7 +178,7 @@ Answer play_script_body(ScriptTables tables) {
 
         // Once the camera is off its track, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
-            if (camera->mode() == stage_objects::camera_mode_7) goto leave;
+            if (camera->byte_64() == stage_objects::camera_mode_7) goto leave;
             BLOCK(0x80110FC4, 7);
             self->sub_state() = 0;
             self->path_index() = 0;

@@ -63,7 +63,7 @@ Answer publish_target_point() {
             goto back;
         }
         BLOCK(0x8011A258, 5);
-        v0 = camera->arrived() == CameraArrived::fully;
+        v0 = camera->byte_66() == CameraArrived::fully;
     back:
         JOIN(0x8011A26C, 4);
         return frame.ret();

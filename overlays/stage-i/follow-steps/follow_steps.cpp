@@ -67,7 +67,7 @@ Answer close_on_target() {
     ROUTINE(0x8010B5EC, 9) {
         frame.open();
         self = a0, base = a1;
-        if (self->mode() != amplitude_mode) goto by_amplitude_addend;
+        if (self->byte_64() != amplitude_mode) goto by_amplitude_addend;
         BLOCK(0x8010B610, 3);
         CALL(resident_sin(self->elevation()), 0x8010B61C, 7);
         sine_term = u32(0 - mul(v0, self->amplitude())) >> 12;

@@ -72,7 +72,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
     constexpr Int rise{v0}, target{a1}, gap{v1};
 
     SECTION(0) {
-        if (record->mode() != radius_from_record) goto view_radius;
+        if (record->radius_selector() != radius_from_record) goto view_radius;
         BLOCK(0x00, 4);
         CALL(resident_sin(record->elevation()), 0x10, 6);
         rise = u32(0 - mul(v0, record->alternate_distance())) >> 12;

@@ -27,7 +27,7 @@ Answer approach_orbit_spot_body() {
         frame.open();
         record = a0, target = a1, angle = a2 & angle_mask;
         elevation = record->elevation();
-        if (record->mode() != radius_from_record) goto view_radius;
+        if (record->radius_selector() != radius_from_record) goto view_radius;
         BLOCK(0x8010A9D4, 3);
         CALL(resident_cos(elevation), 0x8010A9E0, 2);
         radius = 0 - record->alternate_distance();

@@ -64,7 +64,7 @@ Answer place_camera_over_record() {
         goto not_done;
     await_camera:
         BLOCK(0x8010B94C, 5);
-        if (camera->arrived() == CameraArrived::fully) goto finish;
+        if (camera->byte_66() == CameraArrived::fully) goto finish;
     not_done:
         BLOCK(0x8010B960, 1);
         answer = 0;
@@ -90,7 +90,7 @@ Answer set_at_main_actor(MainActorSetting setting) {
     ROUTINE(0x8010B974, 18) {
         frame.open();
         view = camera;
-        view->mode() = setting.camera_mode;
+        view->byte_64() = setting.camera_mode;
         view->half_6E() = event_value_1F6;
         base = resident_801003F8;
         view->half_70() = event_value_1F8;

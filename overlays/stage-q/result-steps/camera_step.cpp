@@ -18,7 +18,7 @@ constexpr s32 focus_x_offset = 200;
 constexpr u16 watching_value_1F6 = 0xC0, watching_value_1F8 = 0x680;
 constexpr u32 shift_1F4 = 2;
 
-/// a0: the record. 1 once the camera has arrived, else 0.
+/// a0: the record. 1 once the main actor's byte +0x1EE is 3, else 0.
 Answer watch_record() {
     constexpr Ref<Actor> self{a1};
     constexpr Ref<Camera> view{a0};
@@ -38,7 +38,7 @@ Answer watch_record() {
         BLOCK(0x8010CB1C, 29);
         view = camera;
         self->script_step() = StepFlag::started;
-        view->mode() = camera_mode_1;
+        view->byte_64() = camera_mode_1;
         view->half_6E() = watching_value_1F6;
         value_1F4 = resident_801003F8;
         view->half_70() = watching_value_1F8;
@@ -52,7 +52,7 @@ Answer watch_record() {
 
     wait_for_camera:
         BLOCK(0x8010CB90, 5);
-        v1 = camera->arrived();
+        v1 = camera->byte_66();
         v0 = 1;
         if (v1 == CameraArrived::fully) goto answer;
         BLOCK(0x8010CBA4, 1);

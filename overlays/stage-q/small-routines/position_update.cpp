@@ -35,9 +35,9 @@ Answer update_position() {
     ROUTINE(0x80109D04, 14) {
         frame.open();
         self = a0;
-        mode = self->mode() & ~copying_bit;
+        mode = self->byte_64() & ~copying_bit;
         self->x_zone() = between_bounds;
-        self->mode() = mode;
+        self->byte_64() = mode;
         actor = main_actor;
         if (actor->zone() == copying_zone) goto copy;
 
@@ -56,7 +56,7 @@ Answer update_position() {
 
     copy:
         BLOCK(0x80109D6C, 6);
-        self->mode() = mode | copying_bit;
+        self->byte_64() = mode | copying_bit;
         y = actor->y();
         if (y >= highest_y) goto held;
         BLOCK(0x80109D84, 2);
@@ -76,7 +76,7 @@ Answer update_position() {
         CALL(resident_8006CEC4(view_origin, fixed_vector, fixed_vector_step), 0x80109DD8, 2);
         if (arrived == 0) goto finish;
         BLOCK(0x80109DE0, 1);
-        self->arrived() = CameraArrived::fully;
+        self->byte_66() = CameraArrived::fully;
 
     finish:
         JOIN(0x80109DE4, 4);

@@ -141,7 +141,7 @@ Answer place_without_entry_flag() {
         frame.open();
         view = camera, main = main_actor;
         entry_flag = false;
-        view->mode() = 0;
+        view->byte_64() = 0;
         focus_object_ptr = nullptr;
         entry = entry_byte;
         main->state() = State4::state_0x24;

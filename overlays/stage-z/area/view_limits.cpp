@@ -25,7 +25,7 @@ constexpr Ref<Camera> self{a0};
 constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
 constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the stack held them
 
-void note_bound() { self->arrived() |= CameraArrived::horizontally; }
+void note_bound() { self->byte_66() |= CameraArrived::horizontally; }
 
 void hold_z_at(s32 z, Ptr<Position> view = view_origin) {
     note_bound();
@@ -112,7 +112,7 @@ Answer hold_in_sections_1_to_3() {
         if (view_origin->y() < y_bound) {
             BLOCK(0x80111748, 8);
             self->byte_74() = 2;
-            self->arrived() |= CameraArrived::vertically;
+            self->byte_66() |= CameraArrived::vertically;
             view_origin->y() = y_bound;
             self->held_y() = y_bound;
         } else {
@@ -189,7 +189,7 @@ Answer zone_case_8011183C() {
 }
 
 Call copy_main_actor_position() {
-    self->mode() |= pan_bit;
+    self->byte_64() |= pan_bit;
     self->target()->x() = main_actor->x();
     self->target()->y() = main_actor->y();
     self->target()->z() = main_actor->z();
@@ -237,7 +237,7 @@ Answer follow_state_4() {
     SECTION(0x80111808) {
         self->half_56() = usual_half_56;
         self->follow_flags() = value_0;
-        self->mode() &= ~pan_bit;
+        self->byte_64() &= ~pan_bit;
         camera_distance = usual_distance;
         self->half_26() = 0;
         if (!is_between(zone = main_actor->zone(), 1, far_zone_count)) return done(false);

@@ -37,7 +37,7 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
 inline void place_camera() {
     camera->half_6C() = value_1F4_1750;
     camera->half_6E() = value_1F6_64;
-    camera->mode() = stage_objects::camera_mode_1;
+    camera->byte_64() = stage_objects::camera_mode_1;
     camera->half_70() = value_1F8_3072;
 }
 

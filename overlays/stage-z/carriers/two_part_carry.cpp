@@ -75,7 +75,7 @@ Answer carry_on_arrival() {
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x80129B1C, 14);
                 ++self->sub_state();
-                camera->mode() = stage_objects::camera_mode_0;
+                camera->byte_64() = stage_objects::camera_mode_0;
                 stage_objects::snap_camera_to_main_actor();
             }
         }
@@ -156,7 +156,7 @@ Answer carry_on_boarding() {
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = value_1F8_3072;
             camera->half_6C() = value_1F4_1750;
-            camera->mode() = stage_objects::camera_mode_1;
+            camera->byte_64() = stage_objects::camera_mode_1;
             camera->half_6E() = value_1F6_64;
             camera->half_70() = heading;
             carrier->step_timer() = boarding_carry_frames;  // in the call's delay slot

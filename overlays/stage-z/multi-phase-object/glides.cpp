@@ -103,7 +103,7 @@ Answer wait_and_glide_phase() {
         if (progress_800BF9C9 & glide_is_due) {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
-            camera->mode() = view_mode_17;
+            camera->byte_64() = view_mode_17;
             distance = sixteenths_to(self->first_point()->x(), self->x());
             frames = first_glide_frames;
             RUN(0x80125330, 0x80125348, checked_divide(distance, frames));

@@ -7,7 +7,7 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x8006E8F8, take = 0x8006E3F4,
                   aim = 0x8006CEC4;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
-                turn = self.s16(0x52), half_56 = self.s16(0x56), mode = self.u8(0x64), arrived = self.u8(0x66),
+                turn = self.s16(0x52), half_56 = self.s16(0x56), byte_64 = self.u8(0x64), byte_66 = self.u8(0x66),
                 follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = main_actor.u8(0x2A),
                 player_x = main_actor.s16(0x2E), player_y = main_actor.s16(0x32), entry_flag = mem.u8(0x800BF816),
                 point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
@@ -58,8 +58,8 @@ TEST(Steering, HandlerZero) {
               {},
               {},
               only({{turn, 1024}, {follow, 0}, {half_26, 0}, {state, 1}})},
-             {"held at the near x", {point_x, 2999}, {}, {}, {{point_x, 3000}, {arrived, 1}}},
-             {"held at the far x", {point_x, 13001}, {}, {}, {{point_x, 13000}, {arrived, 1}, {follow, 64}}},
+             {"held at the near x", {point_x, 2999}, {}, {}, {{point_x, 3000}, {byte_66, 1}}},
+             {"held at the far x", {point_x, 13001}, {}, {}, {{point_x, 13000}, {byte_66, 1}, {follow, 64}}},
              {"small", {{main_actor.u16(0x17E), 0x8000}, {half_26, 5}}, {}, {}, {{half_26, 0}}},
              {"byte 0x800BF821 set", {mem.u8(0x800BF821), 1}, {}, {}, {{half_26, -600}}},
              {"ramp start", {reference_x, 11600}, {}, {}, {{half_26, 0}}},
@@ -132,8 +132,8 @@ TEST(Steering, ReadsEachValueOnce) {
              .given = in(0, 12),
              .accesses = {dispatch, load(zone), store(state, 2), store(word_28, 0)}},
             {.name = "4 back",
-             .given = {in(4, 5), {player_x, 5400}, {mode, 0x41}},
-             .accesses = {dispatch, load(player_x), load(state), load(mode), store(state, 3), store(mode, 1)}},
+             .given = {in(4, 5), {player_x, 5400}, {byte_64, 0x41}},
+             .accesses = {dispatch, load(player_x), load(state), load(byte_64), store(state, 3), store(byte_64, 1)}},
             {.name = "13 back", .given = in(13, 35), .accesses = {dispatch, load(zone), load(state), store(state, 12)}},
         });
 }
@@ -147,23 +147,23 @@ TEST(Steering, IsEnteredInsideItsHandlers) {
 }
 
 TEST(Steering, FollowsTheMainActorNearTheLowX) {
-    const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {main_actor.s16(0x36), 77}, {mode, 0x41}};
+    const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {main_actor.s16(0x36), 77}, {byte_64, 0x41}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
-             {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {mode, 0xC1}})},
+             {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {byte_64, 0xC1}})},
              {"3 on the floor", {in(3, 5), {main_actor.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
-             {"4 back", {in(4, 5), {player_x, 5400}}, {}, {}, only({{state, 3}, {mode, 0x01}})},
+             {"4 back", {in(4, 5), {player_x, 5400}}, {}, {}, only({{state, 3}, {byte_64, 0x01}})},
              {"4 on", in(4, 3), {}, {}, only({state, 5})},
              {"4 follows",
               in(4, 5),
               {},
               {{take, self, self + 8, with({{self.s16(0xA), 5399}, {self.s16(0xE), -2300}, {self.s16(0x12), 77}})},
                aimed(6300, -2585, 4180)},
-              {{mode, 0xC1}}},
+              {{byte_64, 0xC1}}},
              {"5 follows low", in(5, 5), {}, {take, aimed(5992, -2630, 5574)}},
              {"5 follows lower", {in(5, 5), {player_y, -2301}}, {}, {take, aimed(5992, -3700, 5574)}},
              {"5 follows high", {in(5, 5), {player_y, -1900}}, {}, {take, aimed(5992, -1681, 5574)}},
-             {"7 follows", in(7, 37), {}, {take, aimed(13647, -3981, 7165)}, {{mode, 0x81}}},
+             {"7 follows", in(7, 37), {}, {take, aimed(13647, -3981, 7165)}, {{byte_64, 0x81}}},
          });
 }
 
@@ -218,26 +218,26 @@ TEST(Steering, StartFlagRoutineByEntryMode) {
     };
     play({"stage-d-09", 0x8010CCC0, {self}, given},
          {
-             {"plain", {}, {}, {{take, self, 0x800E7EAC}, to(1, 2, 3)}, only({arrived, 3})},
-             {"entry mode 1", {entry, 1}, {}, {take, to(4, 5, 6)}, only({arrived, 3})},
-             {"entry mode 2", {entry, 2}, {}, {take, to(7, 8, 9)}, only({arrived, 3})},
+             {"plain", {}, {}, {{take, self, 0x800E7EAC}, to(1, 2, 3)}, only({byte_66, 3})},
+             {"entry mode 1", {entry, 1}, {}, {take, to(4, 5, 6)}, only({byte_66, 3})},
+             {"entry mode 2", {entry, 2}, {}, {take, to(7, 8, 9)}, only({byte_66, 3})},
              {"beyond", {entry, 3}, {}, {}, only()},
              {.name = "turned, near",
               .given = {{entry, 2}, {turned, 0xFF}, {room_zone, 39}, {step, 400}},
               .calls = {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},
-              .holds = only({{depth, 1400}, {arrived, 3}}),
+              .holds = only({{depth, 1400}, {byte_66, 3}}),
               // the step is read again before the depth that it is added to
-              .accesses = {etc, aim, load(step), load(step), load(depth), store(depth, 1400), store(arrived, 3)}},
+              .accesses = {etc, aim, load(step), load(step), load(depth), store(depth, 1400), store(byte_66, 3)}},
              {"turned, middle",
               {{entry, 2}, {turned, 0xFF}, {room_zone, 40}, {step, 390}},
               {},
               {0x8006E3B0, to(20224, 700, 6144)},
-              only({{step, 410}, {depth, 1410}, {arrived, 3}})},
+              only({{step, 410}, {depth, 1410}, {byte_66, 3}})},
              {"turned, far",
               {{entry, 2}, {turned, 0xFF}, {room_zone, 49}, {step, 410}},
               {},
               {0x8006E3B0, to(19312, 900, 6000)},
-              only({{step, 390}, {depth, 1390}, {arrived, 3}})},
+              only({{step, 390}, {depth, 1390}, {byte_66, 3}})},
          });
     const auto ramped = [](const char* name, int x, int to_half_26, bool clears) {
         return Row{name,

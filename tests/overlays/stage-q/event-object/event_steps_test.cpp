@@ -8,7 +8,7 @@ constexpr Record self = record(0), first = record(1), latest = record(2), fresh 
 constexpr Address resident_8006E1C0 = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
                 latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
-                mode = mem.u8(0x800E806C), arrived = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
+                byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
                 half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078), byte_76 = mem.u8(0x800E807E),
                 first_ptr = mem.u32(0x800BF860), second_ptr = mem.u32(0x800BF864);
 
@@ -39,8 +39,8 @@ TEST(EventSteps, PlaceTheCameraOverTheRecord) {
                {mem.u16(0x800E8042), 700},
                {mem.u16(0x800E8046), 0x0040},
                {mem.u16(0x800E804A), 0xFED4}}},
-             {"waiting for the camera", {{phase, 1}, {arrived, 1}}, {}, {}, only(), 0},
-             {"it has arrived", {{phase, 1}, {arrived, 3}}, {}, {}, only(), 1},
+             {"waiting for the camera", {{phase, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
+             {"once +0x1EE is 3", {{phase, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
          });
 }
 
@@ -51,14 +51,14 @@ TEST(EventSteps, FocusOnTheMainActor) {
            {},
            {},
            {{focus_on, 0x800E7EAC, with({v0, -10})}},
-           only({{mode, 2}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF6}}),
+           only({{byte_1EC, 2}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF6}}),
            1}});
     play({"stage-q-01", 0x8010B9CC, {self}, given},
          {{"mode 1, +0x1F4 seven times the base",
            {},
            {},
            {{focus_on, 0x800E7EAC, with({v0, -14})}},
-           only({{mode, 1}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF2}}),
+           only({{byte_1EC, 1}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF2}}),
            1}});
 }
 

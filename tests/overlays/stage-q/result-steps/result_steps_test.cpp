@@ -8,7 +8,7 @@ constexpr Record self = record(0);
 // ---- the camera step ----
 
 constexpr Address camera_step = 0x8010CAF8;
-constexpr Place step = self.u8(0x78), arrived = mem.u8(0x800E806E);
+constexpr Place step = self.u8(0x78), byte_1EE = mem.u8(0x800E806E);
 
 const Values placed_record{
     {self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {mem.s16(0x801003F8), -300}};
@@ -38,9 +38,9 @@ TEST(CameraStep, PlacesTheCameraOnceInOrder) {
 TEST(CameraStep, ThenReportsWhetherTheCameraHasArrived) {
     play({"stage-q-01", camera_step, {self}, placed_record},
          {
-             {"arrived", {{step, 1}, {arrived, 3}}, {}, {}, only(), 1},
-             {"on its way", {{step, 1}, {arrived, 1}}, {}, {}, only(), 0},
-             {"other step", {{step, 2}, {arrived, 3}}, {}, {}, only(), 0},
+             {"once +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
+             {"on its way", {{step, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
+             {"other step", {{step, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
          });
 }
 

@@ -21,7 +21,7 @@ TEST(StageQListCountdown, CountsTheCursorDownAndAnswersTheFoundWord) {
 }
 
 constexpr Record updated = record(0);
-constexpr Place zone = updated.u8(0x72), mode = updated.u8(0x64), arrived = updated.u8(0x66),
+constexpr Place zone = updated.u8(0x72), byte_64 = updated.u8(0x64), byte_66 = updated.u8(0x66),
                 main_zone = mem.u8(0x800E7EAA);
 constexpr Address call_6E3F4 = 0x8006E3F4, call_6CEC4 = 0x8006CEC4;
 
@@ -32,13 +32,13 @@ Values main_actor_at(int x, int y, int z) {
 TEST(StageQPositionUpdate, NotesTheZoneOfTheMainActorsX) {
     for (const char* module : {"stage-q-01", "stage-q-02"}) {
         SCOPED_TRACE(module);
-        play({module, 0x80109D04, {updated}, {{mode, 0xC5}, {zone, 9}}},
+        play({module, 0x80109D04, {updated}, {{byte_64, 0xC5}, {zone, 9}}},
              {
-                 {"below the lower bound", main_actor_at(2299, 0, 0), {}, {}, only({{zone, 3}, {mode, 0x45}})},
-                 {"at it", main_actor_at(2300, 0, 0), {}, {}, only({{zone, 0}, {mode, 0x45}})},
-                 {"below the upper bound", main_actor_at(4300, 0, 0), {}, {}, only({{zone, 0}, {mode, 0x45}})},
-                 {"at it", main_actor_at(4301, 0, 0), {}, {}, only({{zone, 2}, {mode, 0x45}})},
-                 {"far below", main_actor_at(-30000, 0, 0), {}, {}, only({{zone, 3}, {mode, 0x45}})},
+                 {"below the lower bound", main_actor_at(2299, 0, 0), {}, {}, only({{zone, 3}, {byte_64, 0x45}})},
+                 {"at it", main_actor_at(2300, 0, 0), {}, {}, only({{zone, 0}, {byte_64, 0x45}})},
+                 {"below the upper bound", main_actor_at(4300, 0, 0), {}, {}, only({{zone, 0}, {byte_64, 0x45}})},
+                 {"at it", main_actor_at(4301, 0, 0), {}, {}, only({{zone, 2}, {byte_64, 0x45}})},
+                 {"far below", main_actor_at(-30000, 0, 0), {}, {}, only({{zone, 3}, {byte_64, 0x45}})},
              });
     }
 }
@@ -46,10 +46,10 @@ TEST(StageQPositionUpdate, NotesTheZoneOfTheMainActorsX) {
 TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
     const Calls copied{{call_6E3F4, updated, updated + 8},
                        {call_6CEC4, 0x1F8000D0, halves({any, 1921, any, -1280, any, 1689}), 224}};
-    const Values scene = Values{fill(updated + 8, 12, 0xEE), {mode, 0x45}, {zone, 3}, {arrived, 1}, {main_zone, 2}};
+    const Values scene = Values{fill(updated + 8, 12, 0xEE), {byte_64, 0x45}, {zone, 3}, {byte_66, 1}, {main_zone, 2}};
     // The fraction halves of the target keep what they held.
     const Values followed{
-        {zone, 0}, {mode, 0xC5}, {updated.u16(8), {0xEEEE, 0x2345, 0xEEEE}}, {updated.u16(0x12), 0x1234}};
+        {zone, 0}, {byte_64, 0xC5}, {updated.u16(8), {0xEEEE, 0x2345, 0xEEEE}}, {updated.u16(0x12), 0x1234}};
     play({"stage-q-01", 0x80109D04, {updated}, scene},
          {
              {"y above the bound",
@@ -59,7 +59,7 @@ TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
               only({followed, {updated.s16(0xE), -921}, {updated.u16(0xC), 0xEEEE}})},
              {"y at the bound", main_actor_at(0x2345, -920, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
              {"y below it is held", main_actor_at(0x2345, 0, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
-             {"arrived", main_actor_at(0x2345, 0, 0x1234), {call_6CEC4, 1}, copied, {{arrived, 3}, {zone, 0}}},
+             {"+0x66 set to 3", main_actor_at(0x2345, 0, 0x1234), {call_6CEC4, 1}, copied, {{byte_66, 3}, {zone, 0}}},
          });
 }
 

@@ -214,15 +214,15 @@ TEST(ViewLimits, HoldStateThreeAndSectionsOneToThree) {
 }
 
 TEST(ViewLimits, GoByZoneInStateFour) {
-    constexpr Place half_56 = view_record.s16(0x56), half_26 = view_record.s16(0x26), mode = view_record.u8(0x64);
-    const auto after = [&](Values more) { return only({{half_56, 0x100}, {mode, 1}, {distance, -1750}, more}); };
+    constexpr Place half_56 = view_record.s16(0x56), half_26 = view_record.s16(0x26), byte_64 = view_record.u8(0x64);
+    const auto after = [&](Values more) { return only({{half_56, 0x100}, {byte_64, 1}, {distance, -1750}, more}); };
     const auto pans = [](int goal_x, int goal_y, int goal_z, int speed) {
         return Calls{{0x8006E3F4, view_record, view_record + 8},
                      {0x8006CEC4, 0x1F8000D0, halves({any, goal_x, any, goal_y, any, goal_z}), speed}};
     };
     const Values inside{{zone, 6}, {entry_flag, 1}};
     play(
-        view_scene({{stretch, 4}, {mode, 0x81}}),
+        view_scene({{stretch, 4}, {byte_64, 0x81}}),
         {{"no zone", {zone, 11}, {}, {}, after({})},
          {"plain zone", {zone, 8}, {}, {}, after({})},
          {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
@@ -238,7 +238,7 @@ TEST(ViewLimits, GoByZoneInStateFour) {
           {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
           {},
           pans(16411, -12556, 14874, 0x200),
-          after({{mode, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
+          after({{byte_64, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
          {"entry flag, near", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
          {"entry flag, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
          {"entry flag, far", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
