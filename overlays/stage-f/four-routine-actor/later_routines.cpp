@@ -134,8 +134,8 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: its triggered sequence turns back, or when the narrow test holds plays a follow-up and hands on to the
-/// last.
+/// The third routine: its triggered sequence turns back, or when the narrow test holds plays a follow-up and hands on
+/// to the last.
 Answer third_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -249,8 +249,8 @@ Answer third_routine_body() {
     }
 }
 
-/// The last routine: at its place it waits at its entry byte, and when the narrow test holds its code tells how far play
-/// has come.
+/// The last routine: at its place it waits at its entry byte, and when the narrow test holds its code tells how far
+/// play has come.
 Answer last_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
