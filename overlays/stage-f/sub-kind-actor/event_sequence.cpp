@@ -1,7 +1,7 @@
-// The event sequence: a variant that arms when its trigger byte is set, takes the record in the word 0x800BF860 as its parent and
-// follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over most of the
-// count it moves the jitter point and itself by random amounts, then climbs, rises further, and hands over to a successor that it
-// makes.
+// The event sequence: a variant that arms when its trigger byte is set, takes the record in the word 0x800BF860 as its
+// parent and follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over
+// most of the count it moves the jitter point and itself by random amounts, then climbs, rises further, and hands over
+// to a successor that it makes.
 #include "game/camera.h"
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
