@@ -117,14 +117,14 @@ Answer drive() {
         stage = scene_phase;
         if (stage == placed_series) goto choose_placed_series;
         BLOCK(0x80121508, 2);
-        if (stage != first_series) goto spawn_first_hopper;
+        if (stage != first_series) goto spawn_hopping_type_1;
         BLOCK(0x80121510, 2);
         self->handler_choice() = first_series;
-        goto spawn_first_hopper;
+        goto spawn_hopping_type_1;
     choose_placed_series:
         BLOCK(0x80121518, 1);
         self->handler_choice() = placed_series;
-    spawn_first_hopper:
+    spawn_hopping_type_1:
         JOIN(0x8012151C, 5);
         CALL(spawn_hopping_object(self, 0), 0x80121530, 2);
         goto settle;
