@@ -32,7 +32,7 @@ constexpr u8 query_zero_code = 28, code_0_value = 31, code_1_value = 33, code_2_
 
 constexpr s32 query_argument = 5;
 
-/// The second routine: it gives way to the third once the tethered drop is done, at any phase.
+/// The second routine: it gives way to the third once tethered_drop_progress is done, at any phase.
 Answer second_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
