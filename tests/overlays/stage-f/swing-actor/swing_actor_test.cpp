@@ -19,7 +19,7 @@ Values angles(s32 a, s32 b, s32 c, s32 d) {
     return {{p0.u16(0xC), a}, {p1.u16(0xC), b}, {p2.u16(0xC), c}, {p3.u16(0xC), d}};
 }
 
-TEST(SwingActor, SetsUpFoldedOrFlatByTheStory) {
+TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
     const Values layout{{mem.u16(0x80133254), {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}}};
     const Values built{{life, 1},
                        {count, 4},
@@ -61,7 +61,7 @@ TEST(SwingActor, SetsUpFoldedOrFlatByTheStory) {
         });
 }
 
-TEST(SwingActor, SwingsWhenTheStoryComes) {
+TEST(SwingActor, SwingsAtStep12) {
     play({"stage-f-01", swing, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
          {
              {"waits for step 12", {{phase, 0}, {progress_9D6, 11}}, {}, services, only()},
@@ -88,7 +88,7 @@ TEST(SwingActor, SwingsWhenTheStoryComes) {
          });
 }
 
-TEST(SwingActor, ShakesAndMovesTheStoryOn) {
+TEST(SwingActor, ShakesAndWrites13) {
     play({"stage-f-01", swing, {self}, linked + Values{{phase, 2}, {progress_9D6, 12}}},
          {
              {"a shake frame",
