@@ -114,7 +114,7 @@ Answer drive() {
 
         BLOCK(0x801214F0, 6);
         self->heading() = 0;
-        stage = scene_phase;
+        stage = progress_800BF9FA;
         if (stage == placed_series) goto choose_placed_series;
         BLOCK(0x80121508, 2);
         if (stage != first_series) goto spawn_hopping_type_1;
