@@ -1,6 +1,6 @@
 // The five-mode actor: it is set up once, then runs the mode routine that its mode byte picks. The first two modes
 // run the tables that progress bytes start; the last three wait at fixed points for triggers and hand the actor between
-// them as the scripted stretch moves on.
+// them as progress byte 0x800BF9D7 moves on.
 #pragma once
 
 #include "game/progress.h"

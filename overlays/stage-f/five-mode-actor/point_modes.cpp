@@ -1,6 +1,6 @@
 // The five-mode actor's last three modes. Each waits at a fixed point for a trigger, answers it with the resident
-// table 0x800A3D18 and a second table, and turns back; the middle one also walks its area between triggers. The
-// scripted stretch moves the actor from the first point to the walking point, and between that and the second point.
+// table 0x800A3D18 and a second table, and turns back; the middle one also walks its area between triggers. Progress
+// byte 0x800BF9D7 moves the actor from the first point to the walking point, and between that and the second point.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {
@@ -18,8 +18,8 @@ struct SecondSequenceStep {
     enum : u8 { starting_second_sequence, turning_back };
 };
 
-/// The values of the scripted stretch that move the actor on.
-constexpr u8 walking_stretch = 2, second_point_stretch = 3;
+/// The values of progress byte 0x800BF9D7 that move the actor on.
+constexpr u8 walking_value = 2, second_point_value = 3;
 constexpr u8 first_point_code = 25, walking_code = 27;
 constexpr u8 entry_of_first_point = 6;
 constexpr s16 first_point_x = 2227, first_point_y = -2672, first_point_z = 5725, first_point_heading = 2048;
@@ -39,7 +39,7 @@ Answer first_point_mode() {
     ROUTINE(0x80127CC0, 12) {
         frame.open();
         self = a0;
-        if (progress_800BF9D7 < walking_stretch) goto by_state;
+        if (progress_800BF9D7 < walking_value) goto by_state;
         BLOCK(0x80127CF0, 4);
         self->mode() = Mode::walking_point;
         self->mode_state() = PointState::set_up;
@@ -155,7 +155,7 @@ Answer walking_point_mode() {
     waiting:
         JOIN(0x80127F94, 4);
         value = 3;
-        if (progress_800BF9D7 == second_point_stretch) goto to_second_point;
+        if (progress_800BF9D7 == second_point_value) goto to_second_point;
         BLOCK(0x80127FA4, 3);
         CALL(resident_test(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
@@ -194,7 +194,7 @@ Answer walking_point_mode() {
 
     walking:
         BLOCK(0x80128058, 5);
-        if (progress_800BF9D7 == second_point_stretch) goto to_second_point;
+        if (progress_800BF9D7 == second_point_value) goto to_second_point;
         BLOCK(0x8012806C, 2);
         CALL(resident_test(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
@@ -264,11 +264,11 @@ Answer walking_point_mode() {
     }
 }
 
-/// Mode 4: the second point, kept only while the scripted stretch reads 3.
+/// Mode 4: the second point, kept only while progress byte 0x800BF9D7 reads 3.
 Answer second_point_mode() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
-    constexpr Int stretch{s1}, state{s2}, one{s3}, trigger{v1}, step{v1};
+    constexpr Int progress_9D7{s1}, state{s2}, one{s3}, trigger{v1}, step{v1};
 
     ROUTINE(0x801281C4, 16) {
         frame.open();
@@ -290,8 +290,8 @@ Answer second_point_mode() {
         CALL(search_ground_height(self), 0x80128270);
     waiting:
         BLOCK(0x80128270, 4);
-        stretch = progress_800BF9D7;
-        if (stretch == second_point_stretch) goto trigger_test;
+        progress_9D7 = progress_800BF9D7;
+        if (progress_9D7 == second_point_value) goto trigger_test;
         BLOCK(0x80128280, 7);
         self->x() = walking_point_x;
         self->z() = walking_point_z;
@@ -308,7 +308,7 @@ Answer second_point_mode() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x801282C4, 4);
         trigger = self->event();
-        if (word(trigger) != word(stretch)) goto finish;
+        if (word(trigger) != word(progress_9D7)) goto finish;
         BLOCK(0x801282D4, 7);
         self->flags() = trigger;
         self->saved_heading() = u16(self->heading()) >> 4;

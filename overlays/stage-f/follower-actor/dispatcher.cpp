@@ -1,6 +1,6 @@
-// The follower's behaviour routine, and its first mode: it waits for its entry_byte and its cue, plays its first
-// sequence, walks toward the reference point in two walks, and is placed for its last sequence before it takes up its
-// post.
+// The follower's behaviour routine, and its first mode: it waits for entry_byte and for scripted_progress, plays its
+// first sequence, walks toward the reference point in two stretches, and is placed for its last sequence before the
+// second mode takes over.
 #include "game/resources.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -14,16 +14,16 @@ struct WalkIn {
 };
 
 constexpr Table<u32> walk_in_states{0x80109A24};
-constexpr Cell<u32> model_set = resource_ptr_table[29], model_parts = resource_ptr_table[30];
+constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_source = resource_ptr_table[30];
 constexpr Address part_table = 0x80131BC0, state_table = 0x80140DC8;
 constexpr Address first_sequence = 0x80134D00, last_sequence = 0x80134D28;
-constexpr s32 model_parts_count = 10;
+constexpr s32 part_count = 10;
 
-constexpr u8 walking_entry = 6, post_stretch = 3;
-constexpr u8 cue_first_sequence = 2, first_walk_done = 4, cue_last_sequence = 5;
+constexpr u8 walking_entry = 6, second_mode_code = 3;
+constexpr u8 first_sequence_code = 2, first_walk_done = 4, last_sequence_code = 5;
 constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
-constexpr u16 idle_sound_pace = 0x7F, waiting_sound_pace = 0x1F;
-constexpr s32 idle_sound = 131;
+constexpr u16 state_0_pace = 0x7F, state_4_pace = 0x1F;
+constexpr s32 sound_131 = 131;
 
 constexpr Routine first_mode{0x80126270}, second_mode{0x801264C8};
 /// (actor): hands a position on its stack and three scratchpad bytes from the actor to the resident program.
@@ -49,15 +49,15 @@ Answer first_mode_body() {
             if (entry_byte != walking_entry) goto finish;
             BLOCK(0x801262DC, 3);
             CALL(resident_8007703C(self), 0x801262E8, 6);
-            if ((run_pass_count & idle_sound_pace) != 0) goto cue;
+            if ((run_pass_count & state_0_pace) != 0) goto progress_test;
             BLOCK(0x80126300, 2);
             CALL(resident_rand(), 0x80126308, 3);
-            if ((v0 & 1) == 0) goto cue;
+            if ((v0 & 1) == 0) goto progress_test;
             BLOCK(0x80126314, 3);
-            CALL(play_sound(idle_sound, 0, 0), 0x80126320);
-        cue:
+            CALL(play_sound(sound_131, 0, 0), 0x80126320);
+        progress_test:
             BLOCK(0x80126320, 5);
-            if (scripted_progress != cue_first_sequence) goto finish;
+            if (scripted_progress != first_sequence_code) goto finish;
             BLOCK(0x80126334, 3);
             CALL(start_sequence_table(self, first_sequence), 0x80126340, 3);
             self->sequence_status() = SequenceStatus::playing;
@@ -91,7 +91,7 @@ Answer first_mode_body() {
             goto finish;
         }
         CASE(0x801263E8, 5) {
-            if (scripted_progress != cue_last_sequence) goto idle_call_pair;
+            if (scripted_progress != last_sequence_code) goto paced_call_pair;
             BLOCK(0x801263FC, 8);
             self->x() = last_sequence_x;
             self->z() = last_sequence_z;
@@ -100,13 +100,13 @@ Answer first_mode_body() {
             self->mode_state() = self->mode_state() + 1;
             goto finish;
 
-        idle_call_pair:
+        paced_call_pair:
             BLOCK(0x80126428, 6);
-            if ((run_pass_count & waiting_sound_pace) != 0) goto finish;
+            if ((run_pass_count & state_4_pace) != 0) goto finish;
             BLOCK(0x80126440, 6);
             if (self->gate_record()->gate_half() != 0) goto finish;
             BLOCK(0x80126458, 5);
-            CALL(play_sound(step_sound, 0, 0), 0x8012646C, 5);
+            CALL(play_sound(sound_130, 0, 0), 0x8012646C, 5);
             CALL(resident_800521F4(0, 0, 241, 2), 0x80126480, 3);
             self->half_68() = half_68_value;
             goto finish;
@@ -156,10 +156,10 @@ Answer follower() {
 
     set_up:
         BLOCK(0x80126C2C, 9);
-        CALL(resident_800519E0(self, model_parts_count, model_set, part_table), 0x80126C50, 2);
+        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80126C50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
-        self->resource() = model_parts;
+        self->resource() = word_3C_source;
         CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x80126C74, 5);
         self->rest_value() = 0;
         CALL(change_actor_motion(self, code_0, 0), 0x80126C88, 24);
@@ -169,7 +169,7 @@ Answer follower() {
         self->vertical_offset() = 384;
         self->height() = 400;
         self->flags_0B() = 0;
-        self->mode() = progress_800BF9D7 == post_stretch ? Mode::post : Mode::walk_in;
+        self->mode() = progress_800BF9D7 == second_mode_code ? Mode::post : Mode::first;
         self->half_68() = half_68_value;
         self->main_state() = self->main_state() + 1;
         goto finish;
@@ -177,18 +177,18 @@ Answer follower() {
     running:
         BLOCK(0x80126CE8, 4);
         mode = self->mode();
-        if (mode == Mode::walk_in) goto walk_in_mode;
+        if (mode == Mode::first) goto first_mode_call;
         BLOCK(0x80126CF8, 2);
-        if (mode == Mode::post) goto post_mode;
+        if (mode == Mode::post) goto second_mode_call;
         BLOCK(0x80126D00, 2);
         goto tail;
 
-    walk_in_mode:
+    first_mode_call:
         BLOCK(0x80126D08, 3);
         CALL(first_mode(self), 0x80126D14, 2);
         goto tail;
 
-    post_mode:
+    second_mode_call:
         BLOCK(0x80126D1C, 2);
         CALL(second_mode(self), 0x80126D24);
     tail:

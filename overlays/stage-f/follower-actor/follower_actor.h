@@ -1,6 +1,6 @@
-// The follower actor: it walks after the main actor's reference point in two modes, the first a scripted walk in,
-// the second a post that it leaves to follow that point and comes back to. This header holds its record and what
-// its routines share.
+// The follower actor: it turns toward the reference point and walks after it in two modes. The first waits for its
+// progress bytes, plays two sequences and walks two stretches; the second stands at a post, follows the point when it
+// comes near, and hands the actor back to the first mode. This header holds its record and what its routines share.
 #pragma once
 
 #include "game/actor_set.h"
@@ -27,7 +27,7 @@ struct Follower : Actor {
 };
 
 struct Mode {
-    enum : u8 { walk_in, post };
+    enum : u8 { first, post };
 };
 
 /// What the steering answers.
@@ -43,7 +43,7 @@ constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces 
 constexpr u8 code_0 = 0, code_1 = 1, n_4 = 4;
 constexpr s16 walk_speed = 3072;
 constexpr s32 steering_turn = 64;
-constexpr s32 step_sound = 130;
+constexpr s32 sound_130 = 130;
 constexpr u16 half_68_value = 128;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, reach_test{0x80126188};

@@ -10,11 +10,11 @@ namespace stage_f_follower {
 namespace {
 
 struct Post {
-    enum : u8 { placing, watching, following, mode_3, handing_back, returning };
+    enum : u8 { placing, waiting, following, partner_and_sequence, handing_back, returning };
 };
 
 struct PartnerStep {
-    enum : u8 { wait_for_reach, wait_for_main_actor, turn, place, count_out };
+    enum : u8 { wait_for_reach, wait_for_byte_80E, turn, place, count_out };
 };
 
 constexpr Table<u32> post_states{0x80109A3C}, partner_steps{0x80109A54};
@@ -23,13 +23,13 @@ constexpr u8 following_bit = 0x02;
 constexpr s16 post_x = 5180, post_y = -2576, post_z = 6880;
 constexpr s16 hand_back_x = 1626, hand_back_y = -2560, hand_back_z = 5332;
 constexpr s32 facing_x = 4500, facing_z = 6280;
-constexpr s16 main_actor_x = 6000, main_actor_z = 6700, main_actor_limit_x = 6000, main_actor_limit_z = 7500;
+constexpr s16 main_actor_x = 6000, main_actor_z = 6700, ref_limit_x = 6000, ref_limit_z = 7500;
 constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
 constexpr u8 code_3 = 3, code_4 = 4, facing_turn = 16;
-constexpr s32 idle_sound = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
-constexpr s32 handed_id = 50;
+constexpr s32 sound_131 = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
+constexpr s32 resident_8004D650_id = 50;
 constexpr u8 partner_state_3 = 3;
 constexpr Address hand_back_sequence = 0x80134D64, sequence_80134D58 = 0x80134D58;
 
@@ -66,7 +66,7 @@ Answer second_mode() {
         CASE(0x8012652C, 10) {
             stand_at_post(self);
             self->mode_state() = self->mode_state() + 1;
-            goto watching;
+            goto wait_for_ref;
         }
         CASE(0x80126654, 5) {
             if (object_gate_byte != 0) goto held;
@@ -105,17 +105,17 @@ Answer second_mode() {
 
         near:
             BLOCK(0x80126728, 5);
-            CALL(play_sound(idle_sound, 0, 0), 0x8012673C, 4);
+            CALL(play_sound(sound_131, 0, 0), 0x8012673C, 4);
             CALL(change_actor_motion(self, code_4, n_4), 0x8012674C, 4);
             self->mode_step() = 0;
-            self->mode_state() = Post::mode_3;
+            self->mode_state() = Post::partner_and_sequence;
             goto exit;
 
         far:
             BLOCK(0x8012675C, 7);
             tethered_drop_progress = tethered_drop_progress & ~following_bit;
             CALL(change_actor_motion(self, code_0, n_4), 0x80126778, 3);
-            self->mode_state() = Post::watching;
+            self->mode_state() = Post::waiting;
             goto exit;
 
         out_of_band:
@@ -144,7 +144,7 @@ Answer second_mode() {
                 if (v0 != 0) goto reached;
                 BLOCK(0x8012682C, 4);
                 CALL(change_actor_motion(self, code_0, n_4), 0x8012683C, 3);
-                self->mode_state() = Post::watching;
+                self->mode_state() = Post::waiting;
                 goto exit;
 
             reached:
@@ -163,7 +163,7 @@ Answer second_mode() {
                 BLOCK(0x80126890, 4);
                 if (progress_800BF80E == 0) goto exit;
                 BLOCK(0x801268A0, 2);
-                CALL(resident_8004D650(handed_id, 1), 0x801268A8, 6);
+                CALL(resident_8004D650(resident_8004D650_id, 1), 0x801268A8, 6);
                 partner->main_state() = partner_state_3;
                 CALL(change_actor_motion(self, code_0, n_4), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
@@ -181,9 +181,9 @@ Answer second_mode() {
             CASE(0x80126904, 5) {
                 if (transition_state != 0) goto exit;
                 BLOCK(0x80126918, 5);
-                if (ref_position->x() >= main_actor_limit_x) goto view;
+                if (ref_position->x() >= ref_limit_x) goto view;
                 BLOCK(0x8012692C, 5);
-                if (ref_position->z() >= main_actor_limit_z) goto view;
+                if (ref_position->z() >= ref_limit_z) goto view;
                 BLOCK(0x80126940, 5);
                 main_actor->x() = main_actor_x;
                 main_actor->z() = main_actor_z;
@@ -206,7 +206,7 @@ Answer second_mode() {
                 CALL(resident_8006E1E4(), 0x801269E4, 2);
                 CALL(resident_80042310(), 0x801269EC, 4);
                 self->mode_step() = 0;
-                self->mode_state() = Post::watching;
+                self->mode_state() = Post::waiting;
                 goto exit;
             }
             END_JUMP
@@ -239,7 +239,7 @@ Answer second_mode() {
             self->z() = hand_back_z;
             self->heading() = 0;
             self->mode_state() = 0;
-            self->mode() = Mode::walk_in;
+            self->mode() = Mode::first;
             self->spawn_flags() = self->spawn_flags() | 0x80;
             goto exit;
         }
@@ -283,13 +283,13 @@ Answer second_mode() {
             CALL(resident_8006E1E4(), 0x80126BA8, 2);
             CALL(resident_80042310(), 0x80126BB0, 2);
             self->mode_step() = 0;
-            self->mode_state() = Post::watching;
+            self->mode_state() = Post::waiting;
             goto exit;
         }
         ALSO(0x80126554);
         END_JUMP
 
-    watching:
+    wait_for_ref:
         JOIN(0x80126554, 5);
         if (progress_800BFAE6 == 0) goto exit;
         BLOCK(0x80126568, 6);
@@ -308,7 +308,7 @@ Answer second_mode() {
         BLOCK(0x80126600, 4);
         if (self->z() != post_z) goto start_following;
         BLOCK(0x80126610, 6);
-        CALL(play_sound(idle_sound, 0, 0), 0x80126628);
+        CALL(play_sound(sound_131, 0, 0), 0x80126628);
     start_following:
         BLOCK(0x80126628, 11);
         tethered_drop_progress = tethered_drop_progress | following_bit;

@@ -61,7 +61,7 @@ Answer steer_toward_ref_body() {
         if (heading_gap(self->heading(), target) >= facing_gap) goto not_facing;
         BLOCK(0x80125FF8, 4);
         CALL(change_actor_motion(self, code_1, n_4), 0x80126008, 6);
-        if (self->gate_record()->gate_half() != 0) goto step_sound;
+        if (self->gate_record()->gate_half() != 0) goto call_80042EA4;
         BLOCK(0x80126020, 3);
         CALL(resident_cos(self->heading()), 0x8012602C, 5);
         self->motion_x() = s32(v0) >> 4;
@@ -70,9 +70,9 @@ Answer steer_toward_ref_body() {
         self->speed() = walk_speed;
         CALL(keep_out_of_obstacles(self), 0x80126058, 3);
         CALL(move_along_heading(self, 1), 0x80126064);
-    step_sound:
+    call_80042EA4:
         BLOCK(0x80126064, 4);
-        CALL(resident_80042EA4(self, self->half_68().address, step_sound), 0x80126074, 2);
+        CALL(resident_80042EA4(self, self->half_68().address, sound_130), 0x80126074, 2);
         if (v0 == 0) goto steered;
         BLOCK(0x8012607C, 4);
         CALL(resident_800521F4(0, 0, 241, 2), 0x8012608C);
@@ -88,7 +88,7 @@ Answer steer_toward_ref_body() {
         result = Steering::near;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x801260D8, 3);
-        CALL(play_sound(step_sound, 0, 0), 0x801260E4, 5);
+        CALL(play_sound(sound_130, 0, 0), 0x801260E4, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x801260F8, 3);
         self->half_68() = half_68_value;
         goto answer;
@@ -101,7 +101,7 @@ Answer steer_toward_ref_body() {
         result = Steering::far;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x8012612C, 2);
-        CALL(play_sound(step_sound, 0, 0), 0x80126134, 5);
+        CALL(play_sound(sound_130, 0, 0), 0x80126134, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x80126148, 2);
         self->half_68() = half_68_value;
     answer:

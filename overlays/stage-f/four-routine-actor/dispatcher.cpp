@@ -1,5 +1,5 @@
-// The four-routine actor's behaviour routine: it sets the actor up once the stretch allows it, chooses the routine by
-// the progress of play, and then runs that routine on every frame.
+// The four-routine actor's behaviour routine: it sets the actor up once progress byte 0x800BF8D9 is done, chooses the
+// routine by the progress of play, and then runs that routine on every frame.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
@@ -14,7 +14,7 @@ struct State {
     enum : u8 { set_up, running, idle, released };
 };
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[21], body_resource = resource_ptr_table[14];
+constexpr Cell<u32> set_up_word = resource_ptr_table[21], word_3C_source = resource_ptr_table[14];
 constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
 constexpr s16 reach = 144, top = 192, width = 288, height = 288;
 
@@ -37,7 +37,7 @@ Answer four_routine_actor() {
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
             CALL(set_part_id(self->part()[self->link_word_number() - 1], set_up_argument, set_up_id), 0x801299BC, 8);
-            self->resource() = body_resource;
+            self->resource() = word_3C_source;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x801299DC, 19);
             self->flags_0B() = 64;
             self->flags() = ready_mark;
@@ -49,7 +49,8 @@ Answer four_routine_actor() {
             self->rotation_x() = 0;
             self->rest_value() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
-            // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
+            // event_sequence_progress 0 gives the first routine, done the last; in between tethered_drop_progress
+            // decides.
             chosen = RoutineIndex::first;
             progress = event_sequence_progress;
             if (progress == 0) goto store_routine;

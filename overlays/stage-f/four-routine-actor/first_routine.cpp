@@ -1,5 +1,6 @@
 // The four-routine actor's first routine: at its place it waits for its trigger at its entry byte, and either turns
-// back after the gate's first table or, with the gate open, takes the main actor through and hands on to the second.
+// back after the first table or, when the narrow test holds, runs three sub-phases of tables and main actor writes
+// and hands on to the second.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -12,25 +13,25 @@ using section::pass_short_tree_of_three;
 
 /// The parts of the triggered sequence.
 struct Part {
-    enum : u8 { turning_back, through_sequence_steps, waiting_on_80F, leaving };
+    enum : u8 { turning_back, sub_phase_1_steps, waiting_on_80F, closing };
 };
 
-constexpr Address through_sequence = 0x8013543C, leaving_sequence = 0x801355D4;
+constexpr Address sub_phase_1_table = 0x8013543C, sub_phase_2_table = 0x801355D4;
 constexpr u8 main_actor_state_33 = 33, handshake_value = 6, choice_value = 1;
 constexpr u16 main_actor_6A_value = 8234;
-constexpr s16 partner_offset = 200;
+constexpr s16 x_offset = 200;
 
-/// The record paired with the main actor; the routine takes it to the point ahead of ref_position.
-struct PairedRecord : Actor {
-    FIELD(s16, target_x, 0x4E)
-    FIELD(s16, target_z, 0x52)
+/// The record that scratch_actor_ptr addresses; the routine writes ref_position's x less 200 and its z to it.
+struct ScratchActorRecord : Actor {
+    FIELD(s16, half_4E, 0x4E)
+    FIELD(s16, half_52, 0x52)
 };
 
 Answer first_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
     constexpr Int one{s1}, phase{v1}, part{v1}, step{v1};
-    constexpr Ref<PairedRecord> partner{v1};
+    constexpr Ref<ScratchActorRecord> scratch_record{v1};
 
     ROUTINE(0x80128E34, 10) {
         frame.open();
@@ -62,13 +63,13 @@ Answer first_routine_body() {
             BLOCK(0x80128F0C, 2);
             CALL(narrow_choice(choice_value), 0x80128F14, 2);
             CALL(narrow_test(), 0x80128F1C, 2);
-            if (v0 != 0) goto gate_open;
+            if (v0 != 0) goto narrow_holds;
             BLOCK(0x80128F24, 3);
             CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);
             self->sequence_part() = Part::turning_back;
             goto started;
 
-        gate_open:
+        narrow_holds:
             BLOCK(0x80128F38, 3);
             CALL(start_sequence_table(self, common_script_800A3CF0), 0x80128F44, 2);
             self->sequence_step() = 0;
@@ -86,7 +87,7 @@ Answer first_routine_body() {
             CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
             part = self->sequence_part();
-            if (part == Part::through_sequence_steps) goto through_sequence_steps;
+            if (part == Part::sub_phase_1_steps) goto sub_phase_1_steps;
             RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(part));
             SELECT(part)
             WHEN(Part::turning_back) {
@@ -104,7 +105,7 @@ Answer first_routine_body() {
                 step = self->sequence_step();
                 if (step == 0) goto wait_for_80F;
                 BLOCK(0x801290A4, 2);
-                if (step == 1) goto place_partner;
+                if (step == 1) goto step_1;
                 BLOCK(0x801290AC, 2);
                 goto finish;
 
@@ -115,26 +116,26 @@ Answer first_routine_body() {
                 self->sequence_step() = one;
                 goto finish;
 
-            place_partner:
+            step_1:
                 BLOCK(0x801290D0, 6);
                 main_actor->visible() = 1;
-                if (transition_state != 0) goto follow_partner;
+                if (transition_state != 0) goto write_scratch_record;
                 BLOCK(0x801290E8, 4);
                 main_actor->surface_flags() = 0;
-                CALL(start_sequence_table(self, leaving_sequence), 0x801290F8, 6);
+                CALL(start_sequence_table(self, sub_phase_2_table), 0x801290F8, 6);
                 self->sequence_status() = sequence_started;
                 self->sequence_step() = 0;
-                self->sequence_part() = Part::leaving;
+                self->sequence_part() = Part::closing;
                 goto finish;
 
-            follow_partner:
+            write_scratch_record:
                 BLOCK(0x80129110, 8);
-                partner = word(scratch_actor_ptr);
-                partner->target_x() = ref_position->x() - partner_offset;
-                partner->target_z() = ref_position->z();
+                scratch_record = word(scratch_actor_ptr);
+                scratch_record->half_4E() = ref_position->x() - x_offset;
+                scratch_record->half_52() = ref_position->z();
                 goto finish;
             }
-            WHEN(Part::leaving) {
+            WHEN(Part::closing) {
                 BLOCK(0x80129130, 6);
                 main_actor->visible() = 1;
                 if (self->sequence_status() != sequence_ended) goto finish;
@@ -144,16 +145,16 @@ Answer first_routine_body() {
             }
             goto finish;
 
-        through_sequence_steps:
+        sub_phase_1_steps:
             BLOCK(0x80128FEC, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x80128FFC, 4);
             step = self->sequence_step();
-            if (step == 1) goto hand_over;
+            if (step == 1) goto main_actor_state;
             BLOCK(0x8012900C, 2);
             if (step >= 2) goto later_steps;
             BLOCK(0x80129014, 2);
-            if (step == 0) goto through;
+            if (step == 0) goto step_0;
             BLOCK(0x8012901C, 2);
             goto finish;
 
@@ -163,14 +164,14 @@ Answer first_routine_body() {
             BLOCK(0x80129030, 2);
             goto finish;
 
-        through:
+        step_0:
             BLOCK(0x80129038, 2);
-            CALL(start_sequence_table(self, through_sequence), 0x80129040, 4);
+            CALL(start_sequence_table(self, sub_phase_1_table), 0x80129040, 4);
             self->sequence_status() = sequence_started;
             self->sequence_step() = one;
             goto finish;
 
-        hand_over:
+        main_actor_state:
             BLOCK(0x80129050, 7);
             main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;

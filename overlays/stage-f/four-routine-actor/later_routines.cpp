@@ -1,5 +1,5 @@
 // The four-routine actor's second, third and last routines, and the query that the last one tests before it picks its
-// code. The second routine gives way to the third once the tethered drop is done; the third plays its triggered
+// code. The second routine gives way to the third once tethered_drop_progress is done; the third plays its triggered
 // sequence and hands on to the last, which stays.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
@@ -32,7 +32,7 @@ constexpr u8 query_zero_code = 28, code_0_value = 31, code_1_value = 33, code_2_
 
 constexpr s32 query_argument = 5;
 
-/// The second routine: it gives way to the third once the tethered drop is done, at any phase.
+/// The second routine: it gives way to the third once tethered_drop_progress is done, at any phase.
 Answer second_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -97,12 +97,12 @@ Answer second_routine_body() {
         table_choice:
             BLOCK(0x801292BC, 2);
             CALL(narrow_test(), 0x801292C4, 2);
-            if (v0 != 0) goto gate_open;
+            if (v0 != 0) goto narrow_holds;
             BLOCK(0x801292CC, 2);
             a1 = stage_f::routine_actor_second_sequence;
             goto start;
 
-        gate_open:
+        narrow_holds:
             BLOCK(0x801292D4, 5);
             a1 = coded_table;
             if (progress_800BFAE6 == 0) goto plain;
@@ -134,8 +134,8 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: its triggered sequence turns back, or with the gate open plays a follow-up and hands on to the
-/// last.
+/// The third routine: its triggered sequence turns back, or when the narrow test holds plays a follow-up and hands on
+/// to the last.
 Answer third_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -168,13 +168,13 @@ Answer third_routine_body() {
             self->wait_count() = 0;
             CALL(narrow_choice(third_choice_value), 0x80129550, 2);
             CALL(narrow_test(), 0x80129558, 2);
-            if (v0 != 0) goto gate_open;
+            if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129560, 3);
             CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
             self->sequence_part() = ThirdPart::turning_back;
             goto started;
 
-        gate_open:
+        narrow_holds:
             BLOCK(0x80129574, 3);
             CALL(start_sequence_table(self, common_script_800A3CF0), 0x80129580, 2);
             self->sequence_step() = 0;
@@ -249,8 +249,8 @@ Answer third_routine_body() {
     }
 }
 
-/// The last routine: at its place it waits at its entry byte, and with the gate open its code tells how far play
-/// has come.
+/// The last routine: at its place it waits at its entry byte, and when the narrow test holds its code tells how far
+/// play has come.
 Answer last_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -311,12 +311,12 @@ Answer last_routine_body() {
         table_choice:
             BLOCK(0x80129800, 2);
             CALL(narrow_test(), 0x80129808, 2);
-            if (v0 != 0) goto gate_open;
+            if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129810, 2);
             a1 = stage_f::routine_actor_second_sequence;
             goto start;
 
-        gate_open:
+        narrow_holds:
             BLOCK(0x80129818, 3);
             CALL(last_routine_query(), 0x80129824, 2);
             if (v0 != 0) goto by_progress_bytes;

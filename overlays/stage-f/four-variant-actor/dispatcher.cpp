@@ -1,4 +1,4 @@
-// The four-variant scripted actor's behaviour routine: it picks the variant by the stretch's progress and runs it.
+// The four-variant scripted actor's behaviour routine: it picks the variant by progress byte 0x800BF9D7 and runs it.
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {

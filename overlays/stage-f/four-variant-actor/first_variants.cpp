@@ -1,5 +1,5 @@
 // The first two variants of the four-variant scripted actor: the first turns back after its sequences and gives way to
-// the second once the stretch has come far enough; the second plays the sequence that moves the stretch on.
+// the second once progress byte 0x800BF9D7 reads 2 or more; the second plays the sequence that writes 3 to that byte.
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
@@ -9,7 +9,7 @@ constexpr Address sequence_80134030 = 0x80134030, closing_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The sequence of the second variant.
-constexpr u8 pose_33 = 33, handshake_6 = 6, entry_6 = 6, stretch_3 = 3;
+constexpr u8 main_actor_state_33 = 33, handshake_6 = 6, entry_6 = 6, progress_9D7_3 = 3;
 constexpr u16 surface_0x2006 = 0x2006;
 
 /// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
@@ -129,7 +129,7 @@ Answer first_variant() {
 constexpr Table<u32> second_variant_steps{0x80109908};
 
 /// The second variant: from its second place it waits for entry_byte 6 and its event, then either turns back or plays
-/// the sequence that moves the stretch on and gives way to the third variant.
+/// the sequence that writes 3 to that byte and gives way to the third variant.
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -183,28 +183,28 @@ Answer second_variant() {
 
         write_main_actor:
             BLOCK(0x80121360, 8);
-            main_actor->state() = pose_33;
+            main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
 
         later_script_steps:
             BLOCK(0x80121380, 3);
-            if (script_step == 2) goto hand_over_controls;
+            if (script_step == 2) goto write_handshake;
             BLOCK(0x8012138C, 2);
             if (script_step != 3) goto short_closing;
             BLOCK(0x80121394, 5);
             read = transition_state;
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
-            progress_800BF9D7 = stretch_3;
+            progress_800BF9D7 = progress_9D7_3;
             recreation_countdown = read;
             read = self->variant_step();
             self->sub_step() = 0;
             self->variant_step() = read + 1;
             goto short_closing;
 
-        hand_over_controls:
+        write_handshake:
             BLOCK(0x801213D0, 8);
             handshake_byte = handshake_6;
             main_actor->surface_flags() = surface_0x2006;

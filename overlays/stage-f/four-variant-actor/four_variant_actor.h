@@ -1,5 +1,5 @@
-// The four-variant scripted actor: one behaviour routine whose actor stands in one of four places, by the progress of
-// the stretch, and answers its trigger with sequences; the first two variants hand over to the next as play goes on.
+// The four-variant scripted actor: one behaviour routine whose actor stands in one of four places, by progress byte
+// 0x800BF9D7, and answers its trigger with sequences; the first two variants hand over to the next as play goes on.
 #pragma once
 
 #include "game/main_actor.h"

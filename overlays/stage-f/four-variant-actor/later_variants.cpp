@@ -1,6 +1,6 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
-// and a second sequence that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's
-// close.
+// and a second sequence that the gate chooses, and turn back to 1024; scripted_progress at 10 sends the third
+// into a closing sequence after which it gives way to the last.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
@@ -147,7 +147,7 @@ Answer last_variant() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Int event{s1}, script_step{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
-    constexpr u8 stretch_entry = 6;
+    constexpr u8 awaited_entry_byte = 6;
 
     ROUTINE(0x801218B0, 11) {
         frame.open();
@@ -185,7 +185,7 @@ Answer last_variant() {
         JOIN(0x80121950, 5);
         if (entry_flag == 0) goto finish;
         BLOCK(0x80121964, 5);
-        if (entry_byte != stretch_entry) goto finish;
+        if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80121978, 2);
         CALL(resident_test(self), 0x80121980, 2);
         if (v0 == 0) goto finish;

@@ -1,13 +1,14 @@
-// The gated interaction actor: on its event it asks the gate query; where the gate is open it plays two sequences,
-// the second chosen by the task byte that it copies at set-up, and marks the task begun when they end.
+// The gated interaction actor: on its event it asks the gate query; where the query answers nonzero it plays two
+// sequences, the second chosen by the variant byte that it copies at set-up, and sets that byte from 0 to 1 when
+// they end.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
 namespace stage_f_gated_interaction {
 namespace {
 
-constexpr Address untouched_progress_sequence = 0x80133F20, begun_progress_sequence = 0x80133F90;
-constexpr s16 area_7_drop = 25;
-constexpr Routine start_on_event{0x80120EC8}, play_second_sequence{0x80120F38}, mark_progress{0x80120FA4};
+constexpr Address second_sequence_variant_0 = 0x80133F20, second_sequence_variant_set = 0x80133F90;
+constexpr s16 variant_bit_drop = 25;
+constexpr Routine start_on_event{0x80120EC8}, play_second_sequence{0x80120F38}, end_second_sequence{0x80120FA4};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -38,14 +39,14 @@ Answer behave() {
              6);
         if (area_bits & area_7_bit) {
             BLOCK(0x80120DE8, 4);
-            self->y() = u16(self->y()) - area_7_drop;
+            self->y() = u16(self->y()) - variant_bit_drop;
         }
         JOIN(0x80120DF8, 4);
-        CALL(resident_80041718(self, standing_motion, 0), 0x80120E08, 5);
+        CALL(resident_80041718(self, set_up_code, 0), 0x80120E08, 5);
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();
-            self->progress() = gated_actor_progress;
+            self->variant() = gated_actor_progress;
             self->main_state() = life_now + 1;
         }
         goto finish;
@@ -79,7 +80,7 @@ Answer behave() {
         goto after_interaction;
     second_sequence:
         BLOCK(0x80120E94, 2);
-        CALL(mark_progress(self), 0x80120E9C);
+        CALL(end_second_sequence(self), 0x80120E9C);
     after_interaction:
         BLOCK(0x80120E9C, 2);
         CALL(resident_800518FC(self), 0x80120EA4, 2);
@@ -95,7 +96,7 @@ Answer behave() {
     }
 }
 
-/// The first sequence of an open gate is playing: when it ends, the second starts, chosen by the task byte.
+/// The first sequence is playing: when it ends, the second starts, chosen by the variant byte.
 Answer play_second_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GatedActor> self{s0};
@@ -105,13 +106,13 @@ Answer play_second_sequence_body() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80120F58, 4);
-        if (self->progress() != 0) goto progress_begun;
+        if (self->variant() != 0) goto variant_set;
         BLOCK(0x80120F68, 2);
-        a1 = untouched_progress_sequence;
+        a1 = second_sequence_variant_0;
         goto start;
-    progress_begun:
+    variant_set:
         BLOCK(0x80120F70, 1);
-        a1 = begun_progress_sequence;
+        a1 = second_sequence_variant_set;
     start:
         JOIN(0x80120F74, 4);
         CALL(start_sequence_table(self, a1), 0x80120F84, 4);
@@ -123,16 +124,16 @@ Answer play_second_sequence_body() {
     }
 }
 
-/// The second sequence is playing: when it ends, the actor waits again, and an untouched task counts as begun.
-Answer mark_progress_body() {
+/// The second sequence is playing: when it ends, the actor waits again, and a variant byte of 0 becomes 1.
+Answer end_second_sequence_body() {
     constexpr Ref<GatedActor> self{a0};
 
     ROUTINE(0x80120FA4, 4) {
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x80120FB4, 4);
-        if (self->progress() != 0) goto back_to_waiting;
+        if (self->variant() != 0) goto back_to_waiting;
         BLOCK(0x80120FC4, 1);
-        self->progress() = 1;
+        self->variant() = 1;
     back_to_waiting:
         JOIN(0x80120FC8, 1);
         self->interaction() = Interaction::waiting;
@@ -147,4 +148,4 @@ Answer mark_progress_body() {
 
 BODY(stage_f, func_80120D64, stage_f_gated_interaction::behave());
 BODY(stage_f, func_80120F38, stage_f_gated_interaction::play_second_sequence_body());
-BODY(stage_f, func_80120FA4, stage_f_gated_interaction::mark_progress_body());
+BODY(stage_f, func_80120FA4, stage_f_gated_interaction::end_second_sequence_body());

@@ -11,13 +11,14 @@ namespace stage_f_gated_interaction {
 struct GatedActor : Actor {
     FIELD(u8, interaction, 0x05)
     FIELD(u8, event_step, 0x06)
-    FIELD(Ptr<Actor>, carried, 0x14)
+    FIELD(Ptr<Actor>, linked_record, 0x14)
     FIELD(s16, arc_frames, 0x40)
     FIELD(s16, arc_step_x, 0x48)
     FIELD(s16, arc_step_y, 0x4A)
     FIELD(s16, arc_step_z, 0x4C)
-    FIELD(s16, arc_rise, 0x50)
-    FIELD(u8, progress, 0x5E)
+    FIELD(s16, arc_vertical_speed, 0x50)
+    FIELD(u8, variant, 0x5E)   // the plain kind's text: the variant byte
+    FIELD(u8, progress, 0x5E)  // the scripted kind's text: the progress value
 };
 
 /// Values of GatedActor::interaction.
@@ -25,7 +26,7 @@ struct Interaction {
     enum : u8 { waiting, first_sequence, second_sequence };
 };
 
-inline constexpr u8 standing_motion = 23, trigger_event = 3;
+inline constexpr u8 set_up_code = 23, trigger_event = 3;
 /// What the actor writes into sequence_status right after it starts a sequence.
 inline constexpr u8 sequence_started = 1;
 using stage_f::wide_test;
@@ -33,7 +34,7 @@ using stage_f::wide_test;
 /// The two sequences that the event code starts: the first where the gate query answers 0, which leaves the actor
 /// waiting, the second where it answers otherwise, which goes on.
 struct StartSequences {
-    Address closed, open;
+    Address answer_0, answer_nonzero;
 };
 
 }  // namespace stage_f_gated_interaction

@@ -1,4 +1,4 @@
-// Two step routines of the scripted gated actor's neighbourhood that other code reaches through tables: one answers
+// Two step routines beside the scripted gated actor that other code reaches through tables: one answers
 // by the same flag byte 0x800BFB48 that the actor's set-up reads, the other moves a record's step byte on.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 

@@ -1,7 +1,8 @@
 // The gated interaction actor with a scripted event: like the plain one it answers its event through the gate query
-// with two sequences, the second chosen by its progress. While that second sequence plays for the first time, a
-// scripted event takes or makes a carried record, carries it along an arc to a fixed point and hands it on; when the
-// sequence ends, the task byte records that the event has been played.
+// with two sequences, the second chosen by its progress. While that second sequence plays at progress 1, a scripted
+// event takes its linked record from 0x800BF844, moves it along an arc to a fixed point, makes an effect there, takes
+// a new linked record from a spawn and steps that record's state bytes on; when the sequence ends, bit 0x20 of
+// first_counted_byte records that the event has been completed.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
 namespace stage_f_gated_interaction {
@@ -9,11 +10,11 @@ namespace {
 
 /// Values of GatedActor::progress.
 struct Progress {
-    enum : u8 { untouched, carrying, carried };
+    enum : u8 { progress_0, event_enabled, event_completed };
 };
-constexpr u8 event_played = 0x20;  // of first_counted_byte
+constexpr u8 event_completed_bit = 0x20;  // of first_counted_byte
 
-constexpr s16 area_7_drop = 20;
+constexpr s16 variant_bit_drop = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
 constexpr Routine start_on_event{0x801224E8}, play_second_sequence{0x80122558}, scripted_event{0x801222A4};
 
@@ -23,10 +24,10 @@ constexpr u32 event_step_count = 17;
 
 /// The arc ends at this point, after this many frames, each dividing the way by 32.
 constexpr s32 arc_end_x = 5513, arc_end_y = -3273, arc_end_z = 10075, arc_shift = 5;
-constexpr s16 arc_frames = 34, arc_first_rise = -16;
-constexpr s32 landing_effect = 2054, landing_effect_bias = -20;
-constexpr s32 handed_id = 149;
-constexpr u8 carried_state = 2;
+constexpr s16 arc_frames = 34, arc_first_speed = -16;
+constexpr s32 linked_effect = 2054, linked_effect_a2 = -20;
+constexpr s32 resident_8004D4C4_id = 149;
+constexpr u8 linked_state_2 = 2;
 constexpr Routine spawn_pair_midpoint{0x80119418};
 
 Answer behave() {
@@ -58,18 +59,18 @@ Answer behave() {
              6);
         if (area_bits & area_7_bit) {
             BLOCK(0x80122180, 4);
-            self->y() = u16(self->y()) - area_7_drop;
+            self->y() = u16(self->y()) - variant_bit_drop;
         }
         JOIN(0x80122190, 4);
-        CALL(resident_80041718(self, standing_motion, 0), 0x801221A0, 7);
+        CALL(resident_80041718(self, set_up_code, 0), 0x801221A0, 7);
         progress_base = area_number.address;
-        if ((first_counted_byte & event_played) == 0) goto not_played;
+        if ((first_counted_byte & event_completed_bit) == 0) goto not_completed;
         BLOCK(0x801221BC, 2);
-        progress = Progress::carried;
+        progress = Progress::event_completed;
         goto store_progress;
-    not_played:
+    not_completed:
         BLOCK(0x801221C4, 3);
-        progress = progress_800BFB48 != 0 ? Progress::carrying : Progress::untouched;
+        progress = progress_800BFB48 != 0 ? Progress::event_enabled : Progress::progress_0;
     store_progress:
         JOIN(0x801221D0, 7);
         self->progress() = progress;
@@ -124,7 +125,7 @@ Answer behave() {
     }
 }
 
-/// The first sequence of an open gate is playing: when it ends, the second starts, chosen by the progress.
+/// The first sequence is playing: when it ends, the second starts, chosen by the progress.
 Answer play_second_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GatedActor> self{s0};
@@ -144,11 +145,11 @@ Answer play_second_sequence_body() {
 }
 
 /// The second sequence is playing: on the first time through, one step of the scripted event per frame; when the
-/// sequence ends, the event counts as played and the actor waits again.
+/// sequence ends, the event counts as completed and the actor waits again.
 Answer run_scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Ref<Actor> carried{s0};  // any record: only its state bytes are touched
+    constexpr Ref<Actor> linked{s0};  // any record: only its state bytes are touched
     constexpr Ref<Actor> moved{v1};
     constexpr Int index{v1};
 
@@ -157,10 +158,10 @@ Answer run_scripted_event() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto running;
         BLOCK(0x801222C8, 4);
-        if (self->progress() != Progress::carrying) goto back_to_waiting;
+        if (self->progress() != Progress::event_enabled) goto back_to_waiting;
         BLOCK(0x801222D8, 6);
-        self->progress() = Progress::carried;
-        first_counted_byte = first_counted_byte | event_played;
+        self->progress() = Progress::event_completed;
+        first_counted_byte = first_counted_byte | event_completed_bit;
     back_to_waiting:
         JOIN(0x801222F0, 2);
         self->interaction() = Interaction::waiting;
@@ -168,30 +169,30 @@ Answer run_scripted_event() {
 
     running:
         BLOCK(0x801222F8, 4);
-        if (self->progress() != Progress::carrying) goto finish;
+        if (self->progress() != Progress::event_enabled) goto finish;
         BLOCK(0x80122308, 6);
         if (u32(index = self->event_step() - 1) >= event_step_count) goto finish;
         BLOCK(0x80122320, 8);
         JUMP(event_steps[index])
         CASE(0x80122340, 7) {
-            self->carried() = handled_object_ptr;
+            self->linked_record() = handled_object_ptr;
             goto advance;
         }
         CASE(0x8012235C, 24) {
-            moved = self->carried();
+            moved = self->linked_record();
             self->arc_step_x() = (arc_end_x - moved->x()) >> arc_shift;
             self->arc_step_y() = (arc_end_y - moved->y()) >> arc_shift;
-            self->arc_rise() = arc_first_rise;
+            self->arc_vertical_speed() = arc_first_speed;
             self->arc_frames() = arc_frames;
             self->event_step() = self->event_step() + 1;
             self->arc_step_z() = (arc_end_z - moved->z()) >> arc_shift;
             JOIN(0x801223BC, 31);
-            moved = self->carried();
+            moved = self->linked_record();
             moved->x() = moved->x() + self->arc_step_x();
             moved->z() = moved->z() + self->arc_step_z();
             moved->y() = moved->y() + self->arc_step_y();
             {
-                const s16 rise = ++self->arc_rise();
+                const s16 rise = ++self->arc_vertical_speed();
                 moved->y() = moved->y() + rise;
             }
             if (--self->arc_frames() > 0) goto finish;
@@ -200,33 +201,33 @@ Answer run_scripted_event() {
         }
         ALSO(0x801223BC);
         CASE(0x80122440, 5) {
-            CALL(spawn_effect_at(landing_effect, word(self->carried()->position()), landing_effect_bias), 0x80122454,
+            CALL(spawn_effect_at(linked_effect, word(self->linked_record()->position()), linked_effect_a2), 0x80122454,
                  2);
             goto advance;
         }
         CASE(0x8012245C, 2) {
             CALL(spawn_pair_midpoint(self), 0x80122464, 2);
-            self->carried() = v0;
+            self->linked_record() = v0;
             if (v0 == 0) goto finish;
             BLOCK(0x8012246C, 2);
             goto advance;
         }
         CASE(0x80122474, 7) {
-            carried = self->carried();
-            carried->sub_state() = carried->sub_state() + 1;
+            linked = self->linked_record();
+            linked->sub_state() = linked->sub_state() + 1;
             goto advance;
         }
         CASE(0x80122490, 5) {
-            carried = self->carried();
-            carried->state() = carried_state;
-            carried->sub_state() = 0;
+            linked = self->linked_record();
+            linked->state() = linked_state_2;
+            linked->sub_state() = 0;
             goto advance;
         }
         CASE(0x801224A4, 3) {
-            carried = self->carried();
-            CALL(resident_8004B0D8(carried), 0x801224B0, 3);
-            CALL(resident_8004D4C4(handed_id, 1), 0x801224BC, 2);
-            carried->main_state() = Life::state_2;
+            linked = self->linked_record();
+            CALL(resident_8004B0D8(linked), 0x801224B0, 3);
+            CALL(resident_8004D4C4(resident_8004D4C4_id, 1), 0x801224BC, 2);
+            linked->main_state() = Life::state_2;
         advance:
             JOIN(0x801224C4, 4);
             self->event_step() = self->event_step() + 1;

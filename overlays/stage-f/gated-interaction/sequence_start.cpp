@@ -1,5 +1,5 @@
 // The waiting state of the gated interaction actors: on its event the actor asks the gate query and plays one of two
-// sequences; only the one for an open gate leads on.
+// sequences; only the one for a nonzero answer leads on.
 #include "overlays/stage-f/gated-interaction/gated_actor.h"
 
 namespace stage_f_gated_interaction {
@@ -16,14 +16,14 @@ Answer start_on_event(StartSequences sequences) {
         BLOCK(0x80120EE8, 2);
         CALL(wide_test(), 0x80120EF0, 2);
         a0 = self;
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto answered_nonzero;
         BLOCK(0x80120EF8, 3);
-        CALL(start_sequence_table(self, sequences.closed), 0x80120F04, 3);
+        CALL(start_sequence_table(self, sequences.answer_0), 0x80120F04, 3);
         self->sequence_status() = sequence_started;
         goto finish;
-    gate_open:
+    answered_nonzero:
         BLOCK(0x80120F10, 3);
-        CALL(start_sequence_table(self, sequences.open), 0x80120F1C, 3);
+        CALL(start_sequence_table(self, sequences.answer_nonzero), 0x80120F1C, 3);
         self->sequence_status() = sequence_started;
         self->interaction() = Interaction::first_sequence;
     finish:

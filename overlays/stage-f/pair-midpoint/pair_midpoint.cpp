@@ -16,15 +16,15 @@ enum Mode : u8 { intro, flipping, placed };
 enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, companion_requested, 0x06)  // the same byte as the intro step, in the placed mode
+    FIELD(u8, companion_spawned, 0x06)  // the same byte as the intro step, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
     FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
 };
 
 /// The parent's link words of the two records between which the actor stands.
 struct PairParent : Actor {
-    FIELD(Ptr<Actor>, second_end, 0xD0)
-    FIELD(Ptr<Actor>, first_end, 0xDC)
+    FIELD(Ptr<Actor>, record_b, 0xD0)
+    FIELD(Ptr<Actor>, record_a, 0xDC)
 };
 
 constexpr s32 first_entry = 8, second_entry = 9;
@@ -32,7 +32,7 @@ constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
 constexpr s32 lift = 120, lead = 60;
 
-constexpr Routine flip_entries{0x8011926C}, place_between_ends{0x801192F0}, spawn_companion{0x801193DC};
+constexpr Routine flip_entries{0x8011926C}, place_between_records{0x801192F0}, spawn_companion{0x801193DC};
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -106,12 +106,12 @@ Answer behave() {
             WHEN(flipping) goto flips_on;
             WHEN(placed) {
                 BLOCK(0x80119208, 2);
-                CALL(place_between_ends(self), 0x80119210, 4);
-                if (self->companion_requested() == 0) {
+                CALL(place_between_records(self), 0x80119210, 4);
+                if (self->companion_spawned() == 0) {
                     BLOCK(0x80119220, 2);
                     // A companion that could not be made is not asked for again.
                     CALL(spawn_companion(self), 0x80119228, 4);
-                    ++self->companion_requested();
+                    ++self->companion_spawned();
                 }
             flips_on:
                 JOIN(0x80119238, 2);
@@ -171,7 +171,7 @@ Answer flip_entries_body() {
 s32 half_of(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
 
 /// Stands midway between the parent's two end records, lifted, and a little ahead in the parent's heading.
-Answer place_between_ends_body() {
+Answer place_between_records_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PairMidpoint> self{s0};
     constexpr Int heading{s1};
@@ -181,7 +181,7 @@ Answer place_between_ends_body() {
         self = a0;
         {
             const Ptr<PairParent> parent = self->parent().as<PairParent>();
-            const Ptr<Actor> first = parent->first_end(), second = parent->second_end();
+            const Ptr<Actor> first = parent->record_a(), second = parent->record_b();
             heading = s16(parent->heading());
             self->x() = half_of(first->fine_x() + second->fine_x());
             self->y() = half_of(first->fine_y() + second->fine_y()) - lift;
@@ -205,5 +205,5 @@ Answer spawn_pair_midpoint() { return spawn(pair_midpoint_kind); }
 
 BODY(stage_f, func_80119070, stage_f_pair_midpoint::behave());
 BODY(stage_f, func_8011926C, stage_f_pair_midpoint::flip_entries_body());
-BODY(stage_f, func_801192F0, stage_f_pair_midpoint::place_between_ends_body());
+BODY(stage_f, func_801192F0, stage_f_pair_midpoint::place_between_records_body());
 BODY(stage_f, func_80119418, stage_f_pair_midpoint::spawn_pair_midpoint());

@@ -5,10 +5,10 @@
 
 namespace stage_f_pair_midpoint {
 
-/// What the two spawners pass to the allocator and install.
+/// What the two spawners pass to the allocator (its a1 and a3) and install.
 struct SpawnKind {
-    s32 pool;  // the allocator's a1
-    s32 kind;  // and its a3
+    s32 alloc_a1;
+    s32 alloc_a3;
     u32 behaviour;
 };
 
@@ -16,11 +16,11 @@ struct SpawnKind {
 inline Answer spawn(const SpawnKind& what) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> spawned{v0};
-    constexpr s32 category = 3;
+    constexpr s32 alloc_a2 = 3;
 
     ROUTINE(0x80119418, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, what.pool, category, what.kind), 0x80119430, 2);
+        CALL(resident_actor_alloc(a0, what.alloc_a1, alloc_a2, what.alloc_a3), 0x80119430, 2);
         if (spawned != 0) {
             BLOCK(0x80119438, 4);
             spawned->behaviour() = Routine{what.behaviour};

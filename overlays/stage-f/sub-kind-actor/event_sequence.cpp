@@ -1,7 +1,7 @@
-// The event sequence: a variant that arms when its trigger byte is set, takes the area's actor as its parent and
-// follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over most of the
-// count it shakes the jitter point and itself, then climbs, rises further, and hands over to a successor that it
-// makes.
+// The event sequence: a variant that arms when its trigger byte is set, takes the record in the word 0x800BF860 as its
+// parent and follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over
+// most of the count it moves the jitter point and itself by random amounts, then climbs, rises further, and hands over
+// to a successor that it makes.
 #include "game/camera.h"
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
@@ -112,11 +112,11 @@ Answer run_event_sequence() {
         self->y() = v0 = u16(self->y()) + rising_lift;
         CALL(spawn_effect_at(rising_effect, word(self->position()), effect_bias), 0x80115D54, 5);
         self->y() = u16(self->y()) - rising_lift;
-        goto shake_focus;
+        goto jitter_step;
     trigger_three:
         BLOCK(0x80115D68, 4);
         sequence_trigger = 3;
-        goto shake_focus;
+        goto jitter_step;
     first_spot_effect:
         BLOCK(0x80115D78, 1);
         a0 = spot_effect;
@@ -124,11 +124,11 @@ Answer run_event_sequence() {
         JOIN(0x80115D7C, 9);
         set_spot(first_spot, 5450, -3900, 13452);
         CALL(spawn_effect_at(spot_effect, word(first_spot), effect_bias), 0x80115DA0, 2);
-        goto shake_focus;
+        goto jitter_step;
     trigger_four:
         BLOCK(0x80115DA8, 4);
         sequence_trigger = 4;
-        goto shake_focus;
+        goto jitter_step;
     second_spot_effect:
         BLOCK(0x80115DB8, 1);
         a0 = spot_effect;
@@ -136,33 +136,33 @@ Answer run_event_sequence() {
         JOIN(0x80115DBC, 9);
         set_spot(second_spot, 5320, -4330, 13480);
         CALL(spawn_effect_at(spot_effect, word(second_spot), effect_bias), 0x80115DE0, 2);
-        goto shake_focus;
+        goto jitter_step;
     trigger_five:
         BLOCK(0x80115DE8, 3);
         sequence_trigger = 5;
-        goto shake_focus;
+        goto jitter_step;
     two_spot_effects:
         BLOCK(0x80115DF4, 10);
         set_spot(third_spot, 5320, -4330, 13480);
         CALL(spawn_effect_at(spot_effect, word(third_spot), effect_bias), 0x80115E1C, 10);
         set_spot(fourth_spot, 5325, -3356, 13404);
         CALL(spawn_effect_at(spot_effect, word(fourth_spot), effect_bias), 0x80115E44, 2);
-        goto shake_focus;
+        goto jitter_step;
     trigger_six:
         BLOCK(0x80115E4C, 3);
         sequence_trigger = 6;
-        goto shake_focus;
+        goto jitter_step;
     marks:
         BLOCK(0x80115E58, 20);
         CALL(mark_part(self, 0), 0x80115EA8, 20);
         CALL(mark_part(self, 1), 0x80115EF8, 20);
         CALL(mark_part(self, 2), 0x80115F48, 2);
-        goto shake_focus;
+        goto jitter_step;
     trigger_seven:
         BLOCK(0x80115F50, 3);
         sequence_trigger = 7;
         self->phase() = a0 = 1;
-        goto shake_focus;
+        goto jitter_step;
 
     pick_event:
         // The compiled tree of tests that finds the count's event.
@@ -217,7 +217,7 @@ Answer run_event_sequence() {
 
         // ---- the shaking and the phases, over most of the count ----
 
-    shake_focus:
+    jitter_step:
         JOIN(0x80115F5C, 6);
         v0 = u16(parent->event_counter()) - first_shaken;
         if (u32(v0) > u32(last_shaken - first_shaken)) goto tail;
@@ -249,7 +249,7 @@ Answer run_event_sequence() {
         BLOCK(0x80116014, 7);
         JUMP(phase_table[phase], v0)
         CASE(0x80116030, 7) {
-            // At rest at home, shaken as the focus is.
+            // At rest at home, shaken with the jitter point's random amounts.
             v0 = u16(self->home_x()), v1 = u16(self->home_y()), a0 = u16(self->home_z());
             self->x() = v0;
             self->y() = v1;

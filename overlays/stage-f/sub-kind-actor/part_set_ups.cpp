@@ -35,7 +35,7 @@ void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0)->angle_0C() = 0;
 }
 
-/// The event sequence: three parts, and the place where it rests, unless the sequence is barred.
+/// The event sequence: three parts, and the place where it rests, unless object_stack_count is below three.
 Answer set_up_event_sequence() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<SubKindActor> self{s3};

@@ -67,7 +67,7 @@ Answer spawn_variant_follower_body() {
     }
 }
 
-/// A sub-kind actor that only the allocator hears of the caller's record.
+/// A sub-kind actor for which the caller's record goes only to the allocator.
 Answer spawn_lone_variant(u8 variant) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> child{v1};

@@ -1,6 +1,7 @@
-// The four-part swing actor: built folded from four part records, it waits for its step of the stage's story, swings
-// its parts out flat over 128 frames, shakes them for six and moves the story on. While it runs, each part's
-// byte +0x3F is 40 while ref_position lies within 1000 of it.
+// The four-part swing actor: built folded from four part records, it waits until story_step (the progress byte
+// 0x800BF9D6) is 12, swings its parts out flat over 128 frames, shakes them for six and writes 13 there. While it runs,
+// each part's byte +0x3F is 40 while resident_800781E0 answers below 1000 for the offsets from the actor to
+// ref_position.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -13,24 +14,25 @@ namespace {
 struct SwingActor : Actor {
     FIELD(u8, phase, 0x05)  // SwingPhase
     FIELD(s16, shake_count, 0x40)
-    FIELD(u8, swung, 0x5E)  // 1 once the sequence has run: here, or found at set-up from story step 13 on
+    FIELD(u8, sequence_run,
+          0x5E)  // 1 once the sequence has run: here, or found at set-up from step 13 of story_step on
     FIELD(s16, swing_angle, 0x60)
 };
 
-enum SwingPhase : u8 { folded, swinging, shaking, flat = 10 };
+enum SwingPhase : u8 { waiting, swinging, shaking, done = 10 };
 
 constexpr Array<PartPlacement> swing_part_layout{0x80133254};
 constexpr u8 part_total = 4;
 constexpr s32 set_up_argument = 12, first_set_up_id = 44;
-constexpr u8 near_byte_3F = 40;
+constexpr u8 byte_3F_near = 40;
 constexpr u32 near_range = 1000;
 
-constexpr u8 swing_start_step = 12, swung_step = 13;  // story steps
-constexpr s32 fold = 1024;                            // the swing's k while folded, and its end angle
+constexpr u8 swing_start_step = 12, done_step = 13;  // of story_step
+constexpr s32 fold = 1024;                           // the swing's k while folded, and its end angle
 constexpr s16 swing_speed = 8;
 constexpr s16 shake_frames = 6;
 constexpr s32 shake_spread = 0x3F;
-constexpr s32 swing_step_sound = 23, swing_step_sound_second = -10, swing_step_pace = 7, swing_end_sound = 134;
+constexpr s32 swing_step_id = 23, swing_step_id_second = -10, swing_step_pace = 7, swing_end_id = 134;
 constexpr s32 tail_a3 = -608;
 
 constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
@@ -69,24 +71,24 @@ Answer set_up() {
             CALL(allocate_part_record(), 0x8011CF7C, 37);
             self->part()[index] = v0;
             place_unturned_part(self->part()[index], swing_part_layout[index]);
-            self->part()[index]->byte_3F() = near_byte_3F;
+            self->part()[index]->byte_3F() = byte_3F_near;
             CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_id + s32(index)), 0x8011D010, 8);
             ++index;
         } while (s16(index) < s32(self->part_count()));
 
     parts_taken:
         BLOCK(0x8011D030, 6);
-        if (story_step < swung_step) {
+        if (story_step < done_step) {
             BLOCK(0x8011D048, 16);
-            self->swung() = 0;
+            self->sequence_run() = 0;
             set_part_angles(self, fold);
-            self->phase() = folded;
+            self->phase() = waiting;
             goto built;
         }
         BLOCK(0x8011D088, 12);
-        self->swung() = 1;
+        self->sequence_run() = 1;
         set_part_angles(self, 0);
-        self->phase() = flat;
+        self->phase() = done;
     built:
         JOIN(0x8011D0B8, 15);
         self->flags() = 1;
@@ -112,7 +114,7 @@ Answer swing_frame_body() {
         if (phase == swinging) goto swing;
         RUN(0x8011D12C, 0x8011D150, section::pass_tree_of_three(phase));
         SELECT(phase)
-        WHEN(folded) {
+        WHEN(waiting) {
             BLOCK(0x8011D158, 5);
             if (story_step != swing_start_step) goto services;
             BLOCK(0x8011D16C, 6);
@@ -131,7 +133,7 @@ Answer swing_frame_body() {
         self->swing_angle() = v0;
         if (s16(v0) >= fold) {
             BLOCK(0x8011D1A8, 2);
-            CALL(play_sound(swing_end_sound, 0, 0), 0x8011D1B0, 8);
+            CALL(play_sound(swing_end_id, 0, 0), 0x8011D1B0, 8);
             self->swing_angle() = fold;
             self->shake_count() = 0;
             self->phase() = self->phase() + 1;
@@ -140,7 +142,7 @@ Answer swing_frame_body() {
         BLOCK(0x8011D1D0, 5);
         if ((run_pass_count & swing_step_pace) != 0) goto turn;
         BLOCK(0x8011D1E4, 2);
-        CALL(play_sound(swing_step_sound, swing_step_sound_second, 0), 0x8011D1EC);
+        CALL(play_sound(swing_step_id, swing_step_id_second, 0), 0x8011D1EC);
     turn:
         BLOCK(0x8011D1EC, 3);
         CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);
@@ -158,10 +160,10 @@ Answer swing_frame_body() {
             goto shaken;
         }
         BLOCK(0x8011D278, 4);
-        self->swung() = a0;
-        story_step = swung_step;
+        self->sequence_run() = a0;
+        story_step = done_step;
         self->swing_angle() = 0;
-        self->phase() = flat;
+        self->phase() = done;
     shaken:
         JOIN(0x8011D288, 9);
         k = u16(self->swing_angle());
@@ -215,7 +217,7 @@ Answer dispatch() {
         byte_3F_value = 0;
         if (word(v0) >= near_range) goto measured;
         BLOCK(0x8011D380, 1);
-        byte_3F_value = near_byte_3F;
+        byte_3F_value = byte_3F_near;
     measured:
         JOIN(0x8011D384, 4);
         index = 0;

@@ -14,7 +14,7 @@ constexpr u8 last_phase_value = 11;
 
 /// The last linked sub-record: set up through resident_80051B04 with 33 and 0, then its halves written in order.
 constexpr s32 last_link_argument = 33, last_link_id = 0;
-constexpr s16 last_link_parent = 7, last_link_heading = 64, last_link_roll = 3600, unit_scale = 4096;
+constexpr s16 link_half_6 = 7, link_half_10 = 64, link_half_12 = 3600, link_half_56 = 4096;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -51,16 +51,16 @@ Answer behave() {
         BLOCK(0x80120A8C, 9);
         CALL(set_part_id(self->part(self->link_count() - 1), last_link_argument, last_link_id), 0x80120AB0, 21);
         last_link = self->part(self->link_count() - 1);
-        last_link->parent_index() = last_link_parent;
-        last_link->heading() = last_link_heading;
-        last_link->angle_0C() = last_link_roll;
+        last_link->parent_index() = link_half_6;
+        last_link->heading() = link_half_10;
+        last_link->angle_0C() = link_half_12;
         last_link->offset_x() = 0;
         last_link->offset_y() = 0;
         last_link->offset_z() = 0;
         last_link->angle_08() = 0;
-        last_link->scale_x() = unit_scale;
-        last_link->scale_y() = unit_scale;
-        last_link->scale_z() = unit_scale;
+        last_link->scale_x() = link_half_56;
+        last_link->scale_y() = link_half_56;
+        last_link->scale_z() = link_half_56;
         self->phase() = Phase::exchange;
         goto next_life;
     later_phase:

@@ -19,7 +19,7 @@ constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 
 /// While the link count is 16, the sub-record at link word +0xFC gets these two halves every frame.
 constexpr u8 full_links = 16;
-constexpr s16 last_link_heading = 64, last_link_roll = 3600;
+constexpr s16 link_half_10 = 64, link_half_12 = 3600;
 
 Answer exchange() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -99,8 +99,8 @@ Answer exchange() {
         self->link_copy() = links;
         if (links != full_links) goto finish;
         BLOCK(0x80120310, 9);
-        self->part(full_links - 1)->heading() = last_link_heading;
-        self->part(full_links - 1)->angle_0C() = last_link_roll;
+        self->part(full_links - 1)->heading() = link_half_10;
+        self->part(full_links - 1)->angle_0C() = link_half_12;
     finish:
         JOIN(0x80120334, 4);
         return frame.ret();

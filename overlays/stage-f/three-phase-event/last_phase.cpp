@@ -1,5 +1,5 @@
 // The three-phase event actor's last phase: once the main actor is at its entry byte and the actor's event comes, it
-// plays a sequence chosen by the gate query; where the gate is open, a second one follows, picked by the progress.
+// plays a sequence chosen by the gate query; on a nonzero answer a second one follows, picked by the progress.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
@@ -17,7 +17,7 @@ struct Pair {
 };
 
 constexpr Address positive_sequence = 0x80133ED4, other_sequence = 0x80133EBC;
-constexpr s16 place_x = 5500, place_y = -3340, area_7_place_y = -3372, place_z = 12000, place_heading = 1024;
+constexpr s16 place_x = 5500, place_y = -3340, variant_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u8 set_up_code = 23;
 constexpr u8 positive_choice = 6, first_choice = 2;
 
@@ -55,7 +55,7 @@ Answer last_phase() {
         self->z() = place_z;
         if (area_bits & area_7_bit) {
             BLOCK(0x80120830, 3);
-            self->y() = area_7_place_y;
+            self->y() = variant_place_y;
             goto placed;
         }
         BLOCK(0x8012083C, 2);
@@ -82,12 +82,12 @@ Answer last_phase() {
         CALL(wide_choice(one), 0x801208B8, 2);
         CALL(wide_test(), 0x801208C0, 3);
         a0 = self;
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto answered_nonzero;
         BLOCK(0x801208CC, 2);
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x801208D4, 2);
         self->phase_step() = two;
         goto started;
-    gate_open:
+    answered_nonzero:
         BLOCK(0x801208DC, 4);
         CALL(start_sequence_table(self, common_script_800A3D18), 0x801208EC, 1);
         self->phase_step() = event;

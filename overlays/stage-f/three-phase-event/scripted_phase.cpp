@@ -20,10 +20,10 @@ struct Turn {
 struct EventStep {
     enum : u8 {
         opening,
-        handing_over,
+        counting_to_45,
         awaiting_transition,
         awaiting_clear,
-        awaiting_answer,
+        awaiting_13,
         counting_frames,
         placing_main,
         closing
@@ -36,15 +36,15 @@ constexpr Address event_sequence = 0x80133D7C, closing_sequence = 0x80133E94, bl
                   block_80133D70 = 0x80133D70;
 constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
 constexpr u8 set_up_code = 49, event_code = 48;
-constexpr s32 event_n = 4, turn_step = 256, gate_argument = 3;
+constexpr s32 event_n = 4, turn_step = 256, wide_choice_value = 3;
 constexpr u8 event_started_bit = 0x01;  // of event_start_bits
 
 constexpr u8 main_actor_state_33 = 33;
 constexpr u16 main_actor_6A_value = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
-constexpr s32 hand_over_frames = 45, counted_frames = 31, block_80133D70_count = 24;
+constexpr s32 step_1_frames = 45, step_5_frames = 31, block_80133D70_count = 24;
 constexpr u8 transition_begins = 2, transition_running = 1;
-constexpr u8 event_started_value = 12, event_answered_value = 13, event_done_value = 14;
+constexpr u8 progress_step_12 = 12, progress_step_13 = 13, progress_step_14 = 14;
 
 using stage_f::wide_choice;
 
@@ -95,7 +95,7 @@ Answer scripted_event() {
         BLOCK(0x80120414, 4);
         if ((event = self->event()) != trigger_event) goto closing;
         BLOCK(0x80120424, 2);
-        CALL(wide_choice(gate_argument), 0x8012042C, 5);
+        CALL(wide_choice(wide_choice_value), 0x8012042C, 5);
         if (progress_800BF8D8 != progress_done) goto plain;
         BLOCK(0x80120440, 7);
         event_start_bits = event_start_bits | event_started_bit;
@@ -156,7 +156,7 @@ Answer scripted_event() {
         CASE(0x80120570, 4) {
             self->visible() = one;
             CALL(resident_80077E7C(self), 0x80120580, 9);
-            if (s16(++self->event_frames()) < hand_over_frames) goto closing;
+            if (s16(++self->event_frames()) < step_1_frames) goto closing;
             BLOCK(0x801205A4, 8);
             progress_800BF850 = one;
             main_actor->surface_flags() = main_actor_6A_value;
@@ -190,17 +190,17 @@ Answer scripted_event() {
         CASE(0x80120654, 5) {
             if (transition_state != 0) goto closing;
             BLOCK(0x80120668, 5);
-            story_step = event_started_value;
+            story_step = progress_step_12;
             goto advance;
         }
         CASE(0x8012067C, 5) {
-            if (story_step != event_answered_value) goto closing;
+            if (story_step != progress_step_13) goto closing;
             BLOCK(0x80120690, 3);
             self->event_frames() = 0;
             goto advance;
         }
         CASE(0x8012069C, 9) {
-            if (s16(++self->event_frames()) < counted_frames) goto closing;
+            if (s16(++self->event_frames()) < step_5_frames) goto closing;
             BLOCK(0x801206C0, 6);
             follow_record->mode() = stage_objects::camera_mode_7;
             CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
@@ -222,7 +222,7 @@ Answer scripted_event() {
             main_actor->visible() = one;
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120764, 5);
-            story_step = event_done_value;
+            story_step = progress_step_14;
             progress_800BF850 = 0;
             self->phase() = Phase::last;
             self->event_step() = 0;

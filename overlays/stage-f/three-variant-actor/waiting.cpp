@@ -14,13 +14,13 @@ constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, bit_80_stand_y = -2720;
 constexpr u8 event_entry = 6, trigger_event = 3, sequence_started = SequenceStatus::playing,
              sequence_ended = SequenceStatus::finished;
-constexpr u8 early_choice = 7, later_choice = 8, last_choosing_stretch = 4;
+constexpr u8 early_choice = 7, later_choice = 8, last_choosing_value = 4;
 constexpr s32 turn_step = 256;
 
 Answer waiting_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
-    constexpr Int one{s1}, event{s1}, sub_state{v1}, step{v1}, test{v0}, height{v1}, stretch{v1};
+    constexpr Int one{s1}, event{s1}, sub_state{v1}, step{v1}, test{v0}, height{v1}, progress_9D7{v1};
 
     ROUTINE(0x80122874, 10) {
         frame.open();
@@ -126,13 +126,13 @@ Answer waiting_variant() {
         goto closing_a;
 
     second:
-        // The stretch is compared signed, and a byte never reads negative.
+        // Progress byte 0x800BF9D7 is compared signed, and a byte never reads negative.
         BLOCK(0x80122A3C, 5);
-        stretch = progress_800BF9D7;
-        if (stretch == 0) goto early;
+        progress_9D7 = progress_800BF9D7;
+        if (progress_9D7 == 0) goto early;
         BLOCK(0x80122A50, 2);
-        test = stretch <= last_choosing_stretch;
-        if (stretch < 0) goto start_second;
+        test = progress_9D7 <= last_choosing_value;
+        if (progress_9D7 < 0) goto start_second;
         BLOCK(0x80122A58, 2);
         if (test == 0) goto start_second;
         BLOCK(0x80122A60, 2);

@@ -1,4 +1,4 @@
-// The value-accepting interaction actor's sub-states: it waits for a touch (event 3) or for a value that is offered
+// The value-accepting interaction actor's sub-states: it waits for event code 3 or for a value that is offered
 // to it (event 2), plays a first sequence, then a second one that its progress chooses, and moves its progress on.
 // The acceptance check that decides whether an offered value is taken stands here too.
 #include "game/main_actor.h"
@@ -13,12 +13,12 @@ namespace {
 enum SubState : u8 { waiting, first_sequence, second_sequence };
 
 /// Values of event that the waiting sub-state answers.
-constexpr u8 offered = 2, touched = 3;
+constexpr u8 offered = 2, code_3 = 3;
 /// The only progress_800BF80A in which an offer counts.
 constexpr u8 offering = 1;
 
 /// Values of progress.
-enum Progress : u8 { untouched, met, took_second_kind, took_first_kind, finished };
+enum Progress : u8 { progress_0, progress_1, accepted_2, accepted_3, progress_4 };
 
 constexpr u16 no_value = 0xFFFF;
 constexpr u8 lowest_value = 89, value_count = 16;
@@ -35,7 +35,7 @@ struct ValueAcceptor : Actor {
     FIELD(u16, offered_value, 0x60)
 };
 
-/// Waits for a touch or an accepted offer, and starts the first sequence.
+/// Waits for event code 3 or an accepted offer, and starts the first sequence.
 Answer wait_for_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ValueAcceptor> self{s1};
@@ -49,7 +49,7 @@ Answer wait_for_event() {
         code = self->event();
         if (code == offered) goto offer;
         BLOCK(0x8011DC38, 3);
-        if (code != touched) goto done;
+        if (code != code_3) goto done;
         BLOCK(0x8011DC44, 3);
         sequence = stage_f::sequence_801333F0;
         goto start;
@@ -113,13 +113,13 @@ Answer step_mode() {
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD6C, 4);
         progress = self->progress();
-        if (progress == met) goto back_to_waiting;
+        if (progress == progress_1) goto back_to_waiting;
         BLOCK(0x8011DD7C, 2);
-        if (progress == untouched) goto now_met;
+        if (progress == progress_0) goto to_progress_1;
         BLOCK(0x8011DD84, 2);
-        if (progress == took_second_kind) goto pass_value_on;
+        if (progress == accepted_2) goto pass_value_on;
         BLOCK(0x8011DD8C, 2);
-        if (progress != took_first_kind) goto back_to_waiting;
+        if (progress != accepted_3) goto back_to_waiting;
         BLOCK(0x8011DD94, 4);
         ++self->progress();
         goto back_to_waiting;
@@ -127,9 +127,9 @@ Answer step_mode() {
     pass_value_on:
         BLOCK(0x8011DDA4, 4);
         CALL(resident_8004D4F4(s16(self->offered_value()), 1), 0x8011DDB4);
-    now_met:
+    to_progress_1:
         BLOCK(0x8011DDB4, 2);
-        self->progress() = met;
+        self->progress() = progress_1;
     back_to_waiting:
         JOIN(0x8011DDBC, 1);
         self->state() = waiting;
@@ -162,11 +162,11 @@ Answer acceptance_check_body() {
         BLOCK(0x8011DEF8, 8);
         JUMP(value_outcomes[index])
         CASE(0x8011DF18, 3) {
-            self->progress() = took_first_kind;
+            self->progress() = accepted_3;
             goto taken;
         }
         CASE(0x8011DF24, 3) {
-            self->progress() = took_second_kind;
+            self->progress() = accepted_2;
             goto taken;
         }
         CASE(0x8011DF30, 4) {  // also the refusal of a value out of range

@@ -141,7 +141,7 @@ Answer run_chain_state_body() {
     animate:
         BLOCK(0x80123B30, 2);
         CALL(resident_8004190C(self), 0x80123B38, 4);
-        if (self->pose() != edge_call_byte_46) goto leave;
+        if (self->byte_46() != edge_call_byte_46) goto leave;
         BLOCK(0x80123B48, 2);
         CALL(edge_triggered_call(self), 0x80123B50, 2);
         goto leave;

@@ -11,12 +11,12 @@ namespace stage_g::chained_sequence_object {
 
 struct ChainedSequenceObject : ClassObject {
     FIELD(u8, chain_mark, 0x03)  // 1 where the chain closed after its second link, 0 after its fourth
-    FIELD(u8, pose, 0x46)        // written by the resident motion routines
-    FIELD(u16, handed_id, 0x60)  // the id from progress_800BF80B that the hand-over passes on
+    FIELD(u8, byte_46, 0x46)     // compared with 23 by the chaining state
+    FIELD(u16, kept_id, 0x60)    // the id from progress_800BF80B that state 4 passes to resident_8004D4F4
 };
 
 /// Values of Actor::state within the running life.
-enum State : u8 { waiting, opening, chaining, closing, handing_over };
+enum State : u8 { waiting, opening, chaining, closing, passing_id };
 
 /// Values of the selector: the sequence of the chain that plays, an index of chain_sequences.
 enum Link : u8 { first_link, second_link, third_link, fourth_link, fifth_link };

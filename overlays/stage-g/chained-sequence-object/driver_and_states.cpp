@@ -1,5 +1,5 @@
 // The chained sequence object's life: its set-up, which picks the link of the chain to start at from the progress
-// flags, and the states that wait for an event, open the chain, close it and hand an id on.
+// flags, and the states that wait for an event, open the chain, close it and pass an id on.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
@@ -22,7 +22,7 @@ constexpr u8 first_id = 128, second_id = 146, third_id = 127;
 constexpr Address sequence_8012C8BC = 0x8012C8BC, sequence_8012C6BC = 0x8012C6BC;
 
 constexpr Routine set_up_object{0x801236C8}, wait_for_event_state{0x8012383C}, start_stage_sequence{0x80123CD8},
-    await_close_state{0x80123D38}, hand_over_state{0x80123D54};
+    await_close_state{0x80123D38}, pass_id_state{0x80123D54};
 
 constexpr Ref<ChainedSequenceObject> self{s0};
 
@@ -76,7 +76,7 @@ Answer drive() {
             CALL(await_close_state(self), 0x80123CA0, 2);
             goto finish_run;
         }
-        CASE(0x80123CA8, 2) CALL(hand_over_state(self), 0x80123CB0);
+        CASE(0x80123CA8, 2) CALL(pass_id_state(self), 0x80123CB0);
         END_JUMP_WITH_WORD
     finish_run:
         BLOCK(0x80123CB0, 2);
@@ -164,7 +164,7 @@ Answer set_up() {
     }
 }
 
-/// State 0: event code 2 with the progress gate open takes the linked record for the id and starts the hand-over; a
+/// State 0: event code 2 with the progress gate open takes the linked record for the id and starts the id sequence; a
 /// start opens the chain.
 Answer wait_for_event_state_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -194,17 +194,17 @@ Answer wait_for_event_state_body() {
         if (number != third_id) goto leave;
     take_link:
         BLOCK(0x801238A8, 8);
-        object->handed_id() = number;
+        object->kept_id() = number;
         CALL(look_up_record(object, progress_800BF80B), 0x801238C8, 2);
         linked_record_ptr = linked;
-        if (linked == 0) goto start_hand_over;
+        if (linked == 0) goto start_passing_id;
         BLOCK(0x801238D0, 1);
         linked->selector() = 0;
-    start_hand_over:
+    start_passing_id:
         JOIN(0x801238D4, 4);
         CALL(start_sequence_table(object, sequence_8012C8BC), 0x801238E4, 4);
         object->request_byte() = 1;
-        next = handing_over;
+        next = passing_id;
         goto set_state;
 
     start:
@@ -259,8 +259,8 @@ Answer await_close_state_body() {
     }
 }
 
-/// State 4: once the hand-over sequence has played, hands the id on and waits again.
-Answer hand_over_state_body() {
+/// State 4: once the id sequence has played, passes the id to resident_8004D4F4 and waits again.
+Answer pass_id_state_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80123D54, 8) {
@@ -268,7 +268,7 @@ Answer hand_over_state_body() {
         self = a0;
         if (self->status_byte() != SequenceStatus::finished) goto leave;
         BLOCK(0x80123D74, 3);
-        CALL(resident_8004D4F4(s16(self->handed_id()), 1), 0x80123D80, 1);
+        CALL(resident_8004D4F4(s16(self->kept_id()), 1), 0x80123D80, 1);
         self->state() = waiting;
     leave:
         JOIN(0x80123D84, 4);
@@ -291,5 +291,5 @@ BODY(stage_g, func_80123BB8, stage_g::chained_sequence_object::drive());
 BODY(stage_g, func_801236C8, stage_g::chained_sequence_object::set_up());
 BODY(stage_g, func_8012383C, stage_g::chained_sequence_object::wait_for_event_state_body());
 BODY(stage_g, func_80123D38, stage_g::chained_sequence_object::await_close_state_body());
-BODY(stage_g, func_80123D54, stage_g::chained_sequence_object::hand_over_state_body());
+BODY(stage_g, func_80123D54, stage_g::chained_sequence_object::pass_id_state_body());
 BODY(stage_g, func_80123D94, stage_g::chained_sequence_object::release_linked_record());

@@ -1,4 +1,4 @@
-// Step routines on the partner record: one makes it and then keeps it facing against the view, one raises its roll
+// Step routines on the partner record: one makes it and then keeps it facing against the view, one raises its u16 +0x58
 // to a limit, and one lowers one of its halves a step at a time. Each answers 1 once its step is done.
 #include "game/camera.h"
 #include "game/resident.h"
@@ -23,7 +23,7 @@ enum Step : u8 { making_partner, facing };
 constexpr s32 partner_kind = 23;
 constexpr u16 first_value = 96, second_value = 120;
 constexpr u8 made_selector = 1, made_flag = 0x01;
-constexpr s32 roll_step = 400, roll_limit = 3072;
+constexpr s32 step_58 = 400, limit_58 = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
 
@@ -80,18 +80,18 @@ Answer make_and_face() {
     }
 }
 
-/// Raises the published partner's roll by a step; once it reaches the limit, it is held there. The limit's store is
-/// a body of its own, which the partner and the limit reach in v1 and v0.
-Answer raise_roll() {
+/// Raises the published partner's u16 +0x58 by a step; once it reaches the limit, it is held there. The limit's store
+/// is a body of its own, which the partner and the limit reach in v1 and v0.
+Answer raise_half_58() {
     constexpr Ref<Partner> partner{v1};
 
     ROUTINE(0x8012167C, 12) {
         partner = published_partner;
         {
-            const u16 roll = u16(u16(partner->rotation_z()) + roll_step);
-            partner->rotation_z() = s16(roll);
-            v0 = roll_limit;
-            if (s16(roll) >= roll_limit) goto hold_at_limit;
+            const u16 half_58 = u16(u16(partner->rotation_z()) + step_58);
+            partner->rotation_z() = s16(half_58);
+            v0 = limit_58;
+            if (s16(half_58) >= limit_58) goto hold_at_limit;
         }
         BLOCK(0x801216AC, 2);
         return ret(0);
@@ -119,5 +119,5 @@ Answer lower_step() {
 }  // namespace stage_g::partner_steps
 
 BODY(stage_g, func_801216E0, stage_g::partner_steps::make_and_face());
-BODY(stage_g, func_8012167C, stage_g::partner_steps::raise_roll());
+BODY(stage_g, func_8012167C, stage_g::partner_steps::raise_half_58());
 BODY(stage_g, func_801216C0, stage_g::partner_steps::lower_step());

@@ -18,9 +18,9 @@ enum Step : u8 { waiting, swinging, swinging_out, moving_minus_y, moving_minus_x
 
 constexpr u8 set_up_argument = 12, swinging_set_up_id = 52, standing_set_up_id = 51;
 constexpr u8 link_byte_3F = 236;
-constexpr s16 pitch_speed = 24, roll_speed = 32;
+constexpr s16 speed_54_start = 24, speed_58_start = 32;
 constexpr s16 reach = 100, width = 200, top = 60, height = 120;
-constexpr s16 pitch_bound = 96, minus_y_pitch_bound = 128, swing_out_bound = 224;
+constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
 constexpr s16 near_lower = -224, near_upper = 192, far_lower = -280, far_upper = 224;
 constexpr s16 near_frames = 50, far_frames = 40, countdown_frames = 5;
 constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
@@ -31,20 +31,21 @@ constexpr u8 end_event = 0x49;
 constexpr u16 effect_size = 0x980;
 constexpr u8 effect_kind = 21;
 
-/// Values of swing_progress: 1 makes a short swing that starts over, 2 aims the view every frame of the swing.
-constexpr u8 short_swing = 1, view_swing = 2;
+/// Values of swing_progress: 1 makes a short swing that starts over, 2 makes the vector call pair every frame of the
+/// swing.
+constexpr u8 short_swing = 1, pair_every_frame = 2;
 
 constexpr Table<u32> steps{0x801096C0};
-constexpr Table<u16> view_point{0x8012A158};  // the integer halves of the point that the view turns to
-constexpr LocalTable<u16> point{0x10};        // three 16.16 words, of which only the upper halves are written
+constexpr Table<u16> vector_halves{0x8012A158};  // the integer halves of the vector that the call pair hands on
+constexpr LocalTable<u16> point{0x10};           // three 16.16 words, of which only the upper halves are written
 
 constexpr Routine swing_worker{0x8011A410};
 
 struct SwingingObject : Actor {
-    FIELD(s16, pitch_speed, 0x48)
-    FIELD(s16, roll_speed, 0x4C)
-    FIELD(s16, roll_lower, 0x60)
-    FIELD(s16, roll_upper, 0x62)
+    FIELD(s16, speed_54, 0x48)
+    FIELD(s16, speed_58, 0x4C)
+    FIELD(s16, lower_limit_58, 0x60)
+    FIELD(s16, upper_limit_58, 0x62)
     FIELD(Ptr<Part>, link, 0xC0)  // a record of another's, whose byte +0x3F the set-up fixes
 };
 
@@ -61,13 +62,13 @@ void set_up_swing() {
     self->half_82() = width;
     self->vertical_offset() = top;
     self->height() = height;
-    self->pitch_speed() = pitch_speed;
-    v0 = roll_speed;
+    self->speed_54() = speed_54_start;
+    v0 = speed_58_start;
     self->rotation_x() = 0;
     self->heading() = 0;
     self->rotation_z() = 0;
     self->event() = 0;
-    self->roll_speed() = roll_speed;
+    self->speed_58() = speed_58_start;
 }
 
 /// The set-up of the standing variants.
@@ -78,12 +79,13 @@ void set_up_standing() {
     self->rotation_z() = 0;
 }
 
-/// Turns the view to the fixed point from the object. Blocks from the return of the first call on.
-Answer aim_view() {
+/// The vector call pair: resident_8006CBA8 with the position, then resident_8006CEC4 with the fixed vector. Blocks
+/// from the return of the first call on.
+Answer vector_call_pair() {
     SECTION(0) {
         CALL(resident_8006CBA8(self->position()), 0x00, 13);
         {
-            const u16 x = view_point[0], y = view_point[1], z = view_point[2];
+            const u16 x = vector_halves[0], y = vector_halves[1], z = vector_halves[2];
             a3 = y;
             point[1] = x;
             point[3] = y;
@@ -93,16 +95,17 @@ Answer aim_view() {
     }
 }
 
-/// Advances both angles; the pitch speed turns back at the pitch bound. Blocks from the negation of the pitch on.
+/// Advances both angles; the angle_54 speed turns back at the angle_54 bound. Blocks from the negation of the angle_54
+/// on.
 Answer swing_both(s16 bound) {
     constexpr Int magnitude{v0};
     SECTION(0) {
         {
-            const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
-            const u16 pitch = self->rotation_x(), pitch_step = self->pitch_speed();
-            self->rotation_x() = pitch + pitch_step;
-            magnitude = s16(pitch + pitch_step);
-            a0 = u16(roll + roll_step);
+            const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
+            const u16 angle_54 = self->rotation_x(), step_54 = self->speed_54();
+            self->rotation_x() = angle_54 + step_54;
+            magnitude = s16(angle_54 + step_54);
+            a0 = u16(angle_58 + step_58);
         }
         if (s32(magnitude) < 0) {
             BLOCK(0x00, 1);
@@ -112,7 +115,7 @@ Answer swing_both(s16 bound) {
         self->rotation_z() = a0;
         if (s32(magnitude) < bound) return done();
         BLOCK(0x10, 4);
-        self->pitch_speed() = -self->pitch_speed();
+        self->speed_54() = -self->speed_54();
         return done();
     }
 }
@@ -121,7 +124,7 @@ Answer swing_both(s16 bound) {
 Answer swing_worker_body() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1}, timer_value{v0}, progress{s1};
-    constexpr Var<s16> current_roll{v1};
+    constexpr Var<s16> angle_58{v1};
 
     STORES(0x8011A414, 0x8011A41C, 0x8011A424, 0x8011A480, 0x8011A488, 0x8011A4C8, 0x8011A4CC, 0x8011A4D4, 0x8011A4DC,
            0x8011A4E4, 0x8011A4EC, 0x8011A504, 0x8011A508, 0x8011A514, 0x8011A538, 0x8011A558, 0x8011A568, 0x8011A5A4,
@@ -143,17 +146,17 @@ Answer swing_worker_body() {
             BLOCK(0x8011A470, 4);
             if (swing_progress == short_swing) {
                 BLOCK(0x8011A480, 5);
-                self->roll_lower() = near_lower;
-                self->roll_upper() = near_upper;
+                self->lower_limit_58() = near_lower;
+                self->upper_limit_58() = near_upper;
                 timer_value = near_frames;
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
             CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x8011A49C, 2);
-            RUN(0x8011A4A4, 0x8011A4A4, aim_view());
+            RUN(0x8011A4A4, 0x8011A4A4, vector_call_pair());
             BLOCK(0x8011A4D8, 5);
-            self->roll_lower() = far_lower;
-            self->roll_upper() = far_upper;
+            self->lower_limit_58() = far_lower;
+            self->upper_limit_58() = far_upper;
             timer_value = far_frames;
         start_swing:
             JOIN(0x8011A4EC, 11);
@@ -168,22 +171,22 @@ Answer swing_worker_body() {
             goto tail;
         }
         CASE(0x8011A520, 11) {
-            RUN(0x8011A54C, 0x8011A55C, swing_both(pitch_bound));
+            RUN(0x8011A54C, 0x8011A55C, swing_both(bound_54));
             JOIN(0x8011A56C, 6);
-            current_roll = self->rotation_z();  // read once for both limits
-            if (!(self->roll_lower() < current_roll)) goto turn_roll;
+            angle_58 = self->rotation_z();  // read once for both limits
+            if (!(self->lower_limit_58() < angle_58)) goto turn_58;
             BLOCK(0x8011A584, 5);
-            if (current_roll < self->roll_upper()) goto count_down;
-        turn_roll:
+            if (angle_58 < self->upper_limit_58()) goto count_down;
+        turn_58:
             BLOCK(0x8011A598, 4);
-            self->roll_speed() = -self->roll_speed();
+            self->speed_58() = -self->speed_58();
         count_down:
             JOIN(0x8011A5A8, 10);
             self->timer() = u16(self->timer()) - 1;
             progress = area_number.address;
-            if (swing_progress != view_swing) goto timed;
+            if (swing_progress != pair_every_frame) goto timed;
             BLOCK(0x8011A5D0, 2);
-            RUN(0x8011A5D8, 0x8011A5D8, aim_view());
+            RUN(0x8011A5D8, 0x8011A5D8, vector_call_pair());
         timed:
             BLOCK(0x8011A60C, 4);
             if (self->timer() > 0) goto tail;
@@ -199,9 +202,9 @@ Answer swing_worker_body() {
             }
             BLOCK(0x8011A644, 6);
             {
-                const s16 speed = self->roll_speed();
+                const s16 speed = self->speed_58();
                 const u8 next = self->state() + 1;
-                self->roll_speed() = speed * 2;
+                self->speed_58() = speed * 2;
                 self->state() = next;
             }
         counted:
@@ -210,11 +213,11 @@ Answer swing_worker_body() {
             goto tail;
         }
         CASE(0x8011A678, 11) {
-            RUN(0x8011A6A4, 0x8011A6B4, swing_both(pitch_bound));
+            RUN(0x8011A6A4, 0x8011A6B4, swing_both(bound_54));
             JOIN(0x8011A6C4, 5);
             if (self->rotation_z() >= swing_out_bound) {
                 BLOCK(0x8011A6D8, 4);
-                self->roll_speed() = -self->roll_speed();
+                self->speed_58() = -self->speed_58();
             }
             JOIN(0x8011A6E8, 5);
             if (self->rotation_z() >= swung_out) goto aim;
@@ -224,8 +227,8 @@ Answer swing_worker_body() {
         CASE(0x8011A708, 11) {
             a0 = minus_y_step;
             {
-                const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
-                self->rotation_z() = roll + roll_step;
+                const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
+                self->rotation_z() = angle_58 + step_58;
             }
             v1 = self->fine_y();
             v0 = s16(self->rotation_x());
@@ -235,9 +238,9 @@ Answer swing_worker_body() {
             }
             JOIN(0x8011A738, 3);
             self->fine_y() = s32(v1) + s32(a0);
-            if (s32(v0) >= minus_y_pitch_bound) {
+            if (s32(v0) >= minus_y_bound_54) {
                 BLOCK(0x8011A744, 4);
-                self->pitch_speed() = -self->pitch_speed();
+                self->speed_54() = -self->speed_54();
             }
             JOIN(0x8011A754, 5);
             if (self->rotation_z() >= minus_y_end) goto aim;
@@ -246,8 +249,8 @@ Answer swing_worker_body() {
         }
         CASE(0x8011A774, 11) {
             {
-                const u16 roll = self->rotation_z(), roll_step = self->roll_speed();
-                self->rotation_z() = v0 = s16(roll + roll_step);
+                const u16 angle_58 = self->rotation_z(), step_58 = self->speed_58();
+                self->rotation_z() = v0 = s16(angle_58 + step_58);
             }
             self->fine_x() = self->fine_x() + minus_x_step;
             if (s32(v0) >= minus_x_end) goto aim;
@@ -291,7 +294,7 @@ Answer swing_worker_body() {
         self->state() = v0 + 1;
     aim:
         BLOCK(0x8011A87C, 2);
-        RUN(0x8011A884, 0x8011A884, aim_view());
+        RUN(0x8011A884, 0x8011A884, vector_call_pair());
     tail:
         BLOCK(0x8011A8B8, 2);
         CALL(resident_800517F8(self), 0x8011A8C0);

@@ -114,17 +114,17 @@ Answer drive() {
 
         BLOCK(0x801214F0, 6);
         self->heading() = 0;
-        stage = scene_phase;
+        stage = progress_800BF9FA;
         if (stage == placed_series) goto choose_placed_series;
         BLOCK(0x80121508, 2);
-        if (stage != first_series) goto spawn_first_hopper;
+        if (stage != first_series) goto spawn_hopping_type_1;
         BLOCK(0x80121510, 2);
         self->handler_choice() = first_series;
-        goto spawn_first_hopper;
+        goto spawn_hopping_type_1;
     choose_placed_series:
         BLOCK(0x80121518, 1);
         self->handler_choice() = placed_series;
-    spawn_first_hopper:
+    spawn_hopping_type_1:
         JOIN(0x8012151C, 5);
         CALL(spawn_hopping_object(self, 0), 0x80121530, 2);
         goto settle;

@@ -6,14 +6,14 @@
 namespace stage_g::triggered_series_object {
 namespace {
 
-enum PlacedStep : u8 { opening, placement, reply, parting };
+enum PlacedStep : u8 { opening, placement, chosen_sequence, final_choice };
 
 constexpr u8 series_started_bit = 0x02;  // placed_object_bits
 constexpr u8 aim_progress_limit = 13;    // progress_800BFA03 from which the fifth step aims no more
 constexpr s32 turn_rate = 288;
 
-constexpr Address placed_opening_table{0x8012B688}, placed_arrival_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
-    placed_reply_table{0x8012B918};
+constexpr Address placed_opening_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
+    chosen_sequence_table{0x8012B918};
 constexpr Table<u32> series_cases{0x80109784};
 constexpr Address series_first_table{0x8012BBFC}, series_companion_table{0x8012BCD4}, series_placed_table{0x8012BD54},
     series_fourth_table{0x8012BD74}, series_fifth_table{0x8012BDC4}, series_last_table{0x8012BE74};
@@ -23,7 +23,7 @@ constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;
 constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 
 /// The placed series of the variant with two handlers: once object_gate_byte is 0 it plays an opening, places the
-/// object and plays its arrival, a reply picked by a progress byte, and at last goes idle or hands back to the first
+/// object and plays a sequence, then one that a progress byte picks, and at last goes idle or hands back to the first
 /// series.
 Answer placed_series_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -57,7 +57,7 @@ Answer placed_series_handler_body() {
 
     play:
         BLOCK(0x801208D8, 5);
-        if (self->sub_state() < reply) goto test_marker;
+        if (self->sub_state() < chosen_sequence) goto test_marker;
         BLOCK(0x801208EC, 3);
         self->visible() = u8(state);
         CALL(resident_80077E7C(self), 0x801208F8);
@@ -68,14 +68,14 @@ Answer placed_series_handler_body() {
         step = self->sub_state();
         if (step == placement) goto place;
         BLOCK(0x80120914, 2);
-        if (step < 2) goto below_reply;
+        if (step < 2) goto below_chosen;
         BLOCK(0x8012091C, 3);
-        if (step == reply) goto answer;
+        if (step == chosen_sequence) goto choose_sequence;
         BLOCK(0x80120928, 2);
-        if (step == parting) goto part;
+        if (step == final_choice) goto make_final_choice;
         BLOCK(0x80120930, 2);
         goto advance;
-    below_reply:
+    below_chosen:
         BLOCK(0x80120938, 2);
         if (step != opening) goto advance;
 
@@ -90,23 +90,23 @@ Answer placed_series_handler_body() {
         self->z() = placement_z;
         self->heading() = 0;
         CALL(search_ground_height(self), 0x80120980, 4);
-        CALL(start_sequence_table(self, placed_arrival_table), 0x80120990, 2);
+        CALL(start_sequence_table(self, placement_sequence_table), 0x80120990, 2);
         goto advance;
 
-    answer:
+    choose_sequence:
         BLOCK(0x80120998, 5);
-        if (counted_out_progress != progress_done) goto plain_reply;
+        if (counted_out_progress != progress_done) goto plain_sequence;
         BLOCK(0x801209AC, 7);
         self->reach() = 90;
         self->half_82() = 180;
         CALL(start_sequence_table(self, hand_over_table), 0x801209C8, 2);
         goto advance;
-    plain_reply:
+    plain_sequence:
         BLOCK(0x801209D0, 3);
-        CALL(start_sequence_table(self, placed_reply_table), 0x801209DC, 2);
+        CALL(start_sequence_table(self, chosen_sequence_table), 0x801209DC, 2);
         goto advance;
 
-    part:
+    make_final_choice:
         BLOCK(0x801209E4, 5);
         if (counted_out_progress != progress_done) goto hand_back;
         BLOCK(0x801209F8, 2);

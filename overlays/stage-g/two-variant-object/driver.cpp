@@ -107,15 +107,15 @@ Answer two_variant_driver() {
         BLOCK(0x8011C6B4, 2);
         if (v0 == one) goto sequence_frame;
         BLOCK(0x8011C6BC, 2);
-        goto update_model;
+        goto per_object_call;
     hopping_frame:
         BLOCK(0x8011C6C4, 2);
         CALL(hopping_handler(self), 0x8011C6CC, 2);
-        goto update_model;
+        goto per_object_call;
     sequence_frame:
         BLOCK(0x8011C6D4, 2);
         CALL(sequence_handler(self), 0x8011C6DC);
-    update_model:
+    per_object_call:
         BLOCK(0x8011C6DC, 2);
         CALL(resident_800518FC(self), 0x8011C6E4, 3);
         self->contact() = 0;
@@ -133,19 +133,19 @@ Answer two_variant_driver() {
 
 // The hopping variant's arc: from where it stands to a fixed point, in 24 steps of x and z, down to a fixed ground.
 constexpr s32 target_x = 9400, target_z = 8500, ground_y = -1860;
-constexpr s16 take_off_speed = -10240, first_fall_rate = 896;
+constexpr s16 take_off_speed = -10240, first_y_acceleration = 896;
 constexpr u32 arc_steps = 24;
 
-/// Phase 0 hops; then it writes 7 to the scene phase, waits for 10, and offers 2 in its sequence status and waits
-/// for 3.
+/// Phase 0 hops; then it writes 7 to progress byte 0x800BF9FA, waits for 10, and offers 2 in its handshake byte and
+/// waits for 3.
 struct HopPhase {
-    enum : u8 { hopping, writing_progress, handing_over };
+    enum : u8 { hopping, writing_progress, handshake };
 };
 struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
 constexpr u8 phase_to_hop = 3;  // progress_phase_byte
-constexpr u8 hop_done = 7, scene_phase_10 = 10;
+constexpr u8 hop_done = 7, progress_9FA_10 = 10;
 constexpr u8 status_offered = 2, status_answered = 3;
 
 /// A step of the arc toward `target` for a distance: the whole steps in the high byte and what is left in the low,
@@ -172,7 +172,7 @@ Answer hopping_handler_body() {
         RUN(0x8011C2C0, 0x8011C2E0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(HopPhase::hopping) goto hop_phase;
-        WHEN(HopPhase::handing_over) goto wait_for_status;
+        WHEN(HopPhase::handshake) goto wait_for_status;
         else goto closing_calls;
 
     hop_phase:
@@ -183,7 +183,7 @@ Answer hopping_handler_body() {
         SELECT(step)
         WHEN(HopStep::waiting) goto wait_for_phase_byte;
         WHEN(HopStep::in_place) goto fall;
-        WHEN(HopStep::landed) goto write_scene_phase;
+        WHEN(HopStep::landed) goto write_progress_9FA;
         else goto closing_calls;
 
     wait_for_phase_byte:
@@ -196,7 +196,7 @@ Answer hopping_handler_body() {
             const s32 dx = target_x - self->x();
             const s32 dz = target_z - self->z();
             self->vertical_speed() = take_off_speed;
-            self->fall_rate() = first_fall_rate;
+            self->y_acceleration() = first_y_acceleration;
             self->sub_state() = u8(self->sub_state() + 1);
             self->motion_x() = arc_step(dx);
             self->motion_z() = arc_step(dz);
@@ -228,7 +228,7 @@ Answer hopping_handler_body() {
         JOIN(0x8011C438, 13);
         {
             const u32 old_speed = u16(self->vertical_speed());  // the speed first, then what it gains
-            const u32 speed = old_speed + u16(self->fall_rate());
+            const u32 speed = old_speed + u16(self->y_acceleration());
             self->fine_y() = self->fine_y() + s32(u32(s32(s16(speed))) << 8);
             const s16 y = self->y();
             self->vertical_speed() = s16(speed);
@@ -239,25 +239,25 @@ Answer hopping_handler_body() {
         CALL(change_actor_motion(self, 0x58, 4), 0x8011C48C, 12);
         {
             // Each landing sends it up again at the same speed, falling three times as fast.
-            const s16 rate = self->fall_rate();
+            const s16 rate = self->y_acceleration();
             const u8 next = self->sub_state() + 1;
             self->y() = ground_y;
             self->vertical_speed() = take_off_speed;
-            self->fall_rate() = s16(rate + rate + rate);
+            self->y_acceleration() = s16(rate + rate + rate);
             self->sub_state() = next;
         }
         goto closing_calls;
 
-    write_scene_phase:
+    write_progress_9FA:
         BLOCK(0x8011C4BC, 5);
-        scene_phase = hop_done;
+        progress_800BF9FA = hop_done;
         v0 = self->state();
         self->sub_state() = 0;
         goto next_phase;
 
     wait_for_answer:
         BLOCK(0x8011C4D0, 5);
-        if (scene_phase != scene_phase_10) goto closing_calls;
+        if (progress_800BF9FA != progress_9FA_10) goto closing_calls;
         BLOCK(0x8011C4E4, 2);
         v0 = self->state();
         self->sequence_status() = status_offered;

@@ -30,7 +30,7 @@ constexpr Address first_mode_end_descriptor = common_closing_sequence;
 
 constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
-constexpr s32 closing_cue = 0x85, closing_cue_mode = 1;
+constexpr s32 closing_call_a0 = 0x85, closing_call_a1 = 1;
 
 /// Once a frame: the resident per-frame calls, then the phase's work.
 Answer sequence_handler_body() {
@@ -264,7 +264,7 @@ Answer close_sequence_body() {
         self = a0;
         if (self->sequence_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CCF0, 2);
-        CALL(resident_8004D4F4(closing_cue, closing_cue_mode), 0x8011CCF8, 3);
+        CALL(resident_8004D4F4(closing_call_a0, closing_call_a1), 0x8011CCF8, 3);
         self->mode() = Mode::start_over;
         self->state() = Phase::waiting_for_contact;
     leave:

@@ -112,14 +112,14 @@ TEST(SpawnList, EveryTest) {
         Values given;
         bool spawns;
     };
-    const Place story = mem.u8(0x800BF9D6), pair_begun = mem.u8(0x800BF8D8), pair_bits = mem.u8(0x800BFA45),
+    const Place progress_9D6 = mem.u8(0x800BF9D6), pair_begun = mem.u8(0x800BF8D8), pair_bits = mem.u8(0x800BFA45),
                 single = mem.u8(0x800BF90F), trigger = mem.u8(0x800BFA29), either = mem.u8(0x800BF913),
                 other = mem.u8(0x800BF8EF), byte_BFA4E = mem.u8(0x800BFA4E), event = mem.u8(0x800BFA48),
                 data_block_flag = mem.u8(0x800BF8AE), counted_byte = mem.u8(0x800BF93C),
                 present_latch = mem.u8(0x800BF9D4);
     const Case cases[] = {
-        {"phase 9", 2, {story, 9}, true},
-        {"phase 8", 2, {story, 8}, false},
+        {"phase 9", 2, {progress_9D6, 9}, true},
+        {"phase 8", 2, {progress_9D6, 8}, false},
         {"pair not begun", 3, {}, false},
         {"pair begun", 3, {{pair_begun, 1}, {pair_bits, 0xFE}}, true},
         {"first of the pair taken", 3, {{pair_begun, 1}, {pair_bits, 1}}, false},

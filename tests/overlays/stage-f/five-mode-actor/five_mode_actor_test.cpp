@@ -13,7 +13,7 @@ constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130B
                   wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
-                choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8), stretch = mem.u8(0x800BF9D7),
+                choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8), progress_9D7 = mem.u8(0x800BF9D7),
                 first_progress = mem.u8(0x800BF8DA), second_progress = mem.u8(0x800BF8D9), gate = mem.u8(0x1F800137);
 
 TEST(FiveModeActor, SetUp) {
@@ -163,8 +163,8 @@ TEST(FiveModeActor, FirstPointMode) {
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", first_point, {self}, {{self.u32(0xC4), part}, {event, 3}}},
          {
-             {"the stretch moves it on mid-run",
-              {{stretch, 2}, {sub_state, 2}},
+             {"progress byte 0x800BF9D7 moves it on mid-run",
+              {{progress_9D7, 2}, {sub_state, 2}},
               {},
               {},
               only({{mode, 3}, {sub_state, 0}})},
@@ -227,7 +227,7 @@ TEST(FiveModeActor, WalkingPointMode) {
                     {step, 0},
                     {sub_state, 1}})},
              {"to the second point",
-              waiting + Values{{stretch, 3}},
+              waiting + Values{{progress_9D7, 3}},
               {},
               {},
               only({{self.s16(0x2E), 10082}, {self.s16(0x36), 11991}, {sub_state, 0}, {mode, 4}})},
@@ -257,7 +257,7 @@ TEST(FiveModeActor, WalkingPointMode) {
               {seen, change_motion},
               only({{flags, 9}, {sub_state, 1}})},
              {"to the second point from the walk",
-              {{sub_state, 2}, {stretch, 3}},
+              {{sub_state, 2}, {progress_9D7, 3}},
               {},
               {},
               only({{self.s16(0x2E), 10082}, {self.s16(0x36), 11991}, {sub_state, 0}, {mode, 4}})},
@@ -288,7 +288,7 @@ TEST(FiveModeActor, WalkingPointMode) {
 
 TEST(FiveModeActor, SecondPointMode) {
     const Calls seen = {{visibility, self}, {animate, self}};
-    play({"stage-f-01", second_point, {self}, {{self.u32(0xC4), part}, {stretch, 3}, {self.u16(0x56), 0x0ABC}}},
+    play({"stage-f-01", second_point, {self}, {{self.u32(0xC4), part}, {progress_9D7, 3}, {self.u16(0x56), 0x0ABC}}},
          {
              {"set up and waiting where it was put",
               {self.u8(0x28), 0x80},
@@ -304,7 +304,7 @@ TEST(FiveModeActor, SecondPointMode) {
                     {self.u16(0x56), 0},
                     {sub_state, 1}})},
              {"back to the walking point",
-              {{sub_state, 1}, {stretch, 2}},
+              {{sub_state, 1}, {progress_9D7, 2}},
               {},
               {},
               only({{self.s16(0x2E), 9637}, {self.s16(0x36), 10895}, {mode, 3}, {sub_state, 0}})},
@@ -314,8 +314,8 @@ TEST(FiveModeActor, SecondPointMode) {
               {visibility, 1},
               {seen, {sequence_start, 1, 1}, {start, self, 0x800A3D18}},
               only({{flags, 3}, {saved, 0xAB}, {status, 2}, {step, 0}, {sub_state, 2}})},
-             {"the second sequence, whatever the stretch",
-              {{sub_state, 2}, {status, 255}, {stretch, 0}},
+             {"the second sequence, whatever 0x800BF9D7 holds",
+              {{sub_state, 2}, {status, 255}, {progress_9D7, 0}},
               {},
               {{submit, self, with({request, 1})}, step_table, animate, {start, self, 0x8013500C, with({choice, 27})}},
               only({{request, 1}, {choice, 27}, {status, 2}, {step, 1}})},

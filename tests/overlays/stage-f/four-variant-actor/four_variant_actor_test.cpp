@@ -11,7 +11,7 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x80
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), variant = self.u8(0x5E),
                 status = self.u8(0x70), flag_byte = self.u8(0x28);
-constexpr Place stretch = mem.u8(0x800BF9D7), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place progress_9D7 = mem.u8(0x800BF9D7), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 transition = mem.u8(0x800BF80F), handed = mem.u8(0x800BF9D9);
 
 const Values in_the_room = {{entry_flag, 1}, {entry_byte, 6}};
@@ -22,22 +22,26 @@ TEST(FourVariantActor, SetUpChoosesTheVariant) {
     const Values cleared = {{self.u16(0x54), {0, 0, 0}}, {self.u8(0x7B), 23}, {state, 1}};
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {step, 4}}},
          {
-             {"stretch 0", {stretch, 0}, {}, set_up, only(cleared + Values{{variant, 0}})},
-             {"stretch 1", {stretch, 1}, {}, set_up, only(cleared + Values{{variant, 0}})},
-             {"stretch 3", {stretch, 3}, {}, set_up, only(cleared + Values{{variant, 2}})},
-             {"stretch 2, last choice",
-              {{stretch, 2}, {mem.u8(0x800BF8DB), 255}},
+             {"0x800BF9D7 at 0", {progress_9D7, 0}, {}, set_up, only(cleared + Values{{variant, 0}})},
+             {"0x800BF9D7 at 1", {progress_9D7, 1}, {}, set_up, only(cleared + Values{{variant, 0}})},
+             {"0x800BF9D7 at 3", {progress_9D7, 3}, {}, set_up, only(cleared + Values{{variant, 2}})},
+             {"0x800BF9D7 at 2, last choice",
+              {{progress_9D7, 2}, {mem.u8(0x800BF8DB), 255}},
               {},
               set_up,
               only(cleared + Values{{variant, 3}})},
-             {"stretch 2", {{stretch, 2}, {mem.u8(0x800BF8DB), 254}}, {}, set_up, only(cleared + Values{{variant, 1}})},
-             {"stretch 200, last choice",
-              {{stretch, 200}, {mem.u8(0x800BF8DB), 255}},
+             {"0x800BF9D7 at 2",
+              {{progress_9D7, 2}, {mem.u8(0x800BF8DB), 254}},
+              {},
+              set_up,
+              only(cleared + Values{{variant, 1}})},
+             {"0x800BF9D7 at 200, last choice",
+              {{progress_9D7, 200}, {mem.u8(0x800BF8DB), 255}},
               {},
               set_up,
               only(cleared + Values{{variant, 3}})},
              {"the state is read again after the calls",
-              {stretch, 0},
+              {progress_9D7, 0},
               {motion, sets({state, 5}, 0)},
               set_up,
               only(cleared + Values{{variant, 0}, {state, 6}})},
@@ -63,9 +67,9 @@ TEST(FourVariantActor, ActiveFramesRunTheVariant) {
 }
 
 TEST(FourVariantActor, FirstVariant) {
-    play({"stage-f-01", first, {self}, {{stretch, 1}, {flag_byte, 0xFF}}},
+    play({"stage-f-01", first, {self}, {{progress_9D7, 1}, {flag_byte, 0xFF}}},
          {
-             {"gives way to the second", {{stretch, 2}, {step, 3}}, {}, {}, only({{variant, 1}, {step, 0}})},
+             {"gives way to the second", {{progress_9D7, 2}, {step, 3}}, {}, {}, only({{variant, 1}, {step, 0}})},
              {"placed, not in view",
               {},
               {},
@@ -186,11 +190,11 @@ TEST(FourVariantActor, SecondVariantSteps) {
               step_frame,
               only({{self.u8(1), 1}, {mem.u8(0x800BF818), 6}, {mem.u16(0x800E7EEA), 0x2006}, {sub, 3}})},
              {"waits for the screen", {{sub, 3}, {transition, 2}}, {}, step_frame, only({self.u8(1), 1})},
-             {"hands the stretch on",
+             {"writes 3 to 0x800BF9D7",
               {{sub, 3}, {transition, 1}},
               {},
               step_frame,
-              only({{self.u8(1), 1}, {stretch, 3}, {handed, 1}, {sub, 0}, {step, 4}})},
+              only({{self.u8(1), 1}, {progress_9D7, 3}, {handed, 1}, {sub, 0}, {step, 4}})},
          });
 }
 

@@ -6,25 +6,25 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behaviour = 0x80120D64, waiting = 0x80120EC8, second = 0x80120F38, marking = 0x80120FA4;
 constexpr Address set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C, script = 0x80041098,
-                  animate = 0x8004190C, joints = 0x800518FC, release = 0x8007A624, gate = 0x80130CF8,
+                  animate = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, gate = 0x80130CF8,
                   start = 0x80040D68;
 constexpr Place life = self.u8(4), step = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
-                progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
-constexpr Place progress_byte = mem.u8(0x800BF90F), areas = mem.u16(0x800BFE56);
+                variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
+constexpr Place byte_800BF90F = mem.u8(0x800BF90F), variant_half = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
-    play({"stage-f-01", behaviour, {self}, {{life, 0}, {progress_byte, 4}, {self.u16(0x32), 10}}},
+    play({"stage-f-01", behaviour, {self}, {{life, 0}, {byte_800BF90F, 4}, {self.u16(0x32), 10}}},
          {
-             {"set up from the task byte",
+             {"set up from byte 0x800BF90F",
               {},
               {},
               {{set_table, self, 0x8014005C, 0x800A3CD0}, {motion, self, 23, 0}},
-              only({{progress, 4}, {life, 1}})},
-             {"lower with the area 7 bit",
-              {areas, 0x80},
+              only({{variant, 4}, {life, 1}})},
+             {"lower with the variant bit",
+              {variant_half, 0x80},
               {},
               {set_table, motion},
-              only({{progress, 4}, {life, 1}, {self.u16(0x32), -15}})},
+              only({{variant, 4}, {life, 1}, {self.u16(0x32), -15}})},
              {"the state as the set-up calls leave it",
               {},
               {motion, sets({life, 5}, 0)},
@@ -38,42 +38,53 @@ TEST(GatedActor, SetUpAndStates) {
 
 TEST(GatedActor, Frames) {
     const Calls per_actor{{submit, self, with({request, 1})}, {script, self}, {animate, self}};
-    play(
-        {"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}}},
-        {
-            {"waiting",
-             {step, 0},
-             {},
-             per_actor + Calls{{waiting, self}, {joints, self}},
-             only({{request, 1}, {event, 0}})},
-            {"first sequence",
-             {step, 1},
-             {},
-             per_actor + Calls{{second, self}, joints},
-             only({{request, 1}, {event, 0}})},
-            {"second sequence", {step, 2}, {}, per_actor + Calls{{marking, self}, joints}},
-            {"past the sub-states", {step, 3}, {}, per_actor + Calls{{joints, self}}, only({{request, 1}, {event, 0}})},
-        });
+    play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}}},
+         {
+             {"waiting",
+              {step, 0},
+              {},
+              per_actor + Calls{{waiting, self}, {per_object_call, self}},
+              only({{request, 1}, {event, 0}})},
+             {"first sequence",
+              {step, 1},
+              {},
+              per_actor + Calls{{second, self}, per_object_call},
+              only({{request, 1}, {event, 0}})},
+             {"second sequence", {step, 2}, {}, per_actor + Calls{{marking, self}, per_object_call}},
+             {"past the sub-states",
+              {step, 3},
+              {},
+              per_actor + Calls{{per_object_call, self}},
+              only({{request, 1}, {event, 0}})},
+         });
 }
 
 TEST(GatedActor, Interaction) {
-    play({"stage-f-01", waiting, {self}, {{event, 3}}},
-         {
-             {"no event", {event, 2}, {}, {}, only()},
-             {"a closed gate keeps it waiting", {}, {}, {gate, {start, self, 0x80133FB8}}, only({status, 1})},
-             {"an open gate goes on", {}, {gate, 1}, {gate, {start, self, 0x80133EF8}}, only({{status, 1}, {step, 1}})},
-         });
-    play({"stage-f-01", second, {self}, {{flags, 0xFF}}},
-         {
-             {"the first still plays", {flags, 2}, {}, {}, only()},
-             {"an untouched task", {}, {}, {{start, self, 0x80133F20}}, only({{status, 1}, {step, 2}})},
-             {"any begun task", {progress, 7}, {}, {{start, self, 0x80133F90}}, only({{status, 1}, {step, 2}})},
-         });
+    play({"stage-f-01", waiting, {self}, {{event, 3}}}, {
+                                                            {"no event", {event, 2}, {}, {}, only()},
+                                                            {"the gate query answers 0: it stays waiting",
+                                                             {},
+                                                             {},
+                                                             {gate, {start, self, 0x80133FB8}},
+                                                             only({status, 1})},
+                                                            {"the gate query answers nonzero: it goes on",
+                                                             {},
+                                                             {gate, 1},
+                                                             {gate, {start, self, 0x80133EF8}},
+                                                             only({{status, 1}, {step, 1}})},
+                                                        });
+    play(
+        {"stage-f-01", second, {self}, {{flags, 0xFF}}},
+        {
+            {"the first still plays", {flags, 2}, {}, {}, only()},
+            {"variant byte 0", {}, {}, {{start, self, 0x80133F20}}, only({{status, 1}, {step, 2}})},
+            {"any nonzero variant byte", {variant, 7}, {}, {{start, self, 0x80133F90}}, only({{status, 1}, {step, 2}})},
+        });
     play({"stage-f-01", marking, {self}, {{flags, 0xFF}, {step, 2}}},
          {
              {"the second still plays", {flags, 0}, {}, {}, only()},
-             {"an untouched task counts as begun", {}, {}, {}, only({{progress, 1}, {step, 0}})},
-             {"a begun one stays", {progress, 9}, {}, {}, only({step, 0})},
+             {"variant byte 0 becomes 1", {}, {}, {}, only({{variant, 1}, {step, 0}})},
+             {"a nonzero one stays", {variant, 9}, {}, {}, only({step, 0})},
          });
 }
 

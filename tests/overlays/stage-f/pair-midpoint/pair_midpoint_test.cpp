@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_companion = 0x801193DC,
                   spawn = 0x80119418, companion = 0x80119454;
-constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, advance = 0x80077B5C, set_up_gate = 0x80051B70,
-                  update_matrix = 0x800517F8, release = 0x8007A624, table = 0x8013FF68, cos = 0x80083F50,
-                  sin = 0x80083E80;
+constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
+                  set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, release = 0x8007A624, table = 0x8013FF68,
+                  cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place state = self.u8(4), mode = self.u8(5), step = self.u8(6);
 
 TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
@@ -20,7 +20,7 @@ TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
              {"set-up",
               {},
               {},
-              {{set_up_from_table, self, table, 9}, {advance, self}},
+              {{set_up_from_table, self, table, 9}, {resident_80077B5C, self}},
               {{state, 1},
                {self.u8(1), 1},
                {self.u8(8), 0},
@@ -42,17 +42,21 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
              {"step 1 shows the first entry",
               {step, 1},
               {},
-              {advance, {set_up_from_table, self, table, 8}},
+              {resident_80077B5C, {set_up_from_table, self, table, 8}},
               {{step, 2}}},
-             {"step 3 shows the second", {step, 3}, {}, {advance, {set_up_from_table, self, table, 9}}, {{step, 4}}},
+             {"step 3 shows the second",
+              {step, 3},
+              {},
+              {resident_80077B5C, {set_up_from_table, self, table, 9}},
+              {{step, 4}}},
              {"step 5 starts the flipping",
               {{step, 5}, {self.u16(0x42), 7}},
               {},
-              {advance},
+              {resident_80077B5C},
               only({{self.u8(1), 1}, {step, 0}, {mode, 1}, {self.u16(0x40), 15}, {self.u16(0x42), 0}})},
-             {"step 2 waits", {step, 2}, {}, {advance}, only({self.u8(1), 1})},
-             {"step 6 waits", {step, 6}, {}, {advance}, only({self.u8(1), 1})},
-             {"an unknown mode runs the common step", {mode, 7}, {}, {advance}, only({self.u8(1), 1})},
+             {"step 2 waits", {step, 2}, {}, {resident_80077B5C}, only({self.u8(1), 1})},
+             {"step 6 waits", {step, 6}, {}, {resident_80077B5C}, only({self.u8(1), 1})},
+             {"an unknown mode runs the common step", {mode, 7}, {}, {resident_80077B5C}, only({self.u8(1), 1})},
          });
 }
 
@@ -60,19 +64,24 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
     const Values placed{
         {state, 1},         {mode, 2}, {self.u32(0x10), parent}, {parent.u32(0xDC), first}, {parent.u32(0xD0), second},
         {self.u16(0x40), 3}};
-    play({"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_companion, runs}}},
-         {
-             {"flipping counts down", {mode, 1}, {}, {advance, flip}, only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
-             {"the first placed frame asks for a companion once, even when none comes",
-              {},
-              {alloc, 0},
-              {advance, place, etc, spawn_companion, {alloc, self, 1, 3, 40}, flip},
-              {{step, 1}, {self.u16(0x40), 2}}},
-             {"later placed frames do not ask again", {step, 1}, {}, {advance, place, etc, flip}, {{step, 1}}},
-             {"ending", {state, 2}, {}, {}, only({state, 3})},
-             {"ended", {state, 3}, {}, {{release, self}}, only()},
-             {"another state", {state, 4}, {}, {}, only()},
-         });
+    play(
+        {"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_companion, runs}}},
+        {
+            {"flipping counts down",
+             {mode, 1},
+             {},
+             {resident_80077B5C, flip},
+             only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
+            {"the first placed frame asks for a companion once, even when none comes",
+             {},
+             {alloc, 0},
+             {resident_80077B5C, place, etc, spawn_companion, {alloc, self, 1, 3, 40}, flip},
+             {{step, 1}, {self.u16(0x40), 2}}},
+            {"later placed frames do not ask again", {step, 1}, {}, {resident_80077B5C, place, etc, flip}, {{step, 1}}},
+            {"ending", {state, 2}, {}, {}, only({state, 3})},
+            {"ended", {state, 3}, {}, {{release, self}}, only()},
+            {"another state", {state, 4}, {}, {}, only()},
+        });
 }
 
 TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
@@ -140,8 +149,8 @@ TEST(PairMidpointCompanion, HangsBelowItsParentUntilItEnds) {
     play({"stage-f", companion, {self}, with_parent},
          {
              {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only()},
-             {"the set-up is done", {}, {}, {set_up_gate, {update_matrix, self}}, followed + Values{{state, 1}}},
-             {"following while the parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {update_matrix}, followed},
+             {"the set-up is done", {}, {}, {set_up_gate, {resident_800517F8, self}}, followed + Values{{state, 1}}},
+             {"following while the parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {resident_800517F8}, followed},
              {"the parent has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
              {"idle", {state, 2}, {}, {}, only()},
              {"ended", {state, 3}, {}, {{release, self}}, only()},

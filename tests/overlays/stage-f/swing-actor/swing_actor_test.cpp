@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
-constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, sound = 0x80074590, cos = 0x80083F50,
+constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, id_call = 0x80074590, cos = 0x80083F50,
                   rand = 0x8009A450, drop = 0x800779D0, matrix = 0x800517F8, distance = 0x800781E0,
                   release = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), swung = self.u8(0x5E),
+constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), visible = self.u8(1);
-constexpr Place stack_count = mem.s16(0x800ED098), story = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
+constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
 const Calls services{{drop, self, 0, 0, -608}, {matrix, self}};
@@ -19,7 +19,7 @@ Values angles(s32 a, s32 b, s32 c, s32 d) {
     return {{p0.u16(0xC), a}, {p1.u16(0xC), b}, {p2.u16(0xC), c}, {p3.u16(0xC), d}};
 }
 
-TEST(SwingActor, SetsUpFoldedOrFlatByTheStory) {
+TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
     const Values layout{{mem.u16(0x80133254), {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}}};
     const Values built{{life, 1},
                        {count, 4},
@@ -32,63 +32,64 @@ TEST(SwingActor, SetsUpFoldedOrFlatByTheStory) {
                        {p0.u16(0), {2, 3, 4, 1, 0, 0}},
                        {p3.u16(0), {32, 33, 34, 31}},
                        {p2.u8(0x3F), 40}};
-    play({"stage-f-01",
-          set_up,
-          {self},
-          layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
-          {{alloc_part, {p0, p1, p2, p3}}}},
-         {
-             {"four records are enough; before the swing, folded",
-              {story, 12},
-              {},
-              {alloc_part,
-               {set_up_part, p0, 12, 44},
-               alloc_part,
-               {set_up_part, p1, 12, 45},
-               alloc_part,
-               {set_up_part, p2, 12, 46},
-               alloc_part,
-               {set_up_part, p3, 12, 47}},
-              built + angles(1024, 0xF800, 2048, 0xF800) + Values{{phase, 0}, {swung, 0}}},
-             {"once the swing has run, flat",
-              {story, 13},
-              {},
-              {etc},
-              built + angles(0, 0, 0, 0) + Values{{phase, 10}, {swung, 1}}},
-             {"three records: not built", {{stack_count, 3}, {story, 12}}, {}, {}, only({{count, 4}, {life, 3}})},
-             {"a negative count", {stack_count, -1}, {}, {}, only({{count, 4}, {life, 3}})},
-         });
+    play(
+        {"stage-f-01",
+         set_up,
+         {self},
+         layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
+         {{alloc_part, {p0, p1, p2, p3}}}},
+        {
+            {"four records are enough; before the swing, folded",
+             {progress_9D6, 12},
+             {},
+             {alloc_part,
+              {set_up_part, p0, 12, 44},
+              alloc_part,
+              {set_up_part, p1, 12, 45},
+              alloc_part,
+              {set_up_part, p2, 12, 46},
+              alloc_part,
+              {set_up_part, p3, 12, 47}},
+             built + angles(1024, 0xF800, 2048, 0xF800) + Values{{phase, 0}, {sequence_run, 0}}},
+            {"once the swing has run, flat",
+             {progress_9D6, 13},
+             {},
+             {etc},
+             built + angles(0, 0, 0, 0) + Values{{phase, 10}, {sequence_run, 1}}},
+            {"three records: not built", {{stack_count, 3}, {progress_9D6, 12}}, {}, {}, only({{count, 4}, {life, 3}})},
+            {"a negative count", {stack_count, -1}, {}, {}, only({{count, 4}, {life, 3}})},
+        });
 }
 
-TEST(SwingActor, SwingsWhenTheStoryComes) {
+TEST(SwingActor, SwingsAtStep12) {
     play({"stage-f-01", swing, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
          {
-             {"waits for its cue", {{phase, 0}, {story, 11}}, {}, services, only()},
-             {"the cue starts the swing, parts still folded",
-              {{phase, 0}, {story, 12}, {angle, 77}},
+             {"waits for step 12", {{phase, 0}, {progress_9D6, 11}}, {}, services, only()},
+             {"step 12 starts the swing, parts still folded",
+              {{phase, 0}, {progress_9D6, 12}, {angle, 77}},
               {},
               services,
               only({{phase, 1}, {angle, 0}})},
-             {"a swing step sounds on a paced frame",
+             {"a swing step calls id 23 on a paced frame",
               {{phase, 1}, {angle, 0}, {pace, 8}},
               {cos, 4000},
-              {{sound, 23, -10, 0}, {cos, 8}, services},
+              {{id_call, 23, -10, 0}, {cos, 8}, services},
               only(Values{{angle, 8}} + angles(1000, -2000, 2000, -2000))},
-             {"off the pace, no sound",
+             {"off the pace, no call",
               {{phase, 1}, {angle, 500}, {pace, 3}},
               {cos, -4},
               {{cos, 508}, services},
               only(Values{{angle, 508}} + angles(-1, 2, -2, 2))},
-             {"reaching the end angle stops the sound and starts the shake",
+             {"reaching the end angle calls id 134 and starts the shake",
               {{phase, 1}, {angle, 1016}, {shake, 9}, {pace, 0}},
               {cos, 0},
-              {{sound, 134, 0, 0}, {cos, 1024}, services},
+              {{id_call, 134, 0, 0}, {cos, 1024}, services},
               only(Values{{angle, 1024}, {shake, 0}, {phase, 2}} + angles(0, 0, 0, 0))},
          });
 }
 
-TEST(SwingActor, ShakesAndMovesTheStoryOn) {
-    play({"stage-f-01", swing, {self}, linked + Values{{phase, 2}, {story, 12}}},
+TEST(SwingActor, ShakesAndWrites13) {
+    play({"stage-f-01", swing, {self}, linked + Values{{phase, 2}, {progress_9D6, 12}}},
          {
              {"a shake frame",
               {shake, 0},
@@ -99,7 +100,8 @@ TEST(SwingActor, ShakesAndMovesTheStoryOn) {
               {{shake, 5}, {angle, 9}},
               {},
               services,
-              only(Values{{shake, 6}, {angle, 0}, {swung, 1}, {story, 13}, {phase, 10}} + angles(0, 0, 0, 0))},
+              only(Values{{shake, 6}, {angle, 0}, {sequence_run, 1}, {progress_9D6, 13}, {phase, 10}}
+                   + angles(0, 0, 0, 0))},
              {"done: only the services", {phase, 10}, {}, services, only()},
          });
 }

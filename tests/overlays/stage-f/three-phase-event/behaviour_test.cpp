@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), stack_page = record(2);
 constexpr Address behaviour = 0x80120A00;
-constexpr Address set_table = 0x80040CDC, part_model = 0x80051B04, joints = 0x800518FC, release = 0x8007A624;
+constexpr Address set_table = 0x80040CDC, set_part_id = 0x80051B04, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Address exchange = 0x80120120, scripted = 0x80120344, last = 0x801207AC;
 constexpr Place life = self.u8(4), phase = self.u8(0x5E), request = self.u8(1), event = self.u8(0x2B),
                 links = self.u8(9), link_copy = self.u8(8);
@@ -21,7 +21,7 @@ TEST(ThreePhaseEventActor, SetUp) {
              {"the exchange first",
               {},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3D18}, {part_model, part, 33, 0}},
+              {{set_table, self, 0x8014005C, 0x800A3D18}, {set_part_id, part, 33, 0}},
               only(cleared
                    + Values{{phase, 0}, {part.u16(0), {0, 0, 0, 7, 0, 64, 3600}}, {part.u16(56), {4096, 4096, 4096}}})},
              {"the scripted event below 11 in 0x800BF9D6",
@@ -50,12 +50,12 @@ TEST(ThreePhaseEventActor, Frames) {
          {
              {"the exchange", {phase, 0}, {}, {{exchange, self}}, only({event, 0})},
              {"the scripted event", {phase, 1}, {}, {{scripted, self}}, only({event, 0})},
-             {"the last phase, and the joints when asked",
+             {"the last phase, and the per-object call when asked",
               {{phase, 2}, {request, 1}},
               {},
-              {{last, self}, {joints, self}},
+              {{last, self}, {per_object_call, self}},
               only({event, 0})},
-             {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{joints, self}}, only({event, 0})},
+             {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{per_object_call, self}}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},

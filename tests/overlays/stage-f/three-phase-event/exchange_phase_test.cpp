@@ -70,7 +70,7 @@ TEST(ThreePhaseEventActor, ExchangeEnds) {
           {self},
           cases + full + Values{{mem.u32(0x800E7E74), stack_page + 0x40}, {mem.u16(0x800ED098), 1}, {flags, 0x01}}},
          {
-             {"the last part goes back; the count is already lower for the pose",
+             {"the last part goes back; the count is already lower for its halves",
               {status, 0xFF},
               {},
               closing,
@@ -83,7 +83,7 @@ TEST(ThreePhaseEventActor, ExchangeEnds) {
                     {self.u8(6), 0},
                     {step, 0},
                     {flags, 0x81}})},
-             {"while it holds sixteen, the last keeps its pose",
+             {"while it holds sixteen, the last gets its two halves",
               {status, 2},
               {},
               closing,

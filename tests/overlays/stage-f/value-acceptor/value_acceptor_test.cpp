@@ -27,7 +27,7 @@ const Values offer = outcome_table() + Values{{code, 2}, {offering, 1}, {offered
 TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
     play({"stage-f-01", 0x8011DC14, {self}, {}, {{check, runs}}},
          {
-             {"a touch needs nothing else",
+             {"code 3 needs nothing else",
               {{code, 3}, {progress, 4}, {value, 7}},
               {},
               {{start_script, self, 0x801333F0}},
@@ -93,7 +93,7 @@ TEST(ValueAcceptor, PlaysTheSecondSequenceByProgress) {
 TEST(ValueAcceptor, MovesItsProgressOn) {
     play({"stage-f-01", 0x8011DD48, {self}, {{flags, 255}, {state, 2}, {value, 0xFFFF}}},
          {
-             {"from the first touch", {progress, 0}, {}, {}, only({{progress, 1}, {state, 0}})},
+             {"from progress 0", {progress, 0}, {}, {}, only({{progress, 1}, {state, 0}})},
              {"after meeting", {progress, 1}, {}, {}, only({state, 0})},
              {"passes a second-kind value on, signed",
               {progress, 2},
@@ -101,7 +101,7 @@ TEST(ValueAcceptor, MovesItsProgressOn) {
               {{pass_value, -1, 1}},
               only({{progress, 1}, {state, 0}})},
              {"a first-kind value finishes", {progress, 3}, {}, {}, only({{progress, 4}, {state, 0}})},
-             {"finished", {progress, 4}, {}, {}, only({state, 0})},
+             {"progress 4", {progress, 4}, {}, {}, only({state, 0})},
              {"beyond", {progress, 200}, {}, {}, only({state, 0})},
              {"while it runs", {{progress, 0}, {flags, 0}}, {}, {}, only()},
          });

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), linked = record(1), frame_record = record(2);
 constexpr Address start_table = 0x80040D68, resident_80042354 = 0x80042354, run_pass_call = 0x8004190C,
                   sound = 0x80074590, edge_call = 0x80123DA4, chaining = 0x8012396C;
-constexpr Place mark = self.u8(3), state = self.u8(5), sub = self.u8(6), armed = self.s16(0x40), pose = self.u8(0x46),
-                heading = self.u16(0x56), selector = self.u8(0x5E), request = self.u8(0x70), status = self.u8(0x71),
-                linked_ptr = mem.u32(0x800BF844), marks = mem.u8(0x800BF8FE), fourth_open = mem.u8(0x800BFAFE),
-                second_open = mem.u8(0x800BFAFF);
+constexpr Place mark = self.u8(3), state = self.u8(5), sub = self.u8(6), armed = self.s16(0x40),
+                byte_46 = self.u8(0x46), heading = self.u16(0x56), selector = self.u8(0x5E), request = self.u8(0x70),
+                status = self.u8(0x71), linked_ptr = mem.u32(0x800BF844), marks = mem.u8(0x800BF8FE),
+                fourth_open = mem.u8(0x800BFAFE), second_open = mem.u8(0x800BFAFF);
 
 const Values sequences = {{mem.u32(0x8012C914), {0x8012C100, 0x8012C200, 0x8012C300, 0x8012C400, 0x8012C500}}};
 const Values started = {{sub, 0}, {request, 1}};
@@ -83,7 +83,7 @@ TEST(ChainedSequenceObject, StepsOfALinkCountTheQuietRuns) {
               {{run_pass_call, self}},
               only()},
              {"and makes the edge-triggered call while byte +0x46 is 23",
-              {{status, 7}, {selector, 3}, {sub, 1}, {pose, 23}},
+              {{status, 7}, {selector, 3}, {sub, 1}, {byte_46, 23}},
               {},
               {{run_pass_call, self}, {edge_call, self}},
               only()},

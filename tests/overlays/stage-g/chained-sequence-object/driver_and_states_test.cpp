@@ -7,9 +7,9 @@ constexpr Record self = record(0), own = record(1), part = record(2), linked = r
 constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_state_table = 0x80040CDC, motion = 0x80041718,
                   change_motion = 0x80041768, submit = 0x80077E7C, step_table = 0x80041098, run_pass_call = 0x8004190C,
                   jointed = 0x800518FC, release = 0x8007A624, start_table = 0x80040D68, resident_80042354 = 0x80042354,
-                  take_record = 0x8006FB0C, hand_on = 0x8004D4F4;
+                  take_record = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4;
 constexpr Address set_up = 0x801236C8, waiting = 0x8012383C, opening = 0x80123CD8, chaining = 0x8012396C,
-                  closing = 0x80123D38, handing = 0x80123D54;
+                  closing = 0x80123D38, pass_id = 0x80123D54;
 constexpr Place shown = self.u8(1), mark = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
                 slot = self.u8(9), event = self.u8(0x2B), selector = self.u8(0x5E), id = self.u16(0x60),
                 request = self.u8(0x70), status = self.u8(0x71), linked_ptr = mem.u32(0x800BF844),
@@ -35,7 +35,7 @@ TEST(ChainedSequenceObject, DriverRunsByLifecycleAndState) {
              {"state 1", {state, 1}, {}, run_calls + Calls{{opening, self}, {jointed, self}}, {event, 0}},
              {"state 2", {state, 2}, {}, run_calls + Calls{{chaining, self}, {jointed, self}}, {event, 0}},
              {"state 3", {state, 3}, {}, run_calls + Calls{{closing, self}, {jointed, self}}, {event, 0}},
-             {"state 4", {state, 4}, {}, run_calls + Calls{{handing, self}, {jointed, self}}, {event, 0}},
+             {"state 4", {state, 4}, {}, run_calls + Calls{{pass_id, self}, {jointed, self}}, {event, 0}},
              {"a state past the table runs no handler",
               {state, 5},
               {},
@@ -134,7 +134,7 @@ TEST(ChainedSequenceObject, SetUpClearsTheOwnRecordThatItsSlotNames) {
 
 TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
     const Values gate = {{gate_byte, 1}, {offered_id, 128}, {event, 2}};
-    const Calls hand_over = {{take_record, self, 128}, {start_table, self, 0x8012C8BC}};
+    const Calls id_sequence = {{take_record, self, 128}, {start_table, self, 0x8012C8BC}};
     play({"stage-g-01 stage-g-02", waiting, {self}, {{linked.u8(0x5E), 9}}},
          {
              {"no event", {}, {}, {}, only()},
@@ -156,12 +156,12 @@ TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
               {take_record, linked},
               {{take_record, self, 127}, etc},
               {{id, 127}, {state, 4}}},
-             {"no record: the word holds 0 and the hand-over starts all the same",
+             {"no record: the word holds 0 and the id sequence starts all the same",
               gate + Values{linked_ptr, 0x80123456},
               {take_record, 0},
-              hand_over,
+              id_sequence,
               only({{id, 128}, {linked_ptr, 0}, {request, 1}, {state, 4}})},
-             {.name = "the hand-over stores the id, the linked record and its selector, then the request and the state",
+             {.name = "code 2 stores the id, the linked record and its selector, then the request and the state",
               .given = gate,
               .answers = {take_record, linked},
               .stores = {{id, 128}, {linked_ptr, linked}, {linked.u8(0x5E), 0}, {request, 1}, {state, 4}}},
@@ -187,7 +187,7 @@ TEST(ChainedSequenceObject, WaitingTakesTheLinkedRecordOrOpens) {
     }
 }
 
-TEST(ChainedSequenceObject, OpeningClosingAndHandingOnWaitForTheSequence) {
+TEST(ChainedSequenceObject, OpeningClosingAndPassingTheIdWaitForTheSequence) {
     play({"stage-g-01 stage-g-02", opening, {self}, {{selector, 2}, {mem.u32(0x8012C914 + 8), 0x8012C000}, {sub, 5}}},
          {
              {"opening waits", {status, 1}, {}, {}, only()},
@@ -202,10 +202,14 @@ TEST(ChainedSequenceObject, OpeningClosingAndHandingOnWaitForTheSequence) {
              {"closing waits", {status, 0}, {}, {}, only()},
              {"closing ends in waiting", {status, 255}, {}, {}, only({state, 0}), 255},
          });
-    play({"stage-g-01 stage-g-02", handing, {self}, {{state, 4}, {id, 0xFF80}}},
+    play({"stage-g-01 stage-g-02", pass_id, {self}, {{state, 4}, {id, 0xFF80}}},
          {
-             {"handing on waits", {status, 7}, {}, {}, only()},
-             {"handing on gives the id as a signed half", {status, 255}, {}, {{hand_on, -128, 1}}, only({state, 0})},
+             {"passing the id waits", {status, 7}, {}, {}, only()},
+             {"the id goes to resident_8004D4F4 as a signed half",
+              {status, 255},
+              {},
+              {{resident_8004D4F4, -128, 1}},
+              only({state, 0})},
          });
     play({"stage-g-01 stage-g-02", 0x80123D94, {}, {{linked_ptr, linked}}},
          {{"lets the linked record go", {}, {}, {}, only({linked_ptr, 0})}});

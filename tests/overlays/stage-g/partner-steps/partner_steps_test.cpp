@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), partner = record(1), earlier = record(2);
 constexpr Address make = 0x8006FB0C;
 constexpr Place step = self.u8(0x78), link = self.u32(0x14), published = mem.u32(0x800BF844),
-                view = mem.u16(0x1F8000F2), roll = partner.u16(0x58);
+                view = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
 
 TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
     play({"stage-g-01", 0x801216E0, {self}, {{published, earlier}, {partner.u8(0x5F), 0x40}}},
@@ -52,18 +52,18 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
 TEST(PartnerSteps, RaisesTheRollToItsLimit) {
     play({"stage-g-01", 0x8012167C, {}, {published, partner}},
          {
-             {"below the limit", {roll, 2400}, {}, {}, only({roll, 2800}), 0},
+             {"below the limit", {half_58, 2400}, {}, {}, only({half_58, 2800}), 0},
              {.name = "past it: the sum, then the limit",
-              .given = {roll, 2800},
-              .holds = only({roll, 3072}),
+              .given = {half_58, 2800},
+              .holds = only({half_58, 3072}),
               .result = 1,
-              .stores = {{roll, 3200}, {roll, 3072}}},
-             {"the limit itself", {roll, 2672}, {}, {}, only({roll, 3072}), 1},
-             {"held there", {roll, 3072}, {}, {}, only({roll, 3072}), 1},
-             {"a sum that reads negative is kept", {roll, 0x7F00}, {}, {}, only({roll, 0x8090}), 0},
+              .stores = {{half_58, 3200}, {half_58, 3072}}},
+             {"the limit itself", {half_58, 2672}, {}, {}, only({half_58, 3072}), 1},
+             {"held there", {half_58, 3072}, {}, {}, only({half_58, 3072}), 1},
+             {"a sum that reads negative is kept", {half_58, 0x7F00}, {}, {}, only({half_58, 0x8090}), 0},
          });
     play({"stage-g-01", 0x801216B4, {}, {{v0, 1234}, {v1, partner}}},
-         {{"the limit's store takes v0 and v1", {}, {}, {}, only({roll, 1234}), 1}});
+         {{"the limit's store takes v0 and v1", {}, {}, {}, only({half_58, 1234}), 1}});
 }
 
 TEST(PartnerSteps, LowersOneHalfWrapping) {

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
                   release = 0x8007A624, visible = 0x8007778C, run_pass_call = 0x8004190C,
                   resident_80042354 = 0x80042354, start_table = 0x80040D68, submit = 0x80077E7C,
-                  step_table = 0x80041098, settle = 0x80126C18, hopper = 0x8011BF84;
+                  step_table = 0x80041098, settle = 0x80126C18, spawn_hopping = 0x8011BF84;
 constexpr Place flags = self.u8(0), shown = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
                 choice = self.u8(0xBF), heading = self.u16(0x56), strip = mem.u8(0x800BF9FA),
@@ -51,21 +51,21 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
              {},
              first_calls + Calls{{settle, self}},
              only(set_up + Values{heading, 1024})},
-            {"type 1 with the strip stage at 0 takes the placed series",
+            {"type 1 with 0x800BF9FA at 0 takes the placed series",
              {{type, 1}, {choice, 7}},
              {},
-             first_calls + Calls{{hopper, self, 0}, {settle, self}},
+             first_calls + Calls{{spawn_hopping, self, 0}, {settle, self}},
              only(set_up + Values{{heading, 0}, {choice, 0}})},
             {.name = "at 1 the trigger_value series",
              .given = {{type, 1}, {strip, 1}, {choice, 7}},
              .holds = {choice, 1}},
             {.name = "above 1 the choice is left", .given = {{type, 1}, {strip, 2}, {choice, 7}}, .holds = {choice, 7}},
-            {"type 2 brings its hopper of type 1",
+            {"type 2 spawns a hopping object of type 1",
              {{type, 2}, {heading, 5}},
              {},
-             first_calls + Calls{{hopper, self, 1}, settle},
+             first_calls + Calls{{spawn_hopping, self, 1}, settle},
              {heading, 0}},
-            {"type 3 has motion 15 and no idle animation",
+            {"type 3 calls resident_80041718 with 15 and writes +0x7B 0",
              {type, 3},
              {},
              first_calls + Calls{{motion, self, 15, 0}, settle},
@@ -163,9 +163,9 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
     const Place pick = self.u8(0x7A), first = mem.u8(0x800BF8C8), second = mem.u8(0x800BF8C7);
     play({"stage-g-01", 0x80121268, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
          {
-             {.name = "28 while the first task is not begun", .given = {second, 255}, .holds = {pick, 28}},
+             {.name = "28 while the first byte is 0", .given = {second, 255}, .holds = {pick, 28}},
              {.name = "29 after it", .given = {{first, 1}, {second, 254}}, .holds = {pick, 29}},
-             {.name = "32 once the second is done", .given = {{first, 1}, {second, 255}}, .holds = {pick, 32}},
+             {.name = "32 once the second byte is 255", .given = {{first, 1}, {second, 255}}, .holds = {pick, 32}},
          });
 }
 

@@ -7,8 +7,8 @@ constexpr Record self = record(0), companion = record(1), holder = record(2), se
                  linked = record(5), main{0x800E7E80};
 constexpr Address run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
                   submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, visible = 0x8007778C,
-                  turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC,
-                  link = 0x801150EC;
+                  turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, spawn_mover = 0x8011B8AC,
+                  placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), progress = mem.u8(0x800BFA03);
@@ -44,17 +44,17 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
                     {self.u16(0x56), 0},
                     {marker, 2},
                     {step, 2}})},
-             {"the reply",
+             {"the sequence that the progress byte picks",
               {step, 2},
               {},
               Calls{submit, {start_table, self, 0x8012B918}} + tail,
               only({{shown, 1}, {marker, 2}, {step, 3}})},
-             {"the counted-out reply",
+             {"the counted-out sequence",
               {{step, 2}, {counted_out, 255}},
               {},
               Calls{submit, {start_table, self, 0x8012B8A8}} + tail,
               only({{shown, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
-             {"the parting hands back to the trigger_value series",
+             {"the final choice hands back to the trigger_value series",
               {step, 3},
               {},
               shown_tail,
@@ -88,12 +88,12 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
               {},
               Calls{{start_table, self, 0x8012BBFC}} + shown_tail,
               only({{marker, 2}, {step, 1}, {shown, 1}})},
-             {"the second places the main actor and brings the carrier",
+             {"the second places the main actor and spawns a five-part mover",
               {step, 1},
-              {carrier, companion},
-              Calls{
-                  {carrier, self, 0, with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
-                  {start_table, self, 0x8012BCD4}}
+              {spawn_mover, companion},
+              Calls{{spawn_mover, self, 0,
+                     with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
+                    {start_table, self, 0x8012BCD4}}
                   + shown_tail,
               only({{main.s16(0x2E), 11300},
                     {main.s16(0x32), -3340},

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), first_part = record(1), second_part = record(2);
 constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion_index = 0x800416A8, set_motion = 0x80041718,
-                  change_motion = 0x80041768, submit = 0x80077E7C, update_model = 0x800518FC, release = 0x8007A624,
+                  change_motion = 0x80041768, submit = 0x80077E7C, per_object_call = 0x800518FC, release = 0x8007A624,
                   step_table = 0x80041098, call_8004190C = 0x8004190C, part_set_up = 0x80051B04, settle = 0x80126C18,
                   hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
                 status = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
-                scene_phase = mem.u8(0x800BF9FA);
+                progress_800BF9FA = mem.u8(0x800BF9FA);
 
 const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
 const Values common{{self.u8(0xB), 0x40},         {self.u8(0), 9},       {self.s16(0x80), {170, 340, 128, 240}},
@@ -62,10 +62,10 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
              {"running the hopping variant",
               {{life, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 6}},
               {},
-              {{submit, self}, {hop, self}, {update_model, self}},
+              {{submit, self}, {hop, self}, {per_object_call, self}},
               only({{self.u8(1), 1}, {self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"running the sequence variant", {{life, 1}, {variant, 1}}, {}, {submit, sequence, update_model}},
-             {"running a third variant", {{life, 1}, {variant, 2}}, {}, {submit, update_model}},
+             {"running the sequence variant", {{life, 1}, {variant, 1}}, {}, {submit, sequence, per_object_call}},
+             {"running a third variant", {{life, 1}, {variant, 2}}, {}, {submit, per_object_call}},
              {"idle does nothing", {life, 2}, {}, {}, only()},
              {"final hands the record back", {life, 3}, {}, {{release, self}}, only()},
              {"beyond final nothing", {life, 4}, {}, {}, only()},
@@ -80,7 +80,7 @@ const Calls closing{step_table, call_8004190C};
 TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
     play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
          {
-             {"waits for its phase_byte", {phase_byte, 2}, {}, closing, only()},
+             {"waits for progress_phase_byte", {phase_byte, 2}, {}, closing, only()},
              {"aims from short of the point and from beyond it",
               {{phase_byte, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
               {},
@@ -96,7 +96,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
               {},
               closing,
               only({{fine_x, 0x24B80000 | 0x2000}, {fine_z, 0x10000}, {fine_y, -3000 << 16}})},
-             {"a landing triples the fall rate and hops again",
+             {"a landing triples the y acceleration and hops again",
               {{sub, 1},
                {fine_x, 0x30000000},
                {fine_z, 0x30000000},
@@ -119,21 +119,25 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
               {},
               closing,
               only({{fine_y, (-3000 << 16) + 256 * 256}, {speed, 256}})},
-             {"landed: it writes 7 to the scene phase",
+             {"landed: it writes 7 to 0x800BF9FA",
               {sub, 3},
               {},
               closing,
-              only({{scene_phase, 7}, {sub, 0}, {phase, 1}})},
-             {"waits for the scene phase at 10", {{phase, 1}, {scene_phase, 9}}, {}, closing, only()},
-             {"offers its status", {{phase, 1}, {scene_phase, 10}}, {}, closing, only({{status, 2}, {phase, 2}})},
-             {"ends when it is taken", {{phase, 2}, {status, 3}}, {}, closing, only({life, 3})},
+              only({{progress_800BF9FA, 7}, {sub, 0}, {phase, 1}})},
+             {"waits for 0x800BF9FA at 10", {{phase, 1}, {progress_800BF9FA, 9}}, {}, closing, only()},
+             {"offers 2 in its handshake byte",
+              {{phase, 1}, {progress_800BF9FA, 10}},
+              {},
+              closing,
+              only({{status, 2}, {phase, 2}})},
+             {"ends when the byte reads 3", {{phase, 2}, {status, 3}}, {}, closing, only({life, 3})},
              {"not before", {{phase, 2}, {status, 2}}, {}, closing, only()},
              {"no fourth step or phase", {sub, 4}, {}, closing, only()},
              {"", {phase, 3}, {}, closing, only()},
          });
 }
 
-TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTheStateOfPlay) {
+TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTwoProgressBytes) {
     const Values parts{{self.u32(0xD0), first_part}, {self.u32(0xDC), second_part}, {mode, 9}};
     const Calls set_up{{part_set_up, first_part, 19, 16},
                        {part_set_up, second_part, 19, 17},
@@ -142,13 +146,9 @@ TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTheStateOfPlay) {
                        {settle, self}};
     play({"stage-g-01 stage-g-02", 0x8011C9C8, {self}, parts},
          {
-             {"before the opening task",
-              {mem.u8(0x800BFAFD), 1},
-              {},
-              set_up,
-              only({{self.s16(0x56), 0xA00}, {mode, 0}})},
-             {"after it", {mem.u8(0x800BF91C), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 1}})},
-             {"after it, with the other descriptor chosen",
+             {"byte 0x800BF91C clear", {mem.u8(0x800BFAFD), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 0}})},
+             {"byte 0x800BF91C set", {mem.u8(0x800BF91C), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 1}})},
+             {"byte 0x800BF91C set, with 0x800BFAFD set",
               {{mem.u8(0x800BF91C), 1}, {mem.u8(0x800BFAFD), 1}},
               {},
               set_up,

@@ -1,4 +1,4 @@
-// Stage F's waypoint-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
+// Stage F's progress-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
 // plays the waypoint records of that stage one after the other, and moves the stage on. One stage sends out a series
 // of children first; the last one also turns the main actor toward it.
 #pragma once
@@ -13,7 +13,7 @@
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
 
-namespace stage_f::waypoint_stage {
+namespace stage_f::progress_staged {
 
 struct StagedActor : Actor {
     FIELD(u8, series_done, 0x07)     // the child series of the series stage has run through
@@ -54,4 +54,4 @@ inline constexpr u8 all_bits_set = 255;  // in progress_800BF935 and taken_objec
 /// The stage record table: the waypoint record of each stage.
 inline constexpr Table<u32> stage_records{0x80136154};
 
-}  // namespace stage_f::waypoint_stage
+}  // namespace stage_f::progress_staged

@@ -1,9 +1,9 @@
-// How the waypoint-staged actor waits at the start of a stage: at the series stage it counts down and sends out a
+// How the progress-staged actor waits at the start of a stage: at the series stage it counts down and sends out a
 // child series until it is triggered; at the others it waits for event value 3, or for value 2 with
 // an id in its window. Either way the gate then chooses which waypoint record it plays.
-#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+#include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
-namespace stage_f::waypoint_stage {
+namespace stage_f::progress_staged {
 namespace {
 
 constexpr int sequence_start_a0 = 1, sequence_start_a1 = 1, trigger_code = 23, series_code = 41, n_4 = 4;
@@ -219,8 +219,8 @@ Answer window_test_body() {
 }
 
 }  // namespace
-}  // namespace stage_f::waypoint_stage
+}  // namespace stage_f::progress_staged
 
-BODY(stage_f, func_8012A308, stage_f::waypoint_stage::wait_series());
-BODY(stage_f, func_8012A7A4, stage_f::waypoint_stage::wait_for_trigger());
-BODY(stage_f, func_8012AA74, stage_f::waypoint_stage::window_test_body());
+BODY(stage_f, func_8012A308, stage_f::progress_staged::wait_series());
+BODY(stage_f, func_8012A7A4, stage_f::progress_staged::wait_for_trigger());
+BODY(stage_f, func_8012AA74, stage_f::progress_staged::window_test_body());

@@ -1,10 +1,10 @@
-// The waypoint-staged actor's behaviour routine: a set-up that picks the starting stage from the progress bytes, and
+// The progress-staged actor's behaviour routine: a set-up that picks the starting stage from the progress bytes, and
 // a frame that runs the state routine of its phase between the resident upkeep calls; with the two short phases.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+#include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
-namespace stage_f::waypoint_stage {
+namespace stage_f::progress_staged {
 namespace {
 
 constexpr int set_up_count = 15, set_up_code = 23;
@@ -224,8 +224,8 @@ Answer wait_gate_zero_record_body() {
 }
 
 }  // namespace
-}  // namespace stage_f::waypoint_stage
+}  // namespace stage_f::progress_staged
 
-BODY(stage_f, func_8012A018, stage_f::waypoint_stage::behave());
-BODY(stage_f, func_8012A894, stage_f::waypoint_stage::play_stage_record_body());
-BODY(stage_f, func_8012A8F0, stage_f::waypoint_stage::wait_gate_zero_record_body());
+BODY(stage_f, func_8012A018, stage_f::progress_staged::behave());
+BODY(stage_f, func_8012A894, stage_f::progress_staged::play_stage_record_body());
+BODY(stage_f, func_8012A8F0, stage_f::progress_staged::wait_gate_zero_record_body());

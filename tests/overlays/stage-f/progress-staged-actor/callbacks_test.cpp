@@ -9,7 +9,7 @@ constexpr Place stage = self.u8(0x5E), mark = self.u16(0x62), pending = self.u16
 constexpr Place first_progress = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
                 count = mem.u8(0x800BFA2F);
 
-TEST(WaypointStageCallbacks, OneShotMarks) {
+TEST(ProgressStagedCallbacks, OneShotMarks) {
     play({"stage-f-01", 0x8012A90C, {self}}, {
                                                  {"no mark", {}, {}, {}, only(), 2},
                                                  {"marked, taken once", {mark, 0x8000}, {}, {}, only({mark, 0}), 3},
@@ -21,7 +21,7 @@ TEST(WaypointStageCallbacks, OneShotMarks) {
          });
 }
 
-TEST(WaypointStageCallbacks, ProgressCounts) {
+TEST(ProgressStagedCallbacks, ProgressCounts) {
     play({"stage-f-01", 0x8012A930, {self}, {first_progress, 0x41}},
          {
              {"none counted", {}, {}, {}, only(), 2},
@@ -50,7 +50,7 @@ TEST(WaypointStageCallbacks, ProgressCounts) {
          });
 }
 
-TEST(WaypointStageCallbacks, VisitCount) {
+TEST(ProgressStagedCallbacks, VisitCount) {
     const Values busy = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub, 7}};
     play({"stage-f-01", 0x8012AA28, {self}, busy},
          {
@@ -70,7 +70,7 @@ TEST(WaypointStageCallbacks, VisitCount) {
                                              });
 }
 
-TEST(WaypointStageCallbacks, StepAndPhaseMark) {
+TEST(ProgressStagedCallbacks, StepAndPhaseMark) {
     play({"stage-f-01", 0x8012AB2C, {self}, {sub, 2}}, {{"next step", {}, {}, {}, only({sub, 3}), 1}});
     play({"stage-f-01", 0x8012AB44, {self}},
          {

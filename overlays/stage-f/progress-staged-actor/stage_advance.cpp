@@ -1,8 +1,8 @@
-// The waypoint-staged actor's phase after a stage's record: once it has played, the stage table moves the stage on.
+// The progress-staged actor's phase after a stage's record: once it has played, the stage table moves the stage on.
 // The last stage also runs a step machine of its own, with a child series, and turns the main actor toward the actor.
-#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+#include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
-namespace stage_f::waypoint_stage {
+namespace stage_f::progress_staged {
 namespace {
 
 /// The continuation of each stage, and of each step of the last stage from step 1 on; both lie in overlay data.
@@ -139,6 +139,6 @@ Answer advance_stage() {
 }
 
 }  // namespace
-}  // namespace stage_f::waypoint_stage
+}  // namespace stage_f::progress_staged
 
-BODY(stage_f, func_8012A520, stage_f::waypoint_stage::advance_stage());
+BODY(stage_f, func_8012A520, stage_f::progress_staged::advance_stage());

@@ -16,11 +16,11 @@ const Values stage_table = {mem.u32(0x80109A90),
 const Values step_table = {mem.u32(0x80109AB8),
                            {0x8012A664, 0x8012A684, 0x8012A6A4, 0x8012A710, 0x8012A72C, 0x8012A74C, 0x8012A74C}};
 
-TEST(WaypointStageActor, PlayedRecordMovesTheStageOnThroughTheTable) {
+TEST(ProgressStagedActor, PlayedRecordMovesTheStageOnThroughTheTable) {
     const Values played = stage_table + Values{{status, 255}, {phase, 2}};
     play({"stage-f-01", advance, {self}, played},
          {
-             {"marks the first task part way", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {phase, 0}})},
+             {"sets bit 0x02 of 0x800BF935", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {phase, 0}})},
              {"one on", {stage, 1}, {}, {}, only({{stage, 2}, {phase, 0}})},
              {"a count", {{stage, 2}, {p2, 1}}, {}, {}, only({{stage, 4}, {phase, 0}})},
              {"no count, all bits set",
@@ -38,7 +38,7 @@ TEST(WaypointStageActor, PlayedRecordMovesTheStageOnThroughTheTable) {
          });
 }
 
-TEST(WaypointStageActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
+TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
     const Values last = step_table
                         + Values{{stage, 9},
                                  {self.u16(0x2E), 100},

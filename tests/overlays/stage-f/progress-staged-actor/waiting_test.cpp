@@ -11,7 +11,7 @@ constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event =
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
 
-TEST(WaypointStageActor, SeriesStageCountsDownThenStartsASeries) {
+TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
     play({"stage-f-01", series_wait, {self}},
          {
              {"counting", {children, 3}, {}, {}, only({children, 2})},
@@ -23,7 +23,7 @@ TEST(WaypointStageActor, SeriesStageCountsDownThenStartsASeries) {
          });
 }
 
-TEST(WaypointStageActor, TouchInstallsTheRecordThatTheGateChooses) {
+TEST(ProgressStagedActor, TouchInstallsTheRecordThatTheGateChooses) {
     const Values triggered = {event, 3};
     play({"stage-f-01", series_wait, {self}, triggered},
          {
@@ -45,7 +45,7 @@ TEST(WaypointStageActor, TouchInstallsTheRecordThatTheGateChooses) {
          });
 }
 
-TEST(WaypointStageActor, SeriesSendsFiveChildrenSixteenFramesApart) {
+TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
     const Values sending = {{sub, 1}, {children, 5}};
     play({"stage-f-01", series_wait, {self}, sending},
          {
@@ -66,7 +66,7 @@ TEST(WaypointStageActor, SeriesSendsFiveChildrenSixteenFramesApart) {
          });
 }
 
-TEST(WaypointStageActor, DrainingWaitsForTheCountToEmpty) {
+TEST(ProgressStagedActor, DrainingWaitsForTheCountToEmpty) {
     play({"stage-f-01", series_wait, {self}, {sub, 2}},
          {
              {"children left", {children, 2}, {}, {}, only()},
@@ -74,7 +74,7 @@ TEST(WaypointStageActor, DrainingWaitsForTheCountToEmpty) {
          });
 }
 
-TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnId) {
+TEST(ProgressStagedActor, OtherStagesWaitForATouchOrAnId) {
     const Values id_ready = {{event, 2}, {ids_gate, 1}, {id, 66}};
     play({"stage-f-01", trigger_wait, {self}},
          {
@@ -104,7 +104,7 @@ TEST(WaypointStageActor, OtherStagesWaitForATouchOrAnId) {
          });
 }
 
-TEST(WaypointStageActor, IdWindowRunsFromSixtyFourToSixtyEight) {
+TEST(ProgressStagedActor, IdWindowRunsFromSixtyFourToSixtyEight) {
     const Values filled = {{self.u16(0x60), 7}, {self.u8(0x5E), 2}};
     play({"stage-f-01", window_test, {self}, filled},
          {

@@ -1,9 +1,9 @@
-// The waypoint-staged actor's callbacks, which its waypoint records run: each tests or moves on the actor's stage or
+// The progress-staged actor's callbacks, which its waypoint records run: each tests or moves on the actor's stage or
 // a progress count, and answers 2 or 3 for the record to choose its next entry by (one always answers 1, one a truth
 // value). Four of them end in code kept after an earlier return, which the host enters as a body of its own.
-#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+#include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
-namespace stage_f::waypoint_stage {
+namespace stage_f::progress_staged {
 namespace {
 
 /// The progress bytes as the callbacks reach them, from area_number's address in a register.
@@ -43,8 +43,8 @@ Answer take_one_shot_mark() {
     }
 }
 
-/// 3 with the stage set to 3 and the first task marked part way once progress_800BFB2A is nonzero. The tail finds the
-/// base in a1 and the answer in v0, as the first body left them.
+/// 3 with the stage set to 3 and bit 0x02 of progress_800BF935 set once progress_800BFB2A is nonzero. The tail finds
+/// the base in a1 and the answer in v0, as the first body left them.
 Answer note_count() {
     constexpr Ref<StagedActor> self{a0};
     constexpr Ref<ProgressPage> page{a1};
@@ -206,14 +206,14 @@ Answer move_count_on() {
 }
 
 }  // namespace
-}  // namespace stage_f::waypoint_stage
+}  // namespace stage_f::progress_staged
 
-BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_one_shot_mark());
-BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_count());
-BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_to_count());
-BODY(stage_f, func_8012A9DC, stage_f::waypoint_stage::take_full_count());
-BODY(stage_f, func_8012AA28, stage_f::waypoint_stage::raise_count());
-BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::pass_on_pending_value());
-BODY(stage_f, func_8012AB2C, stage_f::waypoint_stage::next_step());
-BODY(stage_f, func_8012AB44, stage_f::waypoint_stage::at_marked_phase());
-BODY(stage_f, func_8012AB5C, stage_f::waypoint_stage::move_count_on());
+BODY(stage_f, func_8012A90C, stage_f::progress_staged::take_one_shot_mark());
+BODY(stage_f, func_8012A930, stage_f::progress_staged::note_count());
+BODY(stage_f, func_8012A96C, stage_f::progress_staged::add_to_count());
+BODY(stage_f, func_8012A9DC, stage_f::progress_staged::take_full_count());
+BODY(stage_f, func_8012AA28, stage_f::progress_staged::raise_count());
+BODY(stage_f, func_8012AAE4, stage_f::progress_staged::pass_on_pending_value());
+BODY(stage_f, func_8012AB2C, stage_f::progress_staged::next_step());
+BODY(stage_f, func_8012AB44, stage_f::progress_staged::at_marked_phase());
+BODY(stage_f, func_8012AB5C, stage_f::progress_staged::move_count_on());

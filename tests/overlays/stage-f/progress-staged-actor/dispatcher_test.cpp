@@ -12,36 +12,32 @@ constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance =
 constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
                 event = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
-                p5 = mem.u8(0x800BFA2A), areas = mem.u16(0x800BFE56), models = mem.u32(0x800ECFB0);
+                p5 = mem.u8(0x800BFA2A), variant_half = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
 
 const Calls set_up_calls = {{basics, self},
                             {attach, self, 15, 0x5A5A, 0x80131618},
                             {set_table, self, 0x8014005C, 0x800A3CD0},
                             {motion, self, 23, 0}};
 
-TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
-    play({"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
+TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
+    play({"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
          {
-             {"part way, the count below ten",
-              {{p1, 255}, {p2, 9}},
-              {},
-              set_up_calls,
-              {{stage, 4}, {mark, 0}, {life, 1}}},
-             {"part way, a count of ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
+             {"P1 all set, P2 below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {mark, 0}, {life, 1}}},
+             {"P1 all set, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
              {"all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
              {"bits clear", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
              {"bits clear, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
-             {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
-             {"first task open, a count", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
-             {"marked part way, a count", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},
-             {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {mark, 0}}},
-             {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
+             {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
+             {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
+             {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},
+             {"P1 bit 0x02", {p1, 2}, {}, {etc}, {{stage, 1}, {mark, 0}}},
+             {"P1 bit 0x02, P5 nonzero", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
          });
 }
 
-TEST(WaypointStageActor, SetUpOfTheSecondFormAndItsRetry) {
+TEST(ProgressStagedActor, SetUpOfTheSecondFormAndItsRetry) {
     const Values start = {{self.u16(0x32), 100}, {self.u16(0x60), 5}};
-    play({"stage-f-01", behave, {self}, start + Values{{areas, 0x80}, {p1, 255}, {p2, 1}}},
+    play({"stage-f-01", behave, {self}, start + Values{{variant_half, 0x80}, {p1, 255}, {p2, 1}}},
          {
              {"set up",
               {},
@@ -62,7 +58,7 @@ TEST(WaypointStageActor, SetUpOfTheSecondFormAndItsRetry) {
          });
 }
 
-TEST(WaypointStageActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
+TEST(ProgressStagedActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
     const Values running = {{life, 1}, {event, 3}};
     play({"stage-f-01", behave, {self}, running},
          {
@@ -79,7 +75,7 @@ TEST(WaypointStageActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
          });
 }
 
-TEST(WaypointStageActor, IdleAndReleasedStates) {
+TEST(ProgressStagedActor, IdleAndReleasedStates) {
     play({"stage-f-01", behave, {self}}, {
                                              {"idle", {life, 2}, {}, {}, only()},
                                              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -87,7 +83,7 @@ TEST(WaypointStageActor, IdleAndReleasedStates) {
                                          });
 }
 
-TEST(WaypointStageActor, ShortPhasesWaitForTheRecordToPlay) {
+TEST(ProgressStagedActor, ShortPhasesWaitForTheRecordToPlay) {
     const Values table = {{mem.u32(0x80136154 + 4 * 6), 0x80135000}, {stage, 6}};
     play({"stage-f-01", stage_record_phase, {self}, table},
          {
