@@ -185,9 +185,9 @@ Answer behave() {
         BLOCK(0x80116FDC, 2);
         if (s32(step) < 2) goto below_two_circling;
         BLOCK(0x80116FE4, 2);
-        if (step == with_partner) goto capture_call;
+        if (step == with_partner) goto partner_call;
         BLOCK(0x80116FEC, 2);
-        if (step == closing) goto close_down_call;
+        if (step == closing) goto closing_call;
         BLOCK(0x80116FF4, 2);
         goto tail;
     below_two_circling:
@@ -221,22 +221,22 @@ Answer behave() {
 
     alerted_step:
         BLOCK(0x8011713C, 5);
-        if (progress_800BF841 != 0) goto face_call;
+        if (progress_800BF841 != 0) goto alert_call;
         BLOCK(0x80117150, 4);
         CALL(resident_cos(s16(self->orbit_angle())), 0x80117160, 10);
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117188, 13);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-    face_call:
+    alert_call:
         JOIN(0x801171BC, 2);
         CALL(alert_step(self), 0x801171C4, 2);
         goto tail;
-    capture_call:
+    partner_call:
         BLOCK(0x801171CC, 2);
         CALL(partner_step(self), 0x801171D4, 2);
         goto tail;
-    close_down_call:
+    closing_call:
         BLOCK(0x801171DC, 2);
         CALL(closing_step(self), 0x801171E4);
     tail:
