@@ -29,10 +29,10 @@ using stage_h::state_actor::Lifecycle;
 /// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
 using stage_h::state_actor::SetUpStep;
 
-/// The steps in `running_state` while the lifecycle is `running`, in the order of the driver's table: step 3 is the
-/// 90-frame pause of stage H's pause state, step 4 the pause step's random wait; the last runs no step.
+/// The steps in `running_state` while the lifecycle is `running`, in the order of the driver's table: steps 1 to 3
+/// run routines whose code stage H holds too, step 4 is the pause step's random wait; the last runs no step.
 struct OpponentStep {
-    enum : u8 { idle, warp, aim_and_run, ninety_frame_pause, pause, projectile, spin, none };
+    enum : u8 { idle, step_1, step_2, step_3, pause, projectile, spin, none };
 };
 inline constexpr u32 opponent_step_count = 8;
 

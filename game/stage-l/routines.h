@@ -58,7 +58,7 @@ inline constexpr Routine opponent_driver{0x8010F9B4}, run_entry_sequence{0x8010F
 inline constexpr Routine entry_preparation{0x8010ECA8};
 
 /// (actor): the steps of the opponent actor that lie in routines of their own.
-inline constexpr Routine warp_state{0x8010CD54}, aim_and_run_state{0x8010D3E8}, pausing_state{0x8010DC4C},
+inline constexpr Routine opponent_step_1{0x8010CD54}, opponent_step_2{0x8010D3E8}, opponent_step_3{0x8010DC4C},
     projectile_step{0x8010EFA0}, spin_hop{0x8010F1EC};
 /// (actor, main actor): the contact reactions that the opponent actor's main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010DD90};

@@ -25,9 +25,9 @@ using stage_h::state_actor::Lifecycle;
 using stage_h::state_actor::SetUpStep;
 
 /// The states in `running_state` while the lifecycle is `running`, in the order of the driver's table. State 3 runs
-/// stage H's pause state routine (`pausing_state`); state 4 is the driver's own pause of random length.
+/// its state 3 routine, whose code stage H holds too; state 4 is the driver's own pause of random length.
 struct MachineState {
-    enum : u8 { choose, warp, dash, pausing, pause, retreat_and_spawn, turn_and_spawn };
+    enum : u8 { choose, state_1, dash, state_3, pause, retreat_and_spawn, turn_and_spawn };
 };
 inline constexpr u32 machine_state_count = 7;
 

@@ -19,7 +19,7 @@ inline constexpr Routine touches_main_actor{0x8010C948};
 /// (actor): writes the next action kind, the state that runs it and a cleared sub-state.
 inline constexpr Routine choose_state{0x8010CA34};
 /// The machine actor's states that have routines of their own, each (actor).
-inline constexpr Routine warp_state{0x8010D1F0}, dash_state{0x8010D884}, pausing_state{0x8010E0E8},
+inline constexpr Routine state_1_routine{0x8010D1F0}, dash_state{0x8010D884}, state_3_routine{0x8010E0E8},
     retreat_and_spawn_state{0x8010F544}, turn_and_spawn_state{0x8010F9D8};
 /// (actor, main actor): the reactions that the machine actor's mode 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010E22C};

@@ -15,7 +15,7 @@ Answer chain_against_second_list() {
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<LinkedObject> object{s0};
     constexpr Entry entry{s2};
-    constexpr Ref<MainActor> player{s4};
+    constexpr Ref<MainActor> main{s4};
     constexpr Int kind{v1}, chain_record_kind{a0};
 
     STORES(0x8010A3E4, 0x8010A3E8, 0x8010A3EC, 0x8010A3F0, 0x8010A3F4, 0x8010A3FC, 0x8010A450, 0x8010A46C);
@@ -27,7 +27,7 @@ Answer chain_against_second_list() {
         chain = primary_object_ptr, s3 = scratchpad;
         if (!chain) goto finish;
         BLOCK(0x8010A414, 2);
-        player = main_actor;
+        main = main_actor;
         do {
             JOIN(0x8010A41C, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_chain_record;
@@ -53,7 +53,7 @@ Answer chain_against_second_list() {
                 chain_record_kind = chain->kind();
                 if (chain_record_kind != 0) {
                     BLOCK(0x8010A4C4, 4);
-                    if (object == player->held()) goto next;
+                    if (object == main->held()) goto next;
                 }
                 BLOCK(0x8010A4D4, 4);
                 if (object->contact_form() == ListedObject::anchored) goto next;
@@ -64,7 +64,7 @@ Answer chain_against_second_list() {
                     if (tested_bound) goto meet;
                 }
                 BLOCK(0x8010A4EC, 4);
-                if (object == player->held()) goto next;
+                if (object == main->held()) goto next;
                 BLOCK(0x8010A4FC, 1);
                 a0 = chain;
             meet:

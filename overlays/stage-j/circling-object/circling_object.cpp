@@ -1,7 +1,7 @@
 // The circling object: it comes down 2000 units to its rest height and bobs there until the stage releases it, then
 // circles a fixed point, bobbing and turning an angle of its linked model record, until the stage engages it; it then
-// faces the reference point and hands its later sub-states to the shared object steps. Every active frame it publishes
-// its position.
+// turns toward the reference point and hands its later sub-states to the shared object steps. Every active frame it
+// publishes its position.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -31,7 +31,7 @@ enum Life : u8 { arriving, active, finished = 2 };
 constexpr u8 first_inactive_state = 4;
 /// The steps within the arrival and within the active phase.
 enum ArrivalStep : u8 { set_up, waiting, descending, holding };
-enum ActiveStep : u8 { circling, engaged, capturing, closing };
+enum ActiveStep : u8 { circling, engaged, sub_state_2, sub_state_3 };
 
 constexpr s32 set_up_argument = 12, set_up_id = 3;
 constexpr s16 rest_height = -1240, descent = 2000, descent_step = 16;
@@ -188,9 +188,9 @@ Answer behave() {
         BLOCK(0x80117C50, 2);
         if (s32(step) < 2) goto below_two_active;
         BLOCK(0x80117C58, 2);
-        if (step == capturing) goto capture_frame;
+        if (step == sub_state_2) goto sub_state_2_frame;
         BLOCK(0x80117C60, 2);
-        if (step == closing) goto closing_frame;
+        if (step == sub_state_3) goto sub_state_3_frame;
         BLOCK(0x80117C68, 2);
         goto tail;
     below_two_active:
@@ -202,7 +202,7 @@ Answer behave() {
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117CB4, 15);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-        CALL(morph_step(self), 0x80117CF0, 5);
+        CALL(animation_step(self), 0x80117CF0, 5);
         if (circler_engage_flag != 0) goto engage;
         BLOCK(0x80117D04, 3);
         self->heading() = s16(self->orbit_angle());
@@ -228,29 +228,29 @@ Answer behave() {
 
     engaged_frame:
         BLOCK(0x80117DB0, 5);
-        if (progress_800BF841 != 0) goto face;
+        if (progress_800BF841 != 0) goto engaged_call;
         BLOCK(0x80117DC4, 4);
         CALL(resident_cos(s16(self->orbit_angle())), 0x80117DD4, 10);
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117DFC, 13);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-    face:
+    engaged_call:
         JOIN(0x80117E30, 2);
-        CALL(face_step(self), 0x80117E38, 2);
+        CALL(engaged_step(self), 0x80117E38, 2);
         goto tail;
-    capture_frame:
+    sub_state_2_frame:
         BLOCK(0x80117E40, 2);
-        CALL(capture_step(self), 0x80117E48, 2);
+        CALL(sub_state_2_step(self), 0x80117E48, 2);
         goto tail;
-    closing_frame:
+    sub_state_3_frame:
         BLOCK(0x80117E50, 2);
-        CALL(closing_step(self), 0x80117E58);
+        CALL(sub_state_3_step(self), 0x80117E58);
     tail:
         BLOCK(0x80117E58, 4);
         if (self->view_latch() != 0) goto publish;
         BLOCK(0x80117E68, 2);
-        CALL(test_cone(self), 0x80117E70, 2);
+        CALL(view_test(self), 0x80117E70, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117E78, 2);
         CALL(resident_80051844(self), 0x80117E80);

@@ -24,7 +24,7 @@ constexpr u8 ground_found = 0x81;
 constexpr u8 launch_variant = 0;
 constexpr s16 recover_frames = 40;
 /// The recovery makes its effect on every tenth frame, and breaks off on an overlap in its last frames.
-constexpr s32 effect_sound = 48, effect_sound_second = -12;
+constexpr s32 effect_first = 48, effect_second = -12;
 constexpr s16 late_frames = 20;
 /// A break-off goes back to the active states' first one, from its second step.
 constexpr u8 broken_off = 2, active_first_state = 1, broken_off_sub_state = 1;
@@ -210,7 +210,7 @@ Answer launch() {
             time = self->state_timer();
             if (modulo_by<10>(time) != 0) goto effect_made;
             BLOCK(0x8010F154, 3);
-            CALL(play_sound(effect_sound, effect_sound_second, 0), 0x8010F160);
+            CALL(resident_80074590(effect_first, effect_second, 0), 0x8010F160);
         effect_made:
             BLOCK(0x8010F160, 5);
             if (s32(time) >= late_frames) goto count_down;

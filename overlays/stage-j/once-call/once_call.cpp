@@ -1,5 +1,5 @@
-// A call of the resident program that the stage makes once: the flow control arms it, and the next run of the caller
-// makes it and marks it made.
+// A call of the resident program that the stage makes once: the stage flow control arms it, and the next run of the
+// caller makes it and marks it made.
 #include "game/game.h"
 
 namespace stage_j::once_call {
@@ -7,9 +7,9 @@ namespace {
 
 /// In the overlay's data: the done flag, three bytes cleared with it, and at +4 a halfword cleared as the call is made.
 /// The bodies reach them from the upper half of the address, as the game does.
-constexpr Address block = 0x80127974;
+constexpr Address once_call_block = 0x80127974;
 
-constexpr s32 once_only_setting = 0xB00;  // the effect record that spawn_effect makes, with a bias of 0
+constexpr s32 once_call_argument = 0xB00;  // a0 of the once-only call, with a1 = 0
 
 /// Clears the flag and the three bytes after it one byte at a time, and leaves the flag's address in v0.
 Answer arm_once_call() {
@@ -17,7 +17,7 @@ Answer arm_once_call() {
 
     STORES(0x8011370C, 0x80113714, 0x80113718, 0x80113720);
     ROUTINE(0x80113708, 7) {
-        flags = block & 0xFFFF0000;
+        flags = once_call_block & 0xFFFF0000;
         at<u8>(flags + 0x7974) = 0;
         flags = flags + 0x7974;
         at<u8>(flags + 1) = 0;
@@ -35,7 +35,7 @@ Answer make_once_call() {
     STORES(0x80113728, 0x8011373C, 0x8011374C, 0x80113754);
     ROUTINE(0x80113724, 7) {
         frame.open(1);
-        data = block & 0xFFFF0000;
+        data = once_call_block & 0xFFFF0000;
         flag = at<u8>(data + 0x7974);
         flags = data + 0x7974;
         frame.save_from(1);
@@ -43,7 +43,7 @@ Answer make_once_call() {
 
         BLOCK(0x80113740, 4);
         at<u16>(flags + 4) = 0;
-        CALL(spawn_effect(once_only_setting, 0), 0x80113750, 2);  // its result is not read
+        CALL(resident_800310F4(once_call_argument, 0), 0x80113750, 2);  // its result is not read
         v0 = 1;
         at<u8>(data + 0x7974) = u8(v0);
 

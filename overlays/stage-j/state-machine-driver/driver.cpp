@@ -143,7 +143,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010F59C, 2) {
-            CALL(warp_state(self), 0x8010F5A4, 2);
+            CALL(state_1_routine(self), 0x8010F5A4, 2);
             goto frame_end;
         }
         CASE(0x8010F5AC, 2) {
@@ -151,7 +151,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010F5BC, 2) {
-            CALL(pausing_state(self), 0x8010F5C4, 2);
+            CALL(state_3_routine(self), 0x8010F5C4, 2);
             goto frame_end;
         }
         CASE(0x8010F5CC, 5) {  // the rest state

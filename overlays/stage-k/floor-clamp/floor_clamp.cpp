@@ -1,22 +1,30 @@
-// Keeps an actor's y from passing a level, once always and once only while entry_flag is set, and hands out the
-// scratchpad word at 0x1F800080.
+// Keeps an actor's y from passing a level, once always and once only while the progress byte 0x800BF816 is set, and
+// hands out the scratchpad word at 0x1F800080.
 #include "game/contact_steps.h"
 #include "game/game.h"
 
 namespace stage_k::floor_clamp {
 namespace {
 
+/// The actor record of the two clamp routines, with the cells that they use.
+struct ClampedActor : Record {
+    FIELD(s16, y, 0x32)             // the integer half of y: compared and overwritten
+    FIELD(s16, level_offset, 0x62)  // subtracted from the level
+    FIELD(u8, clamp_bits, 0x145)    // bit 0 set: the clamp does nothing
+};
+constexpr u8 no_clamp = 0x01;
+
 /// Where an actor's y is at or beyond the level less its offset +0x62, sets it there and calls resident_80022C78. The
 /// result is that call's when it is made. The actor is in a1 already.
-Answer clamp_to_level(Ref<MainActor> self) {
+Answer clamp_to_level(Ref<ClampedActor> self) {
     constexpr Var<u16> level{a2};
     constexpr Var<s16> offset{v1};
 
     SECTION(0x00) {
         level = start_point_y;
-        if (self->vertical_motion() & VerticalMotion::rising) return done();
+        if (self->clamp_bits() & no_clamp) return done();
         BLOCK(0x00, 8);
-        offset = self->height_62();
+        offset = self->level_offset();
         if (s32(self->y()) < s16(level) - offset) return done();
         BLOCK(0x20, 3);
         self->y() = u16(level) - u16(offset);
@@ -24,12 +32,12 @@ Answer clamp_to_level(Ref<MainActor> self) {
     }
 }
 
-/// a0: the actor, in both routines. The second, which runs only while entry_flag is set, follows the first in memory;
-/// the lists cut it out of this body, and a module whose entry into the first serves the code of both can hold them in
-/// one view.
+/// a0: the actor, in both routines. The second, which runs only while the byte at 0x800BF816 is set, follows the first
+/// in memory; the lists cut it out of this body, and a module whose entry into the first serves the code of both can
+/// hold them in one view.
 Answer level_clamp() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> self{a1};
+    constexpr Ref<ClampedActor> self{a1};
 
     ROUTINE(0x80109208, 9) {
         frame.open();
@@ -38,7 +46,7 @@ Answer level_clamp() {
         BLOCK(0x80109258, 4);
         return frame.ret();
 
-        // The same, only while entry_flag is set.
+        // The same, only while the byte at 0x800BF816 is set.
         BLOCK(0x80109268, 8);
         v1 = progress_flags;  // the base that both loads of the flags go through
         frame.open();

@@ -54,7 +54,6 @@ Answer draw_background_gradient() {
     constexpr Cursor<ShadedQuadPacket> band{s0};
     constexpr Ref<ModePacket> mode{s0};
     constexpr Int horizon{v1}, index{a1}, ordering_table{a0};
-    constexpr bool dithered = true;
 
     ROUTINE(0x80114178, 65) {
         frame.open();
@@ -71,7 +70,7 @@ Answer draw_background_gradient() {
         } while (++index <= band_count - 1);
         BLOCK(0x801142BC, 9);
         prim_buffer_ptr = mode;
-        CALL(fill_mode_packet(mode, 0, dithered, 0, 0), 0x801142E0, 11);
+        CALL(fill_mode_packet(mode, 0, 1, 0, 0), 0x801142E0, 11);
         ordering_table = ot_base_ptr;
         link_packet(mode.get(), ordering_slot(ordering_table, farthest_slot));
         prim_buffer_ptr = word(first) + band_count * ShadedQuadPacket::size + ModePacket::size;

@@ -115,7 +115,7 @@ Answer projectile_step() {
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
             CALL(choose_state(self), 0x8010F19C, 5);
-            self->running_state() = OpponentStep::warp;
+            self->running_state() = OpponentStep::step_1;
             self->sub_state() = contact_sub_state;
             self->state_count() = 0;
             goto finish;

@@ -1,7 +1,8 @@
 // The orbiter: it sets itself up on its circle and either starts circling at once or waits 2000 units off its base
 // height, moves to that height and bobs there until the gate opens. Then it circles a fixed centre, bobbing and
 // spinning its first part; once the alert is raised it turns toward the reference point and hands its later steps
-// to the shared state routines, whose closing sequence parks it. Every circling-state step publishes its position.
+// to the state routines that stage H holds too, whose closing sequence parks it. Every circling-state step publishes
+// its position.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -11,7 +12,7 @@
 namespace stage_l::orbiter {
 namespace {
 
-/// A morph actor: the morph step plays the sequence of its morph state, and it bobs around its base height.
+/// Of stage H's record family: it plays the animation that its +7 numbers, and it bobs around its base height.
 struct Orbiter : MorphActor {
     FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the step's resident test calls are skipped
     FIELD(u8, state_step, 0x05)         // EntryStep or CirclingStep, by the main state
@@ -41,11 +42,11 @@ constexpr s32 turn_step = 128;
 /// Bit of `first_run_bits` with which the orbiter starts circling at once.
 constexpr u8 starts_circling = 0x10;
 
-/// (record): plays the morph sequence of its morph state on the first part and advances its frame counter.
-constexpr Routine morph_step{0x801156F4};
-/// (record): the circling state's later steps, the morph actor's: facing the reference point, the capture, and
-/// the closing sequence.
-constexpr Routine face_step{0x80116224}, capture_step{0x80116350}, closing_step{0x80116714};
+/// (record): plays the animation that its +7 numbers on the first part and advances its frame counter.
+constexpr Routine play_animation{0x801156F4};
+/// (record): the circling state's steps 1 to 3: the alert, the step with the partner record, and the closing
+/// sequence.
+constexpr Routine alert_step{0x80116224}, partner_step{0x80116350}, closing_step{0x80116714};
 
 constexpr Ref<Orbiter> self{s0};
 constexpr Int life{s1}, one{s2};
@@ -184,9 +185,9 @@ Answer behave() {
         BLOCK(0x80116FDC, 2);
         if (s32(step) < 2) goto below_two_circling;
         BLOCK(0x80116FE4, 2);
-        if (step == with_partner) goto capture_call;
+        if (step == with_partner) goto partner_call;
         BLOCK(0x80116FEC, 2);
-        if (step == closing) goto close_down_call;
+        if (step == closing) goto closing_call;
         BLOCK(0x80116FF4, 2);
         goto tail;
     below_two_circling:
@@ -198,7 +199,7 @@ Answer behave() {
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117040, 15);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-        CALL(morph_step(self), 0x8011707C, 5);
+        CALL(play_animation(self), 0x8011707C, 5);
         if (orbiter_alert_byte != 0) goto alert;
         BLOCK(0x80117090, 3);
         self->heading() = s16(self->orbit_angle());
@@ -220,22 +221,22 @@ Answer behave() {
 
     alerted_step:
         BLOCK(0x8011713C, 5);
-        if (progress_800BF841 != 0) goto face_call;
+        if (progress_800BF841 != 0) goto alert_call;
         BLOCK(0x80117150, 4);
         CALL(resident_cos(s16(self->orbit_angle())), 0x80117160, 10);
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117188, 13);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-    face_call:
+    alert_call:
         JOIN(0x801171BC, 2);
-        CALL(face_step(self), 0x801171C4, 2);
+        CALL(alert_step(self), 0x801171C4, 2);
         goto tail;
-    capture_call:
+    partner_call:
         BLOCK(0x801171CC, 2);
-        CALL(capture_step(self), 0x801171D4, 2);
+        CALL(partner_step(self), 0x801171D4, 2);
         goto tail;
-    close_down_call:
+    closing_call:
         BLOCK(0x801171DC, 2);
         CALL(closing_step(self), 0x801171E4);
     tail:

@@ -25,10 +25,10 @@ constexpr s32 last_stop_x = 9090, last_stride = 8;
 constexpr u8 slide_start_bit = 0x10;
 constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
 
-// During the second stretch a sound every 20 ticks, and on every call the sheet's place, raised by 500, handed to
-// resident_8006CBA8.
-constexpr u32 sound_period = 20;
-constexpr s32 slide_sound = 139, point_lift = 500;
+// During the second stretch a call of resident_80074590 every 20 ticks, and on every call the sheet's place, raised by
+// 500, handed to resident_8006CBA8.
+constexpr u32 call_period = 20;
+constexpr s32 periodic_argument = 139, point_lift = 500;
 
 constexpr Ref<SheetObject> self{s0};
 constexpr Int slot{v1};  // the particle slot being emptied, from the last
@@ -52,9 +52,9 @@ void next_step() { self->state() = self->state() + 1; }
 /// Moves x by the stride; it is stored as a halfword before it is tested.
 void slide(s32 stride) { self->place_x() = u16(self->place_x()) + stride; }
 
-bool sound_is_due() {
+bool periodic_call_is_due() {
     const u32 tick = run_pass_count;
-    return tick - divide_unsigned_by<sound_period>(tick) * sound_period == 0;
+    return tick - divide_unsigned_by<call_period>(tick) * call_period == 0;
 }
 
 /// Only the upper halves of the point's three words are written.
@@ -124,9 +124,9 @@ Answer sheet_behaviour() {
             next_step();
         }
         CASE(0x801103D8, 12) {
-            if (!sound_is_due()) goto move_on;
+            if (!periodic_call_is_due()) goto move_on;
             BLOCK(0x80110408, 5);
-            CALL(play_sound(slide_sound, 0, 0), 0x8011041C);
+            CALL(resident_80074590(periodic_argument, 0, 0), 0x8011041C);
         move_on:
             BLOCK(0x8011041C, 9);
             slide(last_stride);

@@ -297,7 +297,7 @@ Answer dash() {
         choose:
             BLOCK(0x8010E058, 3);
             CALL(choose_state(self), 0x8010E064, 5);
-            self->running_state() = MachineState::warp;
+            self->running_state() = MachineState::state_1;
             self->sub_state() = contact_step;
             self->state_count() = 0;
             goto finish;

@@ -30,8 +30,8 @@ constexpr u32 first_close_byte = 14, close_bytes = 7;
 /// The follow settings: the progress byte, the follow record's distance half and the controller's +0x26.
 constexpr u8 close_setting = 0, wide_setting = 2;
 constexpr s16 close_distance = -1300, wide_distance = -1950, close_half = -256, wide_half = -800;
-/// The resident follow routine reads the controller's block from this offset on.
-constexpr u32 follow_block = 0x38;
+/// resident_8006E3F4 is handed the address of the controller's block that starts at this offset.
+constexpr u32 block_38 = 0x38;
 
 bool close_setting_chosen() { return u32(main_actor->zone() - first_close_byte) < close_bytes; }
 
@@ -119,7 +119,7 @@ Answer run_follow_controller() {
     hand_on:
         BLOCK(0x8010C248, 3);
         // a2 is whatever the code before left in it.
-        CALL(resident_8006E3F4(self, word(self) + follow_block), 0x8010C254);
+        CALL(resident_8006E3F4(self, word(self) + block_38), 0x8010C254);
     finish:
         BLOCK(0x8010C254, 4);
         return frame.ret();

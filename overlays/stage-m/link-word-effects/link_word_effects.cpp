@@ -1,7 +1,7 @@
 // Two small effects that share one life: set up and run at once, run until their own end, then hand the record back.
 // The linked effect lives while other code keeps a link word in its record, and hands the record to resident_8002B278,
-// and to resident_80031780 when that answers 0; the periodic effect moves a height of its own and plays a sound at
-// random intervals.
+// and to resident_80031780 when that answers 0; the periodic effect moves its y on every run and calls
+// resident_80074590 at random intervals.
 #include "game/effects.h"
 
 namespace stage_m::link_word_effects {
@@ -18,15 +18,15 @@ constexpr Int state{v1}, live{a0}, random{v0};
 // ---- the linked effect ----
 
 struct LinkedEffect : EffectActor {
-    FIELD(u32, link_copy, 0x34)    // the link word as this run found it
-    FIELD(u32, link, 0x38)         // set by other code; 0 ends the effect
-    FIELD(u16, first_drawn, 0x48)  // both drawn once, at set-up, for other code to read
-    FIELD(u16, second_drawn, 0x4A)
+    FIELD(u32, link_copy, 0x34)  // the link word as this run found it
+    FIELD(u32, link, 0x38)       // set by other code; 0 ends the effect
+    FIELD(u16, value_48, 0x48)   // both given one random value at set-up, for other code to read
+    FIELD(u16, value_4A, 0x4A)
 };
 
 /// Both halfwords take one random value from 384 to 895.
-constexpr u32 drawn_mask = 0x1FF;
-constexpr s32 least_drawn = 384;
+constexpr u32 random_mask = 0x1FF;
+constexpr s32 least_value = 384;
 
 /// a0: the effect. No result.
 Answer run_linked_effect() {
@@ -59,9 +59,9 @@ Answer run_linked_effect() {
         self->main_state() = u8(live);
         CALL(resident_rand(), 0x80112758, 4);
         {
-            const u16 drawn = (random & drawn_mask) + least_drawn;
-            self->second_drawn() = drawn;
-            self->first_drawn() = drawn;
+            const u16 value = (random & random_mask) + least_value;
+            self->value_4A() = value;
+            self->value_48() = value;
         }
 
     run:
@@ -93,20 +93,20 @@ Answer run_linked_effect() {
 // ---- the periodic effect ----
 
 struct PeriodicEffect : EffectActor {
-    FIELD(u32, preset_word, 0x50)        // set once, for other code to read
-    FIELD(s32, trigger_countdown, 0x54)  // the sound plays on the run that finds it at 0
+    FIELD(u32, value_50, 0x50)           // set once, for other code to read
+    FIELD(s32, trigger_countdown, 0x54)  // the trigger fires on the run that finds it at 0
 };
 
-constexpr u32 preset_value = 0x0FEDCBA7;
-constexpr s32 height_step = 8;
+constexpr u32 value_50_at_set_up = 0x0FEDCBA7;
+constexpr s32 y_step = 8;
 
-/// The interval drawn at each trigger: bits 10-13 of a random value choose among three lengths.
+/// The interval set at each trigger: bits 10-13 of a random value select one of three.
 constexpr u32 interval_shift = 10, interval_mask = 15;
 constexpr s32 short_below = 4, middle_below = 10;
 constexpr s32 short_interval = 60, middle_interval = 120, long_interval = 180;
 
-/// The sound, with a second argument from -7 to 8 and a fixed third.
-constexpr s32 trigger_sound = 139, trigger_sound_third = -10;
+/// The trigger's call of resident_80074590: 139, a second argument from -7 to 8 and a fixed third.
+constexpr s32 trigger_first = 139, trigger_third = -10;
 constexpr u32 second_mask = 15;
 constexpr s32 second_offset = 7;
 
@@ -141,14 +141,14 @@ Answer run_periodic_effect() {
     set_up:
         BLOCK(0x801128CC, 4);
         self->main_state() = u8(live);
-        self->preset_word() = preset_value;
+        self->value_50() = value_50_at_set_up;
         self->trigger_countdown() = live;
 
     run:
         JOIN(0x801128DC, 10);
         left = self->trigger_countdown();
         self->frame_flag() = 1;
-        self->y() += height_step;
+        self->y() += y_step;
         self->trigger_countdown() = left - 1;
         if (left != 0) goto finish;
 
@@ -166,7 +166,8 @@ Answer run_periodic_effect() {
         JOIN(0x80112930, 2);
         self->trigger_countdown() = interval;
         CALL(resident_rand(), 0x80112938, 7);
-        CALL(play_sound(trigger_sound, s8((random & second_mask) - second_offset), trigger_sound_third), 0x80112954, 2);
+        CALL(resident_80074590(trigger_first, s8((random & second_mask) - second_offset), trigger_third), 0x80112954,
+             2);
         goto finish;
 
     release:

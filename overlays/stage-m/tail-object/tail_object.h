@@ -1,6 +1,6 @@
 // The tail object: a stage object that arrives from above its home, bobs there and turns with its linked part while it
-// idles, plays mesh animations on that part and, once alerted, hands its runs to the phase routines that it shares
-// with stage H's morph actor.
+// idles, plays mesh animations on that part and, once alerted, hands its runs to the phase routines whose code stage
+// H holds too.
 #pragma once
 
 #include "game/game.h"
@@ -17,7 +17,7 @@ enum ArrivalPhase : u8 { setting_up, waiting, approaching, waiting_to_activate }
 /// The phases of the active life (+5 while active): the last three are run by the shared phase routines.
 enum ActivePhase : u8 { idling, alerted, leaping, finishing };
 
-/// A morph actor: its mesh animation is the morph sequence, and it bobs around its base height.
+/// Of stage H's record family: it plays mesh animations on its linked part, and it bobs around its base height.
 struct TailObject : MorphActor {
     FIELD(u8, test_latch, 0x01)  // while 0 every active run ends with the range-and-direction test
     FIELD(u8, lifecycle, 0x04)

@@ -107,7 +107,7 @@ Answer chain_against_second_list() {
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
     constexpr Ref<LinkedRecord> listed{s0};
-    constexpr Ref<MainActor> player{s4};
+    constexpr Ref<MainActor> main{s4};
     constexpr Int type{v1}, below_18{v0};
 
     ROUTINE(0x8010B36C, 10) {
@@ -118,7 +118,7 @@ Answer chain_against_second_list() {
         chain = primary_object_ptr, s3 = scratchpad;
         if (!chain) goto finish;
         BLOCK(0x8010B3A8, 2);
-        player = main_actor;
+        main = main_actor;
         do {
             JOIN(0x8010B3B0, 5);
             if (!(chain->flags() & ActorFlag::active)) goto next_chain;
@@ -163,7 +163,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B4A8, 4);
                 if (chain->kind() == 0) goto meet_type_1;
                 BLOCK(0x8010B4B8, 4);
-                if (player->held() == listed) goto next;
+                if (main->held() == listed) goto next;
                 BLOCK(0x8010B4C8, 1);
             meet_type_1:
                 JOIN(0x8010B4CC, 4);
@@ -173,7 +173,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B4E4, 4);
                 if (chain->kind() == 0) goto meet_part_cylinder;
                 BLOCK(0x8010B4F4, 4);
-                if (player->held() == listed) goto next;
+                if (main->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);
             meet_part_cylinder:
                 JOIN(0x8010B508, 3);

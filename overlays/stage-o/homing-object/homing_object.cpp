@@ -40,7 +40,7 @@ constexpr s16 turn_step = 64;
 constexpr Routine turn_toward_reference{0x8011836C};
 
 constexpr Ref<HomingObject> self{s1};
-constexpr Ref<MainActor> player{s0};
+constexpr Ref<MainActor> main{s0};
 /// The main state that its stores give: running at set-up and while it speeds up (the draw flag of the set-up and the
 /// flag of full speed, both 1, come from it too), 2 in the position test and the hold, for the fifth quick press.
 constexpr Int next_life{s2};
@@ -85,8 +85,8 @@ Answer timed_call() {
         BLOCK(0x1C, 9);
         self->call_timer() = timed_call_interval;
         {
-            const u16 heading = u16(player->heading());
-            player->event() = u8(heading >> 4);
+            const u16 heading = u16(main->heading());
+            main->event() = u8(heading >> 4);
         }
         return leave_to_callee(report_contact(main_actor, self, 1), 0x40);
     }
@@ -133,7 +133,7 @@ Answer run_homing_object() {
     ROUTINE(0x8011845C, 11) {
         frame.open();
         self = a0;
-        player = main_actor;
+        main = main_actor;
         next_life = Life::running;
         state = self->main_state();
         if (state == Life::running) goto run;
@@ -261,15 +261,15 @@ Answer run_homing_object() {
     test_position:
         BLOCK(0x801187C8, 4);
         next_life = Life::state_2;
-        CALL(resident_8006CEC4(self + 0x2C, player + 0x2C, 0), 0x801187D8, 2);
+        CALL(resident_8006CEC4(self + 0x2C, main + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
         self->state() = u8(self->state() + 1);
     slow_down:
         BLOCK(0x801187F0, 4);
-        if (player->contact_code() != 0) goto position_test_timed_call;
+        if (main->contact_code() != 0) goto position_test_timed_call;
         BLOCK(0x80118800, 6);
-        v1 = player->speed();
+        v1 = main->speed();
         v0 = v1;
         if (s32(v0) >= 0) goto compare;
         BLOCK(0x80118818, 1);
@@ -278,7 +278,7 @@ Answer run_homing_object() {
         BLOCK(0x8011881C, 3);
         if (s32(v0) <= slowing_threshold) goto position_test_timed_call;
         BLOCK(0x80118828, 1);
-        player->speed() = s16(s32(v1) >> 1);
+        main->speed() = s16(s32(v1) >> 1);
     position_test_timed_call:
         RUN(0x8011882C, 0x80118848, timed_call());
         BLOCK(0x8011886C, 8);
@@ -290,9 +290,9 @@ Answer run_homing_object() {
         next_life = Life::state_2;
         RUN(0x801188E8, 0x80118904, timed_call());
         BLOCK(0x80118928, 4);
-        if (player->contact_code() != 0) goto on_reference;
+        if (main->contact_code() != 0) goto on_reference;
         BLOCK(0x80118938, 5);
-        player->speed() = s16(player->speed() >> 1);
+        main->speed() = s16(main->speed() >> 1);
     on_reference:
         BLOCK(0x8011894C, 15);
         self->x() = ref_position->x();

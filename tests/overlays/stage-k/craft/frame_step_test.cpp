@@ -9,8 +9,8 @@ constexpr Address frame_step = 0x80111094, part_effects = 0x80110A44, sequence =
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Place byte_1 = self.u8(1), phase = self.u8(5), count = self.s16(0x40), periodic_on = self.s16(0x48),
                 spin = self.s16(0x4E), climb = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
-                camera_cue = mem.u8(0x800BFA55), tick = mem.u16(0x1F80017C), transition = mem.u8(0x800BF80F),
-                boundary_request = mem.u8(0x800BF839);
+                progress_A55 = mem.u8(0x800BFA55), tick = mem.u16(0x1F80017C), progress_80F = mem.u8(0x800BF80F),
+                progress_839 = mem.u8(0x800BF839);
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2}},
                    {part0.s16(0x2C), 1000},
@@ -44,8 +44,8 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
     const Calls tail_call{{resident_80077EBC, self}};
     play({"stage-k", frame_step, {self}, parts + Values{{area, 5}, {tick, 8}}, {{turn, turned_by_offset}}},
          {
-             {"section 4, camera_cue below 2", {{area, 4}, {camera_cue, 1}}, {}, {}, only()},
-             {"section 4, byte +1 set from 2", {{area, 4}, {camera_cue, 2}}, {}, {}, only({byte_1, 1})},
+             {"section 4, progress_A55 below 2", {{area, 4}, {progress_A55, 1}}, {}, {}, only()},
+             {"section 4, byte +1 set from 2", {{area, 4}, {progress_A55, 2}}, {}, {}, only({byte_1, 1})},
              {"section 3 does nothing", {area, 3}, {}, {}, only()},
              {"section 6 does nothing", {area, 6}, {}, {}, only()},
              {"phase sequence without the periodic effect",
@@ -87,7 +87,7 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
               {{stage, 1}, {phase, 1}, {count, 0}},
               {},
               {{matrix, self}, {resident_80077EBC, self}},
-              only({{count, -1}, {phase, 2}, {transition, 2}, {boundary_request, 8}, {byte_1, 1}})},
+              only({{count, -1}, {phase, 2}, {progress_80F, 2}, {progress_839, 8}, {byte_1, 1}})},
              {"after the count",
               {{stage, 1}, {phase, 2}, {count, -1}},
               {},
@@ -105,9 +105,9 @@ TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
     machine.call(frame_step, self);
     EXPECT_EQ(machine[count], 120);
     for (int i = 1; i <= 120; ++i) machine.call(frame_step, self);
-    EXPECT_EQ(machine[transition], 0);
+    EXPECT_EQ(machine[progress_80F], 0);
     machine.call(frame_step, self);
-    EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {transition, 2}, {boundary_request, 8}}));
+    EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {progress_80F, 2}, {progress_839, 8}}));
 }
 
 TEST(CraftSparks, BesideTheTwoSpinningParts) {

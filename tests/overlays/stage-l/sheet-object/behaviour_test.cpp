@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80110268, release = 0x8007A624, sound = 0x80074590, resident_8006CBA8 = 0x8006CBA8;
+constexpr Address behaviour = 0x80110268, release = 0x8007A624, resident_80074590 = 0x80074590,
+                  resident_8006CBA8 = 0x8006CBA8;
 constexpr Address slots = 0x8012686C;
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), x = self.s16(0x2C), y = self.s16(0x2E),
                 z = self.s16(0x30), boundary = mem.u32(0x1F800260), start_flags = mem.u8(0x800BFA1A),
@@ -108,17 +109,17 @@ TEST(SheetBehaviour, SlidesAsProgressAllows) {
          });
 }
 
-TEST(SheetBehaviour, SoundsEveryTwentyTicksOfTheSecondStretch) {
-    const Calls sounds{{sound, 139, 0, 0}, {resident_8006CBA8, any}};
+TEST(SheetBehaviour, CallsEveryTwentyTicksOfTheSecondStretch) {
+    const Calls periodic_calls{{resident_80074590, 139, 0, 0}, {resident_8006CBA8, any}};
     const Calls silent{{resident_8006CBA8, any}};
     play({"stage-l-01", behaviour, {self}, at_step(3, 7000) + steps},
          {
-             {"tick 0", {tick, 0}, {}, sounds},
-             {"tick 20", {tick, 20}, {}, sounds},
-             {"tick 40", {tick, 40}, {}, sounds},
+             {"tick 0", {tick, 0}, {}, periodic_calls},
+             {"tick 20", {tick, 20}, {}, periodic_calls},
+             {"tick 40", {tick, 40}, {}, periodic_calls},
              {"tick 19", {tick, 19}, {}, silent},
              {"tick 65535", {tick, 65535}, {}, silent},
-             {"no sound outside step 3", {{step, 1}, {tick, 0}}, {}, {}},
+             {"no periodic call outside step 3", {{step, 1}, {tick, 0}}, {}, {}},
          });
 }
 

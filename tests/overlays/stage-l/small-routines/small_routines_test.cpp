@@ -4,18 +4,18 @@ namespace test {
 namespace {
 
 constexpr Address trail_tables = 0x801139B4, quad_pair = 0x80112F3C, no_quads = 0x80113070;
-constexpr Address draw_ribbon = 0x80029664;
+constexpr Address resident_80029664 = 0x80029664;
 
 TEST(SmallRoutines, HandsTheTrailTablesOnWhateverItIsGiven) {
-    play({"stage-l", trail_tables, {}, {}, {draw_ribbon, 0x2468}},
+    play({"stage-l", trail_tables, {}, {}, {resident_80029664, 0x2468}},
          {
              {.name = "no arguments",
-              .calls = {{draw_ribbon, 0x80126C0C, 62, 0x80126E0C, 0x80126F0C, with({ra, 0x801139DC})}},
+              .calls = {{resident_80029664, 0x80126C0C, 62, 0x80126E0C, 0x80126F0C, with({ra, 0x801139DC})}},
               .holds = only(),
               .result = 0x2468},
              {.name = "arguments are ignored",
               .given = {{a0, 1}, {a1, 2}, {a2, 3}, {a3, 4}},
-              .calls = {{draw_ribbon, 0x80126C0C, 62, 0x80126E0C, 0x80126F0C}},
+              .calls = {{resident_80029664, 0x80126C0C, 62, 0x80126E0C, 0x80126F0C}},
               .result = 0x2468},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address follow_step = 0x8010BE80, resident_8006E3F4 = 0x8006E3F4, end_follow = 0x8006EA00,
+constexpr Address follow_step = 0x8010BE80, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
                   main_actor = 0x800E7E80;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
                 settle = self.u16(0x68), byte_2A = mem.u8(0x800E7EAA), mode = mem.u8(0x1F800246),
@@ -37,7 +37,7 @@ TEST(FollowController, ChoosesFollowsAndSettles) {
              {"ends with the wide half in a close setting",
               {{state, 2}, {flags, 0x85}},
               {},
-              {{end_follow, with({{a0, 2}, {a1, 1}, {setting, 0}, {half_26, -800}})}},
+              {{resident_8006EA00, with({{a0, 2}, {a1, 1}, {setting, 0}, {half_26, -800}})}},
               only({{setting, 0},
                     {distance, -1300},
                     {half_26, -800},
@@ -48,7 +48,7 @@ TEST(FollowController, ChoosesFollowsAndSettles) {
              {"ends wide in a wide setting",
               {{state, 2}, {byte_2A, 30}},
               {},
-              {end_follow},
+              {resident_8006EA00},
               only({wide_setting, {heading, 0}, {state, 3}, {settle, 12}})},
              {"settling keeps the setting", {{state, 3}, {settle, 5}}, {}, {}, only({close_setting, {settle, 4}})},
              {"a run-out count wraps", {{state, 3}, {settle, 0}}, {}, {}, only({close_setting, {settle, 0xFFFF}})},

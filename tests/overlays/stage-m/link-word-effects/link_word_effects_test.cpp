@@ -4,14 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780, sound = 0x80074590,
-                  release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780,
+                  trigger_call = 0x80074590, release = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
 // ---- the linked effect ----
 
-constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), first_drawn = self.u16(0x48),
-                second_drawn = self.u16(0x4A);
+constexpr Place link_copy = self.u32(0x34), link = self.u32(0x38), value_48 = self.u16(0x48), value_4A = self.u16(0x4A);
 
 TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
     play({"stage-m-01", 0x80112704, {self}, {{state, 1}, {link, 0x80123456}}},
@@ -33,51 +32,51 @@ TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
          });
 }
 
-TEST(LinkedEffect, SetUpDrawsOneValueForBothHalfwordsAndRunsAtOnce) {
+TEST(LinkedEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
     play({"stage-m-02", 0x80112704, {self}, {{state, 0}, {link, 0x80123456}}},
          {
              {"the largest",
               {},
               {{rand_, 0xFFFF}, {resident_test, 1}},
               {rand_, {resident_test, self}},
-              only({{state, 1}, {first_drawn, 895}, {second_drawn, 895}, {link_copy, 0x80123456}}),
+              only({{state, 1}, {value_48, 895}, {value_4A, 895}, {link_copy, 0x80123456}}),
               any,
-              {{state, 1}, {second_drawn, 895}, {first_drawn, 895}, {link_copy, 0x80123456}}},
+              {{state, 1}, {value_4A, 895}, {value_48, 895}, {link_copy, 0x80123456}}},
              {"without a link it ends in the same call; the next releases it",
               {link, 0},
               {rand_, 0x200},
               {rand_},
-              only({{state, 2}, {first_drawn, 384}, {second_drawn, 384}, {link_copy, 0}})},
+              only({{state, 2}, {value_48, 384}, {value_4A, 384}, {link_copy, 0}})},
          });
 }
 
 // ---- the periodic effect ----
 
-constexpr Place height = self.u16(0x2E), preset = self.u32(0x50), countdown = self.s32(0x54);
+constexpr Place half_2E = self.u16(0x2E), value_50 = self.u32(0x50), countdown = self.s32(0x54);
 
 TEST(PeriodicEffect, SetUpRunsTheFirstStepWithoutATrigger) {
-    play({"stage-m-01", 0x80112880, {self}, {{state, 0}, {height, 0xFFFC}}},
+    play({"stage-m-01", 0x80112880, {self}, {{state, 0}, {half_2E, 0xFFFC}}},
          {{"set-up",
            {},
            {},
            {},
-           only({{state, 1}, {preset, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {height, 4}}),
+           only({{state, 1}, {value_50, 0x0FEDCBA7}, {countdown, 0}, {flag, 1}, {half_2E, 4}}),
            any,
-           {{state, 1}, {preset, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {height, 4}, {countdown, 0}}}});
+           {{state, 1}, {value_50, 0x0FEDCBA7}, {countdown, 1}, {flag, 1}, {half_2E, 4}, {countdown, 0}}}});
 }
 
-TEST(PeriodicEffect, TriggersWithARandomIntervalAndPitch) {
-    const Values due{{state, 1}, {countdown, 0}, {height, 100}};
-    const auto fires = [](u32 interval_draw, s32 pitch, u32 pitch_draw, s32 interval) {
+TEST(PeriodicEffect, TriggersWithARandomIntervalAndSecondArgument) {
+    const Values due{{state, 1}, {countdown, 0}, {half_2E, 100}};
+    const auto fires = [](u32 interval_random, s32 second, u32 second_random, s32 interval) {
         return Row{"",
                    {},
-                   {rand_, {interval_draw, pitch_draw}},
-                   {rand_, rand_, {sound, 139, pitch, -10}},
-                   only({{countdown, interval}, {flag, 1}, {height, 108}})};
+                   {rand_, {interval_random, second_random}},
+                   {rand_, rand_, {trigger_call, 139, second, -10}},
+                   only({{countdown, interval}, {flag, 1}, {half_2E, 108}})};
     };
     Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
         k10 = fires(10 << 10, 1, 8, 180), k15 = fires(0xFFFFFFFF, 8, 0xFFFFFFFF, 180);
-    k3.name = "k = 3: 60, pitch -7";
+    k3.name = "k = 3: 60, second -7";
     k4.name = "k = 4: 120, low bits 15 give 8";
     k9.name = "k = 9: 120, only the low four bits count";
     k10.name = "k = 10: 180";
@@ -86,29 +85,28 @@ TEST(PeriodicEffect, TriggersWithARandomIntervalAndPitch) {
 }
 
 TEST(PeriodicEffect, CountsDownBetweenTriggersAndEnds) {
-    play(
-        {"stage-m-01", 0x80112880, {self}, {{state, 1}, {height, 0xFFFC}}},
-        {
-            {"counts down, the height wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {height, 4}})},
-            {"released", {state, 2}, {}, {{release, self}}, only()},
-            {"so at 3", {state, 3}, {}, {{release, self}}, only()},
-            {"another state does nothing", {state, 200}, {}, {}, only()},
-        });
+    play({"stage-m-01", 0x80112880, {self}, {{state, 1}, {half_2E, 0xFFFC}}},
+         {
+             {"counts down, +0x2E wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {half_2E, 4}})},
+             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"so at 3", {state, 3}, {}, {{release, self}}, only()},
+             {"another state does nothing", {state, 200}, {}, {}, only()},
+         });
 }
 
 TEST(PeriodicEffect, TriggersAgain61RunsLater) {
     Machine machine("stage-m-01");
     machine.answer({rand_, 0});  // k = 0: 60
     machine.call(0x80112880, self);
-    EXPECT_EQ(machine.count(sound), 0u);
+    EXPECT_EQ(machine.count(trigger_call), 0u);
     machine.call(0x80112880, self);
-    EXPECT_EQ(machine.count(sound), 1u);
+    EXPECT_EQ(machine.count(trigger_call), 1u);
     for (int run = 1; run <= 60; ++run) {
         machine.call(0x80112880, self);
-        EXPECT_EQ(machine.count(sound), 0u) << "run " << run;
+        EXPECT_EQ(machine.count(trigger_call), 0u) << "run " << run;
     }
     machine.call(0x80112880, self);
-    EXPECT_EQ(machine.count(sound), 1u);
+    EXPECT_EQ(machine.count(trigger_call), 1u);
 }
 
 TEST(PeriodicEffect, EnteredAtTheEndingTest) {

@@ -7,8 +7,8 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address driver = 0x80116520, set_up_gate = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, visible = 0x8007778C, matrix_step = 0x800517F8,
                   contact_step = 0x80051844, release = 0x8007A624, mesh_step = 0x80114ECC, alerted_step = 0x801159FC,
-                  leap_step = 0x80115B28, finishing_step = 0x80115EEC, test_cone = 0x801163C4, heading_to = 0x800782B0,
-                  approach = 0x800776F8;
+                  leap_step = 0x80115B28, finishing_step = 0x80115EEC, range_and_direction_test = 0x801163C4,
+                  heading_to = 0x800782B0, approach = 0x800776F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 idle_angle = self.u16(0x62), second_angle = self.u16(0x76), base_height = self.s16(0x7C),
@@ -141,7 +141,7 @@ TEST(TailObjectDriver, Idle) {
               {},
               {{mesh_step, self, with({{idle_angle, 4}, {second_angle, 10}, {ra, 0x801167C8}})},
                {math::sin, 0},
-               {test_cone, self}},
+               {range_and_direction_test, self}},
               only(idled + Values{{heading, 4}})},
              {.name = "the spin is stored before it is kept to 12 bits",
               .stores = {{x, 9100},
@@ -162,12 +162,12 @@ TEST(TailObjectDriver, Idle) {
                {heading_to, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
                {approach, 100 - 1024, 5, 128},
                math::sin,
-               test_cone},
+               range_and_direction_test},
               only(idled + Values{{heading, 0x654}, {animation, 1}, {phase, 1}})},
              {"a range test that passes makes the contact step",
               {},
-              {test_cone, 1},
-              {mesh_step, math::sin, {test_cone, self}, {contact_step, self}},
+              {range_and_direction_test, 1},
+              {mesh_step, math::sin, {range_and_direction_test, self}, {contact_step, self}},
               only(idled + Values{{heading, 4}})},
              {"with the latch set there is no range test, but the position is published",
               {latch, 1},
@@ -179,7 +179,11 @@ TEST(TailObjectDriver, Idle) {
 
 /// An idle run with the main actor's y the given distance from a base height of -7800.
 Row follows(const char* name, s32 difference, s16 base_after) {
-    return {name, {main_y, -7800 + difference}, {}, {mesh_step, math::sin, test_cone}, {{base_height, base_after}}};
+    return {name,
+            {main_y, -7800 + difference},
+            {},
+            {mesh_step, math::sin, range_and_direction_test},
+            {{base_height, base_after}}};
 }
 
 TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {
@@ -205,24 +209,28 @@ TEST(TailObjectDriver, LaterPhases) {
              {"alerted: the idle steps, then the shared step",
               {phase, 1},
               {},
-              {{alerted_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, test_cone},
+              {{alerted_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, range_and_direction_test},
               only({{x, 9100}, {z, 12032}, {second_angle, 10}, {idle_angle, 4}, {published, {9100, 2, 12032}}})},
              {"alerted with 0x800BF841 set: the shared step alone",
               {{phase, 1}, {progress_800BF841, 1}},
               {},
-              {{alerted_step, self}, test_cone},
+              {{alerted_step, self}, range_and_direction_test},
               only(published_as_given)},
              {"leaping",
               {phase, 2},
               {},
-              {{leap_step, self, with({ra, 0x80116960})}, test_cone},
+              {{leap_step, self, with({ra, 0x80116960})}, range_and_direction_test},
               only(published_as_given)},
              {"finishing",
               {phase, 3},
               {},
-              {{finishing_step, self, with({ra, 0x80116970})}, test_cone},
+              {{finishing_step, self, with({ra, 0x80116970})}, range_and_direction_test},
               only(published_as_given)},
-             {"phase 4: only the end of the run", {phase, 4}, {}, {{test_cone, self}}, only(published_as_given)},
+             {"phase 4: only the end of the run",
+              {phase, 4},
+              {},
+              {{range_and_direction_test, self}},
+              only(published_as_given)},
          });
 }
 
