@@ -142,7 +142,7 @@ Answer animation_sequence_body() {
 constexpr Ref<FallingObject> self{s0};
 
 Call show() {
-    self->visible() = true;
+    self->run_gate() = true;
     return resident_80077EBC(self);
 }
 

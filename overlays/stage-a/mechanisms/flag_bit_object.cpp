@@ -258,7 +258,7 @@ Answer run() {
             CALL(resident_test(self), 0x801227EC);
         }
         BLOCK(0x801227EC, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801227FC, 2);
             CALL(resident_800517F8(self), 0x80122804);
         }

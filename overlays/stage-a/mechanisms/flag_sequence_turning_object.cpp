@@ -68,7 +68,7 @@ Answer await_event() {
             self->state() = 0;
             self->sub_state() = 0;
         }
-        if (!self->visible()) {
+        if (!self->run_gate()) {
             self->flags() = out_of_range;
             return done();
         }

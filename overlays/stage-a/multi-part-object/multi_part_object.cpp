@@ -448,7 +448,7 @@ Answer multi_part_driver() {
                 CALL(second_variant(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
-            if ((shown = self->visible())) {
+            if ((shown = self->run_gate())) {
                 BLOCK(0x8011D36C, 2);
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }

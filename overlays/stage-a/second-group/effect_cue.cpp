@@ -61,7 +61,7 @@ Answer run_effect_cue() {
     ROUTINE(0x80134B2C, 10) {
         frame.open();
         self = a0, size = a1;
-        if (!self->visible()) goto finish;
+        if (!self->run_gate()) goto finish;
         BLOCK(0x80134B54, 3);
         PASS(0x80134B60, 2, kind < Cue::cue_3);
         PASS(0x80134B68, 2, kind <= Cue::cue_0);

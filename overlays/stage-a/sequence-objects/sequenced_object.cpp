@@ -138,7 +138,7 @@ Answer run_sequenced_object() {
                 CALL(sub_state_3_worker(self), 0x8012CC90);
             }
             BLOCK(0x8012CC90, 4);
-            shown = self->visible();  // read before the trigger is cleared
+            shown = self->run_gate();  // read before the trigger is cleared
             self->event() = 0;
             if (shown) {
                 BLOCK(0x8012CCA0, 2);

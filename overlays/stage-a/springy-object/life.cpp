@@ -80,7 +80,7 @@ Answer springy_object() {
                 self->contact() = 0;
             }
             JOIN(0x8011C848, 4);
-            if ((shown = self->visible())) {
+            if ((shown = self->run_gate())) {
                 BLOCK(0x8011C858, 2);
                 CALL(resident_800518FC(self), 0x8011C860, 2);
             }
@@ -122,7 +122,7 @@ Answer linked_scale_behaviour() {
             CALL(resident_test(self), 0x8011CFEC, 4);
             RUN(0x8011CFFC, 0x8011D054, move(self, in_stage_b));
             BLOCK(0x8011D05C, 4);
-            in_view = self->visible();
+            in_view = self->run_gate();
             self->contact() = 0;
             if (in_view) {
                 BLOCK(0x8011D06C, 2);

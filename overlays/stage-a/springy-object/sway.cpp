@@ -54,7 +54,7 @@ Answer start_sway(OnceCall once_call) {
             reverse(self);
         }
         JOIN(0x8011C35C, 5);
-        shown = self->visible();
+        shown = self->run_gate();
         self->event() = 0;
         self->strong_sway() = true;
         if (shown) {

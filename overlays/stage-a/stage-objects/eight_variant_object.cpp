@@ -191,7 +191,7 @@ Answer run() {
         END_JUMP
     update:
         JOIN(0x80123744, 4);
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x80123754, 4);
         if (self->variant() != other_tail_variant) {
             BLOCK(0x80123764, 2);

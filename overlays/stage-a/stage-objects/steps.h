@@ -17,7 +17,7 @@ inline constexpr int sound_12 = 12, sound_26 = 26, sound_136 = 136;
 
 /// Marks the object visible and shows it, wherever it is.
 inline Call force_into_view(Ptr<Actor> object) {
-    object->visible() = true;
+    object->run_gate() = true;
     return resident_80077EBC(object);
 }
 

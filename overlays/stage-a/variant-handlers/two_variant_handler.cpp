@@ -229,7 +229,7 @@ Answer variant_1_worker_body() {
             BLOCK(0x801394E8, 4);
             if (!entry_flag) {
                 BLOCK(0x801394F8, 3);
-                self->visible() = true;
+                self->run_gate() = true;
                 CALL(resident_80077E7C(self), 0x80139504);
             }
             BLOCK(0x80139504, 2);

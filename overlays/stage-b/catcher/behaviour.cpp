@@ -197,7 +197,7 @@ Answer ride() {
 
     SECTION(0x8012BF44) {
         BLOCK(0x8012BF44, 14);
-        self->visible() = true;
+        self->run_gate() = true;
         SELECT(self->state())
         WHEN(riding) {
             delay = self->counter();
@@ -227,7 +227,7 @@ Answer active_state() {
 
     SECTION(0x8012BEE8) {
         BLOCK(0x8012BEE8, 12);
-        self->visible() = false;
+        self->run_gate() = false;
         SELECT(self->variant())
         WHEN(0, 1, Variant::lying_in_wait) CALL(routine::grab(self), 0x8012BF2C, 2);
         WHEN(Variant::charging) {
@@ -239,7 +239,7 @@ Answer active_state() {
         self->flag_byte() = 0;
         self->outcome() = 0;
         self->contact() = 0;
-        if (self->visible() == 1) {
+        if (self->run_gate() == 1) {
             CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
             CALL(resident_test(self), 0x8012C32C, 2);

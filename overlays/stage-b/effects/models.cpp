@@ -157,7 +157,7 @@ Answer fall_to_main_actor() {
         BLOCK(0x8013BE6C, 4);
         if (is_variant_0()) {
             BLOCK(0x8013BE7C, 2);
-            main_actor->visible() = false;
+            main_actor->run_gate() = false;
             main_actor->step() = step_7_first;
         }
         JOIN(0x8013BE84, 5);

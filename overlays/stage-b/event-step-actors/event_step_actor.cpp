@@ -338,7 +338,7 @@ Answer run_driver() {
             WHEN(first_variant) CALL(first_worker(self), 0x80137824, 2);
             WHEN(second_variant) CALL(second_worker(self), 0x80137834);
             BLOCK(0x80137834, 4);
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x80137844, 2);
             CALL(resident_800518FC(self), 0x8013784C, 2);
         }

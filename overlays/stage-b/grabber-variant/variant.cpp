@@ -16,7 +16,7 @@ constexpr Int state{v1}, in_view{v0};
 
 /// Leaves `in_view` for the caller.
 void clear_contacts() {
-    in_view = self->visible();
+    in_view = self->run_gate();
     clear_contact_bytes(self);
 }
 
@@ -94,7 +94,7 @@ Answer run() {
             }
         }
         BLOCK(0x80132194, 3);
-        in_view = self->visible();
+        in_view = self->run_gate();
         return done(true);
     }
 }
@@ -183,7 +183,7 @@ Answer play_motion() {
     constexpr Int zone{v1};
 
     SECTION(0x80132410) {
-        IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()),
+        IF (AT(0x80132410, 4, self->run_gate()), AND(0x80132420, 4, self->counter()),
             AND(0x80132430, 6, frame_counter_at_1(self))) {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
@@ -246,7 +246,7 @@ Answer reset_test() {
             return ret(true);
         }
         BLOCK(0x8012F758, 5);
-        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y, OR(0x8012F76C, 4, grabber->visible())) {
+        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y, OR(0x8012F76C, 4, grabber->run_gate())) {
             BLOCK(0x8012F77C, 1);
             result = false;
         } else {

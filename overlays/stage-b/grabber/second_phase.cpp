@@ -96,7 +96,7 @@ Answer start() {
 
     SECTION(0x8012E0E4) {
         BLOCK(0x8012E0E4, 8);
-        shown = self->visible();
+        shown = self->run_gate();
         self->event() = 0;
         self->hold_mark() = HoldMark::none;
         if (shown) CALL(play_sound(Sound::id_145, 0, 0), 0x8012E104);
@@ -302,7 +302,7 @@ Answer set_up_launch() {
         BLOCK(0x8012E6D4, 10);
         {
             const u8 flags = self->flags_1B();
-            shown = self->visible();
+            shown = self->run_gate();
             self->hold_mark() = HoldMark::none;
             self->flags_1B() = flags & ~end_held;
         }
@@ -343,7 +343,7 @@ Answer run_launch() {
         CALL(resident_8004766C(self), 0x8012E7FC, 4);
         CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
         if (contact) {
-            if (self->visible()) {
+            if (self->run_gate()) {
                 CALL(play_sound(Sound::id_27, 0, 0), 0x8012E830, 2);
                 CALL(cue_effect_at(self->position()), 0x8012E838, 3);
             }

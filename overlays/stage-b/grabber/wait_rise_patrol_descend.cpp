@@ -40,7 +40,7 @@ void start_wait() {
 Answer count_wait() {
     SECTION(0x8012D100) {
         BLOCK(0x8012D100, 10);
-        if (self->visible() && self->counter() && frame_counter_at_1(self)) {
+        if (self->run_gate() && self->counter() && frame_counter_at_1(self)) {
             self->counter() = 0;
             if (main_actor_in_zone_window(self)) CALL(play_sound(Sound::id_144, 0, 0), 0x8012D170);
         }

@@ -117,7 +117,7 @@ Answer state_10_sub_state_2() {
         BLOCK(0x80113DE4, 8);
         self->x() = place_x;
         self->y() = place_y;
-        self->visible() = true;
+        self->run_gate() = true;
         self->z() = place_z;
         CALL(resident_80053D90(self), 0x80113E04, 3);
         self->side() = 1;

@@ -111,7 +111,7 @@ Answer running_step() {
             CALL(resident_test(self), 0x80121F5C);
         }
         BLOCK(0x80121F5C, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80121F6C, 2);
             CALL(resident_800518FC(self), 0x80121F74, 2);
         }

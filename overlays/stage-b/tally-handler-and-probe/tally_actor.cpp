@@ -86,7 +86,7 @@ Answer tally_actor() {
         WHEN(Life::running) {
             BLOCK(0x8013577C, 2);
             CALL(zone_choice_test(self), 0x80135784, 3);
-            in_view = self->visible();
+            in_view = self->run_gate();
             goto show;
         }
         WHEN(Life::state_2) {

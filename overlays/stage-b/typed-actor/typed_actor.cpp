@@ -297,7 +297,7 @@ Answer active_state() {
         CALL(resident_test(self), 0x80120050);
     judged:
         BLOCK(0x80120050, 4);
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x80120060, 4);
         if (self->variant() == type_8) {
             RUN(0x80120070, 0x8012010C, type_8_growth());

@@ -65,7 +65,7 @@ Answer drop() {
         ground = v0;
         if (ground == 0) goto out;
         BLOCK(0x80126770, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80126780, 3);
             CALL(play_sound(step_sound, step_sound_second, 0), 0x8012678C);
         }
@@ -106,7 +106,7 @@ Answer walk_and_hop() {
         CALL(resident_80077B5C(self), 0x80126834, 2);
         CALL(run_range_test(self), 0x8012683C, 4);
         range = v0;
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8012684C, 6);
             if ((run_pass_count & 0x1F) == 0) {
                 BLOCK(0x80126864, 2);

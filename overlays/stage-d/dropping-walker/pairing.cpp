@@ -146,7 +146,7 @@ Answer state_3_worker() {
             self->timer() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x80127264, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x80127274, 2);
                 CALL(resident_rand(), 0x8012727C, 3);
                 if (v0 & 1) {

@@ -109,7 +109,7 @@ Answer sway() {
         JOIN(0x80132BFC, 5);
         self->event() = 0;
         self->strong_sway() = true;
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80132C10, 4);
             CALL(play_sound(sway_sound, sway_sound_second, 0), 0x80132C20);
         }

@@ -269,7 +269,7 @@ Answer launch() {
     common_end:
         BLOCK(0x80127CD0, 2);
         CALL(resident_80051844(self), 0x80127CD8, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80127CE8, 2);
         goto out;
 

@@ -179,7 +179,7 @@ Answer step_group() {
             flagged->part_state() = flagged->part_state() | pair_flag;
             flagged->part_state() = flagged->part_state() & ~spare_flag;
         }
-        if (self->visible() == 0) goto designated_done;
+        if (self->run_gate() == 0) goto designated_done;
         BLOCK(0x8013106C, 2);
         if (effect_free == 0) goto designated_done;
         BLOCK(0x80131074, 3);
@@ -198,7 +198,7 @@ Answer step_group() {
             const Ptr<MemberPart> freed = self->member()[s16(partner)];
             freed->part_state() = freed->part_state() & ~busy_flag;
         }
-        if (self->visible() == 0) goto on;
+        if (self->run_gate() == 0) goto on;
         BLOCK(0x801310C4, 2);
         if (effect_free == 0) goto on;
         BLOCK(0x801310CC, 3);

@@ -221,7 +221,7 @@ Answer behaviour() {
         CALL(resident_test(self), 0x801364FC);
     drawn:
         BLOCK(0x801364FC, 4);
-        if (self->visible() == 0) goto store_speed;
+        if (self->run_gate() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
         CALL(resident_800517F8(self), 0x80136514, 5);
         if (objects_held != 0) goto store_speed;

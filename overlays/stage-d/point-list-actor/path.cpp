@@ -206,7 +206,7 @@ Answer path_follower() {
         self->timer() = left;
         if (left == 0) {
             BLOCK(0x8011E004, 3);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8011E010, 5);
                 CALL(play_sound(sound_of_step, 0, 0), 0x8011E024);
             }

@@ -124,7 +124,7 @@ Answer behaviour_dispatcher() {
             JOIN(0x8012501C, 4);
             if (parent->byte_3F() == 0) goto attached_done;
             BLOCK(0x8012502C, 3);
-            attached->visible() = 1;
+            attached->run_gate() = 1;
             CALL(resident_80077E7C(attached), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;

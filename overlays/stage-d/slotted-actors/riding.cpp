@@ -53,8 +53,8 @@ Answer parent_attached_worker() {
 
     held:
         BLOCK(0x80124250, 6);
-        v0 = parent->visible();
-        self->visible() = v0;
+        v0 = parent->run_gate();
+        self->run_gate() = v0;
         if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
         CALL(resident_80077E7C(self), 0x80124270, 2);

@@ -271,7 +271,7 @@ Answer behaviour() {
 
     tail:
         BLOCK(0x80139580, 4);
-        if (self->visible() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x80139590, 2);
             CALL(resident_800517F8(self), 0x80139598);
         }

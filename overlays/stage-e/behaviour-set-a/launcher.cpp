@@ -106,7 +106,7 @@ Answer run_launcher_body() {
         JOIN(0x8011560C, 29);
         follow_stretch(self);
         CALL(resident_80051844(self), 0x80115680, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x80115690, 5);
         self->contact() = 0;
         return frame.ret();

@@ -129,7 +129,7 @@ Answer row_spawner_behaviour() {
         if (zone != second_shown_zone) goto tested;
     shown:
         BLOCK(0x8012AEBC, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8012AECC, 2);
         goto leave;
     tested:

@@ -111,7 +111,7 @@ Answer triggered_variant() {
         self->state() = v0 - 1;
     shown:
         JOIN(0x80123200, 3);
-        self->visible() = state;
+        self->run_gate() = state;
         CALL(resident_80077E7C(self), 0x8012320C);
 
     tail:
@@ -186,7 +186,7 @@ Answer arriving_variant() {
         self->main_state() = u8(state);
     shown:
         JOIN(0x80123374, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80123384);
 
     tail:

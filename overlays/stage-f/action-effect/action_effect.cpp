@@ -96,7 +96,7 @@ Answer follow_action() {
     step:
         JOIN(0x8010DDD4, 4);
         CALL(step_record(self, 1), 0x8010DDE4, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto at_0x8010DE00;
 
     release:

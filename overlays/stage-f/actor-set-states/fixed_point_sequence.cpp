@@ -285,7 +285,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             hide:
                 BLOCK(0x8010F778, 3);
-                self->visible() = 0;
+                self->run_gate() = 0;
                 next_inner_step();
                 goto finish;
             }
@@ -316,7 +316,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 }
                 JOIN(0x8010F82C, 3);
                 CALL(resident_80057FD4(self), 0x8010F838, 8);
-                self->visible() = 1;
+                self->run_gate() = 1;
                 self->flags() = 3;
                 if (object_gate_byte == event_holds_actor) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);

@@ -193,7 +193,7 @@ Answer follower() {
         CALL(second_mode(self), 0x80126D24);
     tail:
         BLOCK(0x80126D24, 4);
-        if (self->visible() == 0) goto finish;
+        if (self->run_gate() == 0) goto finish;
         BLOCK(0x80126D34, 2);
         CALL(resident_800518FC(self), 0x80126D3C, 2);
         CALL(hand_off_stack_position(self), 0x80126D44, 2);

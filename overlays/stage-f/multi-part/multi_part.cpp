@@ -215,7 +215,7 @@ Answer run_multi_part() {
         v0 = 1;
     mark_and_update:
         JOIN(0x801159D8, 3);
-        self->visible() = v0;
+        self->run_gate() = v0;
         CALL(resident_800517F8(self), 0x801159E4, 2);
         goto finish;
 

@@ -209,7 +209,7 @@ Answer second_routine() {
             goto waiting;
         }
         CASE(0x80123A68, 4) {  // the introductory sequences
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80123A78, 2);
             CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
@@ -274,7 +274,7 @@ Answer second_routine() {
             goto common_exit;
         }
         CASE(0x80123B8C, 4) {  // the leap up
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80123B9C, 4);
             step = self->phase_step();
             if (step >= leap_steps) goto common_exit;

@@ -196,7 +196,7 @@ Answer behave() {
         tail:
             JOIN(0x8011CED8, 4);
             {
-                const bool seen = self->visible() != 0;
+                const bool seen = self->run_gate() != 0;
                 self->start() = 0;
                 if (!seen) goto finish;
             }

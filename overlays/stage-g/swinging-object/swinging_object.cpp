@@ -388,7 +388,7 @@ Answer swinging_object_driver() {
             v0 = 1;
         show:
             JOIN(0x8011AA8C, 3);
-            self->visible() = v0;
+            self->run_gate() = v0;
             CALL(resident_80077EBC(self), 0x8011AA98, 2);
             CALL(resident_800517F8(self), 0x8011AAA0, 2);
             goto finish;
@@ -453,7 +453,7 @@ Answer show_standing() {
         frame.open();
         self = a0;
         v0 = 1;
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8011AC28, 2);
         CALL(resident_800517F8(self), 0x8011AC30, 4);
         return frame.ret();

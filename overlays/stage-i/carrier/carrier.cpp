@@ -123,7 +123,7 @@ Answer carrier_behaviour() {
 
     running:
         BLOCK(0x801129D0, 3);
-        self->visible() = running_mark;
+        self->run_gate() = running_mark;
         CALL(resident_8004190C(self), 0x801129DC, 4);
         step = self->state();
         if (u32(step) >= step_count) goto carry;

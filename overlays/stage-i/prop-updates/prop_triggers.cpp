@@ -44,7 +44,7 @@ Answer trigger_first() {
     finish:
         BLOCK(0x80111EC4, 2);
         CALL(resident_800517F8(self), 0x80111ECC, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -95,7 +95,7 @@ Answer trigger_second() {
     finish:
         JOIN(0x80111F74, 2);
         CALL(resident_800517F8(self), 0x80111F7C, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -119,7 +119,7 @@ Answer trigger_call_at_once() {
     finish:
         BLOCK(0x80111FC8, 2);
         CALL(resident_800517F8(self), 0x80111FD0, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -168,7 +168,7 @@ Answer trigger_by_high_flag() {
     finish:
         JOIN(0x80112098, 2);
         CALL(resident_800517F8(self), 0x801120A0, 7);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }

@@ -107,7 +107,7 @@ Answer run_event_trigger() {
     tail:
         JOIN(0x80111634, 2);
         CALL(resident_800517F8(self), 0x8011163C, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
     done:
         JOIN(0x80111644, 5);
         return frame.ret();

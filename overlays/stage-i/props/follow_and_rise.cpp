@@ -117,7 +117,7 @@ Answer follow_and_rise() {
         JOIN(0x80111860, 1);
     tail:
         JOIN(0x80111864, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_800517F8(self), 0x8011186C, 4);
         return frame.ret();
     }

@@ -290,7 +290,7 @@ Answer attached_parts_behaviour() {
         JOIN(0x80114A20, 19);
         follow_leader();
         CALL(resident_80051844(self), 0x80114A6C, 3);
-        self->visible() = ridden->visible();
+        self->run_gate() = ridden->run_gate();
         goto finish;
 
     release:

@@ -373,7 +373,7 @@ Answer run() {
         self->contact() = 0;
         JOIN(0x80117F6C, 5);
         self->blocked() = 0;
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80117F80, 2);
         return done();
     }

@@ -265,13 +265,13 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x8011733C, 4);
             self->contact() = 0;
             self->stop_flags() = 0;
-            self->visible() = 1;
+            self->run_gate() = 1;
             goto closing_calls;
 
             // ---- the measured object ----
         measured:
             BLOCK(0x8011734C, 2);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80117354, 2);
             CALL(resident_800518FC(self), 0x8011735C, 21);
             measure_travel();
@@ -345,7 +345,7 @@ Answer rolling_object_behaviour_body() {
             goto shown;
         shown:
             BLOCK(0x80117554, 1);
-            self->visible() = 1;
+            self->run_gate() = 1;
         closing_calls:
             JOIN(0x80117558, 2);
             CALL(resident_80077E7C(self), 0x80117560, 2);

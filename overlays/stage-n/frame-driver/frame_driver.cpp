@@ -101,7 +101,7 @@ Answer drive_frame() {
         BLOCK(0x8010907C, 2);
         CALL(resident_80058648(actor, 0), 0x80109084, 10);
         actor->resource() = u32(own_resource);
-        actor->visible() = 1;
+        actor->run_gate() = 1;
         actor->heading() = 0;
         actor->rotation_z() = 0;
         if (actor->pose() == rest_pose) goto set_up_posed;

@@ -204,7 +204,7 @@ Answer path_actor_behaviour_body() {
         if (!companion) goto leave;
         BLOCK(0x8010B648, 33);
         link_companion(companion);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);
         self->state() = self->state() + 1;

@@ -119,7 +119,7 @@ Answer follower_copy_behaviour() {
             self->z() = z;
             const s16 y = self->y() + vy;
             self->y() = y;
-            self->visible() = 1;
+            self->run_gate() = 1;
             self->transform()->translation()->x() = x;
             self->transform()->translation()->y() = y;
             self->transform()->translation()->z() = z;

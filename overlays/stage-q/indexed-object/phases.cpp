@@ -68,7 +68,7 @@ Answer arrive() {
         SELECT(step)
         WHEN(awaiting_value) {
             BLOCK(0x8010C064, 12);
-            self->visible() = 0;
+            self->run_gate() = 0;
             v1 = progress_800BFA41;
             v0 = index_wait_table[self->index()];
             if (v1 != v0) goto not_yet;
@@ -278,7 +278,7 @@ Answer run_timed_event() {
             progress_800BFA40 = event_end;
         }
         JOIN(0x8010C008, 1);
-        self->visible() = 0;
+        self->run_gate() = 0;
     leave:
         JOIN(0x8010C00C, 4);
         return frame.ret();

@@ -171,7 +171,7 @@ Answer contact_block() {
         v0 = 1;
     show:
         JOIN(0x8010C890, 2);
-        self->visible() = v0;
+        self->run_gate() = v0;
         CALL(resident_80077EBC(self), 0x8010C898, 2);
         CALL(resident_800517F8(self), 0x8010C8A0, 3);
         self->event() = 0;
@@ -365,7 +365,7 @@ Answer appear() {
 
     lower_levels:
         BLOCK(0x8010C650, 3);
-        self->visible() = step;
+        self->run_gate() = step;
         CALL(resident_80077EBC(self), 0x8010C65C, 2);
         CALL(resident_800517F8(self), 0x8010C664, 11);
         self->first_level() -= level_step;

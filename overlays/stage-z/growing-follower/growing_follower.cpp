@@ -277,7 +277,7 @@ Answer growing_follower_behaviour() {
         self->heading() = leader->heading();
         self->rotation_z() = leader->rotation_z();
         CALL(resident_80051844(self), 0x8012E8DC, 3);
-        self->visible() = leader->visible();
+        self->run_gate() = leader->run_gate();
     finish:
         BLOCK(0x8012E8F0, 10);
         return frame.ret();

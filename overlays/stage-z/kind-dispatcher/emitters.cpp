@@ -173,7 +173,7 @@ Answer emit_while_flagged() {
         RUN(0x80132000, 0x8013212C, emit_by_flags());
         BLOCK(0x80132134, 2);
         CALL(resident_800517F8(self), 0x8013213C, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }

@@ -267,7 +267,7 @@ Answer drive() {
                 }
             }
             JOIN(0x801260CC, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x801260DC, 2);
                 CALL(run_motion_step(self), 0x801260E4, 2);
                 CALL(resident_800518FC(self), 0x801260EC, 6);

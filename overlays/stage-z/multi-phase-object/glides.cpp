@@ -43,7 +43,7 @@ void glide(bool clearing_visible) {
     self->fine_x() += self->glide_speed()->x() << 12;
     const s32 old_y = self->fine_y();
     const s32 y = old_y + (self->glide_speed()->y() << 12);
-    if (clearing_visible) self->visible() = 0;
+    if (clearing_visible) self->run_gate() = 0;
     self->fine_y() = y;
     self->fine_z() += self->glide_speed()->z() << 12;
 }
@@ -124,7 +124,7 @@ Answer wait_and_glide_phase() {
             self->glide_speed()->z() = quotient();
         }
         JOIN(0x801253E8, 20);
-        self->visible() = 0;
+        self->run_gate() = 0;
         set_view_record_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
@@ -208,7 +208,7 @@ Answer table_point_glide_phase() {
         }
         JOIN(0x80125798, 20);
         keep_view_record_on(self);
-        self->visible() = 0;
+        self->run_gate() = 0;
         return frame.ret();
     }
 }

@@ -48,7 +48,7 @@ Answer become_phased_object() {
         JOIN(0x8011CA44, 14);
         {
             const s16 x = self->x(), z = self->z();
-            const u8 updated = self->visible();
+            const u8 updated = self->run_gate();
             self->effect_countdown() = 0;
             self->contact() = 0;
             self->flag_byte() = 0;

@@ -200,7 +200,7 @@ Answer be_carried_body() {
     ROUTINE(0x8011F374, 8) {
         frame.open();
         self = a0;
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F394, 2);
         CALL(run_motion_step(self), 0x8011F39C, 4);
         carry = self->state();

@@ -205,7 +205,7 @@ Answer post_object_behaviour_body() {
         show:
             BLOCK(0x8011FAD4, 1);
             JOIN(0x8011FAD8, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011FAE4, 2);
             CALL(resident_800518FC(self), 0x8011FAEC, 2);
             CALL(run_motion_step(self), 0x8011FAF4, 2);

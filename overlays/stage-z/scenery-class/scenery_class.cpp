@@ -179,7 +179,7 @@ Answer run_sequence() {
         ++self->state();
     closing:
         JOIN(0x8012EC48, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_800517F8(self), 0x8012EC58, 2);
         return done();
     }

@@ -100,7 +100,7 @@ Answer drive() {
         CALL(swing(self), 0x80127468);
     tidy:
         BLOCK(0x80127468, 4);
-        a1 = self->visible();
+        a1 = self->run_gate();
         self->contact() = 0;
         if (a1) {
             BLOCK(0x80127478, 2);

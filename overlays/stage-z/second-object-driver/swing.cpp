@@ -76,7 +76,7 @@ Answer swing() {
             answered->value_78() = u16(self->swing_speed());
         }
         JOIN(0x80127850, 5);
-        a1 = self->visible();
+        a1 = self->run_gate();
         self->event() = 0;
         self->strong_sway() = true;
         if (a1) {

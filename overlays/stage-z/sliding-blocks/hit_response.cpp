@@ -57,7 +57,7 @@ Answer hit_response() {
                 goto exit;
             }
             BLOCK(0x8012AB28, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8012AB38, 2);
                 CALL(spawn_piece(self, 0), 0x8012AB40, 3);
                 CALL(spawn_piece(self, 1), 0x8012AB4C, 3);
