@@ -76,7 +76,7 @@ Answer run() {
         self->flags() = ActorFlag::dealt_with;
         burst_done = one;
         CALL(spawn_pieces(self), 0x8010B034, 4);
-        CALL(play_sound(burst_sound, burst_sound_second, 0), 0x8010B044, 2);
+        CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010B044, 2);
         goto leave;
 
     release:

@@ -66,7 +66,7 @@ Answer run() {
         self->main_state() = finished;
         self->flags() = ActorFlag::dealt_with;
         CALL(spawn_pieces(self), 0x8010ABB0, 4);
-        CALL(play_sound(burst_sound, burst_sound_second, 0), 0x8010ABC0, 2);
+        CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010ABC0, 2);
         goto leave;
 
     release:
