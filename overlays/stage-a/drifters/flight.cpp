@@ -65,7 +65,7 @@ Answer test_impact() {
         BLOCK(0x8012F7B4, 4);
         if (self->run_gate()) {
             BLOCK(0x8012F7C4, 3);
-            CALL(play_sound(27, 0, 0), 0x8012F7D0, 2);
+            CALL(resident_80074590(27, 0, 0), 0x8012F7D0, 2);
             CALL(cue_effect_at(self->position()), 0x8012F7D8, 1);
         }
         return done(true);

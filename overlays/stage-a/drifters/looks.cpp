@@ -105,7 +105,7 @@ Answer drop_spawn() {
             point->z() = self->z();
             point->y() = self->level_y();
             CALL(spawn_effect_record(drop_spawn_style, point, count), 0x8012FCB8, 4);
-            CALL(play_sound(7, 7, -40), 0x8012FCC8);
+            CALL(resident_80074590(7, 7, -40), 0x8012FCC8);
         }
         BLOCK(0x8012FCC8, 4);
         return frame.ret();

@@ -51,7 +51,7 @@ Answer spawn(SpawnerVariant spawner) {
             spawned->zone() = source->zone();
             present_latch = true;
             CALL(spawn_effect_at(effect, word(spawned->position()), -10), 0x8012E24C, 4);
-            CALL(play_sound(55, 32, 0), 0x8012E25C, 1);
+            CALL(resident_80074590(55, 32, 0), 0x8012E25C, 1);
             v0 = true;
         } else {
         nothing:

@@ -199,7 +199,7 @@ inline Answer lower_when_due(Ref<MultiActor> self) {
         IF (state == not_lowered, AND(0x20, 5, progress_800BFA50 >= HandShake::lowering_start)) {
             BLOCK(0x34, 5);
             self->state() = lowering;
-            CALL(play_sound(first_sound, second_sound, 0), 0x48, 2);
+            CALL(resident_80074590(first_sound, second_sound, 0), 0x48, 2);
         }
         return done(false);
     }

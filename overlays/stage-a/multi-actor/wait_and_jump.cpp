@@ -230,7 +230,7 @@ Answer run_wait_and_jump() {
         CASE(0x801276EC, 30) {
             if (!jump_step()) goto update;
             BLOCK(0x80127764, 4);
-            CALL(play_sound(end_sound, end_sound_second, 0), 0x80127774, 15);
+            CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80127774, 15);
             progress_800BFA3F |= Flag3F::end_bit;
             place(self, fixed_point);
             self->state() = state_10;

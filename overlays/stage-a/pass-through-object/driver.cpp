@@ -113,7 +113,7 @@ Answer cue_when_due(int cue) {
         time = s16(time) < cue_count;  // the test stays in v0, and the call finds it
         if (!time) {
             BLOCK(0x18, 3);
-            return leave_to_callee(play_sound(cue, 0, 0), 0x24);
+            return leave_to_callee(resident_80074590(cue, 0, 0), 0x24);
         }
         return done();
     }

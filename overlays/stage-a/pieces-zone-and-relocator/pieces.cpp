@@ -189,7 +189,7 @@ Answer run(Ref<Piece> piece) {
             piece->main_state() = Life::ending;
         } else IF (AT(0x8013DCD4, 7, ++piece->end_frames() % end_call_interval == 0)) {
             BLOCK(0x8013DCF0, 8);
-            CALL(play_sound(end_sound, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
+            CALL(resident_80074590(end_sound, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
             ++piece->end_calls();
         }
         return done();

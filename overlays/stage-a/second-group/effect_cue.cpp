@@ -91,7 +91,7 @@ Answer run_effect_cue() {
         }
         else goto finish;
         JOIN(0x80134CCC, 2);
-        CALL(play_sound(sound, second, third), 0x80134CD4);
+        CALL(resident_80074590(sound, second, third), 0x80134CD4);
     finish:
         BLOCK(0x80134CD4, 6);
         return frame.ret();

@@ -59,7 +59,7 @@ Answer start_sway(OnceCall once_call) {
         self->strong_sway() = true;
         if (shown) {
             BLOCK(0x8011C370, 4);
-            CALL(play_sound(sway_sound, -5, 0), 0x8011C380);
+            CALL(resident_80074590(sway_sound, -5, 0), 0x8011C380);
         }
         BLOCK(0x8011C380, 5);
         ++self->sway_stage();

@@ -156,7 +156,7 @@ Answer wind_up() {
         BLOCK(0x80138718, 4);
         if (self->run_gate()) {
             BLOCK(0x80138728, 3);
-            CALL(play_sound(sound_140, 0, 0), 0x80138734, 2);
+            CALL(resident_80074590(sound_140, 0, 0), 0x80138734, 2);
             CALL(cue_effect_at(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);

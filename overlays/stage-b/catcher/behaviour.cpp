@@ -161,7 +161,7 @@ void launch_where_due() {
 Answer ride_step() {
     SECTION(0x8012BF9C) {
         BLOCK(0x8012BF9C, 16);
-        if (sound_134_is_due()) CALL(play_sound(sound_134, 0, 0), 0x8012BFDC);
+        if (sound_134_is_due()) CALL(resident_80074590(sound_134, 0, 0), 0x8012BFDC);
         BLOCK(0x8012BFDC, 9);
         CALL(routine::throttle_variant_4(self, self->z() < buttons_below_z ? buttons_act : no_bits), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
@@ -293,7 +293,7 @@ Answer re_hold() {
         BLOCK(0x8012C49C, 2);
         CALL(routine::throttle(self), 0x8012C4A4, 2);
         CALL(routine::hold(self), 0x8012C4AC, 13);
-        if (sound_134_is_due()) CALL(play_sound(sound_134, 0, 0), 0x8012C4F0, 2);
+        if (sound_134_is_due()) CALL(resident_80074590(sound_134, 0, 0), 0x8012C4F0, 2);
         return done();
     }
 }
@@ -313,12 +313,12 @@ Answer close() {
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);
             if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
-                CALL(play_sound(sound_135, 0, 0), 0x8012C5E0);
+                CALL(resident_80074590(sound_135, 0, 0), 0x8012C5E0);
             } else {
                 CALL(routine::spawn_state_machine_actor(self, self->side_flag(),
                                                         self->state() == OutcomePhase::side_matched),
                      0x8012C5D0, 4);
-                CALL(play_sound(sound_132, 0, 0), 0x8012C5E0);
+                CALL(resident_80074590(sound_132, 0, 0), 0x8012C5E0);
             }
         }
         BLOCK(0x8012C5E0, 14);

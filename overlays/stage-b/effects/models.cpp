@@ -227,7 +227,7 @@ Answer fall() {
             look->animation_counter() = 0;
             if (is_variant_0()) {
                 BLOCK(0x8013BFFC, 3);
-                CALL(play_sound(animation_sound, 0, 0), 0x8013C008);
+                CALL(resident_80074590(animation_sound, 0, 0), 0x8013C008);
             }
         }
         BLOCK(0x8013C008, 8);

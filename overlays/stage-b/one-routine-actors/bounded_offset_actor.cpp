@@ -107,7 +107,7 @@ Answer move_offset() {
         JOIN(0x8011D81C, 4);
         if (self->sound_called()) return done();
         BLOCK(0x8011D82C, 3);
-        CALL(play_sound(sound_137, 0, 0), 0x8011D838, 3);
+        CALL(resident_80074590(sound_137, 0, 0), 0x8011D838, 3);
         self->sound_called() = true;
         return done();
     }

@@ -59,7 +59,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             BLOCK(0x8011FA8C, 3);
             self->sub_state() = running;
             CALL(run_follow_up(self), 0x8011FA98, 4);
-            CALL(play_sound(finishing_sound, 0, 0), 0x8011FAA8, 4);
+            CALL(resident_80074590(finishing_sound, 0, 0), 0x8011FAA8, 4);
             if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
                 spot->x() = self->x();

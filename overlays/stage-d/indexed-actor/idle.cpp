@@ -148,7 +148,7 @@ Answer choose_form() {
         a0 = form_0_sound;
     sound:
         JOIN(0x80133414, 3);
-        CALL(play_sound(a0, 0, 0), 0x80133420);
+        CALL(resident_80074590(a0, 0, 0), 0x80133420);
     changed:
         BLOCK(0x80133420, 3);
         self->form() = full;

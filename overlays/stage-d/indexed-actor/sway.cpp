@@ -111,7 +111,7 @@ Answer sway() {
         self->strong_sway() = true;
         if (self->run_gate()) {
             BLOCK(0x80132C10, 4);
-            CALL(play_sound(sway_sound, sway_sound_second, 0), 0x80132C20);
+            CALL(resident_80074590(sway_sound, sway_sound_second, 0), 0x80132C20);
         }
         BLOCK(0x80132C20, 5);
         self->sway_stage() = u16(self->sway_stage()) + 1;

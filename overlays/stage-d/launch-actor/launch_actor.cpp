@@ -208,7 +208,7 @@ Answer launch() {
             main->byte_1EC() = one_later;
             main->half_1F8() = 0;
             main->half_1F4() = -1400;
-            CALL(play_sound(launch_sound, 0, 0), 0x80127B98, 2);
+            CALL(resident_80074590(launch_sound, 0, 0), 0x80127B98, 2);
             goto step_end;
         }
         CASE(0x80127BA0, 4) {  // the carry, a frame a run

@@ -248,7 +248,7 @@ Answer behaviour() {
         if (s32(v0) > fast_swing) goto store_speed;
         BLOCK(0x80136578, 3);
         CALL(resident_80074AF0(self->effect()), 0x80136584, 4);
-        CALL(play_sound(effect_id, 0, 0), 0x80136594, 1);
+        CALL(resident_80074590(effect_id, 0, 0), 0x80136594, 1);
         self->effect() = v0;
     store_speed:
         JOIN(0x80136598, 2);

@@ -243,7 +243,7 @@ Answer behaviour_dispatcher() {
         BLOCK(0x80125218, 3);
         CALL(resident_8004D4C4(119, 1), 0x80125224, 2);
         CALL(resident_8004B0D8(self), 0x8012522C, 4);
-        CALL(play_sound(17, 0, 0), 0x8012523C, 4);
+        CALL(resident_80074590(17, 0, 0), 0x8012523C, 4);
         self->main_state() = Life::ending;
         variant = self->variant();
         if (variant != 0) goto later_variants;

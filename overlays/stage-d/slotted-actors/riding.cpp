@@ -122,7 +122,7 @@ Answer hop() {
             CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x8012416C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80124174, 3);
-            CALL(play_sound(landing_sound, 0, 0), 0x80124180, 4);
+            CALL(resident_80074590(landing_sound, 0, 0), 0x80124180, 4);
             CALL(spawn_effect_at(landing_effect, word(self->position()), landing_effect_bias), 0x80124190, 4);
             self->state() = one;
             self->heading() += 2048;

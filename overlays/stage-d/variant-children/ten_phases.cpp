@@ -147,7 +147,7 @@ Answer ten_phases_body() {
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
             }
             JOIN(0x8011BAC0, 3);
-            CALL(play_sound(flight_end_sound, 0, 0), 0x8011BACC, 2);
+            CALL(resident_80074590(flight_end_sound, 0, 0), 0x8011BACC, 2);
             goto end;
         }
         ALSO(0x8011B9F4);

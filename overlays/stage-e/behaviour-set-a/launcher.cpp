@@ -72,7 +72,7 @@ Answer run_launcher_body() {
         thrown->vertical_speed() = throw_speed;
         CALL(stage_objects::change_main_actor_state(throw_pose, throw_blend), 0x80115528, 6);
         self->timer() = launch_calls;
-        CALL(play_sound(launch_sound, 0, 0), 0x80115540, 2);
+        CALL(resident_80074590(launch_sound, 0, 0), 0x80115540, 2);
         goto tail;
 
     launch:

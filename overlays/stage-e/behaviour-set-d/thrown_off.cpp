@@ -81,7 +81,7 @@ Answer thrown_off_flight_body() {
         BLOCK(0x8011D25C, 4);
         if (self->run_gate() == 0) goto contact;
         BLOCK(0x8011D26C, 3);
-        CALL(play_sound(landing_cue, 0, 0), 0x8011D278, 2);
+        CALL(resident_80074590(landing_cue, 0, 0), 0x8011D278, 2);
         CALL(cue_effect_at(self->position()), 0x8011D280);
     contact:
         BLOCK(0x8011D280, 3);

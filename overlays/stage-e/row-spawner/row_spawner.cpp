@@ -112,7 +112,7 @@ Answer row_spawner_behaviour() {
             } while (index < count);
         sound:
             BLOCK(0x8012AE78, 4);
-            CALL(play_sound(row_sound, 0, 0), 0x8012AE88, 2);
+            CALL(resident_80074590(row_sound, 0, 0), 0x8012AE88, 2);
             goto tail;
         }
         ALSO(0x8012ADC4);

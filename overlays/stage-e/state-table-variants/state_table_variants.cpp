@@ -90,7 +90,7 @@ Answer triggered_variant() {
         BLOCK(0x80123170, 5);
         if (self->cue_source()->cue() == 0) goto cued;
         BLOCK(0x80123184, 5);
-        CALL(play_sound(idle_sound, idle_sound_second, idle_sound_third), 0x80123198, 3);
+        CALL(resident_80074590(idle_sound, idle_sound_second, idle_sound_third), 0x80123198, 3);
         self->countdown() = u16(self->countdown() + 1);
     cued:
         JOIN(0x801231A4, 4);

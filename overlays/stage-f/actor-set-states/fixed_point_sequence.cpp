@@ -152,7 +152,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_80049E54(self, fade_call_argument), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
-            CALL(play_sound(fade_sound, fade_sound_second, 0), 0x8010F514, 2);
+            CALL(resident_80074590(fade_sound, fade_sound_second, 0), 0x8010F514, 2);
             goto fade;
         count_matched:
             BLOCK(0x8010F51C, 1);
@@ -267,7 +267,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                     linked.as<Actor>()->spawn_flags() |= 0x80;
                 }
                 JOIN(0x8010F72C, 4);
-                CALL(play_sound(link_sound, link_sound_second, link_sound_third), 0x8010F73C, 4);
+                CALL(resident_80074590(link_sound, link_sound_second, link_sound_third), 0x8010F73C, 4);
                 self->parent() = linked.as<Actor>();
                 self->timer() = link_frames;
                 goto finish;

@@ -187,7 +187,7 @@ Answer mode_1() {
         if (self->call_latch() != 0) goto tail;
         BLOCK(0x80127C84, 4);
         self->call_latch() = one;
-        CALL(play_sound(0, 0, 0), 0x80127C94, 2);
+        CALL(resident_80074590(0, 0, 0), 0x80127C94, 2);
     tail:
         JOIN(0x80127C9C, 3);
         CALL(resident_8004190C(self), 0x80127CA8, 6);

@@ -197,7 +197,7 @@ Answer swing_and_fly() {
         self->z() = u16(carrier->z()) - fixed_mul(radius, v0);
         if (u32(carrier->swing_state()) < carrier_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
-        CALL(play_sound(throw_sound, 0, 0), 0x8012B5E4, 21);
+        CALL(resident_80074590(throw_sound, 0, 0), 0x8012B5E4, 21);
         target = target_points + carrier->target_index() * target_size;
         RUN(0x8012B638, 0x8012B6B0, aim());
         JOIN(0x8012B6BC, 3);

@@ -308,7 +308,7 @@ Answer update_sinking_prop() {
         self->run_counter() = 0;
     cue:
         JOIN(0x8011266C, 4);
-        CALL(play_sound(sink_cue_a0, sink_cue_a1, sink_cue_a2), 0x8011267C);
+        CALL(resident_80074590(sink_cue_a0, sink_cue_a1, sink_cue_a2), 0x8011267C);
     next_count:
         BLOCK(0x8011267C, 5);
         {

@@ -191,7 +191,7 @@ Answer sink_when_due() {
         self->run_counter() = 0;
     cue:
         JOIN(0x80111D20, 4);
-        CALL(play_sound(cue_a0, cue_a1, cue_a2), 0x80111D30);
+        CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x80111D30);
     counted:
         BLOCK(0x80111D30, 5);
         ++self->run_counter();
@@ -275,7 +275,7 @@ Answer prop_behaviour_body() {
             self->z() = position_z;
             clear_angles();
             self->run_counter() = 0;
-            CALL(play_sound(cue_a0, cue_a1, cue_a2), 0x80111A10, 2);
+            CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x80111A10, 2);
             goto done;
         }
         CASE(0x80111A18, 4) {

@@ -349,7 +349,7 @@ Answer run() {
         self->timer() = left;
         if ((left & sound_period_mask) == 0) {
             BLOCK(0x80117F04, 3);
-            CALL(play_sound(run_sound, 0, 0), 0x80117F10);
+            CALL(resident_80074590(run_sound, 0, 0), 0x80117F10);
         }
         BLOCK(0x80117F10, 8);
         size = u16(self->size()) + size_step;

@@ -235,7 +235,7 @@ Answer burst() {
             ++self->sub_state();
             if (self->run_gate()) {
                 BLOCK(0x801176EC, 4);
-                CALL(play_sound(burst_sound, 0, 0), 0x801176FC, 4);
+                CALL(resident_80074590(burst_sound, 0, 0), 0x801176FC, 4);
                 CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_bias), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);

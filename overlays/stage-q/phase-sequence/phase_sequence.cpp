@@ -152,7 +152,7 @@ Answer run_sequence() {
             CALL(resident_80049E54(self, level_call_argument), 0x801098E8, 5);
             if (self->timer() & level_sound_mask) goto level_test;
             BLOCK(0x801098FC, 3);
-            CALL(play_sound(level_sound, level_sound_second, 0), 0x80109908);
+            CALL(resident_80074590(level_sound, level_sound_second, 0), 0x80109908);
         level_test:
             BLOCK(0x80109908, 5);
             if (!(self->options() & raises_level)) goto no_level;
@@ -242,7 +242,7 @@ Answer run_sequence() {
                     linked->spawn_flags() |= 0x80;
                 }
                 JOIN(0x80109AFC, 3);
-                CALL(play_sound(link_sound, link_sound_second, link_sound_third), 0x80109B08, 5);
+                CALL(resident_80074590(link_sound, link_sound_second, link_sound_third), 0x80109B08, 5);
                 self->linked_record() = linked;
                 self->timer() = sub_phase_countdown;
                 goto next_sub_phase;

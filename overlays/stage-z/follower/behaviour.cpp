@@ -143,7 +143,7 @@ Answer follower_behaviour_body() {
                 if (self->sub_state() == 0) {
                     BLOCK(0x8011EB1C, 4);
                     self->sub_state() = call;
-                    CALL(play_sound(call_sound, 0, call_sound_third), 0x8011EB2C);
+                    CALL(resident_80074590(call_sound, 0, call_sound_third), 0x8011EB2C);
                 }
             } else {
                 BLOCK(0x8011EA48, 2);

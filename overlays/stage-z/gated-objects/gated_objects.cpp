@@ -124,7 +124,7 @@ Answer drop() {
             self->y() = self->rest_y();
             ++self->state();
             progress_800BF9C9 |= arrived_bit;
-            return leave_to_callee(play_sound(arrival_sound, 0, 0), 0x80133790);
+            return leave_to_callee(resident_80074590(arrival_sound, 0, 0), 0x80133790);
         }
         return done();
     }

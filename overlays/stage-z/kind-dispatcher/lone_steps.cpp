@@ -61,7 +61,7 @@ Answer show_count() {
         if (self->state() == 0) {
             BLOCK(0x801329E0, 5);
             self->state() = 1;
-            CALL(play_sound(first_sound, 0, 0), 0x801329F4);
+            CALL(resident_80074590(first_sound, 0, 0), 0x801329F4);
         }
         BLOCK(0x801329F4, 2);
         CALL(show_progress_number(self), 0x801329FC, 2);

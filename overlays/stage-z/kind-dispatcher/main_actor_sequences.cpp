@@ -112,7 +112,7 @@ Answer lead_main_actor() {
             if (self->state() == 0) {
                 BLOCK(0x80131C54, 4);
                 self->state() = s2;
-                CALL(play_sound(first_sound, 0, 0), 0x80131C64);
+                CALL(resident_80074590(first_sound, 0, 0), 0x80131C64);
             }
         show:
             BLOCK(0x80131C64, 2);

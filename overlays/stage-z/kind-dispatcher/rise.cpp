@@ -71,7 +71,7 @@ Answer rise_and_spread() {
                     BLOCK(0x801314EC, 2);
                     if (frames_left == sound_at) {
                         BLOCK(0x801314F4, 3);
-                        CALL(play_sound(rise_sound, rise_sound_second, 0), 0x80131500);
+                        CALL(resident_80074590(rise_sound, rise_sound_second, 0), 0x80131500);
                     }
                 }
             } else {

@@ -74,7 +74,7 @@ Answer stage_z_spawn_launched_object() {
         made->velocity_z() = mul(unscaled_z, speed);
         if (parent->run_gate() != 0) {
             BLOCK(0x801164A0, 4);
-            CALL(play_sound(launch_sound, 0, 0), 0x801164B0);
+            CALL(resident_80074590(launch_sound, 0, 0), 0x801164B0);
         }
     exit:
         BLOCK(0x801164B0, 8);

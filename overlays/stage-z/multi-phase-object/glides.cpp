@@ -94,7 +94,7 @@ Answer wait_and_glide_phase() {
                 camera->half_70() = heading;
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x80125544, 3);
-                    CALL(play_sound(glide_sound, 0, 0), 0x80125550);
+                    CALL(resident_80074590(glide_sound, 0, 0), 0x80125550);
                 }
             }
             goto epilogue;
@@ -204,7 +204,7 @@ Answer table_point_glide_phase() {
         JOIN(0x80125770, 5);
         if ((run_pass_count & 7) == 0) {
             BLOCK(0x80125784, 4);
-            CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
+            CALL(resident_80074590(glide_sound, 0, 0), 0x80125794, 1);
         }
         JOIN(0x80125798, 20);
         keep_view_record_on(self);

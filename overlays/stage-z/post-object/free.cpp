@@ -148,7 +148,7 @@ Answer be_free_body() {
                 BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x8011F194, 3);
-                    CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x8011F1A0);
+                    CALL(resident_80074590(cue_sound, cue_sound_second, cue_sound_third), 0x8011F1A0);
                 }
             }
         }

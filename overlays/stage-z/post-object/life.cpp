@@ -150,7 +150,7 @@ Answer call_out() {
         if (self->sub_state() != 0) return done();
         BLOCK(0x8011FAA8, 6);
         self->sub_state() = one;
-        CALL(play_sound(call_sound, 0, call_sound_third), 0x8011FAC0, 5);
+        CALL(resident_80074590(call_sound, 0, call_sound_third), 0x8011FAC0, 5);
         return leave_to_callee(start_animation(self, stage_z_motion_table, calling_motion), 0x8011FAD4);
     }
 }

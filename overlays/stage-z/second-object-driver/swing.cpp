@@ -81,7 +81,7 @@ Answer swing() {
         self->strong_sway() = true;
         if (a1) {
             BLOCK(0x80127864, 4);
-            CALL(play_sound(kick_sound, -5, 0), 0x80127874);
+            CALL(resident_80074590(kick_sound, -5, 0), 0x80127874);
         }
         BLOCK(0x80127874, 5);
         self->swing_phase() = stage + 1;
