@@ -47,8 +47,10 @@ struct MotionRecord : Record {
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
     FIELD(u8, flags, 0x00)
-    // Visible this frame (stage G: the run mark): set on running frames; it gates drawing, sounds and the model update.
-    FIELD(u8, visible, 0x01)
+    // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
+    FIELD(u8, run_gate, 0x01)
+    FIELD(u8, visible, 0x01)     // the segmented surface's text: its visibility for the frame
+    FIELD(u8, frame_flag, 0x01)  // stage Z's effect objects
     FIELD(u8, kind, 0x02)  // the key of the contact walks
     FIELD(u8, variant, 0x03)
 

@@ -23,8 +23,8 @@ inline constexpr u8 burst_actor_index = 0;
 /// The second argument of resident_80051B70 (a0 = the actor, a2 = the piece index plus one).
 inline constexpr s32 set_up_argument = 12;
 
-/// The sound of a burst: play_sound(burst_sound, burst_sound_second, 0).
-inline constexpr s32 burst_sound = 45, burst_sound_second = -27;
+/// The arguments of a burst's resident_80074590 call: (burst_call_a0, burst_call_a1, 0).
+inline constexpr s32 burst_call_a0 = 45, burst_call_a1 = -27;
 
 /// The contact cylinder that a burst actor takes at its set-up; each stage has its own.
 struct Extents {

@@ -49,9 +49,9 @@ inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resid
 inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
     return resident_800328BC(effect, frame, in_a2);
 }
-/// Draws a soft line through `count` points, with a colour word and a width byte for each.
-inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
-    return resident_80029664(points, count, colours, widths);
+/// (points, n, shades, bytes): hands the resident drawer a list of n points, with a shade word and a byte for each.
+inline Call draw_point_list(Address points, s32 count, Address shades, Address bytes) {
+    return resident_80029664(points, count, shades, bytes);
 }
 /// The mode packet of an effect: 0 and 1 in a1 and a2, and 0 as the fifth word.
 inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_packet(packet, 0, 1, page, 0); }

@@ -148,13 +148,13 @@ inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine hand
 
 /// RUN(first, first + 8, ...)
 inline Answer close_struck_frame(Ptr<HandlerGroupActor> self) {
-    constexpr Int visible{v0};
+    constexpr Int gate{v0};
 
     SECTION(0) {
-        visible = self->visible();
+        gate = self->run_gate();
         self->contact() = 0;
         self->turn_code() = 0;
-        if (visible) {
+        if (gate) {
             BLOCK(0x00, 2);
             CALL(resident_800518FC(self), 0x08, 2);
         }

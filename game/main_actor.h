@@ -25,7 +25,7 @@ struct VerticalMotion {
 };
 
 // The fields of Actor, by absolute address:
-//   0x800E7E80 flags       0x800E7E81 visible     0x800E7E84 main_state      0x800E7E85 state
+//   0x800E7E80 flags       0x800E7E81 run_gate    0x800E7E84 main_state      0x800E7E85 state
 //   0x800E7E86 sub_state   0x800E7E87 step        0x800E7E90 parent          0x800E7EA9 contact
 //   0x800E7EAA zone        0x800E7EAB event       0x800E7EAC position        0x800E7EAE x
 //   0x800E7EB0 fine_y      0x800E7EB2 y           0x800E7EB4 fine_z          0x800E7EB6 z

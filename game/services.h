@@ -158,6 +158,7 @@ inline constexpr Routine spawn_turned_effect = resident_800313A0;
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
 inline constexpr Routine report_point = resident_8002AE0C;
+/// resident_80074590, by the name of the texts that call it a sound; the other callers use the routine's address.
 inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
 /// Projects the point in GTE vector 0 into the scratchpad. Zero: it is to be drawn.
 inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(depth_bias); }
@@ -198,15 +199,15 @@ Call register_callback(const Callback& callback, s32 code) {
 inline Call register_callback() { return resident_80044BD4(); }
 /// (value, text): writes the value's characters into the text and answers their length.
 inline constexpr Routine write_number = resident_80079634;
-/// (address of a 16.16 position): an effect cue at that position, most often right after a play_sound; no caller
-/// reads its answer.
+/// (address of a 16.16 position): an effect cue at that position, most often right after a resident_80074590 call; no
+/// caller reads its answer.
 inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----
 
 /// play_sound with its arguments already placed.
 inline Call play_sound() { return resident_80074590(); }
-/// The same, where the game's caller has a value of its own in a3 that the sound routine is handed too.
+/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
 inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
     return resident_80074590(sound, second, third, in_a3);
 }

@@ -33,7 +33,7 @@ inline constexpr int error_pause = 30;
 
 inline constexpr Routine load_result_step{0x8013F03C};
 
-inline Call play(Sound sound) { return play_sound(sound, 0, 0); }
+inline Call play(Sound sound) { return resident_80074590(sound, 0, 0); }
 
 // ---- texts ----
 

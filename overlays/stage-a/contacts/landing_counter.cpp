@@ -106,7 +106,7 @@ Answer count_landing() {
         player->vertical_motion() = 1;
         player->contact_mode() = 0;
         counter_object->landings() = 0;
-        CALL(play_sound(sound_29, 0, 0), 0x8010D248, 5);
+        CALL(resident_80074590(sound_29, 0, 0), 0x8010D248, 5);
         player->rotation_z() = 0;
         CALL(resident_object_change_state(player, full_counter_state, 2), 0x8010D25C, 4);
         if (!player->flag_181()) {
@@ -117,7 +117,7 @@ Answer count_landing() {
             player->flag_181() = false;
         }
         JOIN(0x8010D288, 3);
-        CALL(play_sound(sound_13, -6, 0), 0x8010D294, 2);
+        CALL(resident_80074590(sound_13, -6, 0), 0x8010D294, 2);
         return done();
     }
 }

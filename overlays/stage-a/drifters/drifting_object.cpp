@@ -352,7 +352,7 @@ Answer drifting_object_behaviour() {
             IF (objects_held, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
-            visible = self->visible();
+            visible = self->run_gate();
             goto closing_call;
         }
         WHEN(Life::state_2) {
@@ -367,7 +367,7 @@ Answer drifting_object_behaviour() {
                 ++self->sub_state();
             }
             BLOCK(0x8012F5A0, 3);
-            visible = self->visible();
+            visible = self->run_gate();
             self->contact() = 0;
             self->turn_code() = 0;
         closing_call:

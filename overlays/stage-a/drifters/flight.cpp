@@ -63,9 +63,9 @@ Answer test_impact() {
         IF (AT(0x8012F798, 2, hit == stop_answer), AND(0x8012F7A0, 5, (ground_flags & flags_mask) == flags_0x0700))
             return done(true);
         BLOCK(0x8012F7B4, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8012F7C4, 3);
-            CALL(play_sound(27, 0, 0), 0x8012F7D0, 2);
+            CALL(resident_80074590(27, 0, 0), 0x8012F7D0, 2);
             CALL(cue_effect_at(self->position()), 0x8012F7D8, 1);
         }
         return done(true);

@@ -66,7 +66,7 @@ Answer bob() {
         frame.open();
         self = a0;
         phase = self->bob_phase() & angle_mask;
-        if (self->visible()) {
+        if (self->run_gate()) {
             IF (AT(0x8012FBE4, 2, phase == 0), OR(0x8012FBEC, 2, phase == half_turn)) {
                 BLOCK(0x8012FBF4, 7);
                 CALL(spawn_2327_record(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
@@ -99,13 +99,13 @@ Answer drop_spawn() {
 
     ROUTINE(0x8012FC74, 7) {
         frame.open();
-        if ((visible = self->visible())) {
+        if ((visible = self->run_gate())) {
             BLOCK(0x8012FC90, 10);
             point->x() = self->x();
             point->z() = self->z();
             point->y() = self->level_y();
             CALL(spawn_effect_record(drop_spawn_style, point, count), 0x8012FCB8, 4);
-            CALL(play_sound(7, 7, -40), 0x8012FCC8);
+            CALL(resident_80074590(7, 7, -40), 0x8012FCC8);
         }
         BLOCK(0x8012FCC8, 4);
         return frame.ret();

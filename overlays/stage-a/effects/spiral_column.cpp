@@ -304,7 +304,7 @@ Answer draw_spiral() {
             colour_address += 4, angle += angle_step;
         } while (++index < spiral_length);
         BLOCK(0x80118A8C, 5);
-        return leave_to_callee(draw_ribbon(word(points), spiral_length, word(spiral_colours), word(spiral_widths)),
+        return leave_to_callee(draw_point_list(word(points), spiral_length, word(spiral_colours), word(spiral_widths)),
                                0x80118AA0);
     }
 }
@@ -359,7 +359,7 @@ Answer draw_streak() {
         // The sprite call finds the tail's two shade masks still in a2 and a3.
         CALL(draw_image(particle_table.frames(), particle_table.front_word(), middle_shade_mask, end_shade_mask),
              0x80118C70, 5);
-        return leave_to_callee(draw_ribbon(word(points), tail_points, word(tail_colours), word(tail_widths)),
+        return leave_to_callee(draw_point_list(word(points), tail_points, word(tail_colours), word(tail_widths)),
                                0x80118C84);
     }
 }

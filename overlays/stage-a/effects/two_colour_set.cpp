@@ -399,7 +399,7 @@ Answer draw_colour_set(SetName number) {
     constexpr Int hidden{v0};
 
     SECTION(0) {
-        CALL(draw_ribbon(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
+        CALL(draw_point_list(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
         CALL(set_up_projection(), 0x08, 4);
         load_point(vertices[0]);
         CALL(project_effect_point(0), 0x18, 2);

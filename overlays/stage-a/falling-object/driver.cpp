@@ -142,7 +142,7 @@ Answer animation_sequence_body() {
 constexpr Ref<FallingObject> self{s0};
 
 Call show() {
-    self->visible() = true;
+    self->run_gate() = true;
     return resident_80077EBC(self);
 }
 
@@ -200,7 +200,7 @@ Answer fall() {
         self->y() = self->resting_y();
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
         if (effect) effect->spawn_flags() |= 0x80;
-        CALL(play_sound(sound_50, -14, 0), 0x80120D98, 8);
+        CALL(resident_80074590(sound_50, -14, 0), 0x80120D98, 8);
         next_state = self->state() + 1;  // read before the timer is set
         self->timer() = pause_time;
         self->state() = next_state;
@@ -273,7 +273,7 @@ Answer show_message() {
         if (!(pad_buttons & Pad::button_2000)) return done(false);
         BLOCK(0x80120F28, 6);
         ++self->state();
-        CALL(play_sound(sound_17, 0, 0), 0x80120F40, 2);
+        CALL(resident_80074590(sound_17, 0, 0), 0x80120F40, 2);
         return done(true);
     }
 }

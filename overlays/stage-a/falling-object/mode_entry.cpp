@@ -38,13 +38,13 @@ Answer mode_entry() {
         WHEN(ended_2, ended_3) {
             if (state == ended_2) {
                 BLOCK(0x801210B8, 4);
-                CALL(play_sound(sound_17, 0, 0), 0x801210C8, 4);
+                CALL(resident_80074590(sound_17, 0, 0), 0x801210C8, 4);
                 modes = mode_record_ptr;
                 v1 = stage_state_11;
                 modes->stage_state() = v1;
             } else {
                 BLOCK(0x801210D8, 3);
-                CALL(play_sound(sound_17, 0, 0), 0x801210E4, 3);
+                CALL(resident_80074590(sound_17, 0, 0), 0x801210E4, 3);
                 modes = mode_record_ptr;
                 modes->stage_state() = s1;
             }

@@ -150,7 +150,7 @@ Answer end_flight_with_effect() {
         if (self->variant() == level) return done();
         BLOCK(0x14, 5);
         CALL(spawn_turned_effect(burst_effect, self->position(), -30, self->rotation()), 0x28, 4);
-        return leave_to_callee(play_sound(136, 25, -50), 0x38);
+        return leave_to_callee(resident_80074590(136, 25, -50), 0x38);
     }
 }
 

@@ -51,7 +51,7 @@ Answer spawn(SpawnerVariant spawner) {
             spawned->zone() = source->zone();
             present_latch = true;
             CALL(spawn_effect_at(effect, word(spawned->position()), -10), 0x8012E24C, 4);
-            CALL(play_sound(55, 32, 0), 0x8012E25C, 1);
+            CALL(resident_80074590(55, 32, 0), 0x8012E25C, 1);
             v0 = true;
         } else {
         nothing:
@@ -169,14 +169,14 @@ Answer watch_for_retiring() {
         SELECT(watch)
         WHEN(watching) {
             BLOCK(0x8012DB88, 4);
-            if (self->visible()) return done();
+            if (self->run_gate()) return done();
             BLOCK(0x8012DB98, 4);
             self->retire_watch() = counting_down;
             self->retire_countdown() = retire_count;
         }
         WHEN(counting_down) {
             BLOCK(0x8012DBA8, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8012DBB8, 2);
                 self->retire_watch() = watching;
                 return done();

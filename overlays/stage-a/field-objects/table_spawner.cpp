@@ -102,7 +102,7 @@ Answer show() {
             BLOCK(0x28, 5);
             if (!(self->spawn_flags() & bit_80)) return done(false);
             BLOCK(0x3C, 3);
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x48, 2);
             return done(true);
         }

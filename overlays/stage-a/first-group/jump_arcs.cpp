@@ -22,7 +22,7 @@ constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
 constexpr Ref<ArcObject> self{s0};
 constexpr Int step{v1}, finished{v0};
 
-Call play_arc_cue() { return play_sound(7, 2, 0); }
+Call play_arc_cue() { return resident_80074590(7, 2, 0); }
 
 /// Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last block.
 Answer aim(Spot target, int initial_vertical_speed, u32 last_count) {

@@ -93,7 +93,7 @@ Answer claim() {
         set_object_gate();
         CALL(resident_80054198(main_actor), 0x8011E784, 5);
         self->flags() = ActorFlag::dealt_with;
-        CALL(play_sound(23, 0, 15), 0x8011E798, 2);
+        CALL(resident_80074590(23, 0, 15), 0x8011E798, 2);
         return done();
     }
 }

@@ -23,7 +23,7 @@ Answer claim_main_actor() {
         self->sub_state() = v0;
         if (sound) {
             BLOCK(0x00, 4);
-            CALL(play_sound(23, 0, 15), 0x10);
+            CALL(resident_80074590(23, 0, 15), 0x10);
         }
         BLOCK(0x10, 2);
         return leave_to_callee(resident_80054198(main_actor), 0x18);

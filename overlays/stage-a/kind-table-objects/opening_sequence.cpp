@@ -171,7 +171,7 @@ Answer cue_every_sixteenth_call() {
         a0 = cue_sound_13;  // readied in the delay slot
         if (!v0) {
             BLOCK(0x8011EA88, 3);
-            CALL(play_sound(cue_sound_13, -29, -20), 0x8011EA94);
+            CALL(resident_80074590(cue_sound_13, -29, -20), 0x8011EA94);
         }
         BLOCK(0x8011EA94, 5);
         v0 = self->call_counter() + 1;  // stays

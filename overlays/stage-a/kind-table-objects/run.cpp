@@ -203,7 +203,7 @@ Answer run_by_phase(Ref<KindTableObject> self) {
 
 /// Whether the tail flag is clear; the scratchpad's base is readied in v0 in the test's delay slot.
 bool hidden_readying_scratchpad(Ptr<KindTableObject> object) {
-    v0 = object->visible();
+    v0 = object->run_gate();
     const bool hidden = v0 == 0;
     v0 = scratchpad;
     return hidden;
@@ -219,7 +219,7 @@ Answer run_opening_case(Ref<KindTableObject> self) {
             v0 = second_zone_code;  // the second value is readied in the first test's delay slot
             IF (zone == first_zone_code, OR(0x8011FBD0, 2, zone == second_zone_code)) {
                 BLOCK(0x8011FBD8, 4);
-                self->visible() = true;
+                self->run_gate() = true;
                 CALL(resident_80077EBC(self), 0x8011FBE8);
             }
         }
@@ -277,7 +277,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011FBF8, 2) CALL(run_contact_trigger(self), 0x8011FC00, 2);
         CASE(0x8011FC08, 4) {
             RUN(0x8011FC18, 0x8011FC44, run_by_phase(self));
-            self->visible() = true;
+            self->run_gate() = true;
             JOIN(0x8011FC48, 2);
             return leave_to_callee(resident_80077EBC(self), 0x8011FC50);
         }
@@ -391,7 +391,7 @@ Answer kind_routine_801201C4() {
         enter();
         RUN(0x801201E4, 0x80120210, run_by_phase(object));
         JOIN(0x80120214, 2);
-        object->visible() = true;
+        object->run_gate() = true;
         CALL(resident_80077EBC(object), 0x8012021C, 4);
         return frame.ret();
     }
@@ -419,7 +419,7 @@ Answer run(Ref<KindTableObject> self) {
         kind = self->kind_byte();
         if (kind < kind_count) RUN(0x8011F808, 0x8011FC48, run_kind(self, kind));
         BLOCK(0x8011FC50, 4);
-        v0 = self->visible();  // the byte stays in v0 when no call follows
+        v0 = self->run_gate();  // the byte stays in v0 when no call follows
         if (v0) {
             BLOCK(0x8011FC60, 2);
             CALL(resident_800517F8(self), 0x8011FC68);

@@ -124,7 +124,7 @@ Answer zone_event_sequence() {
             // resident_8004ED94 is handed the page of side_flag_byte as well, which the game leaves in its third
             // argument.
             CALL(resident_8004ED94(action_start_id, 65, progress_page), 0x8011E0D4, 4);
-            CALL(play_sound(action_start_sound, 0, 0), 0x8011E0E4);
+            CALL(resident_80074590(action_start_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {
             CALL(resident_80073328(self), 0x8011E0EC, 2);

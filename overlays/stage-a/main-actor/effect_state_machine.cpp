@@ -48,7 +48,7 @@ Answer emit_pair(int count, EffectPair effects = own_effects) {
         CALL(spawn_at_effect_point(effects.first, spot), 0x00, 7);
         spot->y() += second_offset;
         CALL(spawn_at_effect_point(effects.second, spot), 0x1C, 4);
-        CALL(play_sound(sound_7, 0, 0), 0x2C, count);
+        CALL(resident_80074590(sound_7, 0, 0), 0x2C, count);
         return done();
     }
 }

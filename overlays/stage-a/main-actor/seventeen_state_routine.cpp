@@ -174,8 +174,8 @@ Answer closing_tail() {
 
     SECTION(0x80112F2C) {
         JOIN(0x80112F2C, 2);
-        CALL(play_sound(first_sound, 0, 0), 0x80112F34, 4);
-        CALL(play_sound(second_sound, 0, 0), 0x80112F44, 4);
+        CALL(resident_80074590(first_sound, 0, 0), 0x80112F34, 4);
+        CALL(resident_80074590(second_sound, 0, 0), 0x80112F44, 4);
         CALL(resident_object_change_state(self, object_state_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();

@@ -39,7 +39,7 @@ Answer follow_and_bob() {
         JOIN(0x80122AEC, 8);
         CALL(resident_sin((self->variant() * 8 + tick_counter) * 128), 0x80122B0C, 7);
         self->part(0)->angle_0C() = sine >> 7;
-        if (!parent->visible()) return done();
+        if (!parent->run_gate()) return done();
         BLOCK(0x80122B28, 3);
         CALL(force_into_view(self), 0x80122B34, 2);
         return leave_to_callee(resident_800517F8(self), 0x80122C4C);

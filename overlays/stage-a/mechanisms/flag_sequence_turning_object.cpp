@@ -68,7 +68,7 @@ Answer await_event() {
             self->state() = 0;
             self->sub_state() = 0;
         }
-        if (!self->visible()) {
+        if (!self->run_gate()) {
             self->flags() = out_of_range;
             return done();
         }
@@ -102,7 +102,7 @@ Answer run_sequence() {
         CASE(0x80124400, 9) {  // step 1: the quarter turn
             if ((self->heading() -= turn_speed) >= end_heading) return done();
             BLOCK(0x80124424, 3);
-            CALL(play_sound(sound_47, -12, 0), 0x80124430, 4);
+            CALL(resident_80074590(sound_47, -12, 0), 0x80124430, 4);
             self->heading() = end_heading;
             CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
             CALL(resident_8006CBA8(view_target), 0x8012444C, 6);

@@ -28,7 +28,7 @@ Answer run_on_parent_records() {
         }
         BLOCK(0x80128704, 5);
         CALL(pass_parents_records(self, parent_record), 0x80128718, 2);
-        self->visible() = true;
+        self->run_gate() = true;
         return done();
     }
 }
@@ -41,7 +41,7 @@ Answer run_climb() {
             return continue_at(short_notify_tail);
         }
         WHEN(YRun::unknown_state) {
-            self->visible() = true;
+            self->run_gate() = true;
             return continue_at(updating_tail);
         }
         WHEN(YRun::ended) {
@@ -82,7 +82,7 @@ Answer run_between_records() {
 
     SECTION(0x80128950) {
         state = self->state();
-        self->visible() = true;
+        self->run_gate() = true;
         PASS(0x80128950, 2, state != with_parent);
         PASS(0x80128958, 2, state < with_parent);
         SELECT(state)
@@ -148,7 +148,7 @@ Answer run_variant() {
             CALL(run_eight_case_sequence(self), 0x80128838, 2);
         }
         CASE(0x80128840, 3) {
-            self->visible() = true;
+            self->run_gate() = true;
         }
         CASE(0x8012884C, 5) {
             if (self->state() == following_main_actor) RUN(0x80128860, 0x80128890, follow_until_placed());
@@ -202,7 +202,7 @@ Answer run_variant() {
         JOIN(0x80128B80, 1);
     show_at_once:
         JOIN(0x80128B84, 1);
-        self->visible() = true;
+        self->run_gate() = true;
         JOIN(0x80128B88, 2);
         CALL(resident_800517F8(self), 0x80128B90, 2);
         return done();

@@ -87,7 +87,7 @@ Answer call_pair(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, 
     SECTION(0) {
         if (!mesh_read) a0 = self->part(part)->mesh();
         CALL(resident_80027144(a0, origin, speed, part == second_part ? second_part_style : first_part_style), 0x00, 4);
-        CALL(play_sound(pair_sound, 0, 0), 0x10, next_count);
+        CALL(resident_80074590(pair_sound, 0, 0), 0x10, next_count);
         return done();
     }
 }

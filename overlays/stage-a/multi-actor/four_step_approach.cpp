@@ -20,7 +20,7 @@ Answer periodic_call() {
 
     SECTION(0x8012787C) {
         BLOCK(0x8012787C, 6);
-        self->visible() = true;
+        self->run_gate() = true;
         if ((cue = progress_800BFA42) == second_value) {
             BLOCK(0x80127894, 5);
             ++self->state();
@@ -43,7 +43,7 @@ Answer aim() {
     SECTION(0x801278E8) {
         BLOCK(0x801278E8, 12);
         a0 = s16(target_z - self->z());
-        self->visible() = true;
+        self->run_gate() = true;
         a1 = s16(target_x - self->x());
         CALL(resident_atan2(a0, a1), 0x80127918, 5);
         course = -angle;
@@ -104,7 +104,7 @@ Answer run_four_step_approach() {
                 const s32 along_z = self->motion_z();
                 step_z = mul(speed, along_z);
                 const s32 x = self->fine_x();
-                self->visible() = true;
+                self->run_gate() = true;
                 self->fine_x() = x + step_x;
                 arrived = self->x() <= target_x;
                 self->fine_z() += step_z;

@@ -87,7 +87,7 @@ inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
 }
 
 inline Call notify(Ptr<Actor> actor) {
-    actor->visible() = true;
+    actor->run_gate() = true;
     return resident_800517F8(actor);
 }
 
@@ -137,7 +137,7 @@ inline Answer update_if_visible(Ref<MultiActor> self) {
     constexpr Int visible{v0};
 
     SECTION(0) {
-        if (!(visible = self->visible())) return done();
+        if (!(visible = self->run_gate())) return done();
         BLOCK(0x00, 2);
         return leave_to_callee(resident_800517F8(self), 0x08);
     }

@@ -33,7 +33,7 @@ constexpr Routine first_variant{0x8011CD00}, second_variant{0x8011CEA4};
 
 u16 dial_value(Ptr<Actor> parent) { return parent->motion_record().as<DialRecord>()->dial_value(); }
 s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
-Call periodic_sound() { return play_sound(object_sound, 14, -30); }
+Call periodic_sound() { return resident_80074590(object_sound, 14, -30); }
 
 /// A parent record is handed over through hand_over_word, which the object clears on taking it.
 void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
@@ -88,7 +88,7 @@ Answer first_variant_body() {
             a0 = object_sound;
             if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
-            CALL(play_sound(object_sound, 27, 0), 0x8011CDA8, 6);
+            CALL(resident_80074590(object_sound, 27, 0), 0x8011CDA8, 6);
             hand_over_word = nullptr;
             first_part = self->part(part_0);
             part_id = first_part_0_id;
@@ -448,7 +448,7 @@ Answer multi_part_driver() {
                 CALL(second_variant(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
-            if ((shown = self->visible())) {
+            if ((shown = self->run_gate())) {
                 BLOCK(0x8011D36C, 2);
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }

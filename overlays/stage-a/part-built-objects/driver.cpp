@@ -204,7 +204,7 @@ Answer run() {
         END_JUMP
     show:
         BLOCK(0x80126798, 4);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_800517F8(self), 0x801267A8, 2);
         return done();
     }

@@ -183,7 +183,7 @@ Answer play_frame() {
         IF (is_between(tick, first_beat, last_beat),
             AND(0x8011A19C, 12, modulo_by<beat_interval>(tick - first_beat) == 0)) {
             BLOCK(0x8011A1CC, 4);
-            CALL(play_sound(beat_a0, -7, 15), 0x8011A1DC, 1);
+            CALL(resident_80074590(beat_a0, -7, 15), 0x8011A1DC, 1);
         }
         JOIN(0x8011A1E0, 2);
         if (tick == single_spawn_frame) {

@@ -113,7 +113,7 @@ Answer cue_when_due(int cue) {
         time = s16(time) < cue_count;  // the test stays in v0, and the call finds it
         if (!time) {
             BLOCK(0x18, 3);
-            return leave_to_callee(play_sound(cue, 0, 0), 0x24);
+            return leave_to_callee(resident_80074590(cue, 0, 0), 0x24);
         }
         return done();
     }
@@ -242,7 +242,7 @@ Answer first_load_step() {
         v1 = progress_page, v0 = true;  // the call finds the page and the 1 stored from it
         progress_800BF841 = v0;
         CALL(resident_8001CF2C(), 0x801219BC, 5);
-        main_actor->visible() = false;
+        main_actor->run_gate() = false;
         main_actor->number_6F() = 0;
         progress_800BF88F = 0;
         CALL(resident_80067EF4(main_actor), 0x801219D0, 2);
@@ -279,7 +279,7 @@ Answer last_load_step() {
         }
         BLOCK(0x80121A94, 2);
         CALL(resident_80057FD4(main_actor), 0x80121A9C, 7);
-        main_actor->visible() = true;
+        main_actor->run_gate() = true;
         progress_800BF841 = false;
         v0 = carrying_clear;
         self->state() = v0;

@@ -74,7 +74,7 @@ Answer rise_step() {
         BLOCK(0x801212D4, 6);
         if (run_pass_count % burst_interval == 0) {
             BLOCK(0x801212EC, 3);
-            CALL(play_sound(rise_cue, -30, 0), 0x801212F8, 4);
+            CALL(resident_80074590(rise_cue, -30, 0), 0x801212F8, 4);
             RUN(0x80121308, 0x80121404, spawn_burst());
         }
         JOIN(0x80121414, 9);

@@ -180,7 +180,7 @@ Answer run(Ref<Piece> piece) {
     SECTION(0x8013DC84) {
         BLOCK(0x8013DC84, 2);
         CALL(move_piece(piece), 0x8013DC8C, 3);
-        piece->visible() = true;
+        piece->run_gate() = true;
         CALL(resident_80077E7C(piece), 0x8013DC98, 6);
         if (progress_800BFA50 < end_progress) return done();
         IF (AT(0x8013DCB0, 4, piece->variant() != 0),
@@ -189,7 +189,7 @@ Answer run(Ref<Piece> piece) {
             piece->main_state() = Life::ending;
         } else IF (AT(0x8013DCD4, 7, ++piece->end_frames() % end_call_interval == 0)) {
             BLOCK(0x8013DCF0, 8);
-            CALL(play_sound(end_sound, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
+            CALL(resident_80074590(end_sound, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
             ++piece->end_calls();
         }
         return done();

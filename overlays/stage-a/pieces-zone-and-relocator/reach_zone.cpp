@@ -59,7 +59,7 @@ Answer hold_record() {
     constexpr Ref<Actor> record{v0};
 
     SECTION(0x8013DF48) {
-        IF (!self->visible(), OR(0x8013DF48, 5, self->reach() < least_reach)) return done(false);
+        IF (!self->run_gate(), OR(0x8013DF48, 5, self->reach() < least_reach)) return done(false);
         BLOCK(0x8013DF5C, 2);
         CALL(find_touched_item(self), 0x8013DF64, 3);
         if (!record) return done(false);

@@ -41,7 +41,7 @@ Answer set_up() {
 Answer act() {
     SECTION(0x80140EE0) {
         BLOCK(0x80140EE0, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x80140EEC, 2);
         CALL(resident_800517F8(self), 0x80140EF4, 7);
         SELECT(self->state())

@@ -61,7 +61,7 @@ Answer run_effect_cue() {
     ROUTINE(0x80134B2C, 10) {
         frame.open();
         self = a0, size = a1;
-        if (!self->visible()) goto finish;
+        if (!self->run_gate()) goto finish;
         BLOCK(0x80134B54, 3);
         PASS(0x80134B60, 2, kind < Cue::cue_3);
         PASS(0x80134B68, 2, kind <= Cue::cue_0);
@@ -91,7 +91,7 @@ Answer run_effect_cue() {
         }
         else goto finish;
         JOIN(0x80134CCC, 2);
-        CALL(play_sound(sound, second, third), 0x80134CD4);
+        CALL(resident_80074590(sound, second, third), 0x80134CD4);
     finish:
         BLOCK(0x80134CD4, 6);
         return frame.ret();

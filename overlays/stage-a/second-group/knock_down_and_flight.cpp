@@ -42,7 +42,7 @@ Answer take_hit() {
     constexpr Int hit{v1};
 
     SECTION(0x801340A4) {
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801340A4, 3);
             CALL(play_sound(knock_down_sound, 0, 0), 0x801340B0);
         }
@@ -292,7 +292,7 @@ Answer take_off() {
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);
         RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));
         BLOCK(0x801346E0, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801346F0, 3);
             CALL(play_sound(flight_sound, 0, 0), 0x801346FC);
         }

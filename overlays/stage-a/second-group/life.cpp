@@ -104,7 +104,7 @@ Answer run() {
         END_JUMP
     close:
         BLOCK(0x80132A50, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80132A60, 2);
             CALL(resident_800518FC(self), 0x80132A68);
         }

@@ -185,9 +185,9 @@ inline Answer note_push(Ptr<SecondGroupObject> self, Int stop, u32 count) {
 /// caller's block at first + 0x14.
 inline Answer cue_effects(Ptr<SecondGroupObject> self) {
     SECTION(0) {
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x00, 3);
-        CALL(play_sound(cue_sound, 0, 0), 0x0C, 2);
+        CALL(resident_80074590(cue_sound, 0, 0), 0x0C, 2);
         return leave_to_callee(cue_effect_at(self->position()), 0x14);
     }
 }

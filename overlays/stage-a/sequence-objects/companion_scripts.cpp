@@ -95,7 +95,7 @@ Answer mark_effect(Ref<ScriptedActor> self, Ref<Actor> companion) {
         CALL(spawn_effect_at(effect_kind, word(companion->position()), -10), 0x80130DCC, 3);
         if (!(effect = v0)) return done();
         BLOCK(0x80130DD8, 3);
-        CALL(play_sound(144, 17, 0), 0x80130DE4, 5);
+        CALL(resident_80074590(144, 17, 0), 0x80130DE4, 5);
         CALL(set_up_from_table(companion, stage_a_entry_table, companion_entry), 0x80130DF8, 6);
         effect->spawn_flags() |= 0x80;
         self->timer() = 0;
@@ -233,7 +233,7 @@ Answer main_actor_move_script() {
             if (linked_byte(moved_actor) == awaited_value) {
                 BLOCK(0x80131018, 3);
                 CALL(resident_80074810(3, 0), 0x80131024, 4);
-                CALL(play_sound(45, -18, 0), 0x80131034, 7);
+                CALL(resident_80074590(45, -18, 0), 0x80131034, 7);
                 progress_800BFA3F |= moved_bit;
                 goto advance;
             }
@@ -253,7 +253,7 @@ Answer main_actor_move_script() {
         WHEN(wait_for_end) {
             IF (AT(0x80131084, 9, ++self->timer() >= final_wait)) {
                 BLOCK(0x801310A8, 4);
-                CALL(play_sound(7, 0, 0), 0x801310B8, 2);
+                CALL(resident_80074590(7, 0, 0), 0x801310B8, 2);
                 v0 = go_on;
                 goto finish;
             }

@@ -166,7 +166,7 @@ Answer idle_and_shift_actor() {
         if (life != Life::running) goto finish;
 
         BLOCK(0x8012B584, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x8012B590, 2);
         CALL(run_motion_step(self), 0x8012B598, 4);
         self->step_result() = step_result = v0;

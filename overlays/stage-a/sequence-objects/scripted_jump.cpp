@@ -22,7 +22,7 @@ constexpr Ref<JumpingActor> self{s0};
 /// Calls the effect 70 below the actor's y, and moves on a step. Starts with a call: RUN(first, first + 0x1C, ...).
 Answer effect_and_advance(int sound, int second, int last_count) {
     SECTION(0) {
-        CALL(play_sound(sound, second, 0), 0x00, 7);
+        CALL(resident_80074590(sound, second, 0), 0x00, 7);
         self->y() += effect_offset;
         CALL(spawn_effect_at_position(effect_id, self->position(), -10), 0x1C, last_count);
         self->y() -= effect_offset;

@@ -138,7 +138,7 @@ Answer run_sequenced_object() {
                 CALL(sub_state_3_worker(self), 0x8012CC90);
             }
             BLOCK(0x8012CC90, 4);
-            shown = self->visible();  // read before the trigger is cleared
+            shown = self->run_gate();  // read before the trigger is cleared
             self->event() = 0;
             if (shown) {
                 BLOCK(0x8012CCA0, 2);
@@ -271,7 +271,7 @@ Answer sub_state_2_worker_body() {
                 IF (AT(0x8012D104, 7, --self->repeat_timer() <= 0)) {
                     BLOCK(0x8012D120, 5);
                     self->repeat_timer() = repeat_period;
-                    CALL(play_sound(8, 6, -30), 0x8012D134);
+                    CALL(resident_80074590(8, 6, -30), 0x8012D134);
                 }
             }
         }
@@ -296,7 +296,7 @@ Answer sub_state_3_worker_body() {
             PASS(0x8012D18C, 1, motion == other_motion);
             JOIN(0x8012D190, 2);
             CALL(change_actor_motion(self, motion, 4), 0x8012D198, 4);
-            CALL(play_sound(3, 0, 0), 0x8012D1A8, 1);
+            CALL(resident_80074590(3, 0, 0), 0x8012D1A8, 1);
         }
         JOIN(0x8012D1AC, 2);
         self->state() = SequencePhase::awaiting_trigger;

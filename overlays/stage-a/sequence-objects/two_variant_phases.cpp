@@ -200,7 +200,7 @@ Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
         WHEN(short_descent) {
             BLOCK(0x8012FF90, 10);
             start_descent(self, companion, -8, -48);
-            CALL(play_sound(23, 13, 0), 0x8012FFB8, 2);
+            CALL(resident_80074590(23, 13, 0), 0x8012FFB8, 2);
         }
         WHEN(long_descent) {
             BLOCK(0x8012FFC0, 6);
@@ -229,7 +229,7 @@ Answer companion_ramp_step() {
             IF (AT(0x8012FFD8, 7, (companion->rotation_x() += rise_step) >= 0)) {
                 BLOCK(0x8012FFF4, 4);
                 companion->rotation_x() = 0;
-                CALL(play_sound(24, 26, 0), 0x80130004, 2);
+                CALL(resident_80074590(24, 26, 0), 0x80130004, 2);
                 goto ended;
             }
         }

@@ -80,7 +80,7 @@ Answer springy_object() {
                 self->contact() = 0;
             }
             JOIN(0x8011C848, 4);
-            if ((shown = self->visible())) {
+            if ((shown = self->run_gate())) {
                 BLOCK(0x8011C858, 2);
                 CALL(resident_800518FC(self), 0x8011C860, 2);
             }
@@ -122,7 +122,7 @@ Answer linked_scale_behaviour() {
             CALL(resident_test(self), 0x8011CFEC, 4);
             RUN(0x8011CFFC, 0x8011D054, move(self, in_stage_b));
             BLOCK(0x8011D05C, 4);
-            in_view = self->visible();
+            in_view = self->run_gate();
             self->contact() = 0;
             if (in_view) {
                 BLOCK(0x8011D06C, 2);
@@ -262,7 +262,7 @@ Answer end_object(Ending ending) {
         self = a0;
         position = self->position();
         CALL(resident_80027144(self->drawn_part()->mesh(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
-        CALL(play_sound(sound_12, 0, 0), 0x8011CA04, 9);
+        CALL(resident_80074590(sound_12, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
             const Ptr<DrawnPart> drawn_part = self->drawn_part();
@@ -270,7 +270,7 @@ Answer end_object(Ending ending) {
             a0 = drawn_part->mesh();
         }
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
-        CALL(play_sound(sound_12, 0, 0), 0x8011CA38, 2);
+        CALL(resident_80074590(sound_12, 0, 0), 0x8011CA38, 2);
         CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);

@@ -54,12 +54,12 @@ Answer start_sway(OnceCall once_call) {
             reverse(self);
         }
         JOIN(0x8011C35C, 5);
-        shown = self->visible();
+        shown = self->run_gate();
         self->event() = 0;
         self->strong_sway() = true;
         if (shown) {
             BLOCK(0x8011C370, 4);
-            CALL(play_sound(sway_sound, -5, 0), 0x8011C380);
+            CALL(resident_80074590(sway_sound, -5, 0), 0x8011C380);
         }
         BLOCK(0x8011C380, 5);
         ++self->sway_stage();

@@ -95,8 +95,8 @@ Answer jump() {
             self->fine_y() += self->vertical_speed() << 8;
             if (self->vertical_speed() < 0 || self->y() < floor_y) return done();
             BLOCK(0x80123BAC, 3);
-            CALL(play_sound(first_landing_cue, 22, 0), 0x80123BB8, 4);
-            CALL(play_sound(second_landing_cue, 20, 0), 0x80123BC8, 5);
+            CALL(resident_80074590(first_landing_cue, 22, 0), 0x80123BB8, 4);
+            CALL(resident_80074590(second_landing_cue, 20, 0), 0x80123BC8, 5);
             self->y() = floor_y;
             self->flags() = ActorFlag::active;
             self->variant() = landed_variant;
@@ -191,7 +191,7 @@ Answer run() {
         END_JUMP
     update:
         JOIN(0x80123744, 4);
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x80123754, 4);
         if (self->variant() != other_tail_variant) {
             BLOCK(0x80123764, 2);

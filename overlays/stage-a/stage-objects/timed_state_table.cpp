@@ -27,7 +27,7 @@ Answer copy_with_jitter() {
         BLOCK(0x80123184, 16);
         if (modulo_by<cue_interval>(tick_counter) == 0) {
             BLOCK(0x801231C4, 4);
-            CALL(play_sound(periodic_cue, -40, 0), 0x801231D4);
+            CALL(resident_80074590(periodic_cue, -40, 0), 0x801231D4);
         }
         BLOCK(0x801231D4, 5);
         CALL(resident_800521F4(0, 0, 193, 2), 0x801231E8, 13);

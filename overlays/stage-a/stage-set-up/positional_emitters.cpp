@@ -107,7 +107,7 @@ Answer start_emitter() {
             END_JUMP
         }
         JOIN(0x801158D4, 3);
-        CALL(play_sound(code, 0, -top_level), 0x801158E0, 2);
+        CALL(resident_80074590(code, 0, -top_level), 0x801158E0, 2);
         emitter->handle() = v0;
         return done();
     }

@@ -49,13 +49,13 @@ bool copy_parent() {
     const Ptr<ThirdGroupObject> followed = take_parent_place();
     if (!followed) return false;
     pass_flags_on(followed);
-    return followed->visible();
+    return followed->run_gate();
 }
 
 /// Answers whether the attached object is to be shown with its parent.
 bool follow_parent() {
     if (!copy_parent()) return false;
-    self->visible() = true;
+    self->run_gate() = true;
     return true;
 }
 
@@ -141,7 +141,7 @@ Answer hand_over() {
             JOIN(0x80137F70, 50);
             if (!copy_parent()) return done(false);
             BLOCK(0x80138038, 2);
-            self->visible() = true;
+            self->run_gate() = true;
             return done(true);
         }
         WHEN(detaching) {
@@ -176,9 +176,9 @@ Answer flight() {
         BLOCK(0x80138208, 4);
         CALL(test_flight_contact(self), 0x80138218, 6);
         if (contact) {
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x80138230, 3);
-                CALL(play_sound(cue_sound, 0, 0), 0x8013823C, 2);
+                CALL(resident_80074590(cue_sound, 0, 0), 0x8013823C, 2);
                 CALL(cue_effect_at(self->position()), 0x80138244);
             }
             BLOCK(0x80138244, 3);
@@ -287,8 +287,8 @@ Answer follow() {
         if (!followed) goto finish;
         pass_flags_on(followed);
         JOIN(0x80138364, 5);
-        if (followed->visible()) {
-            self->visible() = true;
+        if (followed->run_gate()) {
+            self->run_gate() = true;
             RUN(0x80138378, 0x80138380, show());
         }
     finish:

@@ -77,7 +77,7 @@ Answer return_after_seize() {
         }
         WHEN(SeizeReturn::cueing) {
             BLOCK(0x801377E4, 4);
-            CALL(play_sound(recoil_cue, 0, 0), 0x801377F4, 8);
+            CALL(resident_80074590(recoil_cue, 0, 0), 0x801377F4, 8);
             self->hold_phase() = HoldPhase::released;
             CALL(animate(self, seize_animation, 4), 0x80137814, 5);
             ++self->sub_state();

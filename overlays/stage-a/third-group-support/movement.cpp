@@ -76,7 +76,7 @@ Answer spawn_record_ahead_body() {
     ROUTINE(0x801379BC, 8) {
         frame.open();
         self = a0;
-        IF (self->visible(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
+        IF (self->run_gate(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
             BLOCK(0x801379F4, 3);
             CALL(spawn_effect_at(effect_2319, self->position(), effect_bias), 0x80137A00, 3);
             if ((trail = v0)) {
@@ -107,7 +107,7 @@ Answer start_by_kind_body() {
         cue_frame.open();
         self = a0;
         v0 = 1;
-        if (!self->visible()) goto finish;
+        if (!self->run_gate()) goto finish;
         BLOCK(0x80137B34, 7);
         SELECT(kind)
         WHEN(CueMode::mode_0) {
@@ -115,7 +115,7 @@ Answer start_by_kind_body() {
             centre->x() = self->x();
             centre->z() = self->z();
             centre->y() = self->part(part)->y();
-            CALL(play_sound(cue_sound, 0, 0), 0x80137BA8, 2);
+            CALL(resident_80074590(cue_sound, 0, 0), 0x80137BA8, 2);
             CALL(cue_effect_at(centre), 0x80137BB0, 2);
             goto finish;
         }
@@ -135,7 +135,7 @@ Answer start_by_kind_body() {
         JOIN(0x80137C30, 3);
         spot->y() = self->floor_height();
         CALL(spawn_effect_record(effect_row, spot, size, self), 0x80137C3C, 4);
-        CALL(play_sound(sound_7, 7, -40), 0x80137C4C);
+        CALL(resident_80074590(sound_7, 7, -40), 0x80137C4C);
     finish:
         BLOCK(0x80137C4C, 4);
         return cue_frame.ret();

@@ -126,9 +126,9 @@ inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
 /// caller's block at first + 0xC.
 inline Answer sound_cue(Ptr<ThirdGroupObject> self, s32 sound) {
     SECTION(0) {
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x00, 3);
-        return leave_to_callee(play_sound(sound, 0, 0), 0x0C);
+        return leave_to_callee(resident_80074590(sound, 0, 0), 0x0C);
     }
 }
 inline constexpr int sequence_cue = 142, recoil_cue = 143;

@@ -65,7 +65,7 @@ Answer swing_sequence(Table<u32> steps) {
             RUN(0x80125020, 0x80125020, find_turn_direction(self));
             BLOCK(0x80125034, 5);
             self->turn_direction() = side;
-            CALL(play_sound(sound_23, -18, 30), 0x80125048, 2);
+            CALL(resident_80074590(sound_23, -18, 30), 0x80125048, 2);
         }
         CASE(0x80125050, 26) {  // swinging
             if (swing_parts(self)) ++self->state();

@@ -23,7 +23,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
 
 Call show() {
-    self->visible() = true;
+    self->run_gate() = true;
     return resident_80077E7C(self);
 }
 
@@ -158,7 +158,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8013D4A8, 2);
             CALL(phase_worker(self), 0x8013D4B0, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8013D4C0, 2);
                 CALL(resident_800518FC(self), 0x8013D4C8, 2);
             }

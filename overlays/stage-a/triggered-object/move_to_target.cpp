@@ -73,7 +73,7 @@ Answer start_move(Int number) {
             self->companion() = new_companion;
         } else {
             BLOCK(0x8013CC8C, 3);
-            CALL(play_sound(sound_2, -7, 0), 0x8013CC98, 1);
+            CALL(resident_80074590(sound_2, -7, 0), 0x8013CC98, 1);
             self->companion() = nullptr;
         }
         JOIN(0x8013CC9C, 4);
@@ -162,7 +162,7 @@ Answer start_arc() {
         BLOCK(0x8013CF64, 4);
         CALL(spawn_companion(arc_companion), 0x8013CF74, 6);
         link_companion(self);
-        CALL(play_sound(cue_sound, 15, 0), 0x8013CF8C, 4);
+        CALL(resident_80074590(cue_sound, 15, 0), 0x8013CF8C, 4);
         CALL(take_up(self, code_2), 0x8013CF9C, 41);
         self->increment_x() = (point_x - self->x()) * per_call;
         self->increment_y() = (point_y - self->y()) * per_call;
@@ -208,7 +208,7 @@ Answer arc_to_fixed_point() {
             self->y() = point_y;
             self->z() = point_z;
             self->rotation_z() = point_heading;  // not the heading, which stays where the turn has left it
-            CALL(play_sound(cue_sound, 2, 0), 0x8013D090, 2);
+            CALL(resident_80074590(cue_sound, 2, 0), 0x8013D090, 2);
             finished = true;
             goto finish;
         }

@@ -275,7 +275,7 @@ Answer run_variant() {
             CALL(variant_3_worker(self), 0x8013BEF0);
         }
         BLOCK(0x8013BEF0, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8013BF00, 2);
             CALL(resident_800518FC(self), 0x8013BF08, 2);
         }

@@ -142,8 +142,8 @@ Answer hop_to_fixed_point() {
             BLOCK(0x8013B620, 28);
             if (move_once()) {
                 BLOCK(0x8013B690, 4);
-                CALL(play_sound(sound_56, 22, 0), 0x8013B6A0, 4);
-                CALL(play_sound(sound_42, 20, 0), 0x8013B6B0, 11);
+                CALL(resident_80074590(sound_56, 22, 0), 0x8013B6A0, 4);
+                CALL(resident_80074590(sound_42, 20, 0), 0x8013B6B0, 11);
                 place(moved, fixed_point);
                 moved->state() = before_the_move;
                 moved->variant() = 2;
@@ -180,10 +180,10 @@ struct At {
 /// Values of progress_800BFA43.
 enum Written { written_3 = 3, written_4, written_5 };
 
-Call cue_49() { return play_sound(49, -20, 0); }
-Call cue_28() { return play_sound(28, -18, 0); }
-Call cue_47() { return play_sound(47, -10, 0); }
-Call cue_48() { return play_sound(48, -15, 0); }
+Call cue_49() { return resident_80074590(49, -20, 0); }
+Call cue_28() { return resident_80074590(28, -18, 0); }
+Call cue_47() { return resident_80074590(47, -10, 0); }
+Call cue_48() { return resident_80074590(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void save_jitter_bases() {

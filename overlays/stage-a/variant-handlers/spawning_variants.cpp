@@ -93,7 +93,7 @@ Answer place_companion() {
             BLOCK(0x8013A194, 11);
             if (!drop_companion()) return done();
             BLOCK(0x8013A1C0, 3);
-            CALL(play_sound(sound_14, -16, 0), 0x8013A1CC, 7);
+            CALL(resident_80074590(sound_14, -16, 0), 0x8013A1CC, 7);
             progress_800BFA42 = ProgressCode::code_83;
             if (companion) {
                 companion->y() = fall_point.y;

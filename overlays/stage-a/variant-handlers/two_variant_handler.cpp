@@ -229,14 +229,14 @@ Answer variant_1_worker_body() {
             BLOCK(0x801394E8, 4);
             if (!entry_flag) {
                 BLOCK(0x801394F8, 3);
-                self->visible() = true;
+                self->run_gate() = true;
                 CALL(resident_80077E7C(self), 0x80139504);
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);
             IF (self->motion_number() == sounding_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
                 BLOCK(0x80139530, 3);
-                CALL(play_sound(sound_53, 20, 0), 0x8013953C);
+                CALL(resident_80074590(sound_53, 20, 0), 0x8013953C);
             }
             BLOCK(0x8013953C, 4);
             if (script_finished(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
@@ -260,7 +260,7 @@ Answer cue_progress_bit() {
             const u32 bit = self->chosen_by();
             progress_800BFA46 = (progress_800BFA46 | 1u << (bit & 31)) & ~bit_0x10;
         }
-        CALL(play_sound(sound_26, 27, 0), 0x8013991C, 4);
+        CALL(resident_80074590(sound_26, 27, 0), 0x8013991C, 4);
         return bare_frame.ret(true);
     }
 }

@@ -152,7 +152,7 @@ inline Answer play_script(Ptr<Actor> self) {
 inline Answer play_script_shown(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         return done(script_finished(self));
@@ -173,7 +173,7 @@ inline Answer work_as(Ptr<Actor> self, Int role, Routine first_worker, Routine s
             CALL(second_worker(self), 0x18);
         }
         BLOCK(0x18, 4);
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x28, 2);
         return leave_to_callee(resident_800518FC(self), 0x30);
     }

@@ -132,7 +132,7 @@ Answer run() {
         JOIN(0x801386CC, 6);
         self->event() = 0;
         self->contact() = 0;
-        return done(self->visible());
+        return done(self->run_gate());
     }
 }
 
@@ -154,15 +154,15 @@ Answer wind_up() {
             }
         }
         BLOCK(0x80138718, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80138728, 3);
-            CALL(play_sound(sound_140, 0, 0), 0x80138734, 2);
+            CALL(resident_80074590(sound_140, 0, 0), 0x80138734, 2);
             CALL(cue_effect_at(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);
         CALL(spawn_child_object(self), 0x80138744, 4);
         self->main_state() = Life::ending;
-        return done(self->visible());
+        return done(self->run_gate());
     }
 }
 

@@ -70,9 +70,9 @@ Answer turn_and_spawn() {
             spawn_point->y() = self->spawn_point_part()->y();
             spawn_point->z() = self->spawn_point_part()->z();
             CALL(spawn_launched_object(0, self, spawn_point), 0x80138C7C, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x80138C8C, 3);
-                CALL(play_sound(sound_141, 0, 0), 0x80138C98);
+                CALL(resident_80074590(sound_141, 0, 0), 0x80138C98);
             }
             BLOCK(0x80138C98, 6);
             wait_in_next_phase(30);

@@ -260,7 +260,7 @@ Answer wait_and_bob() {
         BLOCK(0x80138E78, 10);
         RUN(0x80138EB8, 0x80138EFC, bob_on_trigger());
         JOIN(0x80138F10, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80138F20, 2);
             CALL(ping_pong_frame_step(self), 0x80138F28, 2);
             CALL(resident_800517F8(self), 0x80138F30);

@@ -51,7 +51,7 @@ Answer choose_next_mode() {
         if (random < swell_odds) {
             self->swell_mode() = true;
             CALL(resident_rand(), 0x8013ACD0, 7);
-            CALL(play_sound(swell_sound, (random & 15) - 7, -60), 0x8013ACEC);
+            CALL(resident_80074590(swell_sound, (random & 15) - 7, -60), 0x8013ACEC);
         } else {
             self->swell_mode() = false;
         }

@@ -161,7 +161,7 @@ void launch_where_due() {
 Answer ride_step() {
     SECTION(0x8012BF9C) {
         BLOCK(0x8012BF9C, 16);
-        if (sound_134_is_due()) CALL(play_sound(sound_134, 0, 0), 0x8012BFDC);
+        if (sound_134_is_due()) CALL(resident_80074590(sound_134, 0, 0), 0x8012BFDC);
         BLOCK(0x8012BFDC, 9);
         CALL(routine::throttle_variant_4(self, self->z() < buttons_below_z ? buttons_act : no_bits), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
@@ -197,7 +197,7 @@ Answer ride() {
 
     SECTION(0x8012BF44) {
         BLOCK(0x8012BF44, 14);
-        self->visible() = true;
+        self->run_gate() = true;
         SELECT(self->state())
         WHEN(riding) {
             delay = self->counter();
@@ -227,7 +227,7 @@ Answer active_state() {
 
     SECTION(0x8012BEE8) {
         BLOCK(0x8012BEE8, 12);
-        self->visible() = false;
+        self->run_gate() = false;
         SELECT(self->variant())
         WHEN(0, 1, Variant::lying_in_wait) CALL(routine::grab(self), 0x8012BF2C, 2);
         WHEN(Variant::charging) {
@@ -239,7 +239,7 @@ Answer active_state() {
         self->flag_byte() = 0;
         self->outcome() = 0;
         self->contact() = 0;
-        if (self->visible() == 1) {
+        if (self->run_gate() == 1) {
             CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
             CALL(resident_test(self), 0x8012C32C, 2);
@@ -293,7 +293,7 @@ Answer re_hold() {
         BLOCK(0x8012C49C, 2);
         CALL(routine::throttle(self), 0x8012C4A4, 2);
         CALL(routine::hold(self), 0x8012C4AC, 13);
-        if (sound_134_is_due()) CALL(play_sound(sound_134, 0, 0), 0x8012C4F0, 2);
+        if (sound_134_is_due()) CALL(resident_80074590(sound_134, 0, 0), 0x8012C4F0, 2);
         return done();
     }
 }
@@ -313,12 +313,12 @@ Answer close() {
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);
             if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
-                CALL(play_sound(sound_135, 0, 0), 0x8012C5E0);
+                CALL(resident_80074590(sound_135, 0, 0), 0x8012C5E0);
             } else {
                 CALL(routine::spawn_state_machine_actor(self, self->side_flag(),
                                                         self->state() == OutcomePhase::side_matched),
                      0x8012C5D0, 4);
-                CALL(play_sound(sound_132, 0, 0), 0x8012C5E0);
+                CALL(resident_80074590(sound_132, 0, 0), 0x8012C5E0);
             }
         }
         BLOCK(0x8012C5E0, 14);

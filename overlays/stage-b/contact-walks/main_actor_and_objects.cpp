@@ -53,7 +53,7 @@ Answer contact_with_take_hold() {
         IF (AT(0x8010F868, 5, faces_contact(main_actor_record, main_actor_record->turn_code()))) {
             BLOCK(0x8010F87C, 23);
             take_hold();
-            CALL(play_sound(call_code_5, 0, 0), 0x8010F8D8, 3);
+            CALL(resident_80074590(call_code_5, 0, 0), 0x8010F8D8, 3);
             end_walk();
         } else IF (AT(0x8010F8E4, 2, main_actor_record->side())) {
             BLOCK(0x8010F8EC, 3);

@@ -62,7 +62,7 @@ Answer emit_effect_pair(int count) {
         CALL(spawn_effect_at_position(effect_1301, spot, -10), 0x00, 7);
         spot->y() += pair_depth;
         CALL(spawn_effect_at_position(effect_1300, spot, -10), 0x1C, 4);
-        CALL(play_sound(pair_sound, 0, 0), 0x2C, count);
+        CALL(resident_80074590(pair_sound, 0, 0), 0x2C, count);
         return done();
     }
 }

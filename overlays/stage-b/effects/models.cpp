@@ -157,7 +157,7 @@ Answer fall_to_main_actor() {
         BLOCK(0x8013BE6C, 4);
         if (is_variant_0()) {
             BLOCK(0x8013BE7C, 2);
-            main_actor->visible() = false;
+            main_actor->run_gate() = false;
             main_actor->step() = step_7_first;
         }
         JOIN(0x8013BE84, 5);
@@ -227,7 +227,7 @@ Answer fall() {
             look->animation_counter() = 0;
             if (is_variant_0()) {
                 BLOCK(0x8013BFFC, 3);
-                CALL(play_sound(animation_sound, 0, 0), 0x8013C008);
+                CALL(resident_80074590(animation_sound, 0, 0), 0x8013C008);
             }
         }
         BLOCK(0x8013C008, 8);

@@ -153,7 +153,7 @@ Answer choose_shrink_target() {
             CALL(resident_8004130C(self, 1), 0x80133410);
         }
         BLOCK(0x80133410, 4);
-        CALL(play_sound(sound_149, 15, 0), 0x80133420, 4);
+        CALL(resident_80074590(sound_149, 15, 0), 0x80133420, 4);
         CALL(play_motion(self, motion_1), 0x80133430, 4);
         target_size = self->size() == full_size ? reduced_size : last_size;
         PASS(0x80133440, 1, target_size == reduced_size);
@@ -237,7 +237,7 @@ Answer hand_off() {
             new_actor->variant() = spawned;
             new_actor->z() = self->z();
             new_actor->side() = 1 - self->side_flag();
-            CALL(play_sound(sound_139, 0, 0), 0x8013370C);
+            CALL(resident_80074590(sound_139, 0, 0), 0x8013370C);
         }
         BLOCK(0x8013370C, 2);
         self->main_state() = Life::ending;

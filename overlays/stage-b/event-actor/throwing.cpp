@@ -68,7 +68,7 @@ Answer take() {
         }
         JOIN(0x80132CD4, 5);
         self->aim_result() = aim_result;
-        CALL(play_sound(throw_sound, 0, 0), 0x80132CE8, 10);
+        CALL(resident_80074590(throw_sound, 0, 0), 0x80132CE8, 10);
         held_record->speed() = throw_speed;
         return frame.ret(self->aim_result());
     }

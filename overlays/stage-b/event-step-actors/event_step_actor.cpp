@@ -31,7 +31,7 @@ constexpr Ref<EventStepActor> self{s0};
 constexpr Int step{v1};
 
 Call table_call(Ptr<EventStepActor> actor, TableCall index) { return start_animation(actor, table_calls, index); }
-Call sound_call(s32 sound) { return play_sound(sound, 0, -20); }
+Call sound_call(s32 sound) { return resident_80074590(sound, 0, -20); }
 bool on_count(s32 period) { return (frame_tick & (period - 1)) == 0; }
 
 bool may_leave_state_5() { return event_step == step_4 && self->probe_byte(); }
@@ -338,7 +338,7 @@ Answer run_driver() {
             WHEN(first_variant) CALL(first_worker(self), 0x80137824, 2);
             WHEN(second_variant) CALL(second_worker(self), 0x80137834);
             BLOCK(0x80137834, 4);
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x80137844, 2);
             CALL(resident_800518FC(self), 0x8013784C, 2);
         }

@@ -222,7 +222,7 @@ Answer run() {
         place_part_1_on_top(self);
     show:
         JOIN(0x80122EBC, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80122ECC, 2);
             CALL(resident_80051844(self), 0x80122ED4);
         }

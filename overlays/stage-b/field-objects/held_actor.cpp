@@ -151,7 +151,7 @@ Answer held_behaviour_body() {
             }
             if (!object_gate_byte) CALL(move_step(self), 0x801388FC);
             BLOCK(0x801388FC, 6);
-            if (self->visible()) CALL(resident_800518FC(self), 0x80138914, 2);
+            if (self->run_gate()) CALL(resident_800518FC(self), 0x80138914, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x8013891C, 6);

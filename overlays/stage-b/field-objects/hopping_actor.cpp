@@ -108,12 +108,12 @@ Answer test_landing() {
 void count_absence() {
     switch (word(self->absence_timer())) {
         case idle:
-            if (self->visible()) break;
+            if (self->run_gate()) break;
             self->absence_timer() = counting;
             self->absence_countdown() = absence_frames;
             break;
         case counting:
-            if (self->visible()) {
+            if (self->run_gate()) {
                 self->absence_timer() = idle;
             } else if (--self->absence_countdown() < 0) {
                 end_itself();

@@ -55,7 +55,7 @@ Answer move_down() {
 Answer finish() {
     SECTION(0x8013AA10) {
         BLOCK(0x8013AA10, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x8013AA1C, 2);
         CALL(resident_800517F8(self), 0x8013AA24, 8);
         if (!in_state_2_or_3(self)) return done();

@@ -191,14 +191,14 @@ Answer variant_0_active_step_body() {
         }
         WHEN(reaction_state) {
             BLOCK(0x80129F74, 3);
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x80129F80, 4);
             if (sequence_finished(self)) RUN(0x80129F90, 0x8012A08C, run_reaction_step());
             JOIN(0x8012A094, 2);
             CALL(resident_80041098(self), 0x8012A09C);
         }
         BLOCK(0x8012A09C, 4);
-        if (self->visible()) RUN(0x8012A0AC, 0x8012A150, emit_effect());
+        if (self->run_gate()) RUN(0x8012A0AC, 0x8012A150, emit_effect());
         JOIN(0x8012A164, 2);
         CALL(resident_8004190C(self), 0x8012A16C, 5);
         return frame.ret();
@@ -275,7 +275,7 @@ Answer variant_1_active_step() {
         WHEN(reaction_state) shown = 1;
         else return done();
         JOIN(0x8012A3B0, 3);
-        self->visible() = shown;
+        self->run_gate() = shown;
         CALL(resident_80077E7C(self), 0x8012A3BC, 2);
         CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!sequence_finished(self)) return done();
@@ -319,13 +319,13 @@ Answer behave() {
             WHEN(variant_1) {
                 RUN(0x8012A340, 0x8012A424, variant_1_active_step());
                 JOIN(0x8012A428, 4);
-                if (self->visible()) {
+                if (self->run_gate()) {
                     BLOCK(0x8012A438, 2);
                     CALL(resident_8004190C(self), 0x8012A440);
                 }
             }
             BLOCK(0x8012A440, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8012A450, 2);
                 CALL(resident_800518FC(self), 0x8012A458);
             }

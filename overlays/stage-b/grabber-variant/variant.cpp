@@ -16,7 +16,7 @@ constexpr Int state{v1}, in_view{v0};
 
 /// Leaves `in_view` for the caller.
 void clear_contacts() {
-    in_view = self->visible();
+    in_view = self->run_gate();
     clear_contact_bytes(self);
 }
 
@@ -90,11 +90,11 @@ Answer run() {
             if (!in_view) return done(false);
             IF (AT(0x80132150, 8, id_143_permitted[self->sequence()]), AND(0x80132170, 6, frame_counter_at_1(self))) {
                 BLOCK(0x80132188, 3);
-                CALL(play_sound(Sound::id_143, 0, 0), 0x80132194);
+                CALL(resident_80074590(Sound::id_143, 0, 0), 0x80132194);
             }
         }
         BLOCK(0x80132194, 3);
-        in_view = self->visible();
+        in_view = self->run_gate();
         return done(true);
     }
 }
@@ -183,14 +183,14 @@ Answer play_motion() {
     constexpr Int zone{v1};
 
     SECTION(0x80132410) {
-        IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()),
+        IF (AT(0x80132410, 4, self->run_gate()), AND(0x80132420, 4, self->counter()),
             AND(0x80132430, 6, frame_counter_at_1(self))) {
             BLOCK(0x80132448, 6);
             self->counter() = 0;
             zone = current_zone;
             IF (zone >= self->zone_window_low(), AND(0x80132460, 5, zone <= self->zone_window_high())) {
                 BLOCK(0x80132474, 3);
-                CALL(play_sound(Sound::id_144, 0, 0), 0x80132480);
+                CALL(resident_80074590(Sound::id_144, 0, 0), 0x80132480);
             }
         }
         BLOCK(0x80132480, 7);
@@ -246,7 +246,7 @@ Answer reset_test() {
             return ret(true);
         }
         BLOCK(0x8012F758, 5);
-        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y, OR(0x8012F76C, 4, grabber->visible())) {
+        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y, OR(0x8012F76C, 4, grabber->run_gate())) {
             BLOCK(0x8012F77C, 1);
             result = false;
         } else {

@@ -63,12 +63,12 @@ Answer run_active(Ref<Grabber> self) {
         }
         BLOCK(0x8012CDA0, 16);
         clear_contact_bytes(self);
-        if (!self->visible()) return done(false);
+        if (!self->run_gate()) return done(false);
         if (id_143_permitted[self->sequence()] && frame_counter_at_1(self))
-            CALL(play_sound(Sound::id_143, 0, 0), 0x8012CDF4);
+            CALL(resident_80074590(Sound::id_143, 0, 0), 0x8012CDF4);
     draw:
         BLOCK(0x8012CDF4, 3);
-        return done(self->visible());
+        return done(self->run_gate());
     }
 }
 
@@ -103,7 +103,7 @@ Answer run_second_phase(Ref<Grabber> self) {
         }
         BLOCK(0x8012CEAC, 5);
         clear_contact_bytes(self);
-        return done(self->visible());
+        return done(self->run_gate());
     }
 }
 

@@ -96,10 +96,10 @@ Answer start() {
 
     SECTION(0x8012E0E4) {
         BLOCK(0x8012E0E4, 8);
-        shown = self->visible();
+        shown = self->run_gate();
         self->event() = 0;
         self->hold_mark() = HoldMark::none;
-        if (shown) CALL(play_sound(Sound::id_145, 0, 0), 0x8012E104);
+        if (shown) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
         if (!(self->flags_1B() & end_held)) {
             CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
@@ -302,11 +302,11 @@ Answer set_up_launch() {
         BLOCK(0x8012E6D4, 10);
         {
             const u8 flags = self->flags_1B();
-            shown = self->visible();
+            shown = self->run_gate();
             self->hold_mark() = HoldMark::none;
             self->flags_1B() = flags & ~end_held;
         }
-        if (shown) CALL(play_sound(Sound::id_145, 0, 0), 0x8012E6FC);
+        if (shown) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
         CALL(routine::start_sequence(self, SequenceNumber::sequence_4, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x8012E720, 5);
@@ -343,8 +343,8 @@ Answer run_launch() {
         CALL(resident_8004766C(self), 0x8012E7FC, 4);
         CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
         if (contact) {
-            if (self->visible()) {
-                CALL(play_sound(Sound::id_27, 0, 0), 0x8012E830, 2);
+            if (self->run_gate()) {
+                CALL(resident_80074590(Sound::id_27, 0, 0), 0x8012E830, 2);
                 CALL(cue_effect_at(self->position()), 0x8012E838, 3);
             }
             self->main_state() = Life::ending;
@@ -375,7 +375,7 @@ Answer hold_state() {
         small_frame.open();
         self = a0;
         if (self->sub_state() == starting) {
-            CALL(play_sound(Sound::id_145, 0, 0), 0x8012F210, 8);
+            CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012F210, 8);
             clear_marks();
             CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
             CALL(resident_80026100(is_enlarged(self) ? 12 : 6), 0x8012F24C, 5);

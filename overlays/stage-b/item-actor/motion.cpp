@@ -153,7 +153,7 @@ Answer drift() {
             ++self->timer();
         }
         JOIN(0x8013E8D0, 4);
-        IF (!self->visible(), AND(0x8013E8E0, 5, self->timer() > lifetime)) {
+        IF (!self->run_gate(), AND(0x8013E8E0, 5, self->timer() > lifetime)) {
             BLOCK(0x8013E8F4, 3);
             self->main_state() = Life::ending;
             drifting_item_flag = false;

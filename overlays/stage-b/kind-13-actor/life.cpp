@@ -213,7 +213,7 @@ Answer act() {
         BLOCK(0x80124580, 4);
         if (self->step_event() == StepEvent::launch) {
             BLOCK(0x80124590, 3);
-            CALL(play_sound(sound_141, 0, 0), 0x8012459C);
+            CALL(resident_80074590(sound_141, 0, 0), 0x8012459C);
         }
         BLOCK(0x8012459C, 2);
         CALL(run_motion_step(self), 0x801245A4, 2);

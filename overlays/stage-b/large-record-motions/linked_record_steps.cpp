@@ -29,7 +29,7 @@ constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_
 Call travel_call(Ptr<Actor> self, Ptr<Actor> linked, TravelArgument argument) {
     return resident_80062A30(self, linked, argument);
 }
-Call periodic_sound(s32 second) { return play_sound(sound_39, second, sound_third); }
+Call periodic_sound(s32 second) { return resident_80074590(sound_39, second, sound_third); }
 bool sound_is_due() { return (tick_half & 3) == 0; }
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 

@@ -117,7 +117,7 @@ Answer state_10_sub_state_2() {
         BLOCK(0x80113DE4, 8);
         self->x() = place_x;
         self->y() = place_y;
-        self->visible() = true;
+        self->run_gate() = true;
         self->z() = place_z;
         CALL(resident_80053D90(self), 0x80113E04, 3);
         self->side() = 1;
@@ -214,8 +214,8 @@ Answer state_12() {
             self->vertical_speed() -= reduction;
         }
         JOIN(0x80113F48, 3);
-        CALL(play_sound(sound_15, 0, 0), 0x80113F54, 4);
-        CALL(play_sound(sound_37, 0, 0), 0x80113F64, 4);
+        CALL(resident_80074590(sound_15, 0, 0), 0x80113F54, 4);
+        CALL(resident_80074590(sound_37, 0, 0), 0x80113F64, 4);
         CALL(resident_object_change_state(self, code_18, 4), 0x80113F74, 4);
         return done(true);
     }

@@ -10,7 +10,7 @@ inline constexpr int speed_limit = 9216;
 /// A speed on its way from one block to the next, and the size of one that `slow_by` has reduced.
 inline constexpr Int new_speed{v0}, slowed_speed{a0};
 
-inline Call play_sound_130() { return play_sound(130, 0, 0); }
+inline Call play_sound_130() { return resident_80074590(130, 0, 0); }
 
 inline void clear_bytes_145_146(Ptr<MainActor> self) {
     self->vertical_motion() = 0;
@@ -24,7 +24,7 @@ inline Answer repeat_sound_131(Ref<MainActor> self) {
     SECTION(0) {
         if (self->timer()++ >= pause) {
             BLOCK(0x00, 4);
-            CALL(play_sound(sound_131, 0, 0), 0x10, 1);
+            CALL(resident_80074590(sound_131, 0, 0), 0x10, 1);
             self->timer() = 0;
         }
         return done();

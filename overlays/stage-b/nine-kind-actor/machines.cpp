@@ -96,7 +96,7 @@ Answer turn_first_angle() {
         }
         JOIN(0x8011A4C8, 1);
         JOIN(0x8011A4CC, 6);
-        self->visible() = true;
+        self->run_gate() = true;
         self->rotation_x() &= angle_mask;
         CALL(resident_800517F8(self), 0x8011A4E4, 4);
         RUN(0x8011A4F4, 0x8011A53C, sound_when_due(self));
@@ -158,7 +158,7 @@ Answer turn_parts_apart() {
             self->part(1)->scale_y() = part_turn_base;
         }
         JOIN(0x8011A6B8, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         return ret(1);
     }
 }
@@ -248,7 +248,7 @@ Answer turn_part_1_down() {
         JOIN(0x8011A880, 1);
         JOIN(0x8011A884, 1);
         JOIN(0x8011A888, 2);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80051844(self), 0x8011A890, 4);
         return frame.ret();
     }

@@ -267,7 +267,7 @@ Answer run_kind(Ref<NineKindActor> self) {
         BLOCK(0x8011ADD4, 7);
         JUMP(run_table[kind])
         CASE(0x8011ADF0, 4) {
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077B5C(self), 0x8011AE00, 2);
         }
         CASE(0x8011AE08, 2) CALL(turn_first_angle(self), 0x8011AE10, 2);
@@ -283,7 +283,7 @@ Answer run_kind(Ref<NineKindActor> self) {
             JOIN(0x8011AEF8, 1);
         show_emitter:
             JOIN(0x8011AEFC, 2);
-            self->visible() = true;
+            self->run_gate() = true;
             goto place_record;
         }
         CASE(0x8011AF04, 2) CALL(turn_part_1_down(self), 0x8011AF0C, 2);
@@ -351,7 +351,7 @@ Answer flag_step() {
 
     ROUTINE(0x8011B034, 5) {
         small_frame.open();
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077B5C(self), 0x8011B048, 4);
         return small_frame.ret();
     }
@@ -427,7 +427,7 @@ Answer run_emitter() {
         JOIN(0x8011B358, 1);
     show:
         JOIN(0x8011B35C, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_800517F8(self), 0x8011B368, 4);
         return frame.ret();
     }

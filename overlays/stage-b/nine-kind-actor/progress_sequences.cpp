@@ -83,7 +83,7 @@ Answer short_progress_sequence() {
         JOIN(0x8011A9C4, 1);
     show:
         JOIN(0x8011A9C8, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_800517F8(self), 0x8011A9D4, 4);
         return frame.ret();
     }
@@ -296,7 +296,7 @@ Answer multi_part_actor() {
                 CALL(run_progress_sequence(actor, actor->part(1)), 0x8011A384, 1);
             }
             JOIN(0x8011A388, 3);
-            actor->visible() = true;
+            actor->run_gate() = true;
             CALL(resident_800517F8(actor), 0x8011A394, 2);
         }
         WHEN(Life::ending) {

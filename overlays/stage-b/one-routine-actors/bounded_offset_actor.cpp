@@ -107,7 +107,7 @@ Answer move_offset() {
         JOIN(0x8011D81C, 4);
         if (self->sound_called()) return done();
         BLOCK(0x8011D82C, 3);
-        CALL(play_sound(sound_137, 0, 0), 0x8011D838, 3);
+        CALL(resident_80074590(sound_137, 0, 0), 0x8011D838, 3);
         self->sound_called() = true;
         return done();
     }
@@ -127,7 +127,7 @@ Answer run() {
         JOIN(0x8011D6C8, 4);
         if (scratchpad_gate) return done();
         BLOCK(0x8011D6D8, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             RUN(0x8011D6E8, 0x8011D784, choose_step());
             JOIN(0x8011D794, 2);
             if (step != 0) {

@@ -119,7 +119,7 @@ Answer contact_motion_actor() {
             JOIN(0x80120508, 4);
             self->contact_byte() = false;
             self->contact() = 0;
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x80120518, 2);
             CALL(resident_800517F8(self), 0x80120520, 2);
         }

@@ -59,7 +59,7 @@ Answer land() {
         BLOCK(0x80121660, 9);
         self->timer() = rest_frames;
         self->state() = resting;
-        CALL(play_sound(sound_136, 0, 0), 0x80121684, 9);
+        CALL(resident_80074590(sound_136, 0, 0), 0x80121684, 9);
         CALL(make_landing_record(0, 0, 0), 0x801216A8, 10);
         CALL(make_landing_record(3, upper_offset, 0), 0x801216D0, 12);
         CALL(make_landing_record(1, 0, 100), 0x80121700, 13);

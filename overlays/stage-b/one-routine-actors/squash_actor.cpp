@@ -118,7 +118,7 @@ Answer tail() {
         JOIN(0x80121184, 4);
         if (camera->mode_byte() == mode_20) {
             BLOCK(0x80121194, 3);
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x801211A0, 2);
             return done();
         }

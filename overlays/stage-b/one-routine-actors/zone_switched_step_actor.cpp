@@ -66,7 +66,7 @@ Answer choose_step() {
             CALL(resident_test(self), 0x80121C34);
         }
         BLOCK(0x80121C34, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80121C44, 2);
             CALL(resident_800517F8(self), 0x80121C4C, 2);
         }

@@ -136,7 +136,7 @@ Answer take_second_on_its_side() {
             if (side == v0) {
                 BLOCK(0x80111410, 24);
                 take_second(test_result);
-                CALL(play_sound(sound_5, 0, 0), 0x80111470, 3);
+                CALL(resident_80074590(sound_5, 0, 0), 0x80111470, 3);
                 end_walk();
             } else {
                 BLOCK(0x8011147C, 2);

@@ -287,7 +287,7 @@ Answer main_actor_stack() {
             self->heading() = followed->heading();
             self->rotation_z() = followed->rotation_z();
             CALL(resident_80051844(self), 0x80119AF8, 3);
-            self->visible() = followed->visible();
+            self->run_gate() = followed->run_gate();
         }
         WHEN(Life::ending) {
             BLOCK(0x80119B04, 2);
@@ -318,7 +318,7 @@ Answer build_on_parent() {
 
     check_view:
         JOIN(0x80119D38, 8);
-        if ((self->visible() = self->parent()->visible())) return done(true);
+        if ((self->run_gate() = self->parent()->run_gate())) return done(true);
         BLOCK(0x80119D58, 2);
         return done(false);
     }
@@ -350,7 +350,7 @@ Answer spawned_stack_body() {
             RUN(0x80119D60, 0x80119EDC, release_newest({.piece_count = s3, .slot = s4}));
             JOIN(0x80119EE0, 1);
             JOIN(0x80119EE4, 1);
-            self->visible() = true;
+            self->run_gate() = true;
         place_parts:
             JOIN(0x80119EE8, 2);
             CALL(resident_80051844(self), 0x80119EF0, 2);

@@ -83,7 +83,7 @@ Answer sequence_worker() {
         JOIN(0x8011897C, 5);
         CALL(resident_8004BD64(self, 0, main_record->part(first_part), main_record->part(second_part), 0), 0x80118990,
              4);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077EFC(self), 0x801189A0);
     finish:
         BLOCK(0x801189A0, 9);

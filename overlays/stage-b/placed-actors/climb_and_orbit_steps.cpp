@@ -295,7 +295,7 @@ Answer step() {
         scratch_actor->heading() = v0 & angle_mask;
         if (run_pass_count % sound_period == 0) {
             BLOCK(0x80135E84, 4);
-            CALL(play_sound(sound_56, 13, 0), 0x80135E94);
+            CALL(resident_80074590(sound_56, 13, 0), 0x80135E94);
         }
         BLOCK(0x80135E94, 4);
         phase = self->script_step();

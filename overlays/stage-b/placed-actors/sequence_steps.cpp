@@ -73,7 +73,7 @@ Answer emit_at_matrix_point() {
             }
             JOIN(0x80135A48, 6);
             sequence_stage = stage_4;
-            CALL(play_sound(sound_50, -5, 0), 0x80135A60, 2);
+            CALL(resident_80074590(sound_50, -5, 0), 0x80135A60, 2);
             goto next_phase;
         }
         WHEN(awaiting_flag) {

@@ -289,7 +289,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
         }
         WHEN(Life::running) {
             CALL(event_routine(self), 0x8012FB9C, 6);
-            if (self->visible()) CALL(resident_800518FC(self), 0x8012FBB4);
+            if (self->run_gate()) CALL(resident_800518FC(self), 0x8012FBB4);
             BLOCK(0x8012FBB4, 2);
             self->event() = 0;
         }
@@ -318,7 +318,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
             if (self->event() == event_trigger) RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
         }
         WHEN(event_running) {
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x801301CC, 8);
             if (follow_up_is_due(self)) {
                 CALL(start_sequence_table(
@@ -332,7 +332,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         CALL(resident_8004190C(self), 0x80130254);
     draw:
         BLOCK(0x80130254, 6);
-        if (self->visible()) CALL(resident_800518FC(self), 0x8013026C);
+        if (self->run_gate()) CALL(resident_800518FC(self), 0x8013026C);
         BLOCK(0x8013026C, 2);
         self->event() = 0;
         return done();

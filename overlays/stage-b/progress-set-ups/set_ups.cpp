@@ -269,7 +269,7 @@ Answer set_up_by_progress_flags() {
         full_frame.open();
         self = a0;
         CALL(resident_8006F0E4(self), 0x80112808, 8);
-        self->visible() = true;
+        self->run_gate() = true;
         a2 = progress_flags;  // the base that the handshake's store goes through
         IF (entry_flag, AND(0x80112828, 4, (a3 = entry_byte) == step_1)) {
             RUN(0x80112838, 0x801128E8, first_path());

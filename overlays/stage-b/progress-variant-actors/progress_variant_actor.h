@@ -100,7 +100,7 @@ struct Workers {
 inline Answer run_frame(Workers workers) {
     SECTION(0) {
         BLOCK(0x00, 3);
-        actor->visible() = true;
+        actor->run_gate() = true;
         CALL(resident_80077E7C(actor), 0x0C, 2);
         CALL(resident_80041098(actor), 0x14, 2);
         CALL(resident_8004190C(actor), 0x1C, 10);

@@ -135,7 +135,7 @@ Answer run_ending() {
             END_JUMP
         }
         BLOCK(0x80128270, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80128280, 2);
             CALL(routine::transform_parts(self), 0x80128288, 2);
         }
@@ -162,7 +162,7 @@ Answer behave() {
             CALL(zone_group_test(self), 0x80128118, 5);
             if (!(self->variant() & finished_mark)) RUN(0x8012812C, 0x801281F0, active_step());
             BLOCK(0x801281F8, 4);
-            if (!self->visible()) goto finish;
+            if (!self->run_gate()) goto finish;
             BLOCK(0x80128208, 2);
             CALL(routine::transform_parts(self), 0x80128210, 4);
             if (!self->hold_asked()) goto finish;

@@ -16,7 +16,7 @@ constexpr Ref<PullingActor> self{s0};
 constexpr Int sub_state{v1};
 constexpr Var<s16> triggered{v0}, arrived{v0};
 
-Call play_sound_8_18() { return play_sound(8, 18, 0); }
+Call play_sound_8_18() { return resident_80074590(8, 18, 0); }
 
 void centre_front() {
     self->front_offset()->x() = 0;
@@ -42,7 +42,7 @@ void write_main_actor_values() {
 
     main_actor->state() = state_24;
     main_actor->sub_state() = sub_state_6;
-    main_actor->visible() = true;
+    main_actor->run_gate() = true;
     main_actor->scale_x() = fixed_one;
     main_actor->scale_y() = fixed_one;
     main_actor->scale_z() = fixed_one;
@@ -128,8 +128,8 @@ Answer start_effect() {
     SECTION(0x8012861C) {
         self->flag_half() = FlagHalf::flag_1;
         self->timer() = sound_period;
-        CALL(play_sound(sound_148, 0, 0), 0x8012861C, 4);
-        CALL(play_sound(sound_149, 0, 0), 0x8012862C, 3);
+        CALL(resident_80074590(sound_148, 0, 0), 0x8012861C, 4);
+        CALL(resident_80074590(sound_149, 0, 0), 0x8012862C, 3);
         CALL(spawn_effect(effect_number, 0), 0x80128638, 19);
         part_3 = self->part_3();
         self->effect_record() = v0;
@@ -146,7 +146,7 @@ Answer aim_and_pull_main_actor() {
         CALL(routine::take_aim(self, the_main_actor), 0x8012869C, 7);
         if (--self->timer() == 0) {
             BLOCK(0x801286B8, 3);
-            CALL(play_sound(sound_149, 0, 0), 0x801286C4, 2);
+            CALL(resident_80074590(sound_149, 0, 0), 0x801286C4, 2);
             self->timer() = sound_period;
         }
         JOIN(0x801286CC, 4);
@@ -215,7 +215,7 @@ Answer main_actor_state() {
         CASE(0x80128818, 7) {
             if (--self->timer() != 0) goto finish;
             BLOCK(0x80128834, 6);
-            main_actor->visible() = false;
+            main_actor->run_gate() = false;
             self->hold_asked() = false;
             CALL(play_sound_8_18(), 0x8012884C, 3);
             ++self->sub_state();

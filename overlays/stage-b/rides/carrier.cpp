@@ -50,7 +50,7 @@ Answer call_on_full_turn(Ref<Carrier> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
         self->part(first_turning_part)->angle_0C() &= angle_mask;
-        CALL(play_sound(call_id_153, 0, 0), 0x14, 2);
+        CALL(resident_80074590(call_id_153, 0, 0), 0x14, 2);
         return done();
     }
 }
@@ -77,7 +77,7 @@ Answer throw_main_actor(Ref<Carrier> self) {
         BLOCK(0x8011EDE0, 8);
         ++self->sub_state();
         self->z() = self->stop_z();
-        CALL(play_sound(call_id_154, 0, 0), 0x8011EE00, 9);
+        CALL(resident_80074590(call_id_154, 0, 0), 0x8011EE00, 9);
         take_over_main_actor(state_33);
         CALL(change_main_actor_state(20, 4), 0x8011EE24, 8);
         distance = (arc_end_x - main_actor->x()) * 256, frames = flight_frames;
@@ -264,7 +264,7 @@ Answer departure_body() {
             self->rolling_speed() = 0;
             self->timer() = departure_frames;
             self->sub_state() = Departure::rolling;
-            CALL(play_sound(call_id_153, 0, 0), 0x8011F244, 2);
+            CALL(resident_80074590(call_id_153, 0, 0), 0x8011F244, 2);
         }
         WHEN(Departure::rolling) RUN(0x8011F24C, 0x8011F398, roll_out(self));
         WHEN(Departure::gone) {

@@ -211,7 +211,7 @@ Answer lift() {
             RUN(0x80120E38, 0x80120EBC, run());
             JOIN(0x80120EC0, 4);
             self->contact() = 0;
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x80120ED0);
         place_parts:
             BLOCK(0x80120ED0, 2);

@@ -25,7 +25,7 @@ bool periodic_call_due() {
     return divide_unsigned_by<10>(tick) * 10 == tick;
 }
 
-Call periodic_call() { return play_sound(54, -9, -60); }
+Call periodic_call() { return resident_80074590(54, -9, -60); }
 
 constexpr int ride_value_1F4 = 1750, ride_value_1F6 = 64;  // main_actor +0x1F4 and +0x1F6 while a ride starts
 
@@ -103,7 +103,7 @@ Answer arrival() {
         WHEN(Arrival::handing_over) {
             BLOCK(0x8012088C, 15);
             hand_over_state(self);
-            CALL(play_sound(16, 14, -20), 0x801208C8, 2);
+            CALL(resident_80074590(16, 14, -20), 0x801208C8, 2);
             over = true;
             goto finish;
         }

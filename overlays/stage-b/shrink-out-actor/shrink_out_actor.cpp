@@ -58,7 +58,7 @@ Answer shrink_out_body() {
         WHEN(starting) {
             BLOCK(0x80121D04, 6);
             self->flags() = ActorFlag::dealt_with;
-            CALL(play_sound(shrink_out_sound, 15, 0), 0x80121D1C, 3);
+            CALL(resident_80074590(shrink_out_sound, 15, 0), 0x80121D1C, 3);
             CALL(spawn_event_actor(self, 0), 0x80121D28, 11);
             event_actor_flags |= shrink_out_started;
             ++self->sub_state();
@@ -111,7 +111,7 @@ Answer running_step() {
             CALL(resident_test(self), 0x80121F5C);
         }
         BLOCK(0x80121F5C, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80121F6C, 2);
             CALL(resident_800518FC(self), 0x80121F74, 2);
         }

@@ -125,7 +125,7 @@ Answer run_companion() {
             return done();
         }
         BLOCK(0x8011C05C, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077B5C(self), 0x8011C068, 4);
         state = self->state();
         PASS(0x8011C078, 2, state != carried);
@@ -281,7 +281,7 @@ Answer parent_following_behaviour_body() {
             follower->x() = parent->x();
             follower->y() = parent->y() + raise_y;
             parent_z = parent->z();  // read before the follower is made visible
-            follower->visible() = true;
+            follower->run_gate() = true;
             follower->z() = parent_z;
             CALL(resident_800517F8(follower), 0x8011C4BC, 2);
         }

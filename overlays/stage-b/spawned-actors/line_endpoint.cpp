@@ -89,7 +89,7 @@ Answer line_endpoint_behaviour_body() {
                 goto finish;
             }
             BLOCK(0x8011BA70, 6);
-            if (!(self->visible() = parent->visible())) goto finish;
+            if (!(self->run_gate() = parent->run_gate())) goto finish;
             BLOCK(0x8011BA88, 4);
             side = self->variant();
             RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_offset_vector, short_offset));

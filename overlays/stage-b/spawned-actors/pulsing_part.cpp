@@ -110,7 +110,7 @@ Answer ride_part0() {
         }
         BLOCK(0x8011BC40, 6);
         part0 = parent->part(0);
-        if (!(self->visible() = parent->visible())) return done();
+        if (!(self->run_gate() = parent->run_gate())) return done();
         RUN(0x8011BC58, 0x8011BCF8, choose_offset());
         JOIN(0x8011BD18, 7);
         CALL(turn_with_part(part0, scratch_offset_vector, scratch_rotated_vector), 0x8011BD34, 16);

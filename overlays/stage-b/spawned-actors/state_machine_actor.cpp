@@ -63,7 +63,7 @@ Answer state_machine_actor() {
             a1 = self->vector_88();  // readied for the call, and left there while main_actor's +0x6E is set
             if (main_actor->flag_6E()) goto finish;
             BLOCK(0x8011B764, 6);
-            self->visible() = main_actor->visible();
+            self->run_gate() = main_actor->run_gate();
             CALL(resident_80051614(self, self->vector_88(), 0, 0), 0x8011B77C, 2);
         }
         WHEN(Life::state_2, Life::ending) {

@@ -123,7 +123,7 @@ Answer run() {
             self->z() = lowest_z;
         }
         JOIN(0x80133CE8, 3);
-        in_view = self->visible();
+        in_view = self->run_gate();
         return done(true);
     }
 }
@@ -192,7 +192,7 @@ Answer main_state_2() {
             END_JUMP
         }
         BLOCK(0x80133E24, 2);
-        in_view = self->visible();
+        in_view = self->run_gate();
         self->contact() = 0;
         return done(true);
     }

@@ -35,7 +35,7 @@ Answer set_up_recoil() {
     SECTION(0x801349E4) {
         CALL(set_parts(self, part_set_6), 0x801349E4, 3);
         CALL(copy_shape(self, shape_2), 0x801349F0, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80134A00, 3);
             CALL(play_sound(sound_147, 0, 0), 0x80134A0C);
         }
@@ -226,7 +226,7 @@ Answer launch() {
 
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
-        seen = self->visible();  // read before the effect flag is cleared
+        seen = self->run_gate();  // read before the effect flag is cleared
         self->flags_1B() &= ~end_delay;
         if (seen) {
             BLOCK(0x80134CF8, 4);
@@ -287,7 +287,7 @@ Answer fly() {
         CALL(touch_test(self, stop_reach, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x80134E64, 3);
                 CALL(play_sound(sound_27, 0, 0), 0x80134E70, 2);
                 CALL(cue_effect_at(self->position()), 0x80134E78);

@@ -40,7 +40,7 @@ Answer second_mode() {
 
     SECTION(0x80131ECC) {
         BLOCK(0x80131ECC, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x80131ED8, 2);
         CALL(resident_800517F8(self), 0x80131EE0, 4);
         state = self->state();

@@ -86,7 +86,7 @@ Answer tally_actor() {
         WHEN(Life::running) {
             BLOCK(0x8013577C, 2);
             CALL(zone_choice_test(self), 0x80135784, 3);
-            in_view = self->visible();
+            in_view = self->run_gate();
             goto show;
         }
         WHEN(Life::state_2) {
@@ -122,10 +122,10 @@ Answer tally_step_body() {
         self = a0;
         position = self->position();
         CALL(resident_80027144(self->part(0)->mesh(), position, 0x700, first_style), 0x80135894, 4);
-        CALL(play_sound(sound, 0, 0), 0x801358A4, 9);
+        CALL(resident_80074590(sound, 0, 0), 0x801358A4, 9);
         self->y() += second_call_y_offset;
         CALL(resident_80027144(self->part(0)->mesh(), position, 0x800, second_style), 0x801358C8, 4);
-        CALL(play_sound(sound, 0, 0), 0x801358D8, 2);
+        CALL(resident_80074590(sound, 0, 0), 0x801358D8, 2);
         CALL(spawn_kind_207_actor(self), 0x801358E0, 2);
         if (v0) {
             BLOCK(0x801358E8, 5);

@@ -59,7 +59,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             BLOCK(0x8011FA8C, 3);
             self->sub_state() = running;
             CALL(run_follow_up(self), 0x8011FA98, 4);
-            CALL(play_sound(finishing_sound, 0, 0), 0x8011FAA8, 4);
+            CALL(resident_80074590(finishing_sound, 0, 0), 0x8011FAA8, 4);
             if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
                 spot->x() = self->x();
@@ -297,7 +297,7 @@ Answer active_state() {
         CALL(resident_test(self), 0x80120050);
     judged:
         BLOCK(0x80120050, 4);
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x80120060, 4);
         if (self->variant() == type_8) {
             RUN(0x80120070, 0x8012010C, type_8_growth());

@@ -130,7 +130,7 @@ Answer wait_phase() {
         CALL(play_sound_13(), 0x8011E3C0);
     hide:
         BLOCK(0x8011E3C0, 2);
-        self->visible() = false;
+        self->run_gate() = false;
         return done();
     }
 }
@@ -330,7 +330,7 @@ Answer run() {
         BLOCK(0x8011E234, 5);
         RUN(0x8011E248, 0x8011E468, work_by_room());
         JOIN(0x8011E494, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8011E4A4, 2);
             CALL(resident_800517F8(self), 0x8011E4AC);
         }

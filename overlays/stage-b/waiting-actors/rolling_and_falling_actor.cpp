@@ -208,7 +208,7 @@ Answer run() {
         WHEN(active) {
             BLOCK(0x801220DC, 2);
             CALL(resident_80077EBC(self), 0x801220E4, 4);
-            self->visible() = true;
+            self->run_gate() = true;
             phase = self->sub_state();
             RUN(0x801220F4, 0x80122118, section::pass_wide_tree_of_three(phase));
             SELECT(phase)
@@ -217,7 +217,7 @@ Answer run() {
             WHEN(falling) RUN(0x801222A4, 0x801223A0, fall());
         }
         JOIN(0x801223A4, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801223B4, 2);
             CALL(resident_800517F8(self), 0x801223BC);
         }

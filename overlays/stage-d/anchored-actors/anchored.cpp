@@ -82,7 +82,7 @@ Answer anchored_actor() {
             goto tail;
         }
         CASE(0x80118BC8, 6) {  // hanging, while the parent is shown
-            if ((self->visible() = parent->visible()) == 0) goto tail;
+            if ((self->run_gate() = parent->run_gate()) == 0) goto tail;
             BLOCK(0x80118BE0, 4);
             if ((mode = parent->mode()) == bounce_mode) {
                 BLOCK(0x80118BF0, 4);

@@ -138,14 +138,14 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             if (buttons & direction_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(run_pass_count & 3)) {
-                    CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010BAFC, 2);
+                    CALL(resident_80074590(step_sound, forward_sound_second, step_sound_third), 0x8010BAFC, 2);
                 }
                 goto move_forward_state;
             }
             BLOCK(0x8010BB04, 12);
             if (buttons & direction_bit_40) {
                 if (!(run_pass_count & 3)) {
-                    CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010BB34, 2);
+                    CALL(resident_80074590(step_sound, back_sound_second, step_sound_third), 0x8010BB34, 2);
                 }
                 goto move_back_state;
             }

@@ -94,7 +94,7 @@ Answer keep_box() {
         if (u32(v0 - first_refresh_value) > last_refresh_value - first_refresh_value) goto back;
         BLOCK(0x8012A2AC, 2);
         CALL(build_arc_points(self), 0x8012A2B4, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto back;
 
     release:

@@ -40,7 +40,7 @@ Answer emit() {
         self = a0;
         if (self->scale_gate() == 0) goto sounded;
         BLOCK(0x80137C04, 4);
-        CALL(play_sound(emission_sound, 0, 0), 0x80137C14);
+        CALL(resident_80074590(emission_sound, 0, 0), 0x80137C14);
     sounded:
         BLOCK(0x80137C14, 6);
         quiet = u16(self->orders_from()->quiet());

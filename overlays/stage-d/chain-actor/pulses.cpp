@@ -383,7 +383,7 @@ Answer run() {
         BLOCK(0x80137694, 4);
         if (self->scale_gate() == 0) goto arrived;
         BLOCK(0x801376A4, 7);
-        CALL(play_sound(arrival_sound, 0, 0), 0x801376C0);
+        CALL(resident_80074590(arrival_sound, 0, 0), 0x801376C0);
     arrived:
         BLOCK(0x801376C0, 9);
         cursor->part()->head_state() = cursor->part()->head_state() + 1;

@@ -198,7 +198,7 @@ Answer drive() {
         END_JUMP
     mark_frame:
         BLOCK(0x8012CDF8, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto epilogue;
 
     ended:

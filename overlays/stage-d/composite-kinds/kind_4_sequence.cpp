@@ -84,7 +84,7 @@ Answer tick() {
         v0 = self->tick_wait();
         if (v0 != 0) goto count_down;
         BLOCK(0x8012B588, 4);
-        CALL(play_sound(6, 4, 30), 0x8012B598, 9);
+        CALL(resident_80074590(6, 4, 30), 0x8012B598, 9);
         self->tick_wait() = tick_intervals[(u16(first_part()->turn_speed()) >> 6) & 7];
         return done();
     count_down:
@@ -186,7 +186,7 @@ Answer kind_4_sequence() {
             camera->byte_76() = 1;
             self->countdown() = 20;
             sequence_progress = sequence_9;
-            CALL(play_sound(142, 0, 24), 0x8012B1E4, 11);
+            CALL(resident_80074590(142, 0, 24), 0x8012B1E4, 11);
             place_offset_point();
             i = 0;
         burst:
@@ -208,7 +208,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B268, 6);
             if (run_pass_count & 7) goto epilogue;
             BLOCK(0x8012B280, 4);
-            CALL(play_sound(154, 0, 0), 0x8012B290, 2);
+            CALL(resident_80074590(154, 0, 0), 0x8012B290, 2);
             goto epilogue;
         }
         CASE(0x8012B298, 7) {
@@ -235,7 +235,7 @@ Answer kind_4_sequence() {
         CASE(0x8012B334, 4) {
             if (self->countdown() != 0) goto wait_to_lower;
             BLOCK(0x8012B344, 4);
-            CALL(play_sound(26, 10, 0), 0x8012B354, 3);
+            CALL(resident_80074590(26, 10, 0), 0x8012B354, 3);
             sequence_progress = sequence_10;
             i = 1;
         lower_part:
@@ -268,7 +268,7 @@ Answer kind_4_sequence() {
         CASE(0x8012B418, 7) {
             if (!ran_out()) goto follow_camera;
             BLOCK(0x8012B434, 3);
-            CALL(play_sound(144, -2, 40), 0x8012B440, 6);
+            CALL(resident_80074590(144, -2, 40), 0x8012B440, 6);
             advance();
             CALL(emit_paced_effects(self, 1), 0x8012B458, 3);
             sequence_progress = sequence_11;
@@ -420,7 +420,7 @@ Answer kind_4_sequence() {
         CASE(0x8012BCA8, 5) {
             if (run_pass_count & 3) goto landing_tick;
             BLOCK(0x8012BCBC, 4);
-            CALL(play_sound(47, -8, 0), 0x8012BCCC);
+            CALL(resident_80074590(47, -8, 0), 0x8012BCCC);
         landing_tick:
             BLOCK(0x8012BCCC, 4);
             RUN(0x8012BCDC, 0x8012BD10, tick());

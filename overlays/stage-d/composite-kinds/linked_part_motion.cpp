@@ -210,7 +210,7 @@ Answer linked_part_motion() {
             part->offset_y() = v1;
             if (part->swing_phase() != 0) goto next_fall;
             BLOCK(0x8012C2EC, 4);
-            CALL(play_sound(133, -10, 27), 0x8012C2FC, 3);
+            CALL(resident_80074590(133, -10, 27), 0x8012C2FC, 3);
             if (s32(index) >= last_arc_index + 1) goto landed;
             RUN(0x8012C308, 0x8012C390, arc());
         landed:

@@ -128,7 +128,7 @@ Answer progress_byte_states() {
         END_JUMP
     sound:
         JOIN(0x8012C8F4, 3);
-        CALL(play_sound(a0, 0, 0), 0x8012C900);
+        CALL(resident_80074590(a0, 0, 0), 0x8012C900);
     epilogue:
         BLOCK(0x8012C900, 4);
         return frame.ret();

@@ -60,7 +60,7 @@ Answer turning_tick() {
         v0 = self->tick_wait();
         if (v0 != 0) goto count_down;
         BLOCK(0x8012CF00, 4);
-        CALL(play_sound(6, 4, 30), 0x8012CF10, 9);
+        CALL(resident_80074590(6, 4, 30), 0x8012CF10, 9);
         v0 = tick_intervals[(u16(turning_part(self, 0)->turn_speed()) >> 6) & 7];
         self->tick_wait() = v0;
         goto back;

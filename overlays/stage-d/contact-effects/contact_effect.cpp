@@ -131,7 +131,7 @@ Answer test_trigger() {
                 CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C490, 7);
                 spot->y() += burst_rise;
                 CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010C4AC, 4);
-                CALL(play_sound(burst_sound, 0, 0), 0x8010C4BC, 2);
+                CALL(resident_80074590(burst_sound, 0, 0), 0x8010C4BC, 2);
                 v0 = burst_hold;
                 goto finish;
             }
@@ -188,7 +188,7 @@ Answer burst() {
         CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010CB24, 7);
         spot->y() += burst_rise;
         CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010CB40, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x8010CB50, 3);
+        CALL(resident_80074590(burst_sound, 0, 0), 0x8010CB50, 3);
         return frame.ret();
     }
 }

@@ -77,7 +77,7 @@ Answer meet_support_or_faces() {
         object->slide_speed() = speed;
     slide_sound:
         JOIN(0x80112728, 3);
-        CALL(play_sound(face_sound, 0, 0), 0x80112734, 5);
+        CALL(resident_80074590(face_sound, 0, 0), 0x80112734, 5);
         CALL(contact_response(record, object), 0x80112748, 2);
         end_walk();
         goto finish;
@@ -202,7 +202,7 @@ Answer meet_support_or_faces() {
     report_call:
         JOIN(0x80112A20, 2);
         CALL(contact_response(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
-        CALL(play_sound(face_sound, 0, 0), 0x80112A38, 1);
+        CALL(resident_80074590(face_sound, 0, 0), 0x80112A38, 1);
         end_walk();
     untouched:
         JOIN(0x80112A3C, 1);

@@ -230,7 +230,7 @@ Answer behave() {
         BLOCK(0x80117834, 4);
         if (self->selector() == 1) {
             BLOCK(0x80117844, 3);
-            CALL(play_sound(start_cue, 0, 0), 0x80117850, 9);
+            CALL(resident_80074590(start_cue, 0, 0), 0x80117850, 9);
             block->count() = counted_calls;
             block->spin() = first_spin;
             block->swing() = first_swing;

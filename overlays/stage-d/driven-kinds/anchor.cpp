@@ -48,7 +48,7 @@ Answer draw_anchor_line() {
         self = a0;
         main = main_actor;
         one = 1;
-        if (self->visible() == one) {
+        if (self->run_gate() == one) {
             BLOCK(0x801229A4, 2);
             CALL(resident_8003CCA4(self), 0x801229AC);
         }

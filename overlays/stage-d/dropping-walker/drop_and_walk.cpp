@@ -65,9 +65,9 @@ Answer drop() {
         ground = v0;
         if (ground == 0) goto out;
         BLOCK(0x80126770, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80126780, 3);
-            CALL(play_sound(step_sound, step_sound_second, 0), 0x8012678C);
+            CALL(resident_80074590(step_sound, step_sound_second, 0), 0x8012678C);
         }
         BLOCK(0x8012678C, 3);
         if (ground & 1) {
@@ -106,14 +106,14 @@ Answer walk_and_hop() {
         CALL(resident_80077B5C(self), 0x80126834, 2);
         CALL(run_range_test(self), 0x8012683C, 4);
         range = v0;
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8012684C, 6);
             if ((run_pass_count & 0x1F) == 0) {
                 BLOCK(0x80126864, 2);
                 CALL(resident_rand(), 0x8012686C, 3);
                 if (v0 & 1) {
                     BLOCK(0x80126878, 3);
-                    CALL(play_sound(step_sound, step_sound_second, 0), 0x80126884);
+                    CALL(resident_80074590(step_sound, step_sound_second, 0), 0x80126884);
                 }
             }
         }

@@ -146,12 +146,12 @@ Answer state_3_worker() {
             self->timer() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x80127264, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x80127274, 2);
                 CALL(resident_rand(), 0x8012727C, 3);
                 if (v0 & 1) {
                     BLOCK(0x80127288, 3);
-                    CALL(play_sound(step_sound, step_sound_second, 0), 0x80127294, 1);
+                    CALL(resident_80074590(step_sound, step_sound_second, 0), 0x80127294, 1);
                 }
             }
             JOIN(0x80127298, 3);

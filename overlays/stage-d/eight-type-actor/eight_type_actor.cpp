@@ -100,7 +100,7 @@ Answer eight_type_behaviour() {
         keep_on_main_actor:
             BLOCK(0x8012DBD8, 6);
             CALL(keep_on_main_actor_parts(self), 0x8012DBF0, 6);
-            self->visible() = attach_step;
+            self->run_gate() = attach_step;
             if (stage_d_progress != gate_closing) goto back;
             BLOCK(0x8012DC08, 2);
             self->main_state() = Life::ending;
@@ -126,7 +126,7 @@ Answer eight_type_behaviour() {
         keep_for_good:
             JOIN(0x8012DC78, 7);
             CALL(keep_on_first_part(self, parent), 0x8012DC94, 3);
-            self->visible() = parent->visible();
+            self->run_gate() = parent->run_gate();
             goto back;
         }
         CASE(0x8012DCA0, 2) {
@@ -149,7 +149,7 @@ Answer eight_type_behaviour() {
         keep_until_5:
             JOIN(0x8012DD08, 7);
             CALL(keep_on_second_part(self, parent), 0x8012DD24, 8);
-            self->visible() = parent->visible();
+            self->run_gate() = parent->run_gate();
             if (kind_95_script_progress != attach_until_5.closing_value) goto back;
             BLOCK(0x8012DD44, 2);
             a0 = attach_until_5.close_code;
@@ -171,7 +171,7 @@ Answer eight_type_behaviour() {
         keep_until_6:
             JOIN(0x8012DDA4, 7);
             CALL(keep_on_second_part(self, parent), 0x8012DDC0, 8);
-            self->visible() = parent->visible();
+            self->run_gate() = parent->run_gate();
             if (kind_95_script_progress != attach_until_6.closing_value) goto back;
             BLOCK(0x8012DDE0, 2);
             a0 = attach_until_6.close_code;

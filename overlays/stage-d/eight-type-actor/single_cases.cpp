@@ -38,7 +38,7 @@ Answer attach_to_main_actor() {
     keep:
         BLOCK(0x8012DEC0, 6);
         CALL(resident_8004BD64(self, 2, main->part(7), main->part(4), self->attach_offset()), 0x8012DED8, 6);
-        self->visible() = attach_step;
+        self->run_gate() = attach_step;
         if (stage_d_progress != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
         self->main_state() = Life::ending;
@@ -91,7 +91,7 @@ Answer attach_to_parent() {
     keep:
         JOIN(0x8012DFBC, 7);
         CALL(keep_on_first_part(self, parent), 0x8012DFD8, 3);
-        self->visible() = parent->visible();
+        self->run_gate() = parent->run_gate();
     back:
         JOIN(0x8012DFE4, 5);
         return frame.ret();
@@ -184,7 +184,7 @@ Answer attach_until_progress(const AttachRow& row) {
     keep:
         JOIN(0x8012E178, 7);
         CALL(keep_on_second_part(self, parent), 0x8012E194, 8);
-        self->visible() = parent->visible();
+        self->run_gate() = parent->run_gate();
         if (kind_95_script_progress != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
         CALL(resident_8004D4C4(row.close_code, 1), 0x8012E1C0, 2);

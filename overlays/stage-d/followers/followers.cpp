@@ -56,7 +56,7 @@ Answer follow_through_offset() {
         JOIN(0x801193E4, 4);
         if (linked->releasing() == 0) goto back;
         BLOCK(0x801193F4, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EFC(self), 0x80119400, 6);
         s1 = scratchpad;
         a0 = linked;

@@ -136,7 +136,7 @@ Answer run() {
             one = 1;
             if (v0 == 0) return done();
             BLOCK(0x801184F4, 3);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
             v1 = first_parent->half_16();
             v0 = parent_half_16_value;  // resident_80051D90 finds it
@@ -227,7 +227,7 @@ Answer run() {
             BLOCK(0x80118648, 4);
             if ((v0 = second_parent->releasing()) == 0) return done();
             BLOCK(0x80118658, 3);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
             if ((v0 = second_parent->half_16()) == variant) {
                 BLOCK(0x80118674, 2);

@@ -136,7 +136,7 @@ Answer move() {
         frame.open();
         self = a0;
         left = --self->life_left();
-        if (self->visible() == 0) goto ending;
+        if (self->run_gate() == 0) goto ending;
         BLOCK(0x8012E730, 2);
         if (s16(left) > 0) goto fly;
     ending:

@@ -125,7 +125,7 @@ Answer choose_form() {
         self->state() = changing_form;
         if (full == 0) goto shrink;
         BLOCK(0x801333B0, 10);
-        byte_1 = self->visible();
+        byte_1 = self->run_gate();
         self->rest_scale_x() = full_width;
         self->rest_scale_y() = full_height;
         self->x_scale_step() = grow_x_scale_step;
@@ -137,7 +137,7 @@ Answer choose_form() {
         goto sound;
     shrink:
         BLOCK(0x801333E0, 12);
-        byte_1 = self->visible();
+        byte_1 = self->run_gate();
         self->sub_state() = shrinking;
         self->rest_scale_x() = small_width;
         self->rest_scale_y() = small_height;
@@ -148,7 +148,7 @@ Answer choose_form() {
         a0 = form_0_sound;
     sound:
         JOIN(0x80133414, 3);
-        CALL(play_sound(a0, 0, 0), 0x80133420);
+        CALL(resident_80074590(a0, 0, 0), 0x80133420);
     changed:
         BLOCK(0x80133420, 3);
         self->form() = full;

@@ -109,9 +109,9 @@ Answer sway() {
         JOIN(0x80132BFC, 5);
         self->event() = 0;
         self->strong_sway() = true;
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80132C10, 4);
-            CALL(play_sound(sway_sound, sway_sound_second, 0), 0x80132C20);
+            CALL(resident_80074590(sway_sound, sway_sound_second, 0), 0x80132C20);
         }
         BLOCK(0x80132C20, 5);
         self->sway_stage() = u16(self->sway_stage()) + 1;

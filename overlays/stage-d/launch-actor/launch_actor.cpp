@@ -208,7 +208,7 @@ Answer launch() {
             main->byte_1EC() = one_later;
             main->half_1F8() = 0;
             main->half_1F4() = -1400;
-            CALL(play_sound(launch_sound, 0, 0), 0x80127B98, 2);
+            CALL(resident_80074590(launch_sound, 0, 0), 0x80127B98, 2);
             goto step_end;
         }
         CASE(0x80127BA0, 4) {  // the carry, a frame a run
@@ -269,7 +269,7 @@ Answer launch() {
     common_end:
         BLOCK(0x80127CD0, 2);
         CALL(resident_80051844(self), 0x80127CD8, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80127CE8, 2);
         goto out;
 

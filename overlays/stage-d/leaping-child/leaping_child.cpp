@@ -304,7 +304,7 @@ Answer leaping_child() {
         if (u32(main_actor->zone()) >= 4) goto finish;
     show:
         BLOCK(0x80123C34, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80123C44, 2);
         goto finish;
 

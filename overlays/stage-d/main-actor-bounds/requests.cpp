@@ -230,7 +230,7 @@ Answer serve_main_actor_requests() {
         spot->y() = self->y() + snap_effect_rise;
         spot->z() = self->z();
         CALL(spawn_effect_at(snap_effect, word(spot), snap_effect_bias), 0x8010E8DC, 4);
-        CALL(play_sound(snap_sound, 0, 0), 0x8010E8EC);
+        CALL(resident_80074590(snap_sound, 0, 0), 0x8010E8EC);
     finish:
         BLOCK(0x8010E8EC, 6);
         return frame.ret();

@@ -20,13 +20,13 @@ Answer reset_actor() {
         CALL(resident_8006F0E4(), 0x8010AC3C, 3);
         if (progress_800BF89C == to_result_wait) {
             BLOCK(0x8010AC48, 9);
-            self->visible() = 0;
+            self->run_gate() = 0;
             self->main_state() = stopped;
             CALL(resident_object_change_state(self, short_path_state, 0), 0x8010AC6C, 2);
             goto finish;
         }
         BLOCK(0x8010AC74, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80055D5C(self), 0x8010AC80, 4);
         self->copied_angle() = 0;
         self->rotation_z() = 0;

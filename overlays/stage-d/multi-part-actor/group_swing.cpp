@@ -179,11 +179,11 @@ Answer step_group() {
             flagged->part_state() = flagged->part_state() | pair_flag;
             flagged->part_state() = flagged->part_state() & ~spare_flag;
         }
-        if (self->visible() == 0) goto designated_done;
+        if (self->run_gate() == 0) goto designated_done;
         BLOCK(0x8013106C, 2);
         if (effect_free == 0) goto designated_done;
         BLOCK(0x80131074, 3);
-        CALL(play_sound(end_effect, 0, 20), 0x80131080, 1);
+        CALL(resident_80074590(end_effect, 0, 20), 0x80131080, 1);
         effect_free = 0;
     designated_done:
         JOIN(0x80131084, 2);
@@ -198,11 +198,11 @@ Answer step_group() {
             const Ptr<MemberPart> freed = self->member()[s16(partner)];
             freed->part_state() = freed->part_state() & ~busy_flag;
         }
-        if (self->visible() == 0) goto on;
+        if (self->run_gate() == 0) goto on;
         BLOCK(0x801310C4, 2);
         if (effect_free == 0) goto on;
         BLOCK(0x801310CC, 3);
-        CALL(play_sound(end_effect, 3, -4), 0x801310D8, 2);
+        CALL(resident_80074590(end_effect, 3, -4), 0x801310D8, 2);
         effect_free = 0;
         goto on;
 

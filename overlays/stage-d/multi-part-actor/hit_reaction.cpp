@@ -75,7 +75,7 @@ Answer check_hit() {
         BLOCK(0x80130A20, 4);
         if (s16(pitch) == self->target_value()[1]) goto second;
         BLOCK(0x80130A30, 4);
-        if (self->visible() == 0) goto state_one;
+        if (self->run_gate() == 0) goto state_one;
         BLOCK(0x80130A40, 4);
         if (swing_sound_handle != 0) goto second;
         BLOCK(0x80130A50, 2);
@@ -91,13 +91,13 @@ Answer check_hit() {
         a2 = -14;
     start_first:
         JOIN(0x80130A6C, 2);
-        CALL(play_sound(a0, a1, a2), 0x80130A74, 1);
+        CALL(resident_80074590(a0, a1, a2), 0x80130A74, 1);
         swing_sound_handle = v0;
     second:
         JOIN(0x80130A78, 4);
-        if (self->visible() == 0) goto state_one;
+        if (self->run_gate() == 0) goto state_one;
         BLOCK(0x80130A88, 3);
-        CALL(play_sound(second_effect, 0, 0), 0x80130A94);
+        CALL(resident_80074590(second_effect, 0, 0), 0x80130A94);
     state_one:
         BLOCK(0x80130A94, 4);
         self->state() = 1;

@@ -262,7 +262,7 @@ Answer chain_meets_list_1() {
             hit_part:
                 BLOCK(0x80113BD0, 5);
                 CALL(contact_response(record, object, part_slot->part(0)), 0x80113BE4, 4);
-                CALL(play_sound(contact_sound, 0, 0), 0x80113BF4, 2);
+                CALL(resident_80074590(contact_sound, 0, 0), 0x80113BF4, 2);
                 end_walk();
                 v0 = scratchpad;
                 goto next;

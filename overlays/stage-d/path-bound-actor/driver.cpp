@@ -72,7 +72,7 @@ Answer drive() {
 
     model:
         BLOCK(0x80125F14, 4);
-        if (self->visible() == 0) goto out;
+        if (self->run_gate() == 0) goto out;
         BLOCK(0x80125F24, 2);
         CALL(resident_800518FC(self), 0x80125F2C, 2);
     out:

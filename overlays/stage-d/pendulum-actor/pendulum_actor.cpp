@@ -221,7 +221,7 @@ Answer behaviour() {
         CALL(resident_test(self), 0x801364FC);
     drawn:
         BLOCK(0x801364FC, 4);
-        if (self->visible() == 0) goto store_speed;
+        if (self->run_gate() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
         CALL(resident_800517F8(self), 0x80136514, 5);
         if (objects_held != 0) goto store_speed;
@@ -248,7 +248,7 @@ Answer behaviour() {
         if (s32(v0) > fast_swing) goto store_speed;
         BLOCK(0x80136578, 3);
         CALL(resident_80074AF0(self->effect()), 0x80136584, 4);
-        CALL(play_sound(effect_id, 0, 0), 0x80136594, 1);
+        CALL(resident_80074590(effect_id, 0, 0), 0x80136594, 1);
         self->effect() = v0;
     store_speed:
         JOIN(0x80136598, 2);

@@ -147,7 +147,7 @@ Answer dispatcher() {
         else goto finish;
 
         BLOCK(0x8011DC50, 4);
-        tail_call_due = self->visible();
+        tail_call_due = self->run_gate();
         self->contact() = 0;
         if (tail_call_due) {
             BLOCK(0x8011DC60, 2);

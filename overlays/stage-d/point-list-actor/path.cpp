@@ -206,9 +206,9 @@ Answer path_follower() {
         self->timer() = left;
         if (left == 0) {
             BLOCK(0x8011E004, 3);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8011E010, 5);
-                CALL(play_sound(sound_of_step, 0, 0), 0x8011E024);
+                CALL(resident_80074590(sound_of_step, 0, 0), 0x8011E024);
             }
             BLOCK(0x8011E024, 2);
             CALL(resident_rand(), 0x8011E02C, 3);

@@ -65,9 +65,9 @@ Answer count_down() {
         BLOCK(0x80120728, 4);
         self->countdown() = 0;
         self->sway_flag() = 0;
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80120738, 4);
-            CALL(play_sound(start_sound, 0, 0), 0x80120748);
+            CALL(resident_80074590(start_sound, 0, 0), 0x80120748);
         }
         BLOCK(0x80120748, 3);
         if (!(self->delay_flags() & launched_flag)) {
@@ -226,9 +226,9 @@ Answer arc() {
         BLOCK(0x80120A94, 6);
         self->sway_flag() = 0;
         self->delay_flags() = self->delay_flags() & ~launched_flag;
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80120AAC, 4);
-            CALL(play_sound(start_sound, 0, 0), 0x80120ABC);
+            CALL(resident_80074590(start_sound, 0, 0), 0x80120ABC);
         }
         BLOCK(0x80120ABC, 5);
         CALL(start_animation(self, param_table_d, 8), 0x80120AD0, 5);
@@ -275,9 +275,9 @@ Answer arc() {
         CALL(touch_test(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);
-            if (self->visible()) {  // the landing's sound and its effect both go by it
+            if (self->run_gate()) {  // the landing's sound and its effect both go by it
                 BLOCK(0x80120BF4, 4);
-                CALL(play_sound(end_sound, 0, 0), 0x80120C04, 2);
+                CALL(resident_80074590(end_sound, 0, 0), 0x80120C04, 2);
                 CALL(cue_effect_at(self->fine_x().address), 0x80120C0C);
             }
             BLOCK(0x80120C0C, 4);

@@ -23,7 +23,7 @@ Answer start_up() {
             self->delay_flags() = flags & ~release_delayed;
             CALL(start_animation(self, param_table_d, start_up_entry), 0x80121798, 2);
             CALL(resident_80026100(start_up_id), 0x801217A0, 4);
-            CALL(play_sound(start_up_sound, 0, 0), 0x801217B0, 8);
+            CALL(resident_80074590(start_up_sound, 0, 0), 0x801217B0, 8);
             self->vertical_offset() = 40;
             self->height() = 80;
             ++self->sub_state();

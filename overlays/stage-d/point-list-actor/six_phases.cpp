@@ -53,11 +53,11 @@ Answer run_six_phases() {
             self->count() = left;
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120D24, 6);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 CALL(resident_rand(), 0x80120D3C, 4);
                 if (v0 & 1) {
                     BLOCK(0x80120D4C, 2);
-                    CALL(play_sound(idle_sound, idle_sound_second, 0), 0x80120D54);
+                    CALL(resident_80074590(idle_sound, idle_sound_second, 0), 0x80120D54);
                 }
             }
             BLOCK(0x80120D54, 2);

@@ -94,9 +94,9 @@ Answer sway() {
 
         BLOCK(0x8011F3C0, 5);
         CALL(resident_80077CFC(self, param_table_d, backing_entry, backing_a3), 0x8011F3D4, 3);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8011F3E0, 4);
-            CALL(play_sound(backing_sound, 0, 0), 0x8011F3F0);
+            CALL(resident_80074590(backing_sound, 0, 0), 0x8011F3F0);
         }
         BLOCK(0x8011F3F0, 6);
         value = self->sway_goal();

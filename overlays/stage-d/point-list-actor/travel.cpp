@@ -28,9 +28,9 @@ Answer travel_one_run() {
         self->sound_countdown() = left;
         if (left) return done();
         BLOCK(0x8011E580, 3);
-        if (!self->visible()) return done();
+        if (!self->run_gate()) return done();
         BLOCK(0x8011E58C, 4);
-        return leave_to_callee(play_sound(sound_of_step, 0, 0), 0x8011E59C);
+        return leave_to_callee(resident_80074590(sound_of_step, 0, 0), 0x8011E59C);
     }
 }
 

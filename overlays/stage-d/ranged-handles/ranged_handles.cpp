@@ -102,7 +102,7 @@ Answer run() {
                 }
                 JOIN(0x8011644C, 5);
                 periodic_countdown = wait;
-                CALL(play_sound(periodic_id, 0, 0), 0x80116460, 1);
+                CALL(resident_80074590(periodic_id, 0, 0), 0x80116460, 1);
                 periodic_handle = v0;
             }
             // The restart's store is a block of one instruction, so it runs on into this one.
@@ -242,7 +242,7 @@ Answer run() {
             END_JUMP
         start:
             BLOCK(0x80116704, 3);
-            CALL(play_sound(a0, 0, start_level), 0x80116710, 2);
+            CALL(resident_80074590(a0, 0, start_level), 0x80116710, 2);
             point->handle() = v0;
             goto next;
         feed:

@@ -87,7 +87,7 @@ Answer arc() {
             self->z() = u16(source->z());
             set_scales(self);
             CALL(resident_80051844(self), 0x80116980, 6);
-            if ((self->visible() = parent->visible()) != 0) {
+            if ((self->run_gate() = parent->run_gate()) != 0) {
                 BLOCK(0x80116998, 2);
                 CALL(resident_80077EFC(self), 0x801169A0);
             }
@@ -312,7 +312,7 @@ Answer select_phase() {
         }
         BLOCK(0x80116F34, 4);
         CALL(resident_80051614(self, scratch_offset_vector, a2, 0), 0x80116F44, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EFC(self), 0x80116F54);
     out:
         BLOCK(0x80116F54, 4);

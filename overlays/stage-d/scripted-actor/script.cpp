@@ -47,7 +47,7 @@ Answer run_steps() {
             ++self->state();
             ENTRY(0x80116FC4, 7);
             CALL(keep_on_hands(self, 1, main), 0x80116FE0, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x80116FF0, 6);
             if (progress_800BF80A == 0) goto advance;
             BLOCK(0x80117008, 4);
@@ -58,7 +58,7 @@ Answer run_steps() {
         ALSO(0x80116FC4);
         CASE(0x80117020, 7) {
             CALL(keep_on_hands(self, 0, main), 0x8011703C, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x8011704C, 7);
             progress = script_progress;
             if (progress != first_cue) {
@@ -74,7 +74,7 @@ Answer run_steps() {
         CASE(0x80117090, 8) {
             holder = self->parent();
             CALL(keep_on_hands(self, 1, holder), 0x801170B0, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x801170C0, 5);
             progress = script_progress;
             linked = self->part(0);
@@ -93,7 +93,7 @@ Answer run_steps() {
         CASE(0x80117110, 8) {
             holder = self->parent();
             CALL(keep_on_hands(self, 1, holder), 0x80117130, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x80117140, 5);
             if (script_progress != last_cue_of_short_way) goto out;
             BLOCK(0x80117154, 2);
@@ -113,7 +113,7 @@ Answer run_steps() {
         CASE(0x801171A4, 8) {
             holder = self->parent();
             CALL(keep_on_hands(self, 1, holder), 0x801171C4, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x801171D4, 5);
             if (script_progress != last_cue_of_long_way) goto out;
             BLOCK(0x801171E8, 2);

@@ -375,7 +375,7 @@ Answer behave() {
         goto out;
     shown:
         BLOCK(0x80133D28, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x80133D34);
     follow:
         BLOCK(0x80133D34, 2);

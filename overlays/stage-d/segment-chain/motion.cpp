@@ -107,10 +107,10 @@ Answer step_anchor() {
         BLOCK(0x8012851C, 3);
         if (linked == 0) goto back;
         BLOCK(0x80128528, 3);
-        if (linked->visible() == 0) goto back;
+        if (linked->run_gate() == 0) goto back;
     step:
         BLOCK(0x80128534, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         ++self->part_count();
         CALL(resident_800517F8(self), 0x8012854C, 2);
         if (linked == 0) goto count_back;

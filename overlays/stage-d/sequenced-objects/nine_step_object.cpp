@@ -30,7 +30,7 @@ Answer nine_steps_body() {
         BLOCK(0x80128D30, 7);
         JUMP(nine_steps[u32(v1)])
         CASE(0x80128D4C, 4) {
-            CALL(play_sound(157, -13, 40), 0x80128D5C, 12);
+            CALL(resident_80074590(157, -13, 40), 0x80128D5C, 12);
             self->sound() = v0;
             CALL(start_chosen_table(self), 0x80128D8C, 4);
             end_step(self);
@@ -66,7 +66,7 @@ Answer nine_steps_body() {
             BLOCK(0x80128E3C, 3);
             CALL(spawn_variant_1(self, 0), 0x80128E48, 9);
             progress_800BF9DF = progress_800BF9DF | helper_bits;
-            CALL(play_sound(144, -23, 56), 0x80128E6C, 3);
+            CALL(resident_80074590(144, -23, 56), 0x80128E6C, 3);
             ++self->sub_state();
             goto tail;
         }

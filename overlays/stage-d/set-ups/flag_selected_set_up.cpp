@@ -43,7 +43,7 @@ Answer set_up_by_flags() {
         } else {
             BLOCK(0x80117578, 4);
             CALL(resident_80051614(self, scratch_offset_vector, mode, 0), 0x80117588, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x80117598);
         }
         BLOCK(0x80117598, 4);

@@ -124,7 +124,7 @@ Answer behaviour_dispatcher() {
             JOIN(0x8012501C, 4);
             if (parent->byte_3F() == 0) goto attached_done;
             BLOCK(0x8012502C, 3);
-            attached->visible() = 1;
+            attached->run_gate() = 1;
             CALL(resident_80077E7C(attached), 0x80125038, 6);
             a0 = parent;
             scratchpad_base = scratchpad;
@@ -243,7 +243,7 @@ Answer behaviour_dispatcher() {
         BLOCK(0x80125218, 3);
         CALL(resident_8004D4C4(119, 1), 0x80125224, 2);
         CALL(resident_8004B0D8(self), 0x8012522C, 4);
-        CALL(play_sound(17, 0, 0), 0x8012523C, 4);
+        CALL(resident_80074590(17, 0, 0), 0x8012523C, 4);
         self->main_state() = Life::ending;
         variant = self->variant();
         if (variant != 0) goto later_variants;

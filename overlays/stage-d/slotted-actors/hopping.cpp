@@ -21,7 +21,7 @@ struct HopperAlongZ : SlottedActor {
     FIELD(Ptr<Gate>, gate, 0x14)
 };
 
-Call land() { return play_sound(landing_sound, 0, 0); }
+Call land() { return resident_80074590(landing_sound, 0, 0); }
 
 // ---- beside the parent, along z ----
 

@@ -53,8 +53,8 @@ Answer parent_attached_worker() {
 
     held:
         BLOCK(0x80124250, 6);
-        v0 = parent->visible();
-        self->visible() = v0;
+        v0 = parent->run_gate();
+        self->run_gate() = v0;
         if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
         CALL(resident_80077E7C(self), 0x80124270, 2);
@@ -122,7 +122,7 @@ Answer hop() {
             CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x8012416C, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80124174, 3);
-            CALL(play_sound(landing_sound, 0, 0), 0x80124180, 4);
+            CALL(resident_80074590(landing_sound, 0, 0), 0x80124180, 4);
             CALL(spawn_effect_at(landing_effect, word(self->position()), landing_effect_bias), 0x80124190, 4);
             self->state() = one;
             self->heading() += 2048;

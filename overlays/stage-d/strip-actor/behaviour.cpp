@@ -60,7 +60,7 @@ Answer turning_sequence() {
 
     begin:
         BLOCK(0x80136868, 5);
-        CALL(play_sound(start_sound, start_sound_second, 0), 0x8013687C, 4);
+        CALL(resident_80074590(start_sound, start_sound_second, 0), 0x8013687C, 4);
         CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x8013688C, 2);
         goto advance;
 
@@ -84,7 +84,7 @@ Answer turning_sequence() {
         JOIN(0x80136904, 5);
         if (stage_d_progress != turned_at) goto back;
         BLOCK(0x80136918, 2);
-        CALL(play_sound(end_sound, 0, end_sound_third), 0x80136920);
+        CALL(resident_80074590(end_sound, 0, end_sound_third), 0x80136920);
     advance:
         BLOCK(0x80136920, 4);
         self->sub_state() = self->sub_state() + 1;

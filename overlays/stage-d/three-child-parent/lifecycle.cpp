@@ -102,7 +102,7 @@ Answer parent_life() {
             }
         }
         BLOCK(0x8011AAC0, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8011AAD0, 2);
             CALL(resident_800518FC(self), 0x8011AAD8);
         }

@@ -125,7 +125,7 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x8011A118, 4) {
-            CALL(play_sound(cue_sound, 0, 0), 0x8011A128, 3);
+            CALL(resident_80074590(cue_sound, 0, 0), 0x8011A128, 3);
             self->countdown() = 1;
             goto ended;
         }

@@ -64,7 +64,7 @@ Answer target_point_sequence() {
         CASE(0x80119E58, 4) {  // once the animation has played through, the sequence goes on
             if (self->finish_byte() != 1) goto done;
             BLOCK(0x80119E68, 3);
-            CALL(play_sound(arrival_sound, 0, 0), 0x80119E74, 4);
+            CALL(resident_80074590(arrival_sound, 0, 0), 0x80119E74, 4);
             self->step() = 0;
             ++self->sub_state();
         }

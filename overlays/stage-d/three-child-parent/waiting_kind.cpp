@@ -33,7 +33,7 @@ Answer kind_1_routine() {
         BLOCK(0x8011A84C, 4);
         if (entry_mode != wanted_room) goto tail;
         BLOCK(0x8011A85C, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);
         if (self->event() != trigger_event) goto tail;
         BLOCK(0x8011A878, 4);
@@ -56,7 +56,7 @@ Answer kind_1_routine() {
 
     playing:
         BLOCK(0x8011A8DC, 2);
-        self->visible() = mode;
+        self->run_gate() = mode;
         CALL(resident_80077E7C(self), 0x8011A8E4, 2);
         CALL(resident_80041098(self), 0x8011A8EC, 4);
         if (self->sequence_status() == SequenceStatus::finished) {
@@ -66,7 +66,7 @@ Answer kind_1_routine() {
 
     tail:
         JOIN(0x8011A900, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8011A910, 2);
             CALL(resident_8004190C(self), 0x8011A918);
         }

@@ -75,7 +75,7 @@ Answer twelve_state_sequence() {
             BLOCK(0x8012AAB4, 7);
             if (self->part(lowered)->offset_y() > lowest) goto out;
             BLOCK(0x8012AAD0, 3);
-            CALL(play_sound(54, -5, 0), 0x8012AADC, 9);
+            CALL(resident_80074590(54, -5, 0), 0x8012AADC, 9);
             ++self->state();
             self->part(i)->half_0E() = 0;
             goto out;
@@ -121,7 +121,7 @@ Answer twelve_state_sequence() {
             CALL(place(self, self->part(launched + 3), a2), 0x8012AC34, 10);
             ++self->state();
             sequence_progress = 5;
-            CALL(play_sound(7, 0, 0), 0x8012AC5C, 3);
+            CALL(resident_80074590(7, 0, 0), 0x8012AC5C, 3);
             i = 0;
             do {
                 JOIN(0x8012AC68, 8);
@@ -138,7 +138,7 @@ Answer twelve_state_sequence() {
             if (u16(left) != 0) goto out;
             BLOCK(0x8012ACB0, 7);
             ++self->state();
-            CALL(play_sound(7, 0, 0), 0x8012ACCC, 3);
+            CALL(resident_80074590(7, 0, 0), 0x8012ACCC, 3);
             i = 0;
             do {
                 JOIN(0x8012ACD8, 13);

@@ -205,14 +205,14 @@ Answer variant_actor_behaviour() {
             a2 = self->parent()->part(7);
             CALL(resident_8004BD64(self, 1, a2, a2), 0x8011C4EC, 2);
             CALL(resident_80077B5C(self), 0x8011C4F4, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011C504, 2);
             goto run_done;
         }
         CASE(0x8011C50C, 2) {
             CALL(swing_and_descent(self), 0x8011C514, 2);
             CALL(resident_80077B5C(self), 0x8011C51C, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011C52C, 2);
             goto run_done;
         }
@@ -239,7 +239,7 @@ Answer variant_actor_behaviour() {
 
     ending:
         BLOCK(0x8011C574, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011C580, 4);
         selector = self->state();
         if (selector == turning_away) goto turn_away;

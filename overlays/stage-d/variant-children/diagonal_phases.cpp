@@ -24,7 +24,7 @@ constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
 /// The runs on which the y move plays its sound: one in eight.
 bool on_sound_beat() { return (run_pass_count & 7) == 0; }
-Call y_move_sound_call() { return play_sound(y_move_sound, sound_second, sound_third); }
+Call y_move_sound_call() { return resident_80074590(y_move_sound, sound_second, sound_third); }
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
 
@@ -156,7 +156,7 @@ Answer diagonal_phases_body() {
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B10C, 6);
                 sequence_progress = 8;
-                CALL(play_sound(phase_4_sound, sound_second, 0), 0x8011B124);
+                CALL(resident_80074590(phase_4_sound, sound_second, 0), 0x8011B124);
             }
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;

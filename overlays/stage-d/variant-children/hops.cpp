@@ -67,7 +67,7 @@ Answer hop_with_floor_test() {
         BLOCK(0x8011BCAC, 2);
         if (!go) goto done;
         BLOCK(0x8011BCB4, 3);
-        CALL(play_sound(launch_sound, 0, 0), 0x8011BCC0, 3);
+        CALL(resident_80074590(launch_sound, 0, 0), 0x8011BCC0, 3);
         self->turn_code() = 0;
         self->contact() = 0;
         CALL(resident_rand(), 0x8011BCCC, 8);
@@ -92,7 +92,7 @@ Answer hop_with_floor_test() {
         JOIN(0x8011BD4C, 4);
         if (!self->contact()) goto done;
         BLOCK(0x8011BD5C, 3);
-        CALL(play_sound(landing_sound, landing_sound_second, landing_sound_third), 0x8011BD68, 4);
+        CALL(resident_80074590(landing_sound, landing_sound_second, landing_sound_third), 0x8011BD68, 4);
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = landing_entry;

@@ -28,7 +28,7 @@ void place_at_settling_point() {
     ++self->state();
     self->half_5A() = 0;
     self->pause() = wait_runs;
-    self->visible() = 0;
+    self->run_gate() = 0;
     const Address entry = entry_of(settling_points);
     self->x() = at<u16>(entry);
     self->y() = at<u16>(entry + 2);
@@ -53,7 +53,7 @@ Answer ten_phases_body() {
     ROUTINE(0x8011B738, 13) {
         frame.open();
         self = a0;
-        self->visible() = 1;
+        self->run_gate() = 1;
         phase = self->state();
         main = main_actor;
         if (u32(phase) >= phase_count) goto end;
@@ -147,7 +147,7 @@ Answer ten_phases_body() {
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
             }
             JOIN(0x8011BAC0, 3);
-            CALL(play_sound(flight_end_sound, 0, 0), 0x8011BACC, 2);
+            CALL(resident_80074590(flight_end_sound, 0, 0), 0x8011BACC, 2);
             goto end;
         }
         ALSO(0x8011B9F4);
@@ -156,7 +156,7 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011BB5C, 7) {
-            self->visible() = 0;
+            self->run_gate() = 0;
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011BB78, 3);
             self->pause() = settle_runs;
@@ -178,7 +178,7 @@ Answer ten_phases_body() {
         CASE(0x8011BBBC, 5) {
             if (!start_flag) {
                 BLOCK(0x8011BBD0, 3);
-                self->visible() = 0;
+                self->run_gate() = 0;
                 self->main_state() = Life::ending;
                 goto end;
             }
@@ -193,7 +193,7 @@ Answer ten_phases_body() {
     end:
         JOIN(0x8011BC08, 2);
         CALL(resident_80077B5C(self), 0x8011BC10, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8011BC20, 2);
             CALL(resident_80077E7C(self), 0x8011BC28);
         }

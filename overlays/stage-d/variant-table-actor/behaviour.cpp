@@ -254,7 +254,7 @@ Answer behaviour() {
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
             CALL(resident_8004ED94(touch_event, 65), 0x80139524, 4);
-            CALL(play_sound(touch_sound, 0, touch_sound_third), 0x80139534, 2);
+            CALL(resident_80074590(touch_sound, 0, touch_sound_third), 0x80139534, 2);
             goto tail;
         sequence_state:
             BLOCK(0x8013953C, 3);
@@ -271,7 +271,7 @@ Answer behaviour() {
 
     tail:
         BLOCK(0x80139580, 4);
-        if (self->visible() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x80139590, 2);
             CALL(resident_800517F8(self), 0x80139598);
         }

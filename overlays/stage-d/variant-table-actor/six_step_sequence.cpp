@@ -98,7 +98,7 @@ Answer six_step_sequence() {
             self->sub_state() = self->sub_state() + 1;
         sound:
             JOIN(0x80138E14, 4);
-            CALL(play_sound(touch_sound, 0, touch_sound_third), 0x80138E24, 2);
+            CALL(resident_80074590(touch_sound, 0, touch_sound_third), 0x80138E24, 2);
             goto animate;
         }
         CASE(0x80138E2C, 2) {

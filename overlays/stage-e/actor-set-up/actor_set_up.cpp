@@ -22,7 +22,7 @@ Answer set_up() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(), 0x80109F98, 8);
-        self->visible() = 1;
+        self->run_gate() = 1;
         flags = progress_flags;
         if (entry_flag) {
             BLOCK(0x80109FB8, 4);

@@ -81,7 +81,7 @@ Answer anchored_companion_behaviour() {
         self->y() = self->y() + (parent->anchor()->offset_y() >> offset_shift);
         self->z() = self->z() + (parent->anchor()->offset_z() >> offset_shift);
         if (parent->main_state() != one) goto leave;
-        self->visible() = value = parent->visible();
+        self->run_gate() = value = parent->run_gate();
         if (value == 0) goto leave;
         CALL(resident_80077E7C(self), 0x80133F18, 2);
         goto leave;

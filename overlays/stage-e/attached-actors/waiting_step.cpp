@@ -195,7 +195,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A6D8, 5);
             if (run_pass_count & 3) goto forward;
             BLOCK(0x8010A6EC, 4);
-            CALL(play_sound(step_sound, forward_sound_second, step_sound_third), 0x8010A6FC, 1);
+            CALL(resident_80074590(step_sound, forward_sound_second, step_sound_third), 0x8010A6FC, 1);
         forward:
             JOIN(0x8010A700, 3);
             CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A70C, 4);
@@ -207,7 +207,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A728, 5);
             if (run_pass_count & 3) goto back;
             BLOCK(0x8010A73C, 4);
-            CALL(play_sound(step_sound, back_sound_second, step_sound_third), 0x8010A74C, 1);
+            CALL(resident_80074590(step_sound, back_sound_second, step_sound_third), 0x8010A74C, 1);
         back:
             JOIN(0x8010A750, 3);
             CALL(resident_object_change_state(self, back_pose, 0), 0x8010A75C, 4);

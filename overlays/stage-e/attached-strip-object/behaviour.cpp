@@ -174,7 +174,7 @@ Answer attached_object_behaviour() {
             JOIN(0x8012A748, 9);
             self->phase() = 0;
             self->amplitude() = amplitude_step * q;
-            CALL(play_sound(oscillation_sound, 0, 0), 0x8012A76C, 2);
+            CALL(resident_80074590(oscillation_sound, 0, 0), 0x8012A76C, 2);
             goto ride;
         turn:
             BLOCK(0x8012A774, 8);
@@ -224,7 +224,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A860, 2);
             if (mode != on_parent) goto gated_pair;
             BLOCK(0x8012A868, 3);
-            self->visible() = 0;
+            self->run_gate() = 0;
             goto at_0x8012A960;
         gated_pair:
             BLOCK(0x8012A874, 4);
@@ -244,10 +244,10 @@ Answer attached_object_behaviour() {
             goto height_test;
         third_linked_mode:
             BLOCK(0x8012A8D0, 12);
-            v0 = self->parent()->visible();
-            self->visible() = v0;
-            v0 = v0 | self->companion()->visible();
-            self->visible() = v0;
+            v0 = self->parent()->run_gate();
+            self->run_gate() = v0;
+            v0 = v0 | self->companion()->run_gate();
+            self->run_gate() = v0;
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->variant();
@@ -258,7 +258,7 @@ Answer attached_object_behaviour() {
             goto show;
         mark:
             BLOCK(0x8012A92C, 2);
-            self->visible() = 1;
+            self->run_gate() = 1;
         show:
             JOIN(0x8012A934, 2);
             CALL(resident_80077EBC(self), 0x8012A93C, 2);

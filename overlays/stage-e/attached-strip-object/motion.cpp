@@ -39,7 +39,7 @@ Answer motion_step() {
         JOIN(0x80129CAC, 4);
         if (s16(self->speed_step()) >= self->travel_speed()) goto stop;
         BLOCK(0x80129CBC, 4);
-        CALL(play_sound(arrival_sound, 0, 0), 0x80129CCC);
+        CALL(resident_80074590(arrival_sound, 0, 0), 0x80129CCC);
     stop:
         BLOCK(0x80129CCC, 7);
         self->travel_speed() = 0;

@@ -76,7 +76,7 @@ Answer ride_step() {
         JOIN(0x8012A0D0, 6);
         self->phase() = 0;
         self->amplitude() = amplitude_step * q;
-        CALL(play_sound(oscillation_sound, 0, 0), 0x8012A0E8, 4);
+        CALL(resident_80074590(oscillation_sound, 0, 0), 0x8012A0E8, 4);
         if (u32(self->variant()) < first_zoned_type) goto leave;
         BLOCK(0x8012A0F8, 3);
         self->main_state() = state_6;
@@ -143,7 +143,7 @@ Answer ride_step() {
         broadcast_move(self, 0);
     sound:
         JOIN(0x8012A2EC, 5);
-        CALL(play_sound(oscillation_sound, 0, 0), 0x8012A300, 2);
+        CALL(resident_80074590(oscillation_sound, 0, 0), 0x8012A300, 2);
         goto move;
     call_test:
         BLOCK(0x8012A308, 3);

@@ -44,7 +44,7 @@ Answer run_carrier_body() {
     shown:
         BLOCK(0x80114DD4, 2);
         CALL(resident_800517F8(self), 0x80114DDC, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
     done:
         JOIN(0x80114E40, 4);
         return frame.ret();

@@ -109,7 +109,7 @@ Answer behaviour() {
         }
         CASE(0x80115994, 2) {
             CALL(resident_800517F8(self), 0x8011599C, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             goto finish;
         }
         CASE(0x801159A8, 2) {
@@ -131,10 +131,10 @@ Answer behaviour() {
             BLOCK(0x80115A0C, 3);
             if (s32(a1) < s32(v1)) goto range_tested;
             BLOCK(0x80115A18, 2);
-            self->visible() = 1;
+            self->run_gate() = 1;
         range_tested:
             JOIN(0x80115A20, 3);
-            if (self->visible() == 0) goto finish;
+            if (self->run_gate() == 0) goto finish;
             BLOCK(0x80115A2C, 4);
             CALL(draw_at_part_point(self), 0x80115A3C, 2);
             goto finish;
@@ -160,7 +160,7 @@ Answer behaviour() {
             CALL(resident_8004B2E8(self), 0x80115AD4);
         held_shown:
             BLOCK(0x80115AD4, 3);
-            self->visible() = u8(one);
+            self->run_gate() = u8(one);
             CALL(resident_800517F8(self), 0x80115AE0, 2);
             goto finish;
         }
@@ -183,7 +183,7 @@ Answer behaviour() {
             self->vertical_speed() += self->acceleration();
         rise_shown:
             JOIN(0x80115BC0, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077B5C(self), 0x80115BCC, 2);
             goto finish;
         }

@@ -72,7 +72,7 @@ Answer run_launcher_body() {
         thrown->vertical_speed() = throw_speed;
         CALL(stage_objects::change_main_actor_state(throw_pose, throw_blend), 0x80115528, 6);
         self->timer() = launch_calls;
-        CALL(play_sound(launch_sound, 0, 0), 0x80115540, 2);
+        CALL(resident_80074590(launch_sound, 0, 0), 0x80115540, 2);
         goto tail;
 
     launch:
@@ -106,7 +106,7 @@ Answer run_launcher_body() {
         JOIN(0x8011560C, 29);
         follow_stretch(self);
         CALL(resident_80051844(self), 0x80115680, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x80115690, 5);
         self->contact() = 0;
         return frame.ret();

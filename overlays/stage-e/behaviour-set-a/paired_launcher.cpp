@@ -81,7 +81,7 @@ Answer run_launch_sequence() {
     fly:
         BLOCK(0x80114178, 4);
         v0 = 1;
-        if (self->visible() == 0) goto done;
+        if (self->run_gate() == 0) goto done;
         BLOCK(0x80114188, 20);
         self->rotation_x() += 256;
         self->heading() += 64;
@@ -163,7 +163,7 @@ Answer run_paired_launcher_body() {
 
     shown:
         BLOCK(0x80114358, 4);
-        if (self->visible() == 0) goto out;
+        if (self->run_gate() == 0) goto out;
         BLOCK(0x80114368, 2);
         CALL(resident_800517F8(self), 0x80114370);
     out:

@@ -32,7 +32,7 @@ Answer run_type_3() {
         frame.open();
         self = a0;
         CALL(resident_800517F8(self), 0x80115C88, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret(1);
     }
 }
@@ -54,7 +54,7 @@ Answer test_ranged() {
         BLOCK(0x80115F50, 5);
         if (s32(a1) < s32(v1)) goto done;
         BLOCK(0x80115F64, 1);
-        self->visible() = 1;
+        self->run_gate() = 1;
     done:
         JOIN(0x80115F68, 2);
         return ret();
@@ -86,7 +86,7 @@ Answer run_parented() {
         CALL(resident_8004B2E8(self), 0x80116080);
     shown:
         BLOCK(0x80116080, 3);
-        self->visible() = u8(one);
+        self->run_gate() = u8(one);
         CALL(resident_800517F8(self), 0x8011608C, 6);
         return frame.ret();
     }
@@ -144,7 +144,7 @@ Answer run_type_9() {
         JOIN(0x80116274, 2);
     shown:
         JOIN(0x8011627C, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077B5C(self), 0x80116284, 4);
         return frame.ret();
     }

@@ -49,8 +49,8 @@ Answer aim_and_emit_body() {
             period = self->phase_counter();
             self->emit_countdown() = first_emission;
             self->emit_period() = u16(period);
-            CALL(play_sound(start_cue, 0, 0), 0x8011CA28, 4);
-            CALL(play_sound(cadence_cue, 0, 0), 0x8011CA38, 2);
+            CALL(resident_80074590(start_cue, 0, 0), 0x8011CA28, 4);
+            CALL(resident_80074590(cadence_cue, 0, 0), 0x8011CA38, 2);
             step_now = self->sub_state();
             goto advance;
         }
@@ -92,7 +92,7 @@ Answer aim_and_emit_body() {
             JOIN(0x8011CB84, 5);
             if ((self->phase_counter() & 31) != 0) goto count_down;
             BLOCK(0x8011CB98, 4);
-            CALL(play_sound(cadence_cue, 0, 0), 0x8011CBA8);
+            CALL(resident_80074590(cadence_cue, 0, 0), 0x8011CBA8);
         count_down:
             BLOCK(0x8011CBA8, 7);
             if (u16(--self->phase_counter()) != 0) goto done;

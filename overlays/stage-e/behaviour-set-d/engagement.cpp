@@ -118,7 +118,7 @@ Answer engagement_body() {
             // The link is read at entry; a dropped link has no partner to hand back.
             if (partner != 0) partner->main_state() = Life::ending;
             self->partner() = 0;
-            CALL(play_sound(release_cue, release_cue_second, 0), 0x8011CE98);
+            CALL(resident_80074590(release_cue, release_cue_second, 0), 0x8011CE98);
         release_entry:
             BLOCK(0x8011CE98, 4);
             if (self->status() != 1) goto done;

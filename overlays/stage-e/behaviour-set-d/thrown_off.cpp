@@ -79,9 +79,9 @@ Answer thrown_off_flight_body() {
         CALL(touch_test(self, ground_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);
-        if (self->visible() == 0) goto contact;
+        if (self->run_gate() == 0) goto contact;
         BLOCK(0x8011D26C, 3);
-        CALL(play_sound(landing_cue, 0, 0), 0x8011D278, 2);
+        CALL(resident_80074590(landing_cue, 0, 0), 0x8011D278, 2);
         CALL(cue_effect_at(self->position()), 0x8011D280);
     contact:
         BLOCK(0x8011D280, 3);

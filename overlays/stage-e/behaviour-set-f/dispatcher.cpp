@@ -128,7 +128,7 @@ Answer behaviour() {
         CALL(resident_test(self), 0x80122468);
     shown:
         BLOCK(0x80122468, 3);
-        if (self->visible() == 0) goto unlink;
+        if (self->run_gate() == 0) goto unlink;
         BLOCK(0x80122474, 3);
         if (self->no_link() != 0) goto update_model;
         BLOCK(0x80122480, 3);
@@ -394,7 +394,7 @@ Answer behaviour() {
     pushed_tail:
         BLOCK(0x801229BC, 4);
         {
-            const u8 visible = self->visible();
+            const u8 visible = self->run_gate();
             self->contact() = 0;
             if (visible == 0) goto finish;
         }

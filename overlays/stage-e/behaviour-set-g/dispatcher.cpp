@@ -328,7 +328,7 @@ Answer run_80125F50() {
         CALL(play_periodic_sound(), 0x80126010);
     hidden:
         BLOCK(0x80126010, 2);
-        self->visible() = 0;
+        self->run_gate() = 0;
         return done();
     first_swing:
         BLOCK(0x80126018, 2);
@@ -455,7 +455,7 @@ Answer dispatcher() {
     running:
         RUN(0x80125CE8, 0x801260FC, run());
         BLOCK(0x80126104, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80126114, 2);
             CALL(resident_800517F8(self), 0x8012611C);
         }

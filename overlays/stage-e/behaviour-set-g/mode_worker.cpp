@@ -58,7 +58,7 @@ Answer mode_1_countdown_body() {
         effect_place->y() = effect_places[2].y;
         effect_place->z() = effect_places[2].z;
         CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_bias, s0), 0x801254D4, 4);
-        CALL(play_sound(countdown_sound, -24, -40), 0x801254E4, 4);
+        CALL(resident_80074590(countdown_sound, -24, -40), 0x801254E4, 4);
         CALL(set_part_id(self->part(0), part_code, countdown_part_value), 0x801254F4, 3);
         v0 = countdown_frames;
         self->countdown() = countdown_frames;
@@ -143,7 +143,7 @@ Answer mode_2_sequence_body() {
             ++self->state();
             v1 = object_gate_2;
             object_gate_byte = object_gate_2;
-            CALL(play_sound(23, 0, 15), 0x80125694, 2);
+            CALL(resident_80074590(23, 0, 15), 0x80125694, 2);
             goto finish;
         }
         CASE(0x8012569C, 2) {

@@ -104,7 +104,7 @@ Answer bit_set_worker() {
             a2 = 15;
             boundary_request_code = u16(a1);
             a1 = 0;
-            CALL(play_sound(23, 0, 15), 0x80125080, 2);
+            CALL(resident_80074590(23, 0, 15), 0x80125080, 2);
             goto finish;
         }
         CASE(0x80125088, 2) {

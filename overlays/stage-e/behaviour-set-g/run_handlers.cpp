@@ -292,7 +292,7 @@ Answer run_handler_80125F50() {
         CALL(play_periodic_sound(), 0x801265CC);
     hidden:
         BLOCK(0x801265CC, 2);
-        self->visible() = 0;
+        self->run_gate() = 0;
         goto finish;
 
     first_swing:

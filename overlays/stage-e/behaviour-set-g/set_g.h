@@ -42,7 +42,7 @@ inline constexpr s32 countdown_start = 15;
 
 inline constexpr u16 sound_pace = 0xF;  // the sound comes on passes whose low bits these are clear
 inline bool periodic_sound_is_due() { return (run_pass_count & sound_pace) == 0; }
-inline Call play_periodic_sound() { return play_sound(13, -29, 0); }
+inline Call play_periodic_sound() { return resident_80074590(13, -29, 0); }
 
 /// The halfword of the completion writes.
 inline constexpr u16 completion_destination = 0x1000;

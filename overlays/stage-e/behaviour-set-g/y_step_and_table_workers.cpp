@@ -54,7 +54,7 @@ Answer y_step_with_spawn() {
         self->y() = rest;
         ++self->state();
         camera->byte_76() = u8(t0);
-        CALL(play_sound(y_step_sound, 0, 0), 0x80124704, 2);
+        CALL(resident_80074590(y_step_sound, 0, 0), 0x80124704, 2);
         goto finish;
 
     spawn:
@@ -186,7 +186,7 @@ Answer table_driven_worker() {
             v1 = 1;
             self->contact() = 1;
             self->state() = u8(v0 + 1);
-            CALL(play_sound(state_1_sound, 0, 0), 0x801248FC, 3);
+            CALL(resident_80074590(state_1_sound, 0, 0), 0x801248FC, 3);
             CALL(resident_8004ED94(state_1_call_id, 65), 0x80124908);
         }
         ALSO(0x80124908);

@@ -106,7 +106,7 @@ Answer burst_behaviour_body() {
             goto tail;
         }
         CASE(0x8012B074, 4) {  // shows itself, then bursts in the same frame
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EBC(self), 0x8012B084);
         }
         CASE(0x8012B084, 4) {  // a burst step: the level ramp, then a burst when the countdown runs out
@@ -186,7 +186,7 @@ Answer burst_behaviour_body() {
         END_JUMP
     tail:
         JOIN(0x8012B29C, 3);
-        if (self->visible() == 0) goto leave;
+        if (self->run_gate() == 0) goto leave;
         BLOCK(0x8012B2A8, 3);
         CALL(resident_800517F8(self), 0x8012B2B4, 2);
         goto leave;

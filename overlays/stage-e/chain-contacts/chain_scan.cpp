@@ -94,7 +94,7 @@ Answer scan_chain() {
             other->state() = 1;
             other->sub_state() = 0;
             CALL(spawn_effect_with_heading(meeting_effect, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
-            CALL(play_sound(meeting_sound, 0, 0), 0x8010FCD4, 2);
+            CALL(resident_80074590(meeting_sound, 0, 0), 0x8010FCD4, 2);
             v0 = 0;
             goto out;
         plain:

@@ -157,7 +157,7 @@ Answer effect_carrier() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-        visible = parent->visible();
+        visible = parent->run_gate();
         self->parent_visible() = visible;
         if (visible != 0) {
             BLOCK(0x801238C4, 2);

@@ -23,7 +23,7 @@ Answer ride_on_parent() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-        visible = parent->visible();
+        visible = parent->run_gate();
         self->parent_visible() = visible;
         if (visible != 0) {
             BLOCK(0x80123B94, 2);

@@ -53,7 +53,7 @@ Answer play_plain_cycle() {
             self->sub_state() = cycling;
             self->countdown() = rounds;
             self->cycle_index() = 0;
-            CALL(play_sound(cycle_sound, 0, 0), 0x8011B2D0);
+            CALL(resident_80074590(cycle_sound, 0, 0), 0x8011B2D0);
         }
         WHEN(ending) {
             BLOCK(0x8011B398, 5);
@@ -123,7 +123,7 @@ Answer play_cycle_with_effects() {
             self->variant_flag() = one;
             self->countdown() = rounds;
             self->cycle_index() = 0;
-            CALL(play_sound(cycle_sound, 0, 0), 0x8011B7D0, 2);
+            CALL(resident_80074590(cycle_sound, 0, 0), 0x8011B7D0, 2);
             CALL(resident_80040C00(opening_event), 0x8011B7D8, 2);
             CALL(resident_80040B48(closing_event), 0x8011B7E0, 4);
             ended = self->effect();

@@ -63,8 +63,8 @@ Answer hand_over() {
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
             marker = self->marker();
             if (marker) marker->linked_record() = v0;
-            CALL(play_sound(first_hand_over_sound, 0, 0), 0x8011B474, 4);
-            CALL(play_sound(second_hand_over_sound, 0, 0), 0x8011B484, 4);
+            CALL(resident_80074590(first_hand_over_sound, 0, 0), 0x8011B474, 4);
+            CALL(resident_80074590(second_hand_over_sound, 0, 0), 0x8011B484, 4);
             if (self->slot() != companion_slot) goto advance;
             BLOCK(0x8011B494, 4);
             companion = self->second_companion();

@@ -240,7 +240,7 @@ Answer run() {
 
     ninth_kind:
         BLOCK(0x801125BC, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x801125C8, 1);
     image_step:
         JOIN(0x801125CC, 2);

@@ -223,7 +223,7 @@ Answer control_levels() {
         fresh_handle:
             JOIN(0x80111AD4, 22);
             a0 = index == 0 ? 134 : index == 1 ? 135 : 133;
-            CALL(play_sound(a0, 0, start_setting), 0x80111B2C, 2);
+            CALL(resident_80074590(a0, 0, start_setting), 0x80111B2C, 2);
             channel->handle() = v0;
             goto next_channel;
 

@@ -116,7 +116,7 @@ Answer offset_worker() {
             raise_shake_flag();
             if (transition_state != 0) goto shake;
             BLOCK(0x80127858, 4);
-            CALL(play_sound(shake_id, 0, 0), 0x80127868);
+            CALL(resident_80074590(shake_id, 0, 0), 0x80127868);
         shake:
             BLOCK(0x80127868, 17);
             if (!shake_step(self)) goto tail;
@@ -154,7 +154,7 @@ Answer offset_worker() {
         a0 = request_id;
         if (transition_state != 0) goto asked;
         BLOCK(0x80127948, 3);
-        CALL(play_sound(request_id, 0, 0), 0x80127954);
+        CALL(resident_80074590(request_id, 0, 0), 0x80127954);
     asked:
         BLOCK(0x80127954, 1);
         self->request_count() = 0;
@@ -232,7 +232,7 @@ Answer rise_worker_body() {
             raise_shake_flag();
             if (transition_state != 0) goto shake;
             BLOCK(0x80127670, 4);
-            CALL(play_sound(shake_id, 0, 0), 0x80127680);
+            CALL(resident_80074590(shake_id, 0, 0), 0x80127680);
             goto shake;
         }
         WHEN(Rise::shaking) {
@@ -279,7 +279,7 @@ Answer shake_alone() {
         raise_shake_flag();
         if (transition_state != 0) goto shake;
         BLOCK(0x80127E20, 4);
-        CALL(play_sound(shake_id, 0, 0), 0x80127E30);
+        CALL(resident_80074590(shake_id, 0, 0), 0x80127E30);
     shake:
         BLOCK(0x80127E30, 17);
         if (!shake_step(self)) goto not_over;

@@ -150,7 +150,7 @@ Answer second_pair_step_body() {
         JOIN(0x801271C8, 2);
         if (s16(count) < pulse_period(drive)) goto tail;
         BLOCK(0x801271D0, 3);
-        CALL(play_sound(pulse_sound, 0, 0), 0x801271DC, 2);
+        CALL(resident_80074590(pulse_sound, 0, 0), 0x801271DC, 2);
         self->pulse_count() = 0;
         goto tail;
 

@@ -304,7 +304,7 @@ Answer first_pair_step() {
         a0 = drive_sound;
     sound_due:
         JOIN(0x80126978, 2);
-        CALL(play_sound(drive_sound, 0, 0), 0x80126980, 2);
+        CALL(resident_80074590(drive_sound, 0, 0), 0x80126980, 2);
         self->pulse() = 0;
         goto tail;
     fast_pulse:

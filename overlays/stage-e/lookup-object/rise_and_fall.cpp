@@ -115,7 +115,7 @@ Answer rise_and_fall() {
         value = u16(placed->from_z() - angle_term(v0));
         placed->from_z() = value;
         placed->to_z() = value - span_length;  // in the call's delay slot
-        CALL(play_sound(pin_sound, 0, 0), 0x8012015C, 4);
+        CALL(resident_80074590(pin_sound, 0, 0), 0x8012015C, 4);
         CALL(set_part_id(record->part(0), 1, 0), 0x8012016C, 3);
         self->timer() = 0;
         goto advance;

@@ -41,7 +41,7 @@ Answer counted_sound_sequence() {
         BLOCK(0x8012063C, 4);
         if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
-        CALL(play_sound(counted_sound, s8(self->timer()), 0), 0x80120664, 7);
+        CALL(resident_80074590(counted_sound, s8(self->timer()), 0), 0x80120664, 7);
         count = u16(self->timer() + 1);
         self->timer() = count;
         if (s16(count) < s16(count_end)) goto leave_with_zero;

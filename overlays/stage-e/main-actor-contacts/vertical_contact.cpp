@@ -94,7 +94,7 @@ Answer vertical_contact() {
         contact_flag_byte = plain_contact_flag;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010DA9C, 4);
-        CALL(play_sound(call_code, 0, 0), 0x8010DAAC, 1);
+        CALL(resident_80074590(call_code, 0, 0), 0x8010DAAC, 1);
     damp:
         JOIN(0x8010DAB0, 7);
         damp_speed(actor);

@@ -136,7 +136,7 @@ Answer run_multi_part() {
             END_JUMP
         show:
             BLOCK(0x80113998, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_800517F8(self), 0x801139A8, 2);
             goto finish;
         }

@@ -60,7 +60,7 @@ Answer phase_0_start() {
         self->sequence_state() = one;
         object_gate_byte = object_gate_2;
         CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
-        CALL(play_sound(phase_0_sound, 0, 0), 0x801240C8, 2);
+        CALL(resident_80074590(phase_0_sound, 0, 0), 0x801240C8, 2);
         a0 = self;
         goto call_resident_800735F4;
 

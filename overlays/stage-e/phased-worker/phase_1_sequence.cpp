@@ -88,7 +88,7 @@ Answer phase_1_sequence() {
             self->first_speed() = rise_start_speed;
             self->sequence_state() = step + 1;
             CALL(spawn_effect(state_2_effect, effect_bias), 0x80124380, 4);
-            CALL(play_sound(state_2_sound, 0, 0), 0x80124390, 2);
+            CALL(resident_80074590(state_2_sound, 0, 0), 0x80124390, 2);
             goto leave;
         }
         CASE(0x80124398, 21) {

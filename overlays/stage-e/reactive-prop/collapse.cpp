@@ -60,8 +60,8 @@ Answer long_collapse() {
         if (!squash(self)) goto show;
         BLOCK(0x8012B938, 13);
         CALL(burst_part(self, 1024, 12), 0x8012B96C, 4);
-        CALL(play_sound(12, 0, 0), 0x8012B97C, 4);
-        CALL(play_sound(151, 0, 0), 0x8012B98C, 16);
+        CALL(resident_80074590(12, 0, 0), 0x8012B97C, 4);
+        CALL(resident_80074590(151, 0, 0), 0x8012B98C, 16);
         self->part(0)->mesh() = 0;
         ++self->action_step();
         camera->byte_64() = held_camera_mode;

@@ -152,9 +152,9 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
         BLOCK(0x78, 15);
         finished_entry_bits |= collapsed_bit;
         CALL(burst_part(self, 1024, 12), 0xB4, 4);
-        CALL(play_sound(12, 0, 0), 0xC4, 6);
+        CALL(resident_80074590(12, 0, 0), 0xC4, 6);
         self->main_state() = ending;
-        CALL(play_sound(151, 0, 0), 0xDC);
+        CALL(resident_80074590(151, 0, 0), 0xDC);
     show:
         BLOCK(0xDC, 2);
         return leave_to_callee(resident_80051844(self), 0xE4);
@@ -182,7 +182,7 @@ inline Answer set_off_event(Ptr<ReactiveProp> self) {
         CALL(resident_80042354(1, 1), 0x50, 3);
         CALL(resident_80054198(main_actor), 0x5C, 6);
         CALL(burst_part(self, 1536, 8), 0x74, 4);
-        CALL(play_sound(12, 0, 0), 0x84, 3);
+        CALL(resident_80074590(12, 0, 0), 0x84, 3);
         CALL(resident_80074810(151, 0), 0x90, 2);
         CALL(resident_80043B88(1), 0x98, 6);
         scratch_1F800233 = 1;

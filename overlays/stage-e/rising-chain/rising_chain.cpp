@@ -121,7 +121,7 @@ Answer rising_chain_behaviour_body() {
         value = self->sound_countdown() - 1;
         self->sound_countdown() = value;
         if (s16(value) <= 0) {
-            CALL(play_sound(sound, sound_second, sound_third), 0x801338C8, 2);
+            CALL(resident_80074590(sound, sound_second, sound_third), 0x801338C8, 2);
             self->sound_countdown() = sound_interval;
         }
         goto risen;

@@ -83,7 +83,7 @@ Answer aim_and_emit_sequence() {
         self->step_countdown() = emitting_frames;
         RUN(0x80117D3C, 0x80117D3C, start_sequence(self, emitting_sequence, emitting_parameter, 12));
         BLOCK(0x80117D6C, 4);
-        CALL(play_sound(emit_sound, emit_sound_second, 0), 0x80117D7C, 3);
+        CALL(resident_80074590(emit_sound, emit_sound_second, 0), 0x80117D7C, 3);
         step = self->step() + 1;
         goto advance;
 

@@ -112,7 +112,7 @@ Answer row_spawner_behaviour() {
             } while (index < count);
         sound:
             BLOCK(0x8012AE78, 4);
-            CALL(play_sound(row_sound, 0, 0), 0x8012AE88, 2);
+            CALL(resident_80074590(row_sound, 0, 0), 0x8012AE88, 2);
             goto tail;
         }
         ALSO(0x8012ADC4);
@@ -129,7 +129,7 @@ Answer row_spawner_behaviour() {
         if (zone != second_shown_zone) goto tested;
     shown:
         BLOCK(0x8012AEBC, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8012AECC, 2);
         goto leave;
     tested:

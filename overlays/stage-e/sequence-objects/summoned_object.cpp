@@ -77,7 +77,7 @@ Answer face_requester_body() {
         v0 = 1;
     show_marked:
         JOIN(0x8011A24C, 1);
-        self->visible() = v0;
+        self->run_gate() = v0;
         JOIN(0x8011A250, 2);
         CALL(resident_80077E7C(self), 0x8011A258, 2);
         CALL(resident_80041098(self), 0x8011A260, 2);
@@ -151,7 +151,7 @@ Answer summoned_behaviour() {
             CALL(face_requester(self), 0x8011A3FC);
         }
         BLOCK(0x8011A3FC, 4);
-        if (self->visible() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x8011A40C, 2);
             CALL(resident_800518FC(self), 0x8011A414);
         }

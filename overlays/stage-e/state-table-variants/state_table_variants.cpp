@@ -90,7 +90,7 @@ Answer triggered_variant() {
         BLOCK(0x80123170, 5);
         if (self->cue_source()->cue() == 0) goto cued;
         BLOCK(0x80123184, 5);
-        CALL(play_sound(idle_sound, idle_sound_second, idle_sound_third), 0x80123198, 3);
+        CALL(resident_80074590(idle_sound, idle_sound_second, idle_sound_third), 0x80123198, 3);
         self->countdown() = u16(self->countdown() + 1);
     cued:
         JOIN(0x801231A4, 4);
@@ -111,7 +111,7 @@ Answer triggered_variant() {
         self->state() = v0 - 1;
     shown:
         JOIN(0x80123200, 3);
-        self->visible() = state;
+        self->run_gate() = state;
         CALL(resident_80077E7C(self), 0x8012320C);
 
     tail:
@@ -186,7 +186,7 @@ Answer arriving_variant() {
         self->main_state() = u8(state);
     shown:
         JOIN(0x80123374, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80123384);
 
     tail:

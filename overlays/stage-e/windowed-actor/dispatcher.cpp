@@ -66,7 +66,7 @@ Answer run_windowed_actor() {
         BLOCK(0x80119838, 5);
         if (!(progress_800BF9F0 & hold_path_bit)) goto finish;
         BLOCK(0x8011984C, 3);
-        self->visible() = u8(step_answer);
+        self->run_gate() = u8(step_answer);
         CALL(resident_80077E7C(self), 0x80119858, 2);
         goto end_call;
     free_frame:

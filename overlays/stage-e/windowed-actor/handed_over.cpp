@@ -90,7 +90,7 @@ Answer run_handed_over_body() {
             self->flag_half() = self->flag_half() & ~direction_bit;
         announced:
             JOIN(0x80116B08, 5);
-            CALL(play_sound(143, 0, 0), 0x80116B1C, 4);
+            CALL(resident_80074590(143, 0, 0), 0x80116B1C, 4);
             self->step() = 0;
             ++self->sub_state();
         pushed_off:
@@ -192,7 +192,7 @@ Answer run_handed_over_body() {
             self->vertical_offset() = 20;
             self->height() = 100;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
-            CALL(play_sound(144, 0, 0), 0x80116D68, 10);
+            CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
             self->vertical_rate() = 0;
             self->flags() = gliding_flags;
@@ -321,7 +321,7 @@ Answer run_handed_over_body() {
             self->contact() = 0;
             self->sub_state() = 1;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
-            CALL(play_sound(143, 0, 0), 0x801170C0, 2);
+            CALL(resident_80074590(143, 0, 0), 0x801170C0, 2);
             goto tail;
         falling:
             BLOCK(0x801170C8, 2);

@@ -67,8 +67,8 @@ Answer follow_action() {
         goto every_run;
     start:
         BLOCK(0x8010DD14, 4);
-        CALL(play_sound(0xB, -2, 0), 0x8010DD24, 4);
-        CALL(play_sound(0x22, 0, 0), 0x8010DD34, 3);
+        CALL(resident_80074590(0xB, -2, 0), 0x8010DD24, 4);
+        CALL(resident_80074590(0x22, 0, 0), 0x8010DD34, 3);
         self->state() = waiting_for_phase;
         goto every_run;
     wait_for_phase:
@@ -78,7 +78,7 @@ Answer follow_action() {
         spot->x() = self->x();
         spot->y() = self->y() + effect_lift;
         spot->z() = self->z();
-        CALL(play_sound(0x32, 0, 0), 0x8010DD78, 4);
+        CALL(resident_80074590(0x32, 0, 0), 0x8010DD78, 4);
         CALL(spawn_effect_at(phase_effect, word(spot), phase_effect_bias), 0x8010DD88, 2);
         if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
@@ -96,7 +96,7 @@ Answer follow_action() {
     step:
         JOIN(0x8010DDD4, 4);
         CALL(step_record(self, 1), 0x8010DDE4, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto at_0x8010DE00;
 
     release:

@@ -388,7 +388,7 @@ Answer dispatch_held() {
             state_number = moving_state;
             if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_state;
             BLOCK(0x801120C8, 4);
-            CALL(play_sound(moving_sound, 5, 0), 0x801120D8);
+            CALL(resident_80074590(moving_sound, 5, 0), 0x801120D8);
         change_state:
             BLOCK(0x801120D8, 4);
             CALL(resident_object_change_state(self, state_number, moving_mode), 0x801120E8, 2);

@@ -60,7 +60,7 @@ Answer push_parent() {
         CALL(run_motion_step(self), 0x80110490, 5);
         if (run_pass_count & pace_mask) goto lead;
         BLOCK(0x801104A4, 9);
-        CALL(play_sound(step_sound, step_sound_second(), 0), 0x801104C8);
+        CALL(resident_80074590(step_sound, step_sound_second(), 0), 0x801104C8);
 
     lead:
         BLOCK(0x801104C8, 6);
@@ -126,7 +126,7 @@ Answer push_parent() {
         CALL(run_motion_step(self), 0x801106D8, 4);
         if (run_pass_count & pace_mask) goto link_halfword;
         BLOCK(0x801106E8, 9);
-        CALL(play_sound(step_sound, step_sound_second(), 0), 0x8011070C);
+        CALL(resident_80074590(step_sound, step_sound_second(), 0), 0x8011070C);
     link_halfword:
         BLOCK(0x8011070C, 3);
         if (parent->variant() == 0) {

@@ -146,7 +146,7 @@ Answer approach_point() {
             BLOCK(0x80110E28, 8);
             if (run_pass_count & vertical_move_sound_cadence) goto leave;
             BLOCK(0x80110E48, 4);
-            CALL(play_sound(vertical_move_sound, vertical_move_sound_second, vertical_move_sound_third), 0x80110E58, 2);
+            CALL(resident_80074590(vertical_move_sound, vertical_move_sound_second, vertical_move_sound_third), 0x80110E58, 2);
             goto leave;
         }
         CASE(0x80110E60, 2) {
@@ -222,7 +222,7 @@ Answer approach_point() {
             self->contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);
-            CALL(play_sound(hard_landing_sound, 0, 0), 0x8011109C, 14);
+            CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8011109C, 14);
             hand_back(self);
             ground_level = ground_height;
             footing = self->contact() & 1;

@@ -59,7 +59,7 @@ Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
         if (run_pass_count & run_sound_cadence) goto change_step;
         BLOCK(0x00, 4);
-        CALL(play_sound(run_sound, run_sound_second, run_sound_third), 0x10);
+        CALL(resident_80074590(run_sound, run_sound_second, run_sound_third), 0x10);
     change_step:
         BLOCK(0x10, 4);
         CALL(resident_object_change_state(self, state, run_mode), 0x20, 8);
@@ -130,7 +130,7 @@ Answer walk_and_jump() {
             if (self->z() <= first_jump_ends_beyond_z) goto leave;
             BLOCK(0x80111348, 6);
             CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80111360, 4);
-            CALL(play_sound(landing_sound, 0, 0), 0x80111370, 4);
+            CALL(resident_80074590(landing_sound, 0, 0), 0x80111370, 4);
             self->timer() = after_first_jump_frames;
             advance(self);
             goto leave;
@@ -191,7 +191,7 @@ Answer walk_and_jump() {
             self->x() = target_point_b->x() - along_x;
             self->z() = target_point_b->z() + (mul(v0, short_of_point) >> 12);
             CALL(resident_object_change_state(self, landed_state, landed_mode), 0x801115D4, 4);
-            CALL(play_sound(landing_sound, 0, 0), 0x801115E4, 4);
+            CALL(resident_80074590(landing_sound, 0, 0), 0x801115E4, 4);
             self->timer() = after_placement_frames;
             advance(self);
             goto leave;
@@ -234,7 +234,7 @@ Answer walk_and_jump() {
             JOIN(0x801117E0, 4);
             advance(self);
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
-            CALL(play_sound(hard_landing_sound, 0, 0), 0x80111800, 9);
+            CALL(resident_80074590(hard_landing_sound, 0, 0), 0x80111800, 9);
             ground_level = ground_height;
             footing = self->contact() & 1;
             self->contact() = footing;

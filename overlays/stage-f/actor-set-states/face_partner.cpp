@@ -54,7 +54,7 @@ Answer face_partner(FacePartner copy) {
             BLOCK(0x8010F148, 4);
             if (self->timer() == turn_cue_frame) {
                 BLOCK(0x8010F158, 4);
-                CALL(play_sound(turn_cue, 0, 0), 0x8010F168, 1);
+                CALL(resident_80074590(turn_cue, 0, 0), 0x8010F168, 1);
             }
             JOIN(0x8010F16C, 6);
             self->timer() += 1;

@@ -152,7 +152,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_80049E54(self, fade_call_argument), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
-            CALL(play_sound(fade_sound, fade_sound_second, 0), 0x8010F514, 2);
+            CALL(resident_80074590(fade_sound, fade_sound_second, 0), 0x8010F514, 2);
             goto fade;
         count_matched:
             BLOCK(0x8010F51C, 1);
@@ -267,7 +267,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                     linked.as<Actor>()->spawn_flags() |= 0x80;
                 }
                 JOIN(0x8010F72C, 4);
-                CALL(play_sound(link_sound, link_sound_second, link_sound_third), 0x8010F73C, 4);
+                CALL(resident_80074590(link_sound, link_sound_second, link_sound_third), 0x8010F73C, 4);
                 self->parent() = linked.as<Actor>();
                 self->timer() = link_frames;
                 goto finish;
@@ -285,7 +285,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             hide:
                 BLOCK(0x8010F778, 3);
-                self->visible() = 0;
+                self->run_gate() = 0;
                 next_inner_step();
                 goto finish;
             }
@@ -316,7 +316,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 }
                 JOIN(0x8010F82C, 3);
                 CALL(resident_80057FD4(self), 0x8010F838, 8);
-                self->visible() = 1;
+                self->run_gate() = 1;
                 self->flags() = 3;
                 if (object_gate_byte == event_holds_actor) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);

@@ -32,7 +32,7 @@ Answer set_up_with_companions() {
         frame.open();
         self = a0;
         CALL(spawn_link_request_actor(), 0x80112444, 9);
-        self->visible() = 1;
+        self->run_gate() = 1;
         self->surface_flags() = 0;
         section = area_section;
         start_cleared_half = 0;

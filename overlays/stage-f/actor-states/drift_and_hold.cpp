@@ -34,7 +34,7 @@ Answer drift_or_hold() {
             CALL(resident_80053D90(self), 0x8010E4A8, 2);
             CALL(resident_80054198(self), 0x8010E4B0, 4);
             CALL(resident_object_change_state(self, drift_state, state_mode), 0x8010E4C0, 4);
-            CALL(play_sound(drift_sound, 0, 0), 0x8010E4D0, 9);
+            CALL(resident_80074590(drift_sound, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
             self->step() = 0;
             self->timer() = first_effect_countdown;  // the contact effect timer counts it down
@@ -77,7 +77,7 @@ Answer drift_or_hold() {
         BLOCK(0x8010E5F0, 5);
         if (self->fall_speed() <= Fall{}.hard_landing) goto at_0x8010E610;
         BLOCK(0x8010E604, 3);
-        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010E610, 2);
+        CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010E610, 2);
         self->fall_speed() = 0;
         goto count_drift;
     in_the_air:
@@ -107,7 +107,7 @@ Answer drift_or_hold() {
         CALL(resident_80053D90(self), 0x8010E68C, 2);
         CALL(resident_80054198(self), 0x8010E694, 4);
         CALL(resident_object_change_state(self, hold_state, state_mode), 0x8010E6A4, 4);
-        CALL(play_sound(drift_sound, 0, 0), 0x8010E6B4, 6);
+        CALL(resident_80074590(drift_sound, 0, 0), 0x8010E6B4, 6);
         self->timer() = hold_frames;
         ++self->sub_state();
         goto leave;

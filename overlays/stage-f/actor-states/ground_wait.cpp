@@ -43,7 +43,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80053D90(self), 0x8010E2A8, 2);
             CALL(resident_80054198(self), 0x8010E2B0, 4);
             CALL(resident_object_change_state(self, state_number, state_mode), 0x8010E2C0, 4);
-            CALL(play_sound(change_sound, 0, 0), 0x8010E2D0, 7);
+            CALL(resident_80074590(change_sound, 0, 0), 0x8010E2D0, 7);
             {
                 const u8 next = self->sub_state() + 1;
                 self->timer() = wait_frames;
@@ -74,7 +74,7 @@ Answer wait_or_hold(Twin twin) {
             CALL(resident_80053D90(self), 0x8010E3B4, 2);
             CALL(resident_80054198(self), 0x8010E3BC, 4);
             CALL(resident_object_change_state(self, state_number, state_mode), 0x8010E3CC, 4);
-            CALL(play_sound(change_sound, 0, 0), 0x8010E3DC, 6);
+            CALL(resident_80074590(change_sound, 0, 0), 0x8010E3DC, 6);
             {
                 const u8 next = self->sub_state() + 1;
                 self->timer() = hold_frames;

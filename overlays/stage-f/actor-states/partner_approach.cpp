@@ -136,7 +136,7 @@ Answer approach_partner(Address steps) {
                 if (modulo_by<7>(frames_left) != 0) goto at_0x8010EB34;
             }
             BLOCK(0x8010EB24, 4);
-            CALL(play_sound(0, 5, 0), 0x8010EB34, 5);
+            CALL(resident_80074590(0, 5, 0), 0x8010EB34, 5);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010EB48, 4);
             ++self->sub_state();

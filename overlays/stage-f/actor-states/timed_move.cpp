@@ -40,7 +40,7 @@ Answer timed_move() {
             CALL(run_motion_step(self), 0x8010EF94, 16);
             if (modulo_by<7>(self->timer()) != 0) goto at_0x8010EFE4;
             BLOCK(0x8010EFD4, 4);
-            CALL(play_sound(moving_sound, moving_sound_second, 0), 0x8010EFE4, 6);
+            CALL(resident_80074590(moving_sound, moving_sound_second, 0), 0x8010EFE4, 6);
             if (--self->timer() != 0) goto stand;
             BLOCK(0x8010EFFC, 3);
             ++self->sub_state();

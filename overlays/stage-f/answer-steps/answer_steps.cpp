@@ -75,7 +75,7 @@ Answer wait_for_linked_actor() {
         if (self->linked()->main_state() != linked_ready) goto finish_when_played;
         BLOCK(0x80120CFC, 7);
         story_step = progress_value_5;
-        CALL(play_sound(argument_50, 0, 0), 0x80120D18, 3);
+        CALL(resident_80074590(argument_50, 0, 0), 0x80120D18, 3);
         self->phase_byte() = self->phase_byte() + 1;
     finish_when_played:
         JOIN(0x80120D24, 4);

@@ -120,9 +120,9 @@ Answer behave() {
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
         CALL(spawn_effect_at(effect_id, word(point), effect_bias), 0x8011D690, 6);
         CALL(resident_80027144(self->part()[0]->mesh(), point, mark_a2, mark_a3), 0x8011D6A8, 4);
-        CALL(play_sound(mark_sound, 0, 0), 0x8011D6B8, 6);
+        CALL(resident_80074590(mark_sound, 0, 0), 0x8011D6B8, 6);
         CALL(resident_80027144(self->part()[0]->mesh(), self->position(), mark_a2, mark_a3), 0x8011D6D0, 4);
-        CALL(play_sound(mark_sound, 0, 0), 0x8011D6E0, 2);
+        CALL(resident_80074590(mark_sound, 0, 0), 0x8011D6E0, 2);
         goto finish;
 
     wait_to_end:

@@ -94,7 +94,7 @@ Answer five_mode_actor() {
 
     tail:
         BLOCK(0x80128554, 4);
-        if (self->visible() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_event;
         BLOCK(0x80128564, 2);
         CALL(resident_800518FC(self), 0x8012856C);
     clear_event:

@@ -69,7 +69,7 @@ Answer mode_0() {
 
     first_playing:
         BLOCK(0x80127A28, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->sequence_status() == sequence_ended) {
@@ -108,7 +108,7 @@ Answer mode_0() {
 
     repeat_playing:
         BLOCK(0x80127AD0, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80127ADC, 2);
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
@@ -163,7 +163,7 @@ Answer mode_1() {
         BLOCK(0x80127C10, 2);
         if (state != Mode1State::playing) goto tail;
         BLOCK(0x80127C18, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
         if (self->sequence_status() != sequence_ended) goto sound_test;
@@ -187,7 +187,7 @@ Answer mode_1() {
         if (self->call_latch() != 0) goto tail;
         BLOCK(0x80127C84, 4);
         self->call_latch() = one;
-        CALL(play_sound(0, 0, 0), 0x80127C94, 2);
+        CALL(resident_80074590(0, 0, 0), 0x80127C94, 2);
     tail:
         JOIN(0x80127C9C, 3);
         CALL(resident_8004190C(self), 0x80127CA8, 6);

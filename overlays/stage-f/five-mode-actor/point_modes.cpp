@@ -86,7 +86,7 @@ Answer first_point_mode() {
         BLOCK(0x80127E08, 2);
         if (state != PointState::playing) goto tail;
         BLOCK(0x80127E10, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80127E1C, 2);
         CALL(resident_80041098(self), 0x80127E24, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
@@ -218,7 +218,7 @@ Answer walking_point_mode() {
 
     playing:
         BLOCK(0x801280D8, 2);
-        self->visible() = value;
+        self->run_gate() = value;
         CALL(resident_80077E7C(self), 0x801280E0, 2);
         CALL(resident_80041098(self), 0x801280E8, 2);
         CALL(resident_8004190C(self), 0x801280F0, 4);
@@ -321,7 +321,7 @@ Answer second_point_mode() {
 
     playing:
         BLOCK(0x80128310, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8012831C, 2);
         CALL(resident_80041098(self), 0x80128324, 2);
         CALL(resident_8004190C(self), 0x8012832C, 4);

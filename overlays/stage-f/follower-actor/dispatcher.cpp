@@ -54,7 +54,7 @@ Answer first_mode_body() {
             CALL(resident_rand(), 0x80126308, 3);
             if ((v0 & 1) == 0) goto progress_test;
             BLOCK(0x80126314, 3);
-            CALL(play_sound(sound_131, 0, 0), 0x80126320);
+            CALL(resident_80074590(sound_131, 0, 0), 0x80126320);
         progress_test:
             BLOCK(0x80126320, 5);
             if (scripted_progress != first_sequence_code) goto finish;
@@ -106,7 +106,7 @@ Answer first_mode_body() {
             BLOCK(0x80126440, 6);
             if (self->gate_record()->gate_half() != 0) goto finish;
             BLOCK(0x80126458, 5);
-            CALL(play_sound(sound_130, 0, 0), 0x8012646C, 5);
+            CALL(resident_80074590(sound_130, 0, 0), 0x8012646C, 5);
             CALL(resident_800521F4(0, 0, 241, 2), 0x80126480, 3);
             self->half_68() = half_68_value;
             goto finish;
@@ -193,7 +193,7 @@ Answer follower() {
         CALL(second_mode(self), 0x80126D24);
     tail:
         BLOCK(0x80126D24, 4);
-        if (self->visible() == 0) goto finish;
+        if (self->run_gate() == 0) goto finish;
         BLOCK(0x80126D34, 2);
         CALL(resident_800518FC(self), 0x80126D3C, 2);
         CALL(hand_off_stack_position(self), 0x80126D44, 2);

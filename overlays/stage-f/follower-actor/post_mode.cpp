@@ -105,7 +105,7 @@ Answer second_mode() {
 
         near:
             BLOCK(0x80126728, 5);
-            CALL(play_sound(sound_131, 0, 0), 0x8012673C, 4);
+            CALL(resident_80074590(sound_131, 0, 0), 0x8012673C, 4);
             CALL(change_actor_motion(self, code_4, n_4), 0x8012674C, 4);
             self->mode_step() = 0;
             self->mode_state() = Post::partner_and_sequence;
@@ -308,7 +308,7 @@ Answer second_mode() {
         BLOCK(0x80126600, 4);
         if (self->z() != post_z) goto start_following;
         BLOCK(0x80126610, 6);
-        CALL(play_sound(sound_131, 0, 0), 0x80126628);
+        CALL(resident_80074590(sound_131, 0, 0), 0x80126628);
     start_following:
         BLOCK(0x80126628, 11);
         tethered_drop_progress = tethered_drop_progress | following_bit;

@@ -88,7 +88,7 @@ Answer steer_toward_ref_body() {
         result = Steering::near;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x801260D8, 3);
-        CALL(play_sound(sound_130, 0, 0), 0x801260E4, 5);
+        CALL(resident_80074590(sound_130, 0, 0), 0x801260E4, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x801260F8, 3);
         self->half_68() = half_68_value;
         goto answer;
@@ -101,7 +101,7 @@ Answer steer_toward_ref_body() {
         result = Steering::far;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x8012612C, 2);
-        CALL(play_sound(sound_130, 0, 0), 0x80126134, 5);
+        CALL(resident_80074590(sound_130, 0, 0), 0x80126134, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x80126148, 2);
         self->half_68() = half_68_value;
     answer:

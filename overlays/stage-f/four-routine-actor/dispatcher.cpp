@@ -108,7 +108,7 @@ Answer four_routine_actor() {
             CALL(last_routine(self), 0x80129AF0);
         after_routine:
             BLOCK(0x80129AF0, 4);
-            if (self->visible() == 0) goto clear_event;
+            if (self->run_gate() == 0) goto clear_event;
             BLOCK(0x80129B00, 2);
             CALL(resident_800518FC(self), 0x80129B08);
         clear_event:

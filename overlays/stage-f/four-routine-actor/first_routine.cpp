@@ -82,7 +82,7 @@ Answer first_routine_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x80128F64, 3);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077E7C(self), 0x80128F70, 2);
             CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
@@ -118,7 +118,7 @@ Answer first_routine_body() {
 
             step_1:
                 BLOCK(0x801290D0, 6);
-                main_actor->visible() = 1;
+                main_actor->run_gate() = 1;
                 if (transition_state != 0) goto write_scratch_record;
                 BLOCK(0x801290E8, 4);
                 main_actor->surface_flags() = 0;
@@ -137,7 +137,7 @@ Answer first_routine_body() {
             }
             WHEN(Part::closing) {
                 BLOCK(0x80129130, 6);
-                main_actor->visible() = 1;
+                main_actor->run_gate() = 1;
                 if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80129148, 2);
                 self->phase() = Phase::placing;

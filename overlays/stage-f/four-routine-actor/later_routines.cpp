@@ -81,7 +81,7 @@ Answer second_routine_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x80129270, 3);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077E7C(self), 0x8012927C, 2);
             CALL(resident_8004190C(self), 0x80129284, 2);
             CALL(resident_80041098(self), 0x8012928C, 4);
@@ -187,7 +187,7 @@ Answer third_routine_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x8012959C, 4);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077E7C(self), 0x801295AC, 2);
             CALL(resident_8004190C(self), 0x801295B4, 2);
             CALL(resident_80041098(self), 0x801295BC, 4);
@@ -295,7 +295,7 @@ Answer last_routine_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x801297B4, 3);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077E7C(self), 0x801297C0, 2);
             CALL(resident_8004190C(self), 0x801297C8, 2);
             CALL(resident_80041098(self), 0x801297D0, 4);

@@ -80,7 +80,7 @@ Answer first_variant() {
 
     turning_back:
         BLOCK(0x801210DC, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x801210E8, 4);
         a0 = self;
         if (self->sequence_status() != sequence_ended) goto full_closing;
@@ -93,7 +93,7 @@ Answer first_variant() {
 
     sequence:
         BLOCK(0x80121114, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8012111C, 4);
         if (self->sequence_status() != sequence_ended) goto full_closing;
         BLOCK(0x8012112C, 4);
@@ -153,7 +153,7 @@ Answer second_variant() {
         }
         CASE(0x801212C4, 4) {
             one = 1;
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077E7C(self), 0x801212D4, 2);
             CALL(resident_80041098(self), 0x801212DC, 4);
             a0 = self;
@@ -166,7 +166,7 @@ Answer second_variant() {
             goto short_closing;
         }
         CASE(0x80121308, 4) {
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80121318, 2);
             CALL(resident_80041098(self), 0x80121320, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
@@ -222,7 +222,7 @@ Answer second_variant() {
 
         at_step_0:
             BLOCK(0x80121410, 7);
-            main_actor->visible() = 1;
+            main_actor->run_gate() = 1;
             if (transition_state != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
             a1 = closing_sequence;
@@ -233,7 +233,7 @@ Answer second_variant() {
 
         at_step_1:
             BLOCK(0x8012146C, 3);
-            main_actor->visible() = script_step;
+            main_actor->run_gate() = script_step;
             CALL(resident_80041098(self), 0x80121478, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);

@@ -81,7 +81,7 @@ Answer third_variant() {
 
     second_sequence:
         BLOCK(0x801217A8, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x801217B4, 2);
         CALL(resident_80041098(self), 0x801217BC, 4);
         if (self->sequence_status() != sequence_ended) goto short_closing;
@@ -124,7 +124,7 @@ Answer third_variant() {
 
     closing:
         BLOCK(0x8012185C, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80121864, 2);
         CALL(resident_80041098(self), 0x8012186C, 4);
         if (self->sequence_status() != sequence_ended) goto short_closing;
@@ -204,7 +204,7 @@ Answer last_variant() {
 
     second_sequence:
         BLOCK(0x801219D0, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x801219D8, 2);
         CALL(resident_80041098(self), 0x801219E0, 4);
         status = self->sequence_status();

@@ -79,7 +79,7 @@ Answer follow_parent() {
 
     update:
         BLOCK(0x8010F9F0, 5);
-        if ((self->visible() = parent->visible()) == 0) goto finish;
+        if ((self->run_gate() = parent->run_gate()) == 0) goto finish;
         BLOCK(0x8010FA04, 5);
         if (!progress_800BFE55) goto trailed;
         BLOCK(0x8010FA18, 7);
@@ -131,18 +131,18 @@ Answer follow_parent() {
         goto factors;
     hide:
         BLOCK(0x8010FB3C, 1);
-        self->visible() = 0;
+        self->run_gate() = 0;
 
     factors:
         JOIN(0x8010FB40, 4);
-        if (!self->visible()) goto finish;
+        if (!self->run_gate()) goto finish;
         BLOCK(0x8010FB50, 12);
         rise_by = rise();
         self->first_factor() = first_factor_top - rise_by;
         if ((factor = self->first_factor()) < 0) {
             BLOCK(0x8010FB80, 3);
             self->first_factor() = 0;
-            self->visible() = 0;
+            self->run_gate() = 0;
             goto second;
         }
         BLOCK(0x8010FB8C, 3);
@@ -156,7 +156,7 @@ Answer follow_parent() {
         if ((factor = self->second_factor()) < 0) {
             BLOCK(0x8010FBC0, 3);
             self->second_factor() = 0;
-            self->visible() = 0;
+            self->run_gate() = 0;
             goto finish;
         }
         BLOCK(0x8010FBCC, 3);

@@ -80,7 +80,7 @@ Answer hopping_child_behaviour() {
         if (entry_flag == 0) goto stop;
         BLOCK(0x80127054, 2);
         CALL(resident_80077B5C(self), 0x8012705C, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80127068, 4);
         phase = self->hop_phase();
         test = phase < 2;
@@ -123,7 +123,7 @@ Answer hopping_child_behaviour() {
         a1 = second_pitch;
     sound:
         JOIN(0x80127120, 3);
-        CALL(play_sound(hop_sound, word(a1), hop_sound_third), 0x8012712C, 6);
+        CALL(resident_80074590(hop_sound, word(a1), hop_sound_third), 0x8012712C, 6);
         self->alternate() = self->alternate() ^ 1;
         self->hop_phase() = self->hop_phase() + 1;
     long_hop:

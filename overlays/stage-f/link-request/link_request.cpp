@@ -65,7 +65,7 @@ Answer link_request_actor() {
 
     set_up:
         BLOCK(0x801151C8, 8);
-        self->visible() = 0;
+        self->run_gate() = 0;
         self->link() = 0;
         self->link_index() = no_index;
         self->main_state() = State::run;
@@ -92,7 +92,7 @@ Answer link_request_actor() {
     gate_open:
         BLOCK(0x80115238, 2);
         CALL(tick_links(), 0x80115240, 5);
-        if (main_actor->visible() == 0) goto finish;
+        if (main_actor->run_gate() == 0) goto finish;
         BLOCK(0x80115254, 5);
         request = link_request;
         index = request & request_index;

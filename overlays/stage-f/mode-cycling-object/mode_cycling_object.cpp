@@ -95,7 +95,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8011DB64, 3);
-        self->visible() = life;
+        self->run_gate() = life;
         CALL(resident_80077E7C(self), 0x8011DB70, 2);
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(resident_8004190C(self), 0x8011DB80, 2);

@@ -138,7 +138,7 @@ Answer run_multi_part() {
         }
         CASE(0x801157F0, 6) {
             self->heading() = quarter_turn_back;
-            CALL(play_sound(started_sound, 0, 0), 0x80115808, 2);
+            CALL(resident_80074590(started_sound, 0, 0), 0x80115808, 2);
             self->sound() = v0;
             goto finish;
         }
@@ -215,7 +215,7 @@ Answer run_multi_part() {
         v0 = 1;
     mark_and_update:
         JOIN(0x801159D8, 3);
-        self->visible() = v0;
+        self->run_gate() = v0;
         CALL(resident_800517F8(self), 0x801159E4, 2);
         goto finish;
 

@@ -233,7 +233,7 @@ Answer run() {
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
             CALL(resident_8004D604(step_0_code, 1), 0x8011B95C, 4);
-            CALL(play_sound(opening_sound, opening_sound_second, 0), 0x8011B96C, 4);
+            CALL(resident_80074590(opening_sound, opening_sound_second, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();
             if (v0 != 0) v0.as<Actor>()->main_state() = State::not_built;
@@ -265,7 +265,7 @@ Answer run() {
             self->opening_angle() = v0;
             if (s32(v0) > 0) goto turn;
             BLOCK(0x8011BA24, 2);
-            CALL(play_sound(opening_sound, opening_sound_second, 0), 0x8011BA2C, 5);
+            CALL(resident_80074590(opening_sound, opening_sound_second, 0), 0x8011BA2C, 5);
             CALL(resident_object_set_state_table(self, 0, common_closing_sequence), 0x8011BA40, 6);
             self->sequence_status() = two;
             self->opening_angle() = 0;

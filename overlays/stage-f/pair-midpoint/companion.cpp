@@ -46,7 +46,7 @@ Answer behave() {
             }
             BLOCK(0x80119518, 13);
             follow(self, parent);
-            self->visible() = 1;
+            self->run_gate() = 1;
             self->z() = parent->z();
             CALL(resident_800517F8(self), 0x8011954C, 2);
             goto finish;

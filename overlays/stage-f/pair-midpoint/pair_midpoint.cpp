@@ -63,7 +63,7 @@ Answer behave() {
                 ++self->main_state();
             }
             JOIN(0x80119130, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077B5C(self), 0x8011913C, 4);
             mode = self->state();
             RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(mode));

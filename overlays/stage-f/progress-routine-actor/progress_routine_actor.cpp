@@ -109,7 +109,7 @@ Answer first_routine_body() {
 
     reacting:
         BLOCK(0x801286C0, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801286CC, 2);
         CALL(resident_8004190C(self), 0x801286D4, 2);
         CALL(resident_80041098(self), 0x801286DC, 4);
@@ -214,7 +214,7 @@ Answer second_routine_body() {
 
     reacting:
         BLOCK(0x801288EC, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801288F8, 2);
         CALL(resident_80041098(self), 0x80128900, 4);
         if (self->sequence_status() != sequence_ended) goto tail;
@@ -287,7 +287,7 @@ Answer third_routine_body() {
 
     reacting:
         BLOCK(0x80128A88, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80128A98, 2);
         CALL(resident_8004190C(self), 0x80128AA0, 2);
         CALL(resident_80041098(self), 0x80128AA8, 4);
@@ -431,7 +431,7 @@ Answer progress_routine_actor() {
         CALL(third_routine(self), 0x80128D60);
     tail:
         BLOCK(0x80128D60, 4);
-        if (self->visible() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_event;
         BLOCK(0x80128D70, 2);
         CALL(resident_800518FC(self), 0x80128D78);
     clear_event:

@@ -134,7 +134,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8012A224, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8012A234, 2);
         CALL(resident_80041098(self), 0x8012A23C, 2);
         CALL(resident_8004190C(self), 0x8012A244, 4);

@@ -117,7 +117,7 @@ Answer home_placed_frame_body() {
 
     heading_step:
         BLOCK(0x801234BC, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x801234C8, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x801234D8, 3);
@@ -129,7 +129,7 @@ Answer home_placed_frame_body() {
 
     code_response:
         BLOCK(0x801234F4, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x801234FC, 4);
         if (self->sequence_status() != sequence_ended) goto long_tail;
         BLOCK(0x8012350C, 4);

@@ -43,7 +43,7 @@ Answer run_first() {
         self = a0;
         if (self->route_step() == 0) goto table;
         BLOCK(0x80118318, 1);
-        self->visible() = 1;
+        self->run_gate() = 1;
     table:
         JOIN(0x8011831C, 5);
         if (u32(step = self->route_step()) >= step_count) goto finish;
@@ -266,7 +266,7 @@ Answer run_first() {
         BLOCK(0x80118B74, 6);
         if (!cue_due()) goto finish;
         BLOCK(0x80118B8C, 3);
-        CALL(play_sound(moving_sound, moving_sound_second, moving_sound_third), 0x80118B98);
+        CALL(resident_80074590(moving_sound, moving_sound_second, moving_sound_third), 0x80118B98);
     finish:
         BLOCK(0x80118B98, 7);
         return frame.ret();

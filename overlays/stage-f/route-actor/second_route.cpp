@@ -33,7 +33,7 @@ Answer run_second() {
             BLOCK(0x80118C14, 5);
             if (story_step != leap_story_step) goto finish;
             BLOCK(0x80118C28, 3);
-            CALL(play_sound(leap_sound, leap_sound_second, 0), 0x80118C34, 4);
+            CALL(resident_80074590(leap_sound, leap_sound_second, 0), 0x80118C34, 4);
             CALL(spawn_effect_at(leap_effect, self->position(), leap_effect_bias), 0x80118C44, 10);
             self->z() = leap_start_z;
             self->rotation_z() = leap_roll;
@@ -107,7 +107,7 @@ Answer run_second() {
             BLOCK(0x80118E9C, 6);
             if (!cue_due()) goto finish;
             BLOCK(0x80118EB4, 3);
-            CALL(play_sound(moving_sound, moving_sound_second, moving_sound_third), 0x80118EC0);
+            CALL(resident_80074590(moving_sound, moving_sound_second, moving_sound_third), 0x80118EC0);
         }
     finish:
         BLOCK(0x80118EC0, 7);

@@ -99,7 +99,7 @@ Answer behave() {
             a1 = word(self->step_vector());
             if (v0 != 0) goto finish;
             BLOCK(0x801177A0, 6);
-            self->visible() = v0 = main_actor->visible();
+            self->run_gate() = v0 = main_actor->run_gate();
             CALL(resident_80051614(self, self->step_vector(), 0, 0), 0x801177B8, 5);
             v1 = scripted_progress;
             v0 = placed_x;
@@ -122,7 +122,7 @@ Answer behave() {
                 self->state() = v0;
             }
             JOIN(0x801178C4, 2);
-            self->visible() = a0;
+            self->run_gate() = a0;
             goto finish;
         }
         WHEN(following_to_the_end) {
@@ -138,7 +138,7 @@ Answer behave() {
         BLOCK(0x80117814, 5);
         parent = self->parent();
         phase = self->follow_phase();
-        self->visible() = v0 = parent->visible();
+        self->run_gate() = v0 = parent->run_gate();
         if (phase == first_follow) {
             BLOCK(0x8011783C, 8);
             v0 = self->follow_phase();

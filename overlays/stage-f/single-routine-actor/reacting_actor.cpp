@@ -79,7 +79,7 @@ Answer reacting_actor() {
         }
         WHEN(State::running) {
             BLOCK(0x80129D38, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80129D48, 2);
             CALL(resident_80041098(self), 0x80129D50, 4);
             phase = self->phase();

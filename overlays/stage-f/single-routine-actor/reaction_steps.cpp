@@ -127,7 +127,7 @@ Answer move_to_end_height() {
             if (s16(value) < end_height) goto not_done;
             BLOCK(0x80129FE8, 5);
             self->y() = end_height;
-            CALL(play_sound(end_call_argument, 0, 0), 0x80129FFC, 2);
+            CALL(resident_80074590(end_call_argument, 0, 0), 0x80129FFC, 2);
             v0 = 1;
             goto finish;
         }

@@ -85,7 +85,7 @@ Answer first_routine() {
 
     reacting:
         BLOCK(0x8012387C, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80123888, 2);
         CALL(resident_8004190C(self), 0x80123890, 2);
         CALL(resident_80041098(self), 0x80123898, 4);
@@ -123,7 +123,7 @@ Answer first_routine() {
 
     leaving:
         BLOCK(0x8012392C, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80123938, 2);
         CALL(resident_8004190C(self), 0x80123940, 2);
         CALL(resident_80041098(self), 0x80123948, 4);
@@ -210,7 +210,7 @@ Answer third_routine() {
 
     reacting:
         BLOCK(0x801250B0, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801250C0, 2);
         CALL(resident_80041098(self), 0x801250C8, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto finish;

@@ -132,7 +132,7 @@ Answer fourth_routine() {
 
     leaving:
         BLOCK(0x801253B0, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801253BC, 2);
         CALL(resident_80041098(self), 0x801253C4, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
@@ -331,7 +331,7 @@ Answer last_routine() {
 
     reacting:
         BLOCK(0x801257D8, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801257E0, 2);
         CALL(resident_80041098(self), 0x801257E8, 2);
         CALL(resident_8004190C(self), 0x801257F0, 4);

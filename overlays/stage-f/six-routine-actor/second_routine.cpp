@@ -209,7 +209,7 @@ Answer second_routine() {
             goto waiting;
         }
         CASE(0x80123A68, 4) {  // the introductory sequences
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80123A78, 2);
             CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
@@ -274,7 +274,7 @@ Answer second_routine() {
             goto common_exit;
         }
         CASE(0x80123B8C, 4) {  // the leap up
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80123B9C, 4);
             step = self->phase_step();
             if (step >= leap_steps) goto common_exit;
@@ -544,7 +544,7 @@ Answer second_routine() {
             CALL(resident_rand(), 0x801245B8, 6);
             if (direction_table[v0 & 7] == 0) goto back_to_choosing;
             BLOCK(0x801245D0, 5);
-            CALL(play_sound(0x87, 0, 0), 0x801245E4, 2);
+            CALL(resident_80074590(0x87, 0, 0), 0x801245E4, 2);
             next = Phase::watching;
             goto hopped;
 
@@ -566,7 +566,7 @@ Answer second_routine() {
             CALL(resident_test(self), 0x80124654, 4);
             if (self->event_byte() == 0) goto leap_down;
             BLOCK(0x80124664, 3);
-            CALL(play_sound(0x89, 0, 0), 0x80124670, 11);
+            CALL(resident_80074590(0x89, 0, 0), 0x80124670, 11);
             self->flags() = 2;
             self->air_phase() = AirPhase::on_ground;
             self->category() = 9;
@@ -610,7 +610,7 @@ Answer second_routine() {
             JOIN(0x80124790, 2);
             if (self->y() < -0xA90) goto common_exit;
             BLOCK(0x80124798, 6);
-            CALL(play_sound(0x88, 0, 0), 0x801247B0, 19);
+            CALL(resident_80074590(0x88, 0, 0), 0x801247B0, 19);
             self->y() = -0xA90;
             self->x() = point_x;
             self->flags() = waiting_value;
@@ -673,7 +673,7 @@ Answer second_routine() {
                 BLOCK(0x80124A2C, 4);
                 if ((run_pass_count & 0x1F) != 0) goto swing;
                 BLOCK(0x80124A3C, 5);
-                CALL(play_sound(6, -2, -20), 0x80124A50);
+                CALL(resident_80074590(6, -2, -20), 0x80124A50);
             swing:
                 BLOCK(0x80124A50, 3);
                 CALL(resident_cos(self->swing_angle()), 0x80124A5C, 8);
@@ -697,7 +697,7 @@ Answer second_routine() {
                 BLOCK(0x80124AFC, 4);
                 if ((run_pass_count & 7) != 0) goto drop;
                 BLOCK(0x80124B0C, 6);
-                CALL(play_sound(6, -2, -20), 0x80124B24);
+                CALL(resident_80074590(6, -2, -20), 0x80124B24);
                 goto drop;
             }
             CASE(0x80124C1C, 7) {  // the bobbing rest
@@ -718,8 +718,8 @@ Answer second_routine() {
                 block->flag() = 1;
                 if (self->link() != 0) goto common_exit;
                 BLOCK(0x80124C98, 4);
-                CALL(play_sound(0x8A, 0, 0x3C), 0x80124CA8, 4);
-                CALL(play_sound(0x8A, 0, 0x3C), 0x80124CB8, 4);
+                CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CA8, 4);
+                CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CB8, 4);
                 CALL(start_sequence_table(self, finale_sequence), 0x80124CC8, 6);
                 self->sequence_status() = SequenceStatus::playing;
                 self->phase_step() = 0;
@@ -861,7 +861,7 @@ Answer second_routine() {
         BLOCK(0x8012498C, 4);
         if (self->y() < -0xC7F) goto keep_in_view;
         BLOCK(0x8012499C, 5);
-        CALL(play_sound(0xF, 0, 0), 0x801249B0, 13);
+        CALL(resident_80074590(0xF, 0, 0), 0x801249B0, 13);
         self->y() = -0xC80;
         self->swing_angle() = 0x400;
         self->swing_radius() = plus(0x26A0, -s32(self->x()));
@@ -877,7 +877,7 @@ Answer second_routine() {
         BLOCK(0x80124B70, 4);
         if (self->y() < raised_level) goto keep_in_view;
         BLOCK(0x80124B80, 3);
-        CALL(play_sound(0xF, 0, 0), 0x80124B8C, 15);
+        CALL(resident_80074590(0xF, 0, 0), 0x80124B8C, 15);
         self->bob_phase() = 0;
         self->y() = raised_level;
         a0 = divide((s32(self->z()) - height_near_z) * 2048, height_length);

@@ -58,7 +58,7 @@ inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x10, 2);
         CALL(resident_80041098(self), 0x18, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done(reaction_not_due);

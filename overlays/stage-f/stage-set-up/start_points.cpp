@@ -93,7 +93,7 @@ Answer set_up_stage() {
         actor->y() = y;
         actor->z() = point->z();
         start_cleared_half = 0;
-        actor->visible() = 0;
+        actor->run_gate() = 0;
         follower->follow_state() = follow_trailing;
         follower->area_state() = 0;
         actor->heading() = point->heading();

@@ -160,7 +160,7 @@ Answer sub_kind_actor_behaviour_body() {
             goto finish;
         call_each_run:
             BLOCK(0x80116F18, 1);
-            self->visible() = value;
+            self->run_gate() = value;
         update_matrix:
             JOIN(0x80116F1C, 2);
             CALL(resident_800517F8(self), 0x80116F24, 2);
@@ -195,7 +195,7 @@ Answer sub_kind_actor_behaviour_body() {
                 goto finish;
             }
             BLOCK(0x80117018, 3);
-            self->visible() = v0 = 1;
+            self->run_gate() = v0 = 1;
             CALL(resident_80077B5C(self), 0x80117024, 2);
             goto finish;
         }

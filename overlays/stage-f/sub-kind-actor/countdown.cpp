@@ -74,7 +74,7 @@ Answer run_countdown() {
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
                 self->state() = v0 = self->state() + 1;
-                CALL(play_sound(lowered_sound, lowered_sound_second, 0), 0x80116B14);
+                CALL(resident_80074590(lowered_sound, lowered_sound_second, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);
             self->y() = v0 = u16(self->y()) + y_drop;
@@ -88,12 +88,12 @@ Answer run_countdown() {
             end_point->y() = end_y;
             end_point->z() = end_z;
             CALL(spawn_effect_at(end_effect, word(end_point), end_bias), 0x80116B60, 4);
-            CALL(play_sound(end_sound, end_sound_second, 0), 0x80116B70);
+            CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80116B70);
         }
         END_JUMP
     flag:
         BLOCK(0x80116B70, 2);
-        self->visible() = v0 = 1;
+        self->run_gate() = v0 = 1;
     finish:
         JOIN(0x80116B78, 4);
         return frame.ret();

@@ -95,7 +95,7 @@ Answer run_event_sequence() {
         }
         BLOCK(0x80115BF4, 6);
         parent = self->parent();
-        self->visible() = a0 = 1;
+        self->run_gate() = a0 = 1;
         count = parent->event_counter();
         goto pick_event;
 
@@ -311,7 +311,7 @@ Answer run_event_sequence() {
 
     tail:
         JOIN(0x80116504, 4);
-        v0 = self->visible();
+        v0 = self->run_gate();
         if (v0 == 0) goto finish;
         BLOCK(0x80116514, 2);
         CALL(resident_800517F8(self), 0x8011651C);

@@ -95,7 +95,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         a0 = sweep_sound;
         if (v1 != sweep_begins) goto done_for_now;
         BLOCK(0x3C, 3);
-        CALL(play_sound(sweep_sound, 0, 0), 0x48, 3);
+        CALL(resident_80074590(sweep_sound, 0, 0), 0x48, 3);
         v0 = self->phase() + 1;
         goto next_step;
     turn:
@@ -113,7 +113,7 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
         self->phase() = v0;
     done_for_now:
         JOIN(0x94, 4);
-        v0 = self->visible();
+        v0 = self->run_gate();
         return done(v0 != 0);
     }
 }

@@ -133,7 +133,7 @@ Answer swing_frame_body() {
         self->swing_angle() = v0;
         if (s16(v0) >= fold) {
             BLOCK(0x8011D1A8, 2);
-            CALL(play_sound(swing_end_id, 0, 0), 0x8011D1B0, 8);
+            CALL(resident_80074590(swing_end_id, 0, 0), 0x8011D1B0, 8);
             self->swing_angle() = fold;
             self->shake_count() = 0;
             self->phase() = self->phase() + 1;
@@ -142,7 +142,7 @@ Answer swing_frame_body() {
         BLOCK(0x8011D1D0, 5);
         if ((run_pass_count & swing_step_pace) != 0) goto turn;
         BLOCK(0x8011D1E4, 2);
-        CALL(play_sound(swing_step_id, swing_step_id_second, 0), 0x8011D1EC);
+        CALL(resident_80074590(swing_step_id, swing_step_id_second, 0), 0x8011D1EC);
     turn:
         BLOCK(0x8011D1EC, 3);
         CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);
@@ -202,7 +202,7 @@ Answer dispatch() {
     run:
         BLOCK(0x8011D33C, 2);
         CALL(swing_frame(self), 0x8011D344, 4);
-        if (self->visible() == 0) goto finish;
+        if (self->run_gate() == 0) goto finish;
         BLOCK(0x8011D354, 8);
         {
             // Both reference halves are read before the actor's.

@@ -106,7 +106,7 @@ Answer sixty_call_timer() {
         if (--self->call_countdown() > 0) goto count_down;
         BLOCK(0x8011DFB0, 6);
         self->call_countdown() = call_interval;
-        CALL(play_sound(call_first, call_second, call_third), 0x8011DFC8);
+        CALL(resident_80074590(call_first, call_second, call_third), 0x8011DFC8);
     count_down:
         BLOCK(0x8011DFC8, 7);
         answer = 1;

@@ -33,7 +33,7 @@ Answer four_effects() {
     ROUTINE(0x8011EDB8, 8) {
         frame.open();
         self = a0;
-        CALL(play_sound(four_effects_call, 0, 0), 0x8011EDD8, 12);
+        CALL(resident_80074590(four_effects_call, 0, 0), 0x8011EDD8, 12);
         point->x() = self->x() + four_effects_ahead;
         point->y() = self->y() + four_effects_low;
         point->z() = self->z();

@@ -158,8 +158,8 @@ Answer behave() {
                 CALL(track_tether(self), 0x8011C8D4, 5);
                 if (scripted_progress != launch) goto tail;
                 BLOCK(0x8011C8E8, 3);
-                CALL(play_sound(launch_sound, launch_sound_second, 0), 0x8011C8F4, 4);
-                CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011C904, 10);
+                CALL(resident_80074590(launch_sound, launch_sound_second, 0), 0x8011C8F4, 4);
+                CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011C904, 10);
                 self->heading() = launch_heading;
                 self->rotation_z() = launch_roll;
                 self->vertical_speed() = launch_speed;
@@ -194,7 +194,7 @@ Answer behave() {
                 if (s16(self->vertical_speed()) <= 0) goto tail;
                 BLOCK(0x8011C9E4, 5);
                 self->frames() = 0;
-                CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011C9F8, 12);
+                CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
                 self->rotation_z() = level_roll;
                 self->y() = bounce_y;
@@ -221,7 +221,7 @@ Answer behave() {
                 BLOCK(0x8011CAA0, 8);
                 if (s16(++self->frames()) != last_sound_frame) goto drifted;
                 BLOCK(0x8011CAC0, 4);
-                CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011CAD0);
+                CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011CAD0);
             drifted:
                 BLOCK(0x8011CAD0, 4);
                 if (self->y() < gone_y) goto tail;
@@ -232,7 +232,7 @@ Answer behave() {
             END_JUMP
         tail:
             JOIN(0x8011CAF0, 4);
-            if (self->visible() == 0) goto finish;
+            if (self->run_gate() == 0) goto finish;
             BLOCK(0x8011CB00, 3);
             CALL(resident_800517F8(self), 0x8011CB0C, 2);
             goto finish;

@@ -130,7 +130,7 @@ Answer column_actor() {
         BLOCK(0x8011B098, 6);
         face_view(self);
         CALL(resident_800517F8(self), 0x8011B0B0, 3);
-        self->visible() = state;
+        self->run_gate() = state;
         CALL(resident_80077EBC(self), 0x8011B0BC, 2);
         self->event() = 0;
         goto finish;

@@ -104,7 +104,7 @@ Answer three_variant_actor() {
         CALL(unchanging_roaming_variant(self), 0x80122E54);
     after_variant:
         BLOCK(0x80122E54, 4);
-        if (self->visible() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x80122E64, 2);
             CALL(resident_800518FC(self), 0x80122E6C);
         }

@@ -35,7 +35,7 @@ Answer carry() {
     SECTION(0x8012C064) {
         BLOCK(0x8012C064, 4);
         carrier = self->carrier();
-        self->visible() = byte_1 = carrier->visible();
+        self->run_gate() = byte_1 = carrier->run_gate();
         if (byte_1 == 0) goto copy;
         BLOCK(0x8012C074, 2);
         CALL(resident_80077EFC(self), 0x8012C07C);
@@ -172,7 +172,7 @@ Answer thrown_object_behaviour_body() {
         CALL(probe_ahead(self), 0x8012C03C);
     after_mode:
         BLOCK(0x8012C03C, 2);
-        if (self->visible() == 0) goto finish;
+        if (self->run_gate() == 0) goto finish;
         BLOCK(0x8012C044, 2);
         CALL(resident_800517F8(self), 0x8012C04C, 2);
         goto finish;
@@ -184,7 +184,7 @@ Answer thrown_object_behaviour_body() {
     carry_it:
         RUN(0x8012C064, 0x8012C07C, carry());
         JOIN(0x8012C0C8, 4);
-        if (self->visible() == 0) goto finish;
+        if (self->run_gate() == 0) goto finish;
         BLOCK(0x8012C0D8, 2);
         CALL(resident_800517F8(self), 0x8012C0E0, 2);
         goto finish;

@@ -197,7 +197,7 @@ Answer swing_and_fly() {
         self->z() = u16(carrier->z()) - fixed_mul(radius, v0);
         if (u32(carrier->swing_state()) < carrier_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
-        CALL(play_sound(throw_sound, 0, 0), 0x8012B5E4, 21);
+        CALL(resident_80074590(throw_sound, 0, 0), 0x8012B5E4, 21);
         target = target_points + carrier->target_index() * target_size;
         RUN(0x8012B638, 0x8012B6B0, aim());
         JOIN(0x8012B6BC, 3);
@@ -227,7 +227,7 @@ Answer swing_and_fly() {
         // To the first target: level flight until x reaches it, the fall onto it, then two bounces.
     first_target_flight:
         BLOCK(0x8012B73C, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x8012B748, 3);
         step = self->flight_step();
         if (step == one) goto first_arc;
@@ -281,7 +281,7 @@ Answer swing_and_fly() {
         // To the carrier's chosen target, from where the object is thrown on to the last one.
     chosen_target_flight:
         BLOCK(0x8012B99C, 4);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x8012B9AC, 44);
         spin();
         ahead();
@@ -310,7 +310,7 @@ Answer swing_and_fly() {
         // To the last target: the fall onto it, then two bounces, with the height alone deciding each landing.
     last_target_flight:
         BLOCK(0x8012BBB4, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EFC(self), 0x8012BBC0, 3);
         step = self->flight_step();
         if (step == 0) goto last_arc;

@@ -130,7 +130,7 @@ Answer behave() {
                 JOIN(0x8011CD70, 4);
                 if (self->start() == 0) goto tail;
                 BLOCK(0x8011CD80, 3);
-                CALL(play_sound(tilt_start_code, 0, 0), 0x8011CD8C, 7);
+                CALL(resident_80074590(tilt_start_code, 0, 0), 0x8011CD8C, 7);
                 self->flags() = 3;
                 self->tilt_speed() = start_speed;
                 self->tilt() = tilting_forward;
@@ -175,7 +175,7 @@ Answer behave() {
                     if (angle >= rest_angle + 1) goto tail;
                 }
                 BLOCK(0x8011CE64, 4);
-                CALL(play_sound(tilt_back_code, tilt_back_second, 0), 0x8011CE74, 6);
+                CALL(resident_80074590(tilt_back_code, tilt_back_second, 0), 0x8011CE74, 6);
                 self->shake_countdown() = back_shakes;
                 ++self->tilt();
                 goto tail;
@@ -196,7 +196,7 @@ Answer behave() {
         tail:
             JOIN(0x8011CED8, 4);
             {
-                const bool seen = self->visible() != 0;
+                const bool seen = self->run_gate() != 0;
                 self->start() = 0;
                 if (!seen) goto finish;
             }

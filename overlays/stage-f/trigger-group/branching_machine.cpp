@@ -70,7 +70,7 @@ Answer run_branching_machine() {
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
-            CALL(play_sound(second_closing_sound, 0, 0), 0x8011A0A8, 2);
+            CALL(resident_80074590(second_closing_sound, 0, 0), 0x8011A0A8, 2);
             id = second_closing_id;
             goto call_8004ED94;
         }

@@ -236,7 +236,7 @@ Answer run_trigger_actor() {
         self->contact() = 0;
         if ((answer = entry_flag) == 0) goto finish;
         BLOCK(0x8011A81C, 2);
-        self->visible() = 0;
+        self->run_gate() = 0;
         goto finish;
 
     hand_over:

@@ -76,7 +76,7 @@ Answer run_exit_sequence() {
             main->step() = 0;
             if ((answer = self->claim_sound()) == 0) goto finish;
             BLOCK(0x80119F0C, 3);
-            CALL(play_sound(23, 0, 15), 0x80119F18, 2);
+            CALL(resident_80074590(23, 0, 15), 0x80119F18, 2);
             goto finish;
         }
         CASE(0x80119F20, 2) {  // once it stands open, ask for the exit

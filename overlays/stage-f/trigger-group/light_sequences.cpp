@@ -36,7 +36,7 @@ Answer run_sequence_phase_only() {
             entry_byte = self->kind_byte();
             if (self->claim_sound() != 0) {
                 BLOCK(0x8011A22C, 4);
-                CALL(play_sound(23, 0, 15), 0x8011A23C);
+                CALL(resident_80074590(23, 0, 15), 0x8011A23C);
             }
             BLOCK(0x8011A23C, 9);
             start = linked_starts[self->kind_byte()];
@@ -75,7 +75,7 @@ Answer run_sequence_phase_only() {
             sequence_phase = Handshake::second_claim;
             if ((answer = self->claim_sound()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
-            CALL(play_sound(23, 0, 15), 0x8011A340, 2);
+            CALL(resident_80074590(23, 0, 15), 0x8011A340, 2);
             goto finish;
         }
         CASE(0x8011A348, 5) {  // wait for phase 4

@@ -45,7 +45,7 @@ Answer run_six_step_sequence() {
             entry_byte = self->kind_byte();
             if (self->claim_sound() != 0) {
                 BLOCK(0x80119AAC, 3);
-                CALL(play_sound(23, 0, 15), 0x80119AB8);
+                CALL(resident_80074590(23, 0, 15), 0x80119AB8);
             }
             BLOCK(0x80119AB8, 9);
             start = linked_starts[self->kind_byte()];
@@ -99,7 +99,7 @@ Answer run_six_step_sequence() {
             sequence_phase = Handshake::second_claim;
             if (self->claim_sound() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
-            CALL(play_sound(23, 0, 15), 0x80119C08, 2);
+            CALL(resident_80074590(23, 0, 15), 0x80119C08, 2);
             goto return_zero;
         }
         CASE(0x80119C10, 5) {  // wait for phase 4

@@ -129,7 +129,7 @@ Answer behave() {
                 if (story_step != story_turns_begin) goto finish;
                 BLOCK(0x801197C0, 5);
                 hand_over_word = 0;
-                CALL(play_sound(waiting_call_first, waiting_call_second, 0), 0x801197D4, 4);
+                CALL(resident_80074590(waiting_call_first, waiting_call_second, 0), 0x801197D4, 4);
                 CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197E4, 5);
                 ++self->handler();
                 goto finish;
@@ -140,7 +140,7 @@ Answer behave() {
                 BLOCK(0x80119808, 6);
                 if ((run_pass_count & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
-                    CALL(play_sound(paced_call, 0, 0), 0x80119830);
+                    CALL(resident_80074590(paced_call, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
                 announced = hand_over_word;

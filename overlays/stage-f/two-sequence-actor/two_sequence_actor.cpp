@@ -81,7 +81,7 @@ Answer two_sequences_body() {
 
     turning_back:
         BLOCK(0x80121EFC, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80121F08, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F18, 3);
@@ -93,7 +93,7 @@ Answer two_sequences_body() {
 
     second_sequence:
         BLOCK(0x80121F34, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80121F3C, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
@@ -188,7 +188,7 @@ Answer two_sequence_actor() {
     active:
         BLOCK(0x801220B8, 2);
         CALL(two_sequences(self), 0x801220C0, 4);
-        if (self->visible() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x801220D0, 2);
             CALL(resident_800518FC(self), 0x801220D8);
         }

@@ -84,7 +84,7 @@ Answer second_sequence_frame_body() {
 
     running:
         BLOCK(0x80127588, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80127598, 2);
         CALL(resident_8004190C(self), 0x801275A0, 4);
         if (self->sequence_status() != sequence_ended) goto step_script;
@@ -225,7 +225,7 @@ Answer two_sequence_response() {
 
     first_running:
         BLOCK(0x8012786C, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8012787C, 2);
         CALL(resident_8004190C(self), 0x80127884, 4);
         if (self->sequence_status() != sequence_ended) goto step_script;
@@ -244,7 +244,7 @@ Answer two_sequence_response() {
     tail:
         BLOCK(0x801278B8, 4);
         self->event() = 0;
-        if (self->visible() == 0) goto finish;
+        if (self->run_gate() == 0) goto finish;
         BLOCK(0x801278C8, 2);
         CALL(resident_800518FC(self), 0x801278D0, 2);
         goto finish;

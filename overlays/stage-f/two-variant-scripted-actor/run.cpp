@@ -30,8 +30,8 @@ Answer run_beside_parent() {
         JUMP(beside_parent_cases[step])
         CASE(0x8012AE34, 7) {
             parent = self->placing_parent();
-            shown = parent->visible();
-            self->visible() = shown;
+            shown = parent->run_gate();
+            self->run_gate() = shown;
             if (shown == 0) goto tail;
             BLOCK(0x8012AE50, 3);
             CALL(resident_80077EFC(self), 0x8012AE5C, 25);
@@ -120,7 +120,7 @@ Answer run_dropping() {
         WHEN(DropStep::falling) {
         falling:
             JOIN(0x8012B038, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EFC(self), 0x8012B044, 9);
             speed = self->vertical_speed();
             speed = s16(speed + self->gravity());
@@ -174,7 +174,7 @@ Answer run_dropping() {
         }
     tail:
         BLOCK(0x8012B18C, 4);
-        if (self->visible() == 0) goto finish;
+        if (self->run_gate() == 0) goto finish;
         BLOCK(0x8012B19C, 2);
         CALL(resident_800517F8(self), 0x8012B1A4);
     finish:

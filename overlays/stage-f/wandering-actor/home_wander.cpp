@@ -146,7 +146,7 @@ Answer wander_home() {
         BLOCK(0x8011F4C8, 3);
         if (self->mode() & WanderMode::watched_up) goto count_down;
         BLOCK(0x8011F4D4, 8);
-        CALL(play_sound(0, 0, 0), 0x8011F4F4, 4);
+        CALL(resident_80074590(0, 0, 0), 0x8011F4F4, 4);
         self->mode() = self->mode() | WanderMode::watched_up;
         goto count_down;
     watched_down:

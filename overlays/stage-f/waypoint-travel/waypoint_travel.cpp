@@ -184,7 +184,7 @@ Answer travel() {
         BLOCK(0x8012FEF4, 4);
         if (self->fall_speed() <= hard_landing) goto landed;
         BLOCK(0x8012FF04, 4);
-        CALL(play_sound(landing_sound, 0, 0), 0x8012FF14);
+        CALL(resident_80074590(landing_sound, 0, 0), 0x8012FF14);
     landed:
         BLOCK(0x8012FF14, 2);
         self->fall_speed() = 0;
@@ -239,7 +239,7 @@ Answer gated_travel() {
         BLOCK(0x80130290, 4);
         if (self->fall_speed() <= hard_landing) goto landed;
         BLOCK(0x801302A0, 4);
-        CALL(play_sound(landing_sound, 0, 0), 0x801302B0);
+        CALL(resident_80074590(landing_sound, 0, 0), 0x801302B0);
     landed:
         BLOCK(0x801302B0, 2);
         self->fall_speed() = 0;

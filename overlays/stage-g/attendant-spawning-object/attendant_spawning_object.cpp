@@ -101,7 +101,7 @@ Answer drive() {
         CALL(finishing_step(self), 0x8011DDE0);
     byte_1_test:
         BLOCK(0x8011DDE0, 4);
-        if (self->visible() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_event;
         BLOCK(0x8011DDF0, 2);
         CALL(resident_800518FC(self), 0x8011DDF8);
     clear_event:

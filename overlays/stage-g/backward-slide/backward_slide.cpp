@@ -27,7 +27,7 @@ Answer slide_backward() {
         SELECT(step)
         WHEN(start) {
             BLOCK(0x8010EA80, 3);
-            CALL(play_sound(slide_sound, 0, 0), 0x8010EA8C, 4);
+            CALL(resident_80074590(slide_sound, 0, 0), 0x8010EA8C, 4);
             CALL(resident_object_change_state(self, slide_state, slide_mode), 0x8010EA9C, 9);
             self->speed() = start_speed;
             self->goal_heading() = u16(self->event()) << 4;  // 256 steps a turn become 4096

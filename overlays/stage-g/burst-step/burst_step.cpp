@@ -57,7 +57,7 @@ Answer step() {
         BLOCK(0x80120D78, 9);
         a3 = 1;
         camera->byte_76() = u8(a3);  // the main actor's byte +0x1FE
-        CALL(play_sound(start_sound, start_sound_second, start_sound_third), 0x80120D9C, 5);
+        CALL(resident_80074590(start_sound, start_sound_second, start_sound_third), 0x80120D9C, 5);
         progress_800BFA03 = bursts_begun;
         self->runs() = 0;
         goto next_step;

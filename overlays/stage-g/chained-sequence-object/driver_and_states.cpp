@@ -52,7 +52,7 @@ Answer drive() {
 
     run:
         BLOCK(0x80123C1C, 3);
-        self->visible() = life;
+        self->run_gate() = life;
         CALL(resident_80077E7C(self), 0x80123C28, 2);
         CALL(resident_80041098(self), 0x80123C30, 2);
         CALL(resident_8004190C(self), 0x80123C38, 5);

@@ -274,7 +274,7 @@ Answer code_match_object() {
             v0 = entry_flag;
             if (v0 == 0) goto touched_cleared;
             BLOCK(0x801175A8, 1);
-            self->visible() = 0;
+            self->run_gate() = 0;
         touched_cleared:
             JOIN(0x801175AC, 2);
             self->contact() = 0;

@@ -107,7 +107,7 @@ Answer flag_sequence_body() {
             a0 = accept_sound;
             if (self->sounds_on() == 0) goto first_heard;
             BLOCK(0x80116E54, 3);
-            CALL(play_sound(accept_sound, 0, sound_third), 0x80116E60);
+            CALL(resident_80074590(accept_sound, 0, sound_third), 0x80116E60);
         first_heard:
             BLOCK(0x80116E60, 4);
             v1 = s16(main->surface_flags());
@@ -205,7 +205,7 @@ Answer flag_sequence_body() {
             self->outcome() = accepted;
             if (v0 == 0) goto second_heard;
             BLOCK(0x8011701C, 4);
-            CALL(play_sound(accept_sound, 0, sound_third), 0x8011702C);
+            CALL(resident_80074590(accept_sound, 0, sound_third), 0x8011702C);
         second_heard:
             BLOCK(0x8011702C, 4);
             v1 = s16(main->surface_flags());
@@ -270,7 +270,7 @@ Answer flag_sequence_body() {
             a0 = end_of_turn_sound;
             if (self->sounds_on() == 0) goto end_heard;
             BLOCK(0x80117160, 3);
-            CALL(play_sound(end_of_turn_sound, 0, sound_third), 0x8011716C);
+            CALL(resident_80074590(end_of_turn_sound, 0, sound_third), 0x8011716C);
         end_heard:
             BLOCK(0x8011716C, 1);
             v0 = turned_back;

@@ -249,7 +249,7 @@ Answer run_state() {
         END_JUMP_WITH_WORD
     show:
         JOIN(0x8011FDD8, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011FDE8, 2);
         goto tail;
 
@@ -369,7 +369,7 @@ Answer drive() {
     run:
         BLOCK(0x80120104, 2);
         CALL(run_state_routine(self), 0x8012010C, 4);
-        if (self->visible() == 0) goto settle;
+        if (self->run_gate() == 0) goto settle;
         BLOCK(0x8012011C, 2);
         CALL(resident_800518FC(self), 0x80120124);
     settle:

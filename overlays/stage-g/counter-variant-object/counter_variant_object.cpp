@@ -67,7 +67,7 @@ Answer drive() {
 
     run:
         BLOCK(0x801204B4, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801204C4, 2);
         CALL(resident_80041098(self), 0x801204CC, 2);
         CALL(resident_8004190C(self), 0x801204D4, 4);

@@ -115,7 +115,7 @@ Answer eased_drift() {
     counted:
         JOIN(0x80126E58, 14);
         self->animation_frame_number() = frame_table[self->frame_counter() >> 1];
-        self->visible() = u8(a0);
+        self->run_gate() = u8(a0);
         self->half_4A() = u16(self->half_4A()) + half_4A_step;
         goto leave;
 

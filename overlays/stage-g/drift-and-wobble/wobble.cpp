@@ -62,7 +62,7 @@ Answer wobble() {
         BLOCK(0x80126F00, 9);
         self->shrinking_word() = v0;
         self->growing_word() = v0;
-        self->visible() = u8(a0);
+        self->run_gate() = u8(a0);
         self->main_state() = u8(a0);
         self->first_angle() = 0;
         self->second_angle() = 0;
@@ -93,7 +93,7 @@ Answer wobble() {
             self->second_angle() = second + (s32(v0) >> 7);
         }
         CALL(resident_cos(a0), 0x80126F88, 7);
-        self->visible() = 1;
+        self->run_gate() = 1;
         self->third_angle() = u16(self->third_angle()) + (s32(v0) >> 6);
         goto leave;
 
@@ -125,7 +125,7 @@ Answer wobble() {
         self->main_state() = released;
     shrinking_on:
         JOIN(0x8012700C, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto leave;
 
     release:

@@ -44,7 +44,7 @@ Answer closing_sequence() {
     ROUTINE(0x8011CD14, 8) {
         frame.open();
         self = a0;
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011CD34, 5);
         step = self->sub_state();
         if (u32(step) >= Step::count) goto closing_calls;

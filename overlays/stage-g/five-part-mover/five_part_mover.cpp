@@ -159,20 +159,20 @@ Answer five_part_mover_driver() {
             }
             WHEN(moving_out) {
                 BLOCK(0x8011B838, 3);
-                self->visible() = 1;
+                self->run_gate() = 1;
                 CALL(resident_80077EBC(self), 0x8011B844, 2);
                 CALL(move_out_together(self), 0x8011B84C, 2);
                 goto tail;
             }
             WHEN(moving_back) {
                 BLOCK(0x8011B854, 3);
-                self->visible() = 1;
+                self->run_gate() = 1;
                 CALL(resident_80077EBC(self), 0x8011B860, 2);
                 CALL(move_back_together(self), 0x8011B868);
             }
         tail:
             BLOCK(0x8011B868, 4);
-            if (self->visible() == 0) goto finish;
+            if (self->run_gate() == 0) goto finish;
             BLOCK(0x8011B878, 2);
             CALL(resident_800517F8(self), 0x8011B880, 2);
             goto finish;
@@ -232,7 +232,7 @@ Answer arrive_and_settle_body() {
         }
         WHEN(slide_and_bounce) {
             BLOCK(0x8011AD14, 3);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077EBC(self), 0x8011AD20, 4);
             bounce = self->sub_state();
             if (bounce == 1) goto first_bounce;
@@ -325,7 +325,7 @@ Answer arrive_and_settle_body() {
                 self->sub_state() = 0;
             }
             JOIN(0x8011AECC, 3);
-            self->visible() = one;
+            self->run_gate() = one;
             CALL(resident_80077EBC(self), 0x8011AED8);
         }
     finish:

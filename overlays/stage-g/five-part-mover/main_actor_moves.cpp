@@ -105,7 +105,7 @@ Answer move_out_together() {
             words[2] = landing_words[2];
             a3 = landing_words[3];
             words[3] = a3;
-            CALL(play_sound(land_sound, 0, 0), 0x8011B054, 6);
+            CALL(resident_80074590(land_sound, 0, 0), 0x8011B054, 6);
             {
                 const s16 top = main->vertical_offset();
                 main->x() = arc_end_x;
@@ -178,7 +178,7 @@ Answer move_out_together() {
         if (s32(v0) < 4096) goto follow;
         BLOCK(0x8011B1C4, 5);
         wrapped->angle_0C() = turned & 0xFFF;
-        CALL(play_sound(turn_sound, 0, 0), 0x8011B1D8);
+        CALL(resident_80074590(turn_sound, 0, 0), 0x8011B1D8);
     follow:
         BLOCK(0x8011B1D8, 3);
         main->x() = u16(self->x());
@@ -266,7 +266,7 @@ Answer move_back_together() {
             if (!(s32(v0) < -4095)) goto drive;
             BLOCK(0x8011B34C, 5);
             wrapped->angle_0C() = turned & 0xFFF;
-            CALL(play_sound(turn_sound, 0, 0), 0x8011B360);
+            CALL(resident_80074590(turn_sound, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
             {
@@ -281,7 +281,7 @@ Answer move_back_together() {
             held = stopping_acceleration;
             self->speed_48() = stopping_speed;
             self->speed_gain_4E() = stopping_acceleration;
-            CALL(play_sound(stop_sound, stop_sound_second, stop_sound_third), 0x8011B3B4, 8);
+            CALL(resident_80074590(stop_sound, stop_sound_second, stop_sound_third), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = rest_x;
@@ -333,7 +333,7 @@ Answer move_back_together() {
         a0 = bounce_sound;
         if (s32(v0) < s32(held)) goto move_off;
         BLOCK(0x8011B474, 3);
-        CALL(play_sound(bounce_sound, bounce_sound_second, 0), 0x8011B480, 13);
+        CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011B480, 13);
         {
             const u8 bounced = self->sub_state();
             self->rotation_z() = 0;
@@ -383,7 +383,7 @@ Answer move_back_together() {
         BLOCK(0x8011B554, 2);
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
-        CALL(play_sound(land_sound, 0, 0), 0x8011B568, 4);
+        CALL(resident_80074590(land_sound, 0, 0), 0x8011B568, 4);
         CALL(resident_80054DAC(main, call_54DAC_2, call_54DAC_a2), 0x8011B578, 13);
         {
             const s16 top = main->vertical_offset();

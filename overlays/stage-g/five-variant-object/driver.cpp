@@ -62,7 +62,7 @@ Answer drive() {
 
     running:
         BLOCK(0x801198E4, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077EBC(self), 0x801198F0, 5);
         variant = self->variant();
         if (u32(variant) >= Variant::count) goto update_model;

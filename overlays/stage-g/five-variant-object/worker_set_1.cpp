@@ -283,7 +283,7 @@ Answer replace_object_body() {
         BLOCK(0x80118EF8, 6);
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x80118F10, 3);
-        CALL(play_sound(effect_sound, 0, 0), 0x80118F1C, 2);
+        CALL(resident_80074590(effect_sound, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);
         if (!(v0 & 1)) goto effect_on_left;
         BLOCK(0x80118F30, 3);

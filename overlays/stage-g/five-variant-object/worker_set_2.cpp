@@ -179,7 +179,7 @@ Answer replace_with_made_record() {
         BLOCK(0x801192C0, 6);
         if (run_pass_count & sound_cadence) goto count_runs;
         BLOCK(0x801192D8, 3);
-        CALL(play_sound(replace_sound, 0, 0), 0x801192E4);
+        CALL(resident_80074590(replace_sound, 0, 0), 0x801192E4);
     count_runs:
         BLOCK(0x801192E4, 2);
         CALL(run_motion_step(self), 0x801192EC, 2);
@@ -187,7 +187,7 @@ Answer replace_with_made_record() {
         BLOCK(0x801192F4, 7);
         if (--self->countdown() != 0) goto epilogue;
         BLOCK(0x80119310, 3);
-        CALL(play_sound(done_sound, done_sound_second, 0), 0x8011931C, 6);
+        CALL(resident_80074590(done_sound, done_sound_second, 0), 0x8011931C, 6);
         sequence->byte_76() = 0;
         CALL(resident_8006CC1C(sequence, second_parameters, sequence_frames), 0x80119334, 4);
         kept_record = self->parent();  // read once: the next block only stores through it

@@ -177,7 +177,7 @@ Answer set_3_replacing() {
         BLOCK(0x801195B8, 6);
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);
-        CALL(play_sound(replace_sound, 0, 0), 0x801195DC, 4);
+        CALL(resident_80074590(replace_sound, 0, 0), 0x801195DC, 4);
         CALL(spawn_effect_at(effect_id, self + 0x2C, effect_bias), 0x801195EC, 3);
         if (made == 0) goto count_runs;
         BLOCK(0x801195F8, 4);

@@ -198,7 +198,7 @@ Answer move_at_fixed_spot() {
             JOIN(0x8010E784, 5);
             if (run_pass_count & effect_step_mask) goto leave;
             BLOCK(0x8010E798, 3);
-            CALL(play_sound(effect_step_code, effect_step_second, effect_step_third), 0x8010E7A4, 2);
+            CALL(resident_80074590(effect_step_code, effect_step_second, effect_step_third), 0x8010E7A4, 2);
             goto leave;
         }
         CASE(0x8010E7AC, 2) {
@@ -273,7 +273,7 @@ Answer move_at_fixed_spot() {
             self->contact() = v0;
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);
-            CALL(play_sound(hard_landing_sound, 0, 0), 0x8010E9D4, 15);
+            CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010E9D4, 15);
             self->main_state() = ActorSetMode::second_dispatcher;
             self->state() = ActorSetState::after_script;
             self->sub_state() = 0;

@@ -65,7 +65,7 @@ Answer exchange() {
             const Ptr<Actor> held = handled_object_ptr;
             if (held != 0) held->main_state() = let_go;
         }
-        CALL(play_sound(pass_sound, pass_sound_second, pass_sound_third), 0x8011C8A8, 7);
+        CALL(resident_80074590(pass_sound, pass_sound_second, pass_sound_third), 0x8011C8A8, 7);
         {
             const u16 left = u16(self->passes_left() - 1);
             self->passes_left() = left;

@@ -138,7 +138,7 @@ Answer wander() {
         BLOCK(0x8011D1B4, 3);
         if (self->mode() & ObjectMode::walk_call_latch) goto count_down;
         BLOCK(0x8011D1C0, 8);
-        CALL(play_sound(0, 0, 0), 0x8011D1E0, 4);
+        CALL(resident_80074590(0, 0, 0), 0x8011D1E0, 4);
         self->mode() = self->mode() | ObjectMode::walk_call_latch;
         goto count_down;
     half_down:

@@ -351,7 +351,7 @@ Answer hop_step_body() {
         }
         CALL(resident_rand(), 0x8011BBD4, 6);
         self->hop_wait() = s16(v0 & 0x7F);
-        CALL(play_sound(landing_sound, landing_sound_second, landing_sound_third), 0x8011BBEC, 4);
+        CALL(resident_80074590(landing_sound, landing_sound_second, landing_sound_third), 0x8011BBEC, 4);
         self->state() = u8(self->state() - 1);
     leave:
         JOIN(0x8011BBFC, 4);

@@ -103,7 +103,7 @@ Answer fourteen_part_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80118508, 3);
-            self->visible() = life;
+            self->run_gate() = life;
             CALL(resident_80077EBC(self), 0x80118514, 4);
             state = self->state();
             if (state == waiting) {

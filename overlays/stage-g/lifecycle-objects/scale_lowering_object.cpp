@@ -122,7 +122,7 @@ Answer scale_lowering_object() {
                             count = self->state();
                             self->timer() = lowering_runs;
                             self->state() = count + 1;
-                            CALL(play_sound(lowering_sound, 0, 0), 0x80117F4C, 2);
+                            CALL(resident_80074590(lowering_sound, 0, 0), 0x80117F4C, 2);
                         }
                     }
                 }

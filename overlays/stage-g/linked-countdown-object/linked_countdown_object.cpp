@@ -69,7 +69,7 @@ Answer drive() {
     run_handler:
         BLOCK(0x801203B0, 2);
         CALL(handler(self), 0x801203B8, 4);
-        if (self->visible() == 0) goto clear_event;
+        if (self->run_gate() == 0) goto clear_event;
         BLOCK(0x801203C8, 2);
         CALL(resident_800518FC(self), 0x801203D0);
     clear_event:
@@ -125,7 +125,7 @@ Answer handler_body() {
 
     play:
         BLOCK(0x801201EC, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x801201F4, 2);
         CALL(resident_8004190C(self), 0x801201FC, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;

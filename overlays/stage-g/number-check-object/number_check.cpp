@@ -101,7 +101,7 @@ Answer edge_triggered_call(EdgeCall call) {
             if (value == 0) goto leave;
         }
         BLOCK(0x80122224, 3);
-        CALL(play_sound(call.sound, call.second, call.third), 0x80122230, 2);
+        CALL(resident_80074590(call.sound, call.second, call.third), 0x80122230, 2);
         self->armed() = 0;
         goto leave;
     disarmed:

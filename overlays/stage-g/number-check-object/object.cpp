@@ -55,7 +55,7 @@ Answer run() {
 
     run_pass:
         BLOCK(0x80122098, 3);
-        self->visible() = u8(life);
+        self->run_gate() = u8(life);
         CALL(resident_80077E7C(self), 0x801220A4, 2);
         CALL(resident_80041098(self), 0x801220AC, 2);
         CALL(resident_8004190C(self), 0x801220B4, 4);

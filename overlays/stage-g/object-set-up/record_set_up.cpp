@@ -28,7 +28,7 @@ Answer set_up_record() {
         frame.open();
         self = a0;
         CALL(spawn_link_request_actor(), 0x8010F9F8, 7);
-        self->visible() = 1;
+        self->run_gate() = 1;
         entrance = transition_byte;
         self->surface_flags() = 0;
         if (entrance != fade_style) goto other_entrance;

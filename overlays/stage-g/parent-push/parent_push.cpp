@@ -56,7 +56,7 @@ inline Answer pace_push() {
     SECTION(0) {
         if (run_pass_count & heavy_pace) goto step;
         BLOCK(0x00, 3);
-        CALL(play_sound(heavy_sound, heavy_sound_second, 0), 0x0C);
+        CALL(resident_80074590(heavy_sound, heavy_sound_second, 0), 0x0C);
     step:
         BLOCK(0x0C, 5);
         // Read once for both of the step's tests.
@@ -72,7 +72,7 @@ inline Answer pace_push() {
         a1 = forward_pitch;
     sound:
         JOIN(0x34, 2);
-        return leave_to_callee(play_sound(step_sound, a1, 0), 0x3C);
+        return leave_to_callee(resident_80074590(step_sound, a1, 0), 0x3C);
     }
 }
 

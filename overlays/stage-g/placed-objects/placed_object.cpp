@@ -152,7 +152,7 @@ Answer placed_object_behaviour_body() {
         CALL(roaming_steps(self), 0x8011D74C);
     upkeep:
         BLOCK(0x8011D74C, 4);
-        if (self->visible() == 0) goto run_end;
+        if (self->run_gate() == 0) goto run_end;
         BLOCK(0x8011D75C, 2);
         CALL(resident_800518FC(self), 0x8011D764);
     run_end:

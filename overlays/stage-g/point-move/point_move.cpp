@@ -191,7 +191,7 @@ Answer move_to_point() {
         BLOCK(0x801264E4, 5);
         if (self->vertical_velocity() < contact_call_above + 1) goto contact_done;
         BLOCK(0x801264F8, 3);
-        CALL(play_sound(contact_call_code, 0, 0), 0x80126504);
+        CALL(resident_80074590(contact_call_code, 0, 0), 0x80126504);
     contact_done:
         BLOCK(0x80126504, 2);
         self->vertical_velocity() = 0;

@@ -77,7 +77,7 @@ Answer keep_effects_running() {
         CALL(resident_8007496C(depth_effect_handle, depth_level, depth_level), 0x80113484, 2);
         if (v0 != 0) goto keep_depth_effect;
         BLOCK(0x8011348C, 3);
-        CALL(play_sound(depth_effect, 0, starting_level), 0x80113498, 2);
+        CALL(resident_80074590(depth_effect, 0, starting_level), 0x80113498, 2);
         depth_effect_handle = v0;
         goto point_effect_levels;
     keep_depth_effect:
@@ -120,7 +120,7 @@ Answer keep_effects_running() {
         CALL(resident_8007496C(point_effect_handle, u32(levels) >> 16, u32(levels) & 0xFFFF), 0x801135A8, 2);
         if (v0 != 0) goto keep_point_effect;
         BLOCK(0x801135B0, 3);
-        CALL(play_sound(point_effect, 0, starting_level), 0x801135BC, 2);
+        CALL(resident_80074590(point_effect, 0, starting_level), 0x801135BC, 2);
         point_effect_handle = v0;
         goto set_music;
     keep_point_effect:

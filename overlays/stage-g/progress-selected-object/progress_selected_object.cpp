@@ -62,7 +62,7 @@ Answer run_state() {
 
     run_state_1:
         BLOCK(0x8011F788, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F790, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011F7A0, 4);
@@ -159,7 +159,7 @@ Answer drive() {
     run:
         BLOCK(0x8011F974, 2);
         CALL(run_state_routine(self), 0x8011F97C, 4);
-        if (self->visible() == 0) goto settle;
+        if (self->run_gate() == 0) goto settle;
         BLOCK(0x8011F98C, 2);
         CALL(resident_800518FC(self), 0x8011F994);
     settle:

@@ -157,7 +157,7 @@ Answer run() {
             BLOCK(0x8011E9EC, 5);
             if (self->variant() == none) goto step;
             BLOCK(0x8011EA00, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011EA10);
         step:
             BLOCK(0x8011EA10, 2);
@@ -183,7 +183,7 @@ Answer run() {
                 CALL(handlers[long_sequence](self), 0x8011EA98);
             }
             BLOCK(0x8011EA98, 4);
-            if (self->visible() == 0) goto clear_flag;
+            if (self->run_gate() == 0) goto clear_flag;
             BLOCK(0x8011EAA8, 2);
             CALL(resident_800518FC(self), 0x8011EAB0);
         clear_flag:

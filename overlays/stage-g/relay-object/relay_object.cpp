@@ -77,7 +77,7 @@ Answer run() {
 
     running:
         BLOCK(0x80121B0C, 3);
-        self->visible() = u8(life);
+        self->run_gate() = u8(life);
         CALL(resident_80077E7C(self), 0x80121B18, 2);
         CALL(resident_80041098(self), 0x80121B20, 2);
         CALL(resident_8004190C(self), 0x80121B28, 4);

@@ -195,13 +195,13 @@ Answer drive() {
         BLOCK(0x801145DC, 5);
         if (area_bits & area_2_changed) goto draw_plainly;
         BLOCK(0x801145F0, 4);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(run_motion_step(self), 0x80114600, 2);
         CALL(resident_800518FC(self), 0x80114608, 2);
         goto epilogue;
     draw_plainly:
         BLOCK(0x80114610, 3);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_800517F8(self), 0x8011461C, 2);
         goto epilogue;
 

@@ -62,7 +62,7 @@ Answer swing_step_body() {
             BLOCK(0x8011399C, 7);
             event_phase = 0;
             self->swing_state() = short_move_state;
-            CALL(play_sound(start_sound, 0, 0), 0x801139B8, 2);
+            CALL(resident_80074590(start_sound, 0, 0), 0x801139B8, 2);
             goto epilogue;
         test_swing_phase:
             BLOCK(0x801139C0, 2);
@@ -70,7 +70,7 @@ Answer swing_step_body() {
             BLOCK(0x801139C8, 5);
             event_phase = 0;
             self->swing_state() = swing_out_state;
-            CALL(play_sound(start_sound, 0, 0), 0x801139DC, 2);
+            CALL(resident_80074590(start_sound, 0, 0), 0x801139DC, 2);
             goto epilogue;
         }
         CASE(0x801139E4, 2) {
@@ -163,7 +163,7 @@ Answer swing_step_body() {
         close:
             BLOCK(0x80113B94, 6);
             self->swing_state() = waiting_state;
-            CALL(play_sound(end_sound, 0, 0), 0x80113BAC, 2);
+            CALL(resident_80074590(end_sound, 0, 0), 0x80113BAC, 2);
             event_phase = 0;
         }
         ALSO(0x80113BB4);

@@ -165,7 +165,7 @@ Answer object_sequence() {
 
 // ---- the timed flag sequence ----
 //
-// Sets the main actor's byte +0x1FE to 1 for 91 runs, calling play_sound with 134 while the low three bits of
+// Sets the main actor's byte +0x1FE to 1 for 91 runs, calling resident_80074590 with 134 while the low three bits of
 // run_pass_count are 0.
 
 /// Values of the step byte, Actor::script_step.
@@ -199,7 +199,7 @@ Answer timed_flag_sequence() {
         JOIN(0x8011E420, 6);
         if ((run_pass_count & sound_bits_mask) != 0) goto count_down;
         BLOCK(0x8011E438, 3);
-        CALL(play_sound(sound_number, 0, 0), 0x8011E444);
+        CALL(resident_80074590(sound_number, 0, 0), 0x8011E444);
     count_down:
         BLOCK(0x8011E444, 6);
         left = u16(self->timer()) - 1;

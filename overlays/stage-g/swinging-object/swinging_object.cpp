@@ -167,7 +167,7 @@ Answer swing_worker_body() {
                 self->event() = 0;
                 self->state() = next;
             }
-            CALL(play_sound(swing_sound, 0, 0), 0x8011A518, 2);
+            CALL(resident_80074590(swing_sound, 0, 0), 0x8011A518, 2);
             goto tail;
         }
         CASE(0x8011A520, 11) {
@@ -264,10 +264,10 @@ Answer swing_worker_body() {
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
             CALL(resident_80027144(self->link()->mesh(), self->position(), effect_size, effect_kind), 0x8011A7DC, 4);
-            CALL(play_sound(effect_sound, 0, 0), 0x8011A7EC, 5);
+            CALL(resident_80074590(effect_sound, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
-            CALL(play_sound(second_effect_sound, 0, 0), 0x8011A810, 4);
-            CALL(play_sound(third_effect_sound, 0, 0), 0x8011A820, 11);
+            CALL(resident_80074590(second_effect_sound, 0, 0), 0x8011A810, 4);
+            CALL(resident_80074590(third_effect_sound, 0, 0), 0x8011A820, 11);
             swing_progress = swing_progress + 1;
             {
                 const u8 state = self->state();
@@ -388,7 +388,7 @@ Answer swinging_object_driver() {
             v0 = 1;
         show:
             JOIN(0x8011AA8C, 3);
-            self->visible() = v0;
+            self->run_gate() = v0;
             CALL(resident_80077EBC(self), 0x8011AA98, 2);
             CALL(resident_800517F8(self), 0x8011AAA0, 2);
             goto finish;
@@ -453,7 +453,7 @@ Answer show_standing() {
         frame.open();
         self = a0;
         v0 = 1;
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8011AC28, 2);
         CALL(resident_800517F8(self), 0x8011AC30, 4);
         return frame.ret();

@@ -163,7 +163,7 @@ Answer triggered_pair_handler_body() {
 
     play:
         BLOCK(0x80122670, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80122678, 2);
         CALL(resident_80041098(self), 0x80122680, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
@@ -192,7 +192,7 @@ Answer triggered_pair_handler_body() {
         self->state() = waiting;
     tail:
         JOIN(0x80122700, 4);
-        if (self->visible() == 0) goto leave;
+        if (self->run_gate() == 0) goto leave;
         BLOCK(0x80122710, 2);
         CALL(resident_8004190C(self), 0x80122718);
     leave:

@@ -190,7 +190,7 @@ Answer drive() {
         END_JUMP_WITH_WORD
     clean_up:
         JOIN(0x8012163C, 4);
-        if (self->visible() == 0) goto clear_flags;
+        if (self->run_gate() == 0) goto clear_flags;
         BLOCK(0x8012164C, 2);
         CALL(resident_800518FC(self), 0x80121654);
     clear_flags:
@@ -252,7 +252,7 @@ Answer first_variant_handler_body() {
         self->state() = armed_wait;
     show:
         JOIN(0x80120808, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x80120818);  // returns into the tail
     tail:
         RUN(0x80120818, 0x80120830, run_tail(self));
@@ -333,7 +333,7 @@ Answer first_series_handler_body() {
         self->state() = armed_wait;
     show:
         JOIN(0x80120BA0, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x80120BAC);  // returns into the tail
     tail:
         RUN(0x80120BAC, 0x80120BC4, run_tail(self));
@@ -388,7 +388,7 @@ Answer third_variant_handler_body() {
         self->main_state() = Life::state_2;
     show:
         JOIN(0x80120CE0, 2);
-        self->visible() = u8(one);
+        self->run_gate() = u8(one);
         return leave_to_callee(resident_80077E7C(self), 0x80120CE8);  // returns into the tail
     tail:
         RUN(0x80120CE8, 0x80120D00, run_tail(self));
@@ -447,7 +447,7 @@ Answer fifth_variant_handler_body() {
         self->state() = armed_wait;
     show:
         JOIN(0x8012136C, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x8012137C);  // returns into the tail
     tail:
         RUN(0x8012137C, 0x80121394, run_tail(self));

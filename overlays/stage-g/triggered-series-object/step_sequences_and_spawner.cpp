@@ -59,7 +59,7 @@ Answer placed_series_handler_body() {
         BLOCK(0x801208D8, 5);
         if (self->sub_state() < chosen_sequence) goto test_marker;
         BLOCK(0x801208EC, 3);
-        self->visible() = u8(state);
+        self->run_gate() = u8(state);
         CALL(resident_80077E7C(self), 0x801208F8);
     test_marker:
         BLOCK(0x801208F8, 4);
@@ -271,7 +271,7 @@ Answer fourth_variant_handler_body() {
         CALL(turn_actor_toward(main, s16(v0), turn_rate), 0x80121218);
     show:
         JOIN(0x80121218, 4);
-        object->visible() = 1;
+        object->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(object), 0x80121228);  // returns into the tail
     tail:
         RUN(0x80121228, 0x80121240, run_tail(object));

@@ -33,7 +33,7 @@ constexpr Routine spawn_hopping_object{0x8011BF84}, spawn_five_part_mover{0x8011
 inline Answer run_tail(Ptr<TriggeredSeriesObject> record) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        if (record->visible() == 0) return done();
+        if (record->run_gate() == 0) return done();
         BLOCK(0x10, 2);
         CALL(resident_80041098(record), 0x18, 2);
         return leave_to_callee(resident_8004190C(record), 0x20);

@@ -100,7 +100,7 @@ Answer run() {
     play:
         BLOCK(0x8011BA48, 3);
         shown = self;
-        self->visible() = u8(step);
+        self->run_gate() = u8(step);
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
         if (self->sequence_status() != table_ended) goto step_table;
         BLOCK(0x8011BA64, 4);

@@ -105,7 +105,7 @@ Answer variant_object_behaviour_body() {
                 goto finish;
             }
             BLOCK(0x80114B64, 6);
-            self->visible() = v0 = self->parent()->visible();
+            self->run_gate() = v0 = self->parent()->run_gate();
             CALL(resident_80077B5C(self), 0x80114B7C, 9);
             view = camera_position.address;
             scratch = work_matrix.address;
@@ -122,7 +122,7 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114BD8, 4) {
-            self->visible() = v0 = 1;
+            self->run_gate() = v0 = 1;
             CALL(resident_80077B5C(self), 0x80114BE8, 2);
             goto finish;
         }

@@ -37,7 +37,7 @@ Answer face_view() {
             goto leave;
         }
         BLOCK(0x80114E14, 6);
-        self->visible() = v0 = self->parent()->visible();
+        self->run_gate() = v0 = self->parent()->run_gate();
         CALL(resident_80077B5C(self), 0x80114E2C, 9);
         view = camera_position.address;
         scratch = work_matrix.address;
@@ -61,7 +61,7 @@ Answer mark_and_step() {
 
     ROUTINE(0x80114F00, 5) {
         frame.open();
-        a0.as<VariantObject>()->visible() = v0 = 1;
+        a0.as<VariantObject>()->run_gate() = v0 = 1;
         CALL(resident_80077B5C(a0.as<Record>()), 0x80114F14, 4);
         return frame.ret();
     }

@@ -113,7 +113,7 @@ Answer run_state() {
 
     run_state_2:
         BLOCK(0x8011F3B8, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
         CALL(resident_8004190C(self), 0x8011F3C8, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto step_script;
@@ -214,7 +214,7 @@ Answer drive() {
     run:
         BLOCK(0x8011F5FC, 2);
         CALL(run_state_routine(self), 0x8011F604, 4);
-        if (self->visible() == 0) goto settle;
+        if (self->run_gate() == 0) goto settle;
         BLOCK(0x8011F614, 2);
         CALL(resident_800518FC(self), 0x8011F61C);
     settle:

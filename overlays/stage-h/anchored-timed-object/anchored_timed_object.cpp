@@ -54,7 +54,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
         CALL(spawn_effect_with_heading(effect_kind, word(point), 0, self + 0x68), 0x6C, 4);
-        return leave_to_callee(play_sound(effect_call_a0, call_a1, call_a2), 0x7C);
+        return leave_to_callee(resident_80074590(effect_call_a0, call_a1, call_a2), 0x7C);
     }
 }
 
@@ -109,7 +109,7 @@ Answer run() {
         self->event() = 0;
         self->frames_left() = lifetime;
         self->main_state() = u8(v0 + 1);
-        CALL(play_sound(start_call_a0, call_a1, call_a2), 0x8010D56C, 10);
+        CALL(resident_80074590(start_call_a0, call_a1, call_a2), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
         self->pitch_angle() = set_up_pitch;

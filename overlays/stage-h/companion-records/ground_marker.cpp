@@ -48,7 +48,7 @@ void copy_parent_position() {
 /// the jump) leave no room for a wait, so no angle can be read right before its store.
 void lay_on_ground(s16 ground) {
     self->ground_y() = ground;
-    self->visible() = 1;
+    self->run_gate() = 1;
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
@@ -127,10 +127,10 @@ Answer follow_parent_on_ground() {
         goto shown;
     hide:
         BLOCK(0x80110C98, 1);
-        self->visible() = 0;
+        self->run_gate() = 0;
     shown:
         JOIN(0x80110C9C, 4);
-        if (self->visible() == 0) goto done;
+        if (self->run_gate() == 0) goto done;
 
         BLOCK(0x80110CAC, 9);
         size = first_shrinking_top - height_above_ground();
@@ -138,7 +138,7 @@ Answer follow_parent_on_ground() {
         if (s32(size) >= 0) goto near_not_negative;
         BLOCK(0x80110CD0, 3);
         self->first_shrinking_size() = 0;
-        self->visible() = 0;
+        self->run_gate() = 0;
         goto far;
     near_not_negative:
         BLOCK(0x80110CDC, 3);
@@ -152,7 +152,7 @@ Answer follow_parent_on_ground() {
         if (s32(size) >= 0) goto far_not_negative;
         BLOCK(0x80110D10, 3);
         self->second_shrinking_size() = 0;
-        self->visible() = 0;
+        self->run_gate() = 0;
         goto done;
     far_not_negative:
         BLOCK(0x80110D1C, 3);

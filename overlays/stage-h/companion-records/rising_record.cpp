@@ -47,7 +47,7 @@ Call heading_to_aim_point() {
 bool climb_and_still_rising() {
     const s32 step = s16(self->vertical_speed()) * 256;
     const s32 y = self->fine_y();
-    const u8 byte_1 = self->visible();
+    const u8 byte_1 = self->run_gate();
     self->fine_y() = y + step;
     return byte_1 != 0;
 }

@@ -59,7 +59,7 @@ Answer test_cone() {
         a0 = a0 + v0;
         CALL(vector_length(a0), 0x80119BF8, 4);
         distance = u16(v0);
-        self->visible() = 0;
+        self->run_gate() = 0;
         if (distance < nearest) goto outside;
         BLOCK(0x80119C08, 3);
         if (distance >= farthest + 1) goto outside;
@@ -78,7 +78,7 @@ Answer test_cone() {
         if (s32(v0) < least_cosine) goto outside;
         BLOCK(0x80119C84, 4);
         v0 = 1;
-        self->visible() = v0;
+        self->run_gate() = v0;
         CALL(resident_80077EBC(self), 0x80119C94, 2);
         v0 = 1;
         goto back;

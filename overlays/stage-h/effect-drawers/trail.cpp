@@ -85,7 +85,7 @@ Answer draw_trail(TrailTables data) {
 
     draw:
         BLOCK(0x801140C8, 7);
-        CALL(draw_ribbon(data.history, index, data.colours, data.widths), 0x801140E4, 4);
+        CALL(draw_point_list(data.history, index, data.colours, data.widths), 0x801140E4, 4);
         return frame.ret();
     }
 }

@@ -115,7 +115,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B690, 5);
             if (run_pass_count & 3) goto bit_10_move;
             BLOCK(0x8010B6A4, 4);
-            CALL(play_sound(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
+            CALL(resident_80074590(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
         bit_10_move:
             JOIN(0x8010B6B8, 3);
             CALL(resident_object_change_state(self, bit_10_object_state, 0), 0x8010B6C4, 4);
@@ -127,7 +127,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B6E0, 5);
             if (run_pass_count & 3) goto back;
             BLOCK(0x8010B6F4, 4);
-            CALL(play_sound(step_call_a0, bit_40_call_a1, step_call_a2), 0x8010B704, 1);
+            CALL(resident_80074590(step_call_a0, bit_40_call_a1, step_call_a2), 0x8010B704, 1);
         back:
             JOIN(0x8010B708, 3);
             CALL(resident_object_change_state(self, bit_40_object_state, 0), 0x8010B714, 4);

@@ -205,7 +205,7 @@ Answer move_to_point() {
         JOIN(0x8011A980, 5);
         a0 = self->event_call_a0();
         a2 = self->event_a2();
-        CALL(play_sound(a0, 0, a2), 0x8011A994);
+        CALL(resident_80074590(a0, 0, a2), 0x8011A994);
 
     answer_zero:
         BLOCK(0x8011A994, 2);

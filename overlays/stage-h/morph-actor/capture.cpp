@@ -142,7 +142,7 @@ Answer face_step(Routine morph_step) {
         code = last_capture_code;
     play:
         JOIN(0x8011925C, 4);
-        CALL(play_sound(code, 0, 0), 0x8011926C, 7);
+        CALL(resident_80074590(code, 0, 0), 0x8011926C, 7);
         self->sub_state() = 0;
         self->morph_frame() = 0;
         self->morph_state() = capture_sequence;
@@ -248,7 +248,7 @@ Answer capture_step(CapturePlaces places) {
         goto out;
     another:
         BLOCK(0x801194D0, 4);
-        CALL(play_sound(shake_code, 0, 0), 0x801194E0, 13);
+        CALL(resident_80074590(shake_code, 0, 0), 0x801194E0, 13);
         self->morph_state() = release_sequence;
         self->morph_frame() = 0;
         self->sub_state() = self->sub_state() + 1;

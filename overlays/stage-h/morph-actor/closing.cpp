@@ -104,7 +104,7 @@ Answer closing_step(ClosingPlaces places) {
                              first_effect_bias),
              0x80119764, 7);
         self->sub_state() = self->sub_state() + 1;
-        CALL(play_sound(first_effect_call, 0, 0), 0x80119780, 2);
+        CALL(resident_80074590(first_effect_call, 0, 0), 0x80119780, 2);
         goto out;
 
         // ---- 2: the scale fades to nothing ----
@@ -221,7 +221,7 @@ Answer closing_step(ClosingPlaces places) {
         CALL(spawn_effect_at(places.second_effect[s32(area_number) - first_tabled_area], self->position(),
                              second_effect_bias),
              0x80119A3C, 4);
-        CALL(play_sound(second_effect_call, 0, 0), 0x80119A4C, 6);
+        CALL(resident_80074590(second_effect_call, 0, 0), 0x80119A4C, 6);
         self->wait_timer() = spawn_wait;
         self->sub_state() = self->sub_state() + 1;
         goto out;

@@ -138,7 +138,7 @@ Answer take_hit() {
         BLOCK(0x8010DA84, 6);
         self->flags() = hit;
         self->event() = hit;
-        CALL(play_sound(hit_call, 0, 0), 0x8010DA9C, 5);
+        CALL(resident_80074590(hit_call, 0, 0), 0x8010DA9C, 5);
         CALL(spawn_effect_with_heading(hit_effect_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
 

@@ -25,7 +25,7 @@ Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
         one = 1;
         stage_setup_flag = one;
         CALL(resident_8006F0E4(), 0x8010B984, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80055D5C(self), 0x8010B990, 4);
         self->half_142() = 0;
         self->rotation_z() = 0;

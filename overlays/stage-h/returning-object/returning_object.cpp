@@ -103,7 +103,7 @@ Answer mark_hit() {
         BLOCK(0x8010C66C, 6);
         self->flags() = let_go;
         self->event() = hit_event;
-        CALL(play_sound(hit_call, 0, 0), 0x8010C684, 5);
+        CALL(resident_80074590(hit_call, 0, 0), 0x8010C684, 5);
         return leave_to_callee(spawn_effect_with_heading(hit_effect_kind, self->position(), 0, self + hit_angles),
                                0x8010C698);
     }
@@ -146,7 +146,7 @@ Answer run_state() {
         CALL(turn_scratch_offset(current_afresh->coordinates()), 0x8010C508, 19);
         place_x_and_y();
         self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(play_sound(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010C554, 7);
+        CALL(resident_80074590(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010C554, 7);
         a0 = self;
         v0 = self->body();
         self->flags() = held;

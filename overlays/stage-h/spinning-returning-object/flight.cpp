@@ -114,7 +114,7 @@ Answer hold_at_current_actor() {
         self->x() = placed_axis(current_afresh->coordinates()->origin_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
         self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(play_sound(hold_effect, hold_effect_second, hold_effect_third), 0x8010CF24, 8);
+        CALL(resident_80074590(hold_effect, hold_effect_second, hold_effect_third), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
     }

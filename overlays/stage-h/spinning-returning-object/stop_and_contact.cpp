@@ -170,16 +170,16 @@ Answer check_contact_body() {
         if (variant < first_extra_variant) goto last_effect;
 
         BLOCK(0x8010CD7C, 4);
-        CALL(play_sound(first_extra_effect, 0, 0), 0x8010CD8C, 4);
-        CALL(play_sound(second_extra_effect, 0, 0), 0x8010CD9C, 6);
+        CALL(resident_80074590(first_extra_effect, 0, 0), 0x8010CD8C, 4);
+        CALL(resident_80074590(second_extra_effect, 0, 0), 0x8010CD9C, 6);
         a1 = self->position();
         a0 = self->part(0)->mesh();
         CALL(resident_80027144(a0, self->position(), extra_call_a2, extra_call_a3), 0x8010CDB4, 4);
-        CALL(play_sound(third_extra_effect, 0, 0), 0x8010CDC4, 1);
+        CALL(resident_80074590(third_extra_effect, 0, 0), 0x8010CDC4, 1);
         a0 = contact_effect;
     last_effect:
         BLOCK(0x8010CDC8, 3);
-        CALL(play_sound(contact_effect, 0, 0), 0x8010CDD4, 5);
+        CALL(resident_80074590(contact_effect, 0, 0), 0x8010CDD4, 5);
         CALL(spawn_effect_with_heading(2, self->position(), 0, self->heading_copy().address), 0x8010CDE8, 4);
         variant = self->variant();
         v0 = 2;

@@ -178,7 +178,7 @@ Answer aim_and_spawn() {
             if (s32(count) < spawn_count) goto finish;
             BLOCK(0x80111574, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(play_sound(spawn_argument, 0, 0), 0x8011158C, 6);
+            CALL(resident_80074590(spawn_argument, 0, 0), 0x8011158C, 6);
             {
                 const s32 pose = aiming_pose_index;
                 a1 = pose | self->side();

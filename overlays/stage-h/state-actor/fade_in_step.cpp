@@ -57,7 +57,7 @@ Answer step_three_phases() {
         self->first_level() = start_level;
         self->flags_0D() |= raising_bit;
         CALL(change_actor_motion(self, start_motion, start_blend), 0x801110D0, 4);
-        CALL(play_sound(start_argument, 0, 0), 0x801110E0, 5);
+        CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
         ++self->script_step();
         goto answer_no;
     raise:

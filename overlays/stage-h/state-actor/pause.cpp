@@ -33,7 +33,7 @@ Answer pausing_state() {
     start:
         BLOCK(0x8010FD30, 4);
         CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);
-        CALL(play_sound(pause_argument, 0, 0), 0x8010FD50, 6);
+        CALL(resident_80074590(pause_argument, 0, 0), 0x8010FD50, 6);
         {
             const u8 next = self->sub_state() + 1;  // read ahead of the timer's store, as the block's count has it
             self->timer() = pause_frames;

@@ -228,7 +228,7 @@ Answer pitched_dash() {
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             run_under_way = 1;
             CALL(spawn_effect(launch_effect, 0), 0x80111D80, 4);
-            CALL(play_sound(launch_argument, 0, 0), 0x80111D90, 4);
+            CALL(resident_80074590(launch_argument, 0, 0), 0x80111D90, 4);
             self->timer() = flight_frames;
             goto next_step;
         }

@@ -111,7 +111,7 @@ Answer warp(WarpTables tables) {
         sequence = self->status_record();
         if ((sequence->status_word() & 0x8000) == 0) goto done;
         BLOCK(0x8010EE98, 3);
-        CALL(play_sound(fade_out_argument, 0, 0), 0x8010EEA4, 16);
+        CALL(resident_80074590(fade_out_argument, 0, 0), 0x8010EEA4, 16);
         self->flags() = ActorFlag::dealt_with;
         self->timer() = fade_frames;
         self->third_level() = full_level;
@@ -259,7 +259,7 @@ Answer warp(WarpTables tables) {
         CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010F28C, 3);
         self->heading() = v0;
         CALL(resident_80041AC0(self), 0x8010F298, 4);
-        CALL(play_sound(fade_in_argument, 0, 0), 0x8010F2A8, 5);
+        CALL(resident_80074590(fade_in_argument, 0, 0), 0x8010F2A8, 5);
         if (area_number != word_area) goto done;
         BLOCK(0x8010F2BC, 5);
         if (self->run_counter() < word_rounds) goto done;

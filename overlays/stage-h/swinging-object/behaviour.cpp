@@ -116,7 +116,7 @@ Answer behaviour() {
         BLOCK(0x80116DF0, 3);
         CALL(return_at_once(self), 0x80116DFC, 2);
         CALL(resident_8007703C(self), 0x80116E04, 4);
-        if (self->visible() == 0) goto back;
+        if (self->run_gate() == 0) goto back;
         BLOCK(0x80116E14, 2);
         CALL(swing_motion(self), 0x80116E1C, 2);
         CALL(resident_800517F8(self), 0x80116E24, 2);

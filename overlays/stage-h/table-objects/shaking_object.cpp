@@ -92,7 +92,7 @@ Answer shaking_object_behaviour() {
             if (phase != playing) goto upkeep;
 
             BLOCK(0x801180E8, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80041098(self), 0x801180F4, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto shake_halves;
             BLOCK(0x80118104, 3);
@@ -144,7 +144,7 @@ Answer shaking_object_behaviour() {
         upkeep:
             JOIN(0x80118204, 2);
             CALL(resident_8004190C(self), 0x8011820C, 4);
-            if (self->visible() == 0) goto leave;
+            if (self->run_gate() == 0) goto leave;
             BLOCK(0x8011821C, 2);
             CALL(resident_800518FC(self), 0x80118224, 2);
             goto leave;

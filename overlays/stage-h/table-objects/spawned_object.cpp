@@ -58,7 +58,7 @@ Answer spawned_object_behaviour_body() {
             BLOCK(0x801184BC, 4);
             if (self->state() != 0) goto upkeep;
             BLOCK(0x801184CC, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
             if (self->sequence_status() != SequenceStatus::finished) goto upkeep;
             BLOCK(0x801184E4, 2);
@@ -66,7 +66,7 @@ Answer spawned_object_behaviour_body() {
         upkeep:
             JOIN(0x801184EC, 2);
             CALL(resident_8004190C(self), 0x801184F4, 4);
-            if (self->visible() == 0) goto leave;
+            if (self->run_gate() == 0) goto leave;
             BLOCK(0x80118504, 2);
             CALL(resident_800518FC(self), 0x8011850C, 2);
             goto leave;

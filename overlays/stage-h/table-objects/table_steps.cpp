@@ -38,7 +38,7 @@ Answer effect_then_change() {
         made = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x801182B4, 4);
-        CALL(play_sound(effect_call_a0, effect_call_a1, 0), 0x801182C4, 8);
+        CALL(resident_80074590(effect_call_a0, effect_call_a1, 0), 0x801182C4, 8);
         self->parent() = made;
         self->timer() = 0;
         self->script_step() = self->script_step() + 1;

@@ -124,7 +124,7 @@ Answer end_step_effect(bool state_left_in_v0) {
         a1 = end_call_a1;
         a2 = 0;
         effect->life() = effect_ended;
-        CALL(play_sound(a0, a1, a2), 0x8011A34C, 4);
+        CALL(resident_80074590(a0, a1, a2), 0x8011A34C, 4);
         return frame.ret(1);
     }
 }

@@ -99,7 +99,7 @@ Answer behave() {
             BLOCK(0x80117DF8, 6);
             self->heading() = facing_heading();
             CALL(resident_800517F8(self), 0x80117E10, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EBC(self), 0x80117E20, 2);
             self->event() = 0;
         }

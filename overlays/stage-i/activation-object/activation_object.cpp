@@ -194,9 +194,9 @@ Answer activation_object() {
         mark_point->y() = spawn_y(self);
         mark_point->z() = self->z();
         CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, first_mark), 0x801104AC, 4);
-        CALL(play_sound(mark_call_a0, 0, 0), 0x801104BC, 6);
+        CALL(resident_80074590(mark_call_a0, 0, 0), 0x801104BC, 6);
         CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, second_mark), 0x801104D4, 4);
-        CALL(play_sound(mark_call_a0, 0, 0), 0x801104E4, 2);
+        CALL(resident_80074590(mark_call_a0, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(code_39), 0x801104EC, 9);
         v1 = completed_instance_bits;
         a1 = progress_800BF8EE;

@@ -32,7 +32,7 @@ Answer set_up() {
         self = a0;
         value = 1;
         frame.save_from(1);
-        self->visible() = value;
+        self->run_gate() = value;
         value = facing;
         self->heading() = value;
         self->travel_heading() = value;

@@ -38,7 +38,7 @@ Answer travel() {
             CALL(run_motion_step(self), 0x8010D458, 17);
             if (modulo_by<7>(self->timer()) != 0) goto at_0x8010D4A8;
             BLOCK(0x8010D49C, 3);
-            CALL(play_sound(moving_call_a0, moving_call_a1, 0), 0x8010D4A8, 7);
+            CALL(resident_80074590(moving_call_a0, moving_call_a1, 0), 0x8010D4A8, 7);
             if (--self->timer() != 0) goto at_0x8010D534;
             BLOCK(0x8010D4C4, 5);
             self->sub_state() = self->sub_state() + 1;

@@ -123,7 +123,7 @@ Answer carrier_behaviour() {
 
     running:
         BLOCK(0x801129D0, 3);
-        self->visible() = running_mark;
+        self->run_gate() = running_mark;
         CALL(resident_8004190C(self), 0x801129DC, 4);
         step = self->state();
         if (u32(step) >= step_count) goto carry;
@@ -134,8 +134,8 @@ Answer carrier_behaviour() {
             BLOCK(0x80112A20, 9);
             self->vertical_speed() = jump_speed;
             ++self->state();
-            CALL(play_sound(jump_a0, jump_a1, 0), 0x80112A44, 4);
-            CALL(play_sound(second_jump_a0, second_jump_a1, 0), 0x80112A54, 2);
+            CALL(resident_80074590(jump_a0, jump_a1, 0), 0x80112A44, 4);
+            CALL(resident_80074590(second_jump_a0, second_jump_a1, 0), 0x80112A54, 2);
             goto carry;
         }
         CASE(0x80112A5C, 10) {
@@ -153,11 +153,11 @@ Answer carrier_behaviour() {
             }
             if (self->stage_height() <= start_stage_height) goto carry;
             BLOCK(0x80112AB4, 4);
-            CALL(play_sound(landing_a0, landing_a1, 0), 0x80112AC4, 11);
+            CALL(resident_80074590(landing_a0, landing_a1, 0), 0x80112AC4, 11);
             self->stage_height() = start_stage_height;
             ++self->state();
             rider->landing_mark() = one;
-            CALL(play_sound(second_landing_a0, second_landing_a1, 0), 0x80112AF0, 2);
+            CALL(resident_80074590(second_landing_a0, second_landing_a1, 0), 0x80112AF0, 2);
             goto carry;
         }
         CASE(0x80112AF8, 6) {

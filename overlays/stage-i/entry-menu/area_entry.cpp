@@ -110,7 +110,7 @@ Answer menu(int first_text) {
     move:
         BLOCK(0x801105EC, 4);
         menu_cursor = v0;
-        CALL(play_sound(move_effect, 0, 0), 0x801105FC);
+        CALL(resident_80074590(move_effect, 0, 0), 0x801105FC);
 
     draw:
         BLOCK(0x801105FC, 18);

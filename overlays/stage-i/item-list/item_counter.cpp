@@ -40,7 +40,7 @@ Answer account_taken_item() {
         a1 = 0;
     effect:
         JOIN(0x80110134, 2);
-        CALL(play_sound(a0, a1, 0), 0x8011013C, 4);
+        CALL(resident_80074590(a0, a1, 0), 0x8011013C, 4);
         return frame.ret();
     }
 }

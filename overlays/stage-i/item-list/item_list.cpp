@@ -109,7 +109,7 @@ Answer item_list_behaviour() {
         if (actor->draw_mask() == 0) goto finish;
         BLOCK(0x80110068, 6);
         actor->flags_0B() = marked_0B;
-        actor->visible() = 1;
+        actor->run_gate() = 1;
         CALL(resident_80077EFC(actor), 0x80110080, 2);
         goto finish;
 

@@ -128,7 +128,7 @@ Answer run_object() {
         if (area_section >= machines_stop_at) goto done;
         BLOCK(0x801112B4, 2);
         CALL(run_part_machines(self), 0x801112BC, 3);
-        self->visible() = lifecycle;
+        self->run_gate() = lifecycle;
         CALL(resident_800517F8(self), 0x801112C8, 4);
         if (self->parts_changed() != 0) goto done;
         BLOCK(0x801112D8, 4);

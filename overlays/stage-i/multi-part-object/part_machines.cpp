@@ -57,8 +57,8 @@ void make_progress_writes() {
 }
 
 /// A machine's call of resident_80074590, with the a3 that the game leaves for it.
-Call machine_call(s32 in_a3) { return play_sound(machine_call_a0, 0, machine_call_a2, in_a3); }
-Call machine_call() { return play_sound(machine_call_a0, 0, machine_call_a2); }
+Call machine_call(s32 in_a3) { return resident_80074590(machine_call_a0, 0, machine_call_a2, in_a3); }
+Call machine_call() { return resident_80074590(machine_call_a0, 0, machine_call_a2); }
 
 /// a0: the object. One step of each machine.
 Answer run_machines() {

@@ -233,7 +233,7 @@ Answer popup_behaviour_body() {
     running:
         BLOCK(0x80113394, 3);
         CALL(popup_frame(self), 0x801133A0, 2);
-        self->visible() = life;  // the 1 read at entry, also when the frame has just released the popup
+        self->run_gate() = life;  // the 1 read at entry, also when the frame has just released the popup
         goto finish;
 
     release:

@@ -118,7 +118,7 @@ Answer set_up_at_position() {
         self->z() = position_z;
         face_nowhere(self);
         self->run_counter() = 0;
-        CALL(play_sound(position_call_a0, position_call_a1, position_call_a2), 0x801125EC, 4);
+        CALL(resident_80074590(position_call_a0, position_call_a1, position_call_a2), 0x801125EC, 4);
         return frame.ret();
     }
 }

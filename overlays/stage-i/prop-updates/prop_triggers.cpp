@@ -44,7 +44,7 @@ Answer trigger_first() {
     finish:
         BLOCK(0x80111EC4, 2);
         CALL(resident_800517F8(self), 0x80111ECC, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -95,7 +95,7 @@ Answer trigger_second() {
     finish:
         JOIN(0x80111F74, 2);
         CALL(resident_800517F8(self), 0x80111F7C, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -115,11 +115,11 @@ Answer trigger_call_at_once() {
         BLOCK(0x80111FB4, 5);
         self->state() = called_at_once;
         a1 = 0;
-        CALL(play_sound(trigger_a0, 0, 0), 0x80111FC8);
+        CALL(resident_80074590(trigger_a0, 0, 0), 0x80111FC8);
     finish:
         BLOCK(0x80111FC8, 2);
         CALL(resident_800517F8(self), 0x80111FD0, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -159,7 +159,7 @@ Answer trigger_by_high_flag() {
         a0 = trigger_a0, a1 = 0, a2 = 0;
         self->state() = self->state() + 1;
         progress_800BF841 = 0;
-        CALL(play_sound(trigger_a0, 0, 0), 0x80112064, 2);
+        CALL(resident_80074590(trigger_a0, 0, 0), 0x80112064, 2);
         CALL(resident_8004FB20(), 0x8011206C, 2);
         goto finish;
     watch:
@@ -168,7 +168,7 @@ Answer trigger_by_high_flag() {
     finish:
         JOIN(0x80112098, 2);
         CALL(resident_800517F8(self), 0x801120A0, 7);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }

@@ -44,13 +44,13 @@ Answer update_height_follower() {
         BLOCK(0x80112148, 2);
         if (state == timed_start) goto first_run;
         BLOCK(0x80112150, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
         if (state == moving) goto wait_for_move;
         BLOCK(0x80112160, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         goto closing;
 
     first_run:
@@ -91,7 +91,7 @@ Answer update_height_follower() {
         self->state() = next_state;
     shown:
         BLOCK(0x801121EC, 1);
-        self->visible() = one;
+        self->run_gate() = one;
     closing:
         JOIN(0x801121F0, 6);
         self->y() = view_y_offset - timed_height;
@@ -178,7 +178,7 @@ Answer update_falling_prop() {
         a0 = self;
     show:
         JOIN(0x80112330, 2);
-        self->visible() = v0;
+        self->run_gate() = v0;
         CALL(resident_80077EBC(self), 0x80112338, 2);
         CALL(resident_800517F8(self), 0x80112340, 4);
         return frame.ret();
@@ -202,7 +202,7 @@ Answer place_on_parent(int tail) {
             a3 = second;
         }
         CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x14, tail);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return done();
     }
 }
@@ -308,7 +308,7 @@ Answer update_sinking_prop() {
         self->run_counter() = 0;
     cue:
         JOIN(0x8011266C, 4);
-        CALL(play_sound(sink_cue_a0, sink_cue_a1, sink_cue_a2), 0x8011267C);
+        CALL(resident_80074590(sink_cue_a0, sink_cue_a1, sink_cue_a2), 0x8011267C);
     next_count:
         BLOCK(0x8011267C, 5);
         {
@@ -334,7 +334,7 @@ Answer update_sinking_prop() {
         JOIN(0x801126B8, 6);
         {
             const u16 z = self->z();
-            self->visible() = 1;
+            self->run_gate() = 1;
             self->z() = z - sink_drift;
         }
         CALL(resident_800517F8(self), 0x801126D0, 4);

@@ -123,7 +123,7 @@ Answer follow_height() {
         self->state() = followed;
     tail:
         JOIN(0x80111B70, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         self->y() = view_y_offset - follow_depth;
         return leave_to_callee(resident_800517F8(self), 0x80111B88);
     }
@@ -161,7 +161,7 @@ Answer fall_when_due() {
         JOIN(0x80111C44, 1);
     shown:
         JOIN(0x80111C48, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x80111C50, 2);
         return leave_to_callee(resident_800517F8(self), 0x80111C58);
     }
@@ -191,7 +191,7 @@ Answer sink_when_due() {
         self->run_counter() = 0;
     cue:
         JOIN(0x80111D20, 4);
-        CALL(play_sound(cue_a0, cue_a1, cue_a2), 0x80111D30);
+        CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x80111D30);
     counted:
         BLOCK(0x80111D30, 5);
         ++self->run_counter();
@@ -204,7 +204,7 @@ Answer sink_when_due() {
         JOIN(0x80111D68, 1);
     tail:
         JOIN(0x80111D6C, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         self->z() -= sink_drift;
         return leave_to_callee(resident_800517F8(self), 0x80111D84);
     }
@@ -275,7 +275,7 @@ Answer prop_behaviour_body() {
             self->z() = position_z;
             clear_angles();
             self->run_counter() = 0;
-            CALL(play_sound(cue_a0, cue_a1, cue_a2), 0x80111A10, 2);
+            CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x80111A10, 2);
             goto done;
         }
         CASE(0x80111A18, 4) {
@@ -317,7 +317,7 @@ Answer prop_behaviour_body() {
         }
         CASE(0x80111C60, 7) {
             CALL(follow_parent(), 0x80111C7C, 9);
-            self->visible() = 1;
+            self->run_gate() = 1;
             self->y() -= y_step;
             self->z() += z_step;
             goto done;
@@ -355,7 +355,7 @@ Answer prop_behaviour_body() {
     trail:
         JOIN(0x80111DD4, 5);
         CALL(follow_parent(), 0x80111DE8, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto done;
 
     release:

@@ -63,7 +63,7 @@ Answer run_event_trigger() {
             if (self->state() != requesting) goto tail;
             BLOCK(0x8011157C, 5);
             self->state() = holding;
-            CALL(play_sound(cue_a0, 0, 0), 0x80111590, 2);
+            CALL(resident_80074590(cue_a0, 0, 0), 0x80111590, 2);
             goto tail;
         }
         CASE(0x80111598, 4) {
@@ -84,7 +84,7 @@ Answer run_event_trigger() {
             if (linked == 0) goto tail;
             BLOCK(0x801115E0, 8);
             advance_and_clear();
-            CALL(play_sound(cue_a0, 0, 0), 0x80111600, 2);
+            CALL(resident_80074590(cue_a0, 0, 0), 0x80111600, 2);
             CALL(resident_8004FB20(), 0x80111608, 2);
             goto tail;
         }
@@ -107,7 +107,7 @@ Answer run_event_trigger() {
     tail:
         JOIN(0x80111634, 2);
         CALL(resident_800517F8(self), 0x8011163C, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
     done:
         JOIN(0x80111644, 5);
         return frame.ret();

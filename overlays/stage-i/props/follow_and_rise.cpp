@@ -111,13 +111,13 @@ Answer follow_and_rise() {
         rise();
         if (self->run_counter() != call_run) goto called;
         BLOCK(0x8011183C, 4);
-        CALL(play_sound(first_call_a0, first_call_a1, 0), 0x8011184C, 4);
-        CALL(play_sound(second_call_a0, second_call_a1, 0), 0x8011185C, 1);
+        CALL(resident_80074590(first_call_a0, first_call_a1, 0), 0x8011184C, 4);
+        CALL(resident_80074590(second_call_a0, second_call_a1, 0), 0x8011185C, 1);
     called:
         JOIN(0x80111860, 1);
     tail:
         JOIN(0x80111864, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_800517F8(self), 0x8011186C, 4);
         return frame.ret();
     }

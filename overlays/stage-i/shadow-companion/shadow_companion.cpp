@@ -61,8 +61,8 @@ Answer shadow_companion_behaviour() {
 
     running:
         BLOCK(0x80112DE4, 5);
-        v0 = parent->visible();
-        self->visible() = v0;
+        v0 = parent->run_gate();
+        self->run_gate() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80112DF8, 13);
         self->fine_x() = parent->fine_x();
@@ -95,7 +95,7 @@ Answer shadow_companion_behaviour() {
         if (s16(level) >= 0) goto first_not_negative;
         BLOCK(0x80112E98, 3);
         self->first_value() = 0;
-        self->visible() = 0;
+        self->run_gate() = 0;
         goto second_value;
 
     first_not_negative:
@@ -114,7 +114,7 @@ Answer shadow_companion_behaviour() {
         if (s16(level) >= 0) goto second_not_negative;
         BLOCK(0x80112EE8, 3);
         self->second_value() = 0;
-        self->visible() = 0;
+        self->run_gate() = 0;
         goto finish;
 
     second_not_negative:

@@ -190,7 +190,7 @@ Answer steer_and_pace() {
             if (slow) goto slow_turn;
         }
         BLOCK(0x8010E9E0, 4);
-        CALL(play_sound(turn_call_a0, 0, 0), 0x8010E9F0, 7);
+        CALL(resident_80074590(turn_call_a0, 0, 0), 0x8010E9F0, 7);
         value = u16(self->speed());
         other = u16(self->heading());
         self->steering() = walk;
@@ -400,7 +400,7 @@ Answer steered_move_body() {
         a2 = 0x1F800000;
         if ((run_pass_count & moving_call_pacing) != 0) goto report_from_a2;
         BLOCK(0x8010ED1C, 4);
-        CALL(play_sound(moving_call_a0, 0, 0), 0x8010ED2C);
+        CALL(resident_80074590(moving_call_a0, 0, 0), 0x8010ED2C);
 
     report:
         JOIN(0x8010ED2C, 1);

@@ -33,7 +33,7 @@ Answer run_timed_sequences() {
             CALL(resident_80053D90(self), 0x8010CA38, 2);
             CALL(resident_80054198(self), 0x8010CA40, 4);
             CALL(resident_object_change_state(self, object_state_E0, state_mode), 0x8010CA50, 4);
-            CALL(play_sound(walk_call_a0, 0, 0), 0x8010CA60, 9);
+            CALL(resident_80074590(walk_call_a0, 0, 0), 0x8010CA60, 9);
             {
                 // The sub-state is read before the stores, as in the second sequence's set-up.
                 const u8 next = self->sub_state() + 1;
@@ -69,7 +69,7 @@ Answer run_timed_sequences() {
         BLOCK(0x8010CAFC, 5);
         if (self->fall_speed() <= stage_i_fall.hard_landing) goto at_0x8010CB1C;
         BLOCK(0x8010CB10, 3);
-        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010CB1C, 2);
+        CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010CB1C, 2);
         self->fall_speed() = 0;
         goto count_walk;
     in_the_air:
@@ -106,7 +106,7 @@ Answer run_timed_sequences() {
         CALL(resident_80053D90(self), 0x8010CB98, 2);
         CALL(resident_80054198(self), 0x8010CBA0, 4);
         CALL(resident_object_change_state(self, object_state_DF, state_mode), 0x8010CBB0, 4);
-        CALL(play_sound(walk_call_a0, 0, 0), 0x8010CBC0, 6);
+        CALL(resident_80074590(walk_call_a0, 0, 0), 0x8010CBC0, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->timer() = second_frames;

@@ -186,7 +186,7 @@ Answer fifth_variant_step() {
 
         BLOCK(0x801147B0, 2);
         CALL(timed_sequence_step(self), 0x801147B8, 1);
-        self->visible() = 0;
+        self->run_gate() = 0;
     leave:
         JOIN(0x801147BC, 5);
         return frame.ret();

@@ -219,7 +219,7 @@ Answer fly() {
 
     burst_over:
         BLOCK(0x801120E8, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x801120F8, 3);
+        CALL(resident_80074590(burst_sound, 0, 0), 0x801120F8, 3);
         self->main_state() = Flight::releasing;
         goto leave;
 

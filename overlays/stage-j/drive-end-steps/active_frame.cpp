@@ -91,7 +91,7 @@ Answer active_frame() {
             goto counted;
         tick:
             BLOCK(0x8011490C, 3);
-            CALL(play_sound(tick_sound, 0, 0), 0x80114918, 2);
+            CALL(resident_80074590(tick_sound, 0, 0), 0x80114918, 2);
             self->tick_timer() = 0;
             goto tail;
         }

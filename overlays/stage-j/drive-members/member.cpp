@@ -228,7 +228,7 @@ Answer behaviour() {
             CALL(member_switch(self), 0x80115F18, 4);
             RUN(0x80115F28, 0x80115FB8, place_member(self, reference));
             BLOCK(0x80115FC0, 4);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EBC(self), 0x80115FD0, 2);
             self->wobble_trigger() = 0;
             goto leave;

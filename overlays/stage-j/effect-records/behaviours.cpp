@@ -43,7 +43,7 @@ Answer run_table_framed() {
         self->first_word() = 0;
         self->second_word() = 0;
         self->step() = 0;
-        CALL(play_sound(start_sound, 0, 0), 0x8011399C);
+        CALL(resident_80074590(start_sound, 0, 0), 0x8011399C);
 
     run_frame:
         BLOCK(0x8011399C, 16);

@@ -110,7 +110,7 @@ Answer falling_behaviour_body() {
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
                 CALL(place_above_main_actor(self), 0x80118B88, 4);
-                CALL(play_sound(appearing_sound, appearing_sound_second, 0), 0x80118B98, 2);
+                CALL(resident_80074590(appearing_sound, appearing_sound_second, 0), 0x80118B98, 2);
             }
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
@@ -126,7 +126,7 @@ Answer falling_behaviour_body() {
                 if (s16(height) < self->stop_height()) goto back;
             land:
                 BLOCK(0x80118BF4, 7);
-                CALL(play_sound(landing_sound, landing_sound_second(self->variant()), 0), 0x80118C10, 2);
+                CALL(resident_80074590(landing_sound, landing_sound_second(self->variant()), 0), 0x80118C10, 2);
                 CALL(set_off_landing_effects(self), 0x80118C18, 7);
                 self->runs_left() = landed_runs;
                 self->has_landed() = 1;

@@ -61,7 +61,7 @@ inline Answer capture_reaction() {
             trigger_byte = 1;
             CALL(resident_80041718(reacting, capture_motion, capture_motion_second), 0x8010DD14, 7);
             reacting->sub_state() = reacting->sub_state() + 1;
-            CALL(play_sound(start_effect, 0, 0), 0x8010DD30, 2);
+            CALL(resident_80074590(start_effect, 0, 0), 0x8010DD30, 2);
             reacting->state_timer() = wait_frames;
             goto counting;
         }
@@ -75,7 +75,7 @@ inline Answer capture_reaction() {
             BLOCK(0x8010DD48, 5);
             if (area_number != effect_area) goto test_target;
             BLOCK(0x8010DD5C, 3);
-            CALL(play_sound(end_effect, 0, 0), 0x8010DD68);
+            CALL(resident_80074590(end_effect, 0, 0), 0x8010DD68);
         test_target:
             BLOCK(0x8010DD68, 4);
             if (target->main_state_and_state() != capture_state) goto give_up;

@@ -207,7 +207,7 @@ inline Answer spin_reaction(Address step_table) {
                 reacting->vertical_speed() = bounce_rise;
                 reacting->move_speed() = bounce_speed;
                 reacting->vertical_accel() = bounce_gravity;
-                CALL(play_sound(bounce_sound, 0, 0), 0x8010E220, 2);
+                CALL(resident_80074590(bounce_sound, 0, 0), 0x8010E220, 2);
                 goto jump_started;
             start_hop:
                 BLOCK(0x8010E228, 4);

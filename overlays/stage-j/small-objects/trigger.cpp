@@ -19,7 +19,7 @@ Answer run_trigger() {
     ROUTINE(0x80118004, 9) {
         frame.open();
         self->target_record()->main_state() = Life::state_2;
-        CALL(play_sound(trigger_sound, trigger_sound_second, 0), 0x80118028, 4);
+        CALL(resident_80074590(trigger_sound, trigger_sound_second, 0), 0x80118028, 4);
         v0 = 1;
         return frame.ret();
     }

@@ -56,7 +56,7 @@ Answer wobble() {
         JOIN(0x80116128, 8);
         self->wobble_phase() = 0;
         self->wobble_amplitude() = steps * amplitude_step;
-        CALL(play_sound(start_sound, 0, 0), 0x80116148, 2);
+        CALL(resident_80074590(start_sound, 0, 0), 0x80116148, 2);
         goto leave;
 
     turn:

@@ -78,7 +78,7 @@ Answer turn_to_point_state() {
             if (self->motion_ptr()->motion_word() != motion_mark) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
-            CALL(play_sound(sound, sound_second, sound_third), 0x8010EB84, 16);
+            CALL(resident_80074590(sound, sound_second, sound_third), 0x8010EB84, 16);
             source = self->point_record();
             effect_point->x() = source->x();
             source = self->point_record();

@@ -353,7 +353,7 @@ Answer trail_behaviour_body() {
         segment->upper_extent() = u16(grown + size_gap);
     show:
         JOIN(0x801185BC, 5);
-        segment->visible() = 1;
+        segment->run_gate() = 1;
         CALL(resident_80077E7C(segment), 0x801185D0, 2);
         goto leave;
 

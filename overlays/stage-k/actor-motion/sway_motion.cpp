@@ -16,7 +16,7 @@ Answer sway() {
     ROUTINE(0x8011208C, 10) {
         frame.open();
         self = a0;
-        self->visible() = 1;
+        self->run_gate() = 1;
         self->x() = self->bounce_x();
         CALL(resident_sin(self->bounce_angle()), 0x801120B4, 4);
         bob = s32(u32(v0) * bob_height) >> 12;  // a shift in the game's code

@@ -82,19 +82,19 @@ Answer set_up_by_area_entry() {
         BLOCK(0x8010932C, 7);
         JUMP(variants[variant])
         CASE(0x80109348, 2) {
-            actor->visible() = byte_1_clear;
+            actor->run_gate() = byte_1_clear;
             goto tail;
         }
         CASE(0x80109350, 3) {
-            actor->visible() = byte_1_set;
+            actor->run_gate() = byte_1_set;
             goto call_80042354;
         }
         CASE(0x8010935C, 4) {
-            actor->visible() = byte_1_set;
+            actor->run_gate() = byte_1_set;
             goto prepare_and_finish;
         }
         CASE(0x8010936C, 6) {
-            actor->visible() = byte_1_set;
+            actor->run_gate() = byte_1_set;
             actor->heading() = turned_about;
             CALL(resident_8003315C(actor), 0x80109384);
         call_80042354:
@@ -103,7 +103,7 @@ Answer set_up_by_area_entry() {
             goto tail;
         }
         CASE(0x80109398, 4) {
-            actor->visible() = byte_1_set;
+            actor->run_gate() = byte_1_set;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
             v0 = stage_k_event_step;  // nonzero picks the other model kind for the parts
             RUN(0x801093BC, 0x801093EC, set_up_parts(actor, kind, index, entry, link));
@@ -112,7 +112,7 @@ Answer set_up_by_area_entry() {
             goto tail;
         }
         CASE(0x80109438, 5) {
-            actor->visible() = byte_1_set;
+            actor->run_gate() = byte_1_set;
             actor->heading() = turned_about;
         prepare_and_finish:
             JOIN(0x8010944C, 2);

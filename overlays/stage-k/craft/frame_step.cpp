@@ -97,7 +97,7 @@ Answer run_craft() {
         BLOCK(0x801110D8, 5);
         if (camera_cue < byte_1_from_cue) goto leave;
         BLOCK(0x801110EC, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto leave;
 
     flying:
@@ -107,7 +107,7 @@ Answer run_craft() {
         BLOCK(0x80111104, 2);
         if (stage == Stage::closing) goto closing_count;
         BLOCK(0x8011110C, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto show;
 
     run_sequence:
@@ -160,7 +160,7 @@ Answer run_craft() {
         CALL(resident_800517F8(self), 0x8011126C, 1);
     shown:
         JOIN(0x80111270, 1);
-        self->visible() = 1;
+        self->run_gate() = 1;
     show:
         JOIN(0x80111274, 2);
         CALL(resident_80077EBC(self), 0x8011127C);

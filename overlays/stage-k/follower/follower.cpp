@@ -53,7 +53,7 @@ Answer follow_reference() {
         self->ref_z() = z;
         if (camera_cue > last_following_value) goto last_frame;
         BLOCK(0x8010D004, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto leave;
     last_frame:
         BLOCK(0x8010D00C, 3);

@@ -142,7 +142,7 @@ Answer hover() {
         }
         WHEN(Life::running) {
             BLOCK(0x8010DA1C, 3);
-            self->visible() = u8(life);
+            self->run_gate() = u8(life);
             CALL(resident_80077E7C(self), 0x8010DA28, 2);
             CALL(resident_80041098(self), 0x8010DA30, 5);
             if (progress_800BF841 != 0) goto by_section;
@@ -242,7 +242,7 @@ Answer launched() {
         }
         WHEN(Life::running) {
             BLOCK(0x8010DC94, 3);
-            self->visible() = u8(life);
+            self->run_gate() = u8(life);
             CALL(resident_80077E7C(self), 0x8010DCA0, 2);
             CALL(resident_80041098(self), 0x8010DCA8, 4);
             if (self->hold_motion() != 0) goto by_section;

@@ -224,7 +224,7 @@ Answer kind_object_behaviour_body() {
             JOIN(0x80111AF8, 1);
         shown_with_one:
             JOIN(0x80111AFC, 1);
-            self->visible() = 1;
+            self->run_gate() = 1;
             JOIN(0x80111B00, 2);
             CALL(resident_80077E7C(self), 0x80111B08);
         update_matrix:
@@ -247,7 +247,7 @@ Answer kind_object_behaviour_body() {
         CASE(0x80111B48, 6) {
             // Up and down with the sine, the depth swinging with the cosine, and the base rising by a little each
             // frame.
-            self->visible() = 1;
+            self->run_gate() = 1;
             self->x() = self->bounce_x();
             CALL(resident_sin(self->bounce_angle()), 0x80111B60, 4);
             reach = s32(u32(v0) << 4) >> 12;
@@ -270,7 +270,7 @@ Answer kind_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80111BD0, 3) {
-            self->visible() = 1;
+            self->run_gate() = 1;
             goto finish;
         }
         END_JUMP_WITH_WORD

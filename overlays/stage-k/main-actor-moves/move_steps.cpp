@@ -204,7 +204,7 @@ Answer walk() {
         self->cue_flags() = u16(cue | one_shot_latch);
     give_cue:
         JOIN(0x8010EEF4, 3);
-        CALL(play_sound(id, 0, argument), 0x8010EF00, 2);
+        CALL(resident_80074590(id, 0, argument), 0x8010EF00, 2);
         v0 = 0;
         goto leave;
 

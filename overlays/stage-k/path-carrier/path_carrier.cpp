@@ -132,7 +132,7 @@ Answer run_carrier() {
         BLOCK(0x8010F6CC, 5);
         if (progress_800BF841 == 0) goto resident_4190C;
         BLOCK(0x8010F6E0, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010F6EC, 2);
         goto leave;
 
@@ -261,7 +261,7 @@ Answer run_carrier() {
         v0 = 1;
     mark_shown:
         JOIN(0x8010FA0C, 1);
-        self->visible() = u8(v0);
+        self->run_gate() = u8(v0);
         JOIN(0x8010FA10, 2);
         CALL(resident_80077E7C(self), 0x8010FA18);
     update_model:

@@ -42,7 +42,7 @@ Answer turn_toward_reference_body() {
         self = a0;
         if (v0 == 0) goto steps;
         BLOCK(0x8010F26C, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010F278, 2);
         goto leave;
 
@@ -82,7 +82,7 @@ Answer turn_toward_reference_body() {
         a1 = self->heading();
         CALL(resident_angle_approach(a0, a1, turn_step), 0x8010F318, 5);
         self->heading() = s16(v0);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010F32C, 2);
         CALL(resident_8004190C(self), 0x8010F334, 2);
         CALL(resident_800518FC(self), 0x8010F33C);
@@ -156,7 +156,7 @@ Answer face_reference() {
         BLOCK(0x8010F4B0, 5);
         if (camera_cue >= byte_1_from_cue) {
             BLOCK(0x8010F4C4, 1);
-            self->visible() = u8(state);
+            self->run_gate() = u8(state);
         }
         JOIN(0x8010F4C8, 4);
         if (self->state() != 0) goto show;
@@ -170,7 +170,7 @@ Answer face_reference() {
         self->main_state() = Life::ending;
     show:
         JOIN(0x8010F510, 4);
-        if (self->visible() == 0) goto leave;
+        if (self->run_gate() == 0) goto leave;
         BLOCK(0x8010F520, 2);
         CALL(resident_80077E7C(self), 0x8010F528, 2);
         CALL(resident_8004190C(self), 0x8010F530, 2);

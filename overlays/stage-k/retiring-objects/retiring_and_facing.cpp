@@ -93,7 +93,7 @@ Answer retiring_object(const Member& member) {
             goto out;
         play:
             BLOCK(0x8010FD74, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8010FD80, 2);
             CALL(resident_8004190C(self), 0x8010FD88, 2);
             CALL(resident_800518FC(self), 0x8010FD90, 2);
@@ -156,14 +156,14 @@ Answer switching_object(const Member& member) {
             goto out;
         play_on:
             BLOCK(0x8010FBA8, 2);
-            self->visible() = 1;
+            self->run_gate() = 1;
             goto play;
 
         gated:
             BLOCK(0x8010FBB0, 4);
             if (progress_800BF841 == 0) goto check_switch;
             BLOCK(0x8010FBC0, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8010FBCC, 2);
             goto out;
         check_switch:
@@ -178,7 +178,7 @@ Answer switching_object(const Member& member) {
             BLOCK(0x8010FC14, 1);
         show:
             JOIN(0x8010FC18, 1);
-            self->visible() = 1;
+            self->run_gate() = 1;
         play:
             JOIN(0x8010FC1C, 2);
             CALL(resident_80077E7C(self), 0x8010FC24, 2);
@@ -222,7 +222,7 @@ Answer facing_object(const Member& member) {
             BLOCK(0x80110000, 5);
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x80110014, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80110020, 2);
             goto out;
         face:
@@ -232,7 +232,7 @@ Answer facing_object(const Member& member) {
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110050, 4);
             self->heading() = v0;
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80110060, 2);
             CALL(resident_8004190C(self), 0x80110068, 2);
             CALL(resident_800518FC(self), 0x80110070, 2);
@@ -285,7 +285,7 @@ Answer facing_object_by_section(const Member& member) {
             BLOCK(0x801104B4, 5);
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x801104C8, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x801104D4, 2);
             goto out;
         face:
@@ -295,7 +295,7 @@ Answer facing_object_by_section(const Member& member) {
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110504, 4);
             self->heading() = v0;
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80110514, 2);
             CALL(resident_8004190C(self), 0x8011051C, 2);
             CALL(resident_800518FC(self), 0x80110524, 2);
@@ -339,7 +339,7 @@ Answer always_facing_object(const Member& member) {
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110664, 4);
             self->heading() = v0;
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80110674, 2);
             CALL(resident_8004190C(self), 0x8011067C, 2);
             CALL(resident_800518FC(self), 0x80110684, 2);

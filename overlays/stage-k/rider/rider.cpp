@@ -350,7 +350,7 @@ Answer rider() {
         JOIN(0x8010E374, 1);
     tail:
         JOIN(0x8010E378, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010E384, 2);
         CALL(resident_800518FC(self), 0x8010E38C, 5);
         if (progress_800BF841 != 0) goto leave;

@@ -69,7 +69,7 @@ Answer lower_link() {
         v0 = 1;
     mark:
         JOIN(0x80111CD8, 1);
-        self->visible() = v0;
+        self->run_gate() = v0;
         JOIN(0x80111CDC, 2);
         CALL(resident_80077E7C(self), 0x80111CE4, 2);
         CALL(resident_800517F8(self), 0x80111CEC, 4);

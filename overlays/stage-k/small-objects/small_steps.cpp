@@ -28,7 +28,7 @@ Answer set_byte_1() {
 
     ROUTINE(0x80111C28, 3) {
         v0 = 1;
-        self->visible() = 1;
+        self->run_gate() = 1;
         return ret();
     }
 }

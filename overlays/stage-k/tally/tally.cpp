@@ -230,7 +230,7 @@ Answer tally() {
         BLOCK(0x8010EAFC, 4);
         if (progress_800BF841 == 0) goto turn;
         BLOCK(0x8010EB0C, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010EB18, 2);
         goto leave;
     turn:
@@ -242,7 +242,7 @@ Answer tally() {
         JOIN(0x8010EB4C, 1);
     shown_tail:
         JOIN(0x8010EB50, 3);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010EB5C, 2);
         CALL(resident_8004190C(self), 0x8010EB64, 2);
         CALL(resident_800518FC(self), 0x8010EB6C, 2);

@@ -111,7 +111,7 @@ Answer move_piece() {
         BLOCK(0x80111720, 1);
         v0 = 1;
         JOIN(0x80111724, 1);
-        self->visible() = v0;
+        self->run_gate() = v0;
         JOIN(0x80111728, 7);
         return frame.ret();
     }

@@ -181,7 +181,7 @@ Answer bobbing_state(Routine bob_at_level) {
         JOIN(0x8010AF20, 2);
         if (remainder != 0) goto finish;
         BLOCK(0x8010AF28, 4);
-        CALL(play_sound(bob_sound, 0, 0), 0x8010AF38);
+        CALL(resident_80074590(bob_sound, 0, 0), 0x8010AF38);
     finish:
         BLOCK(0x8010AF38, 5);
         return frame.ret();

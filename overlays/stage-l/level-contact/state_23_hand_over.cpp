@@ -70,8 +70,8 @@ Answer hand_over_to_state_23() {
             self->vertical_speed() = v0;
         }
         BLOCK(0x8010B044, 4);
-        CALL(play_sound(hand_over_sound, 0, 0), 0x8010B054, 4);
-        CALL(play_sound(second_hand_over_sound, 0, 0), 0x8010B064, 4);
+        CALL(resident_80074590(hand_over_sound, 0, 0), 0x8010B054, 4);
+        CALL(resident_80074590(second_hand_over_sound, 0, 0), 0x8010B064, 4);
         CALL(resident_object_change_state(self, hand_over_state, hand_over_argument), 0x8010B074, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x8010B084);
 

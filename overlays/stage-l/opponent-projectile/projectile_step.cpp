@@ -89,7 +89,7 @@ Answer projectile_step() {
             if (self->status_record()->status_word() != launch_frame) goto finish;
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
-            CALL(play_sound(launch_sound, 0, 0), 0x8010F114, 4);
+            CALL(resident_80074590(launch_sound, 0, 0), 0x8010F114, 4);
             CALL(launch_projectile(self, launch_placement, self->side()), 0x8010F124, 3);
             self->timer() = launch_wait_time;
             goto finish;

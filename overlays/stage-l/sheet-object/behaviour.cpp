@@ -153,7 +153,7 @@ Answer sheet_behaviour() {
     run_done:
         BLOCK(0x801104AC, 3);
         v0 = 1;
-        self->visible() = 1;
+        self->run_gate() = 1;
         goto leave;
 
     hand_back:

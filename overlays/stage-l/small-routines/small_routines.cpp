@@ -14,7 +14,7 @@ Answer draw_trail_tables() {
 
     ROUTINE(0x801139B4, 10) {
         frame.open();
-        CALL(effects::draw_ribbon(trail_history, trail_entry_count, trail_colours, trail_sizes), 0x801139DC, 4);
+        CALL(effects::draw_point_list(trail_history, trail_entry_count, trail_colours, trail_sizes), 0x801139DC, 4);
         return frame.ret();
     }
 }

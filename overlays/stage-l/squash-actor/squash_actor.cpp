@@ -134,7 +134,7 @@ Answer show() {
         }
         BLOCK(0x801155C0, 2);
         CALL(resident_8007703C(self), 0x801155C8, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801155D8, 2);
             CALL(resident_80051844(self), 0x801155E0, 2);
         }

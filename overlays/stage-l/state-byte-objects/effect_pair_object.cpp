@@ -52,7 +52,7 @@ Answer run_effect_pair_object() {
         self->main_state() = Life::state_2;
     counted:
         JOIN(0x80113800, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         goto back;
 
     release:

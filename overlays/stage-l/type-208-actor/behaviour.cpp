@@ -181,7 +181,7 @@ Answer type_208_behaviour() {
         if (s32(old_timer) > 0) goto moving_life;
         BLOCK(0x80117868, 5);
         self->call_timer() = call_period;
-        CALL(play_sound(periodic_code, 0, 0), 0x8011787C);
+        CALL(resident_80074590(periodic_code, 0, 0), 0x8011787C);
     moving_life:
         BLOCK(0x8011787C, 2);
         goto life;

@@ -126,7 +126,7 @@ Answer end() {
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
         CALL(spawn_code_effect(), 0x80117EFC, 4);
-        CALL(play_sound(end_sound, end_sound_second, end_sound_third), 0x80117F0C, 2);
+        CALL(resident_80074590(end_sound, end_sound_second, end_sound_third), 0x80117F0C, 2);
         return done();
     }
 }

@@ -72,7 +72,7 @@ Answer make_one_part_body() {
         CALL(set_part_id(owner->part(index - 1), part_id_second, index), 0x801145CC, 6);
         owner->second_part_count() = index;
         owner->part_count() = index;
-        CALL(play_sound(new_part_sound, 0, 0), 0x801145E4, 2);
+        CALL(resident_80074590(new_part_sound, 0, 0), 0x801145E4, 2);
         goto finish;
 
     no_part:
@@ -229,7 +229,7 @@ Answer attached_parts_behaviour() {
 
     take_newest_apart:
         BLOCK(0x801148C0, 3);
-        CALL(play_sound(take_apart_sound, take_apart_sound_second, take_apart_sound_third), 0x801148CC, 10);
+        CALL(resident_80074590(take_apart_sound, take_apart_sound_second, take_apart_sound_third), 0x801148CC, 10);
         newest_index = self->live_parts() - 1;
         slot = self + 4 * newest_index;
         piece_index = 0;
@@ -290,7 +290,7 @@ Answer attached_parts_behaviour() {
         JOIN(0x80114A20, 19);
         follow_leader();
         CALL(resident_80051844(self), 0x80114A6C, 3);
-        self->visible() = ridden->visible();
+        self->run_gate() = ridden->run_gate();
         goto finish;
 
     release:

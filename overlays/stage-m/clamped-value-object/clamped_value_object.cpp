@@ -82,7 +82,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80114B60, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x80114B6C, 6);
         speed = self->speed();
         if (speed != 0) {

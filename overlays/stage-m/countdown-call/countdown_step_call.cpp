@@ -29,7 +29,7 @@ Answer countdown_step_call() {
         count = self->countdown();
         a2 = countdown_id_table[s32(count) - 1];
         CALL(set_part_id(part, id_call_constant, a2), 0x80117754, 4);
-        CALL(play_sound(count_sound, 0, 0), 0x80117764, 4);
+        CALL(resident_80074590(count_sound, 0, 0), 0x80117764, 4);
         return frame.ret();
     }
 }

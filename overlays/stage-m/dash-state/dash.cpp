@@ -208,7 +208,7 @@ Answer dash() {
             }
             scratch_1F800250 = 1;
             CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
-            CALL(play_sound(launch_sound, 0, 0), 0x8010DB18, 2);
+            CALL(resident_80074590(launch_sound, 0, 0), 0x8010DB18, 2);
             goto finish;
         }
 

@@ -349,7 +349,7 @@ Answer run() {
         self->timer() = left;
         if ((left & sound_period_mask) == 0) {
             BLOCK(0x80117F04, 3);
-            CALL(play_sound(run_sound, 0, 0), 0x80117F10);
+            CALL(resident_80074590(run_sound, 0, 0), 0x80117F10);
         }
         BLOCK(0x80117F10, 8);
         size = u16(self->size()) + size_step;
@@ -373,7 +373,7 @@ Answer run() {
         self->contact() = 0;
         JOIN(0x80117F6C, 5);
         self->blocked() = 0;
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80117F80, 2);
         return done();
     }

@@ -89,7 +89,7 @@ Answer meet_kind_85_entry() {
         contact_flag_byte = flag_without_word;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010AA54, 4);
-        CALL(play_sound(contact_sound, 0, 0), 0x8010AA64, 2);
+        CALL(resident_80074590(contact_sound, 0, 0), 0x8010AA64, 2);
         goto damp;
     word_set:
         BLOCK(0x8010AA6C, 4);

@@ -90,7 +90,7 @@ Answer launch_and_fall() {
         BLOCK(0x8010B99C, 4);
         if (self->step() != 0) goto quiet;
         BLOCK(0x8010B9AC, 4);
-        CALL(play_sound(launch_sound, 0, 0), 0x8010B9BC, 4);
+        CALL(resident_80074590(launch_sound, 0, 0), 0x8010B9BC, 4);
         CALL(spawn_effect_at_position(launch_effect, self + 0x2C, launch_effect_bias), 0x8010B9CC);
     quiet:
         BLOCK(0x8010B9CC, 8);

@@ -139,7 +139,7 @@ Answer retreat_and_spawn() {
             if (self->status_record()->status_word() != spawn_status) goto finish;
             BLOCK(0x8010F8BC, 6);
             ++self->sub_state();
-            CALL(play_sound(spawn_sound, 0, 0), 0x8010F8D4, 4);
+            CALL(resident_80074590(spawn_sound, 0, 0), 0x8010F8D4, 4);
             CALL(spawn_rolling_object(self, relative_placement, self->side()), 0x8010F8E4, 3);
             self->timer() = first_wait_time;
             goto finish;

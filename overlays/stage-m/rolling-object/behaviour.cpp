@@ -228,7 +228,7 @@ Answer rolling_object_behaviour_body() {
             self->cue_distance() = v0 = s16(u16(self->cue_distance()) + v1);
             if (s16(v0) <= rolling_cue_distance) goto end_test;
             BLOCK(0x801172B8, 3);
-            CALL(play_sound(rolling_sound, 0, 0), 0x801172C4, 1);
+            CALL(resident_80074590(rolling_sound, 0, 0), 0x801172C4, 1);
             self->cue_distance() = 0;
 
         end_test:
@@ -265,13 +265,13 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x8011733C, 4);
             self->contact() = 0;
             self->stop_flags() = 0;
-            self->visible() = 1;
+            self->run_gate() = 1;
             goto closing_calls;
 
             // ---- the measured object ----
         measured:
             BLOCK(0x8011734C, 2);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80117354, 2);
             CALL(resident_800518FC(self), 0x8011735C, 21);
             measure_travel();
@@ -288,7 +288,7 @@ Answer rolling_object_behaviour_body() {
             self->trail_distance() += v1;
             if (self->cue_distance() <= rolling_cue_distance) goto trail_test;
             BLOCK(0x80117424, 4);
-            CALL(play_sound(rolling_sound, 0, 0), 0x80117434, 1);
+            CALL(resident_80074590(rolling_sound, 0, 0), 0x80117434, 1);
             self->cue_distance() = 0;
         trail_test:
             JOIN(0x80117438, 5);
@@ -331,7 +331,7 @@ Answer rolling_object_behaviour_body() {
             position_block = self + 0x2C;
             CALL(spawn_effect_at(first_ending_effect, position_block, effect_bias), 0x8011750C, 4);
             CALL(spawn_effect_at(second_ending_effect, position_block, effect_bias), 0x8011751C, 4);
-            CALL(play_sound(ending_sound, 0, 0), 0x8011752C, 5);
+            CALL(resident_80074590(ending_sound, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
             goto shown;
         counting:
@@ -345,7 +345,7 @@ Answer rolling_object_behaviour_body() {
             goto shown;
         shown:
             BLOCK(0x80117554, 1);
-            self->visible() = 1;
+            self->run_gate() = 1;
         closing_calls:
             JOIN(0x80117558, 2);
             CALL(resident_80077E7C(self), 0x80117560, 2);

@@ -228,7 +228,7 @@ Answer draw_spiral_column() {
         } while (++index < ribbon_points);
 
         BLOCK(0x80110E40, 4);
-        CALL(draw_ribbon(ribbon.get(), ribbon_points, ribbon_colours.get(), ribbon_widths.get()), 0x80110E50, 4);
+        CALL(draw_point_list(ribbon.get(), ribbon_points, ribbon_colours.get(), ribbon_widths.get()), 0x80110E50, 4);
 
         // The dots climb a spiral from the column's foot; the phase moves them up a little on every drawn frame.
         packet = prim_buffer_ptr;

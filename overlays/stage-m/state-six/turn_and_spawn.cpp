@@ -89,7 +89,7 @@ Answer turn_and_spawn() {
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);
             ++self->sub_state();
-            CALL(play_sound(spawn_sound, 0, 0), 0x8010FB3C, 2);
+            CALL(resident_80074590(spawn_sound, 0, 0), 0x8010FB3C, 2);
             CALL(spawn_ground_runner(self), 0x8010FB44, 3);
             self->timer() = first_hold_time;
             goto finish;

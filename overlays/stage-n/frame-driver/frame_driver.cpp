@@ -101,7 +101,7 @@ Answer drive_frame() {
         BLOCK(0x8010907C, 2);
         CALL(resident_80058648(actor, 0), 0x80109084, 10);
         actor->resource() = u32(own_resource);
-        actor->visible() = 1;
+        actor->run_gate() = 1;
         actor->heading() = 0;
         actor->rotation_z() = 0;
         if (actor->pose() == rest_pose) goto set_up_posed;
@@ -372,7 +372,7 @@ Answer drive_frame() {
         CASE(0x80109700, 6) {
             if (frames_left()) goto tail;
             BLOCK(0x80109718, 5);
-            CALL(play_sound(end_sound, 0, 0), 0x8010972C, 5);
+            CALL(resident_80074590(end_sound, 0, 0), 0x8010972C, 5);
             actor->countdown() = step_frames;
             if (sequence_selector != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);

@@ -149,7 +149,7 @@ Answer path_actor_behaviour_body() {
         JOIN(0x8010B4F0, 12);
         step = self->state();
         path_phase_word = path_phase_word | step;
-        CALL(play_sound(threshold_events[step - 1], 0, threshold_sound_third), 0x8010B520);
+        CALL(resident_80074590(threshold_events[step - 1], 0, threshold_sound_third), 0x8010B520);
     threshold_passed:
         BLOCK(0x8010B520, 2);
         goto advance;
@@ -159,7 +159,7 @@ Answer path_actor_behaviour_body() {
         CALL(touch_markers(), 0x8010B530, 5);
         if (finish_flag == 0) goto end_test;
         BLOCK(0x8010B544, 3);
-        CALL(play_sound(finish_sound, 0, finish_sound_third), 0x8010B550, 6);
+        CALL(resident_80074590(finish_sound, 0, finish_sound_third), 0x8010B550, 6);
         path_phase_word = (path_phase_word & ~path_phase_mask) | finished_phase;
     advance:
         JOIN(0x8010B568, 5);
@@ -204,7 +204,7 @@ Answer path_actor_behaviour_body() {
         if (!companion) goto leave;
         BLOCK(0x8010B648, 33);
         link_companion(companion);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);
         self->state() = self->state() + 1;

@@ -42,7 +42,7 @@ Answer follower_copy_behaviour() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010E5F0, 3);
-            CALL(play_sound(departure_sound, 0, departure_sound_third), 0x8010E5FC, 6);
+            CALL(resident_80074590(departure_sound, 0, departure_sound_third), 0x8010E5FC, 6);
             zone_code_word = zone_code_word | path_phase_mask;
             CALL(set_up_path_actor(self), 0x8010E614, 5);
             axis = self->variant();
@@ -119,7 +119,7 @@ Answer follower_copy_behaviour() {
             self->z() = z;
             const s16 y = self->y() + vy;
             self->y() = y;
-            self->visible() = 1;
+            self->run_gate() = 1;
             self->transform()->translation()->x() = x;
             self->transform()->translation()->y() = y;
             self->transform()->translation()->z() = z;

@@ -195,7 +195,7 @@ Answer count_and_leave_lane_a() {
             if (count >= run_period + 1) {
                 BLOCK(0x8010D6C0, 6);
                 self->distance_accumulator_a() = count - run_period;
-                CALL(play_sound(128, 0, -20), 0x8010D6D8);
+                CALL(resident_80074590(128, 0, -20), 0x8010D6D8);
             }
         }
         BLOCK(0x8010D6D8, 7);
@@ -267,7 +267,7 @@ Answer fall_along_lane_b() {
         }
         BLOCK(0x8010D8AC, 4);
         CALL(resident_800521F4(0, 0, 144, 1), 0x8010D8BC, 4);
-        CALL(play_sound(131, 0, 0), 0x8010D8CC, 13);
+        CALL(resident_80074590(131, 0, 0), 0x8010D8CC, 13);
         self->lean() = 0;
         self->lean_rate() = 0;
         self->vertical_step() = 0;
@@ -372,7 +372,7 @@ Answer move_follower() {
         if (count < lean_period + 1) goto action;
         BLOCK(0x8010D608, 6);
         self->distance_accumulator_b() = count - lean_period;
-        CALL(play_sound(130, 0, -65), 0x8010D620);
+        CALL(resident_80074590(130, 0, -65), 0x8010D620);
 
     action:
         BLOCK(0x8010D620, 5);
@@ -383,7 +383,7 @@ Answer move_follower() {
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
         if (self->frame_count() & 3) goto speed_loss;
         BLOCK(0x8010D66C, 3);
-        CALL(play_sound(130, 0, -65), 0x8010D678);
+        CALL(resident_80074590(130, 0, -65), 0x8010D678);
     speed_loss:
         BLOCK(0x8010D678, 4);
         self->path_speed() -= 32;
@@ -473,7 +473,7 @@ Answer move_follower_second() {
         if (count < lean_period + 1) goto action;
         BLOCK(0x8010DDC8, 6);
         self->distance_accumulator_b() = count - lean_period;
-        CALL(play_sound(130, 0, -65), 0x8010DDE0);
+        CALL(resident_80074590(130, 0, -65), 0x8010DDE0);
 
     action:
         BLOCK(0x8010DDE0, 5);
@@ -486,7 +486,7 @@ Answer move_follower_second() {
         self->path_flags() |= PathFlag::positive_lean | PathFlag::negative_lean;
         if (self->frame_count() & 3) goto speed_loss;
         BLOCK(0x8010DE44, 3);
-        CALL(play_sound(130, 0, -65), 0x8010DE50);
+        CALL(resident_80074590(130, 0, -65), 0x8010DE50);
     speed_loss:
         BLOCK(0x8010DE50, 4);
         self->path_speed() -= 48;

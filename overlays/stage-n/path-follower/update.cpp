@@ -163,7 +163,7 @@ Answer update_follower() {
         }
         if (self->main_state() == Life::running) {
             BLOCK(0x8010E400, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077EBC(self), 0x8010E40C);
         }
         BLOCK(0x8010E40C, 2);

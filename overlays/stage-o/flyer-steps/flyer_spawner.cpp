@@ -40,7 +40,7 @@ Answer spawn_flyer() {
         flyer->z() = origin->z();
         flyer->zone() = origin->zone();
         CALL(spawn_effect_at(flyer_effect, flyer + 0x2C, flyer_effect_bias), 0x80117B50, 4);
-        CALL(play_sound(spawn_sound, 0, 0), 0x80117B60, 4);
+        CALL(resident_80074590(spawn_sound, 0, 0), 0x80117B60, 4);
         flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
         v0 = 1;
     finish:

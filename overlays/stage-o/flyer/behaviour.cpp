@@ -199,7 +199,7 @@ Answer live() {
     frame_tail:
         BLOCK(0x80117614, 10);
         advance_phases();
-        if (self->visible()) return done(true);
+        if (self->run_gate()) return done(true);
         BLOCK(0x8011763C, 2);
         return done(false);
     }
@@ -233,9 +233,9 @@ Answer burst() {
             self->timer() = burst_frames;
             self->flags() = life;  // flags_leaving, which the lifecycle state equals here
             ++self->sub_state();
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x801176EC, 4);
-                CALL(play_sound(burst_sound, 0, 0), 0x801176FC, 4);
+                CALL(resident_80074590(burst_sound, 0, 0), 0x801176FC, 4);
                 CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_bias), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);
@@ -255,7 +255,7 @@ Answer burst() {
         }
     update:
         JOIN(0x8011773C, 4);
-        return done(self->visible() != 0);
+        return done(self->run_gate() != 0);
     }
 }
 

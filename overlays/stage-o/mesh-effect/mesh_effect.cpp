@@ -54,7 +54,7 @@ constexpr Cursor<TrailColour> colour{s2};
 s32 scattered(u16 centre) { return centre + (random & scatter_mask) - scatter_centre; }
 
 void ride_on_parent() {
-    self->frame_flag() = parent->visible();
+    self->frame_flag() = parent->run_gate();
     self->x() = parent->x();
     self->y() = parent->y();
     self->z() = parent->z();

@@ -109,7 +109,7 @@ Answer fire_random_burst() {
             BLOCK(0x80110A0C, 6);
             a0 = random_burst_sound();
             self->sub_state() = self->sub_state() + 1;
-            CALL(play_sound(a0, 0, 0), 0x80110A24, 3);
+            CALL(resident_80074590(a0, 0, 0), 0x80110A24, 3);
             CALL(spawn_ballistic_object(self, 0), 0x80110A30, 3);
             self->timer() = random_shot_wait;
             goto finish;
@@ -232,7 +232,7 @@ Answer fire_homing() {
             if (self->finish_byte() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(play_sound(homing_sound, 0, 0), 0x80110C8C, 2);
+            CALL(resident_80074590(homing_sound, 0, 0), 0x80110C8C, 2);
             CALL(spawn_homing_object(self), 0x80110C94, 3);
             self->timer() = homing_shot_wait;
             goto finish;
@@ -354,7 +354,7 @@ Answer fire_fixed_burst() {
             if (self->status_record()->status_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110ECC, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(play_sound(ballistic_sound, 0, 0), 0x80110EE4, 3);
+            CALL(resident_80074590(ballistic_sound, 0, 0), 0x80110EE4, 3);
             CALL(spawn_ballistic_object(self, 1), 0x80110EF0, 3);
             self->timer() = fixed_shot_wait;
             goto finish;

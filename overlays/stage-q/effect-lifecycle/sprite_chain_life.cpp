@@ -71,7 +71,7 @@ Answer run_sprite_chain_effect() {
         BLOCK(0x8010D6A0, 2);
         second_args = sound_second_args.address;
         CALL(resident_rand(), 0x8010D6A8, 7);
-        CALL(play_sound(sound, second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
+        CALL(resident_80074590(sound, second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
              0x8010D6C4);
 
     step_frame:

@@ -84,7 +84,7 @@ void turn_sub_objects_half_round(Ref<Part> sub_object) {
 Answer common_tail() {
     SECTION(0) {
         CALL(step_colour_stream(step_streams), 0x00, 4);
-        self->visible() = true;
+        self->run_gate() = true;
         CALL(resident_80077EBC(self), 0x10, 2);
         return leave_to_callee(resident_80051844(self), 0x18);
     }

@@ -185,7 +185,7 @@ Answer replace_and_hold_byte_76() {
         if (spawned(previous)) previous->main_state() = Life::ending;
         CALL(spawn_effect_at(second_effect_id, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
-        CALL(play_sound(replace_sound, replace_sound_second, 0), 0x8010BB98, 3);
+        CALL(resident_80074590(replace_sound, replace_sound_second, 0), 0x8010BB98, 3);
         self->timer() = hold_frames;
         goto not_done;
     hold:
@@ -237,7 +237,7 @@ Answer raise_past_record() {
         BLOCK(0x8010BC44, 7);
         self->script_step() = ending;
         if (spawned(first)) first->main_state() = Life::state_2;
-        CALL(play_sound(pass_sound, pass_sound_second, 0), 0x8010BC60, 2);
+        CALL(resident_80074590(pass_sound, pass_sound_second, 0), 0x8010BC60, 2);
         goto raise_first;
     await_end:
         BLOCK(0x8010BC68, 4);
@@ -278,7 +278,7 @@ Answer turn_linked_parts() {
         goto finish;
     ended:
         BLOCK(0x8010BCDC, 4);
-        CALL(play_sound(end_sound, end_sound_second, 0), 0x8010BCEC, 1);
+        CALL(resident_80074590(end_sound, end_sound_second, 0), 0x8010BCEC, 1);
         answer = 1;
     finish:
         JOIN(0x8010BCF0, 4);

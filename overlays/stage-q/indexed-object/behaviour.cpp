@@ -81,7 +81,7 @@ Answer run_phases() {
 
     SECTION(0x8010C4B0) {
         BLOCK(0x8010C4B0, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x8010C4BC, 4);
         phase = self->phase();
         v0 = s32(phase) < 2;

@@ -68,7 +68,7 @@ Answer arrive() {
         SELECT(step)
         WHEN(awaiting_value) {
             BLOCK(0x8010C064, 12);
-            self->visible() = 0;
+            self->run_gate() = 0;
             v1 = progress_800BFA41;
             v0 = index_wait_table[self->index()];
             if (v1 != v0) goto not_yet;
@@ -110,7 +110,7 @@ Answer arrive() {
         CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C26C, 7);
         point->x() = self->x() - arrival_spread;
         CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C288, 4);
-        CALL(play_sound(arrival_sound, arrival_sound_second, 0), 0x8010C298, 2);
+        CALL(resident_80074590(arrival_sound, arrival_sound_second, 0), 0x8010C298, 2);
         goto not_yet;
 
     count_down:
@@ -243,7 +243,7 @@ Answer run_timed_event() {
             self->timer() = first_frames;
             CALL(resident_8006E1C0(event_camera_mode, one), 0x8010BE8C, 27);
             aim_camera(self);
-            CALL(play_sound(start_sound, start_sound_second, start_sound_third), 0x8010BEF8,
+            CALL(resident_80074590(start_sound, start_sound_second, start_sound_third), 0x8010BEF8,
                  2);  // a3 still at the camera
             goto leave;
         }
@@ -261,9 +261,9 @@ Answer run_timed_event() {
         point->z() = self->z();
         CALL(spawn_effect_at(event_effect, word(point), event_bias), 0x8010BF74, 6);
         CALL(resident_80027144(self->part(0)->mesh(), point, event_a2, event_a3), 0x8010BF8C, 4);
-        CALL(play_sound(event_sound, 0, 0), 0x8010BF9C, 6);
+        CALL(resident_80074590(event_sound, 0, 0), 0x8010BF9C, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
-        CALL(play_sound(event_sound, 0, 0), 0x8010BFC4, 4);
+        CALL(resident_80074590(event_sound, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_effect();
         if (companion == 0) goto leave;
         BLOCK(0x8010BFD4, 2);
@@ -278,7 +278,7 @@ Answer run_timed_event() {
             progress_800BFA40 = event_end;
         }
         JOIN(0x8010C008, 1);
-        self->visible() = 0;
+        self->run_gate() = 0;
     leave:
         JOIN(0x8010C00C, 4);
         return frame.ret();

@@ -94,7 +94,7 @@ Answer run_object() {
 
     running:
         BLOCK(0x8010A3B4, 3);
-        self->visible() = life;
+        self->run_gate() = life;
         CALL(resident_800517F8(self), 0x8010A3C0, 2);
         goto finish;
 

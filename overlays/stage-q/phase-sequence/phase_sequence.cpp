@@ -107,7 +107,7 @@ Answer run_sequence() {
     ROUTINE(0x801097C8, 9) {
         frame.open();
         self = a0;
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801097EC, 2);
             CALL(run_motion_step(self), 0x801097F4);
         }
@@ -152,7 +152,7 @@ Answer run_sequence() {
             CALL(resident_80049E54(self, level_call_argument), 0x801098E8, 5);
             if (self->timer() & level_sound_mask) goto level_test;
             BLOCK(0x801098FC, 3);
-            CALL(play_sound(level_sound, level_sound_second, 0), 0x80109908);
+            CALL(resident_80074590(level_sound, level_sound_second, 0), 0x80109908);
         level_test:
             BLOCK(0x80109908, 5);
             if (!(self->options() & raises_level)) goto no_level;
@@ -242,7 +242,7 @@ Answer run_sequence() {
                     linked->spawn_flags() |= 0x80;
                 }
                 JOIN(0x80109AFC, 3);
-                CALL(play_sound(link_sound, link_sound_second, link_sound_third), 0x80109B08, 5);
+                CALL(resident_80074590(link_sound, link_sound_second, link_sound_third), 0x80109B08, 5);
                 self->linked_record() = linked;
                 self->timer() = sub_phase_countdown;
                 goto next_sub_phase;
@@ -251,7 +251,7 @@ Answer run_sequence() {
                 if (still_counting()) goto count_down;
                 BLOCK(0x80109B2C, 3);
                 sub_phase_read = self->sub_phase();
-                self->visible() = 0;
+                self->run_gate() = 0;
                 goto next_read_sub_phase;
             count_down:
                 BLOCK(0x80109B38, 2);
@@ -288,7 +288,7 @@ Answer run_sequence() {
                 }
                 JOIN(0x80109BEC, 2);
                 CALL(resident_80057FD4(self), 0x80109BF4, 5);
-                self->visible() = 1;
+                self->run_gate() = 1;
                 CALL(resident_8004ED94(last_call_value, 65), 0x80109C08, 3);
                 phase_read = self->phase();
                 self->sub_phase() = 0;

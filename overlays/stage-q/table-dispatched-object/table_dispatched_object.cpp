@@ -171,7 +171,7 @@ Answer contact_block() {
         v0 = 1;
     show:
         JOIN(0x8010C890, 2);
-        self->visible() = v0;
+        self->run_gate() = v0;
         CALL(resident_80077EBC(self), 0x8010C898, 2);
         CALL(resident_800517F8(self), 0x8010C8A0, 3);
         self->event() = 0;
@@ -235,10 +235,10 @@ Answer event_block() {
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(event_effect, word(point), event_effect_bias), 0x8010C9AC, 6);
         CALL(resident_80027144(self->part(0)->mesh(), point, call_27144_a2, call_27144_a3), 0x8010C9C4, 4);
-        CALL(play_sound(call_27144_sound, 0, 0), 0x8010C9D4, 6);
+        CALL(resident_80074590(call_27144_sound, 0, 0), 0x8010C9D4, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), call_27144_a2, call_27144_a3), 0x8010C9EC, 4);
-        CALL(play_sound(call_27144_sound, 0, 0), 0x8010C9FC, 4);
-        CALL(play_sound(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
+        CALL(resident_80074590(call_27144_sound, 0, 0), 0x8010C9FC, 4);
+        CALL(resident_80074590(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
         return done();
 
     await_release:
@@ -360,12 +360,12 @@ Answer appear() {
         view->point_38()->x() = self->x();
         view->point_38()->y() = centre_point_y(self);
         view->point_38()->z() = self->z();
-        CALL(play_sound(appearing_sound, appearing_sound_second, 0), 0x8010C648, 2);
+        CALL(resident_80074590(appearing_sound, appearing_sound_second, 0), 0x8010C648, 2);
         goto not_yet;
 
     lower_levels:
         BLOCK(0x8010C650, 3);
-        self->visible() = step;
+        self->run_gate() = step;
         CALL(resident_80077EBC(self), 0x8010C65C, 2);
         CALL(resident_800517F8(self), 0x8010C664, 11);
         self->first_level() -= level_step;

@@ -225,7 +225,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A4D4, 10);
         ++self->state();
         object_gate_byte = object_gate_2;
-        CALL(play_sound(23, 0, 15), 0x8010A4FC, 2);
+        CALL(resident_80074590(23, 0, 15), 0x8010A4FC, 2);
         goto finish;
 
         // ---- once resident_80072E60 answers: the three progress values ----

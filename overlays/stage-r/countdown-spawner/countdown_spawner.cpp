@@ -79,7 +79,7 @@ Answer count_down() {
         BLOCK(0x8010BA70, 17);
         if (modulo_by<20>(self->timer()) != 0) goto done_counting;  // read afresh, as a signed half
         BLOCK(0x8010BAB4, 4);
-        CALL(play_sound(count_sound, count_sound_second, 0), 0x8010BAC4);
+        CALL(resident_80074590(count_sound, count_sound_second, 0), 0x8010BAC4);
     done_counting:
         BLOCK(0x8010BAC4, 1);
         v0 = 0;

@@ -69,8 +69,8 @@ Answer behaviour() {
             }
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CC7C, 8);
-                flag = self->parent()->visible();
-                self->visible() = flag;
+                flag = self->parent()->run_gate();
+                self->run_gate() = flag;
                 if (flag != 0) {
                     BLOCK(0x8010CC9C, 2);
                     CALL(shade_step(self), 0x8010CCA4);
@@ -87,7 +87,7 @@ Answer behaviour() {
                 BLOCK(0x8010CCCC, 2);
                 if (phase_step == following_phase) goto follow_phase;
                 BLOCK(0x8010CCD4, 2);
-                self->visible() = v0;
+                self->run_gate() = v0;
                 goto finish;
 
             wait_for_phase:
@@ -116,7 +116,7 @@ Answer behaviour() {
 
             flag_this_frame:
                 BLOCK(0x8010CD80, 2);
-                self->visible() = v0;
+                self->run_gate() = v0;
             }
             WHEN(FourVariant::trigger_watcher) {
                 BLOCK(0x8010CD88, 5);
@@ -126,7 +126,7 @@ Answer behaviour() {
                     progress_800BFE55 = 1;
                 }
                 BLOCK(0x8010CDA4, 2);
-                self->visible() = 1;
+                self->run_gate() = 1;
             }
         }
         WHEN(Life::ending) {

@@ -66,8 +66,8 @@ Answer run_companion() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        flag = self->parent()->visible();
-        self->visible() = flag;
+        flag = self->parent()->run_gate();
+        self->run_gate() = flag;
         if (flag != 0) {
             BLOCK(0x8010CF1C, 2);
             CALL(shade_step(), 0x8010CF24);  // a0 still holds the record
@@ -111,7 +111,7 @@ Answer run_follower() {
         BLOCK(0x8010CFC0, 3);
         if (phase_step == following_phase) goto follow_phase;
         BLOCK(0x8010CFCC, 2);
-        self->visible() = v0;
+        self->run_gate() = v0;
         goto leave;
 
     wait_for_phase:
@@ -138,7 +138,7 @@ Answer run_follower() {
 
     flag_this_frame:
         BLOCK(0x8010D078, 1);
-        self->visible() = v0 = 1;
+        self->run_gate() = v0 = 1;
     leave:
         BLOCK(0x8010D07C, 6);
         return frame.ret();

@@ -133,12 +133,12 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A970, 4);
             if (self->side_selector() != Side::first) goto second_side_opening;
             BLOCK(0x8010A980, 3);
-            CALL(play_sound(first_side_sound, 0, 0), 0x8010A98C, 2);
+            CALL(resident_80074590(first_side_sound, 0, 0), 0x8010A98C, 2);
             a0 = first_side_id;
             goto opening_notice;
         second_side_opening:
             BLOCK(0x8010A994, 3);
-            CALL(play_sound(second_side_sound, 0, 0), 0x8010A9A0, 1);
+            CALL(resident_80074590(second_side_sound, 0, 0), 0x8010A9A0, 1);
             a0 = second_side_id;
         opening_notice:
             JOIN(0x8010A9A4, 2);
@@ -209,7 +209,7 @@ Answer run_sided_transfer() {
                 self->sequence_step() = holding;
                 self->timer() = in_place_hold_frames;
                 CALL(resident_8004ED94(in_place_id, 65), 0x8010AB50, 4);
-                CALL(play_sound(in_place_sound, 0, in_place_sound_third), 0x8010AB60, 2);
+                CALL(resident_80074590(in_place_sound, 0, in_place_sound_third), 0x8010AB60, 2);
                 goto out;
             }
             WHEN(holding) {

@@ -152,7 +152,7 @@ Answer run_transfer_or_hold() {
         self->sequence_step() = HoldStep::holding;
         self->timer() = hold_frames;
         CALL(resident_8004ED94(hold_id, 65), 0x8010AFE0, 4);  // a2 still holds the 1 of the routine's start
-        CALL(play_sound(hold_sound, 0, hold_sound_third), 0x8010AFF0, 2);
+        CALL(resident_80074590(hold_sound, 0, hold_sound_third), 0x8010AFF0, 2);
         goto out;
     hold:
         BLOCK(0x8010AFF8, 9);

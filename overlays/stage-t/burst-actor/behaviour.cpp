@@ -59,7 +59,7 @@ Answer run() {
 
     run:
         BLOCK(0x8010AF18, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x8010AF24, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AF34, 0x8010AFF0, fly(self, piece_end_height));
@@ -70,13 +70,13 @@ Answer run() {
 
     burst:
         BLOCK(0x8010B008, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x8010B014, 8);
         self->main_state() = finished;
         self->flags() = ActorFlag::dealt_with;
         burst_done = one;
         CALL(spawn_pieces(self), 0x8010B034, 4);
-        CALL(play_sound(burst_sound, burst_sound_second, 0), 0x8010B044, 2);
+        CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010B044, 2);
         goto leave;
 
     release:

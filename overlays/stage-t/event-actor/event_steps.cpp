@@ -76,7 +76,7 @@ Answer step_event_sequence(EventStepStage stage) {
             object_gate_byte = object_gate_2;
             if (self->sound_cue() == 0) goto out;
             BLOCK(0x8010A958, 3);
-            CALL(play_sound(return_sound, 0, return_sound_third), 0x8010A964, 2);
+            CALL(resident_80074590(return_sound, 0, return_sound_third), 0x8010A964, 2);
             goto out;
         }
         CASE(0x8010A96C, 2) {

@@ -50,7 +50,7 @@ Answer run() {
 
     run:
         BLOCK(0x8010AA9C, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x8010AAA8, 4);
         if (self->piece_index() == burst_actor_index) goto leave;  // it waits to be told to burst
         RUN(0x8010AAB8, 0x8010AB74, fly(self, piece_end_height));
@@ -61,12 +61,12 @@ Answer run() {
 
     burst:
         BLOCK(0x8010AB8C, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x8010AB98, 6);
         self->main_state() = finished;
         self->flags() = ActorFlag::dealt_with;
         CALL(spawn_pieces(self), 0x8010ABB0, 4);
-        CALL(play_sound(burst_sound, burst_sound_second, 0), 0x8010ABC0, 2);
+        CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010ABC0, 2);
         goto leave;
 
     release:

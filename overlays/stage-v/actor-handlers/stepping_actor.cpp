@@ -77,7 +77,7 @@ Answer run_stepping_actor() {
 
     run:
         BLOCK(0x80114EBC, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x80114EC8, 4);
         speed = self->speed();
         if (speed == 0) goto pushed;

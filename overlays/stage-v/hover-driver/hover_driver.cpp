@@ -275,7 +275,7 @@ Answer behave() {
         CALL(closing_step(self), 0x80116F3C);
     tail:
         BLOCK(0x80116F3C, 4);
-        if (self->visible() != 0) goto copy;
+        if (self->run_gate() != 0) goto copy;
         BLOCK(0x80116F4C, 2);
         CALL(test_cone(self), 0x80116F54, 2);
         if (found == 0) goto copy;

@@ -71,9 +71,9 @@ Answer activate() {
         CALL(spawn_effect_at(effect_code, word(effect_point), effect_bias), 0x8012E2AC, 6);
         CALL(resident_80027144(self->part(0)->mesh(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
              0x8012E2C4, 4);
-        CALL(play_sound(call_code, 0, 0), 0x8012E2D4, 6);
+        CALL(resident_80074590(call_code, 0, 0), 0x8012E2D4, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), effect_a2, effect_a3), 0x8012E2EC, 4);
-        CALL(play_sound(call_code, 0, 0), 0x8012E2FC, 2);
+        CALL(resident_80074590(call_code, 0, 0), 0x8012E2FC, 2);
         return done();
 
     await_clear_byte:

@@ -79,7 +79,7 @@ Answer draw_menu() {
     SECTION(0x8010A3B8) {
         if (move_highlight(menu_items)) {
             BLOCK(0x8010A3B8, 4);
-            CALL(play_sound(move_sound, 0, 0), 0x8010A3C8);
+            CALL(resident_80074590(move_sound, 0, 0), 0x8010A3C8);
         }
         BLOCK(0x8010A3C8, 18);
         text_y[0] = first_line_y;
@@ -140,7 +140,7 @@ Answer draw_question() {
     SECTION(0x8010A5A8) {
         if (move_highlight(answers)) {
             BLOCK(0x8010A5A8, 5);
-            CALL(play_sound(move_sound, 0, 0), 0x8010A5BC, 1);
+            CALL(resident_80074590(move_sound, 0, 0), 0x8010A5BC, 1);
         }
         JOIN(0x8010A5C0, 9);
         item = 0, s0 = message_table, s1 = text_x;

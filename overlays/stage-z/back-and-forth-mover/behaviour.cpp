@@ -127,7 +127,7 @@ Answer run() {
         BLOCK(0x80113F90, 2);
         CALL(resident_80041098(self), 0x80113F98, 2);
         CALL(resident_8004190C(self), 0x80113FA0, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80113FB0, 2);
             CALL(resident_800518FC(self), 0x80113FB8);
         }
@@ -145,7 +145,7 @@ Answer held() {
 
     SECTION(0x80113FC8) {
         BLOCK(0x80113FC8, 5);
-        if ((self->visible() = main_actor->visible()) != 0) {
+        if ((self->run_gate() = main_actor->run_gate()) != 0) {
             BLOCK(0x80113FDC, 3);
             CALL(resident_80077E7C(self), 0x80113FE8);
         }

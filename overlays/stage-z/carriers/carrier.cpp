@@ -20,7 +20,7 @@ constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
 enum Building : u8 { building, arriving };
 
-Call play_carrier_sound() { return play_sound(carrier_sound, carrier_sound_second, carrier_sound_third); }
+Call play_carrier_sound() { return resident_80074590(carrier_sound, carrier_sound_second, carrier_sound_third); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -154,7 +154,7 @@ Answer carry_on_arrival_body() {
             main_actor->flags() = main_actor->flags() | ActorFlag::active;
             self->contact() = 0;
             area_section = arrived_section;  // in the call's delay slot
-            CALL(play_sound(landing_sound, carrier_sound_second, carrier_sound_third), 0x8012C5B8);
+            CALL(resident_80074590(landing_sound, carrier_sound_second, carrier_sound_third), 0x8012C5B8);
         return_one:
             BLOCK(0x8012C5B8, 2);
             answer = 1;

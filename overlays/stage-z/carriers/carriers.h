@@ -26,7 +26,7 @@ inline bool moving_sound_is_due() {
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 
-inline Call play_moving_sound() { return play_sound(moving_sound, moving_sound_a1, moving_sound_a2); }
+inline Call play_moving_sound() { return resident_80074590(moving_sound, moving_sound_a1, moving_sound_a2); }
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {

@@ -87,7 +87,7 @@ Answer carry_on_arrival() {
             main_actor->step() = 0;
             object_gate_byte = 0;
             self->contact() = 0;  // in the call's delay slot
-            CALL(play_sound(landing_sound, landing_sound_second, landing_sound_third), 0x80129B84);
+            CALL(resident_80074590(landing_sound, landing_sound_second, landing_sound_third), 0x80129B84);
         return_one:
             BLOCK(0x80129B84, 2);
             answer = one;

@@ -98,7 +98,7 @@ Answer draw_helix() {
             colour_address += 4, angle += angle_step;
         } while (++index < helix_points);
         BLOCK(0x801397B0, 5);
-        return leave_to_callee(draw_ribbon(word(points), helix_points, word(helix_colours), word(helix_flags)),
+        return leave_to_callee(draw_point_list(word(points), helix_points, word(helix_colours), word(helix_flags)),
                                0x801397C4);
     }
 }
@@ -156,7 +156,7 @@ Answer draw_bar() {
         // The sprite call finds the bar's two shade masks still in a2 and a3.
         CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), middle_shade_mask, end_shade_mask),
              0x80139994, 5);
-        return leave_to_callee(draw_ribbon(word(points), bar_points, word(bar_colours), word(bar_flags)), 0x801399A8);
+        return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)), 0x801399A8);
     }
 }
 

@@ -282,7 +282,7 @@ Answer play_bout() {
                     if (self->call_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);
                     self->call_latch() = 1;
-                    CALL(play_sound(sound_a0, sound_a1, sound_a2), 0x801170C0, 2);
+                    CALL(resident_80074590(sound_a0, sound_a1, sound_a2), 0x801170C0, 2);
                     goto end;
                 }
                 BLOCK(0x801170C8, 2);

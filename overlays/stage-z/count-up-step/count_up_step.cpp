@@ -60,7 +60,7 @@ Answer count_up_to_full() {
         }
         if (v1 == 0) {
             BLOCK(0x80115A60, 4);
-            CALL(play_sound(tick_sound, tick_sound_second, tick_sound_third), 0x80115A70);
+            CALL(resident_80074590(tick_sound, tick_sound_second, tick_sound_third), 0x80115A70);
         }
         BLOCK(0x80115A70, 10);
         {

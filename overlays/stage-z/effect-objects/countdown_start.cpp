@@ -61,7 +61,7 @@ Answer count_down_from_start() {
         }
         JOIN(0x8013A858, 6);
         result = self->growth();
-        self->visible() = 1;
+        self->frame_flag() = 1;
         result = result + growth_step;
         self->growth() = result;
         goto done;

@@ -180,7 +180,7 @@ Answer behave() {
         goto resident_pair;
     play:
         BLOCK(0x8011A52C, 2);
-        self->visible() = step;
+        self->run_gate() = step;
         CALL(resident_80077E7C(self), 0x8011A534, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
@@ -211,7 +211,7 @@ Answer behave() {
 
     tail:
         BLOCK(0x8011A5B4, 4);
-        if (self->visible() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x8011A5C4, 2);
             CALL(resident_800518FC(self), 0x8011A5CC);
         }

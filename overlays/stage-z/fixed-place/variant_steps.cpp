@@ -47,7 +47,7 @@ Answer first_variant_step() {
             goto tail;
         }
         CASE(0x80119EB4, 4) {
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80119EC4, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x80119ED4, 4);
@@ -114,7 +114,7 @@ Answer first_variant_step() {
             goto tail;
         }
         CASE(0x8011A004, 4) {
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011A014, 2);
             CALL(work(self), 0x8011A01C);
         }
@@ -177,7 +177,7 @@ Answer third_variant_step() {
 
     play:
         BLOCK(0x8011A108, 2);
-        self->visible() = step;
+        self->run_gate() = step;
         CALL(resident_80077E7C(self), 0x8011A110, 2);
         CALL(resident_80041098(self), 0x8011A118, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;

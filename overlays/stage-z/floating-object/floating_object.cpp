@@ -285,7 +285,7 @@ Answer behave() {
             CALL(run_travel_routine(object), 0x8012D570);
         }
         BLOCK(0x8012D570, 4);
-        object->visible() = 1;
+        object->run_gate() = 1;
         CALL(resident_80077EBC(object), 0x8012D580, 2);
         CALL(resident_80051844(object), 0x8012D588, 2);
         object->event() = 0;

@@ -131,7 +131,7 @@ Answer follower_behaviour_body() {
                 CALL(leap_and_bounce(self), 0x8011EA18);
             }
             BLOCK(0x8011EA18, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8011EA28, 2);
                 CALL(run_motion_step(self), 0x8011EA30, 2);
             }
@@ -143,7 +143,7 @@ Answer follower_behaviour_body() {
                 if (self->sub_state() == 0) {
                     BLOCK(0x8011EB1C, 4);
                     self->sub_state() = call;
-                    CALL(play_sound(call_sound, 0, call_sound_third), 0x8011EB2C);
+                    CALL(resident_80074590(call_sound, 0, call_sound_third), 0x8011EB2C);
                 }
             } else {
                 BLOCK(0x8011EA48, 2);
@@ -160,7 +160,7 @@ Answer follower_behaviour_body() {
             CALL(resident_800518FC(self), 0x8011EB34, 1);
         show:
             JOIN(0x8011EB38, 6);
-            if ((self->visible() = main_actor->visible()) != 0) {
+            if ((self->run_gate() = main_actor->run_gate()) != 0) {
                 BLOCK(0x8011EB50, 2);
                 CALL(run_motion_step(self), 0x8011EB58, 2);
                 CALL(resident_80077E7C(self), 0x8011EB60, 2);

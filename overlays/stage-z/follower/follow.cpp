@@ -156,10 +156,10 @@ Answer follow_phase_body() {
     constexpr Int shown{v0}, flags{v1}, signal{a1}, members{a0}, bit{v1}, one{a2};
 
     ROUTINE(0x8011E3AC, 10) {
-        shown = main_actor->visible();
+        shown = main_actor->run_gate();
         frame.open();
         self = a0;
-        if ((self->visible() = shown) != 0) {
+        if ((self->run_gate() = shown) != 0) {
             BLOCK(0x8011E3D4, 2);
             CALL(resident_80077E7C(self), 0x8011E3DC);
         }

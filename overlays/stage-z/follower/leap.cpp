@@ -69,7 +69,7 @@ Answer start() {
         self->acceleration() = leap_acceleration;
         self->timer() = 0;
         self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
-        CALL(play_sound(leap_sound, 0, effect_bias), 0x8011E608, 4);
+        CALL(resident_80074590(leap_sound, 0, effect_bias), 0x8011E608, 4);
         CALL(change_actor_motion(self, in_the_air, 4), 0x8011E618, 6);
         {
             const u8 stage = self->state();

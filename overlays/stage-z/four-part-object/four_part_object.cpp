@@ -240,7 +240,7 @@ Answer four_part_object() {
             BLOCK(0x801282E4, 6);
             if (progress_800BF9BE & turn_allowed) {
                 BLOCK(0x801282FC, 3);
-                CALL(play_sound(turn_sound, turn_sound_second, 0), 0x80128308, 4);
+                CALL(resident_80074590(turn_sound, turn_sound_second, 0), 0x80128308, 4);
                 CALL(show_part_model(plain_model), 0x80128318, 5);
                 ++self->state();
             }

@@ -41,7 +41,7 @@ Answer run_marked() {
         }
         WHEN(Life::running) {
             BLOCK(0x8013384C, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_800517F8(self), 0x80133858, 2);
         }
         WHEN(Life::ending) {
@@ -94,7 +94,7 @@ Answer drop() {
 
     SECTION(0x801336C8) {
         BLOCK(0x801336C8, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         if (self->drop_mode() != dropping) return done();
         BLOCK(0x801336D8, 2);
         phase = self->state();
@@ -113,7 +113,7 @@ Answer drop() {
             self->drop_speed() = drop_speed;
         } else {
             BLOCK(0x80133728, 2);
-            self->visible() = 0;
+            self->run_gate() = 0;
         }
         return done();
     move:
@@ -124,7 +124,7 @@ Answer drop() {
             self->y() = self->rest_y();
             ++self->state();
             progress_800BF9C9 |= arrived_bit;
-            return leave_to_callee(play_sound(arrival_sound, 0, 0), 0x80133790);
+            return leave_to_callee(resident_80074590(arrival_sound, 0, 0), 0x80133790);
         }
         return done();
     }

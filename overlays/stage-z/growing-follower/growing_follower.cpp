@@ -70,7 +70,7 @@ Answer make_part_body() {
         index = index + 1;
         owner->second_part_count() = index;
         owner->part_count() = index;
-        CALL(play_sound(new_part_sound, 0, 0), 0x8012E430, 2);
+        CALL(resident_80074590(new_part_sound, 0, 0), 0x8012E430, 2);
         goto finish;
     finish:
         BLOCK(0x8012E440, 5);
@@ -213,7 +213,7 @@ Answer growing_follower_behaviour() {
 
     let_go:
         BLOCK(0x8012E730, 3);
-        CALL(play_sound(release_sound, release_sound_second, release_sound_third), 0x8012E73C, 10);
+        CALL(resident_80074590(release_sound, release_sound_second, release_sound_third), 0x8012E73C, 10);
         released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
         if (!released_part()) goto push;
@@ -277,7 +277,7 @@ Answer growing_follower_behaviour() {
         self->heading() = leader->heading();
         self->rotation_z() = leader->rotation_z();
         CALL(resident_80051844(self), 0x8012E8DC, 3);
-        self->visible() = leader->visible();
+        self->run_gate() = leader->run_gate();
     finish:
         BLOCK(0x8012E8F0, 10);
         return frame.ret();

@@ -118,7 +118,7 @@ Answer behave() {
             CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8012031C, 11);
             self->main_state() = released;
             progress_800BF9BA = progress_800BF9BA | HitFlag::hit;
-            CALL(play_sound(call_code, call_a1, 0), 0x80120348);
+            CALL(resident_80074590(call_code, call_a1, 0), 0x80120348);
         }
         WHEN(live) {
         live_step:

@@ -57,7 +57,7 @@ Answer take_off(int speed, int spread, u32 last_count) {
         JOIN(0x00, 2);
         CALL(resident_rand(), 0x08, 6);
         launch = speed - (random & spread);
-        CALL(play_sound(hop_sound, 0, effect_bias), 0x20, 5);
+        CALL(resident_80074590(hop_sound, 0, effect_bias), 0x20, 5);
         CALL(start_animation(self, stage_z_motion_table, hop_motion), 0x34, last_count);
         self->vertical_speed() = launch;
         self->acceleration() = hop_acceleration;

@@ -67,7 +67,7 @@ Answer move_about() {
         launch = hop_speed;
         CALL(resident_rand(), 0x8011D7D8, 6);
         launch = launch - (random & hop_spread);
-        CALL(play_sound(hop_sound, 0, effect_bias), 0x8011D7F0, 5);
+        CALL(resident_80074590(hop_sound, 0, effect_bias), 0x8011D7F0, 5);
         CALL(start_animation(self, stage_z_motion_table, hop_motion), 0x8011D804, 7);
         self->acceleration() = hop_acceleration;
         self->vertical_speed() = launch;

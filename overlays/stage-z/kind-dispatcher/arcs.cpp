@@ -57,7 +57,7 @@ Answer arc_with_parts() {
         }
         BLOCK(0x80131DF0, 2);
         CALL(resident_800518FC(self), 0x80131DF8, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -126,7 +126,7 @@ Answer arc_forward() {
             }
         }
         BLOCK(0x801323F8, 2);
-        self->visible() = 1;
+        self->run_gate() = 1;
         JOIN(0x80132400, 2);
         CALL(resident_80077B5C(self), 0x80132408, 4);
         return frame.ret();

@@ -89,7 +89,7 @@ Answer run_frame_step() {
             if (entry_byte != 3) return done();
             BLOCK(0x80132634, 2);
             CALL(resident_800517F8(self), 0x8013263C, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
         }
         CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);
         CASE(0x80132658, 2) CALL(routine::second_rise(self), 0x80132660, 2);

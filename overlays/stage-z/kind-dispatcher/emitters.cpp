@@ -78,7 +78,7 @@ Answer emit_for_a_phase() {
         self->sub_state() = arming;
         CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
         CALL(set_part_id(self->part(0), set_up_argument, late_model), 0x80131F4C, 4);
-        CALL(play_sound(end_sound, end_sound_second, 0), 0x80131F5C, 2);
+        CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
         return frame.ret();
@@ -173,7 +173,7 @@ Answer emit_while_flagged() {
         RUN(0x80132000, 0x8013212C, emit_by_flags());
         BLOCK(0x80132134, 2);
         CALL(resident_800517F8(self), 0x8013213C, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -234,7 +234,7 @@ Answer trigger_on_main_actor() {
                 self->state() = watching;
                 CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x80132224, 9);
                 take_effect();
-                CALL(play_sound(start_sound, -30, 50), 0x80132248, 2);
+                CALL(resident_80074590(start_sound, -30, 50), 0x80132248, 2);
             }
         }
         WHEN(watching) {

@@ -22,7 +22,7 @@ Answer update_at_entry_byte() {
             if (entry_byte == shown_entry_byte) {
                 BLOCK(0x80132784, 2);
                 CALL(resident_800517F8(self), 0x8013278C, 2);
-                self->visible() = 1;
+                self->run_gate() = 1;
             }
         }
         JOIN(0x80132794, 4);
@@ -44,7 +44,7 @@ Answer show_number_through_state_226() {
         state = self->state();
         RUN(0x80132904, 0x8013299C, state_226_sequence::pose_and_show(state, state_226));
         BLOCK(0x801329A4, 7);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -61,12 +61,12 @@ Answer show_count() {
         if (self->state() == 0) {
             BLOCK(0x801329E0, 5);
             self->state() = 1;
-            CALL(play_sound(first_sound, 0, 0), 0x801329F4);
+            CALL(resident_80074590(first_sound, 0, 0), 0x801329F4);
         }
         BLOCK(0x801329F4, 2);
         CALL(show_progress_number(self), 0x801329FC, 2);
         CALL(resident_800517F8(self), 0x80132A04, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }

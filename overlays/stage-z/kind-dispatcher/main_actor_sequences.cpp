@@ -64,7 +64,7 @@ Answer lead_through_states_body() {
         CASE(0x80131ACC, 2) {
             CALL(show_progress_number(self), 0x80131AD4, 2);
             CALL(resident_800517F8(self), 0x80131ADC, 2);
-            self->visible() = 1;
+            self->run_gate() = 1;
         }
         END_JUMP
     tail:
@@ -104,7 +104,7 @@ Answer lead_main_actor() {
             state = self->state();
             RUN(0x80131B98, 0x80131C30, state_226_sequence::pose_and_show(state, state_226));
             BLOCK(0x80131C38, 3);
-            self->visible() = s2;
+            self->run_gate() = s2;
         }
         WHEN(count_only) goto show;
         WHEN(count_with_sound) {
@@ -112,13 +112,13 @@ Answer lead_main_actor() {
             if (self->state() == 0) {
                 BLOCK(0x80131C54, 4);
                 self->state() = s2;
-                CALL(play_sound(first_sound, 0, 0), 0x80131C64);
+                CALL(resident_80074590(first_sound, 0, 0), 0x80131C64);
             }
         show:
             BLOCK(0x80131C64, 2);
             CALL(show_progress_number(self), 0x80131C6C, 2);
             CALL(resident_800517F8(self), 0x80131C74, 1);
-            self->visible() = s2;
+            self->run_gate() = s2;
         }
         JOIN(0x80131C78, 6);
         return frame.ret();

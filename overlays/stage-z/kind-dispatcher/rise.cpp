@@ -71,7 +71,7 @@ Answer rise_and_spread() {
                     BLOCK(0x801314EC, 2);
                     if (frames_left == sound_at) {
                         BLOCK(0x801314F4, 3);
-                        CALL(play_sound(rise_sound, rise_sound_second, 0), 0x80131500);
+                        CALL(resident_80074590(rise_sound, rise_sound_second, 0), 0x80131500);
                     }
                 }
             } else {
@@ -80,7 +80,7 @@ Answer rise_and_spread() {
         }
         BLOCK(0x80131500, 2);
         CALL(resident_800517F8(self), 0x80131508, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }
@@ -121,7 +121,7 @@ Answer second_rise() {
         }
         BLOCK(0x80131804, 2);
         CALL(resident_800518FC(self), 0x8013180C, 6);
-        self->visible() = 1;
+        self->run_gate() = 1;
         return frame.ret();
     }
 }

@@ -93,7 +93,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         }
         BLOCK(0x80116218, 3);
         CALL(resident_80077A4C(self, 0, 0, 0), 0x80116224, 3);
-        if (self->visible() == 0) {
+        if (self->run_gate() == 0) {
             BLOCK(0x80116230, 3);
             self->main_state() = Life::ending;
             return done();

@@ -72,9 +72,9 @@ Answer stage_z_spawn_launched_object() {
         made->velocity_y() = mul(u16(made->velocity_y()), speed);
         made->velocity_x() = mul(u16(made->velocity_x()), speed);
         made->velocity_z() = mul(unscaled_z, speed);
-        if (parent->visible() != 0) {
+        if (parent->run_gate() != 0) {
             BLOCK(0x801164A0, 4);
-            CALL(play_sound(launch_sound, 0, 0), 0x801164B0);
+            CALL(resident_80074590(launch_sound, 0, 0), 0x801164B0);
         }
     exit:
         BLOCK(0x801164B0, 8);

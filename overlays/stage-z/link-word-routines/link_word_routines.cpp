@@ -51,7 +51,7 @@ Answer act_on_flag_bytes() {
         }
         BLOCK(0x80114968, 6);
         CALL(resident_80027144(self->part(0)->cell_at<u32>(0x40), self->position(), mark_a2, mark_a3), 0x80114980, 4);
-        CALL(play_sound(action_sound, 0, 0), 0x80114990, 2);
+        CALL(resident_80074590(action_sound, 0, 0), 0x80114990, 2);
         v0 = Life::ending;
         self->main_state() = v0;
     finish:

@@ -140,7 +140,7 @@ Answer hold_found_object() {
             BLOCK(0x80110C3C, 4);
             if (actor->sub_state() != waiting_hold) {
                 BLOCK(0x80110C4C, 3);
-                CALL(play_sound(wait_sound, 0, 0), 0x80110C58, 1);
+                CALL(resident_80074590(wait_sound, 0, 0), 0x80110C58, 1);
                 actor->sub_state() = waiting_hold;
             }
             JOIN(0x80110C5C, 4);
@@ -218,7 +218,7 @@ Answer follow_buttons() {
             return done(false);
         }
         JOIN(0x80110DFC, 2);
-        CALL(play_sound(travel_sound, second, -60), 0x80110E04, 2);
+        CALL(resident_80074590(travel_sound, second, -60), 0x80110E04, 2);
         return done();
     }
 }
@@ -234,7 +234,7 @@ Answer end_grab() {
         self->held() = nullptr;
         self->rotation_z() = 0;
         self->timer() = end_count;
-        CALL(play_sound(end_sound, 0, 0), 0x80110E6C, 3);
+        CALL(resident_80074590(end_sound, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);
         self->steering() = (self->flags_14A() & 1) + side_plus;
         CALL(resident_object_change_state(self, end_state, 0), 0x80110E98, 2);

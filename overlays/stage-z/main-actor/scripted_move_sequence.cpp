@@ -52,7 +52,7 @@ Answer walk(int dx, WalkSound sound, u32 count) {
         self->x() += dx;
         if (sound_is_due()) {
             BLOCK(0x00, 3);
-            CALL(play_sound(sound.first, sound.second, 0), 0x0C);
+            CALL(resident_80074590(sound.first, sound.second, 0), 0x0C);
         }
         BLOCK(0x0C, count);
         return done();
@@ -85,7 +85,7 @@ Answer drop_down() {
         move_vertically(self, self->fall_speed());
         if (self->y() <= self->start_y_plus_100()) return done();
         BLOCK(0x8010F4B0, 3);
-        CALL(play_sound(sound_7, 0, 0), 0x8010F4BC, 10);
+        CALL(resident_80074590(sound_7, 0, 0), 0x8010F4BC, 10);
         CALL(land_at(self->start_y_plus_100()), 0x8010F4E4, 2);
         return done();
     }
@@ -180,7 +180,7 @@ Answer rise() {
         move_vertically(self, self->fall_speed());
         if (self->y() >= self->start_y_plus_100() - drop_height) return done();
         BLOCK(0x8010F7D8, 3);
-        CALL(play_sound(sound_7, 0, 0), 0x8010F7E4, 11);
+        CALL(resident_80074590(sound_7, 0, 0), 0x8010F7E4, 11);
         CALL(land_at(self->start_y_plus_100() - drop_height), 0x8010F810, 3);
         camera->half_26() = 0;
         return done();

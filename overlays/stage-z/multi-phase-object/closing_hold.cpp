@@ -65,7 +65,7 @@ Answer closing_hold_phase() {
             BLOCK(0x80125AF4, 2);
             if (left == sound_when_left) {
                 BLOCK(0x80125AFC, 4);
-                CALL(play_sound(end_sound, end_sound_second, 0), 0x80125B0C, 1);
+                CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80125B0C, 1);
             }
         }
         JOIN(0x80125B10, 16);

@@ -267,7 +267,7 @@ Answer drive() {
                 }
             }
             JOIN(0x801260CC, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x801260DC, 2);
                 CALL(run_motion_step(self), 0x801260E4, 2);
                 CALL(resident_800518FC(self), 0x801260EC, 6);
@@ -277,7 +277,7 @@ Answer drive() {
                         BLOCK(0x8012611C, 5);
                         if ((run_pass_count & 7) == 0) {
                             BLOCK(0x80126130, 3);
-                            CALL(play_sound(step_sound, 30, -40), 0x8012613C, 2);
+                            CALL(resident_80074590(step_sound, 30, -40), 0x8012613C, 2);
                         }
                     }
                 }
@@ -310,7 +310,7 @@ Answer drive() {
                 if (self->sub_state()) goto after_second_set_action;
                 BLOCK(0x801261F4, 5);
                 self->sub_state() = 1;
-                CALL(play_sound(signal_sound, 0, -40), 0x80126208, 5);
+                CALL(resident_80074590(signal_sound, 0, -40), 0x80126208, 5);
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
                 camera->byte_64() = 0;

@@ -68,7 +68,7 @@ Answer spin(Int step) {
         self->state() = answer;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(play_sound(landing_sound, 0, phase_sound_third), 0x174, 4);
+        CALL(resident_80074590(landing_sound, 0, phase_sound_third), 0x174, 4);
         return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x184);
     }
 }
@@ -101,7 +101,7 @@ Answer fixed_arc_body() {
                     self->speed() = 0;
                 }
                 JOIN(0x801248B8, 4);
-                CALL(play_sound(set_up_sound, 0, set_up_sound_third), 0x801248C8, 2);
+                CALL(resident_80074590(set_up_sound, 0, set_up_sound_third), 0x801248C8, 2);
                 goto epilogue;
             }
             if (step != spinning_down) goto epilogue;

@@ -113,7 +113,7 @@ Answer flight_rebound_and_fall_body() {
                 self->step() = 0;
             } else {
                 BLOCK(0x80124CD0, 4);
-                CALL(play_sound(hit_sound, 0, 0), 0x80124CE0, 7);
+                CALL(resident_80074590(hit_sound, 0, 0), 0x80124CE0, 7);
                 hit_angles->x() = self->heading();
                 if (self->heading_mode() == held_heading) {
                     BLOCK(0x80124CFC, 2);
@@ -128,7 +128,7 @@ Answer flight_rebound_and_fall_body() {
                 ++self->sub_state();
             }
             JOIN(0x80124D2C, 4);
-            CALL(play_sound(flight_sound, 0, flight_sound_third), 0x80124D3C, 2);
+            CALL(resident_80074590(flight_sound, 0, flight_sound_third), 0x80124D3C, 2);
         }
         CASE(0x80124D44, 13) {
             self->rebound_timer() = rebound_frames;
@@ -221,7 +221,7 @@ Answer flight_rebound_and_fall_body() {
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
-            CALL(play_sound(landing_sound, 0, phase_sound_third), 0x80124FC0, 4);
+            CALL(resident_80074590(landing_sound, 0, phase_sound_third), 0x80124FC0, 4);
             CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), epilogue_at);
         }
         END_JUMP_WITH_WORD

@@ -43,7 +43,7 @@ void glide(bool clearing_visible) {
     self->fine_x() += self->glide_speed()->x() << 12;
     const s32 old_y = self->fine_y();
     const s32 y = old_y + (self->glide_speed()->y() << 12);
-    if (clearing_visible) self->visible() = 0;
+    if (clearing_visible) self->run_gate() = 0;
     self->fine_y() = y;
     self->fine_z() += self->glide_speed()->z() << 12;
 }
@@ -94,7 +94,7 @@ Answer wait_and_glide_phase() {
                 camera->half_70() = heading;
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x80125544, 3);
-                    CALL(play_sound(glide_sound, 0, 0), 0x80125550);
+                    CALL(resident_80074590(glide_sound, 0, 0), 0x80125550);
                 }
             }
             goto epilogue;
@@ -124,7 +124,7 @@ Answer wait_and_glide_phase() {
             self->glide_speed()->z() = quotient();
         }
         JOIN(0x801253E8, 20);
-        self->visible() = 0;
+        self->run_gate() = 0;
         set_view_record_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
@@ -204,11 +204,11 @@ Answer table_point_glide_phase() {
         JOIN(0x80125770, 5);
         if ((run_pass_count & 7) == 0) {
             BLOCK(0x80125784, 4);
-            CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
+            CALL(resident_80074590(glide_sound, 0, 0), 0x80125794, 1);
         }
         JOIN(0x80125798, 20);
         keep_view_record_on(self);
-        self->visible() = 0;
+        self->run_gate() = 0;
         return frame.ret();
     }
 }

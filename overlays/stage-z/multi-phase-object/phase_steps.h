@@ -98,7 +98,7 @@ Answer contact_ending(Ref<Object> self) {
     SECTION(0) {
         if (in_main_actors_zone(self)) {
             BLOCK(0x00, 4);
-            CALL(play_sound(landing_sound, 0, phase_sound_third), 0x10, 1);
+            CALL(resident_80074590(landing_sound, 0, phase_sound_third), 0x10, 1);
         }
         JOIN(0x14, 3);
         return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x20);

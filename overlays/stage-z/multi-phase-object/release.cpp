@@ -74,7 +74,7 @@ Answer release_linked_parts_body() {
                 BLOCK(0x80125998, 8);
                 self->sub_state() = 0;
                 ++self->state();
-                CALL(play_sound(end_sound, end_sound_second, 0), 0x801259B8, 4);
+                CALL(resident_80074590(end_sound, end_sound_second, 0), 0x801259B8, 4);
                 CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x801259C8, 1);
             }
             return continue_at(common_end);

@@ -73,9 +73,9 @@ Answer fly_body() {
         CALL(touch_test(self, hit_reach, hit_reach), 0x8011C918, 2);
         if (v0 != 0) {
             BLOCK(0x8011C920, 4);
-            if (self->visible() != 0) {
+            if (self->run_gate() != 0) {
                 BLOCK(0x8011C930, 3);
-                CALL(play_sound(hit_sound, 0, 0), 0x8011C93C, 2);
+                CALL(resident_80074590(hit_sound, 0, 0), 0x8011C93C, 2);
                 CALL(cue_effect_at(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);

@@ -48,7 +48,7 @@ Answer become_phased_object() {
         JOIN(0x8011CA44, 14);
         {
             const s16 x = self->x(), z = self->z();
-            const u8 updated = self->visible();
+            const u8 updated = self->run_gate();
             self->effect_countdown() = 0;
             self->contact() = 0;
             self->flag_byte() = 0;
@@ -60,7 +60,7 @@ Answer become_phased_object() {
         }
         if (v0 != 0) {
             BLOCK(0x8011CA7C, 4);
-            CALL(play_sound(takeover_sound, 0, 0), 0x8011CA8C);
+            CALL(resident_80074590(takeover_sound, 0, 0), 0x8011CA8C);
         }
         BLOCK(0x8011CA8C, 5);
         return frame.ret();

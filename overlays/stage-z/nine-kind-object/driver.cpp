@@ -234,7 +234,7 @@ Answer run() {
             END_JUMP_WITH_WORD
         }
         BLOCK(0x801294A4, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801294B4, 2);
             CALL(resident_800517F8(self), 0x801294BC, 2);
         }

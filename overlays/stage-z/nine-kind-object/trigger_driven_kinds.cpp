@@ -86,7 +86,7 @@ Answer kind_f7_routine() {
         CASE(0x80128B90, 9) {
             self->contact() = 1;
             self->state() = self->state() + 1;  // in the call's delay slot
-            CALL(play_sound(sound_148, 0, 0), 0x80128BB4, 3);
+            CALL(resident_80074590(sound_148, 0, 0), 0x80128BB4, 3);
             CALL(resident_8004ED94(id_80, 65), 0x80128BC0);
             goto pass_through;
         }
@@ -220,7 +220,7 @@ Answer kind_f9_routine() {
             BLOCK(0x80128E58, 6);
             self->state() = awaiting_72E60;
             self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
-            CALL(play_sound(sound_23, 0, 15), 0x80128E70, 2);
+            CALL(resident_80074590(sound_23, 0, 15), 0x80128E70, 2);
         }
         CASE(0x80128E78, 4) {
             step = self->sub_state();

@@ -135,7 +135,7 @@ Answer four_phase_sequence_body() {
         sound:
             JOIN(0x8012CD24, 2);
             a1 = 0, a2 = 0;
-            CALL(play_sound(), 0x8012CD2C, 2);
+            CALL(resident_80074590(), 0x8012CD2C, 2);
             goto exit;
         }
         CASE(0x8012CD34, 7) {

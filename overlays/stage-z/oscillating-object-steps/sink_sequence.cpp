@@ -64,7 +64,7 @@ Answer main_state_2_sequence_body() {
             self->frames_left() = pulse_frames;
             self->rises() = 0;
             ++self->sub_state();  // in the call's delay slot
-            CALL(play_sound(pulse_sound, 0, 0), 0x8012CEDC, 12);
+            CALL(resident_80074590(pulse_sound, 0, 0), 0x8012CEDC, 12);
             {
                 const Ptr<ParentRecord> parent_record = self->parent().as<ParentRecord>();
                 parent_record->point_x() = self->x();
@@ -79,7 +79,7 @@ Answer main_state_2_sequence_body() {
             ++self->sub_state();
             aim_effect();
             CALL(spawn_effect_at(turn_effect, word(effect_point), turn_effect_bias), 0x8012CF74, 4);
-            CALL(play_sound(pulse_sound, 0, 0), 0x8012CF84);
+            CALL(resident_80074590(pulse_sound, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
             self->factor() = self->factor() - factor_step;

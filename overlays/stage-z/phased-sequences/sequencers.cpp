@@ -245,7 +245,7 @@ Answer second_sequencer() {
         }
     end_of_run:
         BLOCK(0x801177AC, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x801177BC, 2);
             CALL(resident_800518FC(self), 0x801177C4);
         }
@@ -353,7 +353,7 @@ Answer third_sequencer() {
         }
     end_of_run:
         JOIN(0x80117C80, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x80117C90, 2);
             CALL(resident_800518FC(self), 0x80117C98);
         }

@@ -68,7 +68,7 @@ Answer launch_toward_target() {
         self->motion_z() = (0 - s32(v0)) >> 4;
         self->vertical_speed() = launch_rise;
         self->speed() = launch_speed;
-        CALL(play_sound(launch_sound, 0, effect_bias), 0x8011F638, 2);
+        CALL(resident_80074590(launch_sound, 0, effect_bias), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
         self->state() = thrown;
@@ -111,7 +111,7 @@ Answer play_sequence() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F49C, 3);
-                CALL(play_sound(sound_22, sound_22_second, 0), 0x8011F4A8);
+                CALL(resident_80074590(sound_22, sound_22_second, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
             if ((run_pass_count & 0x1F) == 0) {
@@ -130,7 +130,7 @@ Answer play_sequence() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F510, 3);
-                CALL(play_sound(sound_22, sound_22_second, 0), 0x8011F51C);
+                CALL(resident_80074590(sound_22, sound_22_second, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);
             RUN(0x8011F540, 0x8011F578, hand_over_parts());
@@ -180,7 +180,7 @@ Answer flight_step() {
             self->y() = floor_y;
             CALL(resident_rand(), 0x8011F73C, 7);
             self->vertical_speed() = (v0 & bounce_spread) + bounce_rise;
-            CALL(play_sound(launch_sound, 0, effect_bias), 0x8011F758);
+            CALL(resident_80074590(launch_sound, 0, effect_bias), 0x8011F758);
         }
         BLOCK(0x8011F758, 5);
         if (self->x() < target_x + 1) {
@@ -200,7 +200,7 @@ Answer be_carried_body() {
     ROUTINE(0x8011F374, 8) {
         frame.open();
         self = a0;
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F394, 2);
         CALL(run_motion_step(self), 0x8011F39C, 4);
         carry = self->state();

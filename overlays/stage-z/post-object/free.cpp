@@ -89,7 +89,7 @@ Answer be_free_body() {
         CALL(push_if_in_current_zone(self), 0x8011EF78, 2);
         if (!in_reach) goto limits;
         BLOCK(0x8011EF80, 4);
-        if (!self->visible()) goto limits;
+        if (!self->run_gate()) goto limits;
         BLOCK(0x8011EF90, 4);
         if (objects_held) goto limits;
         BLOCK(0x8011EFA0, 4);
@@ -140,7 +140,7 @@ Answer be_free_body() {
         RUN(0x8011F0A8, 0x8011F128, keep_in_zone());
         BLOCK(0x8011F12C, 7);
         CALL(resident_800493E8(self, 0, s16(-u16(self->vertical_offset()))), 0x8011F148, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8011F158, 2);
             CALL(run_motion_step(self), 0x8011F160, 2);
             CALL(resident_800518FC(self), 0x8011F168, 6);
@@ -148,7 +148,7 @@ Answer be_free_body() {
                 BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x8011F194, 3);
-                    CALL(play_sound(cue_sound, cue_sound_second, cue_sound_third), 0x8011F1A0);
+                    CALL(resident_80074590(cue_sound, cue_sound_second, cue_sound_third), 0x8011F1A0);
                 }
             }
         }

@@ -150,7 +150,7 @@ Answer call_out() {
         if (self->sub_state() != 0) return done();
         BLOCK(0x8011FAA8, 6);
         self->sub_state() = one;
-        CALL(play_sound(call_sound, 0, call_sound_third), 0x8011FAC0, 5);
+        CALL(resident_80074590(call_sound, 0, call_sound_third), 0x8011FAC0, 5);
         return leave_to_callee(start_animation(self, stage_z_motion_table, calling_motion), 0x8011FAD4);
     }
 }
@@ -205,7 +205,7 @@ Answer post_object_behaviour_body() {
         show:
             BLOCK(0x8011FAD4, 1);
             JOIN(0x8011FAD8, 3);
-            self->visible() = 1;
+            self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011FAE4, 2);
             CALL(resident_800518FC(self), 0x8011FAEC, 2);
             CALL(run_motion_step(self), 0x8011FAF4, 2);

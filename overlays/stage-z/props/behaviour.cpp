@@ -215,7 +215,7 @@ Answer set_up_case() {
 void follow_parents_part() {
     constexpr int followed_part = 7;
     const Ptr<Actor> parent = self->parent();
-    self->visible() = 1;
+    self->run_gate() = 1;
     self->x() = parent->part(followed_part)->x();
     self->y() = parent->part(followed_part)->y();
     self->z() = parent->part(followed_part)->z();

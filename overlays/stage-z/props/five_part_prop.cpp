@@ -118,7 +118,7 @@ Answer run_five_parts_body() {
                     effect->aim_y() = -7912;
                     effect->aim_z() = 10370;
                     effect->spot_z() = link->part()->z();
-                    CALL(play_sound(effect_sound, effect_sound_second, 0), 0x8012EEC8);
+                    CALL(resident_80074590(effect_sound, effect_sound_second, 0), 0x8012EEC8);
                 }
                 BLOCK(0x8012EEC8, 5);
                 ++done_count;

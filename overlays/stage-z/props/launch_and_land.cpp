@@ -43,7 +43,7 @@ Answer launch_and_land_body() {
             self->fall_speed() = launch_acceleration;
             self->motion_x() = launch_x_speed;
             ++self->sub_state();
-            CALL(play_sound(launch_sound, launch_sound_second, 0), 0x80130000, 1);
+            CALL(resident_80074590(launch_sound, launch_sound_second, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
         CALL(resident_8004BD64(self, 0, parent->part(first_parent_part), parent->part(second_parent_part), 0),
@@ -68,7 +68,7 @@ Answer launch_and_land_body() {
         CALL(spawn_effect_at(landing_effect, word(landing_spot), landing_effect_bias), 0x80130098, 8);
         effect = v0;
         if (effect) raise_spawn_flags_top_bit(effect);
-        CALL(play_sound(landing_sound, 0, 0), 0x801300B8, 4);
+        CALL(resident_80074590(landing_sound, 0, 0), 0x801300B8, 4);
         ++self->sub_state();
     in_flight_on:
         JOIN(0x801300C8, 1);

@@ -193,7 +193,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
         BLOCK(0x4C, 5);
         if (run_pass_count & 3) return done();
         BLOCK(0x60, 3);
-        CALL(play_sound(rise_sound, 0, 0), 0x6C, 2);
+        CALL(resident_80074590(rise_sound, 0, 0), 0x6C, 2);
         return done();
 
     arrived:
@@ -208,6 +208,6 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
 }
 
 /// The closing step's stores, after resident_800517F8: shown this step.
-inline s32 mark_shown(Ptr<Prop> prop) { return prop->visible() = 1; }
+inline s32 mark_shown(Ptr<Prop> prop) { return prop->run_gate() = 1; }
 
 }  // namespace stage_z_props

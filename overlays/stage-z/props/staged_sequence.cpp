@@ -58,7 +58,7 @@ Answer run_staged_sequence_body() {
         flags_base = progress_flags;
         if (!(progress_800BF850 & request)) goto finish;
         BLOCK(0x8012F940, 3);
-        CALL(play_sound(request_sound, request_sound_second, 0), 0x8012F94C, 8);
+        CALL(resident_80074590(request_sound, request_sound_second, 0), 0x8012F94C, 8);
         nibble_count = (route_count >> 4) + 2;
         if (s32(nibble_count) >= 5) {
             BLOCK(0x8012F96C, 10);
@@ -81,7 +81,7 @@ Answer run_staged_sequence_body() {
         BLOCK(0x8012F9C0, 6);
         if ((slid->offset_y() = slid_y - slide_step) >= slid_stop + 1) goto finish;
         BLOCK(0x8012F9D8, 3);
-        CALL(play_sound(stop_sound, stop_sound_second, 0), 0x8012F9E4, 9);
+        CALL(resident_80074590(stop_sound, stop_sound_second, 0), 0x8012F9E4, 9);
         slid_link->part()->offset_y() = stop;
         answer_request();
         goto finish;

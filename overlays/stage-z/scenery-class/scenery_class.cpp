@@ -116,7 +116,7 @@ Answer set_up() {
         BLOCK(0x8012EAC0, 5);
         JUMP_OUT(scenery_setup_table[self->variant()])
         CASE(0x8012EAD4, 4) {
-            CALL(play_sound(sound_132, 0, 0), 0x8012EAE4, 2);
+            CALL(resident_80074590(sound_132, 0, 0), 0x8012EAE4, 2);
             self->sound_answer() = v0;
         }
         CASE(0x8012EAEC, 3) {
@@ -179,7 +179,7 @@ Answer run_sequence() {
         ++self->state();
     closing:
         JOIN(0x8012EC48, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_800517F8(self), 0x8012EC58, 2);
         return done();
     }

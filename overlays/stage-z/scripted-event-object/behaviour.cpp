@@ -229,7 +229,7 @@ Answer behave() {
             }
         frame_end:
             BLOCK(0x801223B4, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x801223C4, 2);
                 CALL(resident_8004190C(self), 0x801223CC, 2);
                 CALL(resident_800518FC(self), 0x801223D4);

@@ -164,7 +164,7 @@ Answer run_challenge() {
             scratch_base = 0x1F800000;
             two = 2;
             JOIN(0x80121408, 4);
-            CALL(play_sound(time_out_sound, 0, 0), 0x80121418, 5);
+            CALL(resident_80074590(time_out_sound, 0, 0), 0x80121418, 5);
             challenge_state = timed_out;
             CALL(spawn_answering(self, time_out_code), 0x8012142C, 5);
             object_gate_byte = two;
@@ -181,7 +181,7 @@ Answer run_challenge() {
                 cue_second = early_cue_sound_second;
             }
             JOIN(0x80121454, 2);
-            CALL(play_sound(cue_sound, cue_second, cue_sound_third), 0x8012145C, 1);
+            CALL(resident_80074590(cue_sound, cue_second, cue_sound_third), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);
             challenge_countdown = challenge_countdown - 1;

@@ -100,7 +100,7 @@ Answer drive() {
         CALL(swing(self), 0x80127468);
     tidy:
         BLOCK(0x80127468, 4);
-        a1 = self->visible();
+        a1 = self->run_gate();
         self->contact() = 0;
         if (a1) {
             BLOCK(0x80127478, 2);
@@ -182,10 +182,10 @@ Answer finish_body() {
         frame.open();
         self = a0;
         CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x80127CDC, 9);
+        CALL(resident_80074590(burst_sound, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - rise_after_burst;
         CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
-        CALL(play_sound(burst_sound, 0, 0), 0x80127D10, 2);
+        CALL(resident_80074590(burst_sound, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(finished_event), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);

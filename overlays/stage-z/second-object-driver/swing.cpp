@@ -76,12 +76,12 @@ Answer swing() {
             answered->value_78() = u16(self->swing_speed());
         }
         JOIN(0x80127850, 5);
-        a1 = self->visible();
+        a1 = self->run_gate();
         self->event() = 0;
         self->strong_sway() = true;
         if (a1) {
             BLOCK(0x80127864, 4);
-            CALL(play_sound(kick_sound, -5, 0), 0x80127874);
+            CALL(resident_80074590(kick_sound, -5, 0), 0x80127874);
         }
         BLOCK(0x80127874, 5);
         self->swing_phase() = stage + 1;

@@ -99,7 +99,7 @@ Answer chained_variant_body() {
 
     playing:
         BLOCK(0x8011FC10, 2);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011FC18, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011FC28, 5);
@@ -326,7 +326,7 @@ Answer behave() {
             }
         shown:
             BLOCK(0x80120124, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x80120134, 2);
                 CALL(resident_800518FC(self), 0x8012013C);
             }

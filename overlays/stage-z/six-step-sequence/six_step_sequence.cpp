@@ -111,7 +111,7 @@ Answer run_sequence_step_body() {
         BLOCK(0x80112688, 5);
         hold_offset = 0;
         CALL(resident_8004BD64(a0, 0, main->part(7), main->part(4)), 0x8011269C, 4);
-        self->visible() = 1;
+        self->run_gate() = 1;
         CALL(resident_80077EFC(self), 0x801126AC);
 
     finish:

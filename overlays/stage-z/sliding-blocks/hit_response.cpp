@@ -52,17 +52,17 @@ Answer hit_response() {
                     self->state() = at_rest;
                 }
                 JOIN(0x8012AB0C, 4);
-                CALL(play_sound(stand_sound, 0, 0), 0x8012AB1C, 3);
+                CALL(resident_80074590(stand_sound, 0, 0), 0x8012AB1C, 3);
                 self->flags() = ActorFlag::active;
                 goto exit;
             }
             BLOCK(0x8012AB28, 4);
-            if (self->visible()) {
+            if (self->run_gate()) {
                 BLOCK(0x8012AB38, 2);
                 CALL(spawn_piece(self, 0), 0x8012AB40, 3);
                 CALL(spawn_piece(self, 1), 0x8012AB4C, 3);
                 CALL(spawn_piece(self, 2), 0x8012AB58, 4);
-                CALL(play_sound(burst_sound, 0, 0), 0x8012AB68);
+                CALL(resident_80074590(burst_sound, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);
             self->shake() = shake_frames;

@@ -172,7 +172,7 @@ Answer run_placement() {
             }
         }
         CASE(0x8012B5CC, 4) {
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x8012B5DC, 2);
             CALL(slide(self), 0x8012B5E4, 5);
             if (self->y() >= slide_end_y) {
@@ -189,11 +189,11 @@ Answer run_placement() {
             }
         }
         CASE(0x8012B640, 4) {
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x8012B650, 2);
         }
         CASE(0x8012B658, 4) {
-            self->visible() = true;
+            self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x8012B668, 5);
             if (staged_progress == hand_on_due) {
                 BLOCK(0x8012B67C, 3);
@@ -258,7 +258,7 @@ Answer sliding_block() {
         }
         RUN(0x8012B4D0, 0x8012B690, run_placement());
         BLOCK(0x8012B698, 4);
-        if (self->visible()) {
+        if (self->run_gate()) {
             BLOCK(0x8012B6A8, 2);
             CALL(resident_800517F8(self), 0x8012B6B0, 4);
             if ((wait = self->colour_wait()) != 0) {

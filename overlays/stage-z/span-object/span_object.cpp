@@ -59,8 +59,8 @@ Answer run_span() {
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
             parent = self->span_parent();
-            shown = parent->visible();
-            self->visible() = shown;
+            shown = parent->run_gate();
+            self->run_gate() = shown;
             if (shown) {
                 BLOCK(0x801338E8, 41);
                 set_corner(self->corner(0), parent->x(), parent->y(), parent->z(), -half_width);

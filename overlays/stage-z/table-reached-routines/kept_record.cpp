@@ -39,7 +39,7 @@ Answer keep_record() {
                 kept->linked_position()->z() = z;
             }
             spawned_actor_ptr = kept;
-            CALL(play_sound(call_first, call_second, 0), 0x8011563C);
+            CALL(resident_80074590(call_first, call_second, 0), 0x8011563C);
         }
         BLOCK(0x8011563C, 5);
         v0 = 1;

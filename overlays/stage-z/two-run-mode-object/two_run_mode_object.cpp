@@ -103,7 +103,7 @@ Answer play_signalled(Int one, Int finished, Int playing) {
 
     SECTION(0x80115C90) {
         BLOCK(0x80115C90, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80115C9C, 4);
         if (self->sequence_status() != finished) return done();
         BLOCK(0x80115CAC, 3);
@@ -129,7 +129,7 @@ Answer answer(Int one, Int finished, Int playing) {
 
     SECTION(0x80115CE4) {
         BLOCK(0x80115CE4, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80115CF0, 4);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115D54, 4);
@@ -272,7 +272,7 @@ Answer run_own_states(Int one, Int finished) {
 
     own_signalled_sequence:
         BLOCK(0x80116010, 3);
-        self->visible() = one;
+        self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
         if (self->sequence_status() != finished) goto step_script;
         BLOCK(0x8011602C, 4);
@@ -312,7 +312,7 @@ Answer run(Int one, Int finished) {
             }
         }
         BLOCK(0x8011608C, 4);
-        if (self->visible() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x8011609C, 2);
             CALL(resident_800518FC(self), 0x801160A4);
         }
