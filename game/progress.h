@@ -104,7 +104,7 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 /// outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
-/// area_section in bits 0-5.
+/// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
@@ -209,9 +209,10 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
-/// The byte after area_number: the stretch of the area, by which the set-ups, spawn lists and zone workers of stages
-/// A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as they end;
-/// stage K's scans and background take it as area_section too.
+/// The progress byte after area_number, by which the set-ups, spawn lists and zone workers of stages A, B, D, E, F, G,
+/// I, Q and Z choose, and which their arrivals and start phases rewrite as they end.
+inline constexpr Cell<u8> progress_800BF871{0x800BF871};
+/// Stage K's name: the part of the area that it runs, by which its scans, drawers and objects choose their work.
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows

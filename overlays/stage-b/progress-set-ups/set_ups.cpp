@@ -247,7 +247,7 @@ Answer second_path() {
         clear_angles();
         RUN(0x80112908, 0x80112910, state_calls());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x80112920, 5);
-        if ((value = area_section) == 0) {
+        if ((value = progress_800BF871) == 0) {
             BLOCK(0x80112934, 6);
             object_gate_byte = 2;
             self->main_state() = main_state_4;

@@ -106,7 +106,7 @@ Answer control_levels() {
             BLOCK(0x80111720, 5);
             if (area_bits & levels_held) {
                 BLOCK(0x80111734, 4);
-                if (area_section >= late_sections) goto silent;
+                if (progress_800BF871 >= late_sections) goto silent;
             }
             BLOCK(0x80111744, 22);
             level = clamped(high_level - ((high_from - ref_position->x()) >> high_shift), x_band_most);

@@ -99,7 +99,7 @@ Answer run_step() {
     past_placement:
         BLOCK(0x8010B63C, 7);
         self->follow_flags() = 0;
-        if (area_section < target_selection_from) goto step_codes;
+        if (progress_800BF871 < target_selection_from) goto step_codes;
         BLOCK(0x8010B658, 2);
         CALL(Routine{0x8010AF6C}(self, main), 0x8010B660, 2);
         goto finish;

@@ -11,7 +11,7 @@ using namespace stage_set_up;
 /// The director is a stage controller: its children lie where an actor keeps its parent and its behaviour.
 using StageDirector = StageController;
 
-/// From this value of area_section on, every walk reads the one fixed table.
+/// From this value of progress_800BF871 on, every walk reads the one fixed table.
 inline constexpr int late_sections = 15;
 inline constexpr int entry_flag_list = 3;  // the spawn list while entry_flag is set
 

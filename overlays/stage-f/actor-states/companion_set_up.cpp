@@ -34,7 +34,7 @@ Answer set_up_with_companions() {
         CALL(spawn_link_request_actor(), 0x80112444, 9);
         self->visible() = 1;
         self->surface_flags() = 0;
-        section = area_section;
+        section = progress_800BF871;
         start_cleared_half = 0;
         if (section != section_3) goto plain;
         BLOCK(0x80112468, 8);

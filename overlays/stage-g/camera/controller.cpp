@@ -77,7 +77,7 @@ Answer run_camera_controller() {
             record->timer() = 0;
             record->sub_state() = 0;
             record->state() += 1;
-            record->elevation() = area_section == low_elevation_value ? low_elevation : set_up_elevation;
+            record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation : set_up_elevation;
             record->yaw() = u16(actor->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
             record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
@@ -107,7 +107,7 @@ Answer run_camera_controller() {
             goto far_off;
         by_actor:
             BLOCK(0x80116224, 15);
-            record->elevation() = area_section == low_elevation_value       ? low_elevation
+            record->elevation() = progress_800BF871 == low_elevation_value       ? low_elevation
                                   : (actor->surface_flags() & raising_bits) ? raised_elevation
                                                                             : set_up_elevation;
             if (actor->byte_17A() == 0) goto near_in;

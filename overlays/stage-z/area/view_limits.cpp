@@ -281,7 +281,7 @@ Answer steer_camera() {
         BLOCK(0x801114A0, 7);
         JUMP(view_state_table[view_state])
         CASE(0x801114BC, 5) {
-            if (area_section == Section::section_6) {
+            if (progress_800BF871 == Section::section_6) {
                 BLOCK(0x801114D0, 9);
                 set_position(view_origin, point_a);
                 view_state = state_4;

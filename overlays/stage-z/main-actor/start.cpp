@@ -60,7 +60,7 @@ Answer start_on_normal_path() {
         clear_push_and_angle();
         CALL(resident_80054198(self), 0x8010F218, 2);
         CALL(resident_80055284(self), 0x8010F220, 6);
-        SELECT(area_section)
+        SELECT(progress_800BF871)
         WHEN(Section::section_0) {
             BLOCK(0x8010F238, 9);
             object_gate_byte = object_gate_2;
