@@ -24,7 +24,7 @@ Answer set_up() {
         CALL(resident_8006F0E4(), 0x80109F98, 8);
         self->visible() = 1;
         flags = progress_flags;
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x80109FB8, 4);
             room = entry_byte;
             if (room == second_room) {

@@ -195,7 +195,7 @@ Answer run() {
 
     sized_kind:  // outside a room it has no part to play
         BLOCK(0x80112508, 2);
-        if (!entry_flag) goto not_set_up;
+        if (!progress_800BF816) goto not_set_up;
     kind_0_set_up:
         BLOCK(0x80112510, 2);
         CALL(resident_test(self), 0x80112518, 2);

@@ -100,7 +100,7 @@ Answer control_levels() {
             BLOCK(0x801116FC, 4);
             if (progress_800BF80D >= events_held_limit) goto silent;
             BLOCK(0x8011170C, 3);
-            if (entry_flag) goto height_band;
+            if (progress_800BF816) goto height_band;
             BLOCK(0x80111718, 2);
             if (index != 0) goto nearest_point;
             BLOCK(0x80111720, 5);

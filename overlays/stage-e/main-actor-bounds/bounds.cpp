@@ -195,7 +195,7 @@ Answer keep_in_bounds() {
         goto finish;
     least_x_code_test:
         BLOCK(0x8010C348, 4);
-        if (entry_flag) goto finish;
+        if (progress_800BF816) goto finish;
         BLOCK(0x8010C358, 10);
         write_progress_group(group_s_1, least_x_code);
         goto finish;
@@ -209,7 +209,7 @@ Answer keep_in_bounds() {
         BLOCK(0x8010C3B0, 5);
         if (sequence_selector > far_z_last_selector) goto finish;
         BLOCK(0x8010C3C4, 4);
-        if (!entry_flag) goto finish;
+        if (!progress_800BF816) goto finish;
         BLOCK(0x8010C3D4, 10);
         write_progress_group(group_s_2, far_z_code);
         goto finish;
@@ -248,7 +248,7 @@ Answer closing_phase() {
     ROUTINE(0x8010C928, 9) {
         frame.open();
         self = a0;
-        if (!entry_flag) goto outside;
+        if (!progress_800BF816) goto outside;
         BLOCK(0x8010C94C, 5);
         limit = u16(start_point_y);
         variant = entry_byte;

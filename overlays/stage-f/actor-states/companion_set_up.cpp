@@ -38,7 +38,7 @@ Answer set_up_with_companions() {
         start_cleared_half = 0;
         if (section != section_3) goto plain;
         BLOCK(0x80112468, 8);
-        entry_flag = 1;
+        progress_800BF816 = 1;
         focus_object_ptr = 0;
         start_cleared_half = 0;
         CALL(resident_80054198(self), 0x80112488, 12);

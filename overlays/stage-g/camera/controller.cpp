@@ -99,7 +99,7 @@ Answer run_camera_controller() {
             CALL(approach_height(record, actor->y()), 0x801161E8, 3);
             CALL(follow_yaw(record, actor), 0x801161F4, 4);
             // The elevation and distance for the next frame.
-            if (entry_flag == 0) goto by_actor;
+            if (progress_800BF816 == 0) goto by_actor;
             BLOCK(0x80116204, 4);
             if (entry_byte == orbit_entry_byte) goto by_actor;
             BLOCK(0x80116214, 4);

@@ -38,7 +38,7 @@ Answer kind_f7_routine() {
         frame.open();
         self = a0;
         main = main_actor;
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x80128AA4, 5);
             if (matches_entry_byte(self)) {
                 BLOCK(0x80128AB8, 3);
