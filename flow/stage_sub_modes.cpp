@@ -246,7 +246,7 @@ Answer prepare_80107790() {
         s0 = 0x800C0000;
         if (area_number == area_with_fixed_start) {
             BLOCK(0x801077D0, 2);
-            area_section = fixed_section;
+            progress_800BF871 = fixed_section;
         }
         JOIN(0x801077D8, 2);
         RUN(0x801077E0, 0x80107808, prepare_area());

@@ -91,7 +91,7 @@ Answer leave_for_mode_2() {
 
 void take_destination() {
     area_number = boundary_request_code >> 8 & 0x1F;
-    area_section = at<u8>(boundary_request_code.address) & 0x3F;
+    progress_800BF871 = at<u8>(boundary_request_code.address) & 0x3F;
 }
 
 void start_transition() {

@@ -127,7 +127,7 @@ inline constexpr Routine set_alternate_defaults{0x801167A8};
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
 // Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of view_target.
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
-inline constexpr Ptr<ShortVector> view_direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
+inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
 // Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
 // half of what its text calls the follow record, the record at 0x1F8000D0.
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};

@@ -210,7 +210,7 @@ inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::aft
     constexpr Var<s16> offset{v1};
 
     SECTION(0) {
-        if (entry_flag == 0) return done();
+        if (progress_800BF816 == 0) return done();
         BLOCK(0x00, 5);
         if (read == LevelRead::before_rising_test) level = start_point_y;
         if (actor->vertical_motion() & VerticalMotion::rising) return done();

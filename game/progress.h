@@ -53,7 +53,8 @@ inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their entry path by
 /// entry_byte, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
 /// it. For stage A's objects it is the kind selection flag.
-inline constexpr Cell<u8> entry_flag{0x800BF816};
+inline constexpr Cell<u8> progress_800BF816{0x800BF816};
+inline constexpr Cell<u8> entry_flag{0x800BF816};  // stage A's texts: byte 0x800BF816
 inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
@@ -61,7 +62,7 @@ inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage gr
 inline constexpr Cell<u8> thrown_object_frozen{0x800BF816};
 /// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it (stage B's step number), and the
 /// limits of stages B, D and Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and
-/// placement list 7. For stage A's objects the kind that is selected while entry_flag is set.
+/// placement list 7. For stage A's objects the kind that is selected while its entry flag is set.
 inline constexpr Cell<u8> entry_byte{0x800BF817};
 inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
@@ -104,7 +105,7 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 /// outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
-/// area_section in bits 0-5.
+/// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
@@ -209,9 +210,10 @@ inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u16> area_and_section{0x800BF870};  // the flow controller's field mode
-/// The byte after area_number: the stretch of the area, by which the set-ups, spawn lists and zone workers of stages
-/// A, B, D, E, F, G, I, Q and Z choose, and which their arrivals and start phases rewrite as they end;
-/// stage K's scans and background take it as area_section too.
+/// The progress byte after area_number, by which the set-ups, spawn lists and zone workers of stages A, B, D, E, F, G,
+/// I, Q and Z choose, and which their arrivals and start phases rewrite as they end.
+inline constexpr Cell<u8> progress_800BF871{0x800BF871};
+/// Stage K's name: the part of the area that it runs, by which its scans, drawers and objects choose their work.
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
@@ -273,7 +275,7 @@ inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until p
 inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};
 inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                               // round and the variant children of variant 3 end at once
-/// all_done ends the group, as entry_flag at 0 does.
+/// all_done ends the group, as start_flag at 0 does.
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};

@@ -22,6 +22,7 @@ inline constexpr Ptr<Position> view_record{0x1F8000D0};              // B, E, I,
 inline constexpr Ptr<Position> view_position{0x1F8000D0};            // stages F, J and M
 inline constexpr Ptr<Position> follow_point{0x1F8000D0};             // the follow code of stages F, H and L
 inline constexpr Ptr<Position> camera_position{0x1F8000D0};          // stage G's camera
+inline constexpr Ptr<Position> reference_position{0x1F8000D0};       // stage I's item list
 inline constexpr Ptr<Position> view_scratch{0x1F8000D0};             // stage G's view cone
 inline constexpr Ptr<Position> camera_state{0x1F8000D0};             // stage K
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N

@@ -1,11 +1,11 @@
-// Stage A's area classes, 0 to 3 by the value of area_section, each with data of its own.
+// Stage A's area classes, 0 to 3 by the value of progress_800BF871, each with data of its own.
 #pragma once
 
 #include "game/game.h"
 
 namespace stage_a_layout {
 
-/// The first value of area_section in each area class after class 0.
+/// The first value of progress_800BF871 in each area class after class 0.
 inline constexpr int area_class_1_start = 9, area_class_2_start = 16, area_class_3_start = 21;
 
 /// 0 to 3.

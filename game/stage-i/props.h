@@ -18,5 +18,5 @@ struct Prop : Actor {
     FIELD(u16, heading_copy, 0x5A)  // a copy of the heading at set-up, or 0
     FIELD(u16, half_5C, 0x5C)       // the sprite set-ups clear it
     FIELD(s16, run_counter, 0x60)
-    FIELD(u8, set_up_marker, 0xBF)  // 1 from the set-up with id 11 that area_section 4 or more lets run
+    FIELD(u8, set_up_marker, 0xBF)  // 1 from the set-up with id 11 that progress_800BF871 4 or more lets run
 };

@@ -14,7 +14,7 @@ struct GateFirst {
     std::vector<Place> saves;  // in the order of their stores
 };
 
-constexpr Place entry_flag = mem.u8(0x800BF816), object_gate = mem.u8(0x1F800137), grey_mode = mem.u8(0x800BF873),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), object_gate = mem.u8(0x1F800137), grey_mode = mem.u8(0x800BF873),
                 area_bits = mem.u16(0x800BFE56), stacked_parts = mem.s16(0x800ED098);
 
 TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
@@ -25,7 +25,7 @@ TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
         {"stage-a", 0x8010A670, object_gate, {s1, s2, s0, ra}},
         {"stage-a", 0x8011FECC, mem.u8(0x800E7FF4), {s0, ra}},
         {"stage-a", 0x801200AC, stacked_parts, {s0, ra}},
-        {"stage-a", 0x801273B4, entry_flag, {s0, ra}},
+        {"stage-a", 0x801273B4, progress_800BF816, {s0, ra}},
         {"stage-a", 0x80128DB8, mem.u8(0x800BFA4E), {s0, s1, ra}},
         // these lower sp first, but still load before the save of ra in the branch's delay slot
         {"stage-a", 0x80128E88, mem.u8(0x800BF8E2), {ra}},
@@ -33,11 +33,11 @@ TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
         {"stage-a", 0x801296E0, mem.u8(0x800BFA3A), {ra}},
         {"stage-a", 0x80129B6C, mem.u8(0x800BF8E3), {ra}},
         {"stage-a", 0x801290DC, mem.u8(0x800BFB22), {s0, ra}},
-        {"stage-a", 0x80129268, entry_flag, {s0, ra}},
+        {"stage-a", 0x80129268, progress_800BF816, {s0, ra}},
         {"stage-a", 0x8012955C, mem.u8(0x800BFA32), {s0, ra}},
         {"stage-a", 0x80129924, mem.u8(0x800BFA42), {ra}},
         {"stage-a", 0x8012AADC, grey_mode, {ra, s1, s0}},
-        {"stage-b", 0x80110900, entry_flag, {ra}},
+        {"stage-b", 0x80110900, progress_800BF816, {ra}},
         {"stage-b", 0x80115AFC, area_bits, {s2, s3, ra, s1, s0}},
         {"stage-b", 0x8011B11C, stacked_parts, {s1, ra, s0}},
         {"stage-b", 0x8011B27C, mem.u8(0x800BFA00), {s0, ra}},
@@ -50,13 +50,13 @@ TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
         // and some that did so already
         {"stage-e-01", 0x8010810C, mem.u32(0x1F800138), {ra, s1, s0}},
         {"stage-b", 0x801127AC, mem.u32(0x1F800138), {ra}},
-        {"stage-z", 0x80112E38, entry_flag, {s0, ra}},
+        {"stage-z", 0x80112E38, progress_800BF816, {s0, ra}},
         {"stage-z", 0x8011E3AC, mem.u8(0x800E7E81), {s0, ra}},
         {"stage-z", 0x80136488, mem.u8(0x800BF871), {s4, ra, s3, s2, s1, s0}},
         {"stage-e", 0x8010D3E0, mem.s8(0x800BF80D), {s1}},
-        {"stage-f", 0x8011725C, entry_flag, {ra}},
+        {"stage-f", 0x8011725C, progress_800BF816, {ra}},
         {"stage-g", 0x80112958, mem.u8(0x1F80027A), {s2, s1, ra, s4, s3, s0}},
-        {"stage-g", 0x80122404, entry_flag, {s0, ra, s2, s1}},
+        {"stage-g", 0x80122404, progress_800BF816, {s0, ra, s2, s1}},
         {"stage-h", 0x801113B0, mem.u8(0x800BF809), {s0}},
         {"stage-i", 0x80116B14, mem.u8(0x800BF871), {s1, ra, s0}},
         {"stage-j", 0x8010A234, mem.s16(0x1F800144), {ra, s3, s2, s1, s0}},

@@ -117,7 +117,7 @@ Answer set_up() {
         BLOCK(0x8012F878, 5);
         if (progress_800BF873) goto stay_idle;
         BLOCK(0x8012F88C, 5);
-        section = area_section;
+        section = progress_800BF871;
         PASS(0x8012F8A8, 2, section >= first_middle_section);
         PASS(0x8012F8B0, 3, section >= first_upper_section);
         if (section < first_middle_section) {

@@ -1,4 +1,4 @@
-// The three zone workers, one for each range of area_section, and the boundaries that each tests by the actor's zone
+// The three zone workers, one for each range of progress_800BF871, and the boundaries that each tests by the actor's zone
 // byte. An actor past a boundary records a boundary request unless the request is blocking_f, and most cases then place
 // it on the boundary point.
 #include "game/main_actor_contact.h"
@@ -314,7 +314,7 @@ Answer run_zone_worker_3() {
     }
 }
 
-/// Hands the actor to the zone worker of area_section; when that answers a boundary request, writes object_gate_byte
+/// Hands the actor to the zone worker of progress_800BF871; when that answers a boundary request, writes object_gate_byte
 /// and transition_state.
 Answer check_boundaries() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -327,7 +327,7 @@ Answer check_boundaries() {
         s0 = object_gate_2, s1 = progress_flags;
         IF (entry_flag, OR(0x8010B12C, 4, actor->flags() == ActorFlag::dealt_with)) goto finish;
         BLOCK(0x8010B13C, 5);
-        section = area_section;
+        section = progress_800BF871;
         PASS(0x8010B180, 2, section >= area_class_1_start);
         if (section < area_class_1_start) {
             BLOCK(0x8010B150, 2);

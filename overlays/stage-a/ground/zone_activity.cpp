@@ -5,7 +5,7 @@
 
 namespace {
 
-/// The area classes that have rules; area_section tells them apart.
+/// The area classes that have rules; progress_800BF871 tells them apart.
 enum AreaClass { class_0 = 0, class_2 = 2 };
 
 constexpr int class_1_start = 9, class_2_start = 16, class_3_start = 21;
@@ -28,7 +28,7 @@ Answer activity_test_body() {
     constexpr Int section{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
 
     ROUTINE(0x8012DFDC, 6) {
-        section = area_section;
+        section = progress_800BF871;
         area_class = class_0;
         if (section >= class_1_start) {
             BLOCK(0x8012DFF4, 3);

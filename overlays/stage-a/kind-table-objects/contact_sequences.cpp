@@ -118,7 +118,7 @@ Answer contact_sequence() {
         v1 = states[state].address;  // the word's address stays in v1
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E650, 5) {
-            section = area_section;
+            section = progress_800BF871;
             v0 = ContactSequence::awaiting_contact;  // readied in the delay slot
             if (section == byte_871_start) {
                 BLOCK(0x8011E664, 9);
@@ -151,7 +151,7 @@ Answer contact_sequence() {
                 self->state() = next;
             }
             v1 = progress_page, v0 = byte_871_written;
-            area_section = v0;
+            progress_800BF871 = v0;
         }
         CASE(0x8011E6F4, 4) {
             // Each test leaves its byte in v0, the last one the flags' page from its delay slot.

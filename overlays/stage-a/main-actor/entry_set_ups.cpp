@@ -93,7 +93,7 @@ Answer set_up_by_progress_byte() {
         CALL(resident_80055D5C(record), 0x80112280, 2);
         CALL(resident_8003315C(record), 0x80112288, 6);
         s0 = progress_flags;
-        IF ((progress = area_section) == state_29_value, OR(0x801122A0, 2, progress == second_state_29_value)) {
+        IF ((progress = progress_800BF871) == state_29_value, OR(0x801122A0, 2, progress == second_state_29_value)) {
             IF (AT(0x801122A8, 3, progress == second_state_29_value), AND(0x801122B4, 4, progress_800BF873)) {
                 BLOCK(0x801122C4, 2);
                 record->y() = fixed_y;
@@ -162,7 +162,7 @@ Answer run_placement_body(Int entry) {
             goto hand_over;
         }
         CASE(0x801138F0, 5) {
-            if (area_section != second_mode_value) {
+            if (progress_800BF871 != second_mode_value) {
                 BLOCK(0x80113904, 3);
                 place(main_actor_record, {13952, 5604});
             }
@@ -170,12 +170,12 @@ Answer run_placement_body(Int entry) {
             code = 24;
         }
         CASE(0x80113920, 6) {
-            if (area_section != third_mode_value) {
+            if (progress_800BF871 != third_mode_value) {
                 BLOCK(0x80113938, 4);
                 place(main_actor_record, {13096, 7376});
             } else {
                 BLOCK(0x80113948, 2);
-                area_section = third_mode_value_after;
+                progress_800BF871 = third_mode_value_after;
             }
             JOIN(0x80113950, 3);
             code = 30;

@@ -9,16 +9,16 @@ using namespace grid_cells;
 namespace {
 
 constexpr s32 depth = 16000, half_angle = 455, apex_behind_view = 1600;
-constexpr int class_1_start = 9, class_2_start = 18;  // of area_section, for the grid
+constexpr int class_1_start = 9, class_2_start = 18;  // of progress_800BF871, for the grid
 
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
 constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
-constexpr Int section_byte{v1};  // area_section, read among the frame's saves
+constexpr Int section_byte{v1};  // progress_800BF871, read among the frame's saves
 
-/// The grid goes by the class of area_section (below 9, 9 to 17, 18 and above), but all three have the same. The
+/// The grid goes by the class of progress_800BF871 (below 9, 9 to 17, 18 and above), but all three have the same. The
 /// entry has read the byte already.
 Answer choose_grid() {
     constexpr Int grid_class{a0};
@@ -92,7 +92,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x8012AB30, 13) {
         frame.open(1);
         list = a0;
-        section_byte = area_section;
+        section_byte = progress_800BF871;
         frame.save_from(1);
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 

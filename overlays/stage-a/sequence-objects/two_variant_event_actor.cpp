@@ -46,7 +46,7 @@ Answer variant_0_phases_body() {
             if (progress_800BF8F4 == progress_done) {
                 BLOCK(0x8012C17C, 3);
                 self->state() = second_phase;
-                area_section = section_after_first_phase;
+                progress_800BF871 = section_after_first_phase;
                 goto finish;
             }
             BLOCK(0x8012C188, 4);
@@ -352,7 +352,7 @@ Answer set_up(Ref<Actor> self) {
             }
             BLOCK(0x8012C63C, 5);
             self->state() = first_phase;
-            IF (area_section == first_section, OR(0x8012C650, 4, progress_800BF8F4 == progress_done)) {
+            IF (progress_800BF871 == first_section, OR(0x8012C650, 4, progress_800BF8F4 == progress_done)) {
                 BLOCK(0x8012C660, 2);
                 self->heading() = 3840;
                 goto stand;

@@ -26,7 +26,7 @@ Answer enter_overlay() {
     constexpr Int entrance{v1}, code{a1}, last{v0};
 
     ROUTINE(0x80114B90, 7) {
-        entrance = area_section;
+        entrance = progress_800BF871;
         frame.open();
         code = area_class_codes[area_class(entrance)];
         RUN(0x80114BAC, 0x80114BCC, pass_area_class_tests(entrance));
@@ -50,7 +50,7 @@ Answer resident_test_in_area_class() {
     constexpr Int home_class{a1}, entrance{a2}, entered_class{v1};
 
     ROUTINE(0x80114C1C, 6) {
-        entrance = area_section;
+        entrance = progress_800BF871;
         frame.open();
         entered_class = area_class(entrance);
         RUN(0x80114C34, 0x80114C54, pass_area_class_tests(entrance));

@@ -33,7 +33,7 @@ Answer choose_list() {
             return done();
         }
         BLOCK(0x80114D30, 6);
-        section = area_section;
+        section = progress_800BF871;
         entry = base_lists[area_class(section)];
         PASS(0x80114D48, 2, area_class(section) == 0);
         PASS(0x80114D50, 3, area_class(section) > 0);

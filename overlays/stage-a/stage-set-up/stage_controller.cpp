@@ -24,7 +24,7 @@ Answer set_up_stage() {
         BLOCK(0x8011547C, 3);
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80115488, 6);
-        section = area_section;
+        section = progress_800BF871;
         number = section < area_class_1_start ? number_23 : section < area_class_2_start ? number_26 : number_28;
         PASS(0x801154A0, 3, section >= area_class_1_start);
         PASS(0x801154AC, 1, number == number_26);

@@ -32,7 +32,7 @@ Answer tracker_driver() {
         BLOCK(0x80114AB4, 9);
         tracker->half_26() = driver_half_26;
         tracker->half_56() = 0;
-        if ((area_byte = area_section) < area_class_1_start) {
+        if ((area_byte = progress_800BF871) < area_class_1_start) {
             BLOCK(0x80114AD8, 2);
             CALL(area_handler_0(tracker, main), 0x80114AE0);
         } else IF (AT(0x80114B10, 3, area_byte < area_class_2_start)) {

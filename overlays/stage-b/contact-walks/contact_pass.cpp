@@ -48,7 +48,7 @@ Answer run_contact_pass() {
         CALL(walk_third_list_over_actors(), 0x801106B4, 2);
         CALL(walk_actors_over_objects(), 0x801106BC, 2);
         CALL(walk_actor_pairs(), 0x801106C4, 5);
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x801106D8, 2);
             CALL(apply_position_limits(main_actor_record), 0x801106E0, 2);
         } else IF (AT(0x801106E8, 4, !object_gate_byte)) {
@@ -67,7 +67,7 @@ Answer close_contact_pass() {
 
     STORES(0x80110910);
     ROUTINE(0x80110900, 5) {
-        v0 = entry_flag;
+        v0 = progress_800BF816;
         frame.open();
         if (v0) {
             BLOCK(0x80110914, 2);

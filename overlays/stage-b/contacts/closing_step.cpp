@@ -136,7 +136,7 @@ Answer check_triggers() {
         frame.open();
         s1 = progress_flags;
         if (progress_800BF80D) goto finish;
-        IF (AT(0x8010B04C, 4, area_section == branch_7)) {
+        IF (AT(0x8010B04C, 4, progress_800BF871 == branch_7)) {
             BLOCK(0x8010B05C, 5);
             code = main_actor_record->surface_flags();
             if (is_kind_7(code)) RUN(0x8010B070, 0x8010B0B0, trigger_branch_7(code));

@@ -31,11 +31,11 @@ Answer test_type_and_stack() {
         BLOCK(0x801229D8, 4);
         variant = self->variant();
         if (variant == type_98) {
-            IF (AT(0x801229E8, 5, area_section != section_7)) {
+            IF (AT(0x801229E8, 5, progress_800BF871 != section_7)) {
                 BLOCK(0x801229FC, 2);
                 return done(false);
             }
-        } else IF (AT(0x80122A04, 2, variant == type_99), AND(0x80122A0C, 5, area_section == section_7)) {
+        } else IF (AT(0x80122A04, 2, variant == type_99), AND(0x80122A0C, 5, progress_800BF871 == section_7)) {
             goto absent;
         }
         BLOCK(0x80122A20, 7);
@@ -110,7 +110,7 @@ Answer set_up_extended() {
             BLOCK(0x80122BFC, 27);
             bind_main_actor();
             self->state() = behaviour_4;
-        } else IF (AT(0x80122C68, 2, variant == type_99), AND(0x80122C70, 4, area_section == section_8)) {
+        } else IF (AT(0x80122C68, 2, variant == type_99), AND(0x80122C70, 4, progress_800BF871 == section_8)) {
             BLOCK(0x80122C80, 27);
             bind_main_actor();
             self->state() = behaviour_5;

@@ -159,7 +159,7 @@ Answer case_dispatch() {
         CASE(0x8011232C, 5) follow->follow_flags() |= 6;
         CASE(0x80112340, 6) {
             s0 = scratchpad;  // the record's base is built in s0 over two delay slots, and kept past the calls
-            if (!entry_flag) goto entry_flag_clear;
+            if (!progress_800BF816) goto entry_flag_clear;
             BLOCK(0x80112358, 4);
             s0 = scratch_position_record;
             if (entry_byte != entry_byte_2) goto other_entry_bytes;
@@ -179,7 +179,7 @@ Answer case_dispatch() {
             goto local_vector_call;
         }
         CASE(0x80112448, 5) {
-            if (entry_flag) {
+            if (progress_800BF816) {
                 RUN(0x8011245C, 0x80112498, depth_window());
                 return done();
             }

@@ -31,7 +31,7 @@ Answer short_progress_sequence() {
     ROUTINE(0x8011A8A0, 8) {
         frame.open();
         self = a0;
-        if (area_section == reversed_section) {
+        if (progress_800BF871 == reversed_section) {
             BLOCK(0x8011A8C0, 2);
             self->progress_871_differs() = 0;
         } else {

@@ -43,7 +43,7 @@ Answer set_up_by_step() {
         player = main_actor;
         CALL(resident_80054198(player), 0x80111A94, 10);
         s0 = progress_flags;
-        entry_flag = true;
+        progress_800BF816 = true;
         focus_object_ptr = nullptr;
         step = entry_byte;
         RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(step));
@@ -144,7 +144,7 @@ Answer second_set_up_by_step() {
         full_frame.open();
         a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
         player = main_actor, view = camera;
-        entry_flag = false;
+        progress_800BF816 = false;
         view->byte_64() = 0;
         focus_object_ptr = nullptr;
         step = entry_byte;
@@ -247,7 +247,7 @@ Answer second_path() {
         clear_angles();
         RUN(0x80112908, 0x80112910, state_calls());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x80112920, 5);
-        if ((value = area_section) == 0) {
+        if ((value = progress_800BF871) == 0) {
             BLOCK(0x80112934, 6);
             object_gate_byte = 2;
             self->main_state() = main_state_4;
@@ -271,7 +271,7 @@ Answer set_up_by_progress_flags() {
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->run_gate() = true;
         a2 = progress_flags;  // the base that the handshake's store goes through
-        IF (entry_flag, AND(0x80112828, 4, (a3 = entry_byte) == step_1)) {
+        IF (progress_800BF816, AND(0x80112828, 4, (a3 = entry_byte) == step_1)) {
             RUN(0x80112838, 0x801128E8, first_path());
         } else {
             RUN(0x801128F0, 0x8011295C, second_path());

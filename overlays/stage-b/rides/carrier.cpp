@@ -150,7 +150,7 @@ Answer arrival_body() {
         JUMP(arrival_table[step])
         CASE(0x8011ECF8, 5) {
             over = true;
-            if (area_section != 0) goto finish;
+            if (progress_800BF871 != 0) goto finish;
             BLOCK(0x8011ED0C, 22);
             start_run_up(self);
         }

@@ -61,7 +61,7 @@ void hand_over_state(Ptr<Lift> self) {
     main_actor->step() = 0;
     object_gate_byte = 0;
     self->contact() = 0;
-    area_section = section_after_arrival;
+    progress_800BF871 = section_after_arrival;
 }
 
 /// Answers whether it is over, or the main actor has come another way.
@@ -79,7 +79,7 @@ Answer arrival() {
         WHEN(Arrival::placing) {
             BLOCK(0x8012073C, 4);
             over = true;
-            if (area_section != arrival_section) goto finish;
+            if (progress_800BF871 != arrival_section) goto finish;
             RUN(0x8012074C, 0x801207D0, place_main_actor(self));
         }
         WHEN(Arrival::waiting) {

@@ -36,7 +36,7 @@ Answer draw_listed_cells(FaceDrawers draw) {
             BLOCK(0x44, 1);
         }
         JOIN(0x48, 4);
-        if (entry_flag) return done(no_backdrop);
+        if (progress_800BF816) return done(no_backdrop);
         BLOCK(0x58, 5);
         return done(main_actor->zone() >= gradient_zone ? gradient_backdrop : pairs_and_band);
     }

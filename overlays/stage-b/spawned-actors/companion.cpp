@@ -119,7 +119,7 @@ Answer run_companion() {
 
     SECTION(0x8011C03C) {
         BLOCK(0x8011C03C, 5);
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x8011C050, 3);
             self->main_state() = Life::ending;
             return done();
@@ -272,7 +272,7 @@ Answer parent_following_behaviour_body() {
         follow:
             JOIN(0x8011C46C, 5);
             a0 = follower;  // readied for the matrix update, and left there when the progress byte is 0
-            if (!entry_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x8011C480, 3);
                 follower->main_state() = Life::ending;
                 goto finish;

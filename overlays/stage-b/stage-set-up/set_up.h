@@ -8,7 +8,7 @@ namespace stage_b_set_up {
 
 using namespace stage_set_up;
 
-/// The value of area_section that has a base list of its own.
+/// The value of progress_800BF871 that has a base list of its own.
 inline constexpr int side_section = 7;
 
 }  // namespace stage_b_set_up

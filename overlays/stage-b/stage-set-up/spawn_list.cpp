@@ -211,7 +211,7 @@ Answer spawn_list() {
         list_number = a1;
         if (list_number == base_list) {
             BLOCK(0x80116394, 5);
-            if (area_section == side_section) {
+            if (progress_800BF871 == side_section) {
                 BLOCK(0x801163A8, 3);
                 list = side_section_list;
             } else {

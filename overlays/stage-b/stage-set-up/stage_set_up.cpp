@@ -22,7 +22,7 @@ Answer set_up_stage() {
         self->main_state() = Life::running;
         CALL(spawn_list(self, base_list), 0x80116A4C, 2);
         CALL(resident_800752B4(0), 0x80116A54, 6);
-        IF (entry_flag, AND(0x80116A6C, 4, entry_byte == entry_byte_for_list_2)) {
+        IF (progress_800BF816, AND(0x80116A6C, 4, entry_byte == entry_byte_for_list_2)) {
             BLOCK(0x80116A7C, 4);
             self->list_number() = list_2;
             CALL(spawn_list(self, list_2), 0x80116A8C, 4);
@@ -35,7 +35,7 @@ Answer set_up_stage() {
         CALL(spawn_effect(value_500, 0), 0x80116AB8, 2);
         CALL(resident_800752B4(0), 0x80116AC0, 5);
         first_argument = argument_30;
-        if (area_section != side_section) {
+        if (progress_800BF871 != side_section) {
             BLOCK(0x80116AD4, 1);
             first_argument = argument_6;
         }

@@ -197,7 +197,7 @@ Answer draw_tiles_outside_first_stretches() {
     ROUTINE(0x80136F28, 26) {
         frame.open();
         read_backdrop();
-        if (u32(area_section - 1) >= 3) {
+        if (u32(progress_800BF871 - 1) >= 3) {
             BLOCK(0x80136F90, 6);
             aim_at_corner();
             RUN(0x80136FA8, 0x80137094, find_first_tile());

@@ -209,7 +209,7 @@ Answer turn_second_phase() {
         SELECT(state)
         WHEN(SecondPhase::byte_871_test) {
             BLOCK(0x8011DD48, 4);
-            if (area_section == value_5) {
+            if (progress_800BF871 == value_5) {
                 BLOCK(0x8011DD58, 6);
                 self->flags() = ActorFlag::dealt_with;
                 self->state() = SecondPhase::resident_wait;
@@ -227,7 +227,7 @@ Answer turn_second_phase() {
                 BLOCK(0x8011DD90, 7);
                 self->flags() = ActorFlag::active;
                 ++self->state();
-                area_section = value_1;
+                progress_800BF871 = value_1;
             }
         }
         WHEN(SecondPhase::contact_test) {

@@ -72,7 +72,7 @@ Answer sub_state_dispatch_end() {
 /// It stands lower while a kind is selected. The last block is the caller's too.
 Answer work_variant_0(u32 last_count) {
     SECTION(0x8011E278) {
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x8011E278, 3);
             self->y() = self->home_y();
         } else {
@@ -228,7 +228,7 @@ Answer set_up_by_variant() {
         CASE(0x8011E138, 9) {  // variant 1, which may be selected at the set-up
             self->claim_sound() = true;
             self->turning_direction() = 0;
-            IF (entry_flag, AND(0x8011E15C, 4, entry_byte == variant_1_selection)) {
+            IF (progress_800BF816, AND(0x8011E15C, 4, entry_byte == variant_1_selection)) {
                 BLOCK(0x8011E16C, 5);
                 self->main_state() = Life::running;
                 self->state() = 0;
@@ -320,7 +320,7 @@ Answer work_by_room() {
 Answer run() {
     SECTION(0x8011E1F0) {
         BLOCK(0x8011E1F0, 6);
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x8011E22C, 2);
             CALL(resident_test(self), 0x8011E234);
         } else IF (AT(0x8011E208, 5, entry_byte == self->kind_byte())) {

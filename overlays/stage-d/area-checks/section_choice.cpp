@@ -1,4 +1,4 @@
-// The chain that sets area_section from a record's zone, and for one zone from which side of a line the record is.
+// The chain that sets progress_800BF871 from a record's zone, and for one zone from which side of a line the record is.
 // Each link branches into the next without a call, so the last one returns to the first one's caller; the
 // registers that a link leaves are the next one's inputs.
 #include "game/game.h"
@@ -9,7 +9,7 @@ namespace {
 enum Zone : u8 { first_upper_zone = 22, upper_zones = 3, split_zone = 34 };
 enum Section : u8 { upper_section = 8, near_section = 2, far_section = 3 };
 constexpr s16 split_line_x = 18259;
-/// The high half of the progress bytes, which the last link stores area_section through.
+/// The high half of the progress bytes, which the last link stores progress_800BF871 through.
 
 constexpr Ref<Actor> record{a0};
 constexpr Int zone{v1};
@@ -23,7 +23,7 @@ Answer choose_by_zone() {
         BLOCK(0x80114C84, 4);
         v1 = progress_page;
         v0 = upper_section;
-        area_section = v0;
+        progress_800BF871 = v0;
         return ret();
     }
 }
@@ -39,7 +39,7 @@ Answer choose_by_side() {
         if (v0 != 0) return leave(0x80114CC0);
         BLOCK(0x80114CB4, 3);
         v0 = far_section;
-        area_section = v0;
+        progress_800BF871 = v0;
         return ret();
     }
 }
@@ -50,7 +50,7 @@ Answer choose_near_section() {
 
     ROUTINE(0x80114CC0, 4) {
         v0 = near_section;
-        progress->cell_at<u8>(area_section.address - progress_page) = v0;
+        progress->cell_at<u8>(progress_800BF871.address - progress_page) = v0;
         return ret();
     }
 }

@@ -1,5 +1,5 @@
 // Ends what an actor is doing: either it only stops, while progress_800BF89C is to_result_wait, or it is reset and,
-// with the entry flag set in entry mode 2, put back into the mode with the callback handed over.
+// with byte 0x800BF816 set in entry mode 2, put back into the mode with the callback handed over.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 

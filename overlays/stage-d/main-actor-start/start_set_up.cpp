@@ -1,4 +1,4 @@
-// Sets the main actor up in state 36 by the entry mode: the first sets the entry flag and, in modes 1 and 2, hands the
+// Sets the main actor up in state 36 by the entry mode: the first sets byte 0x800BF816 and, in modes 1 and 2, hands the
 // callback over; the second clears the flag and, in mode 2, places the main actor and the scratchpad points.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"

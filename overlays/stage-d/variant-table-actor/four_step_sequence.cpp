@@ -29,7 +29,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138B30, 3);
         if (!(u32(v1) < 2)) goto later_steps;
         BLOCK(0x80138B3C, 5);
-        if (area_section == start_section) goto start;
+        if (progress_800BF871 == start_section) goto start;
         BLOCK(0x80138B50, 2);
         self->sub_state() = wait_for_touch;
         goto back;
@@ -54,7 +54,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BB0, 6);
         self->flags() = one;
         self->sub_state() = self->sub_state() + 1;
-        area_section = 0;
+        progress_800BF871 = 0;
         goto back;
     touch:
         BLOCK(0x80138BC8, 4);

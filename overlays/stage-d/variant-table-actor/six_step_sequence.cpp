@@ -39,7 +39,7 @@ Answer six_step_sequence() {
         BLOCK(0x80138CB4, 7);
         JUMP(step_blocks[v1])
         CASE(0x80138CD0, 5) {
-            if (area_section != start_section) goto no_start_phase;
+            if (progress_800BF871 != start_section) goto no_start_phase;
             BLOCK(0x80138CE4, 9);
             self->flags() = 2;
             self->phase_word() = start_phase_word;
@@ -66,7 +66,7 @@ Answer six_step_sequence() {
             BLOCK(0x80138D54, 7);
             self->flags() = 1;
             self->sub_state() = self->sub_state() + 1;
-            area_section = 0;
+            progress_800BF871 = 0;
             goto animate;
         }
         CASE(0x80138D70, 4) {

@@ -24,7 +24,7 @@ Answer set_up() {
         CALL(resident_8006F0E4(), 0x80109F98, 8);
         self->run_gate() = 1;
         flags = progress_flags;
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x80109FB8, 4);
             room = entry_byte;
             if (room == second_room) {
@@ -55,7 +55,7 @@ Answer set_up() {
         CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A070, 7);
         if (!(area_bits & area_1_bit)) goto finish;
         BLOCK(0x8010A08C, 6);
-        section = area_section;
+        section = progress_800BF871;
         if (u32(section - first_held_section) < held_sections) goto close_gate;
         BLOCK(0x8010A0A4, 3);
         if (u32(section - second_held_section) >= held_sections) goto changed_state_bytes;

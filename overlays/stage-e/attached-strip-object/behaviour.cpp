@@ -10,7 +10,7 @@ namespace {
 enum State : u8 { setting_up, normal, released, waiting_for_screen, holding_rider, carrying_rider, idle };
 constexpr u32 state_count = 7;
 
-/// An entry of the arrival tables, chosen by area_section.
+/// An entry of the arrival tables, chosen by progress_800BF871.
 struct Arrival : Record {
     static constexpr u32 size = 6;
     FIELD(u8, direction, 0)
@@ -99,7 +99,7 @@ Answer attached_object_behaviour() {
             self->flags_0B() = flags_0B_value;
         arrival:
             JOIN(0x8012A4D8, 5);
-            section = area_section;
+            section = progress_800BF871;
             if (u32(section) >= table_sections) goto past_tables;
             BLOCK(0x8012A4EC, 3);
             if (self->arrival_enabled() == 0) goto stay_normal;

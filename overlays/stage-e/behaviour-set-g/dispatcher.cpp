@@ -113,7 +113,7 @@ Answer set_up() {
             self->approach_mode() = 1;
             self->claim_sound() = false;
             self->part_count() = 0;
-            if (!entry_flag) return done();
+            if (!progress_800BF816) return done();
             BLOCK(0x80125A90, 4);
             if (entry_byte != 2) return done();
             BLOCK(0x80125AA0, 5);
@@ -352,7 +352,7 @@ Answer run() {
 
     SECTION(0x80125CE8) {
         BLOCK(0x80125CE8, 6);
-        if (!entry_flag) goto test_view;
+        if (!progress_800BF816) goto test_view;
         BLOCK(0x80125D00, 5);
         if (entry_byte != self->variant()) goto shown;
         BLOCK(0x80125D14, 2);

@@ -87,7 +87,7 @@ constexpr Table<u32> sequence_handlers{0x80109C18};
 constexpr u32 sequence_handler_count = 5;
 enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
-/// The sequence of mode 2, five handlers in the table's order: a check of area_section, waits on resident_80072F14,
+/// The sequence of mode 2, five handlers in the table's order: a check of progress_800BF871, waits on resident_80072F14,
 /// the flag gate and resident_80072E60, and the completion writes.
 Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -104,7 +104,7 @@ Answer mode_2_sequence_body() {
         BLOCK(0x80125570, 7);
         JUMP(sequence_handlers[u32(step)], v0)
         CASE(0x8012558C, 5) {
-            v1 = area_section;
+            v1 = progress_800BF871;
             v0 = sequence_wait;
             if (v1 != sequence_section) {
                 BLOCK(0x801255D4, 2);
@@ -133,7 +133,7 @@ Answer mode_2_sequence_body() {
             BLOCK(0x80125620, 8);
             self->flags() = 1;
             ++self->state();
-            area_section = section_after_sequence;
+            progress_800BF871 = section_after_sequence;
             goto finish;
         }
         CASE(0x80125640, 4) {

@@ -8,9 +8,9 @@ namespace {
 
 constexpr Table<u32> bit_set_states{0x80109C00};
 constexpr u32 bit_set_state_count = 6;
-constexpr u8 unmatched_state = 4;  // where +0x7C differs from area_section
+constexpr u8 unmatched_state = 4;  // where +0x7C differs from progress_800BF871
 
-/// Six states from the table: a check of +0x7C against area_section, a countdown on +0x40, waits on resident_80072F14
+/// Six states from the table: a check of +0x7C against progress_800BF871, a countdown on +0x40, waits on resident_80072F14
 /// and resident_80072E60, and waits for the group bytes to differ and then to match, the last of which makes the
 /// completion writes. The states' order is the table's.
 Answer bit_set_worker() {
@@ -30,7 +30,7 @@ Answer bit_set_worker() {
         JUMP(bit_set_states[u32(state)], v0)
         CASE(0x80124F54, 6) {
             v0 = progress_page;
-            v1 = area_section;
+            v1 = progress_800BF871;
             v0 = self->matched_area_section();
             {
                 const bool came_in = v0 == v1;

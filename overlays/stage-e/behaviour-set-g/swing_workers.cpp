@@ -1,6 +1,6 @@
 // The swing workers of behaviour set G, built from the same three pieces: the flag gate, the swing step and the
 // completion writes. The first swings once progress_800BF916 is 3 or more and at its limit gives the main actor its
-// states; the second starts when area_section is 6 and, past the gate, swings to a limit and makes the completion
+// states; the second starts when progress_800BF871 is 6 and, past the gate, swings to a limit and makes the completion
 // writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
@@ -210,7 +210,7 @@ Answer first_swing_worker() {
     }
 }
 
-/// Starts when area_section is 6 (with the offset preset past the limit), waits for resident_80072F14 to answer,
+/// Starts when progress_800BF871 is 6 (with the offset preset past the limit), waits for resident_80072F14 to answer,
 /// passes the flag gate, and swings to a limit, which makes the completion writes.
 Answer second_swing_worker() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -237,7 +237,7 @@ Answer second_swing_worker() {
 
     start:
         BLOCK(0x80124D5C, 4);
-        section = area_section;
+        section = progress_800BF871;
         v0 = second_gate;
         if (section != start_section) {
             BLOCK(0x80124D8C, 2);
@@ -262,7 +262,7 @@ Answer second_swing_worker() {
         self->flags() = u8(one);
         self->state() = u8(v0 + 1);
         v0 = progress_page;
-        area_section = section_after_call;
+        progress_800BF871 = section_after_call;
         goto finish;
 
     gate:

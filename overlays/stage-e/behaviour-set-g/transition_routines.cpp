@@ -77,7 +77,7 @@ Answer first_transition() {
 
     compare:
         BLOCK(0x8012527C, 6);
-        v1 = area_section;
+        v1 = progress_800BF871;
         v0 = self->matched_area_section();
         {
             const bool matches = v0 == v1;
@@ -157,7 +157,7 @@ Answer second_transition() {
 
     compare:
         BLOCK(0x80125364, 5);
-        v1 = area_section;
+        v1 = progress_800BF871;
         v0 = self->matched_area_section();
         {
             const bool matches = v0 == v1;

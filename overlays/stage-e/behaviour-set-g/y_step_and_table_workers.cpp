@@ -120,7 +120,7 @@ Answer table_driven_worker() {
         self = a0;
         v0 = main_actor_page;
         a0 = progress_flags;
-        state = entry_flag;
+        state = progress_800BF816;
         main = main_actor;
         if (state == 0) goto stands_outside;
         BLOCK(0x801247F8, 5);

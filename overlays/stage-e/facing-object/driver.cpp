@@ -38,7 +38,7 @@ Answer facing_object_behaviour() {
             BLOCK(0x8011B970, 4);
             if (progress_800BF873 != 0) goto finish_at_once;
             BLOCK(0x8011B980, 5);
-            if (entry_flag != 0) goto leave;
+            if (progress_800BF816 != 0) goto leave;
             BLOCK(0x8011B994, 5);
             self->reach() = object_reach;
             self->half_82() = object_width;

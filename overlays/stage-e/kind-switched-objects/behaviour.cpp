@@ -139,7 +139,7 @@ Answer set_up() {
 
     gated_kind:
         BLOCK(0x801123E8, 4);
-        if (area_section != gated_section) goto not_set_up;
+        if (progress_800BF871 != gated_section) goto not_set_up;
         BLOCK(0x801123F8, 13);
         set_up_resource_fields(self, 16, false);
         CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x8011242C, 10);
@@ -195,7 +195,7 @@ Answer run() {
 
     sized_kind:  // outside a room it has no part to play
         BLOCK(0x80112508, 2);
-        if (!entry_flag) goto not_set_up;
+        if (!progress_800BF816) goto not_set_up;
     kind_0_set_up:
         BLOCK(0x80112510, 2);
         CALL(resident_test(self), 0x80112518, 2);

@@ -107,7 +107,7 @@ Answer set_up_gated() {
     ROUTINE(0x80112F6C, 8) {
         frame.open();
         self = a0;
-        if (area_section == gated_section) goto set_up;
+        if (progress_800BF871 == gated_section) goto set_up;
         BLOCK(0x80112F8C, 3);
         v0 = Life::ending;
         self->main_state() = Life::ending;

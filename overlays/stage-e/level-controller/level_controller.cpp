@@ -100,13 +100,13 @@ Answer control_levels() {
             BLOCK(0x801116FC, 4);
             if (progress_800BF80D >= events_held_limit) goto silent;
             BLOCK(0x8011170C, 3);
-            if (entry_flag) goto height_band;
+            if (progress_800BF816) goto height_band;
             BLOCK(0x80111718, 2);
             if (index != 0) goto nearest_point;
             BLOCK(0x80111720, 5);
             if (area_bits & levels_held) {
                 BLOCK(0x80111734, 4);
-                if (area_section >= late_sections) goto silent;
+                if (progress_800BF871 >= late_sections) goto silent;
             }
             BLOCK(0x80111744, 22);
             level = clamped(high_level - ((high_from - ref_position->x()) >> high_shift), x_band_most);

@@ -93,7 +93,7 @@ Answer child_behaviour() {
             set_up_place_and_cylinder(self, x);
             if (progress_800BF9FA == settled_stage) goto unlowered;
             BLOCK(0x80127C38, 4);
-            if (area_section == settled_section) goto unlowered;
+            if (progress_800BF871 == settled_section) goto unlowered;
             BLOCK(0x80127C48, 4);
             if (progress_800BF873 != 0) goto unlowered;
             BLOCK(0x80127C58, 2);

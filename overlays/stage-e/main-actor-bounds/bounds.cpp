@@ -15,7 +15,7 @@ constexpr u8 variant_2 = 2, variant_5 = 5, height_limit_bit = 0x80;
 constexpr s16 variant_5_least_x = 0x19DF, variant_2_z = 0x41E6;
 constexpr int variant_2_limit_step = 0x28;
 
-constexpr u8 section_limit = 0x0F;  // area_section from here on: the gated tests end
+constexpr u8 section_limit = 0x0F;  // progress_800BF871 from here on: the gated tests end
 constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
 constexpr int lift_height = 0x20;
 constexpr u16 lift_status = 0x20;  // in MainActor::status
@@ -112,7 +112,7 @@ Answer gated_tests() {
         frame.open();
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010C7DC, 6);
-        if (area_section >= section_limit) goto finish;
+        if (progress_800BF871 >= section_limit) goto finish;
         BLOCK(0x8010C7F4, 5);
         value_6A = self->surface_flags();
         if (!(area_bits & area_1_bit)) goto before_change;
@@ -195,7 +195,7 @@ Answer keep_in_bounds() {
         goto finish;
     least_x_code_test:
         BLOCK(0x8010C348, 4);
-        if (entry_flag) goto finish;
+        if (progress_800BF816) goto finish;
         BLOCK(0x8010C358, 10);
         write_progress_group(group_s_1, least_x_code);
         goto finish;
@@ -209,7 +209,7 @@ Answer keep_in_bounds() {
         BLOCK(0x8010C3B0, 5);
         if (sequence_selector > far_z_last_selector) goto finish;
         BLOCK(0x8010C3C4, 4);
-        if (!entry_flag) goto finish;
+        if (!progress_800BF816) goto finish;
         BLOCK(0x8010C3D4, 10);
         write_progress_group(group_s_2, far_z_code);
         goto finish;
@@ -248,7 +248,7 @@ Answer closing_phase() {
     ROUTINE(0x8010C928, 9) {
         frame.open();
         self = a0;
-        if (!entry_flag) goto outside;
+        if (!progress_800BF816) goto outside;
         BLOCK(0x8010C94C, 5);
         limit = u16(start_point_y);
         variant = entry_byte;

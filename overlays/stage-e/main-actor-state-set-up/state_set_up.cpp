@@ -1,4 +1,4 @@
-// The main actor's state 0x24 set-up, with the entry flag set or cleared: by the entry byte, with a callback handed
+// The main actor's state 0x24 set-up, with byte 0x800BF816 set or cleared: by the entry byte, with a callback handed
 // over for the entry bytes that have their own.
 #include "game/game.h"
 
@@ -26,7 +26,7 @@ Answer set_up_with_entry_flag() {
         CALL(resident_80054198(main), 0x8010AD30, 11);
         main->state() = entry_state;
         main->sub_state() = 0;
-        entry_flag = true;
+        progress_800BF816 = true;
         entry = entry_byte;
         if (entry == entry_2) goto in_entry_2;
         BLOCK(0x8010AD5C, 2);
@@ -108,7 +108,7 @@ Answer set_up_without_entry_flag() {
     finish:
         JOIN(0x8010BB48, 11);
         main->ground_mode() = 0;
-        entry_flag = false;
+        progress_800BF816 = false;
         view->byte_64() = 0;
         v0 = scratchpad;
         frame.reload(3);

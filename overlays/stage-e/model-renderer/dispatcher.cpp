@@ -120,7 +120,7 @@ Answer draw_model() {
             offset = word(offset) + 2;
         } while (offset != offsets_end);
         BLOCK(0x80132650, 4);
-        if (area_section <= last_sheet_section) {
+        if (progress_800BF871 <= last_sheet_section) {
             BLOCK(0x80132660, 4);
             a1 = ordering_table;
             CALL(animated_sheet(), 0x80132670);

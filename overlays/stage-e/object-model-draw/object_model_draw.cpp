@@ -1,5 +1,5 @@
 // Draws an object model: one part whose triangles and quads follow a 16-byte header. Under progress_800BF873 it is
-// shaded by one factor, made from where the shade anchor stands; otherwise entry_flag hands it whole to the resident
+// shaded by one factor, made from where the shade anchor stands; otherwise progress_800BF816 hands it whole to the resident
 // drawer, and without either flag the renderers with the plain depth cue draw it.
 #include "game/draw.h"
 #include "game/stage-e/routines.h"
@@ -50,7 +50,7 @@ Answer draw() {
         gte::set(gte::RFC, far_red);
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
-        if (entry_flag == 0) goto renderers;
+        if (progress_800BF816 == 0) goto renderers;
         CALL(draw_model_whole(model, ordering_table), 0x80132EB4, 2);
         goto leave;
 

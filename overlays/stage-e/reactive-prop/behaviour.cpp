@@ -74,7 +74,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BD94, 5) {
-                if (area_section != companion_section) goto other_section;
+                if (progress_800BF871 != companion_section) goto other_section;
                 BLOCK(0x8012BDA8, 6);
                 CALL(resident_80051B70(self, set_up_argument, companion_pulse_set_up), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;

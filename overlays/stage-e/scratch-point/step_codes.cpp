@@ -1,4 +1,4 @@
-// One step of work on a record R and the scratch point: while the entry flag is set the placement by the variant byte
+// One step of work on a record R and the scratch point: while byte 0x800BF816 is set the placement by the variant byte
 // may place the point and end the run; from area byte 0x0F on the target selection takes over; else a step code, by
 // R's step index and the main actor's selector byte, sets halfwords of R, moves the step index and holds the point's x
 // or z at a bound. The closing step holds the point's y within a band last.
@@ -92,14 +92,14 @@ Answer run_step() {
         frame.open();
         self = a0;
         main = main_actor;
-        if (!entry_flag) goto past_placement;
+        if (!progress_800BF816) goto past_placement;
         BLOCK(0x8010B62C, 2);
         CALL(Routine{0x8010AE30}(self), 0x8010B634, 2);
         if (v0) goto finish;
     past_placement:
         BLOCK(0x8010B63C, 7);
         self->follow_flags() = 0;
-        if (area_section < target_selection_from) goto step_codes;
+        if (progress_800BF871 < target_selection_from) goto step_codes;
         BLOCK(0x8010B658, 2);
         CALL(Routine{0x8010AF6C}(self, main), 0x8010B660, 2);
         goto finish;
@@ -179,7 +179,7 @@ Answer run_step() {
             BLOCK(0x8010B828, 7);
             if (selector != 0x0F) goto common_test;
             BLOCK(0x8010B844, 6);
-            if (!entry_flag) goto selector_0f_entry_flag_clear;
+            if (!progress_800BF816) goto selector_0f_entry_flag_clear;
             BLOCK(0x8010B85C, 2);
             self->half_26() = 0;
             JOIN(0x8010B864, 4);
@@ -255,7 +255,7 @@ Answer run_step() {
     closing:
         JOIN(0x8010B9E8, 1);
         JOIN(0x8010B9EC, 4);
-        if (entry_flag) goto entry_flag_set;
+        if (progress_800BF816) goto entry_flag_set;
         BLOCK(0x8010B9FC, 5);
         if (!(area_bits & area_1_bit)) goto usual_upper_end;
         BLOCK(0x8010BA10, 6);

@@ -32,7 +32,7 @@ Answer walk_spawn_list_body() {
         frame.open();
         spawner = a0;
         list_number = a1;
-        if (area_section < late_sections) {
+        if (progress_800BF871 < late_sections) {
             BLOCK(0x80110DC8, 6);
             entry = spawn_table_ptrs[list_number];
         } else {

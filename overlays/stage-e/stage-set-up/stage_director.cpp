@@ -48,7 +48,7 @@ Answer set_up_area() {
         CALL(play_palette_scripts(reset_streams), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
         CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
-        if (!entry_flag) return done();
+        if (!progress_800BF816) return done();
         BLOCK(0x801114A0, 4);
         if (entry_byte != 2) return done();
         BLOCK(0x801114B0, 6);
@@ -66,7 +66,7 @@ Answer hold_main_actor_back() {
 
     SECTION(0x80111554) {
         JOIN(0x80111554, 4);
-        if (!entry_flag) return done();
+        if (!progress_800BF816) return done();
         BLOCK(0x80111564, 4);
         actor = main_actor;
         if ((entry = entry_byte) == 1) goto entry_1;
@@ -112,7 +112,7 @@ Answer keep_area() {
         JOIN(0x801114F4, 4);
         if (progress_800BF873 == 0) {
             BLOCK(0x80111504, 5);
-            if (!entry_flag) RUN(0x80111518, 0x80111548, step_effect_timer());
+            if (!progress_800BF816) RUN(0x80111518, 0x80111548, step_effect_timer());
         }
         RUN(0x80111554, 0x801115E0, hold_main_actor_back());
         JOIN(0x801115EC, 2);
@@ -144,7 +144,7 @@ Answer direct_stage() {
     }
 }
 
-/// The effect timer alone, where neither the progress byte 0x800BF873 nor entry_flag stops it.
+/// The effect timer alone, where neither the progress byte 0x800BF873 nor progress_800BF816 stops it.
 Answer step_effect_timer_alone() {
     constexpr Frame frame{40, 32, s0, ra};
 
@@ -152,7 +152,7 @@ Answer step_effect_timer_alone() {
         frame.open();
         if (progress_800BF873 != 0) goto finish;
         BLOCK(0x80111C74, 3);
-        if (entry_flag) goto finish;
+        if (progress_800BF816) goto finish;
         RUN(0x80111C80, 0x80111CB0, step_effect_timer());
     finish:
         JOIN(0x80111CBC, 4);

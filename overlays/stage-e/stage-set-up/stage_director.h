@@ -11,9 +11,9 @@ using namespace stage_set_up;
 /// The director is a stage controller: its children lie where an actor keeps its parent and its behaviour.
 using StageDirector = StageController;
 
-/// From this value of area_section on, every walk reads the one fixed table.
+/// From this value of progress_800BF871 on, every walk reads the one fixed table.
 inline constexpr int late_sections = 15;
-inline constexpr int entry_flag_list = 3;  // the spawn list while entry_flag is set
+inline constexpr int entry_flag_list = 3;  // the spawn list while progress_800BF816 is set
 
 inline constexpr Routine walk_spawn_list{0x80110D88}, play_palette_scripts{0x801112C0};
 

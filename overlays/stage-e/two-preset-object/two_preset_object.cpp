@@ -90,7 +90,7 @@ Answer behave() {
         BLOCK(0x8012B57C, 3);
         if (self->kept_variant() != second_place) goto look;
         BLOCK(0x8012B588, 3);
-        if (entry_flag == 0) goto look;
+        if (progress_800BF816 == 0) goto look;
         BLOCK(0x8012B594, 3);
         self->main_state() = parked;
         goto leave;

@@ -8,7 +8,7 @@ using namespace grid_cells;
 namespace stage_e::view_wedge {
 namespace {
 
-constexpr u8 column_limit_section = 21;  // of area_section: no column below first_listed_column is listed
+constexpr u8 column_limit_section = 21;  // of progress_800BF871: no column below first_listed_column is listed
 constexpr s32 first_listed_column = 27;
 
 constexpr Routine test_cell_visibility{0x8012F864};
@@ -64,7 +64,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 column = 0;
             }
             JOIN(0x4C, 5);
-            if (area_section == column_limit_section) {
+            if (progress_800BF871 == column_limit_section) {
                 BLOCK(0x60, 3);
                 if (column < first_listed_column) {
                     BLOCK(0x6C, 1);

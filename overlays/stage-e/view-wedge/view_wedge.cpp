@@ -11,7 +11,7 @@ namespace stage_e::view_wedge {
 namespace {
 
 constexpr s32 depth = 22400, half_angle = 300, apex_behind_view = 960;
-constexpr u8 second_table_section = 15;  // from this area_section on
+constexpr u8 second_table_section = 15;  // from this progress_800BF871 on
 constexpr u8 first_masked_value = 27;
 
 constexpr Cell<u32> first_cell_table = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
@@ -44,7 +44,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x8012EE14, 13) {
         frame.open();
         list = a0;
-        section = area_section;
+        section = progress_800BF871;
         if (u32(section) >= second_table_section) goto second;
         BLOCK(0x8012EE48, 6);
         cell_visibility_mask = 0;

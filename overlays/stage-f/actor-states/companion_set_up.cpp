@@ -34,11 +34,11 @@ Answer set_up_with_companions() {
         CALL(spawn_link_request_actor(), 0x80112444, 9);
         self->run_gate() = 1;
         self->surface_flags() = 0;
-        section = area_section;
+        section = progress_800BF871;
         start_cleared_half = 0;
         if (section != section_3) goto plain;
         BLOCK(0x80112468, 8);
-        entry_flag = 1;
+        progress_800BF816 = 1;
         focus_object_ptr = 0;
         start_cleared_half = 0;
         CALL(resident_80054198(self), 0x80112488, 12);

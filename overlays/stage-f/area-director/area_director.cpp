@@ -139,7 +139,7 @@ Answer direct_area() {
             CALL(cycle_colour_rows(reset_streams), 0x801142FC, 2);
             CALL(grey_out_colour_areas(), 0x80114304, 3);
             CALL(resident_8004D8D8(argument_8004D8D8, 0), 0x80114310, 6);
-            if (entry_flag) {
+            if (progress_800BF816) {
                 BLOCK(0x80114328, 4);
                 if (entry_byte == special_entry) {
                     BLOCK(0x80114338, 4);

@@ -149,7 +149,7 @@ Answer carried_prop_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x8012C6B8, 5);
-            if (entry_flag != 0) goto released_or_reset;
+            if (progress_800BF816 != 0) goto released_or_reset;
             BLOCK(0x8012C6CC, 3);
             variant = self->variant_kind();
             if (variant == PropVariant::resting) goto rest;
@@ -243,7 +243,7 @@ Answer rest() {
             goto finish;
         }
         CASE(0x8012C318, 5) {
-            if (entry_flag == 0) goto finish;
+            if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012C32C, 1);
             self->main_state() = Life::ending;
             goto finish;

@@ -66,7 +66,7 @@ Answer first_point_mode() {
         self->mode_state() = self->mode_state() + 1;
     waiting:
         JOIN(0x80127D9C, 4);
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80127DAC, 5);
         if (entry_byte != entry_of_first_point) goto finish;
         BLOCK(0x80127DC0, 3);

@@ -18,7 +18,7 @@ Answer approach_beside() {
         if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80112B58, 4);
         length = -record->alternate_distance();
-        if (entry_flag == 0) goto own_elevation;
+        if (progress_800BF816 == 0) goto own_elevation;
         BLOCK(0x80112B68, 3);
         CALL(resident_cos(record->alternate_elevation()), 0x80112B74, 2);
         goto place;
@@ -69,7 +69,7 @@ Answer approach_height() {
         if (record->mode() != distance_mode_1) goto own_distance;
         BLOCK(0x80112D0C, 5);
         elevation = record->elevation();
-        if (entry_flag == 0) goto rise;
+        if (progress_800BF816 == 0) goto rise;
         BLOCK(0x80112D20, 2);
         elevation = record->alternate_elevation();
     rise:

@@ -66,7 +66,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         return done();
     usual_set_up:
         BLOCK(0x80112F94, 5);
-        if (area_section != section_at_fallback_spot) goto behind;
+        if (progress_800BF871 != section_at_fallback_spot) goto behind;
         BLOCK(0x80112FA8, 13);
         follow_point->x() = selector_spots[fallback_pair + 1]->x();
         follow_point->y() = selector_spots[fallback_pair + 1]->y();

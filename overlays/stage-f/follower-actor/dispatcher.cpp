@@ -44,7 +44,7 @@ Answer first_mode_body() {
         BLOCK(0x8012629C, 7);
         JUMP(walk_in_states[state])
         CASE(0x801262B8, 5) {
-            if (entry_flag == 0) goto finish;
+            if (progress_800BF816 == 0) goto finish;
             BLOCK(0x801262CC, 4);
             if (entry_byte != walking_entry) goto finish;
             BLOCK(0x801262DC, 3);

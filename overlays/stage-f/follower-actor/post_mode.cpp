@@ -51,7 +51,7 @@ Answer second_mode() {
     ROUTINE(0x801264C8, 9) {
         frame.open();
         self = a0;
-        if (entry_flag == 0) goto go_on;
+        if (progress_800BF816 == 0) goto go_on;
         BLOCK(0x801264EC, 2);
         self->mode_state() = Post::placing;
         goto finish;

@@ -52,7 +52,7 @@ Answer first_routine_body() {
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80128EC8, 5);
-            if (entry_flag == 0) goto finish;
+            if (progress_800BF816 == 0) goto finish;
             BLOCK(0x80128EDC, 4);
             if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80128EEC, 2);

@@ -275,7 +275,7 @@ Answer last_routine_body() {
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80129738, 5);
-            if (entry_flag == 0) goto finish;
+            if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012974C, 5);
             if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80129760, 3);

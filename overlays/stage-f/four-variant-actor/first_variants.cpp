@@ -246,7 +246,7 @@ Answer second_variant() {
 
     waiting:
         JOIN(0x8012122C, 5);
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80121240, 5);
         if (entry_byte != entry_6) goto finish;
         BLOCK(0x80121254, 2);

@@ -142,7 +142,7 @@ Answer third_variant() {
     }
 }
 
-/// The last variant: it answers only while entry_flag is set and entry_byte is 6.
+/// The last variant: it answers only while progress_800BF816 is set and entry_byte is 6.
 Answer last_variant() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -183,7 +183,7 @@ Answer last_variant() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121950, 5);
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80121964, 5);
         if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80121978, 2);

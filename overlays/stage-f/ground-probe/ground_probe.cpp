@@ -23,7 +23,7 @@ constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;
 
 bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
 
-/// Answers facing_point or faced_point when the actor stands at the target point that entry_flag and entry_byte
+/// Answers facing_point or faced_point when the actor stands at the target point that progress_800BF816 and entry_byte
 /// pick and faces as the
 /// point wants, else 0.
 Answer test_target_point() {
@@ -37,7 +37,7 @@ Answer test_target_point() {
         self = a0;
         v0 = 0;
         if (event_sequence_progress != progress_done) goto leave;  // the target points open with the event sequence
-        if (entry_flag == 0) {
+        if (progress_800BF816 == 0) {
             point = target_point_a;
         } else if (entry_byte == entry_of_point_b) {
             point = target_point_b;

@@ -77,7 +77,7 @@ Answer hopping_child_behaviour() {
 
     hopping:
         BLOCK(0x80127040, 5);
-        if (entry_flag == 0) goto stop;
+        if (progress_800BF816 == 0) goto stop;
         BLOCK(0x80127054, 2);
         CALL(resident_80077B5C(self), 0x8012705C, 3);
         self->run_gate() = 1;

@@ -102,7 +102,7 @@ Answer trigger_stage_exit() {
     ROUTINE(0x8010A7FC, 9) {
         frame.open();
         s0 = progress_flags;
-        if (!entry_flag) goto open_ground;
+        if (!progress_800BF816) goto open_ground;
         BLOCK(0x8010A820, 4);
         if (entry_byte != trigger_entry) goto finish;
         BLOCK(0x8010A830, 5);

@@ -268,7 +268,7 @@ Answer third_routine_body() {
         self->phase() = Phase::waiting;
     waiting:
         JOIN(0x80128A1C, 4);
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80128A2C, 4);
         if (entry_byte != third_entry) goto finish;
         BLOCK(0x80128A3C, 2);

@@ -155,7 +155,7 @@ Answer keep_emitters_playing() {
             JOIN(0x80113F34, 3);
             if (index != 0) goto second_emitter;
             BLOCK(0x80113F40, 4);
-            if (!entry_flag) goto silenced;
+            if (!progress_800BF816) goto silenced;
             BLOCK(0x80113F50, 6);
             if (u32(entry_byte - first_gate_step) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);

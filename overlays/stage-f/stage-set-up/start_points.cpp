@@ -77,7 +77,7 @@ Answer set_up_stage() {
         frame.open();
         actor = starting_actor, follower = follow_record;
         actor->ground_mode() = 0;
-        entry_flag = 0;
+        progress_800BF816 = 0;
         focus_object_ptr = 0;
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
@@ -133,7 +133,7 @@ Answer set_up_at_first_row() {
         focus_object_ptr = 0;
         start_cleared_half = 0;
         actor->z() = point->z();
-        entry_flag = 1;
+        progress_800BF816 = 1;
         follower->follow_state() = follow_at_point;
         follower->area_state() = 0;
         actor->heading() = point->heading();
@@ -197,7 +197,7 @@ Answer set_up_behind() {
         frame.open();
         actor = starting_actor, follower = follow_record;
         actor->ground_mode() = 0;
-        entry_flag = 0;
+        progress_800BF816 = 0;
         focus_object_ptr = 0;
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();

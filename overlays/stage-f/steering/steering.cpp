@@ -57,7 +57,7 @@ Answer steer_with_turnaround() {
             brake = (profile->brake() * 5) >> 2;
             slow_down = brake - slow_down_above_limit;
         }
-        if (entry_flag != 0 && progress_800BF84D != 0) {
+        if (progress_800BF816 != 0 && progress_800BF84D != 0) {
             exit_speed = 0xC0F;
             self->speed_limit() = 0xC0F;
         } else if (self->fast_mode() != 0) {

@@ -121,7 +121,7 @@ Answer sub_kind_actor_behaviour_body() {
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
             v0 = sweep_entry_byte;
-            if (entry_flag == 0) goto finish;
+            if (progress_800BF816 == 0) goto finish;
             BLOCK(0x80116DF4, 4);
             v1 = entry_byte;
             if (v1 != sweep_entry_byte) goto finish;
@@ -136,7 +136,7 @@ Answer sub_kind_actor_behaviour_body() {
         }
         CASE(0x80116EC0, 5) {
             v0 = Life::ending;
-            if (entry_flag == 0) goto end_life;
+            if (progress_800BF816 == 0) goto end_life;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
             CALL(resident_test(self), 0x80116F34, 2);
@@ -185,7 +185,7 @@ Answer sub_kind_actor_behaviour_body() {
             goto finish;
         }
         CASE(0x80116FF8, 5) {
-            v0 = entry_flag;
+            v0 = progress_800BF816;
             if (v0 == 0) {
                 BLOCK(0x8011700C, 1);
                 v0 = Life::ending;

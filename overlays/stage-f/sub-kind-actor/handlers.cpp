@@ -108,14 +108,14 @@ Answer test_view() {
     }
 }
 
-/// With entry_flag clear the actor ends; inside, its view is tested.
+/// With progress_800BF816 clear the actor ends; inside, its view is tested.
 Answer test_view_with_entry_flag() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
 
     STORES(0x8011726C, 0x80117278);
     ROUTINE(0x8011725C, 5) {
-        v0 = entry_flag;
+        v0 = progress_800BF816;
         frame.open();
         if (v0 == 0) {
             BLOCK(0x80117270, 3);

@@ -70,7 +70,7 @@ Answer last_phase() {
 
     waiting:
         BLOCK(0x80120870, 4);
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80120880, 4);
         if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80120890, 2);

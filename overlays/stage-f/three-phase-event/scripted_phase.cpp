@@ -86,7 +86,7 @@ Answer scripted_event() {
 
     waiting:
         JOIN(0x801203DC, 5);
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x801203F0, 5);
         if (entry_byte != awaited_entry_byte) goto finish;
         BLOCK(0x80120404, 2);

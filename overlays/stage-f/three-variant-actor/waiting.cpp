@@ -1,4 +1,4 @@
-// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until entry_flag and
+// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until progress_800BF816 and
 // entry_byte call for it, and answers its trigger with the sequence that the gate chooses; with the gate open a second
 // sequence follows.
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
@@ -58,7 +58,7 @@ Answer waiting_variant() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80122910, 4);
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80122920, 5);
         if (entry_byte != event_entry) goto finish;
         BLOCK(0x80122934, 2);

@@ -97,7 +97,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A544,
              5) {  // set-up step 8011A544: picks up the sequence phase steps inside where the main actor already is
-            if (entry_flag == 0) goto no_set_up;
+            if (progress_800BF816 == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
             if (entry_byte != resumed_trigger_number) goto no_set_up;
             BLOCK(0x8011A56C, 4);
@@ -234,7 +234,7 @@ Answer run_trigger_actor() {
     end_of_frame:
         BLOCK(0x8011A804, 6);
         self->contact() = 0;
-        if ((answer = entry_flag) == 0) goto finish;
+        if ((answer = progress_800BF816) == 0) goto finish;
         BLOCK(0x8011A81C, 2);
         self->run_gate() = 0;
         goto finish;

@@ -1,4 +1,4 @@
-// A trigger actor's five-state sequence: while area_section is 2 it first runs an opening (a resident start call, a
+// A trigger actor's five-state sequence: while progress_800BF871 is 2 it first runs an opening (a resident start call, a
 // 16-call wait and a resident completion test); then on the trigger it halts the main actor and sets the gate byte,
 // and once a resident test reports completion it writes four progress values, the exit request among them.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
@@ -8,7 +8,7 @@ namespace {
 
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109668};
-/// The area_section that runs the opening, and the one that its completion leaves.
+/// The progress_800BF871 that runs the opening, and the one that its completion leaves.
 constexpr u8 opening_section = 2, opened_section = 1;
 constexpr int skip_to_trigger = 3;
 constexpr s16 swing_preset = 1024;
@@ -32,7 +32,7 @@ Answer run_exit_sequence() {
         BLOCK(0x80119DCC, 7);
         JUMP(step_table[step])
         CASE(0x80119DE8, 5) {  // choose the opening
-            if (area_section == opening_section) goto start_opening;
+            if (progress_800BF871 == opening_section) goto start_opening;
             BLOCK(0x80119DFC, 2);
             self->sub_state() = skip_to_trigger;
             answer = skip_to_trigger;
@@ -58,7 +58,7 @@ Answer run_exit_sequence() {
             if (answer == 0) goto finish;
             BLOCK(0x80119E70, 7);
             ++self->sub_state();
-            area_section = opened_section;
+            progress_800BF871 = opened_section;
             answer = opened_section;
             goto finish;
         }

@@ -48,7 +48,7 @@ Answer run_sequence_phase_only() {
             goto finish;
         }
         CASE(0x8011A270, 5) {  // wait until the main actor is inside
-            if ((answer = entry_flag) == 0) goto finish;
+            if ((answer = progress_800BF816) == 0) goto finish;
             BLOCK(0x8011A284, 2);
             answer = self->sub_state();
             goto advance;

@@ -62,7 +62,7 @@ Answer run_six_step_sequence() {
             CALL(resident_80072E60(self), 0x80119AF4, 2);
             if (answer == 0) goto return_zero;
             BLOCK(0x80119AFC, 4);
-            if (entry_flag == 0) goto return_zero;
+            if (progress_800BF816 == 0) goto return_zero;
             BLOCK(0x80119B0C, 5);
             ++self->sub_state();
             CALL(resident_80072EFC(self), 0x80119B20, 2);

@@ -166,7 +166,7 @@ Answer run_dropping() {
         }
         WHEN(resting) {
             BLOCK(0x8012B160, 5);
-            if (entry_flag == 0) goto finish;
+            if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012B174, 4);
             if (entry_byte != acting_entry) goto finish;
             BLOCK(0x8012B184, 2);

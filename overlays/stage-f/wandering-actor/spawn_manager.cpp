@@ -117,7 +117,7 @@ Answer manage() {
         goto leave;
     waiting:
         BLOCK(0x8011FE44, 5);
-        if (entry_flag) goto leave;
+        if (progress_800BF816) goto leave;
         BLOCK(0x8011FE58, 3);
         recreation_countdown = countdown_2;
         goto leave;

@@ -17,7 +17,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         self->state() = one;
     check_event:
         JOIN(0x14, 4);
-        if (!entry_flag) return done();
+        if (!progress_800BF816) return done();
         BLOCK(0x24, 5);
         if (entry_byte != self->trigger()) return done();
         BLOCK(0x38, 3);
@@ -34,7 +34,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         v1 = self->trigger();
         if (v1 == always) goto check_view;
         BLOCK(0x00, 4);
-        if (!entry_flag) return done(false);
+        if (!progress_800BF816) return done(false);
         BLOCK(0x10, 4);
         if (entry_byte != v1) return done(false);
     check_view:

@@ -77,7 +77,7 @@ Answer run_camera_controller() {
             record->timer() = 0;
             record->sub_state() = 0;
             record->state() += 1;
-            record->elevation() = area_section == low_elevation_value ? low_elevation : set_up_elevation;
+            record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation : set_up_elevation;
             record->yaw() = u16(actor->heading()) + half_turn;
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
             record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
@@ -99,7 +99,7 @@ Answer run_camera_controller() {
             CALL(approach_height(record, actor->y()), 0x801161E8, 3);
             CALL(follow_yaw(record, actor), 0x801161F4, 4);
             // The elevation and distance for the next frame.
-            if (entry_flag == 0) goto by_actor;
+            if (progress_800BF816 == 0) goto by_actor;
             BLOCK(0x80116204, 4);
             if (entry_byte == orbit_entry_byte) goto by_actor;
             BLOCK(0x80116214, 4);
@@ -107,7 +107,7 @@ Answer run_camera_controller() {
             goto far_off;
         by_actor:
             BLOCK(0x80116224, 15);
-            record->elevation() = area_section == low_elevation_value       ? low_elevation
+            record->elevation() = progress_800BF871 == low_elevation_value       ? low_elevation
                                   : (actor->surface_flags() & raising_bits) ? raised_elevation
                                                                             : set_up_elevation;
             if (actor->byte_17A() == 0) goto near_in;

@@ -80,7 +80,7 @@ Answer keep_out_of_obstacles_body() {
 }
 
 /// Moves the view a sixteenth of the way toward its place at the follow distance from `actor` along a2, and marks
-/// it arrived in the ground plane when it is near. With entry_flag clear the place keeps out of the obstacle
+/// it arrived in the ground plane when it is near. With progress_800BF816 clear the place keeps out of the obstacle
 /// rectangles.
 Answer approach_beside_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
@@ -96,7 +96,7 @@ Answer approach_beside_body() {
         if (record->mode() != alternate_mode) goto own_distance;
         BLOCK(0x801157CC, 4);
         length = record->alternate_distance();
-        if (entry_flag == 0) goto own_elevation;
+        if (progress_800BF816 == 0) goto own_elevation;
         BLOCK(0x801157DC, 4);
         if (entry_byte == orbit_entry_byte) goto own_elevation;
         BLOCK(0x801157EC, 4);
@@ -117,7 +117,7 @@ Answer approach_beside_body() {
         wanted->x() = u16(actor->x()) + (mul(reach, v0) >> 12);
         CALL(resident_sin(angle), 0x8011587C, 10);
         wanted->z() = u16(actor->z()) - (mul(reach, v0) >> 12);
-        if (entry_flag != 0) goto kept_out;
+        if (progress_800BF816 != 0) goto kept_out;
         BLOCK(0x801158A4, 3);
         CALL(keep_out_of_obstacles(word(wanted), obstacle_clearance), 0x801158B0);
     kept_out:
@@ -154,7 +154,7 @@ Answer approach_height_body() {
         if (record->mode() != alternate_mode) goto own_distance;
         BLOCK(0x801159B8, 5);
         elevation = record->elevation();
-        if (entry_flag == 0) goto rise_at;
+        if (progress_800BF816 == 0) goto rise_at;
         BLOCK(0x801159CC, 5);
         if (entry_byte == orbit_entry_byte) goto rise_at;
         BLOCK(0x801159E0, 1);

@@ -35,7 +35,7 @@ Answer obstruction_probe() {
         frame.open();
         record = a0, actor = main_actor;
         v0 = 0;
-        if (entry_flag != 0) goto restore;
+        if (progress_800BF816 != 0) goto restore;
 
         // Behind the actor, far and then half as far.
         BLOCK(0x80115AEC, 7);

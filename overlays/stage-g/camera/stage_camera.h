@@ -25,7 +25,7 @@ struct StageCamera : Camera {
 
 inline constexpr Ptr<StageCamera> stage_camera{camera.address};
 
-/// StageCamera::mode: the alternate distance holds, and with entry_flag set the alternate elevation too.
+/// StageCamera::mode: the alternate distance holds, and with progress_800BF816 set the alternate elevation too.
 inline constexpr u8 alternate_mode = 1;
 /// The entry byte with which the camera is placed around the actor (the orbit set-up), and whose views keep the
 /// record's own elevation in the alternate mode.

@@ -89,7 +89,7 @@ Answer start_at_first_point() {
         focus_object_ptr = 0;
         start_cleared_half = 0;
         actor->z() = start->z();
-        entry_flag = 1;
+        progress_800BF816 = 1;
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
@@ -143,7 +143,7 @@ Answer start_at_second_point() {
         frame.open();
         actor = main_actor, record = stage_camera;
         actor->ground_mode() = 0;
-        entry_flag = 0;
+        progress_800BF816 = 0;
         focus_object_ptr = 0;
         start = start_point(actor, 1);
         actor->x() = start->x();

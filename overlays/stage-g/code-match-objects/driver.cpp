@@ -271,7 +271,7 @@ Answer code_match_object() {
             v0 = progress_page;
         visible_marked:
             JOIN(0x80117598, 4);
-            v0 = entry_flag;
+            v0 = progress_800BF816;
             if (v0 == 0) goto touched_cleared;
             BLOCK(0x801175A8, 1);
             self->run_gate() = 0;

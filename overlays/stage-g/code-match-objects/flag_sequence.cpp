@@ -134,7 +134,7 @@ Answer flag_sequence_body() {
                 if (waiting) goto leave;
             }
             BLOCK(0x80116EA0, 4);
-            v0 = entry_flag;
+            v0 = progress_800BF816;
             a0 = self;
             if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);

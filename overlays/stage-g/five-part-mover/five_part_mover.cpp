@@ -107,7 +107,7 @@ Answer five_part_mover_driver() {
             }
             BLOCK(0x8011B73C, 4);
             x_half = rest_x_half;
-            if (area_section == second_sequence_section) {
+            if (progress_800BF871 == second_sequence_section) {
                 BLOCK(0x8011B74C, 5);
                 self->x() = far_x_half;
                 self->state() = moving_back;

@@ -28,6 +28,6 @@ struct FivePartMover : Actor {
 /// Values of progress_800BFA03: the first variant waits for the first, and writes the others as it goes.
 inline constexpr u8 first_variant_start = 5, slide_done = 7, bounces_done = 6;
 inline constexpr u8 second_sequence_section =
-    8;  // of area_section: the set-up starts the second variant at its second sequence
+    8;  // of progress_800BF871: the set-up starts the second variant at its second sequence
 
 }  // namespace stage_g::five_part_mover

@@ -392,7 +392,7 @@ Answer move_back_together() {
         }
         self->event() = 0;
         main->flags() = main_actor_flags_3;
-        area_section = 0;
+        progress_800BF871 = 0;
         object_gate_byte = 0;
         self->state() = awaiting_trigger;
     finish:

@@ -105,7 +105,7 @@ Answer probe_ground() {
         BLOCK(0x8010B7F4, 4);
         if (s16(ground_flags) != handing_surface) goto take_surface;
         BLOCK(0x8010B804, 6);
-        if (entry_flag == 0) goto clear_surface;
+        if (progress_800BF816 == 0) goto clear_surface;
         BLOCK(0x8010B81C, 4);
         if (entry_byte != handing_entry) goto clear_surface;
         BLOCK(0x8010B82C, 5);

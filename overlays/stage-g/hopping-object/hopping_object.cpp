@@ -118,7 +118,7 @@ Answer hopping_object_driver() {
 
     run_step:
         BLOCK(0x8011BF24, 5);
-        if (entry_flag == 0) {
+        if (progress_800BF816 == 0) {
             BLOCK(0x8011BF38, 2);
             v0 = ending;
             self->main_state() = u8(v0);

@@ -1,5 +1,5 @@
 // An object of one part that, once something raises its event byte, moves 120 units down over eight frames, waits
-// there until the byte is cleared, and comes back up over eight more. It ends as soon as entry_flag is clear. One type
+// there until the byte is cleared, and comes back up over eight more. It ends as soon as progress_800BF816 is clear. One type
 // starts lowered when its progress bit is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -87,7 +87,7 @@ Answer lowering_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80118138, 5);
-            if (!entry_flag) goto end_object;
+            if (!progress_800BF816) goto end_object;
             BLOCK(0x80118154, 2);
             CALL(resident_test(self), 0x8011815C, 2);
             if (!in_view) goto finish;

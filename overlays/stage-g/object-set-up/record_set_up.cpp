@@ -33,13 +33,13 @@ Answer set_up_record() {
         self->surface_flags() = 0;
         if (entrance != fade_style) goto other_entrance;
         BLOCK(0x8010FA14, 5);
-        if (area_section == back_stretch) goto at_0x8010FA5C;
+        if (progress_800BF871 == back_stretch) goto at_0x8010FA5C;
         BLOCK(0x8010FA28, 2);
         heading = face_forward;
         goto store_heading;
     other_entrance:
         BLOCK(0x8010FA30, 5);
-        if (area_section != stretch_8) goto at_0x8010FA5C;
+        if (progress_800BF871 != stretch_8) goto at_0x8010FA5C;
         BLOCK(0x8010FA44, 6);
         object_gate_byte = object_gate_2;
         self->main_state() = held_main_state;

@@ -128,7 +128,7 @@ Answer manage() {
 
     watch_event:
         BLOCK(0x8011D910, 6);
-        if (!entry_flag) goto serve_request;
+        if (!progress_800BF816) goto serve_request;
         BLOCK(0x8011D928, 6);
         if (entry_byte != tracked_entry_byte) goto serve_request;
         BLOCK(0x8011D940, 17);
@@ -141,7 +141,7 @@ Answer manage() {
         BLOCK(0x8011DA2C, 3);
         self->state() = self->state() + 1;
 
-        // Once entry_flag is clear, a request for the standing set turns into one to make it now.
+        // Once progress_800BF816 is clear, a request for the standing set turns into one to make it now.
     serve_request:
         JOIN(0x8011DA38, 5);
         request = placement_request;
@@ -151,7 +151,7 @@ Answer manage() {
         if (request != renew_after_entry_flag) goto leave;
         BLOCK(0x8011DA54, 5);
         v0 = renew_now;
-        if (entry_flag) goto leave;
+        if (progress_800BF816) goto leave;
         BLOCK(0x8011DA68, 3);
         placement_request = renew_now;
         goto leave;
@@ -169,7 +169,7 @@ Answer manage() {
         // The event is over: every object of the tracked set is told to end.
     end_tracked:
         BLOCK(0x8011DB60, 5);
-        if (entry_flag) goto leave;
+        if (progress_800BF816) goto leave;
         k = 0;
     ending:
         BLOCK(0x8011DB74, 6);

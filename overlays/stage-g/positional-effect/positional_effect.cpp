@@ -1,6 +1,6 @@
 // An object that keeps two resident effects running and sets their levels each frame from the reference position: the
 // first grows as the position sinks below a depth in the open area, the second fades with the distance from a fixed
-// point while entry_flag and entry_byte call for it and is heard from its direction.
+// point while progress_800BF816 and entry_byte call for it and is heard from its direction.
 #include "game/game.h"
 
 namespace {
@@ -61,7 +61,7 @@ Answer keep_effects_running() {
         depth_level = 0;
         if (progress_800BF8BE != progress_done) goto adjust_depth_effect;
         BLOCK(0x80113424, 5);
-        if (entry_flag) goto adjust_depth_effect;
+        if (progress_800BF816) goto adjust_depth_effect;
         BLOCK(0x80113438, 9);
         depth_level = 15 * (-ref_position->y() - depth_start) >> 9;
         if (s32(depth_level) >= 0) goto halve_depth_level;
@@ -87,7 +87,7 @@ Answer keep_effects_running() {
     point_effect_levels:
         BLOCK(0x801134AC, 5);
         levels = 0;
-        if (!entry_flag) goto adjust_point_effect;
+        if (!progress_800BF816) goto adjust_point_effect;
         BLOCK(0x801134C0, 5);
         if (entry_byte != point_entry) goto adjust_point_effect;
         BLOCK(0x801134D4, 22);

@@ -125,7 +125,7 @@ Answer drive() {
         goto each_frame;
     four_phase_frame:
         BLOCK(0x80123680, 4);
-        if (entry_flag != 0) goto run_four_phase;
+        if (progress_800BF816 != 0) goto run_four_phase;
         BLOCK(0x80123690, 2);
         self->main_state() = Life::ending;
         goto leave;

@@ -170,7 +170,7 @@ Answer drive() {
             BLOCK(0x8011454C, 2);
             if (step != Visibility::initial) goto draw;
             BLOCK(0x80114554, 4);
-            if (entry_flag == 0) goto draw;
+            if (progress_800BF816 == 0) goto draw;
             BLOCK(0x80114564, 3);
             if (transition_state != 0) goto draw;
             BLOCK(0x80114570, 7);

@@ -24,7 +24,7 @@ Answer pair_step_body() {
         BLOCK(0x80113C0C, 2);
         if (step != Visibility::initial) goto epilogue;
         BLOCK(0x80113C14, 4);
-        if (entry_flag == 0) goto epilogue;
+        if (progress_800BF816 == 0) goto epilogue;
         BLOCK(0x80113C24, 3);
         if (transition_state != 0) goto epilogue;
         BLOCK(0x80113C30, 6);
@@ -128,7 +128,7 @@ Answer chosen_pair_step_body() {
         BLOCK(0x80113F4C, 2);
         if (step != Visibility::initial) goto epilogue;
         BLOCK(0x80113F54, 4);
-        if (entry_flag == 0) goto epilogue;
+        if (progress_800BF816 == 0) goto epilogue;
         BLOCK(0x80113F64, 3);
         if (transition_state != 0) goto epilogue;
         BLOCK(0x80113F70, 11);
@@ -166,7 +166,7 @@ Answer chain_step_body() {
         BLOCK(0x80114084, 2);
         if (step != Visibility::initial) goto epilogue;
         BLOCK(0x8011408C, 3);
-        if (entry_flag == 0) goto epilogue;
+        if (progress_800BF816 == 0) goto epilogue;
         BLOCK(0x80114098, 2);
         if (transition_state != 0) goto epilogue;
         BLOCK(0x801140A0, 8);

@@ -77,7 +77,7 @@ Answer dispatch_stage() {
             BLOCK(0x80112468, 2);
             CALL(meet_second_list(actor), 0x80112470, 6);
 
-            if (!entry_flag) goto stage_objects;
+            if (!progress_800BF816) goto stage_objects;
             BLOCK(0x80112488, 5);
             if (entry_byte != edge_entry_byte) goto stage_objects;
             BLOCK(0x8011249C, 5);

@@ -72,7 +72,7 @@ Answer probe_edges() {
     ROUTINE(0x80112738, 12) {
         frame.open();
         record = a0;
-        if ((v0 = entry_flag) == 0) goto finish;
+        if ((v0 = progress_800BF816) == 0) goto finish;
         BLOCK(0x80112768, 4);
         v0 = progress_page;
         if (entry_byte != edge_entry_byte) goto finish;

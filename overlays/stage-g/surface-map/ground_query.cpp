@@ -32,7 +32,7 @@ Answer ground_query() {
         near_mark = 0;
         wants_flags = a2;
         t5 = probe_point;
-        if (entry_flag == 0) goto area_map_chosen;
+        if (progress_800BF816 == 0) goto area_map_chosen;
         BLOCK(0x80125CA4, 3);
         if (entry_byte != own_map_entry_byte) goto flagged_map_chosen;
         BLOCK(0x80125CB0, 4);

@@ -24,7 +24,7 @@ Answer floor_probe() {
     ROUTINE(0x80125F7C, 9) {
         frame.open();
         t3 = probe_point;
-        if (entry_flag == 0) goto area_map_chosen;
+        if (progress_800BF816 == 0) goto area_map_chosen;
         BLOCK(0x80125FA0, 3);
         if (entry_byte != own_map_entry_byte) goto flagged_map_chosen;
         BLOCK(0x80125FAC, 4);

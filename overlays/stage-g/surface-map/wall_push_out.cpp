@@ -177,7 +177,7 @@ Answer wall_push_out() {
         hits = 0;
         passes_left = passes;
         s1 = probe_point;
-        if (entry_flag == 0) goto area_map_chosen;
+        if (progress_800BF816 == 0) goto area_map_chosen;
         BLOCK(0x80125904, 3);
         if (entry_byte != own_map_entry_byte) goto flagged_map_chosen;
         BLOCK(0x80125910, 4);

@@ -362,7 +362,7 @@ Answer swinging_object_driver() {
             WHEN(2) goto second_standing;
             WHEN(3) {
                 BLOCK(0x8011AA40, 4);
-                if (entry_flag == 0) {
+                if (progress_800BF816 == 0) {
                     BLOCK(0x8011AA50, 2);
                     self->main_state() = running_variant;  // 3: the object is done
                     goto finish;
@@ -376,7 +376,7 @@ Answer swinging_object_driver() {
             goto finish;
         first_standing:
             BLOCK(0x8011AA68, 5);
-            if (entry_flag == 0) {
+            if (progress_800BF816 == 0) {
                 BLOCK(0x8011AA7C, 3);
                 self->main_state() = Life::ending;
                 goto finish;

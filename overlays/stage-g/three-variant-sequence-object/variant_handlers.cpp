@@ -20,7 +20,7 @@ Answer wandering_handler_body() {
 
     ROUTINE(0x80122404, 9) {
         {
-            const u8 entry = entry_flag;
+            const u8 entry = progress_800BF816;
             frame.open();
             self = a0;
             if (entry != 0) goto by_state;

@@ -1,6 +1,6 @@
 // The two-part turning object of stage G: it falls until contact, waits on byte +0xBF with a blink flag, turns both
 // part angles to 0, then once +0xBF is clear turns them back with its second part moving and effects spawned, and
-// after a countdown resets its second part. While the progress byte entry_flag is set it sits at a fixed place instead.
+// after a countdown resets its second part. While the progress byte progress_800BF816 is set it sits at a fixed place instead.
 #include "game/mode.h"
 #include "game/stage-g/objects.h"
 
@@ -101,7 +101,7 @@ Answer drive() {
 
     run_pass:
         BLOCK(0x80127FB0, 5);
-        if (entry_flag != 0) goto pin;
+        if (progress_800BF816 != 0) goto pin;
         BLOCK(0x80127FC4, 2);
         CALL(resident_test(self), 0x80127FCC, 2);
         if (v0 == 0) goto clear_contact;

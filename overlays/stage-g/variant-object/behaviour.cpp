@@ -99,7 +99,7 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x80114B48, 5) {
             // Faces the view, and takes the view's rotation with its own position for its transform.
-            if (entry_flag == 0) {
+            if (progress_800BF816 == 0) {
                 BLOCK(0x80114B5C, 2);
                 self->main_state() = v0 = Life::ending;
                 goto finish;

@@ -20,7 +20,7 @@ Answer show() {
     }
 }
 
-/// Faces the view, and takes the view's rotation with its own position for its transform. While entry_flag is clear it
+/// Faces the view, and takes the view's rotation with its own position for its transform. While progress_800BF816 is clear it
 /// ends and answers 3; else it answers its x.
 Answer face_view() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
@@ -28,7 +28,7 @@ Answer face_view() {
     constexpr Int scratch{s0}, view{s1}, yaw{v0};
 
     ROUTINE(0x80114DE4, 9) {
-        v0 = entry_flag;
+        v0 = progress_800BF816;
         frame.open();
         self = a0;
         if (v0 == 0) {

@@ -41,7 +41,7 @@ Answer set_up() {
         self->surface_flags() = 0;
         self->cleared_58() = 0;
         self->turnaround_heading() = 0;
-        section = area_section;
+        section = progress_800BF871;
         value = u32(section) < carrier_section;
         {
             const bool with_carrier = value == 0;

@@ -24,7 +24,7 @@ enum Step : u8 { awaiting_cue, jumping, lowering_view, first_event, pausing, awa
 constexpr u8 step_count = 7;
 constexpr Table<u32> step_cases{0x80109318};
 
-/// The value of area_section with which the set-up starts the sequence at step 3.
+/// The value of progress_800BF871 with which the set-up starts the sequence at step 3.
 constexpr u8 late_section = 5;
 
 constexpr s32 model_parts = 15;
@@ -115,7 +115,7 @@ Answer carrier_behaviour() {
         BLOCK(0x801129A4, 8);
         self->base_offset() = base_offset;
         self->airborne() = 0;
-        if (area_section != late_section) goto leave;
+        if (progress_800BF871 != late_section) goto leave;
         BLOCK(0x801129C4, 3);
         self->state() = first_event;
         self->pause() = event_pause;

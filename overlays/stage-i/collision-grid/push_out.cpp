@@ -10,7 +10,7 @@ namespace {
 
 using push_passes::EmptyCell;
 
-/// The stage's two maps: the first while `entry_flag` is 0, the second otherwise.
+/// The stage's two maps: the first while `progress_800BF816` is 0, the second otherwise.
 constexpr Address first_map = 0x8011FBF4, second_map = 0x8011FC00;
 /// The edge values of the polygon last tested, and those of the polygon chosen in the current pass, which the edge
 /// push reads.
@@ -43,7 +43,7 @@ Answer stage_i_wall_push_out_body() {
         passes_left = passes;
         s1 = probe_point;
         map = first_map;
-        if (entry_flag == 0) goto map_chosen;
+        if (progress_800BF816 == 0) goto map_chosen;
         BLOCK(0x801177FC, 1);
         map = second_map;
     map_chosen:

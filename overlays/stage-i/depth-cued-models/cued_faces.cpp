@@ -138,7 +138,7 @@ Answer draw_model_block() {
     constexpr Routine draw_triangles{0x801163E0}, draw_quads{0x80116708};
 
     ROUTINE(0x80116B14, 9) {
-        progress_byte = area_section;
+        progress_byte = progress_800BF871;
         frame.open();
         table = a1;
         if (u32(progress_byte) < first_cued_value) {

@@ -62,7 +62,7 @@ Call draw_entry(s32 left, int entry) {
 
 void answer_2_writes() {
     stage_objects::menu_result_2_writes();
-    area_section = answer_2_section;
+    progress_800BF871 = answer_2_section;
 }
 
 void answer_3_writes() {

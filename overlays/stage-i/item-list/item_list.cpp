@@ -14,7 +14,7 @@ namespace {
 
 enum Life : u8 { setting_up, running, idle, finishing };
 
-/// The copies of the direction vector and of the reference position (in origin_copy) that the range-and-cone test
+/// The copies of the direction vector and of the reference position (in reference_copy) that the range-and-cone test
 /// reads.
 constexpr Ptr<Vector> direction_copy{turned_offset.address};
 
@@ -71,12 +71,12 @@ Answer item_list_behaviour() {
 
     frame_pass:
         JOIN(0x8010FF98, 23);
-        origin_copy->x() = view_origin->x();
-        origin_copy->y() = view_origin->y();
-        origin_copy->z() = view_origin->z();
-        direction_copy->x() = view_direction_vector->x();
-        direction_copy->y() = view_direction_vector->y();
-        direction_copy->z() = view_direction_vector->z();
+        reference_copy->x() = reference_position->x();
+        reference_copy->y() = reference_position->y();
+        reference_copy->z() = reference_position->z();
+        direction_copy->x() = direction_vector->x();
+        direction_copy->y() = direction_vector->y();
+        direction_copy->z() = direction_vector->z();
         entry = actor->list();
         index = 0;
         actor->draw_mask() = 0;
@@ -131,12 +131,12 @@ Answer item_in_range_and_cone() {
     ROUTINE(0x8010FDD8, 24) {
         frame.open();
         {
-            const u16 item_x = u16(entry->x()), origin_x = u16(origin_copy->x());
-            dx = s16(u16(item_x - origin_x));
-            const u16 item_y = u16(entry->y()), origin_y = u16(origin_copy->y());
-            dy = s16(u16(item_y - origin_y));
-            const u16 item_z = u16(entry->z()), origin_z = u16(origin_copy->z());
-            dz = s16(u16(item_z - origin_z));
+            const u16 item_x = u16(entry->x()), reference_x = u16(reference_copy->x());
+            dx = s16(u16(item_x - reference_x));
+            const u16 item_y = u16(entry->y()), reference_y = u16(reference_copy->y());
+            dy = s16(u16(item_y - reference_y));
+            const u16 item_z = u16(entry->z()), reference_z = u16(reference_copy->z());
+            dz = s16(u16(item_z - reference_z));
         }
         CALL(vector_length_2d(dx, dz), 0x8010FE38, 4);
         if (s32(v0) >= farthest) goto outside;

@@ -125,7 +125,7 @@ Answer run_object() {
         BLOCK(0x8011128C, 4);
         if (self->instance() != main_instance) goto done;
         BLOCK(0x8011129C, 6);
-        if (area_section >= machines_stop_at) goto done;
+        if (progress_800BF871 >= machines_stop_at) goto done;
         BLOCK(0x801112B4, 2);
         CALL(run_part_machines(self), 0x801112BC, 3);
         self->run_gate() = lifecycle;

@@ -1,4 +1,4 @@
-// The three machines of the multi-part object's main instance. The first moves part 1 when area_section is 0,
+// The three machines of the multi-part object's main instance. The first moves part 1 when progress_800BF871 is 0,
 // then waits for main_actor's u16 +0x6A to read 0x20 in its high byte, which makes the progress writes, or for the
 // props' event step; the other two move parts 2 and 3 once handshake_byte is 1 and progress_800BF850 names them.
 #include "game/kind_table_object.h"
@@ -72,7 +72,7 @@ Answer run_machines() {
         BLOCK(0x80110D68, 7);
         JUMP(first_steps[self->first_step()])
         CASE(0x80110D84, 5) {
-            if (area_section != 0) {
+            if (progress_800BF871 != 0) {
                 BLOCK(0x80110DC8, 2);
                 self->first_step() = waiting;
                 goto second;

@@ -17,7 +17,7 @@ constexpr u8 sprite_draw_type = 16;
 constexpr s32 set_up_argument = 12;
 constexpr s32 positioned_set_up_id = 8, sized_set_up_id = 10, gated_set_up_id = 11, plain_set_up_id = 41;
 
-/// Below this area_section the gated set-up's prop goes at once.
+/// Below this progress_800BF871 the gated set-up's prop goes at once.
 constexpr u8 first_gated_section = 4;
 
 /// The four sizes of the sized set-up's prop.
@@ -55,14 +55,14 @@ Answer set_up_sprite(Cell<u32> resource, Address table, s32 entry) {
     }
 }
 
-/// The gated set-up: only from area_section 4 on, else the prop is released at once.
+/// The gated set-up: only from progress_800BF871 4 on, else the prop is released at once.
 Answer set_up_gated() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int section{v0};
 
     ROUTINE(0x801120BC, 8) {
-        section = area_section;
+        section = progress_800BF871;
         frame.open();
         self = a0;
         if (u32(section) >= first_gated_section) goto attach;

@@ -21,7 +21,7 @@ struct PropParent : Actor {
 
 enum TimedState : u8 { timed_start, timing, moving, timed_done };
 
-/// The value of area_section with which the timed move runs; otherwise the prop goes to its last state.
+/// The value of progress_800BF871 with which the timed move runs; otherwise the prop goes to its last state.
 constexpr u8 timed_section = 4;
 constexpr s16 timed_countdown = 15;
 constexpr u16 timed_speed_change = 0x400;
@@ -56,7 +56,7 @@ Answer update_height_follower() {
     first_run:
         BLOCK(0x80112168, 5);
         {
-            const u8 section = area_section;
+            const u8 section = progress_800BF871;
             next_state = timed_done;
             if (section != timed_section) goto store_state;
         }

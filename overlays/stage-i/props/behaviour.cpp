@@ -25,7 +25,7 @@ constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
-/// area_section from which the set-up with id 11 goes on, and at which the height follower moves.
+/// progress_800BF871 from which the set-up with id 11 goes on, and at which the height follower moves.
 constexpr u8 later_section = 4;
 /// The height follower's level below the height that it follows.
 constexpr s16 follow_depth = 1472;
@@ -97,7 +97,7 @@ Answer follow_height() {
 
     await:
         BLOCK(0x80111AE8, 5);
-        if (area_section != later_section) goto skip;
+        if (progress_800BF871 != later_section) goto skip;
         BLOCK(0x80111AFC, 7);
         self->timer() = follower_hold;
         self->state() = holding;
@@ -238,7 +238,7 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111914, 6) {
-            if (area_section < later_section) goto end_prop;
+            if (progress_800BF871 < later_section) goto end_prop;
             BLOCK(0x8011192C, 4);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_11), 0x8011193C, 7);
             self->set_up_marker() = 1;

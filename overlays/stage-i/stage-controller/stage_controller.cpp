@@ -9,7 +9,7 @@
 namespace stage_i::stage_controller {
 namespace {
 
-/// From this value of area_section on the stage takes its later list.
+/// From this value of progress_800BF871 on the stage takes its later list.
 constexpr u8 later_section = 4;
 enum List { early_list, later_list };
 
@@ -30,7 +30,7 @@ Answer stage_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x80110CC8, 6);
             self->main_state() = Life::running;
-            if (area_section >= later_section) goto spawn;
+            if (progress_800BF871 >= later_section) goto spawn;
             BLOCK(0x80110CE0, 1);
             list = early_list;
         spawn:

@@ -85,7 +85,7 @@ Answer hand_over() {
             mode->step() = next_step;
         }
         outcome_flag_byte = flag_byte_128;
-        area_section = next_section;
+        progress_800BF871 = next_section;
         progress_800BF880 = u8(one);
         count_16E_copy = u16(main_actor->count_16E());
         v0 = one;

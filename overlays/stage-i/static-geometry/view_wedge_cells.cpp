@@ -27,7 +27,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x80116B9C, 12) {
         frame.open();
         list = a0;
-        v0 = u32(area_section) < first_listing_value;
+        v0 = u32(progress_800BF871) < first_listing_value;
         if (v0 != 0) {
             BLOCK(0x80116BCC, 2);
             list->count() = 0;

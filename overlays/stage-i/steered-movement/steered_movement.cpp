@@ -330,7 +330,7 @@ Answer steered_move_body() {
         other = u16(self->heading());
         a0 = area_number.address;
         self->travel_heading() = other;
-        other = area_section;
+        other = progress_800BF871;
         value = steering;
         if (other != skip_advance_section) goto start_advance;
         BLOCK(0x8010EC10, 4);

@@ -151,7 +151,7 @@ Answer run_orbit_controller() {
             goto finish;
         not_close:
             BLOCK(0x8010AF6C, 5);
-            if (area_section >= section_4) goto section_4_start;
+            if (progress_800BF871 >= section_4) goto section_4_start;
             BLOCK(0x8010AF80, 8);
             record->state() += 1;
             angle = (u16(record->orbit_angle()) + half_turn) & angle_mask;
@@ -161,7 +161,7 @@ Answer run_orbit_controller() {
             camera_distance = section_4_distance;
             record->elevation() = section_4_elevation;
             record->state() = section_4_follow;
-            if (area_section != behind_section) goto angle_as_it_is;
+            if (progress_800BF871 != behind_section) goto angle_as_it_is;
             BLOCK(0x8010AFE0, 2);
             record->orbit_angle() = u16(actor->heading());
         angle_as_it_is:

@@ -51,7 +51,7 @@ Answer level_clamp() {
         v1 = progress_flags;  // the base that both loads of the flags go through
         frame.open();
         self = a0;
-        if (entry_flag == 0) goto finish;
+        if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80109288, 5);
         RUN(0x8010929C, 0x801092BC, clamp_to_level(self));
     finish:

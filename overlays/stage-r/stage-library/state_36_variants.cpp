@@ -23,7 +23,7 @@ Answer state_36_first_variant() {
         frame.open();
         actor = main_actor;
         CALL(resident_80054198(actor), 0x8010A0D8, 17);
-        entry_flag = 1;
+        progress_800BF816 = 1;
         facing = u16(actor->facing());
         focus_object_ptr = 0;
         actor->state() = main_actor_released;
@@ -40,7 +40,7 @@ Answer state_36_second_variant() {
     STORES(0x8010A124, 0x8010A12C, 0x8010A134, 0x8010A140, 0x8010A14C, 0x8010A150, 0x8010A154, 0x8010A15C, 0x8010A160);
     ROUTINE(0x8010A11C, 17) {
         frame.open(0);
-        entry_flag = 0;
+        progress_800BF816 = 0;
         camera->byte_64() = camera_mode_0;
         frame.save_from(0, 1);
         actor = main_actor;

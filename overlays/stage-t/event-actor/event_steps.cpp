@@ -11,7 +11,7 @@ namespace {
 /// What the two stages' copies read apart: the handlers' code addresses by step, and where the area is left for.
 struct EventStepStage {
     Table<u32> step_handlers;
-    u16 destination;  // area_number in the high byte, area_section in the low
+    u16 destination;  // area_number in the high byte, progress_800BF871 in the low
 };
 
 constexpr u32 steps_in_sequence = 6;

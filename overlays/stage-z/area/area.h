@@ -8,7 +8,7 @@ namespace stage_z_area {
 
 constexpr int number = 5;
 
-/// Values of area_section. Sections 1 to 3 block the trigger step and give the view its window and y bound; in
+/// Values of progress_800BF871. Sections 1 to 3 block the trigger step and give the view its window and y bound; in
 /// section 6 the view is preset at point A; result 3 of the overlay entry exits to section 2.
 struct Section {
     enum : u8 { section_0, section_1, section_2, section_3, section_4, section_6 = 6 };
@@ -23,7 +23,7 @@ constexpr int start_turn_first = 1, start_turn_last = 2;
 constexpr int bounded_entry = 2;
 
 inline bool own_area_bit_set() { return area_bits & 1 << number; }
-inline bool in_sections_1_to_3() { return is_between(area_section, Section::section_1, Section::section_3); }
+inline bool in_sections_1_to_3() { return is_between(progress_800BF871, Section::section_1, Section::section_3); }
 
 struct Point {
     s16 x, y, z;

@@ -117,7 +117,7 @@ Answer limits_and_trigger_step() {
     ROUTINE(0x8010A854, 9) {
         frame.open();
         main = a0;
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             RUN(0x8010A928, 0x8010AA40, trigger_check(main));
         } else IF (AT(0x8010A878, 4, main->flags() != ActorFlag::dealt_with)) {
             BLOCK(0x8010A888, 4);

@@ -9,7 +9,7 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
-/// The entry bytes that the placement without the entry flag tests, in its order.
+/// The entry bytes that the placement without byte 0x800BF816 tests, in its order.
 enum Entry { entry_0 = 0, entry_1 = 1, bounded = bounded_entry, entry_3 = 3, entry_6 = 6 };
 /// The codes that the cases of the entry placement table hand over with the callback.
 constexpr int code_80111108 = 26, code_8011114C = 28, code_801111D4 = 32, code_80111228 = 22;
@@ -51,7 +51,7 @@ Answer place_with_entry_flag() {
         frame.open();
         main = main_actor;
         CALL(resident_80054198(main), 0x801110C4, 10);
-        entry_flag = true;
+        progress_800BF816 = true;
         entry = entry_byte;
         focus_object_ptr = nullptr;
         s0 = scratchpad;
@@ -140,7 +140,7 @@ Answer place_without_entry_flag() {
     ROUTINE(0x801112B4, 20) {
         frame.open();
         view = camera, main = main_actor;
-        entry_flag = false;
+        progress_800BF816 = false;
         view->byte_64() = 0;
         focus_object_ptr = nullptr;
         entry = entry_byte;

@@ -53,7 +53,7 @@ Answer follow_state_1() {
         self->follow_flags() = value_0;
         if ((zone = main_actor->zone()) == low_zone) {
             BLOCK(0x80111518, 5);
-            if (entry_flag) {
+            if (progress_800BF816) {
                 RUN(0x8011152C, 0x80111568, keep_z_between(10744, 12190));
             } else IF (AT(0x80111584, 6, view_origin->z() <= lowest_z)) {
                 BLOCK(0x8011159C, 7);
@@ -146,7 +146,7 @@ Answer follow_state_3() {
     }
 }
 
-/// Zone case 0x8011183C: with the entry flag set it holds the view point's z at a lower bound; else +0x56, +0x26 and
+/// Zone case 0x8011183C: with byte 0x800BF816 set it holds the view point's z at a lower bound; else +0x56, +0x26 and
 /// the block's +0x1E go by the main actor's z.
 Answer zone_case_8011183C() {
     constexpr int first_lowest_z = 5966, lowest_z = 7300;
@@ -154,7 +154,7 @@ Answer zone_case_8011183C() {
     constexpr Int main_z{v1};
 
     SECTION(0x80111850) {
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x80111850, 6);
             view = view_origin;
             view_z = view->z();
@@ -202,12 +202,12 @@ Answer pan_to(Point target_point, int speed) {
     return done(true);
 }
 
-/// Zone case 0x80111950: with the entry flag clear, and at the far end of the zone, the view pans to a fixed point.
+/// Zone case 0x80111950: with byte 0x800BF816 clear, and at the far end of the zone, the view pans to a fixed point.
 Answer zone_case_80111950() {
     constexpr Int main_z{v1};
 
     SECTION(0x80111964) {
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x80111A00, 14);
             CALL(copy_main_actor_position(), 0x80111A38, 9);
             return pan_to(point_b, 512);
@@ -281,7 +281,7 @@ Answer steer_camera() {
         BLOCK(0x801114A0, 7);
         JUMP(view_state_table[view_state])
         CASE(0x801114BC, 5) {
-            if (area_section == Section::section_6) {
+            if (progress_800BF871 == Section::section_6) {
                 BLOCK(0x801114D0, 9);
                 set_position(view_origin, point_a);
                 view_state = state_4;

@@ -110,7 +110,7 @@ Answer carry_on_arrival_body() {
         SELECT(step)
         WHEN(arrival_due) {
             BLOCK(0x8012C4A0, 4);
-            if (area_section != arrival_section) goto return_one;
+            if (progress_800BF871 != arrival_section) goto return_one;
             BLOCK(0x8012C4B0, 17);
             {
                 const u16 y = self->y();
@@ -153,7 +153,7 @@ Answer carry_on_arrival_body() {
             object_gate_byte = 0;
             main_actor->flags() = main_actor->flags() | ActorFlag::active;
             self->contact() = 0;
-            area_section = arrived_section;  // in the call's delay slot
+            progress_800BF871 = arrived_section;  // in the call's delay slot
             CALL(resident_80074590(landing_sound, carrier_sound_second, carrier_sound_third), 0x8012C5B8);
         return_one:
             BLOCK(0x8012C5B8, 2);

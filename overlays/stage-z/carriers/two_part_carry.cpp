@@ -54,7 +54,7 @@ Answer carry_on_arrival() {
         SELECT(step)
         WHEN(arrival_due) {
             BLOCK(0x801299F8, 4);
-            if (area_section) goto return_one;
+            if (progress_800BF871) goto return_one;
             BLOCK(0x80129A08, 26);
             place_on_arrival(spot);
             CALL(resident_8006CBA8(spot), 0x80129A70, 11);

@@ -184,7 +184,7 @@ bool is_above(Ptr<Actor> main, Ptr<Actor> object) {
     return y < s16(object_y);
 }
 
-/// Case 0x8010D81C, the guarded contact: with entry_flag set it holds the main actor down on it, unless its contact
+/// Case 0x8010D81C, the guarded contact: with progress_800BF816 set it holds the main actor down on it, unless its contact
 /// code is 4.
 Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
@@ -192,7 +192,7 @@ Answer meet_guarded_contact() {
         BLOCK(0x8010D830, 3);
         CALL(test_actor_contact(main, object), 0x8010D83C, 2);
         if (!answer) return done();
-        IF (AT(0x8010D844, 4, !entry_flag), OR(0x8010D854, 4, main->contact_code() == GrabState::code_4)) {
+        IF (AT(0x8010D844, 4, !progress_800BF816), OR(0x8010D854, 4, main->contact_code() == GrabState::code_4)) {
             BLOCK(0x8010D864, 2);
             object->contact() = true;
         } else IF (AT(0x8010D86C, 6, is_above(main, object))) {

@@ -20,7 +20,7 @@ Answer wait() {
 
     SECTION(0x8011E93C) {
         BLOCK(0x8011E93C, 4);
-        if ((held_still = entry_flag) != 0) goto close;
+        if ((held_still = progress_800BF816) != 0) goto close;
         BLOCK(0x8011E94C, 2);
         CALL(resident_test(self), 0x8011E954, 2);
         CALL(push_if_in_current_zone(self), 0x8011E95C, 2);

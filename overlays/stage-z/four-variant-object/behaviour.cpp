@@ -65,7 +65,7 @@ Answer set_up() {
 Answer run_variant_0() {
     SECTION(0x80112A2C) {
         BLOCK(0x80112A2C, 5);
-        if (entry_flag == 0) {
+        if (progress_800BF816 == 0) {
             BLOCK(0x80112A40, 2);
             self->main_state() = Life::ending;
             return done();

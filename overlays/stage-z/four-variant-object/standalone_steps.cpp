@@ -67,7 +67,7 @@ Answer run_variant_0() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112E38, 7) {
-        v0 = entry_flag;  // read before the frame is opened
+        v0 = progress_800BF816;  // read before the frame is opened
         frame.open();
         self = a0;
         if (v0 == 0) {

@@ -111,7 +111,7 @@ Answer ground_contact_frame() {
     constexpr Int in_reach{v0}, found{v0}, held_still{v0};
 
     ROUTINE(0x8011ECEC, 7) {
-        held_still = entry_flag;
+        held_still = progress_800BF816;
         frame.open();
         self = a0;
         if (held_still) goto finish;

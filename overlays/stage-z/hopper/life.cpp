@@ -42,7 +42,7 @@ Answer hopper_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011DF3C, 5);
-            if (!entry_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x8011DF50, 2);
                 self->main_state() = Life::ending;
                 goto leave;

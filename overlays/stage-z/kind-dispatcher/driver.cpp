@@ -84,7 +84,7 @@ Answer run_frame_step() {
         BLOCK(0x801325F0, 7);
         JUMP(frame_steps[kind])
         CASE(0x8013260C, 6) {
-            if (entry_flag == 0) return done();
+            if (progress_800BF816 == 0) return done();
             BLOCK(0x80132624, 4);
             if (entry_byte != 3) return done();
             BLOCK(0x80132634, 2);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Ref<KindObject> self{s0};
 
-/// With entry_flag clear, or another entry byte, the object is not updated.
+/// With progress_800BF816 clear, or another entry byte, the object is not updated.
 constexpr u8 shown_entry_byte = 3;
 
 Answer update_at_entry_byte() {
@@ -17,7 +17,7 @@ Answer update_at_entry_byte() {
     ROUTINE(0x80132750, 9) {
         frame.open();
         self = a0;
-        if (entry_flag != 0) {
+        if (progress_800BF816 != 0) {
             BLOCK(0x80132774, 4);
             if (entry_byte == shown_entry_byte) {
                 BLOCK(0x80132784, 2);

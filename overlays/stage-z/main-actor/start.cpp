@@ -60,7 +60,7 @@ Answer start_on_normal_path() {
         clear_push_and_angle();
         CALL(resident_80054198(self), 0x8010F218, 2);
         CALL(resident_80055284(self), 0x8010F220, 6);
-        SELECT(area_section)
+        SELECT(progress_800BF871)
         WHEN(Section::section_0) {
             BLOCK(0x8010F238, 9);
             object_gate_byte = object_gate_2;
@@ -96,7 +96,7 @@ Answer start() {
         CALL(resident_8006F0E4(), 0x8010F114, 3);
         self->run_gate() = true;
         CALL(empty_contact_stack(), 0x8010F120, 6);
-        IF (entry_flag, AND(0x8010F138, 4, entry_byte == bounded_entry)) {
+        IF (progress_800BF816, AND(0x8010F138, 4, entry_byte == bounded_entry)) {
             RUN(0x8010F148, 0x8010F1F8, start_on_flagged_path());
         } else {
             RUN(0x8010F200, 0x8010F2B8, start_on_normal_path());

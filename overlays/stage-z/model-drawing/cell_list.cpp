@@ -32,7 +32,7 @@ Answer list_cells_in_view() {
     constexpr Ref<CellGrid> grid{v0};
 
     ROUTINE(0x80136488, 13) {
-        grid_choice = area_section;
+        grid_choice = progress_800BF871;
         frame.open();
         list = a0;
         if (u32(grid_choice - 1) < 3) {

@@ -154,7 +154,7 @@ Answer draw_model() {
         t0 = cued_far_colour;
         if (main_actor->zone() < first_uncued_value) {
             BLOCK(0x801363A4, 4);
-            if (!entry_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x801363E0, 10);
                 set_far_colour(t0, t0, t0);
                 face_counts = model->face_counts();

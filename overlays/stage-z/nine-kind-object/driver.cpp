@@ -1,5 +1,5 @@
 // The driver of the nine-kind object: it sets each kind up from the area's tables, keeps the object out of the
-// walks while entry_flag is set with another entry byte, and runs the kind's work every frame.
+// walks while progress_800BF816 is set with another entry byte, and runs the kind's work every frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
@@ -96,7 +96,7 @@ Answer set_up() {
                 self->approach_mode() = 1;
                 self->claim_sound() = true;
                 save_home();
-                if (entry_flag) {
+                if (progress_800BF816) {
                     BLOCK(0x801291D8, 4);
                     if (entry_byte == entry_byte_2) {
                         BLOCK(0x801291E8, 4);
@@ -142,7 +142,7 @@ Answer set_up() {
     }
 }
 
-/// While entry_flag is set with another entry byte, the object leaves the walks; it comes back once entry_flag is clear
+/// While progress_800BF816 is set with another entry byte, the object leaves the walks; it comes back once progress_800BF816 is clear
 /// again.
 Answer follow_entry_byte() {
     constexpr Int latch{v1};
@@ -152,7 +152,7 @@ Answer follow_entry_byte() {
         latch = self->flag_latch();
         if (latch == 0) {
             BLOCK(0x801292B0, 2);
-            if (entry_flag) {
+            if (progress_800BF816) {
                 BLOCK(0x801292B8, 2);
                 if (!matches_entry_byte(self)) {
                     BLOCK(0x801292C0, 5);
@@ -165,7 +165,7 @@ Answer follow_entry_byte() {
         BLOCK(0x801292D4, 5);
         if (latch == 1) {
             BLOCK(0x801292E8, 5);
-            if (!entry_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x801292FC, 4);
                 self->flags() = ActorFlag::active;
                 JOIN(0x8012930C, 2);
@@ -183,7 +183,7 @@ Answer run() {
 
     SECTION(0x80129318) {
         BLOCK(0x80129318, 4);
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x8012934C, 2);
             CALL(resident_test(self), 0x80129354);
         } else {

@@ -11,7 +11,7 @@ struct NineKindObject : KindTableObject {
     FIELD(s16, countdown_40, 0x40)  // the count-down of the sequence that sets +0x50 to 0xFC00
     FIELD(s16, countdown_42, 0x42)  // the count-down of the sequences that set +0x50 to 1024
     FIELD(s16, flag_latch,
-          0x7C)                 // 1 while entry_flag is set with another entry byte, and the object is out of the walks
+          0x7C)                 // 1 while progress_800BF816 is set with another entry byte, and the object is out of the walks
     FIELD(u16, value_7E, 0x7E)  // cleared at set-up
     FIELD(s16, home_y, 0x8A)
 };
@@ -23,14 +23,14 @@ inline constexpr int countdown_start = 15;
 /// Nonzero while the entry byte is the object's kind byte.
 inline bool matches_entry_byte(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 
-/// Where the object stands aside while entry_flag is set and the entry byte matches.
+/// Where the object stands aside while progress_800BF816 is set and the entry byte matches.
 inline constexpr int matched_shift_x = -621, matched_shift_z = 916;
 
 /// Puts the object back at its home, or aside while the entry byte matches. Its top runs in the caller's block, which
-/// tests entry_flag; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
+/// tests progress_800BF816; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
 inline Answer restore_home(Ref<NineKindObject> self) {
     SECTION(0x00) {
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x00, 5);
             if (matches_entry_byte(self)) {
                 BLOCK(0x14, 9);

@@ -45,7 +45,7 @@ Answer kind_f5_sequence() {
             BLOCK(0x801286BC, 7);
             JUMP(cases[state])
             CASE(0x801286D8, 5) {
-                if (area_section == section_4) {
+                if (progress_800BF871 == section_4) {
                     BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
@@ -72,7 +72,7 @@ Answer kind_f5_sequence() {
                     BLOCK(0x80128758, 8);
                     self->flags() = ActorFlag::active;
                     ++self->state();
-                    area_section = section_7;
+                    progress_800BF871 = section_7;
                 }
             }
             CASE(0x80128778, 4) {

@@ -38,7 +38,7 @@ Answer kind_f7_routine() {
         frame.open();
         self = a0;
         main = main_actor;
-        if (entry_flag) {
+        if (progress_800BF816) {
             BLOCK(0x80128AA4, 5);
             if (matches_entry_byte(self)) {
                 BLOCK(0x80128AB8, 3);
@@ -170,7 +170,7 @@ Answer kind_f9_routine() {
         BLOCK(0x80128D18, 7);
         JUMP(cases[state])
         CASE(0x80128D34, 5) {
-            if (area_section == section_8) {
+            if (progress_800BF871 == section_8) {
                 BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
@@ -197,7 +197,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128DB4, 8);
                 self->flags() = ActorFlag::active;
                 ++self->state();
-                area_section = section_5;
+                progress_800BF871 = section_5;
             }
         }
         CASE(0x80128DD4, 4) {

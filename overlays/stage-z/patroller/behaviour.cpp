@@ -66,13 +66,13 @@ Answer set_up() {
     }
 }
 
-/// Only while entry_flag is set does a patroller run; a clear entry_flag releases the record.
+/// Only while progress_800BF816 is set does a patroller run; a clear progress_800BF816 releases the record.
 Answer run_frame() {
     constexpr Int in_view{v0}, kind{v1};
 
     SECTION(0x801334E8) {
         BLOCK(0x801334E8, 5);
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x801334FC, 2);
             self->main_state() = Life::ending;
             return done();

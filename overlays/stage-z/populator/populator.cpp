@@ -23,7 +23,7 @@ constexpr s32 block_count = 41, falling_count = 7;
 constexpr Routine breakable_block{0x8012ABFC}, falling_object{0x8012B824};
 constexpr u8 block_kind = 47, falling_kind = 48;
 constexpr s32 placement_raise = 160;
-constexpr u32 filled_sections = 3;  // area_section 1 to 3
+constexpr u32 filled_sections = 3;  // progress_800BF871 1 to 3
 
 constexpr Ref<Actor> self{a0};
 constexpr Ref<Placed> child{v0};
@@ -84,7 +84,7 @@ Answer populator() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012AF54, 7);
-            section_less_one = area_section - 1;
+            section_less_one = progress_800BF871 - 1;
             if (word(section_less_one) >= filled_sections) {
                 BLOCK(0x8012B0E4, 1);
                 JOIN(0x8012B0E8, 2);

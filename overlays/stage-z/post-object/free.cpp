@@ -83,7 +83,7 @@ Answer be_free_body() {
         frame.open();
         progress = progress_flags;
         self = a0;
-        if (entry_flag) goto leave;
+        if (progress_800BF816) goto leave;
         BLOCK(0x8011EF68, 2);
         CALL(resident_test(self), 0x8011EF70, 2);
         CALL(push_if_in_current_zone(self), 0x8011EF78, 2);

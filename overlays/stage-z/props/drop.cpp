@@ -1,5 +1,5 @@
 // The prop that falls to its impact, jitters for eight steps with main_actor's byte +0x1FE set and a spread of effects,
-// and ends once entry_flag is clear.
+// and ends once progress_800BF816 is clear.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
@@ -87,7 +87,7 @@ Answer drop() {
 
     wait:
         BLOCK(0x8012F0B8, 4);
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x8012F0C8, 1);
             self->main_state() = PropLife::ending;
         }

@@ -15,7 +15,7 @@ constexpr int launch_sound = 9, launch_sound_second = 6, landing_sound = 7;
 constexpr s32 landing_effect = 8, landing_effect_bias = 30;
 constexpr int first_parent_part = 7, second_parent_part = 4;  // the parent's words +0xDC and +0xD0
 
-/// Ends the prop as soon as entry_flag is clear, whatever the sub-state. Answers 3.
+/// Ends the prop as soon as progress_800BF816 is clear, whatever the sub-state. Answers 3.
 Answer launch_and_land_body() {
     constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr LocalRecord<Position> landing_spot{24};
@@ -75,7 +75,7 @@ Answer launch_and_land_body() {
     check_entry_flag:
         JOIN(0x801300CC, 4);
         v0 = PropLife::ending;
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x801300DC, 1);
             self->main_state() = PropLife::ending;
         }

@@ -204,7 +204,7 @@ Answer bounce_first_sub_type_body() {
 
     wait_for_entry_flag:
         BLOCK(0x8012F3E0, 4);
-        if (!entry_flag) {
+        if (!progress_800BF816) {
             BLOCK(0x8012F3F0, 1);
             self->main_state() = step;
         }

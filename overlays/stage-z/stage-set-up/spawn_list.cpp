@@ -36,7 +36,7 @@ Answer spawn_list() {
         owner = a0;
         list_number = a1;
         s3 = end_of_list, s4 = unless_area_bit, s5 = unless_progress_800BF873, s6 = test_count, s7 = second_test_count;
-        if (u8(area_section - 1) < 3) {
+        if (u8(progress_800BF871 - 1) < 3) {
             BLOCK(0x80111BA8, 2);
             entry = other_list;
         } else {

@@ -38,7 +38,7 @@ Answer run_owner() {
             CALL(build_blended_copies(), 0x80112094, 2);
             CALL(grey_listed_rectangles(), 0x8011209C, 2);
             CALL(resident_800752B4(0), 0x801120A4, 5);
-            if (entry_flag != 0) {
+            if (progress_800BF816 != 0) {
                 BLOCK(0x801120B8, 5);
                 if (entry_byte == entry_byte_2) {
                     BLOCK(0x801120CC, 4);
@@ -58,7 +58,7 @@ Answer run_owner() {
                 CALL(spawn_list(self, self->list_number()), 0x80112110);
             }
             BLOCK(0x80112110, 6);
-            if (entry_flag != 0) {
+            if (progress_800BF816 != 0) {
                 BLOCK(0x80112128, 4);
                 if (entry_byte == entry_byte_0) {
                     BLOCK(0x80112138, 6);

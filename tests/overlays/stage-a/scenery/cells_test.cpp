@@ -51,7 +51,7 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
     play({"stage-a", 0x8012AB30, {list}, stage_grid},
          {
              from_entrance(8),
-             {.name = "reads area_section amid the saves",
+             {.name = "reads progress_800BF871 amid the saves",
               .given = {mem.u8(0x800BF871), 8},
               .accesses = {save(s4), load(mem.u8(0x800BF871), 8), save(ra), save(s3), save(s2), save(s1), save(s0),
                            etc}},
@@ -74,7 +74,7 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
          });
 }
 
-// area_section is read between the first two saves, the heading before the half angle is stored, the view's z and x
+// progress_800BF871 is read between the first two saves, the heading before the half angle is stored, the view's z and x
 // before either is stored, the depth and angles before the corner words, and each corner word once at the end.
 TEST(StageAViewWedge, ReadsInTheTextsOrder) {
     const Record frame64 = frame(64);

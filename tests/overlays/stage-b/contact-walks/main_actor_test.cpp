@@ -210,7 +210,7 @@ TEST(PlayerOverObjects, TakesHoldOfARecord) {
 
 TEST(PlayerOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
     const Values flag_case = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}},
-                 flag_case_816 = {flag_case, {entry_flag, 1}};
+                 flag_case_816 = {flag_case, {progress_800BF816, 1}};
     const Rows rows = {
         {"dealt with", {flag_case, {other.u8(0), 3}}, {}, {}},
         {"apart", flag_case, {touch, 0}, {{touch, mover, other}}, only()},

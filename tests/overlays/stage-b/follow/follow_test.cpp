@@ -256,7 +256,7 @@ TEST(FollowStep, RunsItsCaseBlocks) {
              {},
              {},
              {{scratch_y, -7000}, {half_56, 256}}},
-            {"entry flag clear", in_case(0x80112340, 9500), {}, copy_and_aim(5468, -10933, 10205), {half_1E, -2248}},
+            {"byte 0x800BF816 clear", in_case(0x80112340, 9500), {}, copy_and_aim(5468, -10933, 10205), {half_1E, -2248}},
             {"another entry byte", {in_case(0x801123DC, 9500), entry_byte_2}, {}, copy_and_aim(5468, -10933, 10205)},
             {"entry byte 2",
              {in_case(0x80112340, 12001), entry_byte_2},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record main_actor_record{0x800E7E80}, camera{0x800E8008}, mode = record(0);
 constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4,
                   resident_80074F24 = 0x80074F24;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
                 byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = main_actor_record.u8(0x16B);
 const Values before{{area, 4},
@@ -29,7 +29,7 @@ Calls loads(Address loader, int set) {
 }
 
 TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
-    const Values inside{{entry_flag, 1}, {focus, 0}},
+    const Values inside{{progress_800BF816, 1}, {focus, 0}},
         plain_start{inside, {ground_mode, 8}, {main_actor_record.u8(5), {36, 0}}, {entry_facing, 77}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
@@ -50,7 +50,7 @@ TEST(SetUpByStep, SetsTheMainActorUpAndRegistersTheCallback) {
 
 // Every store, in each step, takes the address of its own instruction as its mark.
 TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
-    const Values entry_stores{{entry_flag, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
+    const Values entry_stores{{progress_800BF816, 1, marked(0x80111AA0)}, {focus, 0, marked(0x80111AA8)}};
     play({"stage-b-01", 0x80111A74, {}, before},
          {
              {.name = "first",
@@ -74,7 +74,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {entry_facing, 77, marked(0x80111BB0)},
                          {status, 0, marked(0x80111BC0)}}},
          });
-    const Values leaving{{entry_flag, 0, marked(0x80111C30)},
+    const Values leaving{{progress_800BF816, 0, marked(0x80111C30)},
                          {camera.u8(0x64), 0, marked(0x80111C34)},
                          {focus, 0, marked(0x80111C38)},
                          {main_actor_record.u8(5), 36, marked(0x80111C4C)},
@@ -124,11 +124,11 @@ TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
 
 TEST(SecondSetUpByStep, SetsTheMainActorUp) {
     const Values outside{
-        {entry_flag, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {main_actor_record.u8(5), {36, 0, 0}}};
+        {progress_800BF816, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {main_actor_record.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
           0x80111C08,
           {},
-          {before, {entry_flag, 1}, {camera.u8(0x64), 0x80}},
+          {before, {progress_800BF816, 1}, {camera.u8(0x64), 0x80}},
           {resident_80054198, sets({ground_mode, 8})}},
          {
              {"first",
@@ -184,7 +184,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
          {before, {areas, 0x10}, {entry_byte, 1}, {main_actor_record.s16(0x142), 1}, {main_actor_record.s16(0x58), 1}}},
         {
             {"first path",
-             {entry_flag, 1},
+             {progress_800BF816, 1},
              {},
              // The object state is changed with the handshake value, the flags' base and the step still in a1 to a3.
              {{0x8006F0E4, main_actor_record},
@@ -209,17 +209,17 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              only({level, {gate, 2}, {main_actor_record.u8(4), 4}}),
              1},
             {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
-            {.name = "8, another step", .given = {{byte_871, 8}, {entry_flag, {1, 2}}}, .holds = only(state_33)},
+            {.name = "8, another step", .given = {{byte_871, 8}, {progress_800BF816, {1, 2}}}, .holds = only(state_33)},
             {.name = "9, area bit clear",
              .given = {{byte_871, 9}, {areas, 0xFFEF}},
              .holds = only({level, {main_actor_record.u8(0x17C), 1}, {v1, 4}})},
             {.name = "reads the mode record before the facing",
-             .given = {entry_flag, 1},
+             .given = {progress_800BF816, 1},
              .accesses = {etc, store(entry_facing, 3072), test::load(mem.u32(0x1F800138)),
                           store(main_actor_record.u16(0x140), 3072), etc}},
             // Each store is marked with its own instruction.
             {.name = "marks on the first path",
-             .given = {entry_flag, 1},
+             .given = {progress_800BF816, 1},
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
                         {gate, 2, marked(0x80112840)},
                         {focus, 0, marked(0x80112848)},

@@ -119,7 +119,7 @@ TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
             {"above the band", {{ref_z, 10327}, {ref_y, -7300}}, {}, {pairs}},
             {"the gradient", {zone, 44}, {}, {gradient}},
             {"the gradient, plain form", {{zone, 44}, {areas, 0x10}}, {}, {gradient}},
-            {"no backdrop while the entry flag is set", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
+            {"no backdrop while byte 0x800BF816 is set", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
         });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), body = record(2), second_part = record(3), packet = record(4),
                  table = record(8), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), visible = self.u8(1),
-                entry_flag = mem.u8(0x800BF816);
+                progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
                   place = 0x800517F8;
 
@@ -212,7 +212,7 @@ TEST(PulsingPart, RidesAndPulses) {
 TEST(Companion, LastsWhileTheProgressByteIsSet) {
     constexpr Address animate = 0x80077B5C, add_base = 0x8011C31C, carry = 0x8011C204;
     constexpr Place timer = self.u16(0x40), toggle = self.u16(0x42);
-    play({"stage-b-01", 0x8011BF60, {self}, {on_parent, {entry_flag, 1}}},
+    play({"stage-b-01", 0x8011BF60, {self}, {on_parent, {progress_800BF816, 1}}},
          {
              {.name = "sets up at rest",
               .given = {state, 2},
@@ -231,7 +231,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
                          at(self, 4500, -6915, 9400),
                          {visible, 1},
                          {timer, 14}}},
-             {"sets up outside", {entry_flag, 0}, {}, {start_entry, add_base}, {{life, 3}, at(self, 0, 0, 0)}},
+             {"sets up outside", {progress_800BF816, 0}, {}, {start_entry, add_base}, {{life, 3}, at(self, 0, 0, 0)}},
              {"carried",
               {{life, 1}, {timer, 1}},
               {},
@@ -248,7 +248,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
 
 TEST(Companion, FliesToItsRestingPlace) {
     Machine machine("stage-b-01");
-    machine.given({{life, {1, 1}}, {entry_flag, 1}, at(self, 4400, -6800, 9401)});
+    machine.given({{life, {1, 1}}, {progress_800BF816, 1}, at(self, 4400, -6800, 9401)});
     for (int frame = 0; frame < 33; ++frame) {
         ASSERT_EQ(machine[state], 1);
         machine.call(0x8011BF60, self);
@@ -279,7 +279,7 @@ TEST(Companion, StaysBetweenTheCarriersParts) {
 
 TEST(Companion, SecondActorFollowsIt) {
     const Values under = at(self, 10, 225, 30);
-    play({"stage-b-01", 0x8011C3BC, {self}, {on_parent, {entry_flag, 1}}},
+    play({"stage-b-01", 0x8011C3BC, {self}, {on_parent, {progress_800BF816, 1}}},
          {
              {"sets up",
               {self.u16(0x54), {9, 9, 9}},
@@ -287,7 +287,7 @@ TEST(Companion, SecondActorFollowsIt) {
               {{set_up_gate, self, 12, 50}, {place, self}},
               only({under, {life, 1}, {visible, 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"sets up outside", {entry_flag, 0}, {}, {set_up_gate}, only({under, {life, 3}, {a0, self}})},
+             {"sets up outside", {progress_800BF816, 0}, {}, {set_up_gate}, only({under, {life, 3}, {a0, self}})},
              {"follows", {life, 1}, {}, {place}, only({under, {visible, 1}})},
              {.name = "the state is read before the angles are cleared",
               .accesses = {etc, set_up_gate, load(life), store(self.u16(0x54)), store(self.u16(0x56)),

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address driver = 0x8011DEF4, resident_step = 0x80073328, label = 0x800735F4, after_answer = 0x80072EFC;
 constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
-constexpr Place entry_flag = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 claim_sound = self.u8(0xBF);
 
@@ -47,12 +47,12 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               .given = {variant_2, {mem.s16(0x8014139C), {0, 0, 290}}},
               .holds = {self.s16(0x60), {0, 0, 30}}},
              {"while its kind is selected",
-              {{variant, 1}, {entry_flag, {1, 1}}},
+              {{variant, 1}, {progress_800BF816, {1, 1}}},
               {},
               {set_up_gate, {after_answer, self}},
               {life, {1, 0, 2}}},
              {"while another kind is selected",
-              {{variant, 1}, {entry_flag, {1, 2}}},
+              {{variant, 1}, {progress_800BF816, {1, 2}}},
               {},
               {set_up_gate},
               {{step, 0}, {claim_sound, 1}}},
@@ -68,8 +68,8 @@ TEST(VariantActor, OnlyTheSelectedKindIsShown) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"outside", {visible, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({contact, 0})},
-             {"its kind", {entry_flag, {1, 5}}, {}, {{resident_80077EBC, self}}},
-             {"another kind", {entry_flag, {1, 4}}, {}, {}},
+             {"its kind", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
+             {"another kind", {progress_800BF816, {1, 4}}, {}, {}},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
@@ -89,7 +89,7 @@ void play_step(int variant_index, Address routine, Rows rows) {
 TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
     play_step(0, 0x8011E4CC,
               {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
-               {.name = "inside", .given = {{self.s16(0x7E), -50}, {entry_flag, 1}}, .holds = {self.s16(0x32), 250}}});
+               {.name = "inside", .given = {{self.s16(0x7E), -50}, {progress_800BF816, 1}}, .holds = {self.s16(0x32), 250}}});
     play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {label, self, 89}}}});
     play_step(2, 0x8011E558,
               {{"too big", {main_actor_record.u8(0x174), 0xFB}, {}, {{label, self, 103}}},

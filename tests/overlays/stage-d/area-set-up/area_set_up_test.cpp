@@ -7,7 +7,7 @@ constexpr Record owner = record(0), child = record(1), other = record(2), list =
 constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, alloc = 0x80072DDC, palettes = 0x80115B88;
 constexpr Address ask = 0x80026AD0, after = 0x80026A68, watch = 0x80116094, circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
-constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8), entry_flag = mem.u8(0x800BF816),
+constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8), start_flag = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
@@ -17,13 +17,13 @@ TEST(AreaSetUp, SpawnsItsListsOnce) {
            .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
            .holds = only({life, 1})},
           {.name = "entry mode 2 spawns list 3",
-           .given = {{entry_flag, 1}, {entry_byte, 2}},
+           .given = {{start_flag, 1}, {entry_byte, 2}},
            .calls = {{spawn_list, owner, 0},
                      {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}, {v0, 3}})},
                      opening},
            .holds = only({{life, 1}, {list_number, 3}, {owner.u8(5), 3}})},
           {"another entry mode",
-           {{entry_flag, 1}, {entry_byte, 3}},
+           {{start_flag, 1}, {entry_byte, 3}},
            {},
            {{spawn_list, owner, 0}, opening},
            only({life, 1})},

@@ -10,7 +10,7 @@ constexpr Address visibility = 0x8007778C, matrix = 0x800517F8, show = 0x80051C8
 constexpr Address four = 0x801296E0, ring = 0x8012982C, copy = 0x80129984, schedule = 0x80129160, follow = 0x801292E4;
 constexpr Place shown = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), zone = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
-                side = mem.u8(0x800E7FC7), entry_flag = mem.u8(0x800BF816), fast_done = mem.u8(0x800BF8B8),
+                side = mem.u8(0x800E7FC7), start_flag = mem.u8(0x800BF816), fast_done = mem.u8(0x800BF8B8),
                 ended = mem.u8(0x800BF8BC), cue = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
                 stack_count = mem.s16(0x800ED098);
 
@@ -18,7 +18,7 @@ const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0
                     {mem.u32(0x80109C44), {0x801291AC, 0x8012920C, 0x80129230, 0x80129260, 0x80129284, 0x801292B8}},
                     {self.u32(0xC0), {c0, c1}},
                     {count, 2},
-                    {entry_flag, 1}};
+                    {start_flag, 1}};
 
 TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
     const Rows rows{
@@ -60,7 +60,7 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {{show, self}},
          only({{c0.s16(8), -112}, {shown, 1}})},
         {"lowering ends with the group", {{life, 1}, {variant, 4}, {ended, 0xFF}}, {}, {}, only({life, 3})},
-        {"and out of the room", {{life, 1}, {variant, 4}, {entry_flag, 0}}, {}, {}, only({life, 3})},
+        {"and out of the room", {{life, 1}, {variant, 4}, {start_flag, 0}}, {}, {}, only({life, 3})},
     };
     play({"stage-d-41", 0x80129C00, {self}, tables}, rows);
 }

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address serve = 0x8010E408, land = 0x80022C78;
-constexpr Place entry_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
+constexpr Place start_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), boundary_request = mem.u8(0x800BF839),
                 progress_800BF80D = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), vertical_motion = self.u8(0x145),
                 ground_mode = main_actor.u8(0x16B), busy = self.u8(0x17B);
 
-const Values in_mode_0 = {{entry_flag, 1}, {limit_q, 500}, {foot, 100}};
+const Values in_mode_0 = {{start_flag, 1}, {limit_q, 500}, {foot, 100}};
 
 TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
     play({"stage-d", 0x8010E904, {self}, in_mode_0},
@@ -40,7 +40,7 @@ TEST(FrameEnd, ServesRequestsWhileTheLimitsAreOff) {
 }
 
 TEST(FrameEnd, SetsTheBoxTriggerValues) {
-    const Values in_the_box = {{entry_flag, 1}, {mode_byte, 2}, {y, -3701}, {z, 5200}, {limit_q, 0x7FFF}};
+    const Values in_the_box = {{start_flag, 1}, {mode_byte, 2}, {y, -3701}, {z, 5200}, {limit_q, 0x7FFF}};
     const Values started = {{gate, 2},
                             {mem.u8(0x800BF80F), 2},
                             {mem.u16(0x800BF83A), 0x100},

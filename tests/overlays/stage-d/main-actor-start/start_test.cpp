@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record main_record{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
+constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
                 facing_copy = mem.u16(0x1F800210), side_flag_byte = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
                 view_mode = mem.u8(0x800E806C), floor_mode = main_record.u8(0x16B), facing = main_record.u16(0x140);
@@ -20,7 +20,7 @@ Calls loaded(int set) {
 }
 
 TEST(Start, SetsTheEntryFlagByTheEntryMode) {
-    const Values in{started, {entry_flag, 1}, {view_mode, 0x80}};
+    const Values in{started, {start_flag, 1}, {view_mode, 0x80}};
     play(
         {"stage-d-09", 0x8010CB60, {}, before},
         {
@@ -63,8 +63,8 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
 }
 
 TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
-    const Values given{before, {entry_flag, 1}, {view_mode, 0x80}, {floor_mode, 8}};
-    const Values out{started, {entry_flag, 0}, {view_mode, 0}, {floor_mode, 0}};
+    const Values given{before, {start_flag, 1}, {view_mode, 0x80}, {floor_mode, 8}};
+    const Values out{started, {start_flag, 0}, {view_mode, 0}, {floor_mode, 0}};
     play({"stage-d-09", 0x8010DAB0, {}, given},
          {
              {"mode 1", {entry, 1}, {}, {{resident_80054198, main_record}}, only(out)},
@@ -91,7 +91,7 @@ TEST(Start, ResetsAnActorAndReentersEntryMode2) {
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
     const Values given{{self.u16(0x142), 5},
                        {self.u16(0x58), 6},
-                       {entry_flag, 1},
+                       {start_flag, 1},
                        {entry, 2},
                        {self.u8(0x147), 0x11},
                        {area, 7},
@@ -104,7 +104,7 @@ TEST(Start, ResetsAnActorAndReentersEntryMode2) {
               {},
               {0x8006F0E4, {change_state, self, 167, 0}},
               only({{self.u8(1), 0}, {self.u8(4), 5}})},
-             {"without the entry flag", {entry_flag, 0}, {}, reset, only(cleared)},
+             {"without the start flag", {start_flag, 0}, {}, reset, only(cleared)},
              {"another way in", {entry, 1}, {}, reset, only(cleared)},
              {"entry mode 2 again",
               {},

@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, resident_80072EFC = 0x80072EFC, seen = 0x
                   main_react = 0x80054198, touch_event = 0x8004ED94, sound = 0x80074590, four_steps = 0x80138B04,
                   six_steps = 0x80138C70, draw = 0x800517F8, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
-                contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), entry_flag = mem.u8(0x800BF816),
+                contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), start_flag = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
 
 const Values tables = {{mem.u32(0x80109F44), {0x80139200, 0x8013924C, 0x80139258, 0x80139260, 0x8013924C, 0x80139258}},
@@ -56,11 +56,11 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
               .given = {{variant, 1}, {self.s16(0x2E), 130}},
               .holds = {{self.u16(0x60), 0xFFE2}}},
              {"started in the room",
-              {{entry_flag, 1}, {entry_byte, 2}},
+              {{start_flag, 1}, {entry_byte, 2}},
               {},
               {attach, {resident_80072EFC, self}},
               {{main_state, 1}, {anim, 0}, {step, 2}, {self.u8(0x46), 1}}},
-             {"other room", {{entry_flag, 1}, {entry_byte, 1}}, {}, {attach}, {{step, 0}}},
+             {"other room", {{start_flag, 1}, {entry_byte, 1}}, {}, {attach}, {{step, 0}}},
              {"clears its flag", {variant, 2}, {}, {attach}, {{self.u8(0x46), 0}}},
              {"turns", {variant, 3}, {}, {attach}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
              {"no case", {variant, 6}, {}, {attach}, only(common + Values{{contact, 0}, {self.u16(0x50), 0}})},
@@ -78,8 +78,8 @@ TEST(VariantTableActor, RunsItsCase) {
     play(
         {"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
         {
-            {"seen in its room", {{entry_flag, 1}, {entry_byte, 5}}, {}, {{seen, self}}, only(cleared)},
-            {"other room", {{entry_flag, 1}, {entry_byte, 4}}, {}, {}, only(cleared)},
+            {"seen in its room", {{start_flag, 1}, {entry_byte, 5}}, {}, {{seen, self}}, only(cleared)},
+            {"other room", {{start_flag, 1}, {entry_byte, 4}}, {}, {}, only(cleared)},
             {"outside", {}, {}, {{view, self}}, only(cleared)},
             {"drawn", {self.u8(1), 1}, {}, {{view, self}, {draw, self}}, only(cleared)},
             {"variant 2 far", {{variant, 2}, {mem.u8(0x1F800207), 28}}, {}, {{view, self}, done_yet, {role, self, 70}}},
@@ -114,11 +114,11 @@ TEST(VariantTableActor, ZoneWait) {
 TEST(VariantTableActor, ZoneBySecondRoom) {
     play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 2}, {side, 1}}},
          {
-             {"second room", {{entry_flag, 1}, {entry_byte, 2}}, {}, {seen, done_yet, role}, {{zone, 38}, {side, 1}}},
+             {"second room", {{start_flag, 1}, {entry_byte, 2}}, {}, {seen, done_yet, role}, {{zone, 38}, {side, 1}}},
              {.name = "second room, turned",
-              .given = {{entry_flag, 1}, {entry_byte, 2}, {mem.u8(0x800BF8BC), 255}},
+              .given = {{start_flag, 1}, {entry_byte, 2}, {mem.u8(0x800BF8BC), 255}},
               .holds = {{zone, 38}, {side, 0}}},
-             {.name = "other pair", .given = {{entry_flag, 2}, {entry_byte, 1}}, .holds = {{zone, 31}, {side, 0}}},
+             {.name = "other pair", .given = {{start_flag, 2}, {entry_byte, 1}}, .holds = {{zone, 31}, {side, 0}}},
          });
 }
 

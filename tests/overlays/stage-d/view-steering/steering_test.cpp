@@ -9,7 +9,7 @@ constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x800
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
                 turn = self.s16(0x52), half_56 = self.s16(0x56), byte_64 = self.u8(0x64), byte_66 = self.u8(0x66),
                 follow = self.u8(0x72), byte_74 = self.u8(0x74), byte_77 = self.u8(0x77), zone = main_actor.u8(0x2A),
-                player_x = main_actor.s16(0x2E), player_y = main_actor.s16(0x32), entry_flag = mem.u8(0x800BF816),
+                player_x = main_actor.s16(0x2E), player_y = main_actor.s16(0x32), start_flag = mem.u8(0x800BF816),
                 point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
                 distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160), far_open = mem.u8(0x800BF9DF);
 
@@ -30,7 +30,7 @@ Call aimed(int px, int py, int pz) {
 TEST(Steering, RunsTheStartFlagRoutineAndStopsPastItsStates) {
     play({"stage-d-09", 0x8010CF90, {self}, handlers()},
          {
-             {"on entry", {{entry_flag, 1}, {state, 9}}, {}, {{start_steering, self}}, only()},
+             {"on entry", {{start_flag, 1}, {state, 9}}, {}, {{start_steering, self}}, only()},
              {"no state", {state, 17}, {}, {}, only()},
              {"the plain return", {state, 16}, {}, {}, only()},
          });
@@ -116,13 +116,13 @@ TEST(Steering, MovesBetweenItsStates) {
 // The state is read once for the bound and the table, each handler reads the zone once for all its tests, and the
 // view's x once for both bounds.
 TEST(Steering, ReadsEachValueOnce) {
-    const Accesses dispatch{load(entry_flag), load(state), etc};
+    const Accesses dispatch{load(start_flag), load(state), etc};
     play(
         {"stage-d-09", 0x8010CF90, {self}, handlers()},
         {
             {.name = "2 on",
              .given = in(2, 20),
-             .accesses = {load(entry_flag), load(state), load(mem.u32(0x80109014 + 8)), store(word_28), store(half_26),
+             .accesses = {load(start_flag), load(state), load(mem.u32(0x80109014 + 8)), store(word_28), store(half_26),
                           load(zone), store(state, 10)}},
             {.name = "0 between the bounds",
              .given = {in(0, 1), {point_x, 5000}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), mode = record(1);
 constexpr Address first = 0x8006F0E4, resident_80042354 = 0x80042354, resident_80054198 = 0x80054198, side = 0x80055284,
                   path = 0x80055D5C, change_state = 0x80054D14, last = 0x8003315C;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137);
 
 const Calls plain{{first, self}, {path, self}, {resident_80054198, self}, {side, self}, {change_state, self, 2, 0},
@@ -20,9 +20,9 @@ TEST(ActorSetUp, SetsTheActorUpByRoomAndArea) {
     play({"stage-e-01", 0x80109F7C, {self}, {{mem.u32(0x1F800138), mode}, {mem.u32(0x1F800184), 1}}},
          {
              {"outside a room", {}, {}, plain, only({self.u8(1), 1})},
-             {"another room", {{entry_flag, 1}, {entry_byte, 3}}, {}, plain, only({self.u8(1), 1})},
+             {"another room", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, plain, only({self.u8(1), 1})},
              {"second room",
-              {{entry_flag, 1}, {entry_byte, 2}},
+              {{progress_800BF816, 1}, {entry_byte, 2}},
               {},
               {first,
                {resident_80042354, 1, 1},

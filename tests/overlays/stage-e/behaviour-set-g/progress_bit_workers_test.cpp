@@ -12,7 +12,7 @@ const Values bit_set_states = {
 TEST(BitSetWorker, RunsItsSixStates) {
     play({"stage-e-07", bit_set, {self}, {bit_set_states}},
          {
-             {"+0x7C matches area_section",
+             {"+0x7C matches progress_800BF871",
               {{matched_area_section, 9}, {section, 9}},
               {},
               {{set_up_call, self}},

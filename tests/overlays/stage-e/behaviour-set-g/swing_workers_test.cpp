@@ -33,12 +33,12 @@ TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheSound) {
 
 TEST(SetGSwingWorkers, TheSecondStartsOnItsSectionAndEndsWithTheCompletionWrites) {
     play({"stage-e-07", second, {self}}, {
-                                             {"area_section is 6",
+                                             {"progress_800BF871 is 6",
                                               {section, 6},
                                               {},
                                               {{set_up_call, self}},
                                               only({{flags, 2}, {state, 1}, {swing, 1024}})},
-                                             {"another area_section", {}, {}, {}, only({state, 2})},
+                                             {"another progress_800BF871", {}, {}, {}, only({state, 2})},
                                              {"resident_80072F14 answers",
                                               {state, 1},
                                               {resident_80072F14, 1},

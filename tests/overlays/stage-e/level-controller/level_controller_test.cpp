@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), channels{0x80138FE0}, points{0x80135318};
 constexpr Address controller = 0x80111620, distance = 0x800781E0, start = 0x80074590, levels = 0x8007496C;
 constexpr Address keep = 0x80074A38, stop = 0x80074AF0, atan2 = 0x80085690, sin = 0x80083E80, close = 0x80075D24;
-constexpr Place entry_flag = mem.u8(0x800BF816), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
 constexpr Place gate = mem.u8(0x1F800137);
 
 constexpr Place state_of(int channel) { return channels.u8(8 * channel); }
@@ -25,22 +25,22 @@ TEST(LevelController, SetsUpAndStartsEveryChannel) {
     play({"stage-e-02", controller, {self}, {handle_of(0), {0x100, 0x101}}, {start, {0x200, 0x201, 0x202}}},
          {
              {"sets up",
-              {entry_flag, 1},
+              {progress_800BF816, 1},
               {},
               {{0x800752B4, 3}, {start, 134, 0, -127}, {start, 135, 0, -127}, {start, 133, 0, -127}, {close, 0x1FFF}},
               {{self.u8(4), 1}, {state_of(0), 1}, {handle_of(0), 0x200}, {handle_of(1), 0x201}, {handle_of(2), 0x202}}},
              {"restarts a channel with a fresh handle",
-              {running, {entry_flag, 1}, {state_of(1), 0}},
+              {running, {progress_800BF816, 1}, {state_of(1), 0}},
               {{levels, 1}, {start, 0x300}},
               {etc, {stop, 0x101}, {start, 135, 0, -127}, etc},
               {{state_of(1), 1}, {handle_of(1), 0x300}}},
              {"a channel whose start failed starts again",
-              {running, {entry_flag, 1}},
+              {running, {progress_800BF816, 1}},
               {levels, 0},
               {etc},
               {{state_of(0), 0}, {state_of(1), 0}, {state_of(2), 0}}},
              {"leaves other channel states alone",
-              {running, {entry_flag, 1}, {state_of(0), 2}, {state_of(2), 2}},
+              {running, {progress_800BF816, 1}, {state_of(0), 2}, {state_of(2), 2}},
               {levels, 1},
               {{levels, 0x101, 127, 127}, {keep, 0x101}, {close, 0x1FFF}}},
              {"ends", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
@@ -51,13 +51,13 @@ TEST(LevelController, SetsUpAndStartsEveryChannel) {
 TEST(LevelController, GivesEachChannelItsLevels) {
     play({"stage-e-02", controller, {self}, running, {{levels, 1}, {distance, 5000}}},
          {
-             {"the height band", {{entry_flag, 1}, {ref_y, 3500}}, {}, update(127, 127, 127, 127)},
-             {"lower in the band", {{entry_flag, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
+             {"the height band", {{progress_800BF816, 1}, {ref_y, 3500}}, {}, update(127, 127, 127, 127)},
+             {"lower in the band", {{progress_800BF816, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
              {"halved while object_gate_byte is set",
-              {{entry_flag, 1}, {ref_y, 3500}, {gate, 1}},
+              {{progress_800BF816, 1}, {ref_y, 3500}, {gate, 1}},
               {},
               update(63, 63, 63, 63)},
-             {"held in the area's second form", {{entry_flag, 1}, {mem.u16(0x800BFE56), 2}}, {}, update(0, 0, 0, 0)},
+             {"held in the area's second form", {{progress_800BF816, 1}, {mem.u16(0x800BFE56), 2}}, {}, update(0, 0, 0, 0)},
              {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, update(0, 0, 0, 0)},
              {"while progress_800BF80D is set", {mem.s8(0x800BF80D), 2}, {}, update(0, 0, 0, 0)},
              {"along x", {ref_x, 19000}, {}, update(34, 60, 0, 0)},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, gated_tests = 0x8010C7BC,
                   bounds = 0x8010C2EC, progress_code_routine = 0x8010C6EC;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), height_limit = mem.u16(0x800BF812),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), height_limit = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56),
                 section = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE),
@@ -19,7 +19,7 @@ Values group_with(int s, int code) {
 }
 
 TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
-    const Values limit_set{{entry_flag, 1}, {height_limit, 500}, {height_62, 100}, {x, 0x2BC}};
+    const Values limit_set{{progress_800BF816, 1}, {height_limit, 500}, {height_62, 100}, {x, 0x2BC}};
     play({"stage-e-01", 0x8010C928, {self}, limit_set},
          {
              {.name = "at the height limit",
@@ -42,8 +42,8 @@ TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
               {{y, 400}}},
              {"variant 5", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
              {"variant 5, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
-             {"outside", {entry_flag, 0}, {}, {{gated_tests, self}, {bounds, self}}, only()},
-             {"outside, object_gate_byte set", {{entry_flag, 0}, {gate, 1}}, {}, {bounds}, only()},
+             {"outside", {progress_800BF816, 0}, {}, {{gated_tests, self}, {bounds, self}}, only()},
+             {"outside, object_gate_byte set", {{progress_800BF816, 0}, {gate, 1}}, {}, {bounds}, only()},
          });
 }
 
@@ -53,16 +53,16 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
              {"least x writes the progress group", {x, 0x2BB}, {}, {}, only(group_with(1, 7))},
              {"least x while held", {{x, 0x2BB}, {busy, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x while byte 0x800BF873 is set", {{x, 0x2BB}, {byte_873, 1}}, {}, {}, only({x, 0x2BC})},
-             {"least x with 0x800BF816 set", {{x, -5}, {entry_flag, 1}}, {}, {}, only()},
+             {"least x with 0x800BF816 set", {{x, -5}, {progress_800BF816, 1}}, {}, {}, only()},
              {"inside", {}, {}, {}, only()},
              {"far z with 0x800BF816 set",
-              {{z, 0x4E21}, {y, -0x12BF}, {entry_flag, 1}},
+              {{z, 0x4E21}, {y, -0x12BF}, {progress_800BF816, 1}},
               {},
               {},
               only(group_with(2, 0x300))},
              {"far z outside", {z, 0x4E21}, {}, {}, only()},
-             {"far z too late", {{z, 0x4E21}, {entry_flag, 1}, {byte_9FB, 3}}, {}, {}, only()},
-             {"far z too high", {{z, 0x4E21}, {y, -0x12C0}, {entry_flag, 1}}, {}, {}, only()},
+             {"far z too late", {{z, 0x4E21}, {progress_800BF816, 1}, {byte_9FB, 3}}, {}, {}, only()},
+             {"far z too high", {{z, 0x4E21}, {y, -0x12C0}, {progress_800BF816, 1}}, {}, {}, only()},
              {"byte_2A bound writes the progress group",
               {{byte_2A, 0x10}, {z, 0x3CBE}},
               {},

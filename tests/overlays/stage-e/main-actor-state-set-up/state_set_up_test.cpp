@@ -6,13 +6,13 @@ namespace {
 constexpr Record main_record{0x800E7E80};
 constexpr Address resident_80054198 = 0x80054198, register_callback = 0x80044BD4, resident_80074F24 = 0x80074F24,
                   area_call = 0x800782F0;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 registering = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), facing_copy = mem.u16(0x1F800210),
                 view_mode = mem.u8(0x800E806C), floor_mode = main_record.u8(0x16B), facing = main_record.u16(0x140);
 
 const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {view_mode, 0x11}, {registering, 9}};
 const Values entered{
-    {main_record.u8(5), {0x24, 0}}, {entry_flag, 1}, {focus, 0}, {floor_mode, 8}, {facing_copy, 0x900}};
+    {main_record.u8(5), {0x24, 0}}, {progress_800BF816, 1}, {focus, 0}, {floor_mode, 8}, {facing_copy, 0x900}};
 
 Calls loaded(int set) {
     return {{register_callback, 0x8010BAA4, set, 0, 3, with({registering, 3})},
@@ -51,8 +51,8 @@ TEST(MainActorStateSetUp, WithTheEntryFlagLoadsByTheEntryByte) {
 }
 
 TEST(MainActorStateSetUp, WithoutTheEntryFlagByTheEntryByte) {
-    const Values left{{main_record.u8(5), 0x24}, {entry_flag, 0}, {focus, 0}, {floor_mode, 0}, {view_mode, 0}};
-    play({"stage-e-01", 0x8010BAE4, {}, {{entry_flag, 1}, {focus, 1}, {floor_mode, 8}, {view_mode, 0x80}}},
+    const Values left{{main_record.u8(5), 0x24}, {progress_800BF816, 0}, {focus, 0}, {floor_mode, 0}, {view_mode, 0}};
+    play({"stage-e-01", 0x8010BAE4, {}, {{progress_800BF816, 1}, {focus, 1}, {floor_mode, 8}, {view_mode, 0x80}}},
          {
              {"entry byte 4",
               {entry_byte, 4},

@@ -7,7 +7,7 @@ constexpr Address draw = 0x80132DC0, measure = 0x80078240, whole = 0x800803DC;
 constexpr Address factor_triangles = 0x801316A8, factor_quads = 0x80131BB0, cued_triangles = 0x80132690,
                   cued_quads = 0x801329C4;
 constexpr Record model = record(0), anchor = record(1), table = record(4);
-constexpr Place byte_873 = mem.u8(0x800BF873), entry_flag = mem.u8(0x800BF816);
+constexpr Place byte_873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816);
 
 const Values scene{{model.u32(0), 0x00050003}, {mem.u32(0x1F80028C), anchor}, {anchor.s16(0x2E), 100},
                    {anchor.s16(0x32), -50},    {anchor.s16(0x36), 300},       {mem.s16(0x1F800160), {40, 50, -20}}};
@@ -28,12 +28,12 @@ TEST(ObjectModelDraw, PicksTheRenderersByTheArea) {
              fixed("byte 0x800BF873 set, shaded by one factor", 0x3000, 0x6000),
              fixed("byte 0x800BF873 set, at the anchor", 0, 0),
              {"byte 0x800BF873 set: a black far colour",
-              {{byte_873, 1}, {entry_flag, 1}, {model.u32(0), 0}},
+              {{byte_873, 1}, {progress_800BF816, 1}, {model.u32(0), 0}},
               {factor_triangles, model + 16},
               {measure, {factor_triangles, model + 16, table, 0}, {factor_quads, model + 16, table, 0}},
               {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}}},
              {"in a room: drawn whole",
-              {entry_flag, 1},
+              {progress_800BF816, 1},
               {},
               {{whole, model, table, with({{gte::control(21), 1280}, {gte::control(22), 0}, {gte::control(23), 0}})}},
               {}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), q = record(1), main_actor{0x800E7E80};
 constexpr Address follow = 0x8006E3F4, follow_fixed = 0x8006E3B0, target_call = 0x8006CEC4, point = 0x1F8000D0;
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area_byte = mem.u8(0x800BF871),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area_byte = mem.u8(0x800BF871),
                 bits_FE56 = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
 constexpr Place step = self.u8(3), height = self.s16(0x26), held_y = self.s16(0x4A), yaw = self.s16(0x52),
                 flag_byte = self.u8(0x64), flags_66 = self.u8(0x66), follow_flags = self.u8(0x72), band = self.u8(0x74);
@@ -48,12 +48,12 @@ TEST(ScratchPoint, HoldsThePointWithinItsBand) {
     play({"stage-e-01", 0x8010B604, {self}, {{step, 7}, {follow_flags, 9}, {band, 9}, {point_y, -0x2000}}},
          {
              {"placed by the variant",
-              {{entry_flag, 1}, {entry_byte, 4}},
+              {{progress_800BF816, 1}, {entry_byte, 4}},
               {{0x8010AE30, 1}},
               {{0x8010AE30, self}},
               only()},
              {"with another variant",
-              {{entry_flag, 1}, {entry_byte, 2}},
+              {{progress_800BF816, 1}, {entry_byte, 2}},
               {},
               {0x8010AE30},
               only({{follow_flags, 0}, {band, 0}})},
@@ -91,7 +91,7 @@ TEST(ScratchPoint, ReadsTheStepIndexAndThePointYOnce) {
              {.name = "within the band",
               .given = {{step, 7}, {point_y, -0x2000}},
               .holds = {{band, 0}},
-              .accesses = {etc, load(step), load(entry_flag), load(bits_FE56), load(point_y), store(band, 0)}},
+              .accesses = {etc, load(step), load(progress_800BF816), load(bits_FE56), load(point_y), store(band, 0)}},
              {.name = "below it",
               .given = {{step, 7}, {point_y, -0x29D8}},
               .holds = {{band, 8}},
@@ -147,8 +147,8 @@ TEST(ScratchPoint, StepCodesBySelector) {
              {"selector 11 inside", {{step, 3}, {selector, 0x0B}, {point_z, 0x199E}}, {}, {}, {{flags_66, 0}}},
              {"selector 15", {{step, 3}, {selector, 0x0F}, {point_z, 0x3413}}, {}, {}, {bound(point_z, 0x3412)}},
              {"selector 15 inside", {{step, 3}, {selector, 0x0F}, {point_z, 0x3412}}, {}, {}, {{flags_66, 0}}},
-             {"selector 15 with the entry flag set",
-              {{step, 3}, {selector, 0x0F}, {entry_flag, 1}, {entry_byte, 2}, {point_z, 0x3C8B}},
+             {"selector 15 with byte 0x800BF816 set",
+              {{step, 3}, {selector, 0x0F}, {progress_800BF816, 1}, {entry_byte, 2}, {point_z, 0x3C8B}},
               {},
               {0x8010AE30},
               {{height, 0}, bound(point_z, 0x3C8C), {band, 0}}},

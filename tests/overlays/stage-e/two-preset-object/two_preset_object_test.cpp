@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address matrix = 0x800517F8, visibility = 0x8007778C, release = 0x8007A624;
-constexpr Place main_state = self.u8(4), variant = self.u8(3), kept = self.s16(0x60), entry_flag = mem.u8(0x800BF816);
+constexpr Place main_state = self.u8(4), variant = self.u8(3), kept = self.s16(0x60), progress_800BF816 = mem.u8(0x800BF816);
 
 const Values first_preset{{self.u16(0x80), {300, 600, 500, 1000}},
                           {self.u8(0x2A), 16},
@@ -40,8 +40,8 @@ TEST(TwoPresetObject, TheSecondParksInTheRoom) {
     play({"stage-e-20", 0x8012B464, {self}, {{main_state, 1}, {kept, 1}}},
          {
              {"out of the room", {}, {}, {{visibility, self}}, only()},
-             {"in the room", {entry_flag, 1}, {}, {}, only({main_state, 3})},
-             {"the first never parks", {{entry_flag, 1}, {kept, 0}}, {}, {{visibility, self}}, only()},
+             {"in the room", {progress_800BF816, 1}, {}, {}, only({main_state, 3})},
+             {"the first never parks", {{progress_800BF816, 1}, {kept, 0}}, {}, {{visibility, self}}, only()},
              {"idle", {main_state, 2}, {}, {{release, self}}, only()},
              {"parked", {main_state, 3}, {}, {{release, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},

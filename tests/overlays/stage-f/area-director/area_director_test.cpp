@@ -10,7 +10,7 @@ constexpr Address call_4D8D8 = 0x8004D8D8, call_752B4 = 0x800752B4, call_75D24 =
                   release = 0x8007ADD0, open_a = 0x800269BC, hand = 0x800269EC, close_a = 0x800269FC,
                   enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
                 busy = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
 
@@ -19,14 +19,14 @@ TEST(AreaDirector, FirstFrame) {
     const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {call_4D8D8, 22, 0}};
     play({"stage-f-01 stage-f-02", director, {self}},
          {
-             {"with entry_flag clear", {}, {}, opening + closing, only({life, 1})},
-             {"entry_byte 12 with entry_flag set",
-              {{entry_flag, 1}, {entry_byte, 12}},
+             {"with progress_800BF816 clear", {}, {}, opening + closing, only({life, 1})},
+             {"entry_byte 12 with progress_800BF816 set",
+              {{progress_800BF816, 1}, {entry_byte, 12}},
               {},
               opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
               only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
-             {"another entry_byte", {{entry_flag, 1}, {entry_byte, 11}}, {}, opening + closing, only({life, 1})},
-             {"entry_byte 12 with entry_flag clear", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
+             {"another entry_byte", {{progress_800BF816, 1}, {entry_byte, 11}}, {}, opening + closing, only({life, 1})},
+             {"entry_byte 12 with progress_800BF816 clear", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, visibility = 0x800
                   release = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690, cos = 0x80083F50,
                   sin = 0x80083E80, isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), event = self.u8(0x2B);
-constexpr Place entry_flag = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
 constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
 
 TEST(CarriedProp, Spawner) {
@@ -53,14 +53,14 @@ TEST(CarriedProp, Dispatcher) {
               {{carry, self}, {visibility, self}, {scaled, self}},
               only({event, 0})},
              {"other variant", {{state, 1}, {variant, 2}}, {}, {{visibility, self}}, only({event, 0})},
-             {"with entry_flag set: released once the task has ended",
-              {{state, 1}, {entry_flag, 1}, {progress, 255}, {step, 4}},
+             {"with progress_800BF816 set: released once the task has ended",
+              {{state, 1}, {progress_800BF816, 1}, {progress, 255}, {step, 4}},
               {},
               {},
               only({state, 3})},
-             {"with entry_flag set: starts over", {{state, 1}, {entry_flag, 1}, {step, 4}}, {}, {}, only({step, 0})},
-             {"with entry_flag set: a carried prop is left alone",
-              {{state, 1}, {entry_flag, 1}, {variant, 1}, {progress, 255}},
+             {"with progress_800BF816 set: starts over", {{state, 1}, {progress_800BF816, 1}, {step, 4}}, {}, {}, only({step, 0})},
+             {"with progress_800BF816 set: a carried prop is left alone",
+              {{state, 1}, {progress_800BF816, 1}, {variant, 1}, {progress, 255}},
               {},
               {},
               only()},
@@ -102,7 +102,7 @@ TEST(CarriedProp, Rest) {
               {},
               only({{step, 5}, {self.u8(0), 1}, {self.u8(0xBF), 0}})},
              {"waits to be released", {step, 5}, {}, {}, only()},
-             {"released", {{step, 5}, {entry_flag, 1}}, {}, {}, only({state, 3})},
+             {"released", {{step, 5}, {progress_800BF816, 1}}, {}, {}, only({state, 3})},
              {"past the steps", {step, 6}, {}, {}, only()},
          });
 }

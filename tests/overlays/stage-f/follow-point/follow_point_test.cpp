@@ -10,7 +10,7 @@ constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fix
                   focus_resident = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = follower.u8(0x64);
 constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
 constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), section = mem.u8(0x800BF871);
@@ -26,11 +26,11 @@ TEST(Approach, GroundPlaneArrivalAt400) {
               {{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, math::isqrt, math::cos, math::sin},
               {arrived, 1}},
              {.name = "not quite", .answers = {math::isqrt, 401}, .holds = {arrived, 0}},
-             {"the mode-1 distance and elevation with the entry flag set",
-              {{mode, 1}, {entry_flag, 1}, {follower.s16(0x6E), 0x40}, {follower.s16(0x6C), 1000}},
+             {"the mode-1 distance and elevation with byte 0x800BF816 set",
+              {{mode, 1}, {progress_800BF816, 1}, {follower.s16(0x6E), 0x40}, {follower.s16(0x6C), 1000}},
               {},
               {{math::cos, 0x40}, etc}},
-             {"the mode-1 distance with the entry flag clear",
+             {"the mode-1 distance with byte 0x800BF816 clear",
               {{mode, 1}, {follower.s16(0xA), 0x30}},
               {},
               {{math::cos, 0x30}, etc}},
@@ -55,8 +55,8 @@ TEST(Approach, HeightSnapsWithinTen) {
               .given = {fine_y, 0x006F0000},
               .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {follower.s16(0xE), 100}})},
              {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{point_y, 100}, {arrived, 2}}},
-             {"the mode-1 elevation with the entry flag set",
-              {{mode, 1}, {entry_flag, 1}, {follower.s16(0x6E), 0x55}},
+             {"the mode-1 elevation with byte 0x800BF816 set",
+              {{mode, 1}, {progress_800BF816, 1}, {follower.s16(0x6E), 0x55}},
               {},
               {{math::sin, 0x55}}},
          });
@@ -66,9 +66,9 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
     play({"stage-f-01",
           snap,
           {follower, trailed, 0x1000},
-          {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {entry_flag, 1}}},
+          {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {progress_800BF816, 1}}},
          {
-             {"mode 1 with the entry flag set still takes +0xA",
+             {"mode 1 with byte 0x800BF816 set still takes +0xA",
               {{follower.s16(0x6C), 300}, {elevation, 0}, {follower.s16(0x6E), 0x400}},
               {},
               {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},

@@ -17,7 +17,7 @@ constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, motion = 0x8
 constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
                 status = self.u8(0x70), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), progress = mem.u8(0x800BFA2C), sequence = mem.u8(0x800BF80F),
-                gate = mem.u8(0x1F800137), follow = mem.u8(0x800BF8DB), entry_flag = mem.u8(0x800BF816);
+                gate = mem.u8(0x1F800137), follow = mem.u8(0x800BF8DB), progress_800BF816 = mem.u8(0x800BF816);
 
 const Calls call_pair = {{sound, 130, 0, 0}, {resident_800521F4, 0, 0, 241, 2}};
 
@@ -57,11 +57,11 @@ const Values first_mode_table = {
     {mem.u32(0x80109A24), {0x801262B8, 0x8012634C, 0x80126378, 0x801263B4, 0x801263E8, 0x8012648C}}};
 
 TEST(Follower, WalkIn) {
-    const Values at_entry_6 = {{entry_flag, 1}, {mem.u8(0x800BF817), 6}};
+    const Values at_entry_6 = {{progress_800BF816, 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", first_mode, {self}, first_mode_table + Values{{self.u32(0x38), hold}}},
          {
-             {"with entry_flag clear", {}, {}, {{resident_8004190C, self}}, only()},
-             {"at the wrong entry_byte", {entry_flag, 1}, {}, {resident_8004190C}, only()},
+             {"with progress_800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
+             {"at the wrong entry_byte", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
              {"waiting, with a sound",
               at_entry_6,
               {rand, 1},
@@ -238,7 +238,7 @@ TEST(Follower, PostWatching) {
     const Values near = {{ref_x, 5180 + 300}, {ref_y, -2749}, {ref_z, 6880 + 400}, {mem.u8(0x800BFAE6), 1}};
     play({"stage-f-01", post, {self}, post_tables + Values{{mode_state, 1}}},
          {
-             {"with entry_flag set", {{entry_flag, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
+             {"with progress_800BF816 set", {{progress_800BF816, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
              {"placed, the point far",
               near + Values{{mode_state, 0}, {self.u16(0x56), 9}},
               {isqrt, 900},

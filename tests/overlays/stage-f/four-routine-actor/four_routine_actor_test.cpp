@@ -9,11 +9,11 @@ constexpr Address part_set_up = 0x800519E0, set_part = 0x80051B04, set_table = 0
                   step_table = 0x80041098, turn = 0x80041438, start = 0x80040D68, visible_gate_byte_test = 0x80130CB0,
                   narrow_test = 0x80130D44, narrow_choice = 0x80130DD8, last_query = 0x80128E04;
 constexpr Place state = self.u8(4), phase = self.u8(5), part = self.u8(6), step = self.u8(7), event = self.u8(0x2B),
-                status = self.u8(0x70), index = self.u8(0x5E), entry_flag = mem.u8(0x800BF816),
+                status = self.u8(0x70), index = self.u8(0x5E), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), byte_80F = mem.u8(0x800BF80F);
 
 const Calls head = {{submit, self, with({self.u8(1), 1})}, {animate, self}, {step_table, self}};
-const Values triggered = {{phase, 1}, {entry_flag, 1}, {entry_byte, 10}, {event, 3}};
+const Values triggered = {{phase, 1}, {progress_800BF816, 1}, {entry_byte, 10}, {event, 3}};
 
 TEST(FourRoutineActor, SetUp) {
     const Values allowed = {{mem.u8(0x800BF8D9), 255},         {self.u8(9), 2},
@@ -86,7 +86,7 @@ TEST(FourRoutineActor, FirstRoutine) {
          {self},
          {{mem.u32(0x1F800214), scratch_record}, {mem.s16(0x1F800160), 700}, {mem.s16(0x1F800164), 900}}},
         {
-            {"placed, then entry_flag clear",
+            {"placed, then progress_800BF816 clear",
              {},
              {},
              {},
@@ -96,7 +96,7 @@ TEST(FourRoutineActor, FirstRoutine) {
                    {self.s16(0x36), 11104},
                    {self.u8(0x28), 0x80},
                    {phase, 1}})},
-            {"another entry byte", {{phase, 1}, {entry_flag, 1}, {entry_byte, 9}}, {}, {}, only()},
+            {"another entry byte", {{phase, 1}, {progress_800BF816, 1}, {entry_byte, 9}}, {}, {}, only()},
             {"visible_gate_byte_test answers 0", triggered, {}, {{visible_gate_byte_test, self}}, only()},
             {"the narrow test answers 0",
              triggered + Values{{part, 7}},
@@ -257,7 +257,7 @@ TEST(FourRoutineActor, LastRoutine) {
     play({"stage-f-01", 0x801296AC, {self}},
          {
              {"another entry byte",
-              {{entry_flag, 1}, {entry_byte, 9}},
+              {{progress_800BF816, 1}, {entry_byte, 9}},
               {},
               {},
               only({{self.s16(0x2E), 4100},

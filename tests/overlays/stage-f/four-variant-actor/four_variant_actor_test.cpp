@@ -11,10 +11,10 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x80
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), variant = self.u8(0x5E),
                 status = self.u8(0x70), flag_byte = self.u8(0x28);
-constexpr Place progress_9D7 = mem.u8(0x800BF9D7), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 transition = mem.u8(0x800BF80F), handed = mem.u8(0x800BF9D9);
 
-const Values in_the_room = {{entry_flag, 1}, {entry_byte, 6}};
+const Values in_the_room = {{progress_800BF816, 1}, {entry_byte, 6}};
 const Calls short_closing = {{animate, self}}, full_closing = {{step_table, self}, {animate, self}};
 
 TEST(FourVariantActor, SetUpChoosesTheVariant) {
@@ -129,7 +129,7 @@ const Values second_steps = {{mem.u32(0x80109908), {0x801211F4, 0x8012122C, 0x80
 TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
     play({"stage-f-01", second, {self}, second_steps + in_the_room},
          {
-             {"placed with entry_flag clear",
+             {"placed with progress_800BF816 clear",
               {{entry_byte, 5}, {flag_byte, 1}},
               {},
               {},
@@ -139,7 +139,7 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
                     {self.u16(0x56), 1024},
                     {flag_byte, 0x81},
                     {step, 1}})},
-             {"with entry_flag clear", {{step, 1}, {entry_flag, 0}, {event, 3}}, {}, {}, only()},
+             {"with progress_800BF816 clear", {{step, 1}, {progress_800BF816, 0}, {event, 3}}, {}, {}, only()},
              {"not in view", {step, 1}, {}, {{visibility, self}}, only()},
              {"gate shut",
               {{step, 1}, {event, 3}},

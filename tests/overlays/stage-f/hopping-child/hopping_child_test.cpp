@@ -7,10 +7,10 @@ constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
 constexpr Address table_set_up = 0x80077B38, animate = 0x80077B5C, submit = 0x80077E7C, set_up_hop = 0x801273F8,
                   sound = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
-constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E), entry_flag = mem.u8(0x800BF816),
+constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E), progress_800BF816 = mem.u8(0x800BF816),
                 parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
 
-const Values hopping = {{state, 1}, {entry_flag, 1}, {child.u32(0x10), parent}};
+const Values hopping = {{state, 1}, {progress_800BF816, 1}, {child.u32(0x10), parent}};
 
 TEST(HoppingChild, SetUp) {
     const Values table = {{mem.u8(0x80134DCC), {40, 41, 42, 43, 44}}, {mem.u32(0x800ECF80), 0x80150000}};
@@ -47,7 +47,7 @@ TEST(HoppingChild, Frames) {
     const Calls frame_head = {{animate, child}, {submit, child, with({child.u8(1), 1})}};
     play({"stage-f", behaviour, {child}, hopping},
          {
-             {"with entry_flag clear", {entry_flag, 0}, {}, {}, only({state, 3})},
+             {"with progress_800BF816 clear", {progress_800BF816, 0}, {}, {}, only({state, 3})},
              {"a short hop begins and takes its first step",
               {phase, 0},
               {},

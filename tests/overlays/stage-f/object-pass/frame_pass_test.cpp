@@ -9,7 +9,7 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, pr
                   resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839),
-                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
+                progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), taken = mem.u8(0x800BF873),
                 destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
@@ -76,7 +76,7 @@ TEST(ObjectPass, TheStageExit) {
     play({"stage-f-01",
           trigger,
           {first},
-          {{entry_flag, 1}, {entry_byte, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
+          {{progress_800BF816, 1}, {entry_byte, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
          {
              {"from entry_byte 12",
               {},

@@ -172,7 +172,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
     const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
     play({"stage-f-01", third, {self}, {{event, 3}}},
          {
-             {"placed with entry_flag clear",
+             {"placed with progress_800BF816 clear",
               {self.u8(0x28), 1},
               {},
               {},

@@ -123,12 +123,12 @@ TEST(SixRoutineActor, ThirdRoutineReactsUntilItsSecondForm) {
 
 TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
     constexpr Address routine = 0x80125184;
-    constexpr Place leave = mem.u8(0x800BFA2C), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+    constexpr Place leave = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                     event_done = mem.u8(0x800BF8DC);
-    const Values at_its_entry{{entry_flag, 1}, {entry_byte, 6}};
+    const Values at_its_entry{{progress_800BF816, 1}, {entry_byte, 6}};
     play({"stage-f-01", routine, {self}},
          {
-             {"set up with entry_flag clear",
+             {"set up with progress_800BF816 clear",
               {{step, 2}, {self.u8(0x28), 1}},
               {},
               {{set_motion, self, 23, 0}},
@@ -141,7 +141,7 @@ TEST(SixRoutineActor, FourthRoutineWaitsForItsRoom) {
                     {heading, 0x800},
                     {step, 0},
                     {phase, 1}})},
-             {"another entry_byte", at(1) + Values{{entry_flag, 1}, {entry_byte, 5}, {event, 3}}, {}, {}, only()},
+             {"another entry_byte", at(1) + Values{{progress_800BF816, 1}, {entry_byte, 5}, {event, 3}}, {}, {}, only()},
              {"at its entry_byte, no trigger", at(1) + at_its_entry, {}, {{visibility, self}, {animate, self}}, only()},
              {"the trigger",
               at(1) + at_its_entry + Values{{event, 3}},

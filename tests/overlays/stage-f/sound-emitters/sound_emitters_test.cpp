@@ -8,14 +8,14 @@ constexpr Address controller = 0x80113D58;
 constexpr Address first_call = 0x800752B4, length = 0x80078240, channel_levels = 0x80074A60, release_voice = 0x80074AF0,
                   start_voice = 0x80074590, adjust = 0x8007496C, keep = 0x80074A38, shared_level = 0x80075D24,
                   release = 0x8007ADD0;
-constexpr Place life = self.u8(4), grey = mem.u8(0x800BF873), entry_flag = mem.u8(0x800BF816),
+constexpr Place life = self.u8(4), grey = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), second_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, at an
 /// entry_byte that hears it.
 const Values playing{{life, 1},          {first.u8(14), 1},      {first.u32(16), 0x51},
                      {second.u8(14), 1}, {second.u32(16), 0x52}, {first.s16(6), {200, 0, 190, 128}},
-                     {entry_flag, 1},    {entry_byte, 12}};
+                     {progress_800BF816, 1},    {entry_byte, 12}};
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
@@ -82,7 +82,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRoom) {
               {entry_byte, 13},
               {},
               {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
-             {"with entry_flag clear", {entry_flag, 0}, {}, {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
+             {"with progress_800BF816 clear", {progress_800BF816, 0}, {}, {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
              {"the second emitter's switch",
               Values{{second_switch, 1}, {second.s16(6), {200, 0, 190, 0}}},
               {},

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), othe
 constexpr Address hook = 0x801128BC, first_row = 0x80112508, second_entry = 0x80112660, behind = 0x80112770,
                   placement = 0x80113470;
 constexpr Address resident_80054198 = 0x80054198, place_resident = 0x8006E3B0, behind_main = 0x80113394;
-constexpr Place entry_byte = mem.u8(0x800BF817), entry_flag = mem.u8(0x800BF816), selector = actor.u16(0x6A);
+constexpr Place entry_byte = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
 /// Entry byte 2's list, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 × row.
@@ -21,7 +21,7 @@ Values rows_of(Record of, int entry_number) {
 TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
     const Values start = rows_of(list, 2)
                          + Values{{entry_byte, 2},
-                                  {entry_flag, 1},
+                                  {progress_800BF816, 1},
                                   {mem.u32(0x1F800184), 9},
                                   {actor.u8(0x16B), 3},
                                   {actor.u32(0x2C), 0x1234}};
@@ -36,7 +36,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
                {actor.s16(0x32), 1},
                {actor.s16(0x36), 1001},
                {actor.u16(0x56), 0x10},
-               {entry_flag, 0},
+               {progress_800BF816, 0},
                {mem.u32(0x1F800184), 0},
                {actor.u8(0x16B), 0},
                {follower.u8(2), 1},
@@ -68,7 +68,7 @@ TEST(FirstRow, ByRoom) {
                                   {mem.u16(0x80131E18), {31, 32, 33}},
                                   {mem.u16(0x80131DBC + 6 * 9), {41, 42, 43}},
                                   {point_x, 5}};
-    const Values placed{{actor.s16(0x2E), 400}, {entry_flag, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
+    const Values placed{{actor.s16(0x2E), 400}, {progress_800BF816, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
     play({"stage-f-01", first_row, {}, start},
          {
              {"a spot by bits 5-7",
@@ -121,7 +121,7 @@ TEST(FirstRow, TheSecondEntryRunsTheOpenRoomsSteps) {
 }
 
 TEST(Behind, PlacesThePointAtOnce) {
-    const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{entry_byte, 3}, {entry_flag, 1}};
+    const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{entry_byte, 3}, {progress_800BF816, 1}};
     play({"stage-f-01", behind, {}, start},
          {
              {"a heading beyond a turn",
@@ -130,7 +130,7 @@ TEST(Behind, PlacesThePointAtOnce) {
               {resident_80054198, {behind_main, follower, 0x100}, {place_resident, follower, actor + 0x2C}},
               {{follower.u16(0x52), 0x1900},
                {follower.u8(2), 3},
-               {entry_flag, 0},
+               {progress_800BF816, 0},
                {actor.s16(0x2E), 100},
                {actor.u8(5), 0x24}}},
              {"entry_byte 12",

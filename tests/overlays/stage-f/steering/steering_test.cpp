@@ -9,7 +9,7 @@ constexpr Address turnaround_step = 0x8010D0B4, simple_step = 0x8010D49C, reader
 constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
                 direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
                 fast = self.u8(0x165), saved_heading = self.u16(0x172), condition = self.u8(0x174),
-                view_yaw = mem.u16(0x1F8000F2), entry_flag = mem.u8(0x800BF816), progress_800BF84D = mem.u8(0x800BF84D);
+                view_yaw = mem.u16(0x1F8000F2), progress_800BF816 = mem.u8(0x800BF816), progress_800BF84D = mem.u8(0x800BF84D);
 
 // Entry 1 of the speed table: start 400, acceleration 80, limit 2000, brake 800; entry 3 brakes by 4.
 const Values profiles{
@@ -66,9 +66,9 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
              .given = ahead + Values{{level, 2}},
              .accesses = {etc, load(fast), load(level, 2), store(limit, 0x1553), load(direction), etc}},
             expect("a forced profile", ahead + Values{{condition, 0x20}}, {{speed, 1571}, {limit, 250}}),
-            expect("entry_flag with the slow progress byte",
-                   ahead + Values{{entry_flag, 1}, {progress_800BF84D, 1}, {fast, 1}}, {{speed, 1100}, {limit, 0xC0F}}),
-            expect("entry_flag alone", ahead + Values{{entry_flag, 1}}, {{limit, 2500}}),
+            expect("progress_800BF816 with the slow progress byte",
+                   ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast, 1}}, {{speed, 1100}, {limit, 0xC0F}}),
+            expect("progress_800BF816 alone", ahead + Values{{progress_800BF816, 1}}, {{limit, 2500}}),
         });
 }
 
@@ -138,8 +138,8 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
              {.name = "reads the input level once",
               .given = ahead + Values{{level, 3}},
               .accesses = {etc, load(fast), load(level, 3), load(mem.s16(0x800A455C + 12)), store(limit, 2000), etc}},
-             expect("entry_flag with the slow progress byte changes nothing",
-                    ahead + Values{{entry_flag, 1}, {progress_800BF84D, 1}}, {{limit, 2000}}),
+             expect("progress_800BF816 with the slow progress byte changes nothing",
+                    ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}}, {{limit, 2000}}),
          });
 }
 

@@ -10,11 +10,11 @@ constexpr Address motion = 0x80041718, visibility = 0x8007778C, wide_choice = 0x
                   camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, script = 0x80041098, animate = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), transition = mem.u8(0x800BF80F),
                 progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
 const Calls closing{{script, self}, {animate, self}};
-const Values at_entry_byte_7{{entry_flag, 1}, {entry_byte, 7}};
+const Values at_entry_byte_7{{progress_800BF816, 1}, {entry_byte, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
@@ -30,7 +30,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 49},
                     {step, 1}})},
-             {"entry_flag clear", {entry_flag, 0}, {}, {}, only()},
+             {"progress_800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
              {"another entry byte", {entry_byte, 6}, {}, {}, only()},
              {"out of view", {}, {}, {{visibility, self}}, only()},
              {"a plain sequence",
@@ -162,7 +162,7 @@ TEST(ThreePhaseEventActor, LastPhase) {
              {},
              {motion, etc},
              {self.u16(0x32), -3372}},
-            {"entry_flag clear", {entry_flag, 0}, {}, {}, only()},
+            {"progress_800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
             {"out of view", {}, {}, {{visibility, self}}, only()},
             {"no event", {event, 2}, {visibility, 1}, Calls{visibility} + closing, only()},
             {"the gate query answers 0",

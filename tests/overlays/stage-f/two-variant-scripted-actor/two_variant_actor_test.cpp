@@ -15,7 +15,7 @@ constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, table_set_up = 0x8
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), shown = self.u8(1), timer = self.u16(0x40),
                 speed = self.s16(0x4A);
 constexpr Place variant_0_scene_step = mem.u8(0x800BF9D6), variant_1_scene_step = mem.u8(0x800BFA29),
-                gate = mem.u8(0x1F800137), camera_mode = mem.u8(0x800E806C), entry_flag = mem.u8(0x800BF816),
+                gate = mem.u8(0x1F800137), camera_mode = mem.u8(0x800E806C), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817);
 
 TEST(TwoVariantActor, Dispatcher) {
@@ -224,14 +224,14 @@ TEST(TwoVariantActor, SecondVariantRun) {
                     {step, 10},
                     {self.u8(0x28), 0x81},
                     {variant_1_scene_step, 10}})},
-             {"at rest with entry_flag clear", {{step, 10}, {shown, 1}, {entry_byte, 12}}, {}, {}, only()},
+             {"at rest with progress_800BF816 clear", {{step, 10}, {shown, 1}, {entry_byte, 12}}, {}, {}, only()},
              {"at rest at another entry_byte",
-              {{step, 10}, {shown, 1}, {entry_flag, 1}, {entry_byte, 11}},
+              {{step, 10}, {shown, 1}, {progress_800BF816, 1}, {entry_byte, 11}},
               {},
               {},
               only()},
              {"at rest at its entry_byte",
-              {{step, 10}, {shown, 1}, {entry_flag, 1}, {entry_byte, 12}},
+              {{step, 10}, {shown, 1}, {progress_800BF816, 1}, {entry_byte, 12}},
               {},
               {{visibility, self}, {matrix, self}},
               only()},

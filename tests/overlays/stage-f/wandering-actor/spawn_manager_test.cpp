@@ -7,7 +7,7 @@ constexpr Record manager = record(0), first = record(1), second = record(2), thi
 constexpr Address manage = 0x8011FC50, alloc = 0x8007A980, release = 0x8007ADD0;
 constexpr Address list = 0x80190000;
 constexpr Place state = manager.u8(4), grey = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
-                countdown = mem.u8(0x800BF9D9), entry_flag = mem.u8(0x800BF816), forms = mem.u16(0x800BFE56);
+                countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816), forms = mem.u16(0x800BFE56);
 
 /// Spawn set 2 is a list of three entries and its end; set 1 is empty.
 const Values lists{{mem.u32(0x80133B08 + 4), list + 100},
@@ -71,7 +71,7 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
 TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
     play({"stage-f-01", manage, {manager}, three + Values{{state, 1}}, {{alloc, {first, second, third}}}},
          {
-             {"waiting while an event runs", {{countdown, 1}, {entry_flag, 1}}, {}, {}, only()},
+             {"waiting while an event runs", {{countdown, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"the event over", {countdown, 1}, {}, {}, only({countdown, 2})},
              {"then 3", {countdown, 2}, {}, {}, only({countdown, 3})},
              {"idle at 0", {countdown, 0}, {}, {}, only()},

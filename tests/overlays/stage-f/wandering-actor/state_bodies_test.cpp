@@ -11,19 +11,19 @@ constexpr Address settle = 0x80130BA4, view_test = 0x8007778C, advance = 0x80076
                   resident_80042310 = 0x80042310, run_script = 0x80041098, animate = 0x8004190C;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 trigger = self.u8(0xBF), timer = self.u16(0x40), status = self.u8(0x70),
-                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
+                progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
 
 // Both kinds wait and arm alike.
 const Rows waiting_and_armed{
     {"waiting for a trigger that never holds", {{state, 0}, {trigger, 7}}, {}, {}, only()},
     {"a trigger that always holds arms it", {{state, 0}, {trigger, 0xFF}}, {}, {}, only({state, 1})},
     {"its event runs: on the ground, one state on",
-     {{state, 0}, {trigger, 7}, {entry_flag, 1}, {entry_byte, 7}},
+     {{state, 0}, {trigger, 7}, {progress_800BF816, 1}, {entry_byte, 7}},
      {},
      {{settle, self}},
      only({state, 1})},
     {"both at once",
-     {{state, 0}, {trigger, 0xFF}, {entry_flag, 1}, {entry_byte, 0xFF}},
+     {{state, 0}, {trigger, 0xFF}, {progress_800BF816, 1}, {entry_byte, 0xFF}},
      {},
      {settle},
      only({state, 2})},
@@ -39,7 +39,7 @@ const Rows waiting_and_armed{
      {view_test, {advance, self}},
      only()},
     {"event code 3",
-     {{state, 1}, {trigger, 7}, {entry_flag, 1}, {entry_byte, 7}, {event, 3}, {step, 9}},
+     {{state, 1}, {trigger, 7}, {progress_800BF816, 1}, {entry_byte, 7}, {event, 3}, {step, 9}},
      {{view_test, 1}},
      {view_test, advance, {wide_choice, 1}},
      only({{state, 2}, {step, 0}})},

@@ -8,7 +8,7 @@ constexpr Address controller = 0x80115F58, beside = 0x80115794, height = 0x80115
 constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fixed_resident = 0x8006CEC4,
                   focus_resident = 0x8006CBA8;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
-constexpr Place base = mem.s16(0x1F8000EE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 constexpr Place section = mem.u8(0x800BF871), style = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
                 transition = mem.u8(0x800BF80F);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
@@ -93,16 +93,16 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
     play({"stage-g-01", controller, {camera}, start},
          {
              {"an entry byte's view",
-              {{entry_flag, 1}, {entry_byte, 3}},
+              {{progress_800BF816, 1}, {entry_byte, 3}},
               {},
               follows,
               only({{elevation, 16}, {adjustment, 864}})},
              {"entry byte 7 goes by the actor",
-              {{entry_flag, 1}, {entry_byte, 7}},
+              {{progress_800BF816, 1}, {entry_byte, 7}},
               {},
               follows,
               only({{elevation, 376}, {adjustment, 0}})},
-             {"entry_flag clear, any entry byte",
+             {"progress_800BF816 clear, any entry byte",
               {entry_byte, 3},
               {},
               follows,

@@ -7,7 +7,7 @@ constexpr Record camera{0x800E8008}, actor = record(0), point = record(1);
 constexpr Address beside = 0x80115794, height = 0x80115994, push_out = 0x8011518C, defaults = 0x801167A8;
 constexpr Place view_y = mem.s16(0x1F8000D6);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
-constexpr Place base = mem.s16(0x1F8000EE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 constexpr Place arrived = camera.u8(0x66), mode = camera.u8(0x64), elevation = camera.s16(0xA),
                 alternate_distance = camera.s16(0x6C), alternate_elevation = camera.s16(0x6E), target = camera.s16(0xE);
 
@@ -45,7 +45,7 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
     play(
         {"stage-g-01", beside, {camera, actor, 0x1800}, start, {{math::isqrt, 400}}},
         {
-            {"with entry_flag clear: kept out of the rectangles, arrived at 400",
+            {"with progress_800BF816 clear: kept out of the rectangles, arrived at 400",
              {},
              {},
              placed + Calls{{push_out, stack - 56 + 16, 600}, {math::atan2, -3000, 4000}, etc},
@@ -55,20 +55,20 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
              rectangles({4000, 100, 3000, 100}),
              {push_out, runs},
              placed + Calls{push_out, {math::atan2, -3700, 4000}, etc}},
-            {"with entry_flag set it is not kept out",
-             {{entry_flag, 1}, {entry_byte, 7}},
+            {"with progress_800BF816 set it is not kept out",
+             {{progress_800BF816, 1}, {entry_byte, 7}},
              {},
              placed + Calls{{math::atan2, -3000, 4000}, etc}},
-            {"the alternate distance with entry_flag clear keeps the own elevation",
+            {"the alternate distance with progress_800BF816 clear keeps the own elevation",
              {{mode, 1}, {alternate_elevation, 0x99}, {alternate_distance, 2000}},
              {},
              placed + Calls{push_out, {math::atan2, -3000, 3000}, etc}},
             {"and at entry byte 7",
-             {{mode, 1}, {entry_flag, 1}, {entry_byte, 7}, {elevation, 0x30}, {alternate_elevation, 0x99}},
+             {{mode, 1}, {progress_800BF816, 1}, {entry_byte, 7}, {elevation, 0x30}, {alternate_elevation, 0x99}},
              {},
              {{math::cos, 0x30}, etc}},
             {"another entry byte takes the alternate elevation",
-             {{mode, 1}, {entry_flag, 1}, {entry_byte, 3}, {alternate_elevation, 0x99}, {alternate_distance, 1000}},
+             {{mode, 1}, {progress_800BF816, 1}, {entry_byte, 3}, {alternate_elevation, 0x99}, {alternate_distance, 1000}},
              {},
              {{math::cos, 0x99}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, etc}},
         });
@@ -101,12 +101,12 @@ TEST(StageGCameraFollow, HeightSnapsWithinTen) {
               {},
               {{math::sin, 1024}},
               {target, 100 - 1000}},
-             {"the alternate elevation with entry_flag set",
-              {{mode, 1}, {entry_flag, 1}, {alternate_elevation, 0x55}},
+             {"the alternate elevation with progress_800BF816 set",
+              {{mode, 1}, {progress_800BF816, 1}, {alternate_elevation, 0x55}},
               {},
               {{math::sin, 0x55}}},
              {"but not at entry byte 7",
-              {{mode, 1}, {entry_flag, 1}, {entry_byte, 7}, {elevation, 0x44}},
+              {{mode, 1}, {progress_800BF816, 1}, {entry_byte, 7}, {elevation, 0x44}},
               {},
               {{math::sin, 0x44}}},
          });

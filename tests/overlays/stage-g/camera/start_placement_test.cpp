@@ -7,7 +7,7 @@ constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), plac
 constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0x801154DC, behind = 0x801167C4,
                   stand = 0x80054198, place_resident = 0x8006E3B0;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F),
                 base = mem.s16(0x1F8000EE);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
                 yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
@@ -56,7 +56,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                {actor.u16(0x56), 300},
                {mem.u32(0x1F800184), 0},
                {mem.s16(0x1F8001C6), 0},
-               {entry_flag, 1},
+               {progress_800BF816, 1},
                {state, 2},
                {sub_state, 0},
                {view_x, 7},
@@ -70,7 +70,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                          {mem.u32(0x1F800184), 0},
                          {mem.s16(0x1F8001C6), 0},
                          {actor.u16(0x36), 200},
-                         {entry_flag, 1},
+                         {progress_800BF816, 1},
                          {state, 2},
                          {sub_state, 0},
                          {actor.u16(0x56), 300},
@@ -118,10 +118,10 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
     const Values start = start_points(actor)
                          + Values{{mem.u32(0x80129B6C + 28), points},
                                   {actor.u8(0x16B), 8},
-                                  {entry_flag, 1},
+                                  {progress_800BF816, 1},
                                   {adjustment, 99},
                                   {mem.u32(0x1F800184), 0x1234}};
-    const Values common{{actor.u8(0x16B), 0}, {entry_flag, 0}, {mem.u32(0x1F800184), 0}, {state, 3},
+    const Values common{{actor.u8(0x16B), 0}, {progress_800BF816, 0}, {mem.u32(0x1F800184), 0}, {state, 3},
                         {sub_state, 0},       {adjustment, 0}, {elevation, 376},         {actor.u16(0x32), 101}};
     play({"stage-g-01", second_start, {}, start},
          {
@@ -132,7 +132,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
               common + Values{{yaw, 301 + 2048}, {actor.u8(5), 36}, {actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
               .stores = {{actor.u8(0x16B), 0},
-                         {entry_flag, 0},
+                         {progress_800BF816, 0},
                          {mem.u32(0x1F800184), 0},
                          {actor.u16(0x2E), 1},
                          {actor.u16(0x32), 101},

@@ -9,7 +9,7 @@ constexpr Address turn = 0x80115620, yaw_follow = 0x80115D84, probe = 0x80115AAC
 constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), obstruction_result = camera.u8(0x65),
                 timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
 constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), byte_17A = actor.u8(0x17A);
-constexpr Place forced = mem.s16(0x1F8001C6), transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816);
+constexpr Place forced = mem.s16(0x1F8001C6), transition = mem.u8(0x800BF80F), progress_800BF816 = mem.u8(0x800BF816);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
 TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
@@ -108,7 +108,7 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
     const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
     play({"stage-g-01", probe, {camera}, start},
          {
-             {"with entry_flag set it looks at nothing", {entry_flag, 1}, {}, {}, only(), 0},
+             {"with progress_800BF816 set it looks at nothing", {progress_800BF816, 1}, {}, {}, only(), 0},
              {"clear behind", {}, {}, blocked_behind, only(offsets), 0},
              {"1, then -1", {}, {floor_probe, {1, -1}}, {etc}, {{obstruction_result, 0xFF}, {side_yaw, 0x1234}}, 0xFF},
              {"255, then clear", {}, {floor_probe, {255, 0, 1}}, {etc}, {obstruction_result, 0xFF}, 0xFF},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address driver = 0x8011718C, attach = 0x80051B70, update = 0x800517F8, visible = 0x8007778C,
                   release = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), hand_over = mem.u8(0x800BF8BE),
-                entry_flag = mem.u8(0x800BF816);
+                progress_800BF816 = mem.u8(0x800BF816);
 
 TEST(StageGCodeMatchDriver, LifeCycle) {
     const Values set_up_words{
@@ -87,7 +87,7 @@ TEST(StageGCodeMatchDriver, Run) {
              {"no target beyond the variants", {variant, 14}, {}, {{visible, self}}, {}},
              // A run frame ends with the byte of 0x800BF816 in v0.
              {.name = "seen with an accepted code",
-              .given = {{variant, 5}, {self.u8(0x5E), 0}, {entry_flag, 0x21}},
+              .given = {{variant, 5}, {self.u8(0x5E), 0}, {progress_800BF816, 0x21}},
               .answers = {visible, 1},
               .calls = {{visible, self}, {update, self}},
               .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),

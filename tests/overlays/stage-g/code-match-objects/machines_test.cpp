@@ -10,7 +10,7 @@ constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), coun
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
                 outcome = self.u8(0x5E), index = self.u8(0xBE), sounds = self.u8(0xBF), flags = main.u16(0x6A),
                 busy = main.u8(0x17B), handshake = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
-                entry_flag = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
+                progress_800BF816 = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the second machine's are 0x274 and 0x49C further on.
 constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
@@ -124,14 +124,14 @@ TEST(StageGCodeMatch, FlagSequence) {
          {
              {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
              {"not ready", {sub, 1}, {}, {{ready, self}}, only()},
-             {.name = "ready with entry_flag clear",
+             {.name = "ready with progress_800BF816 clear",
               .given = {sub, 1},
               .answers = {ready, 1},
               .calls = {{ready, self}},
               .holds = only(),
               .result = 0},
-             {"ready with entry_flag set",
-              {{sub, 1}, {entry_flag, 1}},
+             {"ready with progress_800BF816 set",
+              {{sub, 1}, {progress_800BF816, 1}},
               {ready, 1},
               {ready, {release, self}},
               only({sub, 2})},

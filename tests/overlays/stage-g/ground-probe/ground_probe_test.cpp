@@ -10,7 +10,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 heading = self.u16(0x56), foot = self.u16(0x62), surface = self.u16(0x6A), reach = self.s16(0x80),
                 flags = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), floor_height = mem.s16(0x1F8001A4), floor_code = mem.u16(0x1F8001A6),
-                reported = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), entry_flag = mem.u8(0x800BF816),
+                reported = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817);
 
 Call queried(int dx, int dy, int dz) {
@@ -79,7 +79,7 @@ TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
 }
 
 TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
-    const Values given{{entry_flag, 1}, {entry_byte, 7}, {type, 1}};
+    const Values given{{progress_800BF816, 1}, {entry_byte, 7}, {type, 1}};
     const Values handed{{type, 6}, {sub_state, 0}, {step, 1}, {floor_code, 0}, {surface, 0}, {contact, 0x81}};
     const Values kept{{type, 1}, {floor_code, 0x2009}, {surface, 0x2009}};
     play({"stage-g-01", probe, {self}, given, {query, floor_of(0x2009)}},
@@ -89,8 +89,8 @@ TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
              {.name = "another entry_byte: only the code goes",
               .given = {entry_byte, 6},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
-             {.name = "with entry_flag clear",
-              .given = {entry_flag, 0},
+             {.name = "with progress_800BF816 clear",
+              .given = {progress_800BF816, 0},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "type 2", .given = {type, 2}, .holds = {{type, 2}, {floor_code, 0x2009}, {surface, 0x2009}}},
              {.name = "held", .given = {main_state, 4}, .holds = kept},

@@ -8,14 +8,14 @@ constexpr Address attach = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8
                   worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450, sound = 0x80074590;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
                 speed = self.s16(0x4A), turn = self.s16(0x52), heading = self.s16(0x56), angle = self.s16(0x58),
-                fine_y = self.s32(0x30), entry_flag = mem.u8(0x800BF816), phase = mem.u8(0x800BF9FA),
+                fine_y = self.s32(0x30), progress_800BF816 = mem.u8(0x800BF816), phase = mem.u8(0x800BF9FA),
                 hold = mem.u8(0x800BFA02);
 
 // The spots of variants 0 and 1: x, y, z.
 const Values spots{mem.u16(0x8012A208), {11, 0xFFCE, 33, 7, 100, 9}};
 
 TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
-    play({"stage-g-01", 0x8011BE48, {self}, {{life, 1}, {entry_flag, 1}}},
+    play({"stage-g-01", 0x8011BE48, {self}, {{life, 1}, {progress_800BF816, 1}}},
          {
              {"set-up waits for its model, 100 left in v1",
               {life, 0},
@@ -37,7 +37,7 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
                     {life, 1}})
                   + Values{v1, 9},
               1},
-             {"with entry_flag clear it ends", {entry_flag, 0}, {}, {}, only({life, 3}), 3},
+             {"with progress_800BF816 clear it ends", {progress_800BF816, 0}, {}, {}, only({life, 3}), 3},
              {"runs its worker, out of view", {}, {}, {{worker, self}, {visible, self}}, only()},
              {"in view", {}, {visible, 1}, {{worker, self}, {visible, self}, {matrix, self}}, only()},
              {"idle lets it go", {life, 2}, {}, {{release, self}}, only()},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), block = record(2);
 constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, visible = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
-                y = self.u16(0x32), stack_count = mem.s16(0x800ED098), entry_flag = mem.u8(0x800BF816),
+                y = self.u16(0x32), stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816),
                 remembered = mem.u8(0x800BFA0B);
 
 TEST(StageGLoweringObject, SetUp) {
@@ -60,9 +60,9 @@ TEST(StageGLoweringObject, SetUp) {
 }
 
 TEST(StageGLoweringObject, MovesDownAndBack) {
-    play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {entry_flag, 1}, {y, 500}}, {visible, 1}},
+    play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {visible, 1}},
          {
-             {"with entry_flag clear", {{entry_flag, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
+             {"with progress_800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
              {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
              {"waiting", {}, {}, {visible, {matrix, self}}, only()},
              {"struck", {event, 1}, {}, {visible, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
@@ -88,7 +88,7 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
 
 TEST(StageGLoweringObject, ComesBackWhereItStarted) {
     Machine machine("stage-g-01");
-    machine.given({{life, 1}, {entry_flag, 1}, {y, 500}, {event, 1}}).answer(visible, 1);
+    machine.given({{life, 1}, {progress_800BF816, 1}, {y, 500}, {event, 1}}).answer(visible, 1);
     for (int run = 0; run < 9; ++run) machine.call(start, self);
     EXPECT_THAT(machine, Holds({{y, 620}, {state, 2}}));
     machine.given({event, 0});

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address manager = 0x8011D788, alloc = 0x8007A980, release = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
-constexpr Place life = self.u8(4), state = self.u8(5), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
 
 Place slot(u32 i) { return self.u32(0x0C + 4 * i); }
@@ -62,7 +62,7 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
     play({"stage-g-01",
           manager,
           {self},
-          lists + Values{{life, 1}, {state, 0}, {entry_flag, 1}, {entry_byte, 7}},
+          lists + Values{{life, 1}, {state, 0}, {progress_800BF816, 1}, {entry_byte, 7}},
           {{alloc, first}}},
          {
              {"at its entry_byte", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
@@ -71,7 +71,7 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
              {"another entry_byte", {entry_byte, 6}, {}, {}, only()},
              {"still in the event", {state, 1}, {}, {}, only()},
              {"over: each tracked record ends",
-              {{state, 1}, {entry_flag, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
+              {{state, 1}, {progress_800BF816, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
               {},
               {},
               only({{first.u8(4), 3}, {slot(0), 0}, {second.u8(4), 3}, {slot(15), 0}, {state, 0}})},
@@ -82,11 +82,11 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
 TEST(PlacementSpawner, ServesTheRequest) {
     play({"stage-g-01", manager, {self}, lists + Values{{life, 1}, {state, 0}}, {{alloc, {first, second}}}},
          {
-             {"renewed once entry_flag is clear", {request, 1}, {}, {}, only({request, 2})},
-             {"not while entry_flag is set", {{request, 1}, {entry_flag, 1}}, {}, {}, only()},
+             {"renewed once progress_800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
+             {"not while progress_800BF816 is set", {{request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
              {"even at another entry_byte",
-              {{request, 2}, {entry_flag, 1}, {entry_byte, 6}},
+              {{request, 2}, {progress_800BF816, 1}, {entry_byte, 6}},
               {},
               two_records,
               {{request, 0}, {state, 0}}},

@@ -8,7 +8,7 @@ constexpr Address object = 0x80113394;
 constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
                   adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
-                depth_progress = mem.u8(0x800BF8BE), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+                depth_progress = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164);
 
@@ -53,7 +53,7 @@ TEST(PositionalEffect, DepthLevel) {
              {"halved while the gate is set", {{ref_y, -3000}, {gate, 1}}, {}, depth(4, 0x7FFF), only()},
              {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, depth(8), only()},
              {"before the task is done", {{ref_y, -3000}, {depth_progress, 254}}, {}, depth(0), only()},
-             {"with entry_flag set", {{ref_y, -3000}, {entry_flag, 1}}, {}, depth(0), only()},
+             {"with progress_800BF816 set", {{ref_y, -3000}, {progress_800BF816, 1}}, {}, depth(0), only()},
              {"ended: started again",
               {ref_y, -3000},
               {{adjust, {0, 1}}, {start, 0x77}},
@@ -66,7 +66,7 @@ TEST(PositionalEffect, PointLevel) {
     // At the point's x and z, with the length and the direction answered.
     const Values in_point_room =
         Values{running}
-        + Values{{entry_flag, 1}, {entry_byte, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
+        + Values{{progress_800BF816, 1}, {entry_byte, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
     auto point = [](u32 level, u32 pair, u32 music_level = 0x1FFF) {
         return Calls{{adjust, 0x51, 0, 0},  {keep, 0x51},           {length, 30, s32(-40), 50},
                      {math::atan2, 50, 30}, {levels, level, 0x345}, {adjust, 0x52, pair >> 16, pair & 0xFFFF},
@@ -81,7 +81,7 @@ TEST(PositionalEffect, PointLevel) {
              {"further", {}, {{length, 9000}}, point(15, 0x00400020), only()},
              {"halved while the gate is set", {gate, 1}, {{length, 100}}, point(96, 0x00200010, 0x7FFF), only()},
              {"each half halved alone", {gate, 1}, {{length, 100}, {levels, 0x0001FFFF}}, point(96, 0x7FFF, 0x7FFF)},
-             {"the depth effect stays quiet while entry_flag is set",
+             {"the depth effect stays quiet while progress_800BF816 is set",
               {{depth_progress, 255}, {ref_y, -4000}},
               {{length, 100}},
               {{adjust, 0x51, 0, 0}, keep, {length, 30, 2332, 50}, math::atan2, levels, adjust, keep, music}},

@@ -11,7 +11,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), tim
                 step = self.s16(0x42), speed = self.s16(0x44), latch = self.u8(0x29), x = self.s16(0x2E),
                 y = self.s16(0x32), fine_y = self.u32(0x30), y_low = self.u16(0x30), z = self.s16(0x36),
                 size_x = self.u16(0x7A), size_y = self.u16(0x7C), size_z = self.u16(0x7E), linked = mem.u32(0x800BF844),
-                entry_flag = mem.u8(0x800BF816);
+                progress_800BF816 = mem.u8(0x800BF816);
 
 TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
     const Values common_set_up{{self.u8(0x0B), 17},  {size_x, 4096},       {size_y, 4096},
@@ -53,16 +53,16 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
 }
 
 TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
-    play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {entry_flag, 1}}},
+    play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {progress_800BF816, 1}}},
          {
              {"six-phase route", {variant, 0}, {}, {{six_phase, self}, {visibility, self}}, only()},
              {"for the second variant too", {variant, 1}, {}, {six_phase, visibility}, only()},
-             {"four-phase route with entry_flag set",
+             {"four-phase route with progress_800BF816 set",
               {variant, 2},
               {},
               {{four_phase, self}, {visibility, self}},
               only()},
-             {"with entry_flag clear it ends", {{variant, 2}, {entry_flag, 0}}, {}, {}, only({life, 3})},
+             {"with progress_800BF816 clear it ends", {{variant, 2}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
              {"no route above", {variant, 3}, {}, {{visibility, self}}, only()},
              {"a finishing record is given back", {life, 2}, {}, {{release, self}}, only()},
              {"so is an ended one", {life, 3}, {}, {{release, self}}, only()},

@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), byte_1 = self.u8(1), variant = self.u8(3), l
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed_54 = self.s16(0x48),
                 speed_58 = self.s16(0x4C), angle_54 = self.s16(0x54), heading = self.s16(0x56),
                 angle_58 = self.s16(0x58), lower = self.s16(0x60), upper = self.s16(0x62),
-                entry_flag = mem.u8(0x800BF816), count = mem.u8(0x800BFA04);
+                progress_800BF816 = mem.u8(0x800BF816), count = mem.u8(0x800BFA04);
 
 const Values swing_set_up{
     {flags_0D, 0x44},     {link.u8(0x3F), 0xEC}, {flags, 1},     {self.s16(0x80), 100}, {self.s16(0x82), 200},
@@ -41,15 +41,15 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
              {"variant 1 refused", {variant, 1}, {set_up_gate, 3}, {set_up_gate}, only({life, 1})},
              {"variant 4: nothing to set up", {variant, 4}, {}, {}, only({life, 1})},
              {"variant 0 runs the worker", {life, 1}, {}, {{worker, self}}, only()},
-             {"variant 3 runs while entry_flag is set",
-              {{life, 1}, {variant, 3}, {entry_flag, 1}},
+             {"variant 3 runs while progress_800BF816 is set",
+              {{life, 1}, {variant, 3}, {progress_800BF816, 1}},
               {},
               {{worker, self}},
               only()},
              {"variant 3 ends outside", {{life, 1}, {variant, 3}}, {}, {}, only({life, 3})},
              {"variant 1 ends outside", {{life, 1}, {variant, 1}}, {}, {}, only({life, 3})},
              {"variant 1 shown",
-              {{life, 1}, {variant, 1}, {entry_flag, 1}},
+              {{life, 1}, {variant, 1}, {progress_800BF816, 1}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
               only({byte_1, 1})},

@@ -9,13 +9,13 @@ constexpr Address in_view = 0x8007778C, advance = 0x80076D68, resident_80042354 
                   step_script = 0x80041098, animate = 0x8004190C, start_script = 0x80040D68;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), visible = self.u8(1), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B), motion = self.u8(0x46),
-                entry_flag = mem.u8(0x800BF816), gate = mem.u8(0x1F800137), passes = mem.u16(0x1F80017C);
+                progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137), passes = mem.u16(0x1F80017C);
 
 TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
     const Calls watching{{in_view, self}, {advance, self}};
-    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{entry_flag, 1}, {mem.u8(0x8012C67C), 0x13}}, {in_view, 1}},
+    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{progress_800BF816, 1}, {mem.u8(0x8012C67C), 0x13}}, {in_view, 1}},
          {
-             {"with entry_flag clear it ends at once", {{entry_flag, 0}, {phase, 1}}, {}, {}, only({life, 3})},
+             {"with progress_800BF816 clear it ends at once", {{progress_800BF816, 0}, {phase, 1}}, {}, {}, only({life, 3})},
              {"takes its home and watches on the same frame",
               {event, 2},
               {},
@@ -38,7 +38,7 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
 
 TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndLooksAboutNowAndThen) {
     const Calls roaming{{in_view, self}, {advance, self}};
-    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{entry_flag, 1}, {phase, 3}, {idle, 15}}, {in_view, 1}},
+    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{progress_800BF816, 1}, {phase, 3}, {idle, 15}}, {in_view, 1}},
          {
              {"out of view", {}, {in_view, 0}, {{in_view, self}}, only()},
              {"held by its flags it stands again",

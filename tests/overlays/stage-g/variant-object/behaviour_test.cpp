@@ -11,7 +11,7 @@ constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_tabl
                   resident_80042310 = 0x80042310, part_set_up = 0x80051B04, release = 0x8007A624,
                   launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
-                entry_flag = mem.u8(0x800BF816);
+                progress_800BF816 = mem.u8(0x800BF816);
 
 /// A record of the variant whose table entry leads to `step`.
 Values variant_at(u32 table, u8 v, u32 step) { return {{variant, v}, {mem.u32(table + 4 * v), step}}; }
@@ -123,9 +123,9 @@ TEST(StageGVariantObject, FacingTheView) {
     play(
         {"stage-g-01", behaviour, {self}},
         {
-            {"with entry_flag clear it ends", running + Values{{entry_flag, 0}}, {}, {}, only({main_state, 3})},
-            {"with entry_flag set",
-             running + placed + Values{{entry_flag, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
+            {"with progress_800BF816 clear it ends", running + Values{{progress_800BF816, 0}}, {}, {}, only({main_state, 3})},
+            {"with progress_800BF816 set",
+             running + placed + Values{{progress_800BF816, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},
              Calls{{call_80077B5C, self, with({self.u8(1), 7})}} + rest,
              only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, translated})},

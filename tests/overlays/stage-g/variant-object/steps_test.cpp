@@ -10,7 +10,7 @@ constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x80
                   rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80042354 = 0x80042354, part_set_up = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), status = self.u8(0x70), progress = mem.u8(0x800BFA03),
-                entry_flag = mem.u8(0x800BF816);
+                progress_800BF816 = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
 const Values cleared{self.s16(0x54), {0, 0, 0}};
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 32512}, {self.u16(0x36), 0xFF00}};
@@ -136,9 +136,9 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
     play({"stage-g-01", 0x80114DE4, {self}, placed + Values{{self.u32(0x10), parent}, {parent.u8(1), 7}}},
          {
-             {"with entry_flag clear", {entry_flag, 0}, {}, {}, only({main_state, 3}), 3},
+             {"with progress_800BF816 clear", {progress_800BF816, 0}, {}, {}, only({main_state, 3}), 3},
              {"facing the view",
-              {{entry_flag, 1}, {mem.u16(0x1F8000F2), 1024}},
+              {{progress_800BF816, 1}, {mem.u16(0x1F8000F2), 1024}},
               {},
               {{call_80077B5C, self, with({self.u8(1), 7})},
                {prepare, 0x1F800000, with({self.u16(0x56), 0xFC00})},
@@ -147,7 +147,7 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
               only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, {self.s32(0xAC), {-256, 20, 30}}}),
               -256},
              {"a yaw of 0",
-              {{entry_flag, 1}, {mem.u16(0x1F8000F2), 0}, {self.u16(0x56), 9}},
+              {{progress_800BF816, 1}, {mem.u16(0x1F8000F2), 0}, {self.u16(0x56), 9}},
               {},
               {etc},
               {{self.u16(0x56), 0}}},

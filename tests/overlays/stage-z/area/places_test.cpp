@@ -6,12 +6,12 @@ namespace {
 
 constexpr Record main{0x800E7E80}, view_record{0x800E8008};
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), zone = main.u8(0x2A);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 
 TEST(AreaLimits, EntryBytesHoldTheMainActor) {
     constexpr Address land = 0x80022C78;
-    const Values with_bounded_entry{{entry_flag, 1},      {entry_byte, 2}, {mem.s16(0x800BF812), -1000},
+    const Values with_bounded_entry{{progress_800BF816, 1},      {entry_byte, 2}, {mem.s16(0x800BF812), -1000},
                                     {main.s16(0x62), 80}, {x, 0x2D2A},     {y, -1080},
                                     {z, 0x4B35}};
     const auto rows = [](Word second_argument) {
@@ -68,7 +68,7 @@ constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF8
 TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     constexpr Address load = 0x80044BD4, fall = 0x80056D44, music = 0x80074F24;
     constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = main.u8(0x146);
-    const Values entered{{entry_flag, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
+    const Values entered{{progress_800BF816, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
     const Values on_floor{{ground_mode, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
     const Values placed_by_80111250{{main.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {main.u8(6), 0}, {z, 6500}};
     const auto dropped = [&](int height) {
@@ -110,7 +110,7 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
 
 TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
     const auto left = [](Values more) {
-        return Values{{entry_flag, 0}, {view_record.u8(0x64), 0}, {focus, 0}, {main.u8(5), 0x24}, {main.u8(7), 0}, more,
+        return Values{{progress_800BF816, 0}, {view_record.u8(0x64), 0}, {focus, 0}, {main.u8(5), 0x24}, {main.u8(7), 0}, more,
                       {ground_mode, 0}};
     };
     const auto handed_to_resident_routines = [](int height) {
@@ -188,8 +188,8 @@ TEST(ViewLimits, HoldStatesOneAndTwo) {
          {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
          {"by the ledge", by_ledge, {}, {}, only({byte_72, 2})},
          {"over the ledge", {by_ledge, {y, -9000}}, {}, {}, only()},
-         {"entry flag, near", {{zone, 1}, {entry_flag, 1}}, {}, {}, only(held_at(0x29F8))},
-         {"entry flag, far", {{zone, 1}, {entry_flag, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
+         {"byte 0x800BF816, near", {{zone, 1}, {progress_800BF816, 1}}, {}, {}, only(held_at(0x29F8))},
+         {"byte 0x800BF816, far", {{zone, 1}, {progress_800BF816, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
          {"state 2", {{stretch, 2}, {view_z, 0x2761}}, {}, {}, only()},
          {"out of state 2", {{stretch, 2}, {zone, 1}, {view_z, 0x29E8}}, {}, {}, only({{stretch, 1}, held_at(0x29E8)})},
          {"unknown stretch", {stretch, 5}, {}, {}, only()}});
@@ -220,14 +220,14 @@ TEST(ViewLimits, GoByZoneInStateFour) {
         return Calls{{0x8006E3F4, view_record, view_record + 8},
                      {0x8006CEC4, 0x1F8000D0, halves({any, goal_x, any, goal_y, any, goal_z}), speed}};
     };
-    const Values inside{{zone, 6}, {entry_flag, 1}};
+    const Values inside{{zone, 6}, {progress_800BF816, 1}};
     play(
         view_scene({{stretch, 4}, {byte_64, 0x81}}),
         {{"no zone", {zone, 11}, {}, {}, after({})},
          {"plain zone", {zone, 8}, {}, {}, after({})},
          {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
          {"to the high path", {zone, 2}, {}, {}, after({stretch, 3})},
-         {"zone 3, entry flag", {{zone, 3}, {entry_flag, 1}}, {}, {}, after(held_at(0x174E))},
+         {"zone 3, byte 0x800BF816", {{zone, 3}, {progress_800BF816, 1}}, {}, {}, after(held_at(0x174E))},
          {"slope, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{half_56, 0x280}, {distance, -1850}})},
          {"slope, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
          {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{half_26, -400}, {distance, -1450}})},
@@ -239,10 +239,10 @@ TEST(ViewLimits, GoByZoneInStateFour) {
           {},
           pans(16411, -12556, 14874, 0x200),
           after({{byte_64, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
-         {"entry flag, near", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
-         {"entry flag, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
-         {"entry flag, far", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
-         {"entry flag, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
+         {"byte 0x800BF816, near", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
+         {"byte 0x800BF816, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
+         {"byte 0x800BF816, far", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
+         {"byte 0x800BF816, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
          {.name = "entered at the test",
           .given = {{v0, 0x174D}, {v1, record(0)}},
           .stores = {{bound, 1}, {record(0).s16(0xA), 0x174E}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), earlier = record(1), part = record(2), effect
 constexpr Place life = self.u8(4), call = self.u8(5), called = self.u8(6), shown = self.u8(1), variant = self.u8(3),
                 contact = self.u8(0x29), y = self.s16(0x32), phase = self.u8(0x5E), turn_code = self.u8(0x5F),
                 link = self.u32(0x10), place = self.u8(0xBF);
-constexpr Place entry_flag = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_shown = mem.u8(0x800E7E81);
 constexpr Address visible = 0x8007778C, in_reach = 0x8012B118, path = 0x8004766C, probe = 0x80049250,
                   change_motion = 0x80041768, per_object_call = 0x800518FC, advance = 0x80076D68, submit = 0x80077E7C,
@@ -52,7 +52,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
            {in_reach, 0},
            {visible, in_reach, per_object_call},
            only({contact, 0})},
-          {"held still", {{life, 1}, {entry_flag, 1}}, {}, {{per_object_call, self}}, only()},
+          {"held still", {{life, 1}, {progress_800BF816, 1}}, {}, {{per_object_call, self}}, only()},
           {"follows", {{life, 1}, {phase, 1}}, {}, {{follow, self}}, only()},
           {"leaps", {{life, 1}, {phase, 2}, {shown, 1}}, {}, {{leap, self}, {advance, self}}, only()},
           {"no such phase", {{life, 1}, {phase, 3}}, {}, {}, only()},

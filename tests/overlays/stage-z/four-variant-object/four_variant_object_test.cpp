@@ -10,7 +10,7 @@ constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, view = 0x8007778C, re
                   event = 0x80040B48, let_go = 0x8004A3D4, hold = 0x8004BD64, step_table = 0x80041098,
                   set_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
-                entry_flag = mem.u8(0x800BF816);
+                progress_800BF816 = mem.u8(0x800BF816);
 
 TEST(FourVariantObject, Spawns) {
     play({"stage-z", spawn, {parent, 0x101}},
@@ -41,10 +41,10 @@ TEST(FourVariantObject, SetsEachVariantUp) {
 }
 
 TEST(FourVariantObject, RunsTheSprite) {
-    const Values running{{life, 1}, {entry_flag, 1}};
+    const Values running{{life, 1}, {progress_800BF816, 1}};
     const Calls shown{{view, self}, {0x8004B374, self, 0}};
     play({"stage-z", behave, {self}, running},
-         {{"entry_flag clears", {entry_flag, 0}, {}, {}, only({life, 3})},
+         {{"progress_800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
           {"follows its parent",
            {{self.u32(0x10), parent}, {parent.s16(0x2E), {-5, 0, 50, 0, 7}}},
            {},
@@ -144,8 +144,8 @@ TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
 
 TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
     const Calls shown{{view, self}, {0x8004B374, self, 0}};
-    play({"stage-z", 0x80112E38, {self}, {entry_flag, 1}},
-         {{"entry_flag clears", {{entry_flag, 0}, {mode, 1}}, {}, {}, only({life, 3})},
+    play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
+         {{"progress_800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
           {"follows its parent, wrapping",
            {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
            {},

@@ -8,7 +8,7 @@ constexpr Address driver = 0x80132418, alloc = 0x80072DDC, set_up_gate = 0x80051
                   rand = 0x8009A450, matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, music = 0x80074BF8,
                   change_state = 0x80054D14, progress_number = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), shown = self.u8(1),
-                entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
+                progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
 
 Values set_up_word(Address target) { return {{life, 0}, {kind, 2}, {mem.u32(0x80109F90 + 8), target}}; }
@@ -72,13 +72,13 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
              {"arcs ahead", frame_word(0x801326A8), {}, {{0x801322E0, self}}, only()},
              {"does nothing", frame_word(0x801326E4), {}, {}, only()},
              {"at its entry byte",
-              frame_word(0x8013260C) + Values{{entry_flag, 1}, {entry_byte, 3}},
+              frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {entry_byte, 3}},
               {},
               {{matrix, self}},
               only({shown, 1})},
-             {"entry_flag clear", frame_word(0x8013260C) + Values{{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
+             {"progress_800BF816 clear", frame_word(0x8013260C) + Values{{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
              {"at another entry byte",
-              frame_word(0x8013260C) + Values{{entry_flag, 1}, {entry_byte, 2}},
+              frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {entry_byte, 2}},
               {},
               {},
               only()},
@@ -168,9 +168,9 @@ TEST(KindSpawners, MakeTheirKinds) {
 
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
     play({"stage-z-01", 0x80132750, {self}},
-         {{"at its entry byte", {{entry_flag, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({shown, 1})},
-          {"entry_flag clear", {{entry_flag, 0}, {entry_byte, 3}}, {}, {}, only()},
-          {"at another entry byte", {{entry_flag, 1}, {entry_byte, 2}}, {}, {}, only()}});
+         {{"at its entry byte", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({shown, 1})},
+          {"progress_800BF816 clear", {{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
+          {"at another entry byte", {{progress_800BF816, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {{"progress byte at 255",
            {{stage, 2}, {progress, 0xFF}},

@@ -9,7 +9,7 @@ constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, plai
                   band_moves = 0x801351DC, resident_triangles = 0x8007FDB0, resident_quads = 0x8008007C,
                   distance = 0x80078240;
 constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA),
-                entry_flag = mem.u8(0x800BF816);
+                progress_800BF816 = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
 constexpr Record past = record(7);
 
@@ -82,8 +82,8 @@ TEST(ModelDrivers, DrawOneModel) {
               .given = {zone, 11},
               .calls = pair(cued_triangles, cued_quads),
               .holds = {gte::control(21), {2048, 2048, 2048}}},
-             {.name = "with entry_flag set",
-              .given = {{zone, 11}, {entry_flag, 1}},
+             {.name = "with progress_800BF816 set",
+              .given = {{zone, 11}, {progress_800BF816, 1}},
               .calls = pair(resident_triangles, resident_quads)},
              {.name = "from zone 12", .given = {zone, 12}, .calls = pair(resident_triangles, resident_quads)},
          });

@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, set_part = 0x80051B04, start_call = 0x800
 constexpr Address test_view = 0x8007778C, show = 0x80077EBC, matrix = 0x800517F8, release = 0x8007A624;
 constexpr Address plain = 0x80073328, label = 0x800735F4, steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 const Values set_up_cases{mem.u32(0x80109D00),
                           {0x80129188, 0x8012919C, 0x80129200, 0x80129214, 0x80129230, 0x80129258, 0x80129268}};
@@ -70,11 +70,11 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
            {attach},
            {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
           {"kind 1 at entry byte 2",
-           {{kind, 1}, {entry_flag, 1}, {entry_byte, 2}},
+           {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 2}},
            {},
            {attach, {start_call, object}},
            {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
-          {"kind 1 elsewhere", {{kind, 1}, {entry_flag, 1}, {entry_byte, 3}}, {}, {attach}},
+          {"kind 1 elsewhere", {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 3}}, {}, {attach}},
           {"kind 3", {kind, 3}, {}, {attach, {resident_80040C00, 120}}, {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
           {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {attach, {set_part, part, 12, 94}}},
           {"kind 6", {kind, 6}, {}, {attach}, {{part.u32(0x40), 5}}}});
@@ -83,14 +83,14 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
 TEST(NineKindObject, HidesAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{plain, object}, {label, object, 92}};
-    play(scene, {{"entry_flag clear", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
-                 {"another entry byte", {{entry_flag, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
+    play(scene, {{"progress_800BF816 clear", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
+                 {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
                  {"its entry byte",
-                  {{entry_flag, 1}, {entry_byte, 0}, {object.u8(1), 1}},
+                  {{progress_800BF816, 1}, {entry_byte, 0}, {object.u8(1), 1}},
                   {},
                   {{show, object}, plain_run, {matrix, object}},
                   {{latch, 0}}},
-                 {"entry_flag clear again",
+                 {"progress_800BF816 clear again",
                   {{latch, 1}, {active, 3}},
                   {},
                   {{test_view, object}, plain_run},
@@ -115,7 +115,7 @@ TEST(NineKindObject, KindsRunTheirWork) {
                   {test_view, {plain, object}, {label, object, 88}},
                   {{x, 1000}, {y, 50}, {z, 2000}}},
                  {"kind 2 at its entry byte",
-                  {{kind, 2}, {entry_flag, 1}, {entry_byte, 2}},
+                  {{kind, 2}, {progress_800BF816, 1}, {entry_byte, 2}},
                   {},
                   {show, plain, {label, object, 88}},
                   {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},

@@ -9,7 +9,7 @@ constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x
                   resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, wait_72E60 = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
-constexpr Place entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = main.u8(0x174);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = main.u8(0x174);
 constexpr Place request = mem.u8(0x800BF839);
 
 TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
@@ -17,9 +17,9 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
     const Values reaching{{touched, 1}, {main.u8(0x29), 0x80}};
     const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
     play(scene,
-         {{"entry_flag clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
-          {"its entry byte, flagged", {{entry_flag, 1}, {entry_byte, 6}}, {}, {}, only({object.u16(0x36), 0xFF80})},
-          {"another entry byte", {{entry_flag, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
+         {{"progress_800BF816 clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
+          {"its entry byte, flagged", {{progress_800BF816, 1}, {entry_byte, 6}}, {}, {}, only({object.u16(0x36), 0xFF80})},
+          {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
           {"only touched", {{touched, 1}, {main.u8(0x29), 1}}, {}, {}, only({object.u16(0x36), 0x80})},
           {"condition bit 0x02",
            {reaching, {condition, 3}},
@@ -131,7 +131,7 @@ TEST(KindSteps, CallThenLabel) {
            any,
            {{object.u16(0x2E), 600}, {object.u16(0x32), 7}, {object.u16(0x36), 0xFD00}}},
           {"aside",
-           {{entry_flag, 1}, {entry_byte, 3}},
+           {{progress_800BF816, 1}, {entry_byte, 3}},
            {},
            {plain, label},
            {},

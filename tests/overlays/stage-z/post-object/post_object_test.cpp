@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), earlier = record(2), fram
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), variant = self.u8(3), shown = self.u8(1),
                 zone = self.u8(0x2A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u8(0x5E),
                 link = self.u32(0x10), place = self.u8(0xBF), contact = self.u8(0x29), turn_code = self.u8(0x5F);
-constexpr Place entry_flag = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_shown = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
                 tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, choose = 0x80123108, alloc = 0x8007A980, set_motion = 0x80041718,
@@ -105,7 +105,7 @@ TEST(PostObject, ActsInItsZone) {
     const Values cleared{{contact, 0}, {turn_code, 0}};
     const Calls tail{{0x800493E8, self, 0, -64}, {advance, self}, {per_object_call, self}};
     play({"stage-z-01", 0x8011EF40, {self}, given, {in_reach, 1}},
-         {{"held still", {entry_flag, 1}, {}, {}, only()},
+         {{"held still", {progress_800BF816, 1}, {}, {}, only()},
           {"walks",
            {},
            {},

@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
-constexpr Place byte_1FE = mem.u8(0x800E807E), entry_flag = mem.u8(0x800BF816);
+constexpr Place byte_1FE = mem.u8(0x800E807E), progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address sound = 0x80074590, rumble = 0x800521F4, per_object_call = 0x800518FC, spawn = 0x8003116C;
 
 TEST(Drop, FallsJittersAndEnds) {
     const Calls closing{{per_object_call, self}};
     const Values shown{visible, 1};
     play(
-        {"stage-z-02", 0x8012EF0C, {self}, {{entry_flag, 1}}},
+        {"stage-z-02", 0x8012EF0C, {self}, {{progress_800BF816, 1}}},
         {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({shown, {y, -12286}, {speed, 14}}), 1},
          {"lands",
           {{y, -12190}, {speed, 10}, {counter, 5}},
@@ -28,8 +28,8 @@ TEST(Drop, FallsJittersAndEnds) {
           {0x8009A450, {per_object_call, self}},
           only({shown, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
           1},
-         {"waits for entry_flag", {state, 2}, {}, closing, only(shown), 1},
-         {"ends out of it", {{state, 2}, {entry_flag, 0}}, {}, closing, only({shown, {life, 3}}), 1},
+         {"waits for progress_800BF816", {state, 2}, {}, closing, only(shown), 1},
+         {"ends out of it", {{state, 2}, {progress_800BF816, 0}}, {}, closing, only({shown, {life, 3}}), 1},
          {"later states", {state, 7}, {}, closing, only(shown), 1}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), spin = self.s16(0x44), rise = self.s16(0x4A);
-constexpr Place entry_flag = mem.u8(0x800BF816);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address set_up_gate = 0x80051B70, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80, tumble = 0x80041A1C,
                   rumble = 0x800521F4;
 
@@ -43,7 +43,7 @@ TEST(LaunchedProp, IsPlacedBySubType) {
 TEST(LaunchedProp, SlidesAndBounces) {
     const Calls flight{{tumble, self, 1}};
     play(
-        {"stage-z-02", 0x8012F280, {self}, {{entry_flag, 1}}, {{cos, 100}, {sin, 200}}},
+        {"stage-z-02", 0x8012F280, {self}, {{progress_800BF816, 1}}, {{cos, 100}, {sin, 200}}},
         {{"slides", {y, -12500}, {}, {}, only({{y, -12460}, {self.s16(0x58), 56}})},
          {"throws itself off",
           {y, -12397},
@@ -79,9 +79,9 @@ TEST(LaunchedProp, SlidesAndBounces) {
           {},
           flight,
           {{y, -12090}, {self.u16(0x30), 0x1234}, {self.s16(0x56), 0}, {self.s16(0x58), 0}, {rise, -7168}, {state, 3}}},
-         {"waits for entry_flag", {state, 3}, {}, {}, only()},
-         {"ends out of it", {{state, 3}, {entry_flag, 0}}, {}, {}, only({life, 3})},
-         {"later", {{state, 4}, {entry_flag, 0}}, {}, {}, only()}});
+         {"waits for progress_800BF816", {state, 3}, {}, {}, only()},
+         {"ends out of it", {{state, 3}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
+         {"later", {{state, 4}, {progress_800BF816, 0}}, {}, {}, only()}});
 }
 
 TEST(LaunchedProp, FliesAndWeakensEveryRebound) {

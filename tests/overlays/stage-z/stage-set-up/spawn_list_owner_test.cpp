@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address owner = 0x80112020, spawn_list = 0x80111B48, ask = 0x80026AD0, after = 0x80026A68;
-constexpr Place life = self.u8(4), list_number = self.u8(3), entry_flag = mem.u8(0x800BF816),
+constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), stage = mem.u8(0x800BF9C5),
                 leaving = mem.u8(0x800BF839);
 
@@ -15,14 +15,14 @@ TEST(SpawnListOwner, SpawnsItsListsOnce) {
                                        .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
                                        .holds = only({life, 1})},
                                       {.name = "the styled entry byte",
-                                       .given = {{entry_flag, 1}, {entry_byte, 2}},
+                                       .given = {{progress_800BF816, 1}, {entry_byte, 2}},
                                        .calls = {{spawn_list, self, 0},
                                                  opening,
                                                  {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
                                                  {0x80075D24, 0x1FFF}},
                                        .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
                                       {.name = "another entry byte",
-                                       .given = {{entry_flag, 1}, {entry_byte, 3}},
+                                       .given = {{progress_800BF816, 1}, {entry_byte, 3}},
                                        .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
                                        .holds = only({life, 1})}});
 }
@@ -32,10 +32,10 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
     play({"stage-z", owner, {self}, running},
          {{.name = "asked", .answers = {ask, 1}, .calls = {{ask, self}, {spawn_list, self, 5}, {after, self}}},
           {.name = "not asked", .calls = {{ask, self}, {after, self}}, .holds = only()},
-          {"far entry byte, beyond", {{entry_flag, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
-          {"far entry byte, at the limit", {{entry_flag, 1}, {z, 12950}}, {}, {etc}, only()},
-          {"far entry byte, behind", {{entry_flag, 1}, {z, -20000}}, {}, {etc}, only()},
-          {"another entry byte", {{entry_flag, 1}, {entry_byte, 1}, {z, 20000}}, {}, {etc}, only()},
+          {"far entry byte, beyond", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
+          {"far entry byte, at the limit", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
+          {"far entry byte, behind", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},
+          {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 1}, {z, 20000}}, {}, {etc}, only()},
           {"outside", {z, 20000}, {}, {etc}, only()},
           {"stage moves on", {{stage, 3}, {leaving, 1}}, {}, {etc}, only({stage, 4})},
           {"stage waits", {stage, 3}, {}, {etc}, only()},
