@@ -52,11 +52,11 @@ inline constexpr Cell<s32> candidate_value{0x1F80008C};
 /// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
 /// resident program's matter; the handlers only read it.
 inline constexpr Cell<u32> contact_flag_word{0x1F800090};
-/// Nonzero: the contact handlers move the mover in their other way instead of their usual placement: stage E's
-/// vertical contact handler moves its y in place of its vertical speed, stage E's sloped contact moves it to the
-/// segment's end instead of landing it, stage D's segment contact moves it in z, and stage G's part contacts take their
-/// side-block mode, by the name below. The handlers only read it.
-inline constexpr Cell<u32> alternative_placement{0x1F800094};
+/// Read by contact handlers, never written: nonzero, stage E's vertical contact handler moves the mover's y in place of
+/// its vertical speed, stage E's sloped contact moves a mover on the far x side to the segment's end instead of landing
+/// it, stage D's segment contact moves it in z, and stage G's part contacts take their side-block mode, by the name
+/// below.
+inline constexpr Cell<u32> scratch_1F800094{0x1F800094};
 inline constexpr Cell<u32> side_block_mode{0x1F800094};    // stage G's part contacts: nonzero chooses that mode
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 /// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact
