@@ -158,7 +158,7 @@ Answer keep_off_segment() {
             goto finish;
         }
         BLOCK(0x8010FB00, 23);
-        note_ceiling_bump();
+        mark_high_y_placement();
         actor->y() = u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->vertical_offset()));
         if (actor->vertical_speed() < 0) {
             BLOCK(0x8010FB5C, 1);

@@ -136,7 +136,7 @@ Answer meet_sloped_surface() {
             goto finish;
         }
         BLOCK(0x8010CE44, 14);
-        note_ceiling_bump();
+        mark_high_y_placement();
         {
             const u16 point_y = point->y();
             const u16 surface_offset = surface->vertical_offset();
