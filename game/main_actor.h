@@ -119,6 +119,8 @@ struct MainActor : Actor {
     FIELD(s16, half_156, 0x156)         // stages A, D, E, H and M
     FIELD(s16, y_addition, 0x156)       // stage A's placement: added to y
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
+    FIELD(Ptr<Actor>, bound_object_ptr, 0x158)  // stage J: the object record that it is bound to
+    FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)  // stage A's placement: the record whose kind it checks
     FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)              // stage Z
