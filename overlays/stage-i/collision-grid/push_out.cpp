@@ -30,7 +30,7 @@ Answer stage_i_collision_push_out_body() {
     constexpr Frame frame{96, 56, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Position> position{t7};
     constexpr Ref<ShortVector> offsets{t6};
-    constexpr Ref<SurfaceMapDesc> map{a1};
+    constexpr Ref<CollisionMap> map{a1};
     constexpr Int best_height{s7}, pushed_from{s0}, passes_left{s3}, pushed{t4};
 
     ROUTINE(0x8011778C, 28) {
