@@ -210,9 +210,9 @@ inline constexpr Routine stage_f_surface_flag_query{0x8012F480};
 // push-out answers nonzero when it moved the point.
 inline constexpr Routine stage_g_ground_query{0x80125C5C};
 inline constexpr Routine stage_g_wall_push_out{0x801258A4};
-// Stage I's, which answer as stage F's.
+// Stage I's, which answer as stage F's: its text calls the second the collision push-out, its caller's the wall push.
 inline constexpr Routine stage_i_ground_query{0x80117B24};
-inline constexpr Routine stage_i_wall_push_out{0x8011778C};
+inline constexpr Routine stage_i_collision_push_out{0x8011778C};
 /// (object): stage G's ground probe of its object set, which keeps the object on the floor and answers its contact
 /// byte.
 inline constexpr Routine stage_g_ground_probe{0x8010B634};

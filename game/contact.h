@@ -52,16 +52,17 @@ inline constexpr Cell<s32> candidate_value{0x1F80008C};
 /// Nonzero: its low byte is what the contact handlers store into 0x800BF848 in place of 1. Who fills it is the
 /// resident program's matter; the handlers only read it.
 inline constexpr Cell<u32> contact_flag_word{0x1F800090};
-/// Nonzero: the contact handlers move the mover in their other way instead of their usual placement: stage E's
-/// vertical contact handler moves its y in place of its vertical speed, stage E's sloped contact moves it to the
-/// segment's end instead of landing it, stage D's segment contact moves it in z, and stage G's part contacts take their
-/// side-block mode, by the name below. The handlers only read it.
-inline constexpr Cell<u32> alternative_placement{0x1F800094};
+/// Read by contact handlers, never written: nonzero, stage E's vertical contact handler moves the mover's y in place of
+/// its vertical speed, stage E's sloped contact moves a mover on the far x side to the segment's end instead of landing
+/// it, stage D's segment contact moves it in z, and stage G's part contacts take their side-block mode, by the name
+/// below.
+inline constexpr Cell<u32> scratch_1F800094{0x1F800094};
 inline constexpr Cell<u32> side_block_mode{0x1F800094};    // stage G's part contacts: nonzero chooses that mode
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 /// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact
-/// routines of stages A, B, D, E, H, J, M, O and Z write it.
-inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};
+/// routines of stages A, B, D, E, H, J, M, O and Z write it; who reads it is the resident program's matter.
+inline constexpr Cell<u8> byte_1F800253{0x1F800253};
+inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};     // stage B's contact routines
 inline constexpr Cell<u8> contact_support_byte{0x1F800253};  // stage H's contact routines
 
 /// A box-shaped record of the contact handlers: its reach and width are its half-size and span in x, its top and
@@ -213,7 +214,7 @@ void place_beside(Ptr<Actor> mover, const Centre& centre, s32 cosine_part, s32 s
 /// Clears the fraction.
 inline void place_at_height(Ptr<Actor> mover, s32 y) { mover->fine_y() = y << 16; }
 
-inline void note_ceiling_bump() { ceiling_bump_byte = 4; }
+inline void mark_high_y_placement() { byte_1F800253 = 4; }
 
 // ---- telling the actors ----
 

@@ -43,7 +43,7 @@ enum class Bands { dropped, held };
 enum class Squares { dropped, kept };
 
 /// heights_overlap, leaving the bands in the held registers.
-inline bool hold_heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
+inline bool heights_overlap_keeping_bands(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     held_dy = dy;
     held_mover_offset = u16(mover->vertical_offset());
     held_other_offset = u16(other->vertical_offset());
@@ -68,7 +68,7 @@ Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap o
         if (!within_reach(mover, other, overlap.distance)) return done(Separation::sideways);
         BLOCK(0x20, 16);
         overlap.gap = mover->y() - centre->y();
-        return done((bands == Bands::held ? hold_heights_overlap(mover, other, overlap.gap)
+        return done((bands == Bands::held ? heights_overlap_keeping_bands(mover, other, overlap.gap)
                                           : heights_overlap(mover, other, overlap.gap))
                         ? Separation::none
                         : Separation::in_height);

@@ -119,12 +119,14 @@ struct MainActor : Actor {
     FIELD(s16, half_156, 0x156)         // stages A, D, E, H and M
     FIELD(s16, y_addition, 0x156)       // stage A's placement: added to y
     FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
-    FIELD(Ptr<Actor>, linked_record, 0x158)  // stage A's placement: the record whose kind it checks
-    FIELD(u8, hold_mode, 0x15C)              // 0x800E7FDC  stage B: cleared when it takes hold
-    FIELD(u8, grab_mode, 0x15C)              // stage Z
-    FIELD(u8, byte_15C, 0x15C)               // stages D, E, H, J and O, whose texts give it no role
-    FIELD(s16, speed_limit, 0x15E)           // 0x800E7FDE  stage I's camera follow divides its turn by it
-    FIELD(u8, byte_160, 0x160)               // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
+    FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
+    FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
+    FIELD(Ptr<Actor>, linked_record, 0x158)        // stage A's placement: the record whose kind it checks
+    FIELD(u8, hold_mode, 0x15C)                    // 0x800E7FDC  stage B: cleared when it takes hold
+    FIELD(u8, grab_mode, 0x15C)                    // stage Z
+    FIELD(u8, byte_15C, 0x15C)                     // stages D, E, H, J and O, whose texts give it no role
+    FIELD(s16, speed_limit, 0x15E)                 // 0x800E7FDE  stage I's camera follow divides its turn by it
+    FIELD(u8, byte_160, 0x160)                     // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)  // stage D's attached actors
     FIELD(u8, contact_code, 0x164)  // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none

@@ -7,26 +7,26 @@
 /// or it has met a solid upright cylinder (the search's type 17).
 enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };
 
-inline bool is_rising(Ptr<MainActor> player) { return player->vertical_motion() & 1; }
-inline bool contacts_stopped(Ptr<MainActor> player) { return player->status() & MainStatus::stops_contacts; }
-inline bool is_dealt_with_or_immovable(Ptr<MainActor> player) {
-    return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
+inline bool is_rising(Ptr<MainActor> main) { return main->vertical_motion() & 1; }
+inline bool contacts_stopped(Ptr<MainActor> main) { return main->status() & MainStatus::stops_contacts; }
+inline bool is_dealt_with_or_immovable(Ptr<MainActor> main) {
+    return main->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
 }
 
 /// The resident contact classifier: negative when there is no contact, else a class that callers compare with 2; then
 /// contact_angle reads as from the object to the acting record.
-inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
-    return resident_8001F40C(player, object, mode);
+inline Call classify_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 mode) {
+    return resident_8001F40C(acting, object, mode);
 }
 /// The resident routine to which callers pass on the class that classify_contact answered, with a value of their own
 /// in a3 (1, 2 or 4); what it does is the resident program's, and where a caller reads its answer it compares it
 /// with 1.
-inline Call pass_on_contact_class(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
-    return resident_8001FF7C(player, object, contact_class, in_a3);
+inline Call pass_on_contact_class(Ptr<Actor> acting, Ptr<Actor> object, s32 contact_class, s32 in_a3) {
+    return resident_8001FF7C(acting, object, contact_class, in_a3);
 }
 
 /// The resident contact test of an acting record against an object: where its answer is read, 0 means no contact.
-inline Call test_contact(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
+inline Call test_contact(Ptr<Actor> acting, Ptr<Actor> object) { return resident_8001F830(acting, object); }
 /// (object, code, a, b): hands the meeting over to the object, which reacts by the code. No answer is read.
 inline constexpr Routine hand_over_object = resident_8001FDB4;
 
@@ -38,13 +38,13 @@ inline Call test_contact_with_reference(Ptr<Actor> first, Ptr<Actor> second, Ptr
 
 /// The resident contact report of the main actor, from the direction noted earlier; `object` may be 0. Some callers
 /// test its answer for zero.
-inline Call report_contact(Ptr<Actor> player, Ptr<Actor> object, s32 in_a3) {
-    return resident_80022D08(player, object, 1, in_a3);
+inline Call report_contact(Ptr<Actor> acting, Ptr<Actor> object, s32 in_a3) {
+    return resident_80022D08(acting, object, 1, in_a3);
 }
 /// report_contact with its arguments, the 1 among them, already placed.
 inline Call report_contact() { return resident_80022D08(); }
 /// The contact comes from contact_angle; `object` may be 0.
-inline Call report_contact_at_angle(Ptr<MainActor> player, Ptr<Actor> object, s32 in_a3) {
-    note_contact_direction(player);
-    return report_contact(player, object, in_a3);
+inline Call report_contact_at_angle(Ptr<MainActor> main, Ptr<Actor> object, s32 in_a3) {
+    note_contact_direction(main);
+    return report_contact(main, object, in_a3);
 }

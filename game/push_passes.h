@@ -38,7 +38,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
     constexpr Ref<ShortVector> offsets{t6};
     constexpr Ref<SurfaceMapDesc> map{a1};
     constexpr Ref<SurfaceRegion> choice{s2}, region{t1};
-    constexpr Int best_height{s7}, hits{s0}, passes_left{s3}, pushed{t4}, regions{fp}, edge_values{s4};
+    constexpr Int best_height{s7}, pushed_from_count{s0}, passes_left{s3}, pushed{t4}, regions{fp}, edge_values{s4};
     constexpr Int pushed_list{s5}, end_mark{s6}, list{t3}, entry{v0}, number{v1}, inside{t2};
     constexpr Int edge{t0}, shape{a1}, edge_out{a3}, listed{a0}, seen{v1}, dividend{t8}, divisor{t9};
     constexpr Int probe_height{v1};
@@ -91,7 +91,7 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         if ((region->flags() & RegionFlags::push_region) == 0) goto step_on;
         BLOCK(0x100, 2);
         listed = 0;
-        if (s32(hits) <= 0) goto end_of_listed;
+        if (s32(pushed_from_count) <= 0) goto end_of_listed;
         BLOCK(0x108, 1);
         t8 = pushed_list;
     next_listed:
@@ -101,10 +101,10 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         BLOCK(0x11C, 4);
         listed = listed + 1;
         t8 = t8 + 4;
-        if (s32(listed) < s32(hits)) goto next_listed;
+        if (s32(listed) < s32(pushed_from_count)) goto next_listed;
     end_of_listed:
         BLOCK(0x12C, 2);
-        if (listed != hits) goto step_on;
+        if (listed != pushed_from_count) goto step_on;
 
         BLOCK(0x134, 3);
         edge = 0;
@@ -162,8 +162,8 @@ inline Answer push_out_passes(EdgeValueTables tables, Routine edge_push, EmptyCe
         kept_position = position;
         CALL(edge_push(choice, s1), 0x29C, 11);
         pushed = 1;
-        pushed_from[s32(hits)] = choice;
-        hits = hits + 1;
+        pushed_from[s32(pushed_from_count)] = choice;
+        pushed_from_count = pushed_from_count + 1;
         t5 = kept_upper_half;
         offsets = kept_offsets;
         position = kept_position;

@@ -11,6 +11,8 @@ struct SurfaceMapDesc : Record {
     FIELD(Address, cell_table, 0x04)  // one u16 per cell, 64 to a row: the place of its list, or empty_cell
     FIELD(Address, regions, 0x08)
 };
+/// Stage I's texts call the map its collision_map, and its regions collision_polygon records: push-out polygons.
+using CollisionMap = SurfaceMapDesc;
 
 /// A corner, or the outward normal of the edge that starts there.
 struct RegionPoint : Record {
@@ -31,6 +33,7 @@ struct SurfaceRegion : Record {
     ARRAY(RegionPoint, corner, 0x10)
     ARRAY(RegionPoint, edge_normal, 0x20)
 };
+using CollisionPolygon = SurfaceRegion;  // stage I's texts
 
 struct RegionFlags {
     enum : u32 {

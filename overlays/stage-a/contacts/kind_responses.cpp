@@ -36,7 +36,7 @@ Answer settle_toward(s32 step) {
         }
         JOIN(0x20, 8);
         player->y() = settle_y;
-        note_ceiling_bump();
+        mark_high_y_placement();
         return done(player->vertical_motion() == 1);
     }
 }

@@ -177,7 +177,7 @@ Answer touch_at_linked_record() {
         if (!within_reach(player, solid, distance)) goto finish;
         BLOCK(0x8010B654, 16);
         gap = player->y() - linked->y();
-        if (!hold_heights_overlap(player, solid, gap)) {
+        if (!heights_overlap_keeping_bands(player, solid, gap)) {
             BLOCK(0x8010B694, 2);
             result = untouched;
             goto finish;

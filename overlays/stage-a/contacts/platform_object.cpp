@@ -63,7 +63,7 @@ Answer bump_from_below() {
         BLOCK(0x8010CCE0, 4);
         if (!ceiling_bump_gate) {
             BLOCK(0x8010CCF0, 11);
-            note_ceiling_bump();
+            mark_high_y_placement();
             place_on_platform();
             IF (player->vertical_motion() == 1, AND(0x8010CD1C, 4, player->vertical_speed() < 0)) {
                 BLOCK(0x8010CD2C, 2);

@@ -46,7 +46,7 @@ Answer respond_and_mark() {
 /// placement is enabled is pushed out half a turn from its direction before the response.
 Answer push_and_respond() {
     constexpr Ref<Part> part{s3};
-    constexpr Int manner{a3};
+    constexpr Int response_a3{a3};
 
     SECTION(0x801100BC) {
         IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(object))) return done(false);
@@ -57,7 +57,7 @@ Answer push_and_respond() {
         if (!answer) return done(false);
         IF (AT(0x801100EC, 5, object->variant() >= first_sub_kind_98)) {
             BLOCK(0x80110100, 5);
-            manner = 0;
+            response_a3 = 0;
         } else {
             IF (AT(0x80110114, 4, may_be_placed(primary))) {
                 BLOCK(0x80110124, 3);
@@ -67,10 +67,10 @@ Answer push_and_respond() {
                 place_beside(primary, part, push_x, along_reach(primary, object, v0));
             }
             JOIN(0x80110194, 4);
-            manner = response_0x1200;
+            response_a3 = response_0x1200;
         }
         JOIN(0x801101A4, 2);
-        CALL(contact_response(primary, object, part, manner), 0x801101AC, 5);
+        CALL(contact_response(primary, object, part, response_a3), 0x801101AC, 5);
         IF (object->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
         object->event() = ListRecord::mark_1;

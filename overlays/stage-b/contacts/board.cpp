@@ -158,7 +158,7 @@ Answer y_resolution() {
         top_extent = main_actor_record->height() - main_actor_record->vertical_offset();
         if (y - top_extent > middle + half_thickness) return done();
         BLOCK(0x8010D15C, 10);
-        note_ceiling_bump();
+        ceiling_bump_byte = 4;
         speed_before = main_actor_record->vertical_speed();  // read before the new height is stored
         main_actor_record->y() = middle + half_thickness + top_extent;
         if (speed_before < 0) {

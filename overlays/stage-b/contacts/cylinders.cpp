@@ -64,7 +64,7 @@ Answer place_underneath(Centre centre, const Overlap& overlap) {
         BLOCK(0x00, 4);
         if (ceiling_bump_gate) return done(ContactResult::underneath);
         BLOCK(0x10, 11);
-        note_ceiling_bump();
+        ceiling_bump_byte = 4;
         place_at_offset(centre, overlap);
         RUN(0x3C, 0x4C, stop_rising(main_actor_record));
         return done(ContactResult::underneath);
@@ -422,7 +422,7 @@ Answer vertical_height_and_reach_contact() {
         JOIN(0x8010A910, 4);
         if (s16(offset) > 0) {
             BLOCK(0x8010A958, 10);
-            note_ceiling_bump();
+            ceiling_bump_byte = 4;
             place_at_height(mover, other->y() + s16(offset));
             RUN(0x8010A980, 0x8010A990, stop_rising(mover));
             v0 = ContactResult::underneath;

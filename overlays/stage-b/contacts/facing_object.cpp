@@ -158,7 +158,7 @@ Answer meet_facing_object() {
             v0 = ContactResult::beside;
         } else IF (AT(0x8010DDD4, 3, s16(offset) > 0)) {
             BLOCK(0x8010DEA0, 7);
-            note_ceiling_bump();
+            ceiling_bump_byte = 4;
             {
                 const s32 y = part->y() + offset;
                 speed_before = main_actor_record->vertical_speed();  // read before the new height is stored

@@ -79,7 +79,7 @@ Answer test_linked_point() {
         } else {
             IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
                 BLOCK(0x8010BFC8, 12);
-                note_ceiling_bump();
+                ceiling_bump_byte = 4;
                 mover->y() = part->y() + mover->height() - mover->vertical_offset()
                              + point_margin;  // without the object's offset
                 RUN(0x8010BFF8, 0x8010C008, stop_rising(mover));

@@ -169,7 +169,7 @@ Answer meet_circling_cylinder() {
         }
         BLOCK(0x8010EFD0, 8);
         actor->y() = centre_y + end_offset;
-        note_ceiling_bump();
+        mark_high_y_placement();
         v0 = Contact::high_side;
         if (actor->vertical_motion() == 1) {
             BLOCK(0x8010EFF0, 4);
@@ -302,7 +302,7 @@ Answer meet_linked_cylinder() {
             goto finish;
         }
         BLOCK(0x8010F32C, 9);
-        note_ceiling_bump();
+        mark_high_y_placement();
         actor->y() = u16(link->y()) + end_offset;
         v0 = Contact::high_side;
         if (actor->vertical_motion() == 1) {

@@ -109,7 +109,7 @@ Answer meet_support_part() {
         v0 = Contact::high_side;
         if (ceiling_bump_gate == 0) {
             BLOCK(0x8011212C, 9);
-            note_ceiling_bump();
+            mark_high_y_placement();
             place_at_height(record, link->world_y() + h(end_offset));
             if (record->vertical_speed() < 0) {
                 BLOCK(0x80112150, 2);

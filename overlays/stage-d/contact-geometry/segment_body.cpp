@@ -74,7 +74,7 @@ Answer keep_off_segment() {
         BLOCK(0x8010F878, 8);
         if (actor->vertical_offset() + actor->y() < line_y - slab_half) goto finish;
         BLOCK(0x8010F898, 15);
-        if (alternative_placement != 0) {  // moved in z, not put on the slab
+        if (scratch_1F800094 != 0) {  // moved in z, not put on the slab
             if (h(dz) > 0) {
                 actor->z() = u16(pivot->z()) + end_z;
                 goto finish;
@@ -132,7 +132,7 @@ Answer keep_off_segment() {
             const s32 offset = actor->vertical_offset();
             if (line_y + slab_half < y - (height - offset)) goto finish;
         }
-        if (alternative_placement != 0) {
+        if (scratch_1F800094 != 0) {
             // by the vertical overlap, toward the pivot, unless the end is near
             BLOCK(0x8010FA78, 20);
             {
@@ -158,7 +158,7 @@ Answer keep_off_segment() {
             goto finish;
         }
         BLOCK(0x8010FB00, 23);
-        note_ceiling_bump();
+        mark_high_y_placement();
         actor->y() = u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->vertical_offset()));
         if (actor->vertical_speed() < 0) {
             BLOCK(0x8010FB5C, 1);

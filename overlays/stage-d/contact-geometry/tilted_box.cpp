@@ -70,7 +70,7 @@ Answer meet_tilted_box() {
         if (h(face_y) > 0) {
             // the high-y face does not follow the tilt
             BLOCK(0x8010F4FC, 9);
-            note_ceiling_bump();
+            mark_high_y_placement();
             place_at_height(actor, link->world_y() + h(face_y));
             v0 = Contact::high_side;
             if (actor->vertical_motion() == 1) {

@@ -84,7 +84,7 @@ Answer offset_cylinder_test() {
         BLOCK(0x8010E1D0, 2);
         if (no_placement) goto above_only;
         BLOCK(0x8010E1D8, 15);
-        note_ceiling_bump();
+        mark_high_y_placement();
         mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->vertical_offset()))
                      + (u16(mover->height()) - u16(mover->vertical_offset()));
         if (mover->vertical_motion() == 1) {

@@ -10,9 +10,9 @@ constexpr int window_lead = 0x40, window_margin = 0x80;
 constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
 constexpr s16 largest_placed_x = 0x4AFF;
 constexpr s16 least_placed_angle = -0x7F;  // the bar's angle shifted left by 4, as signed
-constexpr int set_manner = 0x200;
+constexpr int response_a3_0x200 = 0x200;
 
-constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, manner{a3};
+constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, response_a3{a3};
 
 Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
@@ -87,17 +87,17 @@ Answer meet_chain_bar() {
         BLOCK(0x8010D86C, 6);
         if (s16(u16(bar->rotation_z()) << 4) < least_placed_angle) goto respond_as_it_is;
         BLOCK(0x8010D884, 5);
-        manner = set_manner;
+        response_a3 = response_a3_0x200;
         JOIN(0x8010D898, 12);
         chain->y() = u16(point->y()) - (offset - window_lead) + (u16(chain->height()) - u16(chain->vertical_offset()));
         goto respond;
     respond_as_it_is:
         BLOCK(0x8010D8C8, 1);
-        manner = 0;
+        response_a3 = 0;
         JOIN(0x8010D8CC, 2);
     respond:
         JOIN(0x8010D8D4, 2);
-        CALL(contact_response(chain, bar, point, manner), 0x8010D8DC, 2);
+        CALL(contact_response(chain, bar, point, response_a3), 0x8010D8DC, 2);
         end_walk();
     finish:
         JOIN(0x8010D8E4, 10);

@@ -83,7 +83,7 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CD00, 2);
             if (s16(dx) > 0) {
                 BLOCK(0x8010CD08, 4);
-                if (alternative_placement != 0) {
+                if (scratch_1F800094 != 0) {
                     BLOCK(0x8010CD18, 5);
                     if (-surface->vertical_offset() < s16(dy)) {
                         BLOCK(0x8010CD2C, 3);
@@ -136,7 +136,7 @@ Answer meet_sloped_surface() {
             goto finish;
         }
         BLOCK(0x8010CE44, 14);
-        note_ceiling_bump();
+        mark_high_y_placement();
         {
             const u16 point_y = point->y();
             const u16 surface_offset = surface->vertical_offset();

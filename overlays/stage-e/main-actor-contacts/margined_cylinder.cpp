@@ -92,7 +92,7 @@ Answer meet_margined_cylinder() {
 
     below:
         BLOCK(0x8010DEB8, 10);
-        note_ceiling_bump();
+        mark_high_y_placement();
         place_at_height(actor, point->world_y() + s16(offset));
         if (actor->vertical_motion() != 1) goto finish;
         BLOCK(0x8010DEE0, 4);

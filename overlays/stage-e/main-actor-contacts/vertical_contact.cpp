@@ -1,6 +1,6 @@
 // The vertical contact handler of the main actor contact pass. On its widened path the listed record's extents are
 // widened for the test, and a contact damps the main actor's speed, lowers its vertical speed within bounds (or its y,
-// while alternative_placement is set) and may make the state step. Records of one variant take the short path, which
+// while scratch_1F800094 is set) and may make the state step. Records of one variant take the short path, which
 // only moves the main actor's y by a sixteenth of the overlap.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
@@ -46,7 +46,7 @@ Answer vertical_contact() {
             CALL(test_actor_contact(actor, object), 0x8010D96C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D974, 4);
-            if (alternative_placement != 0) goto finish;
+            if (scratch_1F800094 != 0) goto finish;
             BLOCK(0x8010D984, 23);
             damp_speed(actor);
             actor->fine_y() += (s32(u16(actor->height()) - u16(actor->vertical_offset()) + u16(object->height())
@@ -98,7 +98,7 @@ Answer vertical_contact() {
     damp:
         JOIN(0x8010DAB0, 7);
         damp_speed(actor);
-        if (alternative_placement != 0) {
+        if (scratch_1F800094 != 0) {
             BLOCK(0x8010DACC, 8);
             actor->fall_speed() = 0;
             actor->vertical_speed() = 0;

@@ -36,7 +36,7 @@ Answer move_on_stage_body() {
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());
         scratch_offset_vector->z() = 0;
-        CALL(stage_i_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010C700, 2);
+        CALL(stage_i_collision_push_out(word(self->position()), scratch_offset_vector), 0x8010C700, 2);
         goto leave;
 
     across_square:

@@ -26,11 +26,11 @@ constexpr s32 highest_choice = 0;
 
 /// (position, offsets): v0 = 1 when position + offsets was pushed out of a push-out polygon; the position's x and z are
 /// written back with the move, unchanged when there was none, and its y never.
-Answer stage_i_wall_push_out_body() {
+Answer stage_i_collision_push_out_body() {
     constexpr Frame frame{96, 56, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Position> position{t7};
     constexpr Ref<ShortVector> offsets{t6};
-    constexpr Ref<SurfaceMapDesc> map{a1};
+    constexpr Ref<CollisionMap> map{a1};
     constexpr Int best_height{s7}, pushed_from{s0}, passes_left{s3}, pushed{t4};
 
     ROUTINE(0x8011778C, 28) {
@@ -66,4 +66,4 @@ Answer stage_i_wall_push_out_body() {
 }  // namespace
 }  // namespace stage_i::collision_grid
 
-BODY(stage_i, func_8011778C, stage_i::collision_grid::stage_i_wall_push_out_body());
+BODY(stage_i, func_8011778C, stage_i::collision_grid::stage_i_collision_push_out_body());

@@ -19,7 +19,7 @@ Answer step_on_following_link() {
     STORES(0x8010B430);
     ROUTINE(0x8010B42C, 8) {
         frame.open();
-        bound = self->held();
+        bound = self->bound_object_ptr();
         v0 = 0;
         if (bound->category() != ready_category) goto finish;
         BLOCK(0x8010B44C, 4);

@@ -53,7 +53,7 @@ Answer chain_against_second_list() {
                 chain_record_kind = chain->kind();
                 if (chain_record_kind != 0) {
                     BLOCK(0x8010A4C4, 4);
-                    if (object == main->held()) goto next;
+                    if (object == main->bound_object_ptr()) goto next;
                 }
                 BLOCK(0x8010A4D4, 4);
                 if (object->contact_form() == ListedObject::anchored) goto next;
@@ -64,7 +64,7 @@ Answer chain_against_second_list() {
                     if (tested_bound) goto meet;
                 }
                 BLOCK(0x8010A4EC, 4);
-                if (object == main->held()) goto next;
+                if (object == main->bound_object_ptr()) goto next;
                 BLOCK(0x8010A4FC, 1);
                 a0 = chain;
             meet:

@@ -73,8 +73,8 @@ Answer pass_objects_for_record() {
 }
 
 /// a0: the record. The first active, not anchored object of kind 23 that resident_80024BD8 accepts is marked,
-/// the record is prepared for it and the walk ends; the record's `held` is left for the caller. Answers the word in
-/// selected_object_ptr, which no miss clears.
+/// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is left for the caller. Answers the
+/// word in selected_object_ptr, which no miss clears.
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<ListedObject> object{s0};

@@ -111,7 +111,7 @@ Answer meet_margined_cylinder() {
 
     below:
         BLOCK(0x80109E9C, 10);
-        note_ceiling_bump();
+        mark_high_y_placement();
         place_at_height(actor, centre->world_y() + s16(offset));
         if (actor->vertical_motion() != VerticalMotion::rising) goto finish;
         BLOCK(0x80109EC4, 4);

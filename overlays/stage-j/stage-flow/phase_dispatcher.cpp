@@ -31,7 +31,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
     constexpr Int kind{v1};
 
     SECTION(0) {
-        if (word(actor->held()) >= first_held_record) return done(false);
+        if (word(actor->bound_object_ptr()) >= first_held_record) return done(false);
         BLOCK(0x00, 8);
         s2 = scratchpad;
         if (!begin_list_a(entry, object_lists)) return done(false);

@@ -41,7 +41,7 @@ Answer push_out_of_solid_object() {
             const s32 mover_y = u16(mover->y()), object_y = u16(object->y());
             gap = mover_y - object_y;
         }
-        if (!hold_heights_overlap(mover, object, gap)) goto finish;
+        if (!heights_overlap_keeping_bands(mover, object, gap)) goto finish;
         RUN(0x80109934, 0x80109950, take_contact_side(gap, clearance, offset));
         JOIN(0x80109960, 6);
         if (reach_overlap(mover, object, distance) >= height_overlap(clearance, gap)) goto in_height;

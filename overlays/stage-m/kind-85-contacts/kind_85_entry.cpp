@@ -99,7 +99,7 @@ Answer meet_kind_85_entry() {
         BLOCK(0x8010AA7C, 10);
         speed = actor->speed();
         actor->speed() = speed - (s16(speed) >> 2);
-        if (alternative_placement == 0) goto drive;
+        if (scratch_1F800094 == 0) goto drive;
         // Moved directly: the action code is left alone for this frame.
         BLOCK(0x8010AAA4, 9);
         {

@@ -114,7 +114,7 @@ Answer make_plank_solid() {
             if (line + face_distance < point - (height - vertical_offset)) goto finish;
         }
         BLOCK(0x801099C8, 14);
-        ceiling_bump_byte = 4;
+        mark_high_y_placement();
         rising = actor->vertical_speed();
         {
             const s32 centre_y = u16(pose->y()), offset = rise, height = u16(actor->height()),

@@ -176,7 +176,7 @@ Answer meet_upright_cylinder() {
 
     bumped_from_below:
         BLOCK(0x80109DB4, 7);
-        note_ceiling_bump();
+        mark_high_y_placement();
         v1 = subject->vertical_speed();
         subject->y() = u16(axis->y()) + offset;
         if (s16(v1) >= 0) goto speed_kept;

@@ -243,7 +243,7 @@ Answer meet_second_list_entry() {
         WHEN(ListKind::kind_47) RUN(0x8010DF84, 0x8010E05C, meet_kind_47());
         WHEN(ListKind::kind_48) RUN(0x8010E070, 0x8010E0E4, meet_kind_48());
         WHEN(ListKind::kind_65) {
-            if (record->kind() != kind_0 && word(main_actor->held()) == word(other)) return done();
+            if (record->kind() != kind_0 && word(main_actor->grabbed_or_attached()) == word(other)) return done();
             RUN(0x8010E124, 0x8010E1E0, meet_kind_65(record, other));
         }
         WHEN(ListKind::kind_18, ListKind::kind_103) CALL(resident_800216B4(record, other, 0), 0x8010E1F8, 1);

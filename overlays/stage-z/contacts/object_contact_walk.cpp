@@ -44,7 +44,7 @@ Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
         marks = other->contact();
         CALL(meet_solid(main, other), 0x00, 3);
         if (answer != ContactResult::beside) return done(puts_marks_back);
-        IF (AT(0x0C, 4, word(main->held()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
+        IF (AT(0x0C, 4, word(main->grabbed_or_attached()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
             OR(0x2C, 5, other->contact() & Stacking::carrying))
             return done(returns_early);
         IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->pose() == motion_0xC6))

@@ -107,7 +107,7 @@ Answer meet_solid() {
         CALL(measure_offset(main, object, dx, dz), 0x8010B004, 8);
         distance = answer;
         IF (within_reach(main, object, distance),
-            AND(0x8010B024, 18, hold_heights_overlap(main, object, gap = main->y() - object->y()))) {
+            AND(0x8010B024, 18, heights_overlap_keeping_bands(main, object, gap = main->y() - object->y()))) {
             RUN(0x8010B06C, 0x8010B088, take_contact_side(gap, clearance, offset));
             JOIN(0x8010B098, 6);
             CALL(measure_direction(dx, dz), 0x8010B0B0, 8);
@@ -138,7 +138,7 @@ Answer meet_ceiling() {
         main = a0, object = a1;
         CALL(measure_distance_between(object, main), 0x8010C470, 7);
         IF (!within_reach(main, object, answer),
-            OR(0x8010C48C, 16, !hold_heights_overlap(main, object, gap = main->y() - object->y())))
+            OR(0x8010C48C, 16, !heights_overlap_keeping_bands(main, object, gap = main->y() - object->y())))
             return frame.ret(ContactResult::none);
         BLOCK(0x8010C4CC, 7);
         // Only the offset, from the bands that the height test loaded.
@@ -147,7 +147,7 @@ Answer meet_ceiling() {
         JOIN(0x8010C4E8, 4);
         if (s16(offset) < 0) return frame.ret(offset << 16);
         BLOCK(0x8010C4F8, 10);
-        note_ceiling_bump();
+        mark_high_y_placement();
         place_at_height(main, object->y() + s16(offset));
         IF (main->vertical_motion() == VerticalMotion::rising, AND(0x8010C520, 4, main->vertical_speed() < 0)) {
             BLOCK(0x8010C530, 1);
@@ -267,7 +267,7 @@ Answer resolve() {
         CALL(measure_offset(main, part, dx, dz), 0x8010C050, 8);
         distance = answer;
         IF (!within_reach(main, object, distance),
-            OR(0x8010C070, 18, !hold_heights_overlap(main, object, gap = main->y() - part->y())))
+            OR(0x8010C070, 18, !heights_overlap_keeping_bands(main, object, gap = main->y() - part->y())))
             return done(no_contact);
         RUN(0x8010C0B8, 0x8010C0D4, take_contact_side(gap, clearance, offset));
         JOIN(0x8010C0E4, 6);

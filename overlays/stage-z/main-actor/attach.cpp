@@ -187,7 +187,7 @@ Answer attach_routine_body() {
             }
         }
         BLOCK(0x801102E0, 4);
-        if (word(self->held()) != 0) {
+        if (word(self->grabbed_or_attached()) != 0) {
             BLOCK(0x801102F0, 7);
             angle = s16(self->heading() + half_turn);
             CALL(resident_cos(angle), 0x8011030C, 10);
@@ -211,7 +211,7 @@ Answer attach_check() {
     ROUTINE(0x80110F78, 9) {
         frame.open();
         skip_flag = a1;
-        attached = main->held();
+        attached = main->grabbed_or_attached();
         if ((v1 = attached->kind()) == ListKind::kind_65) {
             BLOCK(0x80110F9C, 2);
             CALL(attach_routine(main, attached, skip_flag), 0x80110FA4);

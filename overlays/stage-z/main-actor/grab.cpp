@@ -33,7 +33,7 @@ constexpr Int angle{s0}, distance{s1}, bound_term{s4}, distance_term_of{s5}, mod
 
 void let_go() {
     actor->contact_code() = GrabState::none;
-    actor->held() = nullptr;
+    actor->grabbed_or_attached() = nullptr;
 }
 
 Call let_go_and_stand() {
@@ -50,7 +50,7 @@ void take_y() { actor->y() = object->y() + actor->grab_height(); }
 /// Takes the grabbed object and the distance term; answers whether the flag halfword is negative, which it reads first.
 bool take_grabbed_object() {
     const bool negative = flag_halfword_negative(actor);
-    object = actor->held();
+    object = actor->grabbed_or_attached();
     // The wide-screen margin hook sits on this instruction: a wide picture sets the distance term further off.
     distance_term_of = widened_offset(0, distance_term);
     return negative;
@@ -124,7 +124,7 @@ Answer hold_found_object() {
         take_x(answer);
         CALL(resident_sin(angle), 0x80110BB4, 15);
         take_z(answer);
-        actor->held() = object;
+        actor->grabbed_or_attached() = object;
         take_y();
         if (mode > one_way) {
             BLOCK(0x80110BF0, 2);
@@ -231,7 +231,7 @@ Answer end_grab() {
         self->sub_state() = 2;
         self->contact_code() = GrabState::none;
         self->step() = 0;
-        self->held() = nullptr;
+        self->grabbed_or_attached() = nullptr;
         self->rotation_z() = 0;
         self->timer() = end_count;
         CALL(resident_80074590(end_sound, 0, 0), 0x80110E6C, 3);

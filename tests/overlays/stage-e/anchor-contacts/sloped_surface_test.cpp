@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, surface = record(1), point = record(2);
 constexpr Address sloped = 0x8010CA24, landing = 0x80022C78, cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), vertical = actor.s16(0x4A), held_below = mem.u8(0x1F800253),
-                alternative_placement = mem.u32(0x1F800094);
+                scratch_1F800094 = mem.u32(0x1F800094);
 
 // The point at 0x1000 in each axis; the surface reaches 0x100 either side, its box is 0x240 wide from 0x100 before
 // the point, and it is 0x10 thick either side of its line. The main actor spans 0x20 up and 0x20 down.
@@ -36,12 +36,12 @@ TEST(SlopedSurface, AFloor) {
              {"bit 0x01 of +0x145 set, no landing", {{y, 0xFE0}, {actor.u8(0x145), 1}}, {}, {cosine, sine}, {y, 0xFE0}},
              {"too high above it", {y, 0xFC0}, {}, {cosine, sine}, {y, 0xFC0}},
              {"on held ground, beyond the point, it is set on the end",
-              {{y, 0xFF8}, {x, 0x1010}, {alternative_placement, 1}},
+              {{y, 0xFF8}, {x, 0x1010}, {scratch_1F800094, 1}},
               {},
               {cosine, sine},
               {{x, 0x1100}, {y, 0xFF8}}},
              {"held ground needs it near the line",
-              {{y, 0xFE0}, {x, 0x1010}, {alternative_placement, 1}},
+              {{y, 0xFE0}, {x, 0x1010}, {scratch_1F800094, 1}},
               {},
               {cosine, sine, landing, cosine, sine},
               {{x, 0x1010}, {y, 0xFD0}}},

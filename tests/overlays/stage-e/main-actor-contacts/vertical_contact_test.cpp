@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, object = record(1);
 constexpr Address vertical_contact = 0x8010D90C, test_actor_contact = 0x80022F04, call_0x25 = 0x80074590,
                   change_state = 0x80054D14;
 constexpr Place flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), flag_word = mem.u32(0x1F800090),
-                alternative_placement = mem.u32(0x1F800094), speed = actor.s16(0x44), vertical = actor.s16(0x4A),
+                scratch_1F800094 = mem.u32(0x1F800094), speed = actor.s16(0x44), vertical = actor.s16(0x4A),
                 fine_y = actor.s32(0x30), pose = actor.u8(0x46);
 
 // Spans of 0x20 and 0x40 on both: the overlap is 0x20 + 0x20 + 200 + 0x12C less how far the object lies below.
@@ -55,7 +55,7 @@ TEST(VerticalContact, WidenedForTheTest) {
               {flag_byte, 4}},
              {"values of +0x46 without the state step", {pose, 0x16}, {}, {test_actor_contact, call_0x25}},
              {"the alternative placement moves y instead",
-              {{alternative_placement, 1}, {fine_y, 0x8000}, {vertical, 9}, {actor.s16(0x50), 9}},
+              {{scratch_1F800094, 1}, {fine_y, 0x8000}, {vertical, 9}, {actor.s16(0x50), 9}},
               {},
               {test_actor_contact, call_0x25},
               {{fine_y, 0x8000 - 0x234000}, {vertical, 0}, {actor.s16(0x50), 0}, restored}},
@@ -82,7 +82,7 @@ TEST(VerticalContact, OneVariantTakesTheShortPath) {
               {{test_actor_contact, actor, object}},
               {{fine_y, 0x50000}, {speed, 6}, {request_allowed, 0}, {object.s16(0x84), 0x20}}},
              {"not with the alternative placement",
-              {alternative_placement, 1},
+              {scratch_1F800094, 1},
               {},
               {test_actor_contact},
               {{fine_y, 0}, {speed, 8}}},

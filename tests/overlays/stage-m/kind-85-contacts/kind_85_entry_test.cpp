@@ -8,7 +8,7 @@ namespace {
 constexpr Record actor = record(0), entry = record(1);
 constexpr Address kind_85_entry = 0x8010A93C;
 constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, report_contact = 0x80022D08;
-constexpr Place contact_flag_word = mem.u32(0x1F800090), alternative_placement = mem.u32(0x1F800094),
+constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
                 gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
@@ -89,7 +89,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
              {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
              {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
              {"moved directly, by the depth in 16.16",
-              {{alternative_placement, 1},
+              {{scratch_1F800094, 1},
                {actor.s32(0x30), 0x8000},
                {actor.s16(0x50), 7},
                {vertical, 7},
