@@ -18,8 +18,9 @@ struct FourVariant {
     };
 };
 
-/// transfer_pending as stage R uses it, a phase word: the stage's two phase setters write these.
-inline constexpr s32 phase_begun = 1, phase_ended = 2;
+/// transfer_pending as stage R uses it, a phase word: the stage's two setters write these, 1 for the follower to track
+/// it and 2 for the follower to finish.
+inline constexpr s32 phase_tracking = 1, phase_finishing = 2;
 
 struct FourVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, phase_step, 0x05)  // of a phase follower: 0 waiting for the phase, 1 following it

@@ -92,9 +92,9 @@ inline constexpr Routine shade_step{0x8010D1F0};
 
 /// Values of FourVariantActor::phase_step.
 enum PhaseStep : u8 { waiting_for_phase, following_phase };
-/// What the follower hands resident_8004ED94 as the phase begins and as it ends, with 66.
-inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C;
-inline constexpr s32 follower_drift = 0x30;  // taken from x in every frame of the phase
+/// What the follower hands resident_8004ED94 as it starts tracking the phase word and as it finishes, with 66.
+inline constexpr s32 tracking_code = 0x6F, finishing_code = 0x2C;
+inline constexpr s32 follower_x_step = 0x30;  // taken from x in every frame of the second sub-state
 
 /// Places the record by two part words of the source, the main actor or the parent, read just before the call.
 inline Call place_by_parts_of(Ptr<Actor> self, Ptr<Actor> source) {

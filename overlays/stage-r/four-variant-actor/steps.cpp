@@ -116,9 +116,9 @@ Answer run_follower() {
 
     wait_for_phase:
         BLOCK(0x8010CFD4, 5);
-        if (transfer_pending == phase_begun) {
+        if (transfer_pending == phase_tracking) {
             BLOCK(0x8010CFE8, 3);
-            CALL(resident_8004ED94(begin_cue, 66), 0x8010CFF4, 5);
+            CALL(resident_8004ED94(tracking_code, 66), 0x8010CFF4, 5);
             self->phase_step() = phase_step + 1;
         }
         BLOCK(0x8010D008, 5);
@@ -127,14 +127,14 @@ Answer run_follower() {
 
     follow_phase:
         BLOCK(0x8010D024, 5);
-        if (transfer_pending == phase_ended) {
+        if (transfer_pending == phase_finishing) {
             BLOCK(0x8010D038, 3);
-            CALL(resident_8004ED94(end_cue, 66), 0x8010D044, 3);
+            CALL(resident_8004ED94(finishing_code, 66), 0x8010D044, 3);
             self->main_state() = Life::released;
         }
         BLOCK(0x8010D050, 5);
         CALL(place_by_parts_of(self, parent), 0x8010D064, 5);
-        self->x() -= follower_drift;
+        self->x() -= follower_x_step;
 
     flag_this_frame:
         BLOCK(0x8010D078, 1);

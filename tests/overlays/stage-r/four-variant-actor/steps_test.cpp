@@ -96,7 +96,7 @@ TEST(FourVariantActorSteps, Frames) {
          });
     play({"stage-r", run_follower, {self}, part_words}, follower_frames);
     play({"stage-r", run_follower, {self}, part_words},
-         {{"v0 is the shown byte", {{phase_step, 1}, {phase_word, 2}}, {}, {cue, place}, {}, 1},
+         {{"v0 is the shown byte", {{phase_step, 1}, {phase_word, 2}}, {}, {call_8004ED94, place}, {}, 1},
           {"on every way", {phase_step, 5}, {}, {}, {}, 1}});
 }
 
