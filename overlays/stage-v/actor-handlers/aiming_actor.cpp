@@ -9,14 +9,14 @@ namespace {
 /// The aim goes into the linked record: the aim vector into its +0x00 and +0x02, the two aim angles into its +0x08 and
 /// +0x0A.
 struct AimingActor : Actor {
-    FIELD(s16, aim_x, 0x60)  // the x argument of both resident_atan2 calls
+    FIELD(s16, atan2_x, 0x60)  // the x argument of both resident_atan2 calls
 };
 
 using namespace actor_handlers;
 
 constexpr s32 set_up_id = 2;
 constexpr SetUpValues set_up_values{30, 60, 50, 100};
-constexpr s16 set_up_aim_x = 166;
+constexpr s16 set_up_atan2_x = 166;
 /// Bit of the main actor's +0x147 that negates its angle.
 constexpr u8 negate_bit = 1;
 
@@ -49,7 +49,7 @@ Answer run_aiming_actor() {
             }
             BLOCK(0x801150B4, 22);
             write_set_up_values(self, set_up_values);
-            self->aim_x() = set_up_aim_x;
+            self->atan2_x() = set_up_atan2_x;
             self->contact() = 0;
             self->heading() = half_turn;
             self->part(0)->heading() = half_turn;
@@ -84,12 +84,12 @@ Answer run_aiming_actor() {
         self->part(0)->offset_y() = s32(v0) >> 9;
         part = self->part(0);
         a0 = part->offset_y();
-        a1 = self->aim_x();
+        a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151BC, 7);
         self->part(0)->angle_08() = v0;
         part = self->part(0);
         a0 = part->offset_x();
-        a1 = self->aim_x();
+        a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151D8, 9);
         part = self->part(0);
         part->heading() = 0u - u32(v0);

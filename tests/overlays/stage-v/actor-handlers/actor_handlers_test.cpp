@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), con
                 event = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
                 heading = self.u16(0x56), push = self.s16(0x60), reach = self.s16(0x80), cleared = self.s16(0x96),
                 motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
-constexpr Place aim_x = self.s16(0x60);  // the same word in the aiming actor
+constexpr Place atan2_x = self.s16(0x60);  // the same word in the aiming actor
 constexpr Place gate = mem.u8(0x1F800137), reference_y = mem.s16(0x1F800162), main_angle = mem.s16(0x800E7ED8),
                 main_side = mem.u8(0x800E7FC7);
 constexpr Place aim_x = part.s16(0x00), aim_y = part.s16(0x02), first_angle = part.u16(0x08),
@@ -53,7 +53,7 @@ const Kind kinds[] = {
      aiming,
      2,
      {{self.s16(0x80), {30, 60, 50, 100}},
-      {aim_x, 166},
+      {atan2_x, 166},
       {contact, 0},
       {heading, 2048},
       {second_angle, 2048},
@@ -107,7 +107,7 @@ TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenTheTestAnswers) {
          });
 }
 
-const Values aimer{{life, 1}, {linked, part}, {aim_x, 166}, {main_angle, 0x100}};
+const Values aimer{{life, 1}, {linked, part}, {atan2_x, 166}, {main_angle, 0x100}};
 
 TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
     const Answers answers{{visibility, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
