@@ -34,7 +34,7 @@ enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_resident_answe
 
 constexpr s32 set_up_argument = 12, set_up_id = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
-constexpr u8 appearance_start = 6, level_step = 8, shown = 2;
+constexpr u8 appearance_start = 6, level_step = 8, appearing_bit = 2;
 constexpr s16 appearing_value_1F8 = 1280;
 constexpr s32 appearing_call = 56, appearing_call_second = 18;
 
@@ -110,7 +110,7 @@ Answer appearance_block() {
 // ---- the contact ----
 
 /// The contact block: a contact while nothing holds the actors and progress_800BFA40 is 0 starts the first state
-/// table after resident_80042354. Every frame shows the object.
+/// table after resident_80042354. Every frame writes 1 to +0x01 as it calls resident_80077EBC.
 Answer contact_block() {
     constexpr Int step{s1}, one{s2}, progress{s1};
 
@@ -355,7 +355,7 @@ Answer appear() {
         self->first_level() = 255;
         self->second_level() = 255;
         self->third_level() = 255;
-        self->flags_0D() = v1 | shown;
+        self->flags_0D() = v1 | appearing_bit;
         view->half_70() = appearing_value_1F8;
         view->point_38()->x() = self->x();
         view->point_38()->y() = centre_point_y(self);
@@ -374,7 +374,7 @@ Answer appear() {
         self->third_level() -= level_step;
         if (first < 0) goto not_yet;
         BLOCK(0x8010C690, 5);
-        self->flags_0D() &= ~shown;
+        self->flags_0D() &= ~appearing_bit;
         v0 = 1;
         goto leave;
 
