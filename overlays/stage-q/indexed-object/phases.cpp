@@ -51,7 +51,7 @@ void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
 }
 
 /// Phase 0: waits until progress byte progress_800BFA41 holds the object's wait value, moves it to its home y with a
-/// rising speed, and counts down. Answers 1 once the countdown is over.
+/// speed that grows by 512 a frame, and counts down. Answers 1 once the countdown is over.
 Answer arrive() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<IndexedObject> self{s0};
