@@ -11,10 +11,10 @@ namespace stage_r {
 /// Values of Actor::variant.
 struct FourVariant {
     enum : u8 {
-        anchor,           // makes the companion at set-up
-        companion,        // mirrors its parent's flag byte +0x01, and runs the shade step while it is set
-        phase_follower,   // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
-        trigger_watcher,  // 280 above its parent until the end trigger byte watch_end_flag is set
+        anchor,          // makes the companion at set-up
+        companion,       // mirrors its parent's flag byte +0x01, and runs the shade step while it is set
+        phase_follower,  // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
+        end_trigger_variant,  // 280 above its parent until the end trigger byte watch_end_flag is set
     };
 };
 

@@ -50,12 +50,12 @@ Answer behaviour() {
                 CALL(take_entry(self, follower_entry), 0x8010CBA0, 8);
                 finish_follower(self);
             }
-            WHEN(FourVariant::trigger_watcher) {
+            WHEN(FourVariant::end_trigger_variant) {
                 BLOCK(0x8010CBC0, 8);
                 self->resource() = resource_800ECF80;
                 parent = self->parent();
-                CALL(take_entry(self, watcher_entry), 0x8010CBE0, 18);
-                finish_watcher(self, parent);
+                CALL(take_entry(self, end_trigger_entry), 0x8010CBE0, 18);
+                finish_end_trigger_variant(self, parent);
             }
         }
         WHEN(Life::running) {
@@ -118,7 +118,7 @@ Answer behaviour() {
                 BLOCK(0x8010CD80, 2);
                 self->visible() = v0;
             }
-            WHEN(FourVariant::trigger_watcher) {
+            WHEN(FourVariant::end_trigger_variant) {
                 BLOCK(0x8010CD88, 5);
                 if (watch_end_flag != 0) {
                     BLOCK(0x8010CD9C, 2);

@@ -145,8 +145,8 @@ Answer run_follower() {
     }
 }
 
-/// The trigger watcher's set-up. v0: its z.
-Answer set_up_watcher() {
+/// The end trigger variant's set-up. v0: its z.
+Answer set_up_end_trigger_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourVariantActor> self{s0};
     constexpr Ref<Actor> parent{s1};
@@ -157,8 +157,8 @@ Answer set_up_watcher() {
         frame.save_from(1);
         self->resource() = resource_800ECF80;
         parent = self->parent();
-        CALL(take_entry(self, watcher_entry), 0x8010D0C8, 23);
-        finish_watcher(self, parent);
+        CALL(take_entry(self, end_trigger_entry), 0x8010D0C8, 23);
+        finish_end_trigger_variant(self, parent);
         return frame.ret();
     }
 }
@@ -172,4 +172,4 @@ BODY(stage_r, func_8010CE8C, stage_r::four_variant_actor::set_up_companion());
 BODY(stage_r, func_8010CEEC, stage_r::four_variant_actor::run_companion());
 BODY(stage_r, func_8010CF3C, stage_r::four_variant_actor::set_up_follower());
 BODY(stage_r, func_8010CF94, stage_r::four_variant_actor::run_follower());
-BODY(stage_r, func_8010D094, stage_r::four_variant_actor::set_up_watcher());
+BODY(stage_r, func_8010D094, stage_r::four_variant_actor::set_up_end_trigger_variant());
