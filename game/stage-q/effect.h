@@ -23,7 +23,7 @@ inline void stage_point(LocalRecord<ShortVector> point) {
     load_point(point.get());
 }
 
-// ---- a cloud of points thrown out in fixed directions, each at a distance that shrinks and starts again ----
+// ---- a cloud of points thrown out in fixed directions, each at a distance that falls and is refilled ----
 
 /// One point's distance, for a walk over the row.
 struct PointDistance : Record {
@@ -31,9 +31,9 @@ struct PointDistance : Record {
     FIELD(u16, value, 0)  // the drawer takes it as signed
 };
 
-struct ScatterCloud : EffectRecord {
+struct ThrownPointCloud : EffectRecord {
     static constexpr s32 point_count = 28;
-    FIELD(u16, preset, 0x4E)  // 0x4000 from the set-up on; nothing of this stage reads it
+    FIELD(u16, value_4E, 0x4E)  // 0x4000 from the set-up on; nothing of this stage reads it
     // The behaviour reads the first two distances as one word, its countdown: the two views share their bytes.
     FIELD(u32, countdown, 0x50)
     TABLE(u16, distance, 0x50)  // of each point

@@ -11,15 +11,16 @@ namespace stage_r {
 /// Values of Actor::variant.
 struct FourVariant {
     enum : u8 {
-        anchor,           // makes the companion at set-up
-        companion,        // mirrors its parent's flag byte +0x01, and runs the shade step while it is set
-        phase_follower,   // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
-        trigger_watcher,  // 280 above its parent until the end trigger byte watch_end_flag is set
+        anchor,          // makes the companion at set-up
+        companion,       // mirrors its parent's flag byte +0x01, and runs the shade step while it is set
+        phase_follower,  // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
+        end_trigger_variant,  // 280 above its parent until the end trigger byte watch_end_flag is set
     };
 };
 
-/// transfer_pending as stage R uses it, a phase word: the stage's two phase setters write these.
-inline constexpr s32 phase_begun = 1, phase_ended = 2;
+/// transfer_pending as stage R uses it, a phase word: the stage's two setters write these, 1 for the follower to track
+/// it and 2 for the follower to finish.
+inline constexpr s32 phase_tracking = 1, phase_finishing = 2;
 
 struct FourVariantActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, phase_step, 0x05)  // of a phase follower: 0 waiting for the phase, 1 following it

@@ -38,7 +38,7 @@ struct TransferActor : Actor {
     FIELD(u16, side_selector, 0x66)   // 0 to 4, from the set-up variant: Side
     FIELD(u16, variant_flag, 0x68)    // 0 or 1, from the set-up variant
     FIELD(s16, target_link_id, 0x6A)  // the actor that a departure hands the main actor to
-    FIELD(u8, cue_flag, 0xBF)  // nonzero: a departure starts with a sound, and the sequences give their first cue
+    FIELD(u8, cue_flag, 0xBF)         // nonzero: the departure's first step calls resident_80074590(23, 0, 15)
 };
 
 /// Values of TransferActor::notice_phase.
@@ -63,8 +63,8 @@ struct TransferHandshake {
 
 /// The state bytes that the main actor takes when a transfer actor receives it.
 inline constexpr u8 received_main_state = 4, received_state = 36, received_sub_state = 0;
-/// The sound with which a departure starts when the actor's cue flag is set: resident_80074590(sound, 0, 15).
-inline constexpr s32 departure_cue_sound = 23, departure_cue_third = 15;
+/// The call with which a departure's first step starts when the actor's cue flag is set.
+inline constexpr s32 departure_cue_first = 23, departure_cue_third = 15;
 
 /// An entry of transfer_setup_table.
 struct TransferSetUp : Record {
@@ -93,7 +93,7 @@ inline constexpr Array<TransferOffset> transfer_offset_table{0x8010D2D4};
 inline constexpr Table<u32> transfer_setup_case_table{0x801090E0}, transfer_frame_case_table{0x80109130};
 
 /// The cue that a departure and the exit sequence give as they start, while cue_flag is set.
-inline Call give_transfer_cue() { return resident_80074590(departure_cue_sound, 0, departure_cue_third); }
+inline Call give_transfer_cue() { return resident_80074590(departure_cue_first, 0, departure_cue_third); }
 
 /// The two arrival sequences: one step a call, 1 in v0 on the call that ends it. The first ends once the main actor
 /// has left the receiver's zone, the second once the handshake is clear.

@@ -292,7 +292,8 @@ Answer jitter_then_rest() {
             if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
-                CALL(self->counter_72() ? resident_80074590(sound_15, 5, 0) : resident_80074590(sound_49, 8, 0), 0x8013C0C4, 3);
+                CALL(self->counter_72() ? resident_80074590(sound_15, 5, 0) : resident_80074590(sound_49, 8, 0),
+                     0x8013C0C4, 3);
                 self->script_step() = jittering;
             }
         }

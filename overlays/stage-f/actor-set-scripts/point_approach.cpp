@@ -146,7 +146,8 @@ Answer approach_point() {
             BLOCK(0x80110E28, 8);
             if (run_pass_count & vertical_move_sound_cadence) goto leave;
             BLOCK(0x80110E48, 4);
-            CALL(resident_80074590(vertical_move_sound, vertical_move_sound_second, vertical_move_sound_third), 0x80110E58, 2);
+            CALL(resident_80074590(vertical_move_sound, vertical_move_sound_second, vertical_move_sound_third),
+                 0x80110E58, 2);
             goto leave;
         }
         CASE(0x80110E60, 2) {

@@ -1,5 +1,5 @@
-// The lives of two effects that ease one value each: the ring sphere's radius, which closes in on 500 and then grows
-// slowly until the effect ends itself at 1000, and the segment spiral's visible length, which closes in on the whole
+// The lives of two effects that ease one value each: the ring sphere's radius, which closes in on 500 and then steps
+// on by 6 until the effect ends itself at 1000, and the segment spiral's visible length, which closes in on the whole
 // segment and stays there until some other code ends the effect.
 #include "game/compare_tree.h"
 #include "game/services.h"
@@ -12,13 +12,13 @@ constexpr Frame frame{24, 16, ra};
 constexpr Int life{v1}, one{a1};
 
 /// A quarter of the way to the aim on each call while the radius is below the switch, then a fixed step.
-constexpr s32 radius_aim = 500, quarter_rule_below = 470, slow_growth = 6, sphere_ends_at = 1000;
+constexpr s32 radius_target = 500, quarter_rule_below = 470, fixed_step = 6, state_2_at = 1000;
 
 /// An eighth of the way to the whole way on each call.
 constexpr u32 whole_way = 0x1000, length_ease_shift = 3;
 
 /// a0: the effect.
-Answer grow_sphere() {
+Answer ease_sphere_radius() {
     constexpr Ref<RingSphere> self{a0};
     constexpr Int radius{a1}, radius_bits{v1};
 
@@ -26,7 +26,7 @@ Answer grow_sphere() {
         frame.open();
         life = self->main_state();
         one = 1;
-        if (life == Life::running) goto grow;
+        if (life == Life::running) goto ease;
         RUN(0x8010DE44, 0x8010DE68, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
@@ -38,23 +38,23 @@ Answer grow_sphere() {
         self->main_state() = one;
         self->radius() = 0;
 
-    grow:
+    ease:
         JOIN(0x8010DE78, 7);
         radius = s16(self->radius());
         radius_bits = self->radius();
         self->frame_flag() = 1;
-        if (radius >= quarter_rule_below) goto grow_slowly;
+        if (radius >= quarter_rule_below) goto step_on;
         BLOCK(0x8010DE94, 4);
-        v0 = ((radius_aim - radius) >> 2) + radius_bits;
-        goto grown;
-    grow_slowly:
+        v0 = ((radius_target - radius) >> 2) + radius_bits;
+        goto eased;
+    step_on:
         BLOCK(0x8010DEA4, 1);
-        v0 = radius_bits + slow_growth;
-    grown:
+        v0 = radius_bits + fixed_step;
+    eased:
         JOIN(0x8010DEA8, 6);
         self->radius() = v0;
         v0 = s16(self->radius());
-        if (v0 < sphere_ends_at) goto leave;
+        if (v0 < state_2_at) goto leave;
         BLOCK(0x8010DEC0, 2);
         self->main_state() = Life::state_2;
         goto leave;
@@ -69,7 +69,7 @@ Answer grow_sphere() {
 }
 
 /// a0: the effect.
-Answer lengthen_spiral() {
+Answer ease_visible_length() {
     constexpr Ref<SegmentSpiral> self{a0};
     constexpr Int length{v1};
 
@@ -77,7 +77,7 @@ Answer lengthen_spiral() {
         frame.open();
         life = self->main_state();
         one = 1;
-        if (life == Life::running) goto lengthen;
+        if (life == Life::running) goto ease;
         RUN(0x8010DEF8, 0x8010DF1C, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
@@ -89,7 +89,7 @@ Answer lengthen_spiral() {
         self->main_state() = one;
         self->visible_length() = 0;
 
-    lengthen:
+    ease:
         JOIN(0x8010DF2C, 9);
         length = self->visible_length();
         self->frame_flag() = 1;
@@ -110,5 +110,5 @@ Answer lengthen_spiral() {
 }  // namespace
 }  // namespace stage_q::easing
 
-BODY(stage_q, func_8010DE2C, stage_q::easing::grow_sphere());
-BODY(stage_q, func_8010DEE0, stage_q::easing::lengthen_spiral());
+BODY(stage_q, func_8010DE2C, stage_q::easing::ease_sphere_radius());
+BODY(stage_q, func_8010DEE0, stage_q::easing::ease_visible_length());

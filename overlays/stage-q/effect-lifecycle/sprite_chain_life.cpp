@@ -1,6 +1,6 @@
-// The life of the sprite chain effect: while it runs, three angles drift with cosines of the frame tick, a sound of a
-// random second argument comes every 45th tick and the data word steps on; told to fade, its two scales fall for 17
-// calls before it ends.
+// The life of the sprite chain effect: while it runs, three angle accumulators take cosines of the running counter, a
+// periodic resident call with a random second argument comes on every 45th counter value and the data word steps
+// on; told to fade, its two scales fall for 17 calls before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"
@@ -11,13 +11,13 @@ namespace {
 
 /// The data word starts again here when the last draw answered 0.
 constexpr Address first_data_word = 0x8010E548;
-/// The second arguments of the sound, one signed byte at every second address; bits 9 and 10 of a random value pick
-/// one.
-constexpr Table<s8> sound_second_args{0x80109070};
+/// The second arguments of the periodic call, one signed byte at every second address; bits 9 and 10 of a random value
+/// pick one.
+constexpr Table<s8> periodic_second_args{0x80109070};
 constexpr s32 second_pick_shift = 9, second_pick_mask = 6;
 constexpr Address second_table_page = 0x80110000;  // set before the table's own address, as the compiled code has it
-constexpr s32 sound = 56, sound_interval = 45;
-/// The compiled code divides the tick by 45 with this multiplier, an add-back and a shift of 5.
+constexpr s32 periodic_first_arg = 56, periodic_interval = 45;
+/// The compiled code divides the counter by 45 with this multiplier, an add-back and a shift of 5.
 constexpr u32 interval_reciprocal = 0x6C16C16D;
 
 constexpr s32 full_scale = 256, fade_per_call = 16, fading_calls = 17;
@@ -37,7 +37,7 @@ Answer run_sprite_chain_effect() {
         self = a0;
         life = self->main_state();
         one = 1;
-        if (life == Life::running) goto drift;
+        if (life == Life::running) goto angles;
         RUN(0x8010D600, 0x8010D62C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
@@ -56,22 +56,23 @@ Answer run_sprite_chain_effect() {
         self->rotation()->z() = 0;
         self->sphere_radius() = sphere_radius;
 
-    drift:
+    angles:
         JOIN(0x8010D658, 18);
         scratchpad_page = 0x1F800000;
         remainder = run_pass_count;
         {
-            const u32 tick = u32(remainder);
-            const u32 high = mul_unsigned_high(tick, interval_reciprocal);
-            const u32 quotient = (high + ((tick - high) >> 1)) >> 5;
-            remainder = (tick - quotient * sound_interval) & 0xFFFF;
+            const u32 counter = u32(remainder);
+            const u32 high = mul_unsigned_high(counter, interval_reciprocal);
+            const u32 quotient = (high + ((counter - high) >> 1)) >> 5;
+            remainder = (counter - quotient * periodic_interval) & 0xFFFF;
         }
         second_args = second_table_page;
         if (remainder != 0) goto step_frame;
         BLOCK(0x8010D6A0, 2);
-        second_args = sound_second_args.address;
+        second_args = periodic_second_args.address;
         CALL(resident_rand(), 0x8010D6A8, 7);
-        CALL(resident_80074590(sound, second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
+        CALL(resident_80074590(periodic_first_arg,
+                               second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
              0x8010D6C4);
 
     step_frame:

@@ -14,9 +14,10 @@ namespace {
 /// alone, or another of the step's blocks. A word of the table that is none of them leaves to the host.
 using pass_walks::stage_step_table, pass_walks::tabled_states;
 
-/// An object of this kind notices the main actor from further off, and over a taller span, than it touches it.
-constexpr int far_noticing_kind = 103;
-constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
+/// Objects of this kind meet the walker within its reach + 200 and a vertical window widened by 320, by the walk's own
+/// test.
+constexpr int kind_103 = 103;
+constexpr PointMargins kind_103_margins{.reach = 200, .top = 320, .span = 320};
 
 /// The contact routines of kind 101 for the main actor and for a chain record.
 constexpr Routine touch_ring_or_trigger{0x80109078}, contact_with_placement{0x801091CC};
@@ -98,7 +99,7 @@ Answer walker_meets_objects_body() {
             BLOCK(0x80109448, 2);
             if (kind == 102) goto kind_102;
             BLOCK(0x80109450, 2);
-            if (kind == far_noticing_kind) goto far_noticing;
+            if (kind == kind_103) goto kind_103_test;
             BLOCK(0x80109458, 3);
             goto next;
         middle_kinds:
@@ -131,9 +132,9 @@ Answer walker_meets_objects_body() {
             BLOCK(0x801094D4, 3);
             CALL(resident_8001FC50(walker, object), 0x801094E0, 2);
             goto next;
-        far_noticing:
+        kind_103_test:
             BLOCK(0x801094E8, 18);
-            RUN(0x80109530, 0x80109548, section::test_point_in_range(walker, object, notice_margins, v0, v1));
+            RUN(0x80109530, 0x80109548, section::test_point_in_range(walker, object, kind_103_margins, v0, v1));
             if (!passed()) goto next;
             BLOCK(0x80109578, 5);
             object->contact() = true;
@@ -182,7 +183,7 @@ Answer chain_meets_objects_body() {
                 BLOCK(0x8010966C, 2);
                 if (kind == kind_101) goto kind_101_chain;
                 BLOCK(0x80109674, 2);
-                if (kind == far_noticing_kind) goto kinds_18_31_103;
+                if (kind == kind_103) goto kinds_18_31_103;
                 BLOCK(0x8010967C, 2);
                 goto next_object;
             lower_kinds:

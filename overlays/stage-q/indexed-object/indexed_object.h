@@ -16,7 +16,7 @@ enum Phase : u8 {
 
 /// The effect that each object keeps beside it once it has arrived.
 struct Companion : EffectActor {
-    NESTED(ShortVector, parameters, 0x50)  // three values that depend on the object's index
+    NESTED(ShortVector, values_50, 0x50)  // three halfwords that depend on the object's index
 };
 
 struct IndexedObject : Actor {
@@ -38,40 +38,40 @@ inline constexpr Table<s16> index_arg_table{0x8010E38C}, index_flag_table{0x8010
 /// Set in flags_0D while the arrival moves the object.
 inline constexpr u8 moving_bit = 2;
 
-/// (effect, position, bias) of spawn_effect_at_point that gives the companion.
+/// The first argument of resident_80031220 that gives the companion, and the companion's y below the object's.
 inline constexpr s32 companion_kind = 2562;
-inline constexpr s16 companion_rise = 150;
+inline constexpr s16 companion_y_offset = 150;
 
 /// Nonzero once the object's flag byte is.
 inline bool flag_is_set(Ptr<IndexedObject> object) { return progress_bytes[index_flag_table[object->index()]] != 0; }
 
-/// Puts the companion a little above the object, with the parameters of its index, and keeps it in the object's
-/// record. It leaves a0 at the companion's parameters.
+/// Puts the companion a little above the object, with the values of its index, and keeps it in the object's
+/// record. It leaves a0 at the companion's +0x50.
 inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion) {
-    constexpr Ref<ShortVector> parameters{a0};
+    constexpr Ref<ShortVector> values{a0};
     constexpr Int third{v0};
 
     SECTION(0x8010C430) {
         BLOCK(0x8010C430, 18);
         companion->variant() = self->index() + 1;
         companion->x() = self->x();
-        companion->y() = self->y() - companion_rise;
+        companion->y() = self->y() - companion_y_offset;
         companion->z() = self->z();
-        parameters = companion->parameters();
+        values = companion->values_50();
         if (self->index() != 0) goto other_index;
         BLOCK(0x8010C478, 6);
-        parameters->x() = 1920;
-        parameters->y() = -824;
+        values->x() = 1920;
+        values->y() = -824;
         third = 2304;
         goto keep;
     other_index:
         BLOCK(0x8010C490, 5);
-        parameters->x() = 3328;
-        parameters->y() = -1257;
+        values->x() = 3328;
+        values->y() = -1257;
         third = 3309;
     keep:
         JOIN(0x8010C4A4, 3);
-        parameters->z() = third;  // each arm leaves its third value for this one store
+        values->z() = third;  // each arm leaves its third value for this one store
         self->companion_effect() = companion;
         return done();
     }

@@ -1,5 +1,6 @@
-// A step of a scripted event: on its first call it places the camera to watch the acting record from four times the
-// s16 at 0x801003F8, and from then on it reports whether the camera has got there. It answers 1 once it has, else 0.
+// A step of a scripted event: on its first call it copies the acting record's position into the camera record at
+// main_actor +0x188, with four times the s16 at 0x801003F8 in +0x1F4, and from then on it reports whether the
+// record's +0x1EE reads 3. It answers 1 once it does, else 0.
 #include "game/camera.h"
 #include "game/stage_objects.h"
 
@@ -13,13 +14,13 @@ struct StepFlag {
     enum : u8 { not_started = 0, started = 1 };
 };
 
-/// The camera looks at a point 200 short of the record's x and half its top above its y.
-constexpr s32 focus_x_offset = 200;
-constexpr u16 watching_value_1F6 = 0xC0, watching_value_1F8 = 0x680;
+/// The point that goes into the camera record: 200 short of the record's x and half its +0x84 above its y.
+constexpr s32 x_offset = 200;
+constexpr u16 value_1F6 = 0xC0, value_1F8 = 0x680;
 constexpr u32 shift_1F4 = 2;
 
-/// a0: the record. 1 once the main actor's byte +0x1EE is 3, else 0.
-Answer watch_record() {
+/// a0: the record. 1 once +0x1EE reads 3, else 0.
+Answer copy_position_once() {
     constexpr Ref<Actor> self{a1};
     constexpr Ref<Camera> view{a0};
     constexpr Int step{v1}, value_1F4{v0}, half_top{v1};
@@ -28,29 +29,29 @@ Answer watch_record() {
         self = a0;
         step = self->script_step();
         v0 = StepFlag::started;
-        if (step == StepFlag::not_started) goto place_camera;
+        if (step == StepFlag::not_started) goto copy_position;
         BLOCK(0x8010CB0C, 2);
-        if (step == v0) goto wait_for_camera;
+        if (step == v0) goto test_arrival;
         BLOCK(0x8010CB14, 2);
         return ret(0);
 
-    place_camera:
+    copy_position:
         BLOCK(0x8010CB1C, 29);
         view = camera;
         self->script_step() = StepFlag::started;
-        view->byte_64() = camera_mode_1;
-        view->half_6E() = watching_value_1F6;
+        view->mode() = camera_mode_1;
+        view->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;
-        view->half_70() = watching_value_1F8;
+        view->half_70() = value_1F8;
         view->half_6C() = value_1F4 << shift_1F4;
-        view->point_38()->x() = u16(self->x()) - focus_x_offset;
+        view->point_38()->x() = u16(self->x()) - x_offset;
         half_top = self->vertical_offset();
         half_top = (half_top + s32(u32(half_top) >> 31)) >> 1;  // rounded toward zero
         view->point_38()->y() = u16(self->y()) - half_top;
         view->point_38()->z() = u16(self->z());
         return ret(0);
 
-    wait_for_camera:
+    test_arrival:
         BLOCK(0x8010CB90, 5);
         v1 = camera->byte_66();
         v0 = 1;
@@ -66,4 +67,4 @@ Answer watch_record() {
 }  // namespace
 }  // namespace stage_q::camera_step
 
-BODY(stage_q, func_8010CAF8, stage_q::camera_step::watch_record());
+BODY(stage_q, func_8010CAF8, stage_q::camera_step::copy_position_once());

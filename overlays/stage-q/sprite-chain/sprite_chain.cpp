@@ -1,7 +1,7 @@
-// An effect seen on screen: while its state byte is 1, as a chain of three sprites on the line from its projected point
-// through the centre of the screen, with a grey level that falls as the point leaves the screen, and, while its data
-// word +0x34 is set, as what two resident routines draw of it with a sphere of points about it whose rings wobble with
-// the frame count.
+// An effect drawn on screen: while its state byte is 1, as a chain of three sprites on the line from its projected
+// point through the centre of the screen, with a grey level that falls as the point leaves the screen, and, while its
+// data word +0x34 is set, as what two resident routines draw of it with a sphere of points about it whose rings wobble
+// with the counter.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::sprite_chain {
@@ -9,25 +9,25 @@ namespace {
 
 using namespace effects;
 
-/// (packet, centre x, centre y, half width; on the stack the half height, the level and the palette row): a sprite
-/// as two mirrored quads; the packet pointer past them, or the same one when the level leaves nothing to draw.
+/// (packet, centre x, centre y, half width; on the stack the half height, the level and the CLUT row): a sprite
+/// as two textured quads; the packet pointer past them, or the same one when the level leaves nothing to draw.
 constexpr Routine draw_quad_pair{0x8010D7D4};
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
 constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
-constexpr s32 first_level = 48, last_level = 40, level_jitter = 0x1F;
-constexpr s32 chain_palette = 6, last_palette = 7;
+constexpr s32 first_level = 48, last_level = 40, level_random_mask = 0x1F;
+constexpr s32 chain_clut_row = 6, last_clut_row = 7;
 constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
 constexpr s32 unit_scale = 256, sphere_blue = 1020, ring_step = 256, last_ring_end = 2048;
-constexpr u32 frame_cue_jitter = 0x3FF, point_cue_jitter = 0x7FF;
+constexpr u32 frame_random_mask = 0x3FF, point_random_mask = 0x7FF;
 
 constexpr LocalRecord<ShortVector> centre{32}, sphere_point{48};
 constexpr LocalRecord<ScreenPoint> screen{40};
 constexpr Local<s32> projection_flags{56};
-constexpr Local<u32> half_height_argument{16}, level_argument{20}, palette_argument{24};
+constexpr Local<u32> half_height_argument{16}, level_argument{20}, clut_row_argument{24};
 
-constexpr Ref<SpriteChainEffect> self{s6}, owner{s2};
-constexpr Int sx{s1}, sy{s0}, outside{s4}, to_centre_x{s5}, to_centre_y{s7}, packet{s0}, palette{s2}, level{s1};
+constexpr Ref<SpriteChainEffect> self{s6}, effect{s2};
+constexpr Int sx{s1}, sy{s0}, outside{s4}, to_centre_x{s5}, to_centre_y{s7}, packet{s0}, clut_row{s2}, level{s1};
 constexpr Int triple_x{s1}, triple_y{s0};
 constexpr Int ring_base{s4}, ring_angle{s0}, ring_cosine{s6}, ring_sine{s5}, azimuth_step{s3}, azimuth{s1};
 constexpr Int azimuth_angle{s0}, azimuth_cosine{s0}, point_level{s0}, unit{s7}, phase{fp};
@@ -97,9 +97,9 @@ Answer draw_chain_and_sphere() {
 
         BLOCK(0x8010DA1C, 4);
         packet = prim_buffer_ptr;
-        palette = chain_palette;
+        clut_row = chain_clut_row;
         CALL(resident_rand(), 0x8010DA2C, 26);
-        outside = outside + (v0 & level_jitter);
+        outside = outside + (v0 & level_random_mask);
         {
             const s32 x = screen->x();
             a1 = halfword(x + ((7 * to_centre_x) >> 3));
@@ -107,12 +107,12 @@ Answer draw_chain_and_sphere() {
             a2 = halfword(y + ((7 * to_centre_y) >> 3));
         }
         level = halfword(outside + first_level);
-        CALL(draw_quad_pair(packet, a1, a2, small_half_size, small_half_size, level, palette), 0x8010DA94, 21);
+        CALL(draw_quad_pair(packet, a1, a2, small_half_size, small_half_size, level, clut_row), 0x8010DA94, 21);
         level_argument = level;
         triple_x = 3 * to_centre_x;
         triple_y = 3 * to_centre_y;
         half_height_argument = middle_half_size;
-        palette_argument = palette;
+        clut_row_argument = clut_row;
         {
             const s32 x = screen->x();
             a1 = halfword(x + (triple_x >> 3));
@@ -126,8 +126,9 @@ Answer draw_chain_and_sphere() {
             const s32 y = screen->y();
             a2 = halfword(y + (triple_y >> 1));
         }
-        CALL(draw_quad_pair(v0, a1, a2, large_half_size, large_half_size, halfword(outside + last_level), last_palette),
-             0x8010DB3C, 2);
+        CALL(
+            draw_quad_pair(v0, a1, a2, large_half_size, large_half_size, halfword(outside + last_level), last_clut_row),
+            0x8010DB3C, 2);
         prim_buffer_ptr = v0;
         s0 = self;
 
@@ -154,18 +155,18 @@ Answer draw_chain_and_sphere() {
         draw_scale_y = u32(mul(v1, self->scale_s2())) >> 8;
         draw_scale_x = u32(mul(v1, self->scale_s1())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
-        draw_param = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_cue_jitter);
+        draw_param = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_random_mask);
         a1 = self->data_word();
         a2 = self->scale_s1();
         CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
-        owner = self;
+        effect = self;
         self->next_data_word() = v0;
         t0 = t1 = 0;
         t2 = sphere_blue;
         set_far_colour(t0, t1, t2);
         CALL(set_up_projection(), 0x8010DC34, 7);
 
-        // ---- the sphere: eight rings, each tilted back and forth by up to 128 with the frame count ----
+        // ---- the sphere: eight rings, each with a wobble of up to 128 steps from the counter ----
 
         ring_base = 0;
         unit = full_turn;
@@ -200,7 +201,7 @@ Answer draw_chain_and_sphere() {
                 CALL(resident_sin(a0), 0x8010DCE0, 43);
                 {
                     const s32 azimuth_sine = v0;
-                    const s32 radius = owner->sphere_radius();
+                    const s32 radius = effect->sphere_radius();
                     const s32 across = mul(ring_sine, radius) >> 12;
                     const s32 y = mul(ring_cosine, radius) >> 12;
                     sphere_point->y() = y;
@@ -208,11 +209,11 @@ Answer draw_chain_and_sphere() {
                     sphere_point->x() = x;
                     const s32 z = mul(azimuth_sine, across) >> 12;
                     sphere_point->z() = z;
-                    sphere_point->x() = x + u16(owner->x());
-                    sphere_point->y() = y + u16(owner->y());
-                    sphere_point->z() = z + u16(owner->z());
+                    sphere_point->x() = x + u16(effect->x());
+                    sphere_point->y() = y + u16(effect->y());
+                    sphere_point->z() = z + u16(effect->z());
                 }
-                point_level = unit - (owner->scale_s1() << 4);
+                point_level = unit - (effect->scale_s1() << 4);
                 stage_point(sphere_point);
                 CALL(project_effect_point(0), 0x8010DD8C, 2);
                 if (refused != 0) goto next_point;
@@ -224,7 +225,7 @@ Answer draw_chain_and_sphere() {
                     draw_scale_y = size;
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
-                draw_param = (v0 & point_cue_jitter) + point_level;
+                draw_param = (v0 & point_random_mask) + point_level;
                 CALL(draw_image(point_record, point_record.frames()), 0x8010DDD8);
             next_point:
                 BLOCK(0x8010DDD8, 5);

@@ -52,7 +52,7 @@ constexpr u16 wait_frames = 15;
 /// From this value of progress_800BFA40 on, the contact body advances; below it, it sets below_progress_step.
 constexpr u8 progress_to_advance = 3;
 constexpr u16 request_value = 0x0120;  // for make_boundary_request
-constexpr s32 first_call_value = 52, first_call_sound = 15;
+constexpr s32 first_call_value = 52, first_call_argument = 15;
 
 /// The two stages of the two-stage body, in sub_state.
 enum TwoStages : u8 { first_stage, second_stage };
@@ -242,7 +242,8 @@ Answer run_type_0_sequence() {
         stage_objects::make_boundary_request(request_value);
         goto finish;
 
-        // ---- two stages: resident_8004ED94 and a sound, then the wait for the contact to end on the placement byte
+        // ---- two stages: resident_8004ED94 and resident_80074590, then the wait for the contact to end on the
+        // placement byte
         // ----
         BLOCK(0x8010A544, 4);
         stage = self->sub_state();
@@ -254,7 +255,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A564, 4);
         self->sub_state() = second_stage;
         CALL(resident_8004ED94(first_call_value, 65), 0x8010A574, 4);
-        CALL(play_sound_25(first_call_sound), 0x8010A584, 2);
+        CALL(play_sound_25(first_call_argument), 0x8010A584, 2);
         goto finish;
     second:
         BLOCK(0x8010A58C, 4);

@@ -50,12 +50,12 @@ Answer behaviour() {
                 CALL(take_entry(self, follower_entry), 0x8010CBA0, 8);
                 finish_follower(self);
             }
-            WHEN(FourVariant::trigger_watcher) {
+            WHEN(FourVariant::end_trigger_variant) {
                 BLOCK(0x8010CBC0, 8);
                 self->resource() = resource_800ECF80;
                 parent = self->parent();
-                CALL(take_entry(self, watcher_entry), 0x8010CBE0, 18);
-                finish_watcher(self, parent);
+                CALL(take_entry(self, end_trigger_entry), 0x8010CBE0, 18);
+                finish_end_trigger_variant(self, parent);
             }
         }
         WHEN(Life::running) {
@@ -92,9 +92,9 @@ Answer behaviour() {
 
             wait_for_phase:
                 BLOCK(0x8010CCDC, 5);
-                if (transfer_pending == phase_begun) {
+                if (transfer_pending == phase_tracking) {
                     BLOCK(0x8010CCF0, 3);
-                    CALL(resident_8004ED94(begin_cue, 66), 0x8010CCFC, 5);
+                    CALL(resident_8004ED94(tracking_code, 66), 0x8010CCFC, 5);
                     self->phase_step() = phase_step + 1;
                 }
                 BLOCK(0x8010CD10, 5);
@@ -104,21 +104,21 @@ Answer behaviour() {
 
             follow_phase:
                 BLOCK(0x8010CD2C, 5);
-                if (transfer_pending == phase_ended) {
+                if (transfer_pending == phase_finishing) {
                     BLOCK(0x8010CD40, 3);
-                    CALL(resident_8004ED94(end_cue, 66), 0x8010CD4C, 3);
+                    CALL(resident_8004ED94(finishing_code, 66), 0x8010CD4C, 3);
                     self->main_state() = Life::ending;
                 }
                 BLOCK(0x8010CD58, 5);
                 CALL(place_by_parts_of(self, parent), 0x8010CD6C, 5);
-                self->x() -= follower_drift;
+                self->x() -= follower_x_step;
                 v0 = 1;
 
             flag_this_frame:
                 BLOCK(0x8010CD80, 2);
                 self->run_gate() = v0;
             }
-            WHEN(FourVariant::trigger_watcher) {
+            WHEN(FourVariant::end_trigger_variant) {
                 BLOCK(0x8010CD88, 5);
                 if (watch_end_flag != 0) {
                     BLOCK(0x8010CD9C, 2);

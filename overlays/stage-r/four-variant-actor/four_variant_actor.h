@@ -38,9 +38,9 @@ inline void install_companion(Ptr<Actor> companion, Ptr<Actor> anchor) {
 // ---- the table-entry variants ----
 
 inline constexpr Address entry_table{0x8010D8AC};
-inline constexpr s32 companion_entry = 5, follower_entry = 6, watcher_entry = 4;
+inline constexpr s32 companion_entry = 5, follower_entry = 6, end_trigger_entry = 4;
 /// Their depth biases as the bytes are written: -64, 0 and -32.
-inline constexpr u8 companion_byte_08 = 0xC0, follower_byte_08 = 0, watcher_byte_08 = 0xE0;
+inline constexpr u8 companion_byte_08 = 0xC0, follower_byte_08 = 0, end_trigger_byte_08 = 0xE0;
 
 /// Their set-ups copy the resource word first, then hand resident_80077B38 their entry.
 inline Call take_entry(Ptr<FourVariantActor> self, s32 entry) { return set_up_from_table(self, entry_table, entry); }
@@ -71,15 +71,15 @@ inline void finish_follower(Ptr<FourVariantActor> self) {
     self->byte_08() = follower_byte_08;
 }
 
-/// The trigger watcher's fields after its entry, and its place 280 units above its parent. v0 is left with the
+/// The end trigger variant's fields after its entry, and its place 280 units above its parent. v0 is left with the
 /// copied z; the halves wrap.
-inline void finish_watcher(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
+inline void finish_end_trigger_variant(Ptr<FourVariantActor> self, Ptr<Actor> parent) {
     constexpr s32 height_above_parent = 0x118;
     self->flags_0B() = set_up_16;
     self->flags_0D() = 0;
     table_set_up_actor::clear_set_up_fields(self);
     constexpr Var<u16> half{v0};
-    self->byte_08() = watcher_byte_08;
+    self->byte_08() = end_trigger_byte_08;
     self->x() = half = parent->x();
     self->y() = half = parent->y() - height_above_parent;
     self->z() = half = parent->z();
@@ -92,9 +92,9 @@ inline constexpr Routine shade_step{0x8010D1F0};
 
 /// Values of FourVariantActor::phase_step.
 enum PhaseStep : u8 { waiting_for_phase, following_phase };
-/// What the follower hands resident_8004ED94 as the phase begins and as it ends, with 66.
-inline constexpr s32 begin_cue = 0x6F, end_cue = 0x2C;
-inline constexpr s32 follower_drift = 0x30;  // taken from x in every frame of the phase
+/// What the follower hands resident_8004ED94 as it starts tracking the phase word and as it finishes, with 66.
+inline constexpr s32 tracking_code = 0x6F, finishing_code = 0x2C;
+inline constexpr s32 follower_x_step = 0x30;  // taken from x in every frame of the second sub-state
 
 /// Places the record by two part words of the source, the main actor or the parent, read just before the call.
 inline Call place_by_parts_of(Ptr<Actor> self, Ptr<Actor> source) {

@@ -116,9 +116,9 @@ Answer run_follower() {
 
     wait_for_phase:
         BLOCK(0x8010CFD4, 5);
-        if (transfer_pending == phase_begun) {
+        if (transfer_pending == phase_tracking) {
             BLOCK(0x8010CFE8, 3);
-            CALL(resident_8004ED94(begin_cue, 66), 0x8010CFF4, 5);
+            CALL(resident_8004ED94(tracking_code, 66), 0x8010CFF4, 5);
             self->phase_step() = phase_step + 1;
         }
         BLOCK(0x8010D008, 5);
@@ -127,14 +127,14 @@ Answer run_follower() {
 
     follow_phase:
         BLOCK(0x8010D024, 5);
-        if (transfer_pending == phase_ended) {
+        if (transfer_pending == phase_finishing) {
             BLOCK(0x8010D038, 3);
-            CALL(resident_8004ED94(end_cue, 66), 0x8010D044, 3);
+            CALL(resident_8004ED94(finishing_code, 66), 0x8010D044, 3);
             self->main_state() = Life::ending;
         }
         BLOCK(0x8010D050, 5);
         CALL(place_by_parts_of(self, parent), 0x8010D064, 5);
-        self->x() -= follower_drift;
+        self->x() -= follower_x_step;
 
     flag_this_frame:
         BLOCK(0x8010D078, 1);
@@ -145,8 +145,8 @@ Answer run_follower() {
     }
 }
 
-/// The trigger watcher's set-up. v0: its z.
-Answer set_up_watcher() {
+/// The end trigger variant's set-up. v0: its z.
+Answer set_up_end_trigger_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourVariantActor> self{s0};
     constexpr Ref<Actor> parent{s1};
@@ -157,8 +157,8 @@ Answer set_up_watcher() {
         frame.save_from(1);
         self->resource() = resource_800ECF80;
         parent = self->parent();
-        CALL(take_entry(self, watcher_entry), 0x8010D0C8, 23);
-        finish_watcher(self, parent);
+        CALL(take_entry(self, end_trigger_entry), 0x8010D0C8, 23);
+        finish_end_trigger_variant(self, parent);
         return frame.ret();
     }
 }
@@ -172,4 +172,4 @@ BODY(stage_r, func_8010CE8C, stage_r::four_variant_actor::set_up_companion());
 BODY(stage_r, func_8010CEEC, stage_r::four_variant_actor::run_companion());
 BODY(stage_r, func_8010CF3C, stage_r::four_variant_actor::set_up_follower());
 BODY(stage_r, func_8010CF94, stage_r::four_variant_actor::run_follower());
-BODY(stage_r, func_8010D094, stage_r::four_variant_actor::set_up_watcher());
+BODY(stage_r, func_8010D094, stage_r::four_variant_actor::set_up_end_trigger_variant());

@@ -14,8 +14,8 @@ using namespace side_turn;
 
 // ---- one record and an actor ----
 
-/// What the record's event byte says of the actor.
-enum Nearness : u8 { within_test_radius = 1, within_reach = 2 };
+/// The record's contact mark (its event byte): 1 once the resident test passes, 2 once the reach test also holds.
+enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 
 constexpr s32 close_margin = 80;
 
@@ -38,7 +38,7 @@ Answer test_contact_and_side() {
         CALL(test_within_radius(actor, record, record->reach() << 2), 0x801090FC, 2);  // four reaches
         {
             const bool apart = result == 0;
-            result = within_test_radius;
+            result = resident_test_holds;
             if (apart) goto finish;
         }
         BLOCK(0x80109104, 6);
@@ -52,7 +52,7 @@ Answer test_contact_and_side() {
         {
             const s32 actor_reach = actor->reach();
             const s32 reach = actor_reach + record->reach() + close_margin;
-            result = within_reach;
+            result = reach_test_holds;
             if (reach < s32(u16(contact_distance))) goto finish;
         }
         BLOCK(0x8010921C, 1);
@@ -72,10 +72,10 @@ struct PairedKind {
 };
 
 /// Values of an outer record's flag byte that keep it out of the pairing with descriptor 2's list.
-constexpr u8 passed_over = PairedFlags::passed_over, met = PairedFlags::skipped_bit;
+constexpr u8 passed_over = PairedFlags::passed_over, bit_3 = PairedFlags::skipped_bit;
 
-/// Every record of descriptor 1's list, active or not, unless passed over or met, meets the active records of kinds
-/// 12 and 31 of descriptor 2's list.
+/// Every record of descriptor 1's list, active or not, unless passed over or with bit 3 set, meets the active records
+/// of kinds 12 and 31 of descriptor 2's list.
 Answer first_list_meets_second() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> outer{s1};
@@ -101,7 +101,7 @@ Answer first_list_meets_second() {
             ++outer_entry;
             if ((flags = outer->flags()) == passed_over) goto next_outer;
             BLOCK(0x801094E0, 3);
-            if (flags & met) goto next_outer;
+            if (flags & bit_3) goto next_outer;
             BLOCK(0x801094EC, 8);
             if (!begin_walk(entry, object_lists)) goto next_outer;
             do {

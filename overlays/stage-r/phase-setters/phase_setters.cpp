@@ -1,5 +1,5 @@
-// Small routines that stage R's data or the resident program runs: one makes a phase follower, the other two begin
-// and end the phase that it follows in transfer_pending, which stage R uses as a phase word.
+// Small routines that stage R's data or the resident program runs: one makes a phase follower, the other two write
+// 1 and 2 to transfer_pending, the phase word that it follows.
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/stage-r/four_variant_actor.h"
@@ -29,19 +29,19 @@ Answer spawn_phase_follower() {
 }
 
 /// Both setters write the phase word whole and leave v1 at the page of the progress flags. Each answers 1.
-Answer begin_phase() {
+Answer set_phase_tracking() {
     ROUTINE(0x8010C218, 4) {
         v1 = progress_page;
-        v0 = phase_begun;
+        v0 = phase_tracking;
         transfer_pending = v0;
         return ret();
     }
 }
 
-Answer end_phase() {
+Answer set_phase_finishing() {
     ROUTINE(0x8010C228, 5) {
         v1 = progress_page;
-        v0 = phase_ended;
+        v0 = phase_finishing;
         transfer_pending = v0;
         return ret(1);
     }
@@ -51,5 +51,5 @@ Answer end_phase() {
 }  // namespace stage_r::phase_setters
 
 BODY(stage_r, func_8010C1D4, stage_r::phase_setters::spawn_phase_follower());
-BODY(stage_r, func_8010C218, stage_r::phase_setters::begin_phase());
-BODY(stage_r, func_8010C228, stage_r::phase_setters::end_phase());
+BODY(stage_r, func_8010C218, stage_r::phase_setters::set_phase_tracking());
+BODY(stage_r, func_8010C228, stage_r::phase_setters::set_phase_finishing());

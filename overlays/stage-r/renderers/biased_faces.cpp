@@ -1,9 +1,9 @@
 // The overlay's own list drawers: a list of triangles and a list of quads made into shaded textured packets, each
-// face's depth pushed back by a bias before it is squeezed into a slot.
+// face's depth raised by a bias before it is compressed into an ordering-table slot.
 //
 // Each takes the first face, the ordering table and a count, and answers the address past its last face, so that the
 // quads of a model can start where its triangles end. The top byte of a face's second word is its depth rule, read
-// whole: 1 sorts it by the farthest corner, 2 by the nearest, any other value by the average. The count runs down past
+// whole: 1 takes the farthest vertex's depth, 2 the nearest's, any other value the average. The count runs down past
 // 0, so a2 ends at -1, even for an empty list.
 #include "game/draw.h"
 
@@ -16,7 +16,7 @@ constexpr Int depth_cell{t1}, test_cell{t6}, nibble_mask{t7};
 /// Set once a face's depth is known, drawn or not, so that the drawer leaves the last one there.
 constexpr Int tag_bits{a0};
 
-/// Every chosen depth lies this much further back before it is squeezed into a slot.
+/// Every chosen depth is raised by this before it is compressed into a slot.
 constexpr s32 depth_bias = 80;
 /// A depth from -479 to -41 takes this in place of the biased one. A depth from the GTE is never negative, so the
 /// floor stays out of play, but the test is the game's.
@@ -24,9 +24,9 @@ constexpr s32 floor_depth = 40, floor_low = -479, floor_span = 439;
 
 constexpr bool takes_floor(s32 depth) { return u32(depth) - u32(floor_low) < u32(floor_span); }
 
-/// Biases the chosen depth in the depth word, then squeezes it into a slot: false when it has none.
+/// Biases the chosen depth in the depth word, then compresses it into a slot: false when it has none.
 /// Blocks 7, 2, then depth_slot's; last at 0x54. Works in v0.
-Answer biased_slot() {
+Answer biased_depth_slot() {
     constexpr Int depth{v0};
 
     SECTION(0) {
@@ -76,7 +76,7 @@ Answer draw_triangle() {
             BLOCK(0x8010A5D0, 2);
             store_average_depth(gte::AVSZ3, poly_depth_word);
         }
-        RUN(0x8010A5D8, 0x8010A62C, biased_slot());
+        RUN(0x8010A5D8, 0x8010A62C, biased_depth_slot());
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -174,7 +174,7 @@ Answer draw_quad() {
             BLOCK(0x8010A94C, 2);
             store_average_depth(gte::AVSZ4, poly_depth_word);
         }
-        RUN(0x8010A954, 0x8010A9A8, biased_slot());
+        RUN(0x8010A954, 0x8010A9A8, biased_depth_slot());
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();
 

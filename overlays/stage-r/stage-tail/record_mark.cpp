@@ -1,24 +1,24 @@
-// The record mark at the overlay's tail: raises a record's byte +1, and once the stage's finish flag is set also moves
-// the record into state 3 and raises progress_800BFE55.
+// The record mark at the overlay's tail: raises a record's byte +1, and once the progress byte watch_end_flag is set
+// also moves the record into state 3 and raises progress_800BFE55.
 #include "game/game.h"
 
 namespace stage_r::stage_tail {
 namespace {
 
-constexpr u8 finished_state = 3;
+constexpr u8 state_3 = 3;
 
 /// a0: the record. Leaves v0 = 1 and, as the compiled code does, v1 = the address of area_number, through which it
 /// reaches progress_800BFE55.
 Answer mark_record() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int progress_base{v1}, finished{v0};
+    constexpr Int progress_base{v1}, end_flag{v0};
 
     ROUTINE(0x8010D124, 6) {
         progress_base = area_number.address;
-        finished = watch_end_flag;
-        if (finished == 0) goto mark;
+        end_flag = watch_end_flag;
+        if (end_flag == 0) goto mark;
         BLOCK(0x8010D13C, 3);
-        self->main_state() = finished_state;
+        self->main_state() = state_3;
         progress_800BFE55 = 1;
     mark:
         JOIN(0x8010D148, 3);

@@ -11,7 +11,7 @@ namespace {
 using namespace side_turn;
 
 /// The object's contact mark: written 1 once the resident test passes, then 2 within the reaches and the margin.
-enum Nearness : u8 { within_test_radius = 1, within_reach_and_margin = 2 };
+enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 
 constexpr s32 close_margin = 80;
 
@@ -38,7 +38,7 @@ Answer test_contact_and_side() {
         if (v0 == 0) goto finish;
         BLOCK(0x801091B4, 8);
         push_angle = u16(at<u16>(contact_angle.address)) + half_turn;
-        object->event() = within_test_radius;
+        object->event() = resident_test_holds;
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x801091D4, 14);
         CALL(measure_direction_to(actor, object, left_centre), 0x8010920C, 7);
@@ -49,7 +49,7 @@ Answer test_contact_and_side() {
         distance = u16(contact_distance);
         if (reach + close_margin < distance) goto finish;
         BLOCK(0x801092D4, 4);
-        object->event() = within_reach_and_margin;
+        object->event() = reach_test_holds;
         if (reach < distance) goto finish;
         BLOCK(0x801092E4, 7);
         CALL(resident_cos(s16(push_angle)), 0x80109300, 9);

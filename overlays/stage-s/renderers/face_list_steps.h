@@ -1,5 +1,5 @@
-// What the overlay's two pairs of face list renderers share: the registers that carry a list, and the floor that they
-// put under a depth before they squeeze it into a slot.
+// What the overlay's two pairs of face list renderers share: the registers that carry a list, and the near clamp that
+// they apply to a depth before they compress it into a slot.
 #pragma once
 
 #include "game/draw.h"
@@ -51,8 +51,9 @@ inline Answer near_clamp(Cell<s32> depth, NearWindow window = near_window) {
     }
 }
 
-/// The floor, then the squeeze into a slot: false when the depth has none. Blocks 6, 1, depth_slot's; last at 0x4C.
-inline Answer floored_depth_slot(Cell<s32> depth, NearWindow window = near_window) {
+/// The near clamp, then the compression into a slot: false when the depth has none. Blocks 6, 1, depth_slot's; last at
+/// 0x4C.
+inline Answer clamped_depth_slot(Cell<s32> depth, NearWindow window = near_window) {
     SECTION(0) {
         JOIN(0x00, 6);
         RUN(0x18, 0x18, near_clamp(depth, window));

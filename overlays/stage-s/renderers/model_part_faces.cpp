@@ -1,8 +1,8 @@
 // The renderers of a model part: a list of triangles and a list of quads made into shaded textured packets.
 //
 // The model-list driver calls the triangle list first and hands what it answers, the address past its last face, to
-// the quad list. The top byte of a face's second word is its depth mode, read whole: 1 sorts it by the farthest
-// corner, 2 by the nearest, any other value by the average, and every mode is linked. A face that fails a test
+// the quad list. The top byte of a face's second word is its depth mode, read whole: 1 takes the farthest vertex's
+// depth, 2 the nearest's, any other value the average, and every mode is linked. A face that fails a test
 // leaves the words already written where the next packet will overwrite them. Stage T holds the pair as it is; stage U
 // holds it with a deeper near window (face_list_steps.h), which no depth from the GTE reaches.
 #include "overlays/stage-s/renderers/face_list_steps.h"
@@ -33,14 +33,14 @@ Answer draw_triangle(NearWindow window) {
         packet->corner(2)->colour() = second_colour(packed, colour_only);
         mode = face_flags(packed);
         IF (mode == by_farthest, OR(0x8010BDA4, 2, mode == by_nearest)) {
-            // Each mode puts the corners' depths in its own part of the frame.
+            // Each mode puts the vertices' depths in its own part of the frame.
             RUN(0x8010BDB4, 0x8010BE5C, ::section::extreme_of_three(mode));
         } else {
             BLOCK(0x8010BDAC, 2);
             BLOCK(0x8010BE64, 2);
             store_average_depth(gte::AVSZ3, poly_depth_word);
         }
-        RUN(0x8010BE6C, 0x8010BEB8, section::floored_depth_slot(poly_depth_word, window));
+        RUN(0x8010BE6C, 0x8010BEB8, section::clamped_depth_slot(poly_depth_word, window));
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -117,7 +117,7 @@ Answer draw_quad(NearWindow window) {
             BLOCK(0x8010C1D8, 2);
             store_average_depth(gte::AVSZ4, poly_depth_word);
         }
-        RUN(0x8010C1E0, 0x8010C22C, section::floored_depth_slot(poly_depth_word, window));
+        RUN(0x8010C1E0, 0x8010C22C, section::clamped_depth_slot(poly_depth_word, window));
         tag_bits = tag_length<QuadPacket>;
         if (!passed()) return done();
 

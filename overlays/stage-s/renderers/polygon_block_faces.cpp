@@ -1,15 +1,15 @@
 // The renderers of a polygon block: its list of triangles and its list of quads made into shaded textured packets,
 // and the dispatcher that draws the block's two lists one after the other.
 //
-// They build the packets of the model part renderers, but read a face's depth mode otherwise: 0 sorts it by the
-// average, 1 by the farthest corner, any other value by the nearest. Only a quad sorted by its average is drawn.
+// They build the packets of the model part renderers, but read a face's depth mode otherwise: 0 takes the
+// average depth, 1 the farthest vertex's, any other value the nearest's. Only a quad that takes its average is drawn.
 #include "overlays/stage-s/renderers/face_list_steps.h"
 
 namespace stage_s::renderers {
 namespace {
 
-/// Both modes that sort by a corner put the corners' depths here.
-constexpr LocalTable<s32> corner_depths{0};
+/// Both modes that take one vertex's depth put the vertices' depths here.
+constexpr LocalTable<s32> vertex_depths{0};
 
 // ---- triangles ----
 
@@ -34,13 +34,13 @@ Answer draw_triangle() {
         packet->corner(2)->colour() = second_colour(packed, colour_only);
         if ((mode = face_flags(packed)) != by_average) {
             BLOCK(0x8010C4F8, 8);
-            store_depths(corner_depths, TriangleFace::corners);
-            RUN(0x8010C518, 0x8010C598, ::section::extreme_triangle_depth(mode, corner_depths, poly_depth_word));
+            store_depths(vertex_depths, TriangleFace::corners);
+            RUN(0x8010C518, 0x8010C598, ::section::extreme_triangle_depth(mode, vertex_depths, poly_depth_word));
         } else {
             BLOCK(0x8010C5A0, 2);
             store_average_depth(gte::AVSZ3, poly_depth_word);
         }
-        RUN(0x8010C5A8, 0x8010C5F4, section::floored_depth_slot(poly_depth_word));
+        RUN(0x8010C5A8, 0x8010C5F4, section::clamped_depth_slot(poly_depth_word));
         tag_bits = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -85,14 +85,14 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-/// A quad sorted by a corner leaves that depth in the depth word and is dropped.
+/// A quad that takes one vertex's depth leaves that depth in the depth word and is dropped.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x8010C704) {
-        // The corners are read as the model part quads read them.
+        // The vertices are read as the model part quads read them.
         RUN(0x8010C704, 0x8010C8EC,
-            ::section::projected_quad(quad, packet, staged, packed, mode, corner_depths, DepthWords::first_word_first));
+            ::section::projected_quad(quad, packet, staged, packed, mode, vertex_depths, DepthWords::first_word_first));
         if (verdict() != ::section::sorted_by_average) return done();
 
         BLOCK(0x8010C8F4, 8);

@@ -58,7 +58,7 @@ constexpr s16 half_toward_zero(s16 extent) { return s16((extent + (extent < 0 ? 
 /// a0: the actor.
 Answer run_transfer_actor() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, link{v1}, zone{a0}, refused{v0}, target{v0}, shown{v0};
+    constexpr Int life{v1}, link{v1}, zone{a0}, refused{v0}, target{v0}, tested{v0};
     constexpr Int set_up_table{s1}, offsets{a1}, offset_index{v0}, notice_id{a0}, phase{v1};
     constexpr Ref<TransferOffset> first_entry{v0};
     constexpr Ref<Actor> notice{v0}, closing{v1};
@@ -357,7 +357,7 @@ Answer run_transfer_actor() {
     frame_end:
         JOIN(0x8010B8DC, 2);
         CALL(resident_test(self), 0x8010B8E4, 2);
-        if (shown == 0) goto clear_contact;
+        if (tested == 0) goto clear_contact;
         BLOCK(0x8010B8EC, 2);
         CALL(resident_800517F8(self), 0x8010B8F4);
     clear_contact:

@@ -19,10 +19,10 @@ struct ObjectKind {
 /// Chain records of these kinds meet an object through the first contact routine; the others through the second.
 constexpr s32 first_routine_kind = 3, other_first_routine_kind = 9;
 
-/// In the contact flag of an object that the second contact routine has met.
-constexpr u8 second_routine_met = 1;
+/// In the contact flag of an object with which the second contact routine was used.
+constexpr u8 second_routine_used = 1;
 
-constexpr s32 pairing_mode = 0;  // what resident_800216B4 is given in a2
+constexpr s32 a2_of_800216B4 = 0;  // what resident_800216B4 is given in a2
 
 /// The scratchpad as the walk reaches it, through the base that it keeps in s3. The flow controller enters the walk
 /// at the test of a contact routine's answer with a base of its own, and the walk then goes on through that.
@@ -78,7 +78,7 @@ Answer walk_primary_chain_contacts() {
                 goto next_object;
             pair_then_test:
                 BLOCK(0x801093D8, 4);
-                CALL(resident_800216B4(chain, object, pairing_mode), 0x801093E8);  // comes back to the test
+                CALL(resident_800216B4(chain, object, a2_of_800216B4), 0x801093E8);  // comes back to the test
             test:
                 BLOCK(0x801093E8, 3);
                 CALL(test_actor_contact(chain, object), 0x801093F4, 2);
@@ -95,7 +95,7 @@ Answer walk_primary_chain_contacts() {
             second_routine:
                 BLOCK(0x80109430, 5);
                 CALL(contact_response(chain, object), 0x80109444, 3);
-                object->event() = second_routine_met;
+                object->event() = second_routine_used;
                 answer = answer & ReactionAnswer::goes_on;
             answered:
                 JOIN(0x80109450, 2);  // stage-t-01's secondary entry, which the flow controller calls

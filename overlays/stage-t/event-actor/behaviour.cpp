@@ -7,22 +7,22 @@
 namespace stage_t::event_actor {
 namespace {
 
-/// A variant's entry: the model that it is drawn with, and its zone; 0 applies no placement.
+/// A variant's entry: its set-up id, and its tag for Actor::zone (the tag byte); 0 applies no placement.
 struct VariantEntry : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, model, 0)
-    FIELD(u8, zone, 1)
+    FIELD(u8, set_up_id, 0)
+    FIELD(u8, tag, 1)
 };
 
-/// A variant's placement: a point to take relative to the actor, and its extents.
+/// A variant's placement: a point to take relative to the actor, and the values that go to +0x5F, +0x82 and +0x86.
 struct VariantPlacement : Record {
     static constexpr u32 size = 12;
     FIELD(u16, x, 0x0)
     FIELD(u16, y, 0x2)
     FIELD(u16, z, 0x4)
-    FIELD(u8, side, 0x6)
-    FIELD(s16, width, 0x8)
-    FIELD(s16, height, 0xA)
+    FIELD(u8, byte_6, 0x6)
+    FIELD(s16, value_8, 0x8)
+    FIELD(s16, value_A, 0xA)
 };
 
 /// What the two stages' copies read apart: their tables, which are read without a bound, and the id of the companion.
@@ -36,7 +36,7 @@ constexpr Routine step_event_sequence{0x8010A840};
 
 constexpr s32 set_up_argument = 12, companion_mode = 2;
 constexpr u8 set_up_flags = 0x80;  // in spawn_flags
-constexpr u16 sequence_phase_word = 0xFC00;
+constexpr u16 sequence_value_50 = 0xFC00;
 /// The companion is handed back on the 91st frame after it came: the timer runs down to -1.
 constexpr u16 companion_frames = 90;
 
@@ -48,7 +48,7 @@ Answer run_event_actor(EventActorStage stage) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<EventActor> self{s0};
     constexpr Int one{s1}, two{s2};  // the constants that the code keeps at hand
-    constexpr Int life{v1}, result{v0}, zone{v1}, value{v0}, own{v1}, companion_state{v1}, timer{v0};
+    constexpr Int life{v1}, result{v0}, tag{v1}, value{v0}, own{v1}, companion_state{v1}, timer{v0};
     constexpr Ref<VariantPlacement> placement{a0};
     constexpr Ref<Actor> companion{v1};
 
@@ -62,18 +62,18 @@ Answer run_event_actor(EventActorStage stage) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010AA18, 9);
-            CALL(resident_80051B70(self, set_up_argument, stage.entries[self->variant()]->model()), 0x8010AA3C, 2);
+            CALL(resident_80051B70(self, set_up_argument, stage.entries[self->variant()]->set_up_id()), 0x8010AA3C, 2);
             if (result != 0) goto out;  // no part record yet: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
-            self->sound_cue() = 1;
-            self->phase_word() = 0;
+            self->return_call_flag() = 1;
+            self->value_50() = 0;
             self->main_state() = Life::running;
             self->home_heading() = self->heading();
             self->spawn_flags() = self->spawn_flags() | set_up_flags;
-            zone = stage.entries[self->variant()]->zone();
-            if (zone == 0) goto placed;
+            tag = stage.entries[self->variant()]->tag();
+            if (tag == 0) goto placed;
             BLOCK(0x8010AA88, 61);
-            self->zone() = zone;
+            self->zone() = tag;
             placement = stage.placements[self->variant()].address;
             // The point is kept relative to where the actor stands, in 16 bits that wrap.
             value = placement->x();
@@ -83,12 +83,12 @@ Answer run_event_actor(EventActorStage stage) {
             value = placement->z();
             own = self->z();
             self->point_z() = value - own;
-            self->side() = placement->side();
-            value = placement->width();
+            self->value_5F() = placement->byte_6();
+            value = placement->value_8();
             self->half_82() = value;
             self->reach() = half(value);
             self->flags() = ActorFlag::active;
-            value = placement->height();
+            value = placement->value_A();
             self->height() = value;
             self->vertical_offset() = half(value);
         placed:
@@ -97,8 +97,8 @@ Answer run_event_actor(EventActorStage stage) {
             self->selector() = 0;
             if (self->variant() != sequence_variant) goto out;
             BLOCK(0x8010AB94, 5);
-            self->mode_flag() = 0;
-            self->phase_word() = sequence_phase_word;
+            self->byte_46() = 0;
+            self->value_50() = sequence_value_50;
             CALL(resident_80072EFC(self), 0x8010ABA8, 2);
             self->flags() = ActorFlag::dealt_with;
             goto out;

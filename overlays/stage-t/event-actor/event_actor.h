@@ -1,6 +1,6 @@
 // The sequenced event actor of stages T and U: set up from its variant's rows of the overlay's tables, it then runs,
-// in variant 0, a sequence of waits on the resident program and on the main actor's zone that ends in leaving the
-// area, and keeps a companion record for a while once the sequence asks for one.
+// in variant 0, a sequence of waits on the resident program and on the main actor's tag byte that ends in a few
+// progress writes, and keeps a companion record for a while once the sequence asks for one.
 #pragma once
 
 #include "game/game.h"
@@ -12,14 +12,14 @@ struct EventActor : Actor {
     FIELD(u8, companion_state, 0x07)  // a CompanionState
     FIELD(u16, companion_timer, 0x0E)
     FIELD(u16, delay, 0x40)
-    FIELD(u8, mode_flag, 0x46)
-    FIELD(u16, phase_word, 0x50)
+    FIELD(u8, byte_46, 0x46)
+    FIELD(u16, value_50, 0x50)
     FIELD(u16, home_heading, 0x5A)  // the heading as it was set up
-    FIELD(u8, side, 0x5F)
+    FIELD(u8, value_5F, 0x5F)
     FIELD(u16, point_x, 0x60)  // relative to the actor's x
     FIELD(u16, point_y, 0x62)
-    FIELD(u16, point_z, 0x64)   // relative to the actor's z
-    FIELD(u8, sound_cue, 0xBF)  // nonzero: the main actor's return to the zone is cued by a sound
+    FIELD(u16, point_z, 0x64)          // relative to the actor's z
+    FIELD(u8, return_call_flag, 0xBF)  // nonzero: the tag return wait calls resident_80074590
 };
 
 /// The companion record that the sequence asks the resident program for, and keeps for a time.

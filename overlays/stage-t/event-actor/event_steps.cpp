@@ -1,6 +1,6 @@
 // The sequenced event actor's sequence, one handler a frame: a delay, a wait on the resident program that asks for
-// the companion, the main actor leaving the actor's zone and coming back to it, which gates the objects, and a last
-// wait on the resident program, after which the area is left.
+// the companion, the tag change wait and the tag return wait on the main actor's tag byte, which gates the objects,
+// and a final resident wait, after which a few progress cells are written.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
@@ -8,25 +8,25 @@
 namespace stage_t::event_actor {
 namespace {
 
-/// What the two stages' copies read apart: the handlers' code addresses by step, and where the area is left for.
+/// What the two stages' copies read apart: the handlers' code addresses by step, and the halfword for 0x800BF83A.
 struct EventStepStage {
     Table<u32> step_handlers;
-    u16 destination;  // area_number in the high byte, progress_800BF871 in the low
+    u16 halfword_83A;
 };
 
 constexpr u32 steps_in_sequence = 6;
 
 /// The delay is counted down to -1, so it lasts one frame more than this.
 constexpr u16 delay_frames = 15;
-constexpr s32 return_sound = 23, return_sound_third = 15;
-/// How the area is left once the sequence is over: the manner and the screen change.
-constexpr u8 exit_manner = 1, exit_transition_style = 1, exit_transition_state = 2;
+constexpr s32 return_call_first = 23, return_call_third = 15;
+/// What the final resident wait writes to 0x1F800236, 0x800BF839 and 0x800BF80F.
+constexpr u8 final_1F800236 = 1, final_800BF839 = 1, final_800BF80F = 2;
 
 /// a0: the actor. Called by the behaviour routine on every running frame of variant 0. No result.
 Answer step_event_sequence(EventStepStage stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EventActor> self{s0};
-    constexpr Int step{v1}, result{v0}, delay{v0}, own_zone{v0}, main_zone{v1};
+    constexpr Int step{v1}, result{v0}, delay{v0}, own_tag{v0}, main_tag{v1};
 
     ROUTINE(0x8010A840, 9) {
         frame.open();
@@ -55,28 +55,28 @@ Answer step_event_sequence(EventStepStage stage) {
             goto advance;
         }
         CASE(0x8010A8D8, 6) {
-            // Waits for the main actor to leave the actor's zone.
-            own_zone = self->zone();
-            main_zone = main_actor->tag_byte();
-            if (own_zone == main_zone) goto out;
+            // The tag change wait: the main actor's tag byte differs from the actor's.
+            own_tag = self->zone();
+            main_tag = main_actor->tag_byte();
+            if (own_tag == main_tag) goto out;
         advance:
             BLOCK(0x8010A8F0, 5);
             ++self->event_step();
             goto out;
         }
         CASE(0x8010A904, 6) {
-            // Waits for it to come back, and to be in its first state.
-            own_zone = self->zone();
-            main_zone = main_actor->tag_byte();
-            if (own_zone != main_zone) goto out;
+            // The tag return wait: the tags are equal again, and the main actor's state is 0.
+            own_tag = self->zone();
+            main_tag = main_actor->tag_byte();
+            if (own_tag != main_tag) goto out;
             BLOCK(0x8010A91C, 5);
             if (main_actor->state() != 0) goto out;
             BLOCK(0x8010A930, 10);
             ++self->event_step();
             object_gate_byte = object_gate_2;
-            if (self->sound_cue() == 0) goto out;
+            if (self->return_call_flag() == 0) goto out;
             BLOCK(0x8010A958, 3);
-            CALL(resident_80074590(return_sound, 0, return_sound_third), 0x8010A964, 2);
+            CALL(resident_80074590(return_call_first, 0, return_call_third), 0x8010A964, 2);
             goto out;
         }
         CASE(0x8010A96C, 2) {
@@ -84,10 +84,10 @@ Answer step_event_sequence(EventStepStage stage) {
             if (result == 0) goto out;
             BLOCK(0x8010A97C, 13);
             ++self->event_step();
-            transition_byte = exit_transition_style;
-            boundary_request = exit_manner;
-            transition_state = exit_transition_state;
-            boundary_request_code = stage.destination;
+            transition_byte = final_1F800236;
+            boundary_request = final_800BF839;
+            transition_state = final_800BF80F;
+            boundary_request_code = stage.halfword_83A;
         }
         END_JUMP
 

@@ -1,23 +1,24 @@
-// An actor that aims its first part along the main actor's angle in each frame in which it is in view and its flag
-// +0x29 is set: the part takes a short vector from the sine and the cosine of that angle, and two angles toward the
-// vector's ends, seen from a fixed distance.
+// An actor that aims its linked record along the main actor's angle in each frame in which resident_8007778C answers
+// nonzero and its flag +0x29 is set: the record takes an aim vector from the sine and the cosine of that angle, and
+// two aim angles from resident_atan2 of the vector's parts against the actor's +0x60.
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
 namespace stage_v::aiming_actor {
 namespace {
 
-/// The aim goes into the first part: the vector into its offset, the two angles into its pitch and heading.
+/// The aim goes into the linked record: the aim vector into its +0x00 and +0x02, the two aim angles into its +0x08 and
+/// +0x0A.
 struct AimingActor : Actor {
-    FIELD(s16, aim_distance, 0x60)  // the x of both angles
+    FIELD(s16, atan2_x, 0x60)  // the x argument of both resident_atan2 calls
 };
 
 using namespace actor_handlers;
 
 constexpr s32 set_up_id = 2;
-constexpr Cylinder cylinder{30, 60, 50, 100};
-constexpr s16 set_up_aim_distance = 166;
-/// Bit of the main actor's side byte by which it looks the other way, so that its angle counts negated.
-constexpr u8 looks_back = 1;
+constexpr SetUpValues set_up_values{30, 60, 50, 100};
+constexpr s16 set_up_atan2_x = 166;
+/// Bit of the main actor's +0x147 that negates its angle.
+constexpr u8 negate_bit = 1;
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
 Answer run_aiming_actor() {
@@ -43,12 +44,12 @@ Answer run_aiming_actor() {
             CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x801150AC, 2);
             {
                 const bool refused = v0 != 0;
-                v0 = cylinder.reach;
+                v0 = set_up_values.reach;
                 if (refused) goto finish;
             }
             BLOCK(0x801150B4, 22);
-            give_cylinder(self, cylinder);
-            self->aim_distance() = set_up_aim_distance;
+            write_set_up_values(self, set_up_values);
+            self->atan2_x() = set_up_atan2_x;
             self->contact() = 0;
             self->heading() = half_turn;
             self->part(0)->heading() = half_turn;
@@ -70,7 +71,7 @@ Answer run_aiming_actor() {
         if (self->contact() == 0) goto tail;
         BLOCK(0x8011512C, 9);
         angle = main_actor->rotation_z();
-        if ((main_actor->side() & looks_back) == 0) goto aim;
+        if ((main_actor->side() & negate_bit) == 0) goto aim;
         BLOCK(0x80115150, 3);
         angle = s16(-angle);
     aim:
@@ -83,12 +84,12 @@ Answer run_aiming_actor() {
         self->part(0)->offset_y() = s32(v0) >> 9;
         part = self->part(0);
         a0 = part->offset_y();
-        a1 = self->aim_distance();
+        a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151BC, 7);
         self->part(0)->angle_08() = v0;
         part = self->part(0);
         a0 = part->offset_x();
-        a1 = self->aim_distance();
+        a1 = self->atan2_x();
         CALL(resident_atan2(a0, a1), 0x801151D8, 9);
         part = self->part(0);
         part->heading() = 0u - u32(v0);

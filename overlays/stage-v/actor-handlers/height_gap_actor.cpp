@@ -1,5 +1,5 @@
-// An actor that only has to be shown: while `object_gate_byte` is clear it is judged by the height gap between the
-// reference point and it, while the byte is set by the plain resident test.
+// An actor whose active state is one resident call: while `object_gate_byte` is clear it hands the height gap between
+// ref_position and itself to resident_800778E4, while the byte is set it calls resident_8007778C.
 #include "game/stage_objects.h"
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
@@ -9,7 +9,7 @@ namespace {
 using namespace actor_handlers;
 
 constexpr s32 set_up_id = 1;
-constexpr Cylinder cylinder{32, 64, 0, 2172};
+constexpr SetUpValues set_up_values{32, 64, 0, 2172};
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
 Answer run_height_gap_actor() {
@@ -28,7 +28,7 @@ Answer run_height_gap_actor() {
             scratch = s32(state) < 2;
             if (running) goto run;
         }
-        RUN(0x80114D1C, 0x80114D64, test_state_and_set_up(self, state, scratch, one, set_up_id, cylinder));
+        RUN(0x80114D1C, 0x80114D64, test_state_and_set_up(self, state, scratch, one, set_up_id, set_up_values));
         SELECT(verdict())
         WHEN(Tested::set_up) {
             CALL(resident_800517F8(self), 0x80114D94, 2);

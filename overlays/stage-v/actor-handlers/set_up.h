@@ -1,5 +1,5 @@
-// What the actor handlers of this folder share: the contact cylinder that each set-up gives, and the state test and
-// set-up of the two that only stand and are shown.
+// What the actor handlers of this folder share: the four set-up values of +0x80 to +0x86 that each set-up gives, and
+// the state test and set-up of the two whose active state is a resident call or two.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -7,17 +7,17 @@
 
 namespace stage_v::actor_handlers {
 
-/// A kind's contact cylinder, in the order in which its set-up stores it.
-struct Cylinder {
-    s16 reach, width, top, height;
+/// A kind's set-up values of +0x80, +0x82, +0x84 and +0x86, in the order in which its set-up stores them.
+struct SetUpValues {
+    s16 reach, half_82, vertical_offset, height;
 };
 
 /// The set-up's first stores. The reach comes from v0, which the branch's delay slot set to it.
-inline void give_cylinder(Ptr<Actor> self, const Cylinder& cylinder) {
+inline void write_set_up_values(Ptr<Actor> self, const SetUpValues& values) {
     self->reach() = v0;
-    self->half_82() = cylinder.width;
-    self->vertical_offset() = cylinder.top;
-    self->height() = cylinder.height;
+    self->half_82() = values.half_82;
+    self->vertical_offset() = values.vertical_offset;
+    self->height() = values.height;
 }
 
 /// resident_80051B70's a1 in all four kinds.
@@ -28,7 +28,7 @@ enum class Tested : u8 { nothing_to_do, set_up, release };
 /// From the test of a main state other than running to the stores of a finished set-up, whose block the caller ends:
 /// RUN(first, first + 0x48, ...). `one` holds 1.
 inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int one, s32 set_up_id,
-                                    const Cylinder& cylinder) {
+                                    const SetUpValues& values) {
     SECTION(0) {
         RUN(0x00, 0x2C, section::split_tree_of_four_in_registers(state, scratch));
         SELECT(verdict())
@@ -37,12 +37,12 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
             BLOCK(0x34, 3);
             CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x40, 2);
             {
-                const bool refused = v0 != 0;
-                v0 = cylinder.reach;
-                if (refused) return done(Tested::nothing_to_do);
+                const bool again = v0 != 0;
+                v0 = values.reach;
+                if (again) return done(Tested::nothing_to_do);
             }
             BLOCK(0x48, 12);
-            give_cylinder(self, cylinder);
+            write_set_up_values(self, values);
             {
                 const u8 next = self->main_state() + 1;
                 self->flags() = one;

@@ -1,4 +1,4 @@
-// An actor that moves halfword +0x0C of its first part by a step each active frame: the step comes from a speed that
+// An actor that moves halfword +0x0C of its linked record by a step each active frame: the step comes from a speed that
 // outside code gives it and that decays toward zero and, in a frame in which the flag +0x29 is set, from the push
 // value as well. The halfword stays within -511 to 511, and the direction and motion bytes follow the sign of the
 // step.
@@ -9,7 +9,7 @@ namespace stage_v::stepping_actor {
 namespace {
 
 struct SteppingActor : Actor {
-    FIELD(u8, direction, 0x46)  // of the last step: 1 up, 0xFF down; 0 from the set-up
+    FIELD(u8, direction, 0x46)  // of the last step: 1 positive, 0xFF negative; 0 from the set-up
     FIELD(s16, push, 0x60)      // set by outside code; it counts in a frame in which `contact` is set
     FIELD(s16, cleared_word, 0x96)
     FIELD(u8, motion_byte, 0xBF)  // 1 from a step in a new direction or after a frame without one, until a still frame
@@ -18,13 +18,13 @@ struct SteppingActor : Actor {
 using namespace actor_handlers;
 
 constexpr s32 set_up_id = 3;
-constexpr Cylinder cylinder{383, 766, 80, 170};
+constexpr SetUpValues set_up_values{383, 766, 80, 170};
 /// The speed gives up this much each frame, and stops once it is within it of 0.
 constexpr s32 speed_decay = 32;
-/// The push counts as this many times itself over the reach.
-constexpr s32 push_weight = 48;
+/// The push term is this many times the push value over the reach.
+constexpr s32 push_factor = 48;
 constexpr s16 step_limit = 511;
-constexpr u8 up = 1, down = 0xFF;
+constexpr u8 positive_step = 1, negative_step = 0xFF;
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
 Answer run_stepping_actor() {
@@ -54,11 +54,11 @@ Answer run_stepping_actor() {
             CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x80114E6C, 2);
             {
                 const bool refused = v0 != 0;
-                v0 = cylinder.reach;
+                v0 = set_up_values.reach;
                 if (refused) goto finish;
             }
             BLOCK(0x80114E74, 18);
-            give_cylinder(self, cylinder);
+            write_set_up_values(self, set_up_values);
             self->event() = 0;
             self->contact() = 0;
             self->push() = 0;
@@ -101,7 +101,7 @@ Answer run_stepping_actor() {
         JOIN(0x80114F10, 4);
         if (self->contact() == 0) goto stepped;
         BLOCK(0x80114F20, 12);
-        dividend = push_weight * self->push();
+        dividend = push_factor * self->push();
         divisor = self->reach();
         RUN(0x80114F50, 0x80114F68, checked_divide(dividend, divisor));
         JOIN(0x80114F6C, 3);
@@ -117,7 +117,7 @@ Answer run_stepping_actor() {
         // Each clamp reads the part's address afresh.
         BLOCK(0x80114F94, 7);
         part = self->part(0);
-        direction = up;
+        direction = positive_step;
         if (part->angle_0C() <= step_limit) goto turned;
         BLOCK(0x80114FB0, 3);
         part->angle_0C() = step_limit;
@@ -125,7 +125,7 @@ Answer run_stepping_actor() {
     stepped_down:
         BLOCK(0x80114FBC, 7);
         part = self->part(0);
-        direction = down;
+        direction = negative_step;
         if (part->angle_0C() >= -step_limit) goto turned;
         BLOCK(0x80114FD8, 2);
         part->angle_0C() = -step_limit;

@@ -1,6 +1,6 @@
 // The hovering actor of stage V: set up over a fixed point of a circle, it comes down to its hover height and hovers
 // there, bobbing and following the main actor's height; once the trigger is set it turns toward the reference point
-// and hands its later steps to the morph actor's facing, capture and closing steps.
+// and hands its later sub-states to the stage H routines that this module holds (face, capture and closing steps).
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage-h/objects.h"
@@ -12,7 +12,7 @@ namespace {
 /// The phases of main state 0 (+5): set-up, a wait that other code ends, the way down to the hover height, the hover
 /// until the gate opens.
 enum EntryPhase : u8 { set_up, waiting, approaching, hovering };
-/// The phases of main state 1 (+5): idle on the circle, then the morph actor's steps.
+/// The phases of main state 1 (+5): idle on the circle, then the sub-states that the stage H routines run.
 enum ActivePhase : u8 { idle, facing, capturing, closing };
 
 struct HoverActor : MorphActor {
@@ -111,7 +111,7 @@ Answer behave() {
         BLOCK(0x80116A78, 3);
         if (s32(life) >= 4) goto out;
         BLOCK(0x80116A84, 2);
-        goto removal;
+        goto per_actor_step;
 
         // ---- main state 0: set-up, and the way down to the hover height ----
     entering:
@@ -286,7 +286,7 @@ Answer behave() {
         publish_position(self);
         goto out;
 
-    removal:
+    per_actor_step:
         BLOCK(0x80116F8C, 2);
         CALL(release_actor(self), 0x80116F94);
     out:

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand = 0x8009A450, cosine = 0x80083F50, sound = 0x80074590, release = 0x8007A624;
-constexpr Address tick = 0x1F80017C;
+constexpr Address rand = 0x8009A450, cosine = 0x80083F50, periodic_call = 0x80074590, release = 0x8007A624;
+constexpr Address counter = 0x1F80017C;
 constexpr Place state = self.u8(4), shown = self.u8(1);
 
-// ---- the scattered points ----
+// ---- the thrown points ----
 
-constexpr Address scattered = 0x8010CD68;
+constexpr Address thrown = 0x8010CD68;
 
 Place distance(int i) { return self.u16(0x50 + 2 * i); }
 
@@ -19,11 +19,11 @@ Reply counting_random() {
     return [n = 0u](Machine&) mutable -> Word { return 0x5000 + n++; };
 }
 
-TEST(ScatteredPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
+TEST(ThrownPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
     Machine machine("stage-q-01");
     machine.answer(rand, counting_random());
-    machine.call(scattered, self);
-    // The countdown of 60 overlays the first two distances: 59 and 0 both run out at once and are refilled.
+    machine.call(thrown, self);
+    // The countdown of 60 overlays the first two distances: 59 and 0 both go negative at once and are refilled.
     EXPECT_THAT(
         machine,
         Holds({{state, 1}, {shown, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
@@ -31,15 +31,15 @@ TEST(ScatteredPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
     EXPECT_EQ(machine.count(rand), 30);
 }
 
-TEST(ScatteredPoints, RunOutDistancesRefillWhileTheCountdownLasts) {
+TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
     // Every distance is 0x0303 but these; a refill is 800 + 0x123.
     const Values points = fill(self + 0x50, 56, 0x03)
                           + Values{{distance(2), 102}, {distance(3), 101}, {distance(4), 500}, {distance(27), 0}};
     constexpr u32 refill = 800 + 0x123, shrunk = 0x0303 - 102;
-    play({"stage-q-01", scattered, {self}, points, {{rand, 0x7123}}},
+    play({"stage-q-01", thrown, {self}, points, {{rand, 0x7123}}},
          {
              // The countdown word 0x00010005 is 5 in the first distance and 1 in the second. A distance that lands
-             // on 0 has not run out.
+             // on 0 has not gone negative.
              {"counting",
               {{state, 1}, {self.u32(0x50), 0x00010005}},
               {},
@@ -53,7 +53,7 @@ TEST(ScatteredPoints, RunOutDistancesRefillWhileTheCountdownLasts) {
                {distance(4), 398},
                {distance(5), shrunk},
                {distance(27), refill}}},
-             // A countdown that reads 0 ends the refills in the same call: the run-out points go to 0 at once.
+             // A countdown that reads 0 ends the refills in the same call: the expired points go to 0 at once.
              {"last count",
               {{state, 1}, {self.u32(0x50), 0}},
               {},
@@ -81,23 +81,23 @@ TEST(ScatteredPoints, RunOutDistancesRefillWhileTheCountdownLasts) {
          });
 }
 
-TEST(ScatteredPoints, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", scattered, {self}}, {
-                                                {"released", {state, 3}, {}, {{{release, self}}}, only()},
-                                                {"4", {state, 4}, {}, {}, only()},
-                                                {"255", {state, 255}, {}, {}, only()},
-                                            });
+TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
+    play({"stage-q-01", thrown, {self}}, {
+                                             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                             {"4", {state, 4}, {}, {}, only()},
+                                             {"255", {state, 255}, {}, {}, only()},
+                                         });
 }
 
 // ---- the sprite chain effect ----
 
-constexpr Address chain_life = 0x8010D5D8, first_data_word = 0x8010E548, pitches = 0x80109070;
+constexpr Address chain_life = 0x8010D5D8, first_data_word = 0x8010E548, second_args = 0x80109070;
 constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self.s32(0x50),
                 second_scale = self.s32(0x54);
 
-TEST(SpriteChainLife, SetUpThenDriftsTheAnglesFromTheTick) {
+TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     Machine machine("stage-q-01");
-    machine.given({{mem.u16(tick), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
+    machine.given({{mem.u16(counter), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
         .answer(cosine, {0x0FE0, -0x300, 0x0040});
     machine.call(chain_life, self);
     EXPECT_THAT(machine, Called({{cosine, 0x24}, {cosine, 0x123}, {cosine, 0x2468}}));
@@ -112,20 +112,23 @@ TEST(SpriteChainLife, SetUpThenDriftsTheAnglesFromTheTick) {
                                 {self.s16(0x4C), 0x0040 >> 6}}));
 }
 
-TEST(SpriteChainLife, EveryFortyFifthTickPlaysTheSoundAndAnEmptyFrameStartsTheFramesAgain) {
-    const Values table{
-        {mem.s8(pitches), 7}, {mem.s8(pitches + 2), -3}, {mem.s8(pitches + 4), 12}, {mem.s8(pitches + 6), -20}};
-    const Calls drift{{cosine}, {cosine}, {cosine}};
-    play({"stage-q-01", chain_life, {self}, table + Values{{state, 1}}, {{cosine, 0}}},
-         {
-             {"tick 0", {mem.u16(tick), 0}, {rand, 0}, {{rand}, {sound, 56, 7, 0}, drift}},
-             {"tick 45000", {mem.u16(tick), 45000}, {rand, 0x0400}, {{rand}, {sound, 56, -3, 0}, drift}},
-             {"tick 65520", {mem.u16(tick), 65520}, {rand, 0x7C00}, {{rand}, {sound, 56, -20, 0}, drift}},
-             {"tick 44", {mem.u16(tick), 44}, {}, drift},
-             {"tick 65535", {mem.u16(tick), 65535}, {}, drift},
-             {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), first_data_word}}},
-             {"next data word", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
-         });
+TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyDataWordStartsAgain) {
+    const Values table{{mem.s8(second_args), 7},
+                       {mem.s8(second_args + 2), -3},
+                       {mem.s8(second_args + 4), 12},
+                       {mem.s8(second_args + 6), -20}};
+    const Calls angles{{cosine}, {cosine}, {cosine}};
+    play(
+        {"stage-q-01", chain_life, {self}, table + Values{{state, 1}}, {{cosine, 0}}},
+        {
+            {"counter 0", {mem.u16(counter), 0}, {rand, 0}, {{rand}, {periodic_call, 56, 7, 0}, angles}},
+            {"counter 45000", {mem.u16(counter), 45000}, {rand, 0x0400}, {{rand}, {periodic_call, 56, -3, 0}, angles}},
+            {"counter 65520", {mem.u16(counter), 65520}, {rand, 0x7C00}, {{rand}, {periodic_call, 56, -20, 0}, angles}},
+            {"counter 44", {mem.u16(counter), 44}, {}, angles},
+            {"counter 65535", {mem.u16(counter), 65535}, {}, angles},
+            {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), first_data_word}}},
+            {"next data word", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
+        });
 }
 
 TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
@@ -163,7 +166,7 @@ TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
 constexpr Address sphere = 0x8010DE2C, spiral = 0x8010DEE0;
 constexpr Place radius = self.u16(0x4E), length = self.u32(0x58);
 
-TEST(RingSphereLife, EasesTowardFiveHundredThenGrowsSlowlyToItsEnd) {
+TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
     play({"stage-q-01", sphere, {self}, {state, 1}},
          {
              {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {shown, 1}, {radius, 125}})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), latest = record(2), fresh = record(3),
                  second_sub_object = record(4);
-constexpr Address resident_8006E1C0 = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, sound = 0x80074590;
+constexpr Address resident_8006E1C0 = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, call_80074590 = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
                 latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
                 byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
@@ -95,7 +95,7 @@ TEST(EventSteps, ReplaceWithShake) {
               {phase, 0},
               {},
               {{spawn, 2561, self + 0x2C, 0, with({{latest_state, 3}, {second_ptr, latest}, {byte_76, 1}, {phase, 1}})},
-               {sound, 55, -20, 0, with({{second_ptr, fresh}})}},
+               {call_80074590, 55, -20, 0, with({{second_ptr, fresh}})}},
               only({{phase, 1}, {byte_76, 1}, {latest_state, 3}, {second_ptr, fresh}, {timer, 90}}),
               0},
              {"holds the byte",
@@ -122,10 +122,10 @@ TEST(EventSteps, LiftPastTheRecord) {
               {},
               only({{first_z, 132}}) + Values{v1, 100},
               0},
-             {"past it: ended with a sound",
+             {"past it: ended with a call of resident_80074590",
               {{phase, 0}, {first_z, 101}},
               {},
-              {{sound, 55, 22, 0, with({{first_state, 2}, {phase, 1}})}},
+              {{call_80074590, 55, 22, 0, with({{first_state, 2}, {phase, 1}})}},
               only({{phase, 1}, {first_state, 2}, {first_z, 133}}),
               0},
              {"the halves compare signed", {{phase, 0}, {first_z, 0x8000}}, {}, {}, only({{first_z, 0x8020}}), 0},
@@ -146,13 +146,14 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
          {{"raising", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
     play({"stage-q-01", 0x8010BB20, {self}, empty},
          {
-             {"replacing", {phase, 0}, {}, {spawn, sound}, only({{phase, 1}, {byte_76, 1}, {timer, 90}}), 0},
+             {"replacing", {phase, 0}, {}, {spawn, call_80074590}, only({{phase, 1}, {byte_76, 1}, {timer, 90}}), 0},
              {"ending", {{phase, 1}, {timer, 0}, {byte_76, 1}}, {}, {}, only({{timer, 0xFFFF}, {byte_76, 0}}), 1},
          });
-    play({"stage-q-01", 0x8010BBFC, {self}, empty}, {
-                                                        {"passing", {phase, 0}, {}, {sound}, only({{phase, 1}}), 0},
-                                                        {"waiting", {phase, 1}, {}, {}, only(), 0},
-                                                    });
+    play({"stage-q-01", 0x8010BBFC, {self}, empty},
+         {
+             {"passing", {phase, 0}, {}, {call_80074590}, only({{phase, 1}}), 0},
+             {"waiting", {phase, 1}, {}, {}, only(), 0},
+         });
 }
 
 TEST(EventSteps, TurnTheLinkedPartsUntilTheFirstIsAt0) {
@@ -164,7 +165,7 @@ TEST(EventSteps, TurnTheLinkedPartsUntilTheFirstIsAt0) {
               {},
               only({{first.u16(0x0A), 1984}, {second_sub_object.u16(0x0A), 2112}}),
               0},
-             {"the first at 0", {first.u16(0x0A), 0}, {}, {{sound, 24, -12, 0}}, only(), 1},
+             {"the first at 0", {first.u16(0x0A), 0}, {}, {{call_80074590, 24, -12, 0}}, only(), 1},
          });
 
     Machine machine("stage-q-01");

@@ -81,27 +81,27 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
     }
 }
 
-TEST(StageQObjectWalk, KindOneHundredAndThreeIsNoticedWithinAWiderReachAndSpan) {
-    // The walker's reach is 40 and its height 100, so the object is noticed up to 240 away, and from 100 above the
+TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
+    // The walker's reach is 40 and its height 100, so the object is met up to 240 away, and from 100 above the
     // walker's y to 320 below it.
     const Values apart =
         walker_extents + listed_kinds({103})
         + Values{{walker.s16(0x2E), {1000, 0, -2000, 0, 3000}}, {object(0).s16(0x2E), {1000, 0, -2000, 0, 3000}}};
     const Place object_x = object(0).s16(0x2E), object_y = object(0).s16(0x32), object_z = object(0).s16(0x36);
     const Calls at_the_edge{{math::isqrt, 240 * 240}, {contact_test, walker, object(0)}},
-        noticed{math::isqrt, contact_test}, missed{math::isqrt};
+        met{math::isqrt, contact_test}, missed{math::isqrt};
     play({"stage-q-01", walk_objects, {walker}, apart},
          {
              {"at reach and 200", {object_x, 1240}, {}, at_the_edge, only({{left, 0}, {object(0).u8(0x29), 1}})},
              {"one further", {object_x, 1241}, {}, missed, only({left, 0})},
              {"diagonally", {{object_x, 1000 - 144}, {object_z, 3000 + 192}}, {}, at_the_edge},
-             {"the distance counts by its low half", {}, {math::isqrt, 0x10000 + 240}, noticed},
+             {"the distance counts by its low half", {}, {math::isqrt, 0x10000 + 240}, met},
              {"a reach below -200 never passes", {walker.s16(0x80), -201}, {}, missed, only({left, 0})},
-             {"320 below", {object_y, -2000 + 320}, {}, noticed},
+             {"320 below", {object_y, -2000 + 320}, {}, met},
              {"321 below", {object_y, -2000 + 321}, {}, missed, only({left, 0})},
-             {"100 above", {object_y, -2000 - 100}, {}, noticed},
+             {"100 above", {object_y, -2000 - 100}, {}, met},
              {"101 above", {object_y, -2000 - 101}, {}, missed, only({left, 0})},
-             {"the top moves the span down", {{walker.s16(0x84), 30}, {object_y, -2000 + 350}}, {}, noticed},
+             {"the top moves the span down", {{walker.s16(0x84), 30}, {object_y, -2000 + 350}}, {}, met},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2);
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
-constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, sound = 0x80074590,
+constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, call_80074590 = 0x80074590,
                   resident_80040B48 = 0x80040B48, announcement_over = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
                   burst = 0x80027144;
 
@@ -75,7 +75,7 @@ TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
                                  {spawn_effect, 0, halves({any, 1000, any, 2000, any, 3000}), -64},
                                  {spawn_effect, 0, halves({any, 1064}), -64},
                                  {spawn_effect, 0, halves({any, 936}), -64},
-                                 {sound, 50, -14, 0}}));
+                                 {call_80074590, 50, -14, 0}}));
 }
 
 TEST(IndexedObjectArrival, SpeedStaysAtItsTop) {
@@ -88,7 +88,7 @@ TEST(IndexedObjectArrival, LandingMakesTheCompanion) {
          {{"with another index's parameters",
            {},
            {spawn_point, companion},
-           {spawn_point, spawn_effect, spawn_effect, spawn_effect, sound},
+           {spawn_point, spawn_effect, spawn_effect, spawn_effect, call_80074590},
            {{y, 1990},
             {companion.u8(3), 2},
             {companion.u16(0x2E), 1990 - 150},
@@ -145,7 +145,7 @@ TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
              {"the camera turns to it",
               {progress_a40, 2},
               {},
-              {{resident_8006E1C0, 2, 1}, {sound, 45, -17, 20, with({a3, 0x800E8008})}},
+              {{resident_8006E1C0, 2, 1}, {call_80074590, 45, -17, 20, with({a3, 0x800E8008})}},
               only({{event_step, 1},
                     {timer, 8},
                     {half_1F6, 192},
@@ -161,9 +161,9 @@ TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
 TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
     const Calls bursts{{spawn_effect, 55, halves({any, 1000, any, 1950, any, 3000}), -32},
                        {burst, 0x80123450, halves({any, 1000, any, 1950, any, 3000}), 768, 8},
-                       {sound, 12, 0, 0},
+                       {call_80074590, 12, 0, 0},
                        {burst, 0x80123450, self + 0x2C, 768, 8},
-                       {sound, 12, 0, 0}};
+                       {call_80074590, 12, 0, 0}};
     play({"stage-q-01",
           timed_event,
           {self},

@@ -17,7 +17,7 @@ constexpr u32 next(u32 state) { return 5 * state + 1; }
 
 const Values placed = {{self.s16(0x2C), {100, 200, 300}}, {point_word, 0xABCD}, {spiral_word, 0x5555}};
 
-// ---- the scatter cloud ----
+// ---- the thrown point cloud ----
 
 constexpr u32 scatter_seed = 0x0FEDCBA9;
 
@@ -28,7 +28,7 @@ Calls scatter_angles(u32 first) {
 }
 
 // With every cosine 4096 and every sine 0 each direction is along x, so a point lies its distance out in x.
-TEST(ScatterCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
+TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
     const Answers along_x{{cos, 4096}, {sin, 0}, {project, sets({scale_x, 0x300}, 0)}};
     const auto first_point = [](s32 x, s32 level) {
         return Calls{{begin, 6, black},
@@ -53,7 +53,7 @@ TEST(ScatterCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
          });
 }
 
-TEST(ScatterCloud, ItsDirectionsStepTwiceForEveryPointShownOrNot) {
+TEST(ThrownPointCloud, ItsDirectionsStepTwiceForEveryPointShownOrNot) {
     Machine machine("stage-q-03");
     machine.given(placed).answer(project, {0, 1}).ignore({call_80027A4C});
     machine.call(scatter, self);

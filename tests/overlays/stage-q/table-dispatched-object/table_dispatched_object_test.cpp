@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, r
                   resident_80042354 = 0x80042354, set_state_table = 0x80040CDC, run_table = 0x80041098,
                   resident_80042310 = 0x80042310, visibility = 0x8007778C, resident_80040C00 = 0x80040C00,
                   resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8, spawn_effect = 0x8003116C,
-                  model_call = 0x80027144, sound = 0x80074590, resident_80042728 = 0x80042728,
+                  model_call = 0x80027144, call_80074590 = 0x80074590, resident_80042728 = 0x80042728,
                   resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
@@ -129,10 +129,10 @@ TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
                {focus, point},
                {spawn_effect, 55, point, -32},
                {model_call, 0x80123450, point, 1792, 8},
-               {sound, 12, 0, 0},
+               {call_80074590, 12, 0, 0},
                {model_call, 0x80123450, self + 0x2C, 1792, 8},
-               {sound, 12, 0, 0},
-               {sound, 45, -12, 20}},
+               {call_80074590, 12, 0, 0},
+               {call_80074590, 45, -12, 20}},
               only({{step, 1}, {indexed_bits, 0x29}})},
          });
 }
@@ -183,7 +183,7 @@ const Rows appearance_rows{
     {"it starts at 6",
      placed + Values{{progress_a41, 6}, {flags_0D, 0x40}},
      {},
-     {{sound, 56, 18, 0}},
+     {{call_80074590, 56, 18, 0}},
      only({{step, 1},
            {self.u8(0x18), {255, 255, 255}},
            {flags_0D, 0x42},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
 constexpr Address attach = 0x80051B70, call_72EFC = 0x80072EFC, visibility = 0x8007778C, matrix = 0x800517F8,
-                  release = 0x8007A624, call_72F14 = 0x80072F14, call_72E60 = 0x80072E60, sound = 0x80074590,
+                  release = 0x8007A624, call_72F14 = 0x80072F14, call_72E60 = 0x80072E60, call_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 spawn_flags = self.u8(0x28), contact = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
@@ -101,7 +101,7 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
              {"has counted past 0", {{state, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {state, 2}})},
              {"no answer yet", {state, 2}, {}, {{call_72F14, self}}, only()},
              {"answered", {state, 2}, {call_72F14, 1}, {call_72F14}, only({{flags, 1}, {state, 3}})},
-             {"touched", at_the_object, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
+             {"touched", at_the_object, {}, {{call_80074590, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
              {"not touched", {at_the_object, {contact, 0}}, {}, {}, only()},
              {"the main actor touches nothing", {at_the_object, {main_contact, 0}}, {}, {}, only()},
              {"the main actor is busy", {at_the_object, {main_busy, 1}}, {}, {}, only()},
@@ -122,7 +122,11 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
 TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceTheContactEndsAtThePlacementByte) {
     play({"stage-q-01", sequence, {self}, {bodies, {state, 5}, {placement_byte, 1}}},
          {
-             {"the first stage", {}, {}, {{resident_8004ED94, 52, 65}, {sound, 25, 0, 15}}, only({sub_state, 1})},
+             {"the first stage",
+              {},
+              {},
+              {{resident_8004ED94, 52, 65}, {call_80074590, 25, 0, 15}},
+              only({sub_state, 1})},
              {"still touched", {{sub_state, 1}, {contact, 1}, {main_147, 1}}, {}, {}, only()},
              {"at the placement byte", {{sub_state, 1}, {main_147, 3}}, {}, {}, only({{sub_state, 0}, {state, 3}})},
              {"off the placement byte", {{sub_state, 1}, {main_147, 2}}, {}, {}, only()},

@@ -6,11 +6,12 @@ namespace {
 constexpr Record self = record(0), spawned = record(1);
 constexpr Record effect_spot = frame(40) + 16;
 constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
-constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, sound = 0x80074590, give = 0x8004D4C4, finish = 0x8004B2E8;
+constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, call_80074590 = 0x80074590, give = 0x8004D4C4,
+                  finish = 0x8004B2E8;
 
 const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
 const Call odd_effect{effect, 44, effect_spot, -32};
-const Call count_sound{sound, 56, 30, 0};
+const Call count_call{call_80074590, 56, 30, 0};
 
 TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
     play({"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 0}, {count, 0x1234}}},
@@ -49,12 +50,12 @@ TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
          {
              {"even, no multiple of 20", {count, 3}, {}, {}, only({count, 2}), 0},
              {"odd", {count, 2}, {}, {odd_effect}, only({count, 1}), 0},
-             {"a multiple of 20", {count, 41}, {}, {count_sound}, only({count, 40}), 0},
-             {"zero is one", {count, 1}, {}, {count_sound}, only({count, 0}), 0},
+             {"a multiple of 20", {count, 41}, {}, {count_call}, only({count, 40}), 0},
+             {"zero is one", {count, 1}, {}, {count_call}, only({count, 0}), 0},
              {"passing zero", {count, 0}, {}, {{give, 88, 1}, finish}, only({count, 0xFFFF}), 1},
              {"on below zero", {count, 0xFFFF}, {}, {}, only({count, 0xFFFE}), 0},
              {"odd below zero", {count, 0xFFEE}, {}, {odd_effect}, only({count, 0xFFED}), 0},
-             {"-20 as a signed half", {count, 0xFFED}, {}, {count_sound}, only({count, 0xFFEC}), 0},
+             {"-20 as a signed half", {count, 0xFFED}, {}, {count_call}, only({count, 0xFFEC}), 0},
              {"the lowest half wraps", {count, 0x8000}, {}, {odd_effect}, only({count, 0x7FFF}), 0},
          });
 }
@@ -70,16 +71,16 @@ TEST(StageRCountdownSpawner, AFullRunIsSixtyOneCalls) {
     Machine machine("stage-r");
     const Record record = machine.record(), actor = machine.record();
     machine.answer(alloc, actor);
-    int effects = 0, sounds = 0;
+    int effects = 0, calls_80074590 = 0;
     for (int call = 1; call <= 61; ++call) {
         SCOPED_TRACE(call);
         EXPECT_EQ(machine.call(0x8010B98C, record), call == 61 ? 1 : 0);
         effects += machine.count(effect);
-        sounds += machine.count(sound);
+        calls_80074590 += machine.count(call_80074590);
         EXPECT_EQ(machine.count(give), call == 61 ? 1 : 0);
     }
     EXPECT_EQ(effects, 30);
-    EXPECT_EQ(sounds, 3);
+    EXPECT_EQ(calls_80074590, 3);
     EXPECT_EQ(machine[record.u16(0x40)], 0xFFFFu);
     EXPECT_EQ(machine[record.u8(0x78)], 1u);
 }

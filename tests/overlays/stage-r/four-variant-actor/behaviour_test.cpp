@@ -69,7 +69,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0}}},
              // It reads its parent before the resident_80077B38 call, which here changes the link.
-             {.name = "the watcher, 280 above its parent",
+             {.name = "the end trigger variant, 280 above its parent",
               .given = set_up(3)
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
               .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
@@ -102,7 +102,7 @@ TEST(FourVariantActor, Frames) {
               {},
               {{shade_step, self}, {call_80077B5C, self}},
               only({visible, 3})},
-             {"a watcher waits", running(3), {}, {}, only({visible, 1})},
+             {"an end trigger variant waits", running(3), {}, {}, only({visible, 1})},
              {.name = "its trigger ends it",
               .given = running(3) + Values{end_flag, 7},
               .calls = {},

@@ -9,8 +9,8 @@ namespace test::four_variant_actor {
 constexpr Record self = record(0), parent = record(1), companion = record(2), part = record(3);
 constexpr Address behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
-                  set_up_from_table = 0x80077B38, view_test = 0x8007778C, call_80077B5C = 0x80077B5C, cue = 0x8004ED94,
-                  place = 0x8004BD64, release = 0x8007A624;
+                  set_up_from_table = 0x80077B38, view_test = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  call_8004ED94 = 0x8004ED94, place = 0x8004BD64, release = 0x8007A624;
 constexpr Address entry_table = 0x8010D8AC;
 
 constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), phase_step = self.u8(5),
@@ -34,21 +34,22 @@ inline const Rows follower_frames{
     {"it waits for the phase", {{phase_step, 0}, {phase_word, 0}}, {}, on_main_actor, only({visible, 1})},
     {"a phase word of 2 does not start it", {{phase_step, 0}, {phase_word, 2}}, {}, on_main_actor, only({visible, 1})},
     // The step is raised before the record is placed.
-    {"the phase begins: still on the main actor",
+    {"the phase word reads 1: still on the main actor",
      {{phase_step, 0}, {phase_word, 1}},
      {},
-     {{cue, 0x6F, 0x42}, {place, self, 0, main_second, main_first, 0, with({phase_step, 1})}},
+     {{call_8004ED94, 0x6F, 0x42}, {place, self, 0, main_second, main_first, 0, with({phase_step, 1})}},
      only({{phase_step, 1}, {visible, 1}})},
-    {"it follows the parent and drifts",
+    {"it follows the parent and moves on x",
      {{phase_step, 1}, {phase_word, 1}, {x, 0x0010}},
      {},
      on_parent,
      only({{x, 0xFFE0}, {visible, 1}})},
-    // The parent is read before the cue, the state is written before the record is placed, and x moves after it.
-    {"the phase ends: placed and moved once more",
+    // The parent is read before the call of resident_8004ED94, the state is written before the record is placed, and x
+    // moves after it.
+    {"the phase word reads 2: placed and moved once more",
      {{phase_step, 1}, {phase_word, 2}, {x, 0x0100}},
-     {cue, sets({self.u32(0x10), companion})},
-     {{cue, 0x2C, 0x42}, {place, self, 0, parent_second, parent_first, 0, with({{life, 3}, {x, 0x0100}})}},
+     {call_8004ED94, sets({self.u32(0x10), companion})},
+     {{call_8004ED94, 0x2C, 0x42}, {place, self, 0, parent_second, parent_first, 0, with({{life, 3}, {x, 0x0100}})}},
      only({{life, 3}, {x, 0x00D0}, {visible, 1}, {self.u32(0x10), companion}})},
     {"a later step is inert", {{phase_step, 2}, {phase_word, 2}}, {}, {}, only({visible, 1})},
 };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address set_up_anchor = 0x8010CDCC, run_anchor = 0x8010CE6C, set_up_companion = 0x8010CE8C,
                   run_companion = 0x8010CEEC, set_up_follower = 0x8010CF3C, run_follower = 0x8010CF94,
-                  set_up_watcher = 0x8010D094;
+                  set_up_end_trigger_variant = 0x8010D094;
 constexpr u32 resource_word_value = 0x80190000;
 
 TEST(FourVariantActorSteps, Anchor) {
@@ -58,7 +58,7 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0}},
               .start = set_up_follower},
-             {.name = "the watcher",
+             {.name = "the end trigger variant",
               .given = {{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0x9000}},
               .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
               .calls = {{set_up_from_table, self, entry_table, 4}},
@@ -73,7 +73,7 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
                          {x, 0x0500},
                          {y, 0xFFE8},
                          {z, 0x9000}},
-              .start = set_up_watcher},
+              .start = set_up_end_trigger_variant},
          });
 }
 
@@ -96,7 +96,7 @@ TEST(FourVariantActorSteps, Frames) {
          });
     play({"stage-r", run_follower, {self}, part_words}, follower_frames);
     play({"stage-r", run_follower, {self}, part_words},
-         {{"v0 is the shown byte", {{phase_step, 1}, {phase_word, 2}}, {}, {cue, place}, {}, 1},
+         {{"v0 is the shown byte", {{phase_step, 1}, {phase_word, 2}}, {}, {call_8004ED94, place}, {}, 1},
           {"on every way", {phase_step, 5}, {}, {}, {}, 1}});
 }
 

@@ -29,12 +29,12 @@ Values held_registers(int face_size, int face_tail, int packet_size, int packet_
             {t0, packet + packet_size + packet_tail}};
 }
 
-/// A chosen depth goes up by 80 before it is squeezed; one from -479 to -41 is put at 40 instead.
+/// A chosen depth goes up by 80 before it is compressed; one from -479 to -41 is put at 40 instead.
 Rows biased_depth_rows(u32 average) {
     return {
         {"depth 0 is biased into slot 80", {}, {average, 0}, {}, in_slot(80)},
-        {"last unsqueezed", {}, {average, 943}, {}, in_slot(1023)},
-        {"first squeezed", {}, {average, 944}, {}, in_slot(1024)},
+        {"last uncompressed", {}, {average, 943}, {}, in_slot(1023)},
+        {"first compressed", {}, {average, 944}, {}, in_slot(1024)},
         {"last of the first band", {}, {average, 1967}, {}, in_slot(1535)},
         {"first of the second band", {}, {average, 1968}, {}, in_slot(1536)},
         {"farthest slot", {}, {average, 4015}, {}, in_slot(2047)},
@@ -92,14 +92,14 @@ TEST(StageRBiasedFaces, DrawsQuads) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(280)},
-        {"farthest, the first corner", depths(1, {1000, 800, 200, 300}), {}, {}, in_slot(330)},
-        {"farthest, the last corner", depths(1, {100, 800, 200, 1200}), {}, {}, in_slot(380)},
+        {"farthest, the first vertex", depths(1, {1000, 800, 200, 300}), {}, {}, in_slot(330)},
+        {"farthest, the last vertex", depths(1, {100, 800, 200, 1200}), {}, {}, in_slot(380)},
         {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(105)},
-        {"nearest, the first corner", depths(2, {40, 200, 100, 300}), {}, {}, in_slot(90)},
-        {"nearest, the last corner", depths(2, {900, 200, 100, 60}), {}, {}, in_slot(95)},
+        {"nearest, the first vertex", depths(2, {40, 200, 100, 300}), {}, {}, in_slot(90)},
+        {"nearest, the last vertex", depths(2, {900, 200, 100, 60}), {}, {}, in_slot(95)},
         {"rule 0x81 takes the average", depths(0x81, {900, 200, 100, 60}), {}, {}, in_slot(100)},
     };
     play({"stage-r", quads, {face, table, 1}, {scene, quad_face}, quad_biased},
@@ -151,7 +151,7 @@ TEST(StageRBiasedFaces, TheFlowControllerEntersAQuadWithTheRegistersItHolds) {
 }
 
 }  // namespace
-// A chosen corner's depth is stored in the delay slot of the jump past the average, and the biased depth in that of the
+// A chosen vertex's depth is stored in the delay slot of the jump past the average, and the biased depth in that of the
 // floor's test; the floor itself is stored after its value is made.
 TEST(StageRBiasedFaces, MarksEachStoreOfTheDepthWordWithItsInstruction) {
     struct Case {

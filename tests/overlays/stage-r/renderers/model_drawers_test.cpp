@@ -42,7 +42,7 @@ TEST(StageRModelDrawers, DrawAModelsTwoListsThroughTheSharedPair) {
            .result = header + 588}});
 }
 
-TEST(StageRModelDrawers, TheSharedPairSortsWithoutABias) {
+TEST(StageRModelDrawers, TheSharedPairChoosesDepthsWithoutABias) {
     play({"stage-r", shared_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          {
              {"the average unchanged", {}, {}, {}, in_slot(100)},
@@ -52,7 +52,7 @@ TEST(StageRModelDrawers, TheSharedPairSortsWithoutABias) {
     play({"stage-r", shared_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          {
              {"the average unchanged", {}, {}, {}, in_slot(100)},
-             {"a quad sorted by a corner is dropped",
+             {"a quad that takes one vertex's depth is dropped",
               depths(1, {100, 800, 200, 300}),
               {},
               {},

@@ -4,21 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place marked = self.u8(1), state = self.u8(4), finish_flag = mem.u8(0x800BFB0C), guard = mem.u8(0x800BFE55);
+constexpr Place marked = self.u8(1), state = self.u8(4), end_flag = mem.u8(0x800BFB0C),
+                progress_800BFE55 = mem.u8(0x800BFE55);
 
 TEST(StageRRecordMark, MovesTheRecordOnOnlyOnceTheFlagIsSet) {
-    const Values scene{{state, 7}, {guard, 0}};
+    const Values before{{state, 7}, {progress_800BFE55, 0}};
     const Values leaves{{v0, 1}, {v1, 0x800BF870}};
-    play({"stage-r", 0x8010D124, {self}, scene},
+    play({"stage-r", 0x8010D124, {self}, before},
          {
              {.name = "flag clear", .holds = only({marked, 1}) + leaves, .stores = {{marked, 1}}},
              {.name = "flag set",
-              .given = {finish_flag, 1},
-              .holds = only({{state, 3}, {guard, 1}, {marked, 1}}) + leaves,
-              .stores = {{state, 3}, {guard, 1}, {marked, 1}}},
+              .given = {end_flag, 1},
+              .holds = only({{state, 3}, {progress_800BFE55, 1}, {marked, 1}}) + leaves,
+              .stores = {{state, 3}, {progress_800BFE55, 1}, {marked, 1}}},
              {.name = "any nonzero flag",
-              .given = {finish_flag, 0x80},
-              .holds = only({{state, 3}, {guard, 1}, {marked, 1}})},
+              .given = {end_flag, 0x80},
+              .holds = only({{state, 3}, {progress_800BFE55, 1}, {marked, 1}})},
          });
 }
 

@@ -12,7 +12,7 @@ constexpr Address part_triangles = 0x8010BC40, part_quads = 0x8010BF28;
 constexpr Address block_triangles = 0x8010C3A4, block_quads = 0x8010C664, block_dispatcher = 0x8010C9B4;
 
 /// The rows that every list drawer of this kind shares, and the last column and row of the screen, but for the two
-/// nearest depths: here a depth from -399 to 39 is raised to 40 before it is squeezed.
+/// nearest depths: here a depth from -399 to 39 is raised to 40 before it is compressed.
 Rows shared_rows(u32 average, int face_size, int packet_size) {
     std::vector<Row> kept;
     for (const Row& row : list_rows(average, face_size, packet_size))
@@ -22,12 +22,12 @@ Rows shared_rows(u32 average, int face_size, int packet_size) {
     return {kept.data(), kept.size()};
 }
 
-/// A face sorted by a corner meets the floor with its quarter depth.
-const Row raised_corner_depth = {
-    "a corner's quarter depth is raised too", depths(1, {0, 156, 156, 156, 156}), {}, {}, in_slot(40)};
+/// A face that takes one vertex's depth meets the near clamp with its quarter depth.
+const Row raised_vertex_depth = {
+    "a vertex's quarter depth is raised too", depths(1, {0, 156, 156, 156, 156}), {}, {}, in_slot(40)};
 
 /// `reach` is how far back the near window goes: 399 here and in stage T, 599 in stage U.
-Rows floor_rows(u32 average, int reach = 399) {
+Rows near_clamp_rows(u32 average, int reach = 399) {
     return {
         {"the average at 0 is raised to 40", {}, {average, 0}, {}, in_slot(40)},
         {"39 is raised to 40", {}, {average, 39}, {}, in_slot(40)},
@@ -65,7 +65,7 @@ Values held_registers(int face_size, int face_tail, int packet_size, int packet_
 const Values triangle_link = {{packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}};
 
 /// Both quad lists read the first z word before its point and the third point before its z word, then the colours;
-/// the fourth corner's point comes before the z word that it shares with the third.
+/// the fourth vertex's point comes before the z word that it shares with the third.
 const Row quad_words_in_order = {.name = "the words of a quad in order",
                                  .accesses = {load(mem.u32(0x800BF544)), load(face.u32(0x18)), load(face.u32(0x14)),
                                               load(face.u32(0x1C)), load(face.u32(0x20)), load(face.u32(0x24)),
@@ -77,19 +77,19 @@ TEST(ModelPartFaces, DrawsTriangles) {
          .holds = held_registers(36, 0x22, 40, 0x24),
          .stores = {triangle_packet, triangle_link},
          .commands = triangle_commands},
-        // Each corner rule keeps the three depths in its own words of the frame.
+        // Each vertex rule keeps the three depths in its own words of the frame.
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, {in_slot(225), {frame(24).u32(0), {400, 900, 100}}}},
         {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"nearest", depths(2, {0, 400, 900, 800}), {}, {}, {in_slot(100), {frame(24).u32(12), {400, 900, 800}}}},
         {"first is nearest", depths(2, {0, 200, 900, 800}), {}, {}, in_slot(50)},
         {"mode 3 takes the average", depths(3, {0, 400, 900, 800}), {}, {}, in_slot(100)},
         {"mode 0xFF takes the average", depths(0xFF, {0, 400, 900, 800}), {}, {}, in_slot(100)},
-        raised_corner_depth,
+        raised_vertex_depth,
     };
     for (const PartPair& pair : part_pairs) {
         SCOPED_TRACE(pair.modules);
         play({pair.modules, pair.triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
-             rows + floor_rows(gte::avsz3, pair.reach) + shared_rows(gte::avsz3, 36, 40));
+             rows + near_clamp_rows(gte::avsz3, pair.reach) + shared_rows(gte::avsz3, 36, 40));
     }
 }
 
@@ -106,31 +106,31 @@ TEST(ModelPartFaces, DrawsQuadsOfEveryMode) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         // As for triangles, with the four depths.
         {"farthest",
          depths(1, {400, 3200, 800, 1200}),
          {},
          {},
          {in_slot(800), {frame(32).u32(0), {400, 3200, 800, 1200}}}},
-        {"farthest, the first corner", depths(1, {4000, 3200, 800, 1200}), {}, {}, in_slot(1000)},
-        {"farthest, the last corner", depths(1, {400, 3200, 800, 3600}), {}, {}, in_slot(900)},
+        {"farthest, the first vertex", depths(1, {4000, 3200, 800, 1200}), {}, {}, in_slot(1000)},
+        {"farthest, the last vertex", depths(1, {400, 3200, 800, 3600}), {}, {}, in_slot(900)},
         {"nearest",
          depths(2, {3600, 800, 400, 1200}),
          {},
          {},
          {in_slot(100), {frame(32).u32(16), {3600, 800, 400, 1200}}}},
-        {"nearest, the first corner", depths(2, {240, 800, 400, 1200}), {}, {}, in_slot(60)},
-        {"nearest, the last corner", depths(2, {3600, 800, 400, 280}), {}, {}, in_slot(70)},
+        {"nearest, the first vertex", depths(2, {240, 800, 400, 1200}), {}, {}, in_slot(60)},
+        {"nearest, the last vertex", depths(2, {3600, 800, 400, 280}), {}, {}, in_slot(70)},
         {"mode 0x81 takes the average", depths(0x81, {3600, 800, 400, 280}), {}, {}, in_slot(100)},
-        raised_corner_depth,
+        raised_vertex_depth,
         quad_words_in_order,
     };
     for (const PartPair& pair : part_pairs) {
         SCOPED_TRACE(pair.modules);
         play({pair.modules, pair.quads, {face, table, 1}, {scene, quad_face}, quad_answers},
-             rows + floor_rows(gte::avsz4, pair.reach) + shared_rows(gte::avsz4, 44, 52));
+             rows + near_clamp_rows(gte::avsz4, pair.reach) + shared_rows(gte::avsz4, 44, 52));
     }
 }
 
@@ -146,14 +146,15 @@ TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestCornerPastMode1) {
         {"first is nearest", depths(2, {0, 200, 900, 800}), {}, {}, in_slot(50)},
         {"nearest by mode 3", depths(3, {0, 400, 900, 800}), {}, {}, in_slot(100)},
         {"nearest by mode 0xFF", depths(0xFF, {0, 900, 400, 800}), {}, {}, in_slot(100)},
-        raised_corner_depth,
+        raised_vertex_depth,
     };
     play({"stage-s", block_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
-         rows + floor_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
+         rows + near_clamp_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
 }
 
-TEST(PolygonBlockFaces, DrawsOnlyQuadsSortedByTheAverage) {
-    // A quad sorted by a corner is dropped once its depth is noted, its packet written up to the fourth corner.
+TEST(PolygonBlockFaces, DrawsOnlyQuadsThatTakeTheAverageDepth) {
+    // A quad that takes one vertex's depth is dropped once its depth is noted, its packet written up to the fourth
+    // vertex.
     const Values written = {quad_packet, {packet.u32(24), 0x222210FF}};
     const Rows rows = {
         {.name = "a packet",
@@ -167,8 +168,8 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsSortedByTheAverage) {
                     {packet.u32(48), 0x4040},
                     {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth vertex", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
         {.name = "farthest is only noted",
          .given = depths(1, {400, 3200, 800, 1200}),
          .holds = {dropped, {depth_word, 800}},
@@ -179,7 +180,7 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsSortedByTheAverage) {
         quad_words_in_order,
     };
     play({"stage-s", block_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
-         rows + floor_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
+         rows + near_clamp_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
 }
 
 // The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first pair read

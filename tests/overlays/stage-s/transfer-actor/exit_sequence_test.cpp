@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address exit_sequence = 0x8010A67C;
-constexpr Address first_wait = 0x80072F14, second_wait = 0x80072E60, sound = 0x80074590;
+constexpr Address first_wait = 0x80072F14, second_wait = 0x80072E60, call_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), own_contact = self.u8(0x29), cue = self.u8(0xBF),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), gate = mem.u8(0x1F800137);
 
@@ -35,7 +35,7 @@ TEST(StageSExitSequence, StepByStep) {
              {"then gates the objects and cues",
               both_touching + Values{cue, 1},
               {},
-              {{sound, 23, 0, 15}},
+              {{call_80074590, 23, 0, 15}},
               only({{step, 4}, {gate, 2}})},
              {"without the cue flag it only gates", both_touching, {}, {}, only({{step, 4}, {gate, 2}})},
              {"4 waits", {step, 4}, {}, {{second_wait, self}}, only()},

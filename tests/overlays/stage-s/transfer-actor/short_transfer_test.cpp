@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), receiver = record(1), main_actor{0x800E7E80};
 constexpr Address routine = 0x8010AC00, sided_routine = 0x8010A7E8, arrival = 0x8010A4F4, zone_arrival = 0x8010A36C;
-constexpr Address sound = 0x80074590, resident_wait = 0x80072E60, wait_answer = 0x80072F14;
+constexpr Address call_80074590 = 0x80074590, resident_wait = 0x80072E60, wait_answer = 0x80072F14;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
                 cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
 constexpr Place hero_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
@@ -66,7 +66,11 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
          {{state, 2}, {target, 9}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x0400}, {self.u16(0x56), 0x0123}}},
         {
             {"it opens the handshake", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
-            {"with the cue flag, a sound", {cue, 1}, {}, {{sound, 23, 0, 15}}, only({{step, 1}, {handshake, 2}})},
+            {"with the cue flag, the cue call",
+             {cue, 1},
+             {},
+             {{call_80074590, 23, 0, 15}},
+             only({{step, 1}, {handshake, 2}})},
             {"it waits for the resident program", {step, 1}, {resident_wait, 0}, {{resident_wait, self}}, only()},
             {"which lets it go on", {step, 1}, {resident_wait, 1}, {{resident_wait, self}}, only({step, 2})},
             {"and for the handshake to clear", {{step, 2}, {handshake, 2}}, {}, {}, only()},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address routine = 0x8010A7E8, arrival = 0x8010A36C;
-constexpr Address resident_80040B48 = 0x80040B48, finish = 0x80040C00, sound = 0x80074590,
+constexpr Address resident_80040B48 = 0x80040B48, finish = 0x80040C00, call_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94, resident_wait = 0x80072E60;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
                 target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
@@ -93,25 +93,26 @@ TEST(StageSSidedTransfer, TheArrivalRunsUntilItEnds) {
 
 // ---- the departure ----
 
-TEST(StageSSidedTransfer, TheDepartureOpensAfterTheGoWithItsSidesSoundAndNotice) {
-    play({"stage-s", routine, {self}, cases + Values{state, 2}}, {
-                                                                     {"no go yet", {side, 0}, {}, {}, only()},
-                                                                     {"first side",
-                                                                      {{go, 1}, {side, 0}},
-                                                                      {},
-                                                                      {{sound, 129, 0, 0}, {resident_8004ED94, 80, 65}},
-                                                                      only({state, 3})},
-                                                                     {"second side",
-                                                                      {{go, 1}, {side, 1}},
-                                                                      {},
-                                                                      {{sound, 128, 0, 0}, {resident_8004ED94, 79, 65}},
-                                                                      only({state, 3})},
-                                                                     {"any other side is the second",
-                                                                      {{go, 1}, {side, 4}},
-                                                                      {},
-                                                                      {{sound, 128, 0, 0}, {resident_8004ED94, 79, 65}},
-                                                                      only({state, 3})},
-                                                                 });
+TEST(StageSSidedTransfer, TheDepartureOpensAfterTheGoWithItsSidesCallsAndNotice) {
+    play({"stage-s", routine, {self}, cases + Values{state, 2}},
+         {
+             {"no go yet", {side, 0}, {}, {}, only()},
+             {"first side",
+              {{go, 1}, {side, 0}},
+              {},
+              {{call_80074590, 129, 0, 0}, {resident_8004ED94, 80, 65}},
+              only({state, 3})},
+             {"second side",
+              {{go, 1}, {side, 1}},
+              {},
+              {{call_80074590, 128, 0, 0}, {resident_8004ED94, 79, 65}},
+              only({state, 3})},
+             {"any other side is the second",
+              {{go, 1}, {side, 4}},
+              {},
+              {{call_80074590, 128, 0, 0}, {resident_8004ED94, 79, 65}},
+              only({state, 3})},
+         });
 }
 
 const Values departing{
@@ -124,7 +125,11 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
     play({"stage-s", routine, {self}, cases + departing},
          {
              {"it opens the handshake", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
-             {"with the cue flag, a sound", {cue, 1}, {}, {{sound, 23, 0, 15}}, only({{step, 1}, {handshake, 2}})},
+             {"with the cue flag, the cue call",
+              {cue, 1},
+              {},
+              {{call_80074590, 23, 0, 15}},
+              only({{step, 1}, {handshake, 2}})},
              {"it waits for the resident program", {step, 1}, {resident_wait, 0}, {{resident_wait, self}}, only()},
              {"which lets it go on", {step, 1}, {resident_wait, 1}, {{resident_wait, self}}, only({step, 2})},
              {"and for another party to clear the handshake", {{step, 2}, {handshake, 2}}, {}, {}, only()},
@@ -161,7 +166,7 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
             {"it starts without a cue flag",
              {{state, 5}, {cue, 0}},
              {},
-             {{resident_8004ED94, 81, 65}, {sound, 25, 0, 15}},
+             {{resident_8004ED94, 81, 65}, {call_80074590, 25, 0, 15}},
              only({{step, 1}, {timer, 8}})},
             {"the hold", {{state, 5}, {step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
             {"its end gives the main actor its arrival state in place",

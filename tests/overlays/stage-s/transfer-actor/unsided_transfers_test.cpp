@@ -7,7 +7,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address transfer_or_hold = 0x8010ADC4, plain_transfer = 0x8010B08C;
-constexpr Address arrival = 0x8010A36C, open_wait = 0x80072E60, sound = 0x80074590, resident_8004ED94 = 0x8004ED94;
+constexpr Address arrival = 0x8010A36C, open_wait = 0x80072E60, call_80074590 = 0x80074590,
+                  resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
                 cue = self.u8(0xBF), timer = self.u16(0x40);
 constexpr Place main_zone = mem.u8(0x800E7EAA), main_state = mem.u8(0x800E7E85), condition = mem.u8(0x800E7FF4),
@@ -40,7 +41,7 @@ const Rows shared{
 
     {.name = "the departure starts with a cue",
      .given = {{state, 2}, {cue, 1}},
-     .calls = {{sound, 23, 0, 15}},
+     .calls = {{call_80074590, 23, 0, 15}},
      .stores = {{step, 1}, {handshake, 2}}},
     {"or without", {state, 2}, {}, {}, only({{step, 1}, {handshake, 2}})},
     {"then waits", {{state, 2}, {step, 1}}, {}, {{open_wait, self}}, only()},
@@ -80,10 +81,10 @@ TEST(StageSUnsidedTransfers, TheHoldInPlace) {
         {mem.u8(0x800E7E84), 4}, {mem.u8(0x800E7E85), 36}, {mem.u8(0x800E7E86), 0}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
     play({"stage-s", transfer_or_hold, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
          {
-             {"starts with its notice and sound, cue flag or not",
+             {"starts with its notice and its call, cue flag or not",
               {},
               {},
-              {{resident_8004ED94, 81, 65, 1}, {sound, 25, 0, 15}},
+              {{resident_8004ED94, 81, 65, 1}, {call_80074590, 25, 0, 15}},
               only({{step, 1}, {timer, 8}})},
              {"holds", {{step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
              {.name = "and on its 9th call takes the main actor over",

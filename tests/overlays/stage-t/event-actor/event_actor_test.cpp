@@ -6,17 +6,17 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address attach = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, in_view = 0x8007778C,
                   matrix = 0x800517F8, release = 0x8007A624, first_wait = 0x80072F14, last_wait = 0x80072E60,
-                  sound = 0x80074590;
+                  call_80074590 = 0x80074590;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5), kept = self.u8(7),
-                timer = self.u16(0x0E), held = self.u32(0x14), contact = self.u8(0x29), zone = self.u8(0x2A),
-                delay = self.u16(0x40), cue = self.u8(0xBF);
-constexpr Place main_state = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA), gate = mem.u8(0x1F800137);
+                timer = self.u16(0x0E), held = self.u32(0x14), contact = self.u8(0x29), tag = self.u8(0x2A),
+                delay = self.u16(0x40), return_call_flag = self.u8(0xBF);
+constexpr Place main_state = mem.u8(0x800E7E85), main_tag = mem.u8(0x800E7EAA), gate = mem.u8(0x1F800137);
 
 /// What stage T's copy and stage U's read apart.
 struct Stage {
     const char* modules;
     Address behaviour, step_routine, step_table, entries, placements;
-    u32 companion_id, destination;
+    u32 companion_id, halfword_83A;
     Address first_handler;  // the others lie at fixed distances after it
 
     /// The step table as the overlay's data holds it: the handlers in their order in the code.
@@ -52,12 +52,12 @@ void sets_up(const Stage& stage) {
              {.name = "applies the placement",
               .given = placed_variant,
               .calls = {{attach, self, 12, 5}},
-              .stores = {{cue, 1},
+              .stores = {{return_call_flag, 1},
                          {self.u16(0x50), 0},
                          {life, 1},
                          {self.u16(0x5A), 0x0123},
                          {self.u8(0x28), 0x81},
-                         {zone, 9},
+                         {tag, 9},
                          {self.u16(0x60), 70},
                          {self.u16(0x62), 7},
                          {self.u16(0x64), 0x7000},
@@ -72,14 +72,14 @@ void sets_up(const Stage& stage) {
              {.name = "variant 0 without a placement",
               .given = unplaced_variant0,
               .calls = {{attach, self, 12, 7}, {start_wait, self}},
-              .holds = only({{cue, 1},
+              .holds = only({{return_call_flag, 1},
                              {self.u16(0x50), 0xFC00},
                              {life, 1},
                              {self.u8(0x28), 0x80},
                              {contact, 0},
                              {self.u8(0x46), 0},
                              {flags, 2}}),
-              .stores = {{cue, 1},
+              .stores = {{return_call_flag, 1},
                          {self.u16(0x50), 0},
                          {life, 1},
                          {self.u16(0x5A), 0},
@@ -93,12 +93,12 @@ void sets_up(const Stage& stage) {
               placed_variant + Values{{variant, 0}, {mem.u8(stage.entries + 1), 9}},
               {},
               {{attach, self, 12, 0}, {start_wait, self, with({flags, 1})}},
-              {{flags, 2}, {zone, 9}}},
+              {{flags, 2}, {tag, 9}}},
              {"another variant without a placement calls nothing more",
               {{variant, 1}, {mem.u8(stage.entries + 2), 5}},
               {},
               {{attach, self, 12, 5}},
-              only({{cue, 1}, {life, 1}, {self.u8(0x28), 0x80}})},
+              only({{return_call_flag, 1}, {life, 1}, {self.u8(0x28), 0x80}})},
          });
 }
 
@@ -142,7 +142,7 @@ void runs(const Stage& stage) {
 
 void steps(const Stage& stage) {
     const Values table = stage.step_table_words();
-    const Values back{{step, 4}, {zone, 9}, {main_zone, 9}};
+    const Values back{{step, 4}, {tag, 9}, {main_tag, 9}};
     play({stage.modules, stage.step_routine, {self}, table},
          {
              {"starts the delay", {step, 0}, {}, {}, only({{delay, 15}, {step, 1}})},
@@ -154,14 +154,18 @@ void steps(const Stage& stage) {
               .answers = {first_wait, 1},
               .calls = {{first_wait, self}},
               .stores = {{kept, 1}, {flags, 1}, {step, 3}}},
-             {"waits for the main actor to leave the zone", {{step, 3}, {zone, 9}, {main_zone, 9}}, {}, {}, only()},
-             {"it has left", {{step, 3}, {zone, 9}, {main_zone, 8}}, {}, {}, only({step, 4})},
-             {"waits for it to come back", back + Values{main_zone, 8}, {}, {}, only()},
+             {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_tag, 9}}, {}, {}, only()},
+             {"it has left", {{step, 3}, {tag, 9}, {main_tag, 8}}, {}, {}, only({step, 4})},
+             {"waits for it to come back", back + Values{main_tag, 8}, {}, {}, only()},
              {"and to be in its first state", back + Values{main_state, 1}, {}, {}, only()},
              {.name = "gates the objects", .given = back, .calls = {}, .stores = {{step, 5}, {gate, 2}}},
-             {"with a sound", back + Values{cue, 1}, {}, {{sound, 23, 0, 15}}, only({{step, 5}, {gate, 2}})},
+             {"with the resident call",
+              back + Values{return_call_flag, 1},
+              {},
+              {{call_80074590, 23, 0, 15}},
+              only({{step, 5}, {gate, 2}})},
              {"waits on the resident program again", {step, 5}, {last_wait, 0}, {{last_wait, self}}, only()},
-             {.name = "then leaves the area",
+             {.name = "then writes the progress cells",
               .given = {step, 5},
               .answers = {last_wait, 1},
               .calls = {{last_wait, self}},
@@ -169,7 +173,7 @@ void steps(const Stage& stage) {
                          {mem.u8(0x1F800236), 1},
                          {mem.u8(0x800BF839), 1},
                          {mem.u8(0x800BF80F), 2},
-                         {mem.u16(0x800BF83A), stage.destination}}},
+                         {mem.u16(0x800BF83A), stage.halfword_83A}}},
              {"over", {{step, 6}, {mem.u32(stage.step_table + 24), 0x80101234}}, {}, {}, only()},
              {"long over", {step, 255}, {}, {}, only()},
          });

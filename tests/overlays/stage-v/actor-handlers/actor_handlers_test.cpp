@@ -5,16 +5,16 @@ namespace {
 
 constexpr const char* module = "stage-v-01";
 constexpr Record self = record(0), part = record(1);
-constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, shown = 0x80115228;
-constexpr Address attach = 0x80051B70, update = 0x800517F8, visibility = 0x8007778C, height_visibility = 0x800778E4,
-                  show = 0x80077EBC, release = 0x8007A624;
+constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, two_call = 0x80115228;
+constexpr Address attach = 0x80051B70, update = 0x800517F8, visibility = 0x8007778C, height_gap_call = 0x800778E4,
+                  call_80077EBC = 0x80077EBC, release = 0x8007A624;
 constexpr Address back = 0x80101234;
 
 constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), contact = self.u8(0x29),
                 event = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
                 heading = self.u16(0x56), push = self.s16(0x60), reach = self.s16(0x80), cleared = self.s16(0x96),
                 motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
-constexpr Place aim_distance = self.s16(0x60);  // the same word in the aiming actor
+constexpr Place atan2_x = self.s16(0x60);  // the same word in the aiming actor
 constexpr Place gate = mem.u8(0x1F800137), reference_y = mem.s16(0x1F800162), main_angle = mem.s16(0x800E7ED8),
                 main_side = mem.u8(0x800E7FC7);
 constexpr Place aim_x = part.s16(0x00), aim_y = part.s16(0x02), first_angle = part.u16(0x08),
@@ -53,14 +53,14 @@ const Kind kinds[] = {
      aiming,
      2,
      {{self.s16(0x80), {30, 60, 50, 100}},
-      {aim_distance, 166},
+      {atan2_x, 166},
       {contact, 0},
       {heading, 2048},
       {second_angle, 2048},
       {flags, 1},
       {life, 1}},
      {}},
-    {"shown", shown, 0, {{self.s16(0x80), {140, 280, 203, 400}}, {flags, 1}, {life, 1}}, {}},
+    {"two_call", two_call, 0, {{self.s16(0x80), {140, 280, 203, 400}}, {flags, 1}, {life, 1}}, {}},
 };
 
 TEST(StageVActorHandlers, SetUpWaitsForTheModelThenTakesItsSizeAndRuns) {
@@ -91,24 +91,23 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
 // ---- the four active states ----
 
 TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet) {
-    play(
-        {module, height_gap, {self}, {{life, 1}, {y, 300}}},
-        {
-            {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
-            {"the height gap", {reference_y, 100}, {}, {{height_visibility, self, -200}}, only()},
-            {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_visibility, self, -25536}}, only()},
-        });
-}
-
-TEST(StageVActorHandlers, ShownActorFollowsItsPlaceOnlyInView) {
-    play({module, shown, {self}, {life, 1}},
+    play({module, height_gap, {self}, {{life, 1}, {y, 300}}},
          {
-             {"out of view", {}, {visibility, 0}, {{visibility, self}}, only()},
-             {"in view", {}, {visibility, 1}, {{visibility, self}, {update, self}}, only()},
+             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
+             {"the height gap", {reference_y, 100}, {}, {{height_gap_call, self, -200}}, only()},
+             {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_gap_call, self, -25536}}, only()},
          });
 }
 
-const Values aimer{{life, 1}, {linked, part}, {aim_distance, 166}, {main_angle, 0x100}};
+TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenTheTestAnswers) {
+    play({module, two_call, {self}, {life, 1}},
+         {
+             {"the test answers 0", {}, {visibility, 0}, {{visibility, self}}, only()},
+             {"the test answers nonzero", {}, {visibility, 1}, {{visibility, self}, {update, self}}, only()},
+         });
+}
+
+const Values aimer{{life, 1}, {linked, part}, {atan2_x, 166}, {main_angle, 0x100}};
 
 TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
     const Answers answers{{visibility, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
@@ -118,7 +117,7 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
     play(
         {module, aiming, {self}, aimer, answers},
         {
-            {"out of view", {contact, 1}, {visibility, 0}, {{visibility, self}}, only()},
+            {"the test answers 0", {contact, 1}, {visibility, 0}, {{visibility, self}}, only()},
             {"flag +0x29 clear", {}, {}, {{visibility, self}, {update, self}}, only()},
             {.name = "flag +0x29 set",
              .given = {{contact, 1}, {main_side, 0xFE}},
@@ -136,7 +135,7 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
 // ---- the stepping actor ----
 
 const Values stepper{{life, 1}, {linked, part}, {reach, 383}};
-const Calls stepper_calls{{show, self, with({visible, 1})}, {update, self}};
+const Calls stepper_calls{{call_80077EBC, self, with({visible, 1})}, {update, self}};
 
 TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
     play({module, stepping, {self}, stepper},
@@ -151,17 +150,17 @@ TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
               {},
               stepper_calls,
               only({{visible, 1}, {speed, 0}, {motion_byte, 0}})},
-             {"a small negative speed steps down once",
+             {"a small negative speed steps once",
               {{speed, -20}, {accumulator, 100}},
               {},
               stepper_calls,
               only({{visible, 1}, {speed, 0}, {accumulator, 99}, {direction, 0xFF}, {motion_byte, 1}})},
-             {"up",
+             {"a positive step",
               {{speed, 768}, {accumulator, 100}},
               {},
               stepper_calls,
               only({{visible, 1}, {speed, 736}, {accumulator, 103}, {direction, 1}, {motion_byte, 1}})},
-             {"down",
+             {"a negative step",
               {{speed, -768}, {accumulator, 100}},
               {},
               stepper_calls,
@@ -306,10 +305,10 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x801151D8},
          });
-    play({module, shown, {}, height_gap_frame},
+    play({module, two_call, {}, height_gap_frame},
          {
              {.name = "after the test", .given = {v0, 1}, .calls = {{update, self}}, .exit = back, .start = 0x801152CC},
-             {.name = "out of view", .given = {v0, 0}, .calls = {}, .exit = back, .start = 0x801152CC},
+             {.name = "the test answers 0", .given = {v0, 0}, .calls = {}, .exit = back, .start = 0x801152CC},
          });
 }
 

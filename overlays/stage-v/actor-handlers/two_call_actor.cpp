@@ -1,16 +1,17 @@
-// An actor that only has to be shown: in each active frame in which it is in view it calls resident_800517F8.
+// An actor whose active state is two resident calls: resident_800517F8 in each frame in which resident_8007778C
+// answers nonzero.
 #include "overlays/stage-v/actor-handlers/set_up.h"
 
-namespace stage_v::shown_actor {
+namespace stage_v::two_call_actor {
 namespace {
 
 using namespace actor_handlers;
 
 constexpr s32 set_up_id = 0;
-constexpr Cylinder cylinder{140, 280, 203, 400};
+constexpr SetUpValues set_up_values{140, 280, 203, 400};
 
 /// a0: the actor. No result: v0 keeps what the last call or test left.
-Answer run_shown_actor() {
+Answer run_two_call_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     // The compiler keeps 1 in s1 for the state test and for the set-up's flag store after the call.
@@ -26,7 +27,7 @@ Answer run_shown_actor() {
             scratch = s32(state) < 2;
             if (running) goto run;
         }
-        RUN(0x8011524C, 0x80115294, test_state_and_set_up(self, state, scratch, one, set_up_id, cylinder));
+        RUN(0x8011524C, 0x80115294, test_state_and_set_up(self, state, scratch, one, set_up_id, set_up_values));
         SELECT(verdict())
         WHEN(Tested::release) goto release;
         else goto finish;
@@ -49,6 +50,6 @@ Answer run_shown_actor() {
 }
 
 }  // namespace
-}  // namespace stage_v::shown_actor
+}  // namespace stage_v::two_call_actor
 
-BODY(stage_v, func_80115228, stage_v::shown_actor::run_shown_actor());
+BODY(stage_v, func_80115228, stage_v::two_call_actor::run_two_call_actor());

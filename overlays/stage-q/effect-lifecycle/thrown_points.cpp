@@ -1,24 +1,24 @@
-// The life of the scattered points: each of the 28 distances shrinks every frame and, when it runs out, starts again
-// at a random length, until a countdown stops the refills; from then on a point that runs out stays at 0. Some other
-// code ends the effect.
+// The life of the thrown points: each of the 28 distances is decreased on every call and, when it goes negative, is
+// refilled at a random length, until a countdown stops the refills; from then on a point that goes negative stays at
+// 0. Some other code ends the effect.
 #include "game/compare_tree.h"
 #include "game/services.h"
 #include "game/stage-q/effect.h"
 
-namespace stage_q::scattered_points {
+namespace stage_q::thrown_points {
 namespace {
 
 /// A refilled distance is 800 plus the low 12 bits of a random value.
-constexpr s32 shortest = 800, random_length_mask = 0xFFF;
-constexpr s32 shrink_per_frame = 102;
-constexpr u32 run_out_bit = 0x8000;
-constexpr u16 preset_value = 0x4000;
+constexpr s32 refill_base = 800, random_length_mask = 0xFFF;
+constexpr s32 decrease_per_call = 102;
+constexpr u32 negative_bit = 0x8000;
+constexpr u16 value_4E_at_set_up = 0x4000;
 constexpr u32 refill_frames = 60;
 
 /// a0: the effect.
-Answer run_scattered_points() {
+Answer run_thrown_points() {
     constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
-    constexpr Ref<ScatterCloud> self{s2};
+    constexpr Ref<ThrownPointCloud> self{s2};
     constexpr Cursor<PointDistance> distance{s0};
     constexpr Int index{s1}, first_distance{s3}, refilling{s4}, life{v1}, one{a0}, random{v0};
 
@@ -32,7 +32,7 @@ Answer run_scattered_points() {
         RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2) goto shrink_points;
+        WHEN(Life::state_2) goto pass_entries;
         WHEN(Life::ending) goto release;
         else goto leave;
 
@@ -45,11 +45,11 @@ Answer run_scattered_points() {
             JOIN(0x8010CDD8, 2);
             index = index + 1;
             CALL(resident_rand(), 0x8010CDE0, 6);
-            distance->value() = (random & random_length_mask) + shortest;
+            distance->value() = (random & random_length_mask) + refill_base;
             ++distance;
-        } while (s32(index) < ScatterCloud::point_count);
+        } while (s32(index) < ThrownPointCloud::point_count);
         BLOCK(0x8010CDF8, 4);
-        self->preset() = preset_value;
+        self->value_4E() = value_4E_at_set_up;
         // The countdown's word overlays the first two distances: from here on it is their pair that counts down.
         self->countdown() = refill_frames;
 
@@ -58,11 +58,11 @@ Answer run_scattered_points() {
         v1 = self->countdown();
         v0 = v1 - 1;
         self->countdown() = v0;
-        if (v1 != 0) goto shrink_points;
+        if (v1 != 0) goto pass_entries;
         BLOCK(0x8010CE20, 2);
         self->main_state() = Life::state_2;
 
-    shrink_points:
+    pass_entries:
         JOIN(0x8010CE28, 5);
         self->frame_flag() = 1;
         refilling = Life::running;
@@ -70,26 +70,26 @@ Answer run_scattered_points() {
         index = 0;
         do {
             JOIN(0x8010CE3C, 7);
-            v0 = distance->value() - shrink_per_frame;
+            v0 = distance->value() - decrease_per_call;
             distance->value() = v0;
-            if ((v0 & run_out_bit) == 0) goto next_point;
+            if ((v0 & negative_bit) == 0) goto next_point;
             // The state is read again for each point, so the call that ends the refills already leaves its own
-            // run-out points at 0.
+            // expired points at 0.
             BLOCK(0x8010CE58, 4);
             v0 = self->main_state();
-            if (v0 != refilling) goto stays_out;
+            if (v0 != refilling) goto expired;
             BLOCK(0x8010CE68, 2);
             CALL(resident_rand(), 0x8010CE70, 4);
-            distance->value() = (random & random_length_mask) + shortest;
+            distance->value() = (random & random_length_mask) + refill_base;
             goto next_point;
-        stays_out:
+        expired:
             BLOCK(0x8010CE80, 1);
             distance->value() = 0;
         next_point:
             JOIN(0x8010CE84, 4);
             index = index + 1;
             ++distance;
-        } while (s32(index) < ScatterCloud::point_count);
+        } while (s32(index) < ThrownPointCloud::point_count);
         BLOCK(0x8010CE94, 2);
         goto leave;
 
@@ -103,6 +103,6 @@ Answer run_scattered_points() {
 }
 
 }  // namespace
-}  // namespace stage_q::scattered_points
+}  // namespace stage_q::thrown_points
 
-BODY(stage_q, func_8010CD68, stage_q::scattered_points::run_scattered_points());
+BODY(stage_q, func_8010CD68, stage_q::thrown_points::run_thrown_points());

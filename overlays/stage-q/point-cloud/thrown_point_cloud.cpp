@@ -3,7 +3,7 @@
 // every point, shown or not, so the directions never change; only the distances move the points.
 #include "game/stage-q/effect.h"
 
-namespace stage_q::scatter_cloud {
+namespace stage_q::thrown_point_cloud {
 namespace {
 
 using namespace effects;
@@ -13,13 +13,13 @@ constexpr s32 depth_bias = -10, brightest = 255;
 
 constexpr LocalRecord<ShortVector> point{16};
 
-constexpr Ref<ScatterCloud> self{s5};
+constexpr Ref<ThrownPointCloud> self{s5};
 constexpr Cursor<PointDistance> distance{s6};
 constexpr Int generator{s4}, first_angle{s2}, second_angle{s0}, first_cosine{s1}, distance_word{s3}, level{s1};
 constexpr Int drawn{s7}, frames_word{fp}, refused{v0};
 
 /// a0: the effect.
-Answer draw_scatter_cloud() {
+Answer draw_thrown_point_cloud() {
     constexpr Frame frame{64, 24, s5, s4, s0, ra, fp, s7, s6, s3, s2, s1};
 
     ROUTINE(0x8010CEC4, 23) {
@@ -83,7 +83,7 @@ Answer draw_scatter_cloud() {
             BLOCK(0x8010D070, 4);
             drawn = drawn + 1;
             ++distance;
-        } while (s32(drawn) < ScatterCloud::point_count);
+        } while (s32(drawn) < ThrownPointCloud::point_count);
 
         BLOCK(0x8010D080, 12);
         return frame.ret();
@@ -91,6 +91,6 @@ Answer draw_scatter_cloud() {
 }
 
 }  // namespace
-}  // namespace stage_q::scatter_cloud
+}  // namespace stage_q::thrown_point_cloud
 
-BODY(stage_q, func_8010CEC4, stage_q::scatter_cloud::draw_scatter_cloud());
+BODY(stage_q, func_8010CEC4, stage_q::thrown_point_cloud::draw_thrown_point_cloud());
