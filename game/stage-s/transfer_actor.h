@@ -64,7 +64,7 @@ struct TransferHandshake {
 /// The state bytes that the main actor takes when a transfer actor receives it.
 inline constexpr u8 received_main_state = 4, received_state = 36, received_sub_state = 0;
 /// The sound with which a departure starts when the actor's cue flag is set: resident_80074590(sound, 0, 15).
-inline constexpr s32 departure_cue_sound = 23, departure_cue_third = 15;
+inline constexpr s32 departure_cue_call = 23, departure_cue_third = 15;
 
 /// An entry of transfer_setup_table.
 struct TransferSetUp : Record {
@@ -93,7 +93,7 @@ inline constexpr Array<TransferOffset> transfer_offset_table{0x8010D2D4};
 inline constexpr Table<u32> transfer_setup_case_table{0x801090E0}, transfer_frame_case_table{0x80109130};
 
 /// The cue that a departure and the exit sequence give as they start, while cue_flag is set.
-inline Call give_transfer_cue() { return resident_80074590(departure_cue_sound, 0, departure_cue_third); }
+inline Call give_transfer_cue() { return resident_80074590(departure_cue_call, 0, departure_cue_third); }
 
 /// The two arrival sequences: one step a call, 1 in v0 on the call that ends it. The first ends once the main actor
 /// has left the receiver's zone, the second once the handshake is clear.

@@ -15,7 +15,7 @@ struct OnceCall {
 
 constexpr int strong_sway_bit = 0x80;  // in the event byte
 constexpr int strong_sway_speed = 512, normal_sway_speed = 384, drag = 8;
-constexpr int sway_sound = 15;
+constexpr int sway_call = 15;
 
 constexpr Ref<Springy> self{s0};
 
@@ -59,7 +59,7 @@ Answer start_sway(OnceCall once_call) {
         self->strong_sway() = true;
         if (shown) {
             BLOCK(0x8011C370, 4);
-            CALL(resident_80074590(sway_sound, -5, 0), 0x8011C380);
+            CALL(resident_80074590(sway_call, -5, 0), 0x8011C380);
         }
         BLOCK(0x8011C380, 5);
         ++self->sway_stage();

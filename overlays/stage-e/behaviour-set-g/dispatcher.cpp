@@ -322,7 +322,7 @@ Answer run_80125F50() {
         self->state() = awaiting_progress_1;
     sound_if_due:
         JOIN(0x80125FF0, 5);
-        if (!periodic_sound_is_due()) goto hidden;
+        if (!periodic_call_is_due()) goto hidden;
     periodic_sound:
         BLOCK(0x80126004, 3);
         CALL(play_periodic_sound(), 0x80126010);

@@ -173,7 +173,7 @@ Answer first_swing_worker() {
         a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & sound_pace;
+        pass_bits = pass_bits & call_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124C74, 4);
@@ -325,7 +325,7 @@ Answer second_swing_worker() {
         a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & sound_pace;
+        pass_bits = pass_bits & call_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124EB0, 4);

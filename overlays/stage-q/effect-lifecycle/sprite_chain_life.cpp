@@ -13,10 +13,10 @@ namespace {
 constexpr Address first_data_word = 0x8010E548;
 /// The second arguments of the sound, one signed byte at every second address; bits 9 and 10 of a random value pick
 /// one.
-constexpr Table<s8> sound_second_args{0x80109070};
+constexpr Table<s8> call_second_args{0x80109070};
 constexpr s32 second_pick_shift = 9, second_pick_mask = 6;
 constexpr Address second_table_page = 0x80110000;  // set before the table's own address, as the compiled code has it
-constexpr s32 sound = 56, sound_interval = 45;
+constexpr s32 call = 56, call_interval = 45;
 /// The compiled code divides the tick by 45 with this multiplier, an add-back and a shift of 5.
 constexpr u32 interval_reciprocal = 0x6C16C16D;
 
@@ -64,14 +64,14 @@ Answer run_sprite_chain_effect() {
             const u32 tick = u32(remainder);
             const u32 high = mul_unsigned_high(tick, interval_reciprocal);
             const u32 quotient = (high + ((tick - high) >> 1)) >> 5;
-            remainder = (tick - quotient * sound_interval) & 0xFFFF;
+            remainder = (tick - quotient * call_interval) & 0xFFFF;
         }
         second_args = second_table_page;
         if (remainder != 0) goto step_frame;
         BLOCK(0x8010D6A0, 2);
-        second_args = sound_second_args.address;
+        second_args = call_second_args.address;
         CALL(resident_rand(), 0x8010D6A8, 7);
-        CALL(resident_80074590(sound, second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
+        CALL(resident_80074590(call, second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
              0x8010D6C4);
 
     step_frame:

@@ -159,7 +159,7 @@ Answer raise_then_spawn() {
 /// for ninety frames and ends the new one too.
 Answer replace_and_hold_byte_76() {
     constexpr s16 hold_frames = 90;
-    constexpr s32 replace_sound = 55, replace_sound_second = -20;
+    constexpr s32 replace_call = 55, replace_call_second = -20;
     enum Phase : u8 { replacing, holding };
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
@@ -185,7 +185,7 @@ Answer replace_and_hold_byte_76() {
         if (spawned(previous)) previous->main_state() = Life::ending;
         CALL(spawn_effect_at(second_effect_id, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
-        CALL(resident_80074590(replace_sound, replace_sound_second, 0), 0x8010BB98, 3);
+        CALL(resident_80074590(replace_call, replace_call_second, 0), 0x8010BB98, 3);
         self->timer() = hold_frames;
         goto not_done;
     hold:
@@ -210,7 +210,7 @@ Answer replace_and_hold_byte_76() {
 /// and goes on raising it until its byte +4 reads 3.
 Answer raise_past_record() {
     constexpr s16 raise_step = 32;
-    constexpr s32 pass_sound = 55, pass_sound_second = 22;
+    constexpr s32 pass_call = 55, pass_call_second = 22;
     enum Phase : u8 { raising, ending };
     constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Actor> self{a0};
@@ -237,7 +237,7 @@ Answer raise_past_record() {
         BLOCK(0x8010BC44, 7);
         self->script_step() = ending;
         if (spawned(first)) first->main_state() = Life::state_2;
-        CALL(resident_80074590(pass_sound, pass_sound_second, 0), 0x8010BC60, 2);
+        CALL(resident_80074590(pass_call, pass_call_second, 0), 0x8010BC60, 2);
         goto raise_first;
     await_end:
         BLOCK(0x8010BC68, 4);
@@ -257,7 +257,7 @@ Answer raise_past_record() {
 /// plays a sound and is done.
 Answer turn_linked_parts() {
     constexpr s16 turn_step = 64;
-    constexpr s32 end_sound = 24, end_sound_second = -12;
+    constexpr s32 end_call = 24, end_call_second = -12;
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<Part> first_part{a1}, second_part{a0};
@@ -278,7 +278,7 @@ Answer turn_linked_parts() {
         goto finish;
     ended:
         BLOCK(0x8010BCDC, 4);
-        CALL(resident_80074590(end_sound, end_sound_second, 0), 0x8010BCEC, 1);
+        CALL(resident_80074590(end_call, end_call_second, 0), 0x8010BCEC, 1);
         answer = 1;
     finish:
         JOIN(0x8010BCF0, 4);

@@ -15,7 +15,7 @@ constexpr s16 move_height = 600, move_speed_step = 512, top_move_speed = 0x3000;
 constexpr s16 countdown_frames = 8;
 constexpr u8 arrival_mark = 4;
 constexpr s32 arrival_effect = 0, arrival_bias = -64, arrival_spread = 64;
-constexpr s32 arrival_sound = 50, arrival_sound_second = -14;
+constexpr s32 arrival_call = 50, arrival_call_second = -14;
 
 /// Keeps the object's y as its home and puts it the move's height below that, and writes the home point into the
 /// camera record.
@@ -110,7 +110,7 @@ Answer arrive() {
         CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C26C, 7);
         point->x() = self->x() - arrival_spread;
         CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C288, 4);
-        CALL(resident_80074590(arrival_sound, arrival_sound_second, 0), 0x8010C298, 2);
+        CALL(resident_80074590(arrival_call, arrival_call_second, 0), 0x8010C298, 2);
         goto not_yet;
 
     count_down:
@@ -201,7 +201,7 @@ constexpr stage_objects::CameraMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
 constexpr s16 camera_half_6E = 192, camera_half_70 = 768;
 constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;
-constexpr s32 start_sound = 45, start_sound_second = -17, start_sound_third = 20, event_sound = 12;
+constexpr s32 start_call = 45, start_call_second = -17, start_call_third = 20, event_call = 12;
 
 /// Puts the camera record about the object's centre, at four times the s16 at 0x801003F8.
 void aim_camera(Ptr<IndexedObject> self) {
@@ -243,7 +243,7 @@ Answer run_timed_event() {
             self->timer() = first_frames;
             CALL(resident_8006E1C0(event_camera_mode, one), 0x8010BE8C, 27);
             aim_camera(self);
-            CALL(resident_80074590(start_sound, start_sound_second, start_sound_third), 0x8010BEF8,
+            CALL(resident_80074590(start_call, start_call_second, start_call_third), 0x8010BEF8,
                  2);  // a3 still at the camera
             goto leave;
         }
@@ -261,9 +261,9 @@ Answer run_timed_event() {
         point->z() = self->z();
         CALL(spawn_effect_at(event_effect, word(point), event_bias), 0x8010BF74, 6);
         CALL(resident_80027144(self->part(0)->mesh(), point, event_a2, event_a3), 0x8010BF8C, 4);
-        CALL(resident_80074590(event_sound, 0, 0), 0x8010BF9C, 6);
+        CALL(resident_80074590(event_call, 0, 0), 0x8010BF9C, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), event_a2, event_a3), 0x8010BFB4, 4);
-        CALL(resident_80074590(event_sound, 0, 0), 0x8010BFC4, 4);
+        CALL(resident_80074590(event_call, 0, 0), 0x8010BFC4, 4);
         companion = self->companion_effect();
         if (companion == 0) goto leave;
         BLOCK(0x8010BFD4, 2);

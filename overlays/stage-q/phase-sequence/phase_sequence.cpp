@@ -40,8 +40,8 @@ constexpr u8 raises_level = 0x08, first_call_options = 0x03, second_call_options
 
 constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
 constexpr u8 rising_level_flag = 0x20;  // in flags_0D while the level rises
-constexpr int level_call_argument = 16, level_sound = 8, level_sound_second = 5;
-constexpr u16 level_sound_mask = 0x0F;  // the sound call when the countdown's low four bits are 0
+constexpr int level_call_argument = 16, level_call = 8, level_call_second = 5;
+constexpr u16 level_call_mask = 0x0F;  // the sound call when the countdown's low four bits are 0
 constexpr int level_done_call = 2, first_call = 10, second_call = 7,
               third_call = 5;  // the ids handed to resident_80058304
 constexpr int first_countdown = 20, call_countdown = 30, sub_phase_countdown = 5;
@@ -51,7 +51,7 @@ enum LevelPhaseBits : s32 { count_reached = 1, level_reached = 2, level_phase_ov
 
 // The sub-sequence.
 constexpr u16 runs_sub_sequence = 0x200, entry_bits = 0x0F;  // in `bits_17E`
-constexpr int linked_kind = 30, link_sound = 55, link_sound_second = 22, link_sound_third = 30;
+constexpr int linked_kind = 30, link_call = 55, link_call_second = 22, link_call_third = 30;
 constexpr int last_call_value = 68;  // for resident_8004ED94
 constexpr u32 entry_shift = 11;      // of the entry's first word
 
@@ -150,9 +150,9 @@ Answer run_sequence() {
             }
             BLOCK(0x801098DC, 3);
             CALL(resident_80049E54(self, level_call_argument), 0x801098E8, 5);
-            if (self->timer() & level_sound_mask) goto level_test;
+            if (self->timer() & level_call_mask) goto level_test;
             BLOCK(0x801098FC, 3);
-            CALL(resident_80074590(level_sound, level_sound_second, 0), 0x80109908);
+            CALL(resident_80074590(level_call, level_call_second, 0), 0x80109908);
         level_test:
             BLOCK(0x80109908, 5);
             if (!(self->options() & raises_level)) goto no_level;
@@ -242,7 +242,7 @@ Answer run_sequence() {
                     linked->spawn_flags() |= 0x80;
                 }
                 JOIN(0x80109AFC, 3);
-                CALL(resident_80074590(link_sound, link_sound_second, link_sound_third), 0x80109B08, 5);
+                CALL(resident_80074590(link_call, link_call_second, link_call_third), 0x80109B08, 5);
                 self->linked_record() = linked;
                 self->timer() = sub_phase_countdown;
                 goto next_sub_phase;

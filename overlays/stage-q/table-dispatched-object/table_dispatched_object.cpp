@@ -36,7 +36,7 @@ constexpr s32 set_up_argument = 12, set_up_id = 6;
 constexpr s16 reach = 80, width = 160, top = 320, height = 320, set_up_heading = 1024;
 constexpr u8 appearance_start = 6, level_step = 8, shown = 2;
 constexpr s16 appearing_value_1F8 = 1280;
-constexpr s32 appearing_sound = 56, appearing_sound_second = 18;
+constexpr s32 appearing_call = 56, appearing_call_second = 18;
 
 /// What the contact hands resident_80040B48 while progress_800BF8E6 is 0, and the event resident_80040C00.
 constexpr s32 contact_event = 50;
@@ -47,7 +47,7 @@ constexpr u8 table_started = 1;
 /// The main actor's number_6F for which the event runs.
 constexpr u8 event_number = 18;
 constexpr s32 event_effect = 55, event_effect_bias = -32, call_27144_a2 = 1792, call_27144_a3 = 8;
-constexpr s32 call_27144_sound = 12, event_sound = 45, event_sound_second = -12, event_sound_third = 20;
+constexpr s32 call_27144_call = 12, event_call = 45, event_call_second = -12, event_call_third = 20;
 
 /// What the event block hands on to, and the second state table's block, by their states.
 constexpr u8 after_event = 4, after_second_table = 3;
@@ -235,10 +235,10 @@ Answer event_block() {
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(spawn_effect_at(event_effect, word(point), event_effect_bias), 0x8010C9AC, 6);
         CALL(resident_80027144(self->part(0)->mesh(), point, call_27144_a2, call_27144_a3), 0x8010C9C4, 4);
-        CALL(resident_80074590(call_27144_sound, 0, 0), 0x8010C9D4, 6);
+        CALL(resident_80074590(call_27144_call, 0, 0), 0x8010C9D4, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), call_27144_a2, call_27144_a3), 0x8010C9EC, 4);
-        CALL(resident_80074590(call_27144_sound, 0, 0), 0x8010C9FC, 4);
-        CALL(resident_80074590(event_sound, event_sound_second, event_sound_third), 0x8010CA0C, 2);
+        CALL(resident_80074590(call_27144_call, 0, 0), 0x8010C9FC, 4);
+        CALL(resident_80074590(event_call, event_call_second, event_call_third), 0x8010CA0C, 2);
         return done();
 
     await_release:
@@ -360,7 +360,7 @@ Answer appear() {
         view->point_38()->x() = self->x();
         view->point_38()->y() = centre_point_y(self);
         view->point_38()->z() = self->z();
-        CALL(resident_80074590(appearing_sound, appearing_sound_second, 0), 0x8010C648, 2);
+        CALL(resident_80074590(appearing_call, appearing_call_second, 0), 0x8010C648, 2);
         goto not_yet;
 
     lower_levels:

@@ -52,7 +52,7 @@ constexpr u16 wait_frames = 15;
 /// From this value of progress_800BFA40 on, the contact body advances; below it, it sets below_progress_step.
 constexpr u8 progress_to_advance = 3;
 constexpr u16 request_value = 0x0120;  // for make_boundary_request
-constexpr s32 first_call_value = 52, first_call_sound = 15;
+constexpr s32 first_call_value = 52, first_call_call = 15;
 
 /// The two stages of the two-stage body, in sub_state.
 enum TwoStages : u8 { first_stage, second_stage };
@@ -254,7 +254,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A564, 4);
         self->sub_state() = second_stage;
         CALL(resident_8004ED94(first_call_value, 65), 0x8010A574, 4);
-        CALL(play_sound_25(first_call_sound), 0x8010A584, 2);
+        CALL(play_sound_25(first_call_call), 0x8010A584, 2);
         goto finish;
     second:
         BLOCK(0x8010A58C, 4);

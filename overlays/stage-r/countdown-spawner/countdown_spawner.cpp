@@ -17,7 +17,7 @@ constexpr u16 passed_zero = 0xFFFF;
 constexpr s32 end_id = 88;
 constexpr s32 odd_count_effect = 44, odd_count_effect_bias = -32;
 constexpr s16 effect_height_above_ref = 200;
-constexpr s32 count_sound = 56, count_sound_second = 30;
+constexpr s32 count_call = 56, count_call_second = 30;
 
 /// a0: the record, which the spawned actor also gets as its allocator's a0. Answers 1 on the call on which the count
 /// passes zero, else 0; a record in any step but the first two does nothing.
@@ -62,7 +62,7 @@ Answer count_down() {
 
     counted:
         BLOCK(0x8010BA30, 3);
-        if ((count & 1) == 0) goto sound_test;
+        if ((count & 1) == 0) goto call_test;
         BLOCK(0x8010BA3C, 13);
         {
             // Only the whole halves are written; the fractions keep what the stack held.
@@ -75,11 +75,11 @@ Answer count_down() {
         }
         CALL(spawn_effect_at(odd_count_effect, word(effect_spot), odd_count_effect_bias), 0x8010BA70);
 
-    sound_test:
+    call_test:
         BLOCK(0x8010BA70, 17);
         if (modulo_by<20>(self->timer()) != 0) goto done_counting;  // read afresh, as a signed half
         BLOCK(0x8010BAB4, 4);
-        CALL(resident_80074590(count_sound, count_sound_second, 0), 0x8010BAC4);
+        CALL(resident_80074590(count_call, count_call_second, 0), 0x8010BAC4);
     done_counting:
         BLOCK(0x8010BAC4, 1);
         v0 = 0;

@@ -27,10 +27,10 @@ constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
 /// What each side announces when its watch triggers, and finishes with its departure.
 constexpr s32 first_side_event = 87, second_side_event = 86;
 /// The sound and the value for resident_8004ED94 that each side's departure opens with.
-constexpr s32 first_side_sound = 129, second_side_sound = 128;
+constexpr s32 first_side_call = 129, second_side_call = 128;
 constexpr s32 first_side_id = 80, second_side_id = 79;
 
-constexpr s32 in_place_id = 81, in_place_sound = 25, in_place_sound_third = 15;
+constexpr s32 in_place_id = 81, in_place_call = 25, in_place_call_third = 15;
 /// Counted down to below zero: the hold ends on its 9th call.
 constexpr s16 in_place_hold_frames = 8;
 
@@ -133,12 +133,12 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A970, 4);
             if (self->side_selector() != Side::first) goto second_side_opening;
             BLOCK(0x8010A980, 3);
-            CALL(resident_80074590(first_side_sound, 0, 0), 0x8010A98C, 2);
+            CALL(resident_80074590(first_side_call, 0, 0), 0x8010A98C, 2);
             a0 = first_side_id;
             goto opening_notice;
         second_side_opening:
             BLOCK(0x8010A994, 3);
-            CALL(resident_80074590(second_side_sound, 0, 0), 0x8010A9A0, 1);
+            CALL(resident_80074590(second_side_call, 0, 0), 0x8010A9A0, 1);
             a0 = second_side_id;
         opening_notice:
             JOIN(0x8010A9A4, 2);
@@ -209,7 +209,7 @@ Answer run_sided_transfer() {
                 self->sequence_step() = holding;
                 self->timer() = in_place_hold_frames;
                 CALL(resident_8004ED94(in_place_id, 65), 0x8010AB50, 4);
-                CALL(resident_80074590(in_place_sound, 0, in_place_sound_third), 0x8010AB60, 2);
+                CALL(resident_80074590(in_place_call, 0, in_place_call_third), 0x8010AB60, 2);
                 goto out;
             }
             WHEN(holding) {

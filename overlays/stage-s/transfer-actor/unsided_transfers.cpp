@@ -30,7 +30,7 @@ constexpr u8 departure_started = 2, transfer_published = 1;
 
 /// The sequence that holds the main actor in place: its call of resident_8004ED94, sound and hold. The hold is counted
 /// down to -1, so it lasts one call more than this.
-constexpr s32 hold_id = 81, hold_sound = 25, hold_sound_third = 15;
+constexpr s32 hold_id = 81, hold_call = 25, hold_call_third = 15;
 constexpr s16 hold_frames = 8;
 
 constexpr Ref<TransferActor> self{s0};
@@ -152,7 +152,7 @@ Answer run_transfer_or_hold() {
         self->sequence_step() = HoldStep::holding;
         self->timer() = hold_frames;
         CALL(resident_8004ED94(hold_id, 65), 0x8010AFE0, 4);  // a2 still holds the 1 of the routine's start
-        CALL(resident_80074590(hold_sound, 0, hold_sound_third), 0x8010AFF0, 2);
+        CALL(resident_80074590(hold_call, 0, hold_call_third), 0x8010AFF0, 2);
         goto out;
     hold:
         BLOCK(0x8010AFF8, 9);

@@ -18,7 +18,7 @@ constexpr u32 steps_in_sequence = 6;
 
 /// The delay is counted down to -1, so it lasts one frame more than this.
 constexpr u16 delay_frames = 15;
-constexpr s32 return_sound = 23, return_sound_third = 15;
+constexpr s32 return_call = 23, return_call_third = 15;
 /// How the area is left once the sequence is over: the manner and the screen change.
 constexpr u8 exit_manner = 1, exit_transition_style = 1, exit_transition_state = 2;
 
@@ -76,7 +76,7 @@ Answer step_event_sequence(EventStepStage stage) {
             object_gate_byte = object_gate_2;
             if (self->sound_cue() == 0) goto out;
             BLOCK(0x8010A958, 3);
-            CALL(resident_80074590(return_sound, 0, return_sound_third), 0x8010A964, 2);
+            CALL(resident_80074590(return_call, 0, return_call_third), 0x8010A964, 2);
             goto out;
         }
         CASE(0x8010A96C, 2) {

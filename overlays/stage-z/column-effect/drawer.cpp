@@ -156,7 +156,8 @@ Answer draw_bar() {
         // The sprite call finds the bar's two shade masks still in a2 and a3.
         CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), middle_shade_mask, end_shade_mask),
              0x80139994, 5);
-        return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)), 0x801399A8);
+        return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)),
+                               0x801399A8);
     }
 }
 
