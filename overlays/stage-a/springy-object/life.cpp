@@ -56,7 +56,7 @@ Answer move(Ref<Springy> self, const Routines& own) {
 
 Answer springy_object() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int life{v1}, shown{v0};
+    constexpr Int life{v1}, gate{v0};
     constexpr int tree_leaves = 3;  // in v0, from the delay slot of the tree's last test
 
     STORES(0x8011C758, 0x8011C760, 0x8011C844);
@@ -80,7 +80,7 @@ Answer springy_object() {
                 self->contact() = 0;
             }
             JOIN(0x8011C848, 4);
-            if ((shown = self->run_gate())) {
+            if ((gate = self->run_gate())) {
                 BLOCK(0x8011C858, 2);
                 CALL(resident_800518FC(self), 0x8011C860, 2);
             }
