@@ -207,7 +207,7 @@ Answer mode_worker() {
         BLOCK(0x801257A4, 4);
         self->state() = watch_after_call;
         CALL(resident_8004ED94(watch_call_id, 65), 0x801257B4, 4);
-        CALL(play_sound_25(15), 0x801257C4, 2);
+        CALL(resident_80074590_25(15), 0x801257C4, 2);
         goto tail_call;
     wait_for_contact_end:
         BLOCK(0x801257CC, 4);

@@ -12,7 +12,7 @@
 namespace stage_e_set_g {
 
 using namespace stage_objects;
-using kind_table_objects::play_sound_25;
+using kind_table_objects::resident_80074590_25;
 
 /// Of the shared fields, direction_flag says which way the swing goes: 0 back, 1 forward, else not at
 /// all.

@@ -96,7 +96,7 @@ Answer first_swing_worker() {
         a1 = 65;
         self->sub_state() = u8(v1);
         CALL(resident_8004ED94(wait_call_id, 65), 0x80124B60, 4);
-        CALL(play_sound_25(15), 0x80124B70, 3);
+        CALL(resident_80074590_25(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;
         goto not_done;

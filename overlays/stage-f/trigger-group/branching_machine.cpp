@@ -88,7 +88,7 @@ Answer run_branching_machine() {
             object_gate_byte = 0;
         closing_pair:
             JOIN(0x8011A0F0, 4);
-            CALL(kind_table_objects::play_sound_25(15), 0x8011A100, 1);
+            CALL(kind_table_objects::resident_80074590_25(15), 0x8011A100, 1);
             id = closing_pair_id;
         call_8004ED94:
             JOIN(0x8011A104, 2);
