@@ -28,14 +28,15 @@ struct KindTableObject : Actor {
     FIELD(s16, own_half, 0x68)  // 1 while the object runs a half of the sequence that it started itself
     FIELD(s16, home_x, 0x88)
     FIELD(s16, home_z, 0x8C)
-    FIELD(u8, claim_sound, 0xBF)  // nonzero: each claim also plays a sound
+    FIELD(u8, claim_call, 0xBF)  // nonzero: each claim also calls resident_80074590
 };
 
 // ---- the resident routines that start a half of a sequence without a claim ----
 
 inline Call own_start(Ptr<KindTableObject> object) { return resident_800732C0(object); }
 inline Call own_second_start(Ptr<KindTableObject> object) { return resident_80073300(object); }
-/// The sound that several of their sequences play with their notices; only its third argument differs.
-inline Call play_sound_25(s32 third) { return play_sound(25, 0, third); }
+/// The resident_80074590 call that several of their sequences make with their notices; only its third argument
+/// differs.
+inline Call resident_80074590_25(s32 third) { return resident_80074590(25, 0, third); }
 
 }  // namespace kind_table_objects

@@ -24,7 +24,7 @@ struct Message {
     };
 };
 
-enum Sound { confirm_sound = 17, cancel_sound = 20, cursor_sound = 21, loaded_sound = 144 };
+enum Sound { confirm_call = 17, cancel_call = 20, cursor_call = 21, loaded_call = 144 };
 
 /// Values of ModeRecord::overlay_sub_state. The overlay's entry routine winds the screen up on the last two.
 enum ScreenState { screen_running = 1, screen_backed_out, screen_closed };
@@ -33,7 +33,7 @@ inline constexpr int error_pause = 30;
 
 inline constexpr Routine load_result_step{0x8013F03C};
 
-inline Call play(Sound sound) { return resident_80074590(sound, 0, 0); }
+inline Call play(Sound call) { return resident_80074590(call, 0, 0); }
 
 // ---- texts ----
 

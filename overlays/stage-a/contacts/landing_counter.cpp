@@ -14,7 +14,7 @@ constexpr int resting_depth = 40;
 constexpr int counted_animation = 229, full_counter_state = 19;
 constexpr int first_landing = 2, last_landing = 4;
 constexpr int state_24_speed = -16384, sub_state_15 = 15;
-constexpr int sound_29 = 29, sound_13 = 13;
+constexpr int call_29 = 29, call_13 = 13;
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<LandingCounterObject> counter_object{s3};
@@ -106,7 +106,7 @@ Answer count_landing() {
         player->vertical_motion() = 1;
         player->contact_mode() = 0;
         counter_object->landings() = 0;
-        CALL(resident_80074590(sound_29, 0, 0), 0x8010D248, 5);
+        CALL(resident_80074590(call_29, 0, 0), 0x8010D248, 5);
         player->rotation_z() = 0;
         CALL(resident_object_change_state(player, full_counter_state, 2), 0x8010D25C, 4);
         if (!player->flag_181()) {
@@ -117,7 +117,7 @@ Answer count_landing() {
             player->flag_181() = false;
         }
         JOIN(0x8010D288, 3);
-        CALL(resident_80074590(sound_13, -6, 0), 0x8010D294, 2);
+        CALL(resident_80074590(call_13, -6, 0), 0x8010D294, 2);
         return done();
     }
 }

@@ -336,7 +336,7 @@ Answer drift() {
 
 Answer drifting_object_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, visible{v0};
+    constexpr Int life{v1}, gate{v0};
 
     ROUTINE(0x8012EEC8, 9) {
         frame.open();
@@ -352,7 +352,7 @@ Answer drifting_object_behaviour() {
             IF (objects_held, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
-            visible = self->run_gate();
+            gate = self->run_gate();
             goto closing_call;
         }
         WHEN(Life::state_2) {
@@ -367,12 +367,12 @@ Answer drifting_object_behaviour() {
                 ++self->sub_state();
             }
             BLOCK(0x8012F5A0, 3);
-            visible = self->run_gate();
+            gate = self->run_gate();
             self->contact() = 0;
             self->turn_code() = 0;
         closing_call:
             JOIN(0x8012F5AC, 2);
-            if (visible) {
+            if (gate) {
                 BLOCK(0x8012F5B4, 2);
                 CALL(resident_800517F8(self), 0x8012F5BC, 2);
             }

@@ -95,11 +95,11 @@ Answer drop_spawn() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Ref<DriftingObject> self{a0};
-    constexpr Int count{a1}, visible{v0};
+    constexpr Int count{a1}, gate{v0};
 
     ROUTINE(0x8012FC74, 7) {
         frame.open();
-        if ((visible = self->run_gate())) {
+        if ((gate = self->run_gate())) {
             BLOCK(0x8012FC90, 10);
             point->x() = self->x();
             point->z() = self->z();

@@ -20,7 +20,7 @@ enum AnimationStep { starting, choosing, running, running_last };
 constexpr int set_up_argument = 12, set_up_id = 41;
 constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
 constexpr int first_falling_value = 15, after_the_pause = 20, interaction_value = 40;  // progress_800BFA4E
-constexpr int sound_50 = 50, sound_17 = 17;
+constexpr int call_50 = 50, call_17 = 17;
 constexpr int interaction_case_count = 6, trigger_value = 3, message_88 = 88, message_top = 80;
 constexpr int mode_entry_state = 10;  // the stage state in which the flow controller runs the mode
 constexpr int animation_count = 4;
@@ -200,7 +200,7 @@ Answer fall() {
         self->y() = self->resting_y();
         CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
         if (effect) effect->spawn_flags() |= 0x80;
-        CALL(resident_80074590(sound_50, -14, 0), 0x80120D98, 8);
+        CALL(resident_80074590(call_50, -14, 0), 0x80120D98, 8);
         next_state = self->state() + 1;  // read before the timer is set
         self->timer() = pause_time;
         self->state() = next_state;
@@ -273,7 +273,7 @@ Answer show_message() {
         if (!(pad_buttons & Pad::button_2000)) return done(false);
         BLOCK(0x80120F28, 6);
         ++self->state();
-        CALL(resident_80074590(sound_17, 0, 0), 0x80120F40, 2);
+        CALL(resident_80074590(call_17, 0, 0), 0x80120F40, 2);
         return done(true);
     }
 }

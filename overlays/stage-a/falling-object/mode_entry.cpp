@@ -7,7 +7,7 @@ namespace {
 // ---- the mode entry ----
 
 enum ScreenState { setting_up, running, ended_2, ended_3 };
-constexpr int sound_17 = 17, stage_state_11 = 11;
+constexpr int call_17 = 17, stage_state_11 = 11;
 
 constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};
 
@@ -38,13 +38,13 @@ Answer mode_entry() {
         WHEN(ended_2, ended_3) {
             if (state == ended_2) {
                 BLOCK(0x801210B8, 4);
-                CALL(resident_80074590(sound_17, 0, 0), 0x801210C8, 4);
+                CALL(resident_80074590(call_17, 0, 0), 0x801210C8, 4);
                 modes = mode_record_ptr;
                 v1 = stage_state_11;
                 modes->stage_state() = v1;
             } else {
                 BLOCK(0x801210D8, 3);
-                CALL(resident_80074590(sound_17, 0, 0), 0x801210E4, 3);
+                CALL(resident_80074590(call_17, 0, 0), 0x801210E4, 3);
                 modes = mode_record_ptr;
                 modes->stage_state() = s1;
             }
@@ -54,7 +54,7 @@ Answer mode_entry() {
         }
         else {
             // Set on the way past the tests for 2 and 3, in their delay slots.
-            v0 = ended_3, a0 = sound_17;
+            v0 = ended_3, a0 = call_17;
         }
         JOIN(0x801210FC, 5);
         return frame.ret();

@@ -10,14 +10,14 @@ constexpr Ref<KindTableObject> self{s0};
 
 // ---- own start or claim ----
 
-/// The claim, with a sound where claim_sound is set. RUN(first, first + 0x10, ...); it returns to first + 0x18.
+/// The claim, with a sound where claim_call is set. RUN(first, first + 0x10, ...); it returns to first + 0x18.
 Answer claim_main_actor() {
     constexpr Int sound{v1};
 
     SECTION(0) {
-        // claim_sound is read with the step, before the stores; the calls find the next step in v0.
+        // claim_call is read with the step, before the stores; the calls find the next step in v0.
         v0 = self->sub_state();
-        sound = self->claim_sound();
+        sound = self->claim_call();
         self->flags() = ActorFlag::dealt_with;
         v0 = v0 + 1;
         self->sub_state() = v0;

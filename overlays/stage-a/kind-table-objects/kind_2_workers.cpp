@@ -284,15 +284,15 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
 Answer flip_back_at_once(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);
-        self->claim_sound() = false;
+        self->claim_call() = false;
         do {
             JOIN(0x8011DDB4, 2);
             CALL(resident_80072F14(self), 0x8011DDBC, 2);
         } while (!is_answered_then_ready_one());
         BLOCK(0x8011DDC4, 15);
-        // The sequence parameter is read before claim_sound is set.
+        // The sequence parameter is read before claim_call is set.
         a0 = self->sequence_parameter();
-        self->claim_sound() = true;
+        self->claim_call() = true;
         second_flip_from_a0(self);
         return done();
     }
@@ -393,7 +393,7 @@ Answer second_variant_handshake() {
 /// Shakes for 17 frames and bursts, once.
 Answer shake_and_burst() {
     enum State { standing, shaking, bursting };
-    constexpr int shake_frames = 16, shake_unit = 6, sound_12 = 12;
+    constexpr int shake_frames = 16, shake_unit = 6, call_12 = 12;
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<KindTableObject> self{s1};
     constexpr Ref<Position> position{s0};
@@ -438,12 +438,12 @@ Answer shake_and_burst() {
             position = self->position();
             BLOCK(0x8011DF24, 6);
             CALL(resident_80027144(self->part(0)->mesh(), position, 2560, 8), 0x8011DF3C, 4);
-            CALL(resident_80074590(sound_12, 0, 0), 0x8011DF4C, 6);
+            CALL(resident_80074590(call_12, 0, 0), 0x8011DF4C, 6);
             CALL(resident_80027144(self->part(0)->mesh(), position, 2048, 24), 0x8011DF64, 4);
-            CALL(resident_80074590(sound_12, 0, 0), 0x8011DF74, 7);
+            CALL(resident_80074590(call_12, 0, 0), 0x8011DF74, 7);
             self->part(0)->mesh() = 0;
             v0 = self->state();  // the new state stays in v0
-            self->claim_sound() = false;
+            self->claim_call() = false;
             v0 = v0 + 1;
             self->state() = v0;
         }

@@ -16,7 +16,7 @@ struct TwoPartObject : KindTableObject {
 constexpr int last_state = 7, opened_state = 99;
 constexpr int first_part_id = 60, second_part_id = 61;
 constexpr int first_countdown = 30, parting_countdown = 70, third_countdown = 30, last_countdown = 16;
-constexpr int part_step = 9, cue_sound_13 = 13, cue_interval = 16;
+constexpr int part_step = 9, cue_call_13 = 13, cue_interval = 16;
 constexpr int value_1F6 = 256, point_height = 200;
 constexpr int placed_zone = 15, placed_state = 196;
 
@@ -168,10 +168,10 @@ Answer cue_every_sixteenth_call() {
     SECTION(0x8011EA74) {
         JOIN(0x8011EA74, 5);
         v0 = self->call_counter() % cue_interval;
-        a0 = cue_sound_13;  // readied in the delay slot
+        a0 = cue_call_13;  // readied in the delay slot
         if (!v0) {
             BLOCK(0x8011EA88, 3);
-            CALL(resident_80074590(cue_sound_13, -29, -20), 0x8011EA94);
+            CALL(resident_80074590(cue_call_13, -29, -20), 0x8011EA94);
         }
         BLOCK(0x8011EA94, 5);
         v0 = self->call_counter() + 1;  // stays

@@ -33,7 +33,7 @@ void remember_home(Ptr<KindTableObject> object) {
 
 void clear_claim_sound(Ptr<KindTableObject> object) {
     object->approach_mode() = 1;
-    object->claim_sound() = false;
+    object->claim_call() = false;
     object->part_count() = 0;
 }
 
@@ -146,7 +146,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= burst_stage))) {
             BLOCK(0x8011F460, 7);
             self->part(0)->mesh() = 0;
-            self->claim_sound() = false;
+            self->claim_call() = false;
             self->state() = burst_done;
         }
         return done();
@@ -230,7 +230,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011F4B4, 5) {
             self->approach_mode() = 1;
-            self->claim_sound() = false;
+            self->claim_call() = false;
             LANDING(0x8011F4C0, 2);
             self->part_count() = 0;
         }
@@ -258,7 +258,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_activation_kind(self));
         CASE(0x8011F604, 8) {
             self->approach_mode() = 1;
-            self->claim_sound() = true;
+            self->claim_call() = true;
             RUN(0x8011F624, 0x8011F630, set_part_0_under_flag_873(self, 112));
         }
         CASE(0x8011F638, 6) {
@@ -299,7 +299,7 @@ Answer set_up(Ref<KindTableObject> self) {
         kind = self->kind_byte();
         v1 = 1;  // the flag's value, which stays
         self->turning_offset() = 0;
-        self->claim_sound() = true;
+        self->claim_call() = true;
         self->base_heading() = v0;
         v0 = case_tables_page;
         if (kind < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, kind));

@@ -18,7 +18,7 @@ struct ZoneEventState {
 
 constexpr int action_bit = 2, flag_wait_bit = 1;  // in the main actor's condition: the resident action, the wait
 constexpr int action_state = 57, flag_wait_state = 56, release_state = 36, release_main_state = 4;  // its states
-constexpr int start_event = 87, action_start_id = 80, release_id = 81, action_start_sound = 145;
+constexpr int start_event = 87, action_start_id = 80, release_id = 81, action_start_call = 145;
 
 void put_main_actor_in(int state, int sub_state) {
     main_actor->state() = state;
@@ -59,7 +59,7 @@ Answer release() {
         if (!progress_800BF873) {
             BLOCK(0x8011E138, 2);
             CALL(resident_8004ED94(release_id, 65), 0x8011E140, 4);
-            CALL(play_sound_25(0), 0x8011E150);
+            CALL(resident_80074590_25(0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
         v0 = self->state() + 1;  // stays
@@ -124,7 +124,7 @@ Answer zone_event_sequence() {
             // resident_8004ED94 is handed the page of side_flag_byte as well, which the game leaves in its third
             // argument.
             CALL(resident_8004ED94(action_start_id, 65, progress_page), 0x8011E0D4, 4);
-            CALL(resident_80074590(action_start_sound, 0, 0), 0x8011E0E4);
+            CALL(resident_80074590(action_start_call, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {
             CALL(resident_80073328(self), 0x8011E0EC, 2);

@@ -42,13 +42,13 @@ void set_spot(Ptr<Actor> over, const Level& level) {
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer emit_pair(int count, EffectPair effects = own_effects) {
-    constexpr int second_offset = 80, sound_7 = 7;
+    constexpr int second_offset = 80, call_7 = 7;
 
     SECTION(0) {
         CALL(spawn_at_effect_point(effects.first, spot), 0x00, 7);
         spot->y() += second_offset;
         CALL(spawn_at_effect_point(effects.second, spot), 0x1C, 4);
-        CALL(resident_80074590(sound_7, 0, 0), 0x2C, count);
+        CALL(resident_80074590(call_7, 0, 0), 0x2C, count);
         return done();
     }
 }

@@ -124,7 +124,7 @@ Answer set_up_speed() {
 }
 
 Answer attach() {
-    constexpr int attach_sound = 5, attach_countdown = 3;
+    constexpr int attach_call = 5, attach_countdown = 3;
 
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
@@ -132,7 +132,7 @@ Answer attach() {
         self->motion_hold() = MotionHold::none;
         self->contact_mode() = 0;
         self->flags_14A() = self->side() | flag_bit_1;
-        CALL(resident_80074590(attach_sound, 0, 0), 0x80110E84, 6);
+        CALL(resident_80074590(attach_call, 0, 0), 0x80110E84, 6);
         self->sub_state() = after_attach;
         CALL(resident_object_change_state(self, object_state_64, 2), 0x80110E9C, 3);
         self->timer() = attach_countdown;
@@ -256,7 +256,7 @@ Answer count_down_after_attach() {
 
 Answer move_and_contact_test() {
     constexpr int usual_k = 74, small_k = 37, first_result = 2, last_result = 3;
-    constexpr int result_sound = 4, paced_sound = 5;
+    constexpr int result_call = 4, paced_call = 5;
     constexpr Int result{s0}, k{a3};
 
     SECTION(0x80111224) {
@@ -280,7 +280,7 @@ Answer move_and_contact_test() {
         self->facing() = ref_heading;
         if (is_between(result, first_result, last_result)) {
             BLOCK(0x801112CC, 4);
-            CALL(resident_80074590(result_sound, 0, 0), 0x801112DC, 2);
+            CALL(resident_80074590(result_call, 0, 0), 0x801112DC, 2);
             self->step() = 0;
             JOIN(0x801112E4, 1);  // step_on
             JOIN(0x801112E8, 2);  // step_on_at_once
@@ -289,7 +289,7 @@ Answer move_and_contact_test() {
             BLOCK(0x801112F0, 6);
             if (run_pass_count & 3) return done(frame_over);
             BLOCK(0x80111308, 3);
-            CALL(resident_80074590(paced_sound, 3, -60), 0x80111314, 2);
+            CALL(resident_80074590(paced_call, 3, -60), 0x80111314, 2);
         }
         return done(frame_over);
     }

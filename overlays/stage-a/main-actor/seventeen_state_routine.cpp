@@ -170,12 +170,12 @@ Answer switch_when_step_ends() {
 }
 
 Answer closing_tail() {
-    constexpr int first_sound = 15, second_sound = 37;
+    constexpr int first_call = 15, second_call = 37;
 
     SECTION(0x80112F2C) {
         JOIN(0x80112F2C, 2);
-        CALL(resident_80074590(first_sound, 0, 0), 0x80112F34, 4);
-        CALL(resident_80074590(second_sound, 0, 0), 0x80112F44, 4);
+        CALL(resident_80074590(first_call, 0, 0), 0x80112F34, 4);
+        CALL(resident_80074590(second_call, 0, 0), 0x80112F44, 4);
         CALL(resident_object_change_state(self, object_state_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();

@@ -122,7 +122,7 @@ Answer sequence() {
             self->sub_state() = ending;
             CALL(set_second_record_part(), 0x8012244C, 12);
             progress_800BFA32 |= bit_of(self);
-            CALL(resident_80074590(sound_26, 10, 0, area_number.address), 0x8012247C, 2);
+            CALL(resident_80074590(call_26, 10, 0, area_number.address), 0x8012247C, 2);
         }
         WHEN(ending) {
             RUN(0x80122484, 0x801224C0, end_sequence());

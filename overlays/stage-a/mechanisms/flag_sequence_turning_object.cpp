@@ -82,7 +82,7 @@ Answer await_event() {
 Answer run_sequence() {
     constexpr Table<u32> steps{0x80109DA8};
     constexpr Address camera_track = 0x80145668;
-    constexpr int turn_speed = 160, sound_47 = 47, track_frames = 48, track_ended = 1, pause_time = 30;
+    constexpr int turn_speed = 160, call_47 = 47, track_frames = 48, track_ended = 1, pause_time = 30;
     constexpr Int step{v1}, track_status{v0};
 
     SECTION(0x80124388) {
@@ -102,7 +102,7 @@ Answer run_sequence() {
         CASE(0x80124400, 9) {  // step 1: the quarter turn
             if ((self->heading() -= turn_speed) >= end_heading) return done();
             BLOCK(0x80124424, 3);
-            CALL(resident_80074590(sound_47, -12, 0), 0x80124430, 4);
+            CALL(resident_80074590(call_47, -12, 0), 0x80124430, 4);
             self->heading() = end_heading;
             CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
             CALL(resident_8006CBA8(view_target), 0x8012444C, 6);

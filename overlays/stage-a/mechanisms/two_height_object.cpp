@@ -29,7 +29,7 @@ constexpr Ref<Actor> allocated{v0};
 
 Call allocate_first_companion() { return resident_actor_alloc(nullptr, 1, 2, 206); }
 Call allocate_second_companion() { return resident_actor_alloc(nullptr, 1, 3, 16); }
-Call play_arrival_sound() { return resident_80074590(sound_26, -8, 0); }
+Call play_arrival_sound() { return resident_80074590(call_26, -8, 0); }
 
 void set_up_first_companion(Ptr<Actor> companion) {
     if (!companion) return;

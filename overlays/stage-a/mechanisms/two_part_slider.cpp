@@ -69,7 +69,7 @@ Answer set_up() {
 }
 
 Answer shake_step_body() {
-    constexpr int sound_8 = 8;
+    constexpr int call_8 = 8;
     constexpr Ref<TwoPartSlider> slider{a0};
     constexpr Ref<ShortVector> offset{s0};
 
@@ -92,13 +92,13 @@ Answer shake_step_body() {
         if (progress_8DF_done()) {
             IF (AT(0x80123E18, 5, on_eighth_frame())) {
                 BLOCK(0x80123E2C, 3);
-                CALL(resident_80074590(sound_136, 7, -40), 0x80123E38);
+                CALL(resident_80074590(call_136, 7, -40), 0x80123E38);
             }
             BLOCK(0x80123E38, 6);
             if (const u8 flags = progress_800BFA3F; !(flags & shaking_bit)) progress_800BFA3F = flags | shaking_bit;
         } else IF (AT(0x80123DF0, 5, on_eighth_frame())) {
             BLOCK(0x80123E04, 3);
-            CALL(resident_80074590(sound_8, -14, 0), 0x80123E10, 2);
+            CALL(resident_80074590(call_8, -14, 0), 0x80123E10, 2);
         }
     finish:
         JOIN(0x80123E50, 4);
@@ -122,7 +122,7 @@ Answer slide_to_far_end() {
         BLOCK(0x24, 7);
         if ((part_2->offset_y() = part_2_y + slide_speed) < far_y) return done();
         BLOCK(0x40, 3);
-        CALL(resident_80074590(sound_26, 10, 0), 0x4C, 5);
+        CALL(resident_80074590(call_26, 10, 0), 0x4C, 5);
         self->part_2()->offset_y() = far_y;
         return done();
     }
@@ -137,7 +137,7 @@ Answer slide_back() {
         BLOCK(0x1C, 7);
         if ((part_2->offset_y() = part_2_y - slide_speed) > rest_y) return done();
         BLOCK(0x38, 3);
-        CALL(resident_80074590(sound_26, 16, -30), 0x44, 3);
+        CALL(resident_80074590(call_26, 16, -30), 0x44, 3);
         self->part_2()->offset_y() = rest_y;
         return done();
     }

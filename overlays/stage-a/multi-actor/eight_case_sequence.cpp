@@ -82,12 +82,12 @@ Answer end_wait() {
 /// One call pair on a part, resident_80027144 and the sound; the first of a run may find the part's mesh in a0
 /// already. Blocks 4 and `next_count`; last at 0x10.
 Answer call_pair(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool mesh_read = false) {
-    constexpr int second_part_style = 1, first_part_style = 8, pair_sound = 12;
+    constexpr int second_part_style = 1, first_part_style = 8, pair_call = 12;
 
     SECTION(0) {
         if (!mesh_read) a0 = self->part(part)->mesh();
         CALL(resident_80027144(a0, origin, speed, part == second_part ? second_part_style : first_part_style), 0x00, 4);
-        CALL(resident_80074590(pair_sound, 0, 0), 0x10, next_count);
+        CALL(resident_80074590(pair_call, 0, 0), 0x10, next_count);
         return done();
     }
 }

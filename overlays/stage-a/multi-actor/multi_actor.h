@@ -134,10 +134,10 @@ inline Call allocate_resident_actor(Ptr<Actor> source) { return resident_actor_a
 
 /// How several workers end. One block of 2, before their last block at first + 8.
 inline Answer update_if_visible(Ref<MultiActor> self) {
-    constexpr Int visible{v0};
+    constexpr Int gate{v0};
 
     SECTION(0) {
-        if (!(visible = self->run_gate())) return done();
+        if (!(gate = self->run_gate())) return done();
         BLOCK(0x00, 2);
         return leave_to_callee(resident_800517F8(self), 0x08);
     }

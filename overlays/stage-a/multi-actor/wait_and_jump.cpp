@@ -196,7 +196,7 @@ bool jump_step() {
 
 Answer run_wait_and_jump() {
     constexpr Frame frame{32, 24, s0, ra};
-    constexpr int end_sound = 44, end_sound_second = 14;
+    constexpr int end_call = 44, end_call_second = 14;
     constexpr Int state{v1}, entry{v1}, result{v0};
 
     ROUTINE(0x801273B4, 7) {
@@ -230,7 +230,7 @@ Answer run_wait_and_jump() {
         CASE(0x801276EC, 30) {
             if (!jump_step()) goto update;
             BLOCK(0x80127764, 4);
-            CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80127774, 15);
+            CALL(resident_80074590(end_call, end_call_second, 0), 0x80127774, 15);
             progress_800BFA3F |= Flag3F::end_bit;
             place(self, fixed_point);
             self->state() = state_10;

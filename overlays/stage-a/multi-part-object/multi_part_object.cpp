@@ -157,15 +157,15 @@ Call apply_flag(Ptr<MultiPartObject> self, s32 flag) {
 
 /// Applies the flags that are set to their parts, once. Answers whether all four were set.
 Answer apply_flags(Ref<MultiPartObject> self) {
-    constexpr Int applied{s0}, base{v1}, shown{v0}, flag_3_set{a0}, argument{a1};
+    constexpr Int applied{s0}, base{v1}, gate{v0}, flag_3_set{a0}, argument{a1};
     constexpr Var<u8> flags{v1};
 
     SECTION(0x8011CF04) {
         BLOCK(0x8011CF04, 6);
         base = area_number.address;  // the flags are addressed from it
-        shown = progress_800BFA46;
-        shown &= flags_applied;
-        if (shown) return done(false);
+        gate = progress_800BFA46;
+        gate &= flags_applied;
+        if (gate) return done(false);
         BLOCK(0x8011CF1C, 5);
         applied = 0;
         argument = set_up_argument;  // readied in the delay slot of each of the first two tests
@@ -419,7 +419,7 @@ Answer set_up(Ref<MultiPartObject> self) {
 Answer multi_part_driver() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<MultiPartObject> self{s2};
-    constexpr Int life{a0}, variant{v0}, shown{v0};
+    constexpr Int life{a0}, variant{v0}, gate{v0};
     constexpr int tree_leaves = 3;  // in v0 from the tree's last delay slot, for a life past the second
 
     STORES(0x8011D148, 0x8011D150, 0x8011D154, 0x8011D158, 0x8011D15C, 0x8011D1BC, 0x8011D1E0, 0x8011D1E8, 0x8011D1F0,
@@ -448,7 +448,7 @@ Answer multi_part_driver() {
                 CALL(second_variant(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
-            if ((shown = self->run_gate())) {
+            if ((gate = self->run_gate())) {
                 BLOCK(0x8011D36C, 2);
                 CALL(resident_800517F8(self), 0x8011D374, 2);
             }

@@ -26,7 +26,7 @@ constexpr int step_count = 7, variant_mask = 7;
 constexpr int rise_time = 60, rise_speed = 4, bob_time_per_variant = 10;
 constexpr int hop_time = 8, hop_start_speed = -6144, hop_acceleration_step = 1024, point_height = 250;
 constexpr int piece_kind = 71, own_drawer = 22;
-constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_sound = 56;
+constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_call = 56;
 
 constexpr Table<u32> piece_step_table{0x8010A414};
 constexpr Table<u16> piece_drift_table{0x8014853C};
@@ -189,7 +189,7 @@ Answer run(Ref<Piece> piece) {
             piece->main_state() = Life::ending;
         } else IF (AT(0x8013DCD4, 7, ++piece->end_frames() % end_call_interval == 0)) {
             BLOCK(0x8013DCF0, 8);
-            CALL(resident_80074590(end_sound, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
+            CALL(resident_80074590(end_call, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
             ++piece->end_calls();
         }
         return done();

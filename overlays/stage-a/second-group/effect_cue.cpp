@@ -6,13 +6,13 @@ using namespace second_group;
 
 namespace {
 
-constexpr int effect_row = 9, trail_distance = 64, sound_7 = 7, sound_136 = 136;
+constexpr int effect_row = 9, trail_distance = 64, call_7 = 7, call_136 = 136;
 
 constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
 
 constexpr Ref<SecondGroupObject> self{s1};
 constexpr Int size{s2}, kind{a2};
-constexpr Int sound{a0}, second{a1}, third{a2};
+constexpr Int call{a0}, second{a1}, third{a2};
 constexpr LocalRecord<Position> centre{16};
 constexpr LocalRecord<ShortVector> spot{32};
 
@@ -73,7 +73,7 @@ Answer run_effect_cue() {
             BLOCK(0x80134B8C, 10);
             put_at_floor_height(spot);
             CALL(spawn_effect_record(effect_row, spot, size), 0x80134BB4, 4);
-            sound = sound_7, second = 7, third = -40;
+            call = call_7, second = 7, third = -40;
         }
         WHEN(Cue::cue_1, Cue::cue_2) {
             BLOCK(0x80134BC4, 6);
@@ -81,17 +81,17 @@ Answer run_effect_cue() {
             BLOCK(0x80134C74, 6);
             if (run_pass_count & 3) goto finish;
             BLOCK(0x80134C8C, 3);
-            sound = sound_7, second = 5, third = -75;
+            call = call_7, second = 5, third = -75;
         }
         WHEN(Cue::cue_3) {
             BLOCK(0x80134C98, 10);
             put_at_floor_height(centre);
             CALL(spawn_2327_record(centre, effect_bias, 20, 100), 0x80134CC0, 3);
-            sound = sound_136, second = 8, third = -50;
+            call = call_136, second = 8, third = -50;
         }
         else goto finish;
         JOIN(0x80134CCC, 2);
-        CALL(resident_80074590(sound, second, third), 0x80134CD4);
+        CALL(resident_80074590(call, second, third), 0x80134CD4);
     finish:
         BLOCK(0x80134CD4, 6);
         return frame.ret();

@@ -103,7 +103,7 @@ Answer set_up(Ref<SequencedObject> self) {
 Answer run_sequenced_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SequencedObject> self{s0};
-    constexpr Int life{s1}, state{v1}, shown{v0};
+    constexpr Int life{s1}, state{v1}, gate{v0};
 
     ROUTINE(0x8012CA40, 11) {
         frame.open();
@@ -138,9 +138,9 @@ Answer run_sequenced_object() {
                 CALL(sub_state_3_worker(self), 0x8012CC90);
             }
             BLOCK(0x8012CC90, 4);
-            shown = self->run_gate();  // read before the trigger is cleared
+            gate = self->run_gate();  // read before the trigger is cleared
             self->event() = 0;
-            if (shown) {
+            if (gate) {
                 BLOCK(0x8012CCA0, 2);
                 CALL(resident_800518FC(self), 0x8012CCA8, 2);
             }

@@ -10,7 +10,7 @@ using namespace springy;
 namespace {
 
 constexpr int set_up_argument = 12, set_up_id = 103, linked_scale_id = 34, linked_scale_flags_0B = 15;
-constexpr int sound_12 = 12, upper_half = 150, a2_value = 2560;
+constexpr int call_12 = 12, upper_half = 150, a2_value = 2560;
 constexpr int break_event = 127, count_for_call = 10, count_id = 110;
 
 /// An overlay's copies of the object's routines.
@@ -56,7 +56,7 @@ Answer move(Ref<Springy> self, const Routines& own) {
 
 Answer springy_object() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int life{v1}, shown{v0};
+    constexpr Int life{v1}, gate{v0};
     constexpr int tree_leaves = 3;  // in v0, from the delay slot of the tree's last test
 
     STORES(0x8011C758, 0x8011C760, 0x8011C844);
@@ -80,7 +80,7 @@ Answer springy_object() {
                 self->contact() = 0;
             }
             JOIN(0x8011C848, 4);
-            if ((shown = self->run_gate())) {
+            if ((gate = self->run_gate())) {
                 BLOCK(0x8011C858, 2);
                 CALL(resident_800518FC(self), 0x8011C860, 2);
             }
@@ -262,7 +262,7 @@ Answer end_object(Ending ending) {
         self = a0;
         position = self->position();
         CALL(resident_80027144(self->drawn_part()->mesh(), position, a2_value, ending.first_a3), 0x8011C9F4, 4);
-        CALL(resident_80074590(sound_12, 0, 0), 0x8011CA04, 9);
+        CALL(resident_80074590(call_12, 0, 0), 0x8011CA04, 9);
         {
             const u16 y = self->y();
             const Ptr<DrawnPart> drawn_part = self->drawn_part();
@@ -270,7 +270,7 @@ Answer end_object(Ending ending) {
             a0 = drawn_part->mesh();
         }
         CALL(resident_80027144(a0, position, a2_value, 44), 0x8011CA28, 4);
-        CALL(resident_80074590(sound_12, 0, 0), 0x8011CA38, 2);
+        CALL(resident_80074590(call_12, 0, 0), 0x8011CA38, 2);
         CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);

@@ -15,7 +15,7 @@ struct OnceCall {
 
 constexpr int strong_sway_bit = 0x80;  // in the event byte
 constexpr int strong_sway_speed = 512, normal_sway_speed = 384, drag = 8;
-constexpr int sway_sound = 15;
+constexpr int sway_call = 15;
 
 constexpr Ref<Springy> self{s0};
 
@@ -26,7 +26,7 @@ void set_strength(int strength) {
 
 /// Takes the event byte and sets the sway going away from its direction.
 Answer start_sway(OnceCall once_call) {
-    constexpr Int from_behind{v0}, shown{v1};
+    constexpr Int from_behind{v0}, gate{v1};
 
     SECTION(0x8011C2CC) {
         BLOCK(0x8011C2CC, 5);
@@ -54,12 +54,12 @@ Answer start_sway(OnceCall once_call) {
             reverse(self);
         }
         JOIN(0x8011C35C, 5);
-        shown = self->run_gate();
+        gate = self->run_gate();
         self->event() = 0;
         self->strong_sway() = true;
-        if (shown) {
+        if (gate) {
             BLOCK(0x8011C370, 4);
-            CALL(resident_80074590(sway_sound, -5, 0), 0x8011C380);
+            CALL(resident_80074590(sway_call, -5, 0), 0x8011C380);
         }
         BLOCK(0x8011C380, 5);
         ++self->sway_stage();

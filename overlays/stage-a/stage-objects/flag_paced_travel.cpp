@@ -24,7 +24,7 @@ constexpr Routine spawn_variant_20{0x8012963C};
 constexpr Ref<TravelObject> self{s1};
 
 Call first_periodic_call() { return resident_80074590(3, -30, -40); }
-Call second_periodic_call() { return resident_80074590(sound_136, 7, 0); }
+Call second_periodic_call() { return resident_80074590(call_136, 7, 0); }
 
 void travel() { self->fine_y() += travel_speed; }
 

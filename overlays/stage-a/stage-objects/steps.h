@@ -13,7 +13,7 @@ inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts
 /// In the event byte +0x2B: what a sub-state 0 waits for; the flag-bit object writes it when its interaction test
 /// passes.
 inline constexpr int trigger_value = 3;
-inline constexpr int sound_12 = 12, sound_26 = 26, sound_136 = 136;
+inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
 /// Marks the object visible and shows it, wherever it is.
 inline Call force_into_view(Ptr<Actor> object) {
@@ -27,7 +27,7 @@ Call set_camera_mode_8(const Extra&... extra) {
     return resident_8006E1C0(camera_mode_8, extra...);
 }
 
-inline Call play_sound_12() { return resident_80074590(sound_12, 0, 0); }
+inline Call play_sound_12() { return resident_80074590(call_12, 0, 0); }
 
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
 inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }

@@ -97,7 +97,7 @@ Answer spawn_record_ahead_body() {
 /// (actor, part, CueMode)
 Answer start_by_kind_body() {
     constexpr Frame cue_frame{48, 40, ra};
-    constexpr int effect_row = 8, sound_7 = 7;
+    constexpr int effect_row = 8, call_7 = 7;
     constexpr Ref<ThirdGroupObject> self{a3};
     constexpr Int part{a1}, kind{a2}, size{a2};
     constexpr LocalRecord<Position> centre{16};
@@ -135,7 +135,7 @@ Answer start_by_kind_body() {
         JOIN(0x80137C30, 3);
         spot->y() = self->floor_height();
         CALL(spawn_effect_record(effect_row, spot, size, self), 0x80137C3C, 4);
-        CALL(resident_80074590(sound_7, 7, -40), 0x80137C4C);
+        CALL(resident_80074590(call_7, 7, -40), 0x80137C4C);
     finish:
         BLOCK(0x80137C4C, 4);
         return cue_frame.ret();

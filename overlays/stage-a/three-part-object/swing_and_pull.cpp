@@ -38,7 +38,7 @@ bool swing_parts(Ptr<ThreePartObject> self) {
 }
 
 Answer swing_sequence(Table<u32> steps) {
-    constexpr int step_count = 5, sound_23 = 23, pause_time = 30;
+    constexpr int step_count = 5, call_23 = 23, pause_time = 30;
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThreePartObject> self{s0};
     constexpr Int step{v1}, side{v0};
@@ -65,7 +65,7 @@ Answer swing_sequence(Table<u32> steps) {
             RUN(0x80125020, 0x80125020, find_turn_direction(self));
             BLOCK(0x80125034, 5);
             self->turn_direction() = side;
-            CALL(resident_80074590(sound_23, -18, 30), 0x80125048, 2);
+            CALL(resident_80074590(call_23, -18, 30), 0x80125048, 2);
         }
         CASE(0x80125050, 26) {  // swinging
             if (swing_parts(self)) ++self->state();

@@ -45,7 +45,7 @@ enum TargetIndex { target_0, target_1 };
 
 constexpr Array<TargetEntry> targets{0x80147E98};
 constexpr int extra_record_call = 7, extra_entry = 7, extra_value = 16, origin_y = -8712;
-constexpr int highest_checked_y = -11000, first_companion = 2323, sound_2 = 2;
+constexpr int highest_checked_y = -11000, first_companion = 2323, call_2 = 2;
 
 constexpr Ref<TargetEntry> entry{s1};
 
@@ -73,7 +73,7 @@ Answer start_move(Int number) {
             self->companion() = new_companion;
         } else {
             BLOCK(0x8013CC8C, 3);
-            CALL(resident_80074590(sound_2, -7, 0), 0x8013CC98, 1);
+            CALL(resident_80074590(call_2, -7, 0), 0x8013CC98, 1);
             self->companion() = nullptr;
         }
         JOIN(0x8013CC9C, 4);

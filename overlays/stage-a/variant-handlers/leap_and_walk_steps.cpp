@@ -51,7 +51,7 @@ Answer move_toward(Spot spot, u32 arrival_count) {
 // ---- the leap ----
 
 constexpr Spot leap_target{12917, -5136, 4339};
-constexpr int rising_motion = 102, falling_motion = 103, landing_motion = 104, landing_sound = 23;
+constexpr int rising_motion = 102, falling_motion = 103, landing_motion = 104, landing_call = 23;
 
 void prepare_leap() {
     constexpr int common_motion_slot = 4;
@@ -106,7 +106,7 @@ Answer leap_down() {
             self->fine_y() += self->vertical_speed() * 256;
             if (self->y() >= leap_target.y) {
                 BLOCK(0x80139C84, 3);
-                CALL(resident_80074590(landing_sound, -8, 0), 0x80139C90, 14);
+                CALL(resident_80074590(landing_call, -8, 0), 0x80139C90, 14);
                 place(self, leap_target);
                 raise_flags_0B_top_bit(self);
                 CALL(resident_80041718(self, landing_motion, 8), 0x80139CC8, 2);

@@ -99,7 +99,7 @@ bool move_once() {
 
 Answer hop_to_fixed_point() {
     enum { starting, waiting, planning, moving_step };
-    constexpr int main_actor_motion = 0x8098, code_157 = 157, sound_56 = 56, sound_42 = 42;
+    constexpr int main_actor_motion = 0x8098, code_157 = 157, call_56 = 56, call_42 = 42;
     constexpr Int step{v1};
 
     STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
@@ -142,8 +142,8 @@ Answer hop_to_fixed_point() {
             BLOCK(0x8013B620, 28);
             if (move_once()) {
                 BLOCK(0x8013B690, 4);
-                CALL(resident_80074590(sound_56, 22, 0), 0x8013B6A0, 4);
-                CALL(resident_80074590(sound_42, 20, 0), 0x8013B6B0, 11);
+                CALL(resident_80074590(call_56, 22, 0), 0x8013B6A0, 4);
+                CALL(resident_80074590(call_42, 20, 0), 0x8013B6B0, 11);
                 place(moved, fixed_point);
                 moved->state() = before_the_move;
                 moved->variant() = 2;

@@ -20,7 +20,7 @@ constexpr Routine spawn_variant_11{0x801291BC};
 // ---- variant 0 ----
 
 constexpr Address table_8014744C = 0x8014744C, table_801474AC = 0x801474AC;
-constexpr int code_1 = 1, sound_14 = 14;
+constexpr int code_1 = 1, call_14 = 14;
 constexpr Spot fall_point{13349, -5630, 4147};
 
 constexpr Ref<SpawningObject> object{s1};
@@ -93,7 +93,7 @@ Answer place_companion() {
             BLOCK(0x8013A194, 11);
             if (!drop_companion()) return done();
             BLOCK(0x8013A1C0, 3);
-            CALL(resident_80074590(sound_14, -16, 0), 0x8013A1CC, 7);
+            CALL(resident_80074590(call_14, -16, 0), 0x8013A1CC, 7);
             progress_800BFA42 = ProgressCode::code_83;
             if (companion) {
                 companion->y() = fall_point.y;

@@ -124,7 +124,7 @@ constexpr Address step_2_tables[] = {0x801471D0, 0x80147210, 0x80147250};
 constexpr Address table_80147290 = 0x80147290, table_801472A8 = 0x801472A8;
 constexpr int code_7 = 7, code_20 = 20;
 constexpr int low_four_bits = 0x0F, bit_0x10 = 0x10;  // in progress_800BFA46
-constexpr int sounding_value = 23, sound_53 = 53, sound_26 = 26;
+constexpr int calling_value = 23, call_53 = 53, call_26 = 26;
 
 /// Passes when the progress byte `choice` from 0x800BFAD8 on is not 0, which it then notes and leaves its table for:
 /// RUN(first, first + 0x14, ...).
@@ -234,9 +234,9 @@ Answer variant_1_worker_body() {
             }
             BLOCK(0x80139504, 2);
             CALL(resident_80041098(self), 0x8013950C, 4);
-            IF (self->motion_number() == sounding_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
+            IF (self->motion_number() == calling_value, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
                 BLOCK(0x80139530, 3);
-                CALL(resident_80074590(sound_53, 20, 0), 0x8013953C);
+                CALL(resident_80074590(call_53, 20, 0), 0x8013953C);
             }
             BLOCK(0x8013953C, 4);
             if (script_finished(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
@@ -260,7 +260,7 @@ Answer cue_progress_bit() {
             const u32 bit = self->chosen_by();
             progress_800BFA46 = (progress_800BFA46 | 1u << (bit & 31)) & ~bit_0x10;
         }
-        CALL(resident_80074590(sound_26, 27, 0), 0x8013991C, 4);
+        CALL(resident_80074590(call_26, 27, 0), 0x8013991C, 4);
         return bare_frame.ret(true);
     }
 }

@@ -218,7 +218,7 @@ Answer behaviour() {
 
 // ---- step sequences on the record at 0x800BF844 ----
 
-constexpr int main_actor_motion = 0x80B4, sound_49 = 49;
+constexpr int main_actor_motion = 0x80B4, call_49 = 49;
 
 Answer place_handled_object() {
     constexpr Spot fixed_position{6800, -4702, 11500};
@@ -269,7 +269,7 @@ Answer jitter_object(Ref<TwoWorkerObject> self, Ref<Actor> object) {
 Answer jitter_then_rest() {
     constexpr Frame handler_frame{32, 16, s1, s2, ra, s0};
     enum { motions, waiting, jittering };
-    constexpr int motion_17 = 17, sound_15 = 15;
+    constexpr int motion_17 = 17, call_15 = 15;
     constexpr Ref<TwoWorkerObject> self{s1};
     constexpr Ref<Actor> object{s0};
     constexpr Int step{v1};
@@ -292,7 +292,7 @@ Answer jitter_then_rest() {
             if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C08C, 4);
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
-                CALL(self->counter_72() ? resident_80074590(sound_15, 5, 0) : resident_80074590(sound_49, 8, 0),
+                CALL(self->counter_72() ? resident_80074590(call_15, 5, 0) : resident_80074590(call_49, 8, 0),
                      0x8013C0C4, 3);
                 self->script_step() = jittering;
             }
@@ -350,7 +350,7 @@ Answer count_then_offset() {
             BLOCK(0x8013C228, 5);
             if (self->counter_72() % 4 == 0) {
                 BLOCK(0x8013C23C, 3);
-                CALL(resident_80074590(sound_49, 6, 0), 0x8013C248);
+                CALL(resident_80074590(call_49, 6, 0), 0x8013C248);
             }
             BLOCK(0x8013C248, 9);
             if (++self->counter_72() >= counted_runs) {

@@ -11,7 +11,7 @@ constexpr int part_total = 5, set_up_word = 21, animation_slot = 22;
 constexpr Address part_table = 0x801417EC;
 constexpr Table<u8> home_zones{0x80146EA0};  // by variant
 constexpr int bit_1 = 2;                     // of the event byte: forces sub-state 2
-constexpr int sound_140 = 140;
+constexpr int call_140 = 140;
 
 constexpr Routine spawn_child_object{0x801247C4};
 constexpr Routine watch{0x80138784}, turn_and_spawn{0x80138B08}, snap_and_wait{0x80138F00}, rise{0x80138CFC};
@@ -156,7 +156,7 @@ Answer wind_up() {
         BLOCK(0x80138718, 4);
         if (self->run_gate()) {
             BLOCK(0x80138728, 3);
-            CALL(resident_80074590(sound_140, 0, 0), 0x80138734, 2);
+            CALL(resident_80074590(call_140, 0, 0), 0x80138734, 2);
             CALL(cue_effect_at(self->position()), 0x8013873C);
         }
         BLOCK(0x8013873C, 2);

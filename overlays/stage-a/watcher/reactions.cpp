@@ -21,7 +21,7 @@ void wait_in_next_phase(int frames) {
 Answer turn_and_spawn() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Table<u32> cases{0x8010A37C};
-    constexpr int case_count = 6, phase_2 = 2, sound_141 = 141;
+    constexpr int case_count = 6, phase_2 = 2, call_141 = 141;
     constexpr Int phase{v1}, faces_away{v0}, turned{v0};
     constexpr LocalRecord<ShortVector> spawn_point{16};
 
@@ -72,7 +72,7 @@ Answer turn_and_spawn() {
             CALL(spawn_launched_object(0, self, spawn_point), 0x80138C7C, 4);
             if (self->run_gate()) {
                 BLOCK(0x80138C8C, 3);
-                CALL(resident_80074590(sound_141, 0, 0), 0x80138C98);
+                CALL(resident_80074590(call_141, 0, 0), 0x80138C98);
             }
             BLOCK(0x80138C98, 6);
             wait_in_next_phase(30);

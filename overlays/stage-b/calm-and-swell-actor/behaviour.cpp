@@ -7,7 +7,7 @@ namespace {
 
 constexpr int fewest_dots = 341, most_dots = 1024, dot_step = 3;
 constexpr int calm_z_step = -8, swell_z_step = -40, drift_step = 8;
-constexpr int swell_odds = 24577, swell_sound = 129, phase_step = 51;  // the odds are out of 32768
+constexpr int swell_odds = 24577, swell_call = 129, phase_step = 51;  // the odds are out of 32768
 
 constexpr Ref<CalmAndSwellActor> self{s1};
 constexpr Ref<DotField> dot_field{s0};
@@ -51,7 +51,7 @@ Answer choose_next_mode() {
         if (random < swell_odds) {
             self->swell_mode() = true;
             CALL(resident_rand(), 0x8013ACD0, 7);
-            CALL(resident_80074590(swell_sound, (random & 15) - 7, -60), 0x8013ACEC);
+            CALL(resident_80074590(swell_call, (random & 15) - 7, -60), 0x8013ACEC);
         } else {
             self->swell_mode() = false;
         }

@@ -12,7 +12,7 @@ enum EndStep { starting, going_on };
 
 constexpr u8 kind_13 = 13;
 constexpr int ride_delay = 30, re_hold_frames = 16, re_hold_speed = 512, high_launch_speed = -30720;
-constexpr int sound_135 = 135, sound_132 = 132, sound_134 = 134;
+constexpr int call_135 = 135, call_132 = 132, call_134 = 134;
 
 // Variant 4's z decides its throttle mode and its launches.
 constexpr int buttons_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, launch_below_z = 11100;
@@ -130,7 +130,7 @@ Answer set_up() {
 
 // ---- variant 4 ----
 
-bool sound_134_is_due() {
+bool call_134_is_due() {
     constexpr u32 period = 20;
     const u32 pass = run_pass_count;
     return pass == divide_unsigned_by<period>(pass) * period;
@@ -161,7 +161,7 @@ void launch_where_due() {
 Answer ride_step() {
     SECTION(0x8012BF9C) {
         BLOCK(0x8012BF9C, 16);
-        if (sound_134_is_due()) CALL(resident_80074590(sound_134, 0, 0), 0x8012BFDC);
+        if (call_134_is_due()) CALL(resident_80074590(call_134, 0, 0), 0x8012BFDC);
         BLOCK(0x8012BFDC, 9);
         CALL(routine::throttle_variant_4(self, self->z() < buttons_below_z ? buttons_act : no_bits), 0x8012C008, 2);
         CALL(routine::hold(self), 0x8012C010, 19);
@@ -293,7 +293,7 @@ Answer re_hold() {
         BLOCK(0x8012C49C, 2);
         CALL(routine::throttle(self), 0x8012C4A4, 2);
         CALL(routine::hold(self), 0x8012C4AC, 13);
-        if (sound_134_is_due()) CALL(resident_80074590(sound_134, 0, 0), 0x8012C4F0, 2);
+        if (call_134_is_due()) CALL(resident_80074590(call_134, 0, 0), 0x8012C4F0, 2);
         return done();
     }
 }
@@ -313,12 +313,12 @@ Answer close() {
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);
             if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
-                CALL(resident_80074590(sound_135, 0, 0), 0x8012C5E0);
+                CALL(resident_80074590(call_135, 0, 0), 0x8012C5E0);
             } else {
                 CALL(routine::spawn_state_machine_actor(self, self->side_flag(),
                                                         self->state() == OutcomePhase::side_matched),
                      0x8012C5D0, 4);
-                CALL(resident_80074590(sound_132, 0, 0), 0x8012C5E0);
+                CALL(resident_80074590(call_132, 0, 0), 0x8012C5E0);
             }
         }
         BLOCK(0x8012C5E0, 14);

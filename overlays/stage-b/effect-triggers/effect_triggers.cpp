@@ -56,13 +56,13 @@ Call spawn_item() { return spawn_item_actor(spot, 2, 0); }
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer emit_effect_pair(int count) {
-    constexpr int pair_depth = 80, pair_sound = 7;
+    constexpr int pair_depth = 80, pair_call = 7;
 
     SECTION(0) {
         CALL(spawn_effect_at_position(effect_1301, spot, -10), 0x00, 7);
         spot->y() += pair_depth;
         CALL(spawn_effect_at_position(effect_1300, spot, -10), 0x1C, 4);
-        CALL(resident_80074590(pair_sound, 0, 0), 0x2C, count);
+        CALL(resident_80074590(pair_call, 0, 0), 0x2C, count);
         return done();
     }
 }

@@ -135,7 +135,7 @@ Answer release_held_record() {
 
 /// Completes a pending turn, marks progress_800BFA0A and chooses the shrink target.
 Answer choose_shrink_target() {
-    constexpr int sound_149 = 149;
+    constexpr int call_149 = 149;
     constexpr Int turn_target{v1}, target_size{v0}, variant{v1};
 
     SECTION(0x801333CC) {
@@ -153,7 +153,7 @@ Answer choose_shrink_target() {
             CALL(resident_8004130C(self, 1), 0x80133410);
         }
         BLOCK(0x80133410, 4);
-        CALL(resident_80074590(sound_149, 15, 0), 0x80133420, 4);
+        CALL(resident_80074590(call_149, 15, 0), 0x80133420, 4);
         CALL(play_motion(self, motion_1), 0x80133430, 4);
         target_size = self->size() == full_size ? reduced_size : last_size;
         PASS(0x80133440, 1, target_size == reduced_size);
@@ -211,7 +211,7 @@ struct NewActor : Actor {
 /// Makes a new actor of kind 13 at the actor's place. For variant 0, progress_800BFA0A loses 1 when
 /// resident_80040C00(21) answers negative.
 Answer hand_off() {
-    constexpr int value_21 = 21, new_actor_kind = 13, sound_139 = 139;
+    constexpr int value_21 = 21, new_actor_kind = 13, call_139 = 139;
     constexpr Ref<NewActor> new_actor{s0};
 
     SECTION(0x80133658) {
@@ -237,7 +237,7 @@ Answer hand_off() {
             new_actor->variant() = spawned;
             new_actor->z() = self->z();
             new_actor->side() = 1 - self->side_flag();
-            CALL(resident_80074590(sound_139, 0, 0), 0x8013370C);
+            CALL(resident_80074590(call_139, 0, 0), 0x8013370C);
         }
         BLOCK(0x8013370C, 2);
         self->main_state() = Life::ending;

@@ -257,7 +257,7 @@ Answer set_up() {
 
 Answer variant_1_active_step() {
     constexpr u8 usual_line = 14, line_once_done = 15;
-    constexpr Int shown{v0};  // 2 in the frame in which the reaction starts
+    constexpr Int gate{v0};  // 2 in the frame in which the reaction starts
 
     SECTION(0x8012A340) {
         BLOCK(0x8012A340, 6);
@@ -270,12 +270,12 @@ Answer variant_1_active_step() {
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
             CALL(start_sequence_table(self, second_trigger_sequence), 0x8012A398, 6);
             begin_reaction();
-            shown = 2;
+            gate = 2;
         }
-        WHEN(reaction_state) shown = 1;
+        WHEN(reaction_state) gate = 1;
         else return done();
         JOIN(0x8012A3B0, 3);
-        self->run_gate() = shown;
+        self->run_gate() = gate;
         CALL(resident_80077E7C(self), 0x8012A3BC, 2);
         CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!sequence_finished(self)) return done();

@@ -92,14 +92,14 @@ void start_turning(s32 draw) {
 }
 
 Answer start() {
-    constexpr Int shown{v0};
+    constexpr Int gate{v0};
 
     SECTION(0x8012E0E4) {
         BLOCK(0x8012E0E4, 8);
-        shown = self->run_gate();
+        gate = self->run_gate();
         self->event() = 0;
         self->hold_mark() = HoldMark::none;
-        if (shown) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E104);
+        if (gate) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
         if (!(self->flags_1B() & end_held)) {
             CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
@@ -296,17 +296,17 @@ void clear_marks() {
 /// Gives it a horizontal direction along its heading, its sign chosen by resident_turn_direction for the direction
 /// byte, and the launch's y direction and speed.
 Answer set_up_launch() {
-    constexpr Int reversed{v0}, shown{v0};
+    constexpr Int reversed{v0}, gate{v0};
 
     SECTION(0x8012E6D4) {
         BLOCK(0x8012E6D4, 10);
         {
             const u8 flags = self->flags_1B();
-            shown = self->run_gate();
+            gate = self->run_gate();
             self->hold_mark() = HoldMark::none;
             self->flags_1B() = flags & ~end_held;
         }
-        if (shown) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E6FC);
+        if (gate) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
         CALL(routine::start_sequence(self, SequenceNumber::sequence_4, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x8012E720, 5);

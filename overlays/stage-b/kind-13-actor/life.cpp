@@ -10,7 +10,7 @@ namespace {
 constexpr int own_kind = 13, part_total = 16;
 constexpr Address set_up_table = 0x80143DC0;
 constexpr Cell<u32> set_up_word = resource_ptr_table[36], data_word = resource_ptr_table[37];
-constexpr int blink_frames = 70, colour_call_below = 30, spin_step = 128, sound_141 = 141;
+constexpr int blink_frames = 70, colour_call_below = 30, spin_step = 128, call_141 = 141;
 
 constexpr Ref<Kind13Actor> self{s0};
 
@@ -213,7 +213,7 @@ Answer act() {
         BLOCK(0x80124580, 4);
         if (self->step_event() == StepEvent::launch) {
             BLOCK(0x80124590, 3);
-            CALL(resident_80074590(sound_141, 0, 0), 0x8012459C);
+            CALL(resident_80074590(call_141, 0, 0), 0x8012459C);
         }
         BLOCK(0x8012459C, 2);
         CALL(run_motion_step(self), 0x801245A4, 2);

@@ -13,7 +13,7 @@ enum KnockOutStep { knock_out_0, knock_out_1 };
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_handlers{0x80109F70};
 constexpr Routine spawn_hopping_actor{0x80139CBC};
-constexpr int sound_139 = 139;
+constexpr int call_139 = 139;
 
 constexpr Ref<Kind13Actor> self{s0};
 
@@ -45,7 +45,7 @@ Answer tumble_and_get_up() {
                 const s32 origin = from_byte_angle(self->direction_byte()) - half_turn;
                 set_mirrored(self, !are_opposed(origin, self->reference_heading()));
             }
-            CALL(resident_80074590(sound_139, 0, 0), 0x80124768, 4);
+            CALL(resident_80074590(call_139, 0, 0), 0x80124768, 4);
             next_sub_state(self);
             goto tumble;
         }
@@ -79,7 +79,7 @@ Answer be_seized() {
         BLOCK(0x80124804, 2);
         CALL(resident_80026100(8), 0x8012480C, 2);
         CALL(routine::start_motion_4(self), 0x80124814, 4);
-        CALL(resident_80074590(sound_139, 4, 0), 0x80124824, 11);
+        CALL(resident_80074590(call_139, 4, 0), 0x80124824, 11);
         self->vertical_offset() = 50;
         self->height() = 90;
         self->flags_1B() &= ~end_held;
@@ -100,7 +100,7 @@ Answer knock_out() {
         WHEN(knock_out_0) {
             BLOCK(0x801248A4, 2);
             CALL(routine::start_motion_4(self), 0x801248AC, 4);
-            CALL(resident_80074590(sound_139, 0, 0), 0x801248BC, 5);
+            CALL(resident_80074590(call_139, 0, 0), 0x801248BC, 5);
             CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->reference_heading(), 0),
                  0x801248D0, 15);
             set_mirrored(self, !from_behind);

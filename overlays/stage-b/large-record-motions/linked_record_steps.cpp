@@ -21,7 +21,7 @@ constexpr int linked_kind = 1, first_table_variant = 98;
 constexpr int status_bit_6 = 0x40;  // in the main actor's status
 constexpr int flags_bit_2 = 4, kept_flags = 3;
 constexpr int timer_90 = 90, counter_8 = 8;  // the second: a `counter` that allows the next start_half_turn at once
-constexpr int sound_39 = 39, sound_third = -70, up_second = -5, down_second = -3;
+constexpr int call_39 = 39, sound_third = -70, up_second = -5, down_second = -3;
 
 constexpr Table<u32> step_table{0x80109C5C};
 constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_routine{0x801133CC};
@@ -29,8 +29,8 @@ constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_
 Call travel_call(Ptr<Actor> self, Ptr<Actor> linked, TravelArgument argument) {
     return resident_80062A30(self, linked, argument);
 }
-Call periodic_sound(s32 second) { return resident_80074590(sound_39, second, sound_third); }
-bool sound_is_due() { return (tick_half & 3) == 0; }
+Call periodic_call(s32 second) { return resident_80074590(call_39, second, sound_third); }
+bool call_is_due() { return (tick_half & 3) == 0; }
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 
 // The flags byte is read before the stores that precede its own.
@@ -227,9 +227,9 @@ Answer direct_dispatch() {
         WHEN(direct_3) {
             BLOCK(0x80113594, 3);
             RUN(0x801135A0, 0x801135B0, state_and_travel(self, linked, code_61, travel_133, 6));
-            if (sound_is_due()) {
+            if (call_is_due()) {
                 BLOCK(0x801135C8, 3);
-                CALL(periodic_sound(down_second), 0x801135D4, 2);
+                CALL(periodic_call(down_second), 0x801135D4, 2);
             }
             return done(motion_step);
         }
@@ -242,18 +242,18 @@ Answer table_step_5() {
         CALL(run_motion_step(self), 0x80113738, 6);
         if (input_bits & Pad::up) {
             BLOCK(0x80113750, 5);
-            if (sound_is_due()) {
+            if (call_is_due()) {
                 BLOCK(0x80113764, 4);
-                CALL(periodic_sound(up_second), 0x80113774, 2);
+                CALL(periodic_call(up_second), 0x80113774, 2);
             }
             return continue_at(up_continuation);
         }
         BLOCK(0x8011377C, 3);
         if (input_bits & Pad::down) {
             BLOCK(0x80113788, 5);
-            if (sound_is_due()) {
+            if (call_is_due()) {
                 BLOCK(0x8011379C, 4);
-                CALL(periodic_sound(down_second), 0x801137AC, 2);
+                CALL(periodic_call(down_second), 0x801137AC, 2);
             }
             return continue_at(down_continuation);
         }
@@ -483,10 +483,10 @@ Answer direct_step_3_requests() {
         self = a0, linked = a1;
         RUN(0x80116004, 0x80116014, state_and_travel(self, linked, code_61, travel_133, 6));
         v0 = tick_half & 3;  // left for the caller when no sound is due
-        a0 = sound_39;       // readied on either way
+        a0 = call_39;        // readied on either way
         if (!v0) {
             BLOCK(0x8011602C, 3);
-            CALL(periodic_sound(down_second), 0x80116038);
+            CALL(periodic_call(down_second), 0x80116038);
         }
         BLOCK(0x80116038, 5);
         return medium_frame.ret();

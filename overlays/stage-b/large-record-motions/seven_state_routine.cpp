@@ -397,7 +397,7 @@ Answer count_presses() {
 // The handlers of the last three table entries.
 
 Answer handler_801130B8() {
-    constexpr int sound_id = 35;
+    constexpr int call_id = 35;
 
     SECTION(0x801130DC) {
         {
@@ -407,7 +407,7 @@ Answer handler_801130B8() {
         }
         RUN(0x801130DC, 0x801130E8, spawn_behaviour_record());
         JOIN(0x80113108, 4);
-        CALL(resident_80074590(sound_id, 0, 0), 0x80113118, 2);
+        CALL(resident_80074590(call_id, 0, 0), 0x80113118, 2);
         CALL(resident_80053D90(self), 0x80113120, 6);
         self->rotation_z() = 0;
         self->code_61() = 0;

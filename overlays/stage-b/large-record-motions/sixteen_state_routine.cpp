@@ -188,7 +188,7 @@ Answer state_11_step() {
 /// Moves to main state 23 once resident_80076D68 answers 1, with +0x4A lowered when resident_80055844 answers. Answers
 /// whether it has.
 Answer state_12() {
-    constexpr int main_state_23 = 23, sound_15 = 15, sound_37 = 37;
+    constexpr int main_state_23 = 23, call_15 = 15, call_37 = 37;
     constexpr Int motion_answer{v0}, reduction{v1};
 
     SECTION(0x80113ED8) {
@@ -214,8 +214,8 @@ Answer state_12() {
             self->vertical_speed() -= reduction;
         }
         JOIN(0x80113F48, 3);
-        CALL(resident_80074590(sound_15, 0, 0), 0x80113F54, 4);
-        CALL(resident_80074590(sound_37, 0, 0), 0x80113F64, 4);
+        CALL(resident_80074590(call_15, 0, 0), 0x80113F54, 4);
+        CALL(resident_80074590(call_37, 0, 0), 0x80113F64, 4);
         CALL(resident_object_change_state(self, code_18, 4), 0x80113F74, 4);
         return done(true);
     }

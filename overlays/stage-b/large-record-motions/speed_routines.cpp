@@ -196,7 +196,7 @@ Answer test_end(SpeedRoutine routine) {
 Answer state_2_step(SpeedRoutine routine) {
     SECTION(0x80114D24) {
         JOIN(0x80114D24, 8);
-        RUN(0x80114D44, 0x80114D54, repeat_sound_131(self));
+        RUN(0x80114D44, 0x80114D54, repeat_call_131(self));
         RUN(0x80114D58, 0x80114DF8, speed_from_controller_bits(routine));
         JOIN(0x80114DFC, 2);
         RUN(0x80114E04, 0x80114E14, motion_calls(self, 1, 5));
@@ -296,7 +296,7 @@ Answer run_state_1() {
 
     SECTION(0x80114AB0) {
         JOIN(0x80114AB0, 8);
-        RUN(0x80114AD0, 0x80114AE0, repeat_sound_131(self));
+        RUN(0x80114AD0, 0x80114AE0, repeat_call_131(self));
         RUN(0x80114AE4, 0x80114BC4, state_1_move());
         JOIN(0x80114BD4, 2);
         CALL(resident_80055D5C(self), 0x80114BDC, 2);

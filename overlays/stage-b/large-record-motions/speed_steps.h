@@ -18,13 +18,13 @@ inline void clear_bytes_145_146(Ptr<MainActor> self) {
 }
 
 /// Repeats the sound on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
-inline Answer repeat_sound_131(Ref<MainActor> self) {
-    constexpr int sound_131 = 131, pause = 12;
+inline Answer repeat_call_131(Ref<MainActor> self) {
+    constexpr int call_131 = 131, pause = 12;
 
     SECTION(0) {
         if (self->timer()++ >= pause) {
             BLOCK(0x00, 4);
-            CALL(resident_80074590(sound_131, 0, 0), 0x10, 1);
+            CALL(resident_80074590(call_131, 0, 0), 0x10, 1);
             self->timer() = 0;
         }
         return done();

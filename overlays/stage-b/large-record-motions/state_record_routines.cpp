@@ -85,7 +85,7 @@ Answer follow_58() {
     constexpr int top_speed = -16384;
 
     SECTION(0x80114214) {
-        RUN(0x80114214, 0x80114224, repeat_sound_131(self));
+        RUN(0x80114214, 0x80114224, repeat_call_131(self));
         JOIN(0x80114228, 10);
         if ((self->speed() -= 4 * self->rotation_z()) < top_speed) {
             BLOCK(0x80114250, 1);
@@ -109,7 +109,7 @@ Answer follow_142() {
     constexpr int least_speed = -6144, angle_limit = 640, vertical_start = -9728, wait_runs = 60;
 
     SECTION(0x801142E4) {
-        RUN(0x801142E4, 0x801142F4, repeat_sound_131(self));
+        RUN(0x801142E4, 0x801142F4, repeat_call_131(self));
         JOIN(0x801142F8, 3);
         RUN(0x80114304, 0x80114314, motion_calls(self, 0, 5));
         self->y() += y_step;
@@ -300,7 +300,7 @@ Answer moving_state() {
 
     SECTION(0x80114638) {
         JOIN(0x80114638, 8);
-        RUN(0x80114658, 0x80114668, repeat_sound_131(self));
+        RUN(0x80114658, 0x80114668, repeat_call_131(self));
         JOIN(0x8011466C, 3);
         RUN(0x80114678, 0x80114688, motion_calls(self, 1, 6));
         RUN(0x801146A0, 0x80114744, move_y_by_speed());

@@ -12,12 +12,12 @@ struct BoundedOffsetActor : Actor {
     FIELD(u8, last_direction, 0x46)
     FIELD(s16, push_value, 0x60)  // used while the contact flag is set
     FIELD(s16, spare_word, 0x96)
-    FIELD(u8, sound_called, 0xBF)  // for the current direction
+    FIELD(u8, call_called, 0xBF)  // for the current direction
 };
 
 enum Direction : u8 { positive = 1, negative = 255 };
 
-constexpr int set_up_id_22 = 22, sound_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
+constexpr int set_up_id_22 = 22, call_137 = 137, decay = 32, push_factor = 40, offset_limit = 511;
 constexpr int first_zone = 15, last_zone = 18, y_limit = -9800;
 
 constexpr Ref<BoundedOffsetActor> self{s0};
@@ -34,7 +34,7 @@ void start_level() {
     self->contact() = 0;
     self->push_value() = 0;
     self->spare_word() = 0;
-    self->sound_called() = false;
+    self->call_called() = false;
     self->last_direction() = 0;
     self->timer() = 0;
     ++self->main_state();
@@ -101,14 +101,14 @@ Answer move_offset() {
         JOIN(0x8011D80C, 2);
         if (self->last_direction() != direction) {
             BLOCK(0x8011D814, 2);
-            self->sound_called() = false;
+            self->call_called() = false;
             self->last_direction() = direction;
         }
         JOIN(0x8011D81C, 4);
-        if (self->sound_called()) return done();
+        if (self->call_called()) return done();
         BLOCK(0x8011D82C, 3);
-        CALL(resident_80074590(sound_137, 0, 0), 0x8011D838, 3);
-        self->sound_called() = true;
+        CALL(resident_80074590(call_137, 0, 0), 0x8011D838, 3);
+        self->call_called() = true;
         return done();
     }
 }
@@ -134,7 +134,7 @@ Answer run() {
                 RUN(0x8011D79C, 0x8011D838, move_offset());
             } else {
                 BLOCK(0x8011D844, 1);
-                self->sound_called() = false;
+                self->call_called() = false;
             }
             JOIN(0x8011D848, 2);
             CALL(resident_800517F8(self), 0x8011D850);

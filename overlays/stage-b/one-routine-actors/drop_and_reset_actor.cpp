@@ -14,7 +14,7 @@ struct DropAndResetActor : Actor {
 
 enum Step { wait_for_flag, delay, dropping, resting };
 
-constexpr int set_up_id_30 = 30, sound_136 = 136, drop_step = 20, upper_offset = 400;
+constexpr int set_up_id_30 = 30, call_136 = 136, drop_step = 20, upper_offset = 400;
 constexpr int delay_frames = 18, drop_frames = 5, rest_frames = 20;
 
 constexpr Routine spawn_landing_effect{0x8013C968};
@@ -59,7 +59,7 @@ Answer land() {
         BLOCK(0x80121660, 9);
         self->timer() = rest_frames;
         self->state() = resting;
-        CALL(resident_80074590(sound_136, 0, 0), 0x80121684, 9);
+        CALL(resident_80074590(call_136, 0, 0), 0x80121684, 9);
         CALL(make_landing_record(0, 0, 0), 0x801216A8, 10);
         CALL(make_landing_record(3, upper_offset, 0), 0x801216D0, 12);
         CALL(make_landing_record(1, 0, 100), 0x80121700, 13);

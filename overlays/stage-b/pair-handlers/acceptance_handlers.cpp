@@ -108,7 +108,7 @@ void take_second(Int test_result) {
 /// While +0x16A is 8 and a bit of 0x30 is set: takes the second record when +0x147 equals bit 0 of +0x5F, else
 /// sets the speed +5120 or -5120.
 Answer take_second_on_its_side() {
-    constexpr int code_16A_wanted = 8, flag_bits_0x30 = 0x30, sound_5 = 5, side_speed = 5120;
+    constexpr int code_16A_wanted = 8, flag_bits_0x30 = 0x30, call_5 = 5, side_speed = 5120;
     constexpr Int side{v1}, test_result{a2};
 
     ROUTINE(0x80111398, 8) {
@@ -132,11 +132,11 @@ Answer take_second_on_its_side() {
                 side = first->side();
                 v0 = first_bit;
             }
-            a0 = sound_5;
+            a0 = call_5;
             if (side == v0) {
                 BLOCK(0x80111410, 24);
                 take_second(test_result);
-                CALL(resident_80074590(sound_5, 0, 0), 0x80111470, 3);
+                CALL(resident_80074590(call_5, 0, 0), 0x80111470, 3);
                 end_walk();
             } else {
                 BLOCK(0x8011147C, 2);

@@ -156,7 +156,7 @@ namespace orbit_and_departure {
 enum Phase { orbiting, departing_before_z_test, departing };
 constexpr int bob_rate = 80, orbit_acceleration = 128, fastest_orbit = 0x4000;
 constexpr int departure_climb_step = 344, departure_climb_limit = 20480, end_y = -9000;
-constexpr int sound_56 = 56, sound_period = 16;
+constexpr int call_56 = 56, call_period = 16;
 
 constexpr Ref<PlacedActor3> self{s1};
 constexpr LocalRecord<Position> effect_point{16};
@@ -293,9 +293,9 @@ Answer step() {
         CALL(measure_direction_between(ref_position, self), 0x80135E64, 8);
         scratch_actor = main_actor;
         scratch_actor->heading() = v0 & angle_mask;
-        if (run_pass_count % sound_period == 0) {
+        if (run_pass_count % call_period == 0) {
             BLOCK(0x80135E84, 4);
-            CALL(resident_80074590(sound_56, 13, 0), 0x80135E94);
+            CALL(resident_80074590(call_56, 13, 0), 0x80135E94);
         }
         BLOCK(0x80135E94, 4);
         phase = self->script_step();

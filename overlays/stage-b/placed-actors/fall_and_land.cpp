@@ -38,10 +38,10 @@ Answer fall(FallAndLand actor) {
             self->y() += effect_raise;
             CALL(spawn_effect_at(landing_effect, word(self->position()), -20), 0x80131318, 7);
             self->y() -= effect_raise;
-            choose_landing_sound_bit_clear();
+            choose_landing_call_bit_clear();
         } else {
             BLOCK(0x80131334, 2);
-            choose_landing_sound_bit_set();
+            choose_landing_call_bit_set();
         }
         JOIN(0x8013133C, 2);
         CALL(play_chosen_sound(), 0x80131344, 9);

@@ -71,10 +71,10 @@ Answer fly() {
         BLOCK(0x80131100, 5);
         if (!stage_in_plain_form()) {
             BLOCK(0x80131114, 4);
-            choose_landing_sound_bit_clear();
+            choose_landing_call_bit_clear();
         } else {
             BLOCK(0x80131124, 2);
-            choose_landing_sound_bit_set();
+            choose_landing_call_bit_set();
         }
         JOIN(0x8013112C, 2);
         CALL(play_chosen_sound(), 0x80131134, 8);

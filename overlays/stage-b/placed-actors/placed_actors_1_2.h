@@ -25,8 +25,8 @@ constexpr int second_place_heading = quarter_turn;
 /// Sets the contact byte once the ground is within reach.
 
 // By bit 0x10 of progress_800BFE56.
-inline void choose_landing_sound_bit_clear() { a0 = 138, a1 = 11, a2 = -50; }
-inline void choose_landing_sound_bit_set() { a0 = 3, a1 = 0, a2 = 0; }
+inline void choose_landing_call_bit_clear() { a0 = 138, a1 = 11, a2 = -50; }
+inline void choose_landing_call_bit_set() { a0 = 3, a1 = 0, a2 = 0; }
 inline Call play_chosen_sound() { return resident_80074590(a0, a1, a2); }
 
 }  // namespace stage_b::placed

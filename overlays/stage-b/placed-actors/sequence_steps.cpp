@@ -27,7 +27,7 @@ s32 along_first_column(Ptr<Part> companion, int axis) { return companion->matrix
 /// the sequence stage byte.
 Answer emit_at_matrix_point() {
     enum Phase { starting, emitting, awaiting_flag, awaiting_stage };
-    constexpr int motion_17 = 17, motion_1 = 1, effect_20 = 20, sound_50 = 50;
+    constexpr int motion_17 = 17, motion_1 = 1, effect_20 = 20, call_50 = 50;
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<PlacedActor3> self{s0};
@@ -73,7 +73,7 @@ Answer emit_at_matrix_point() {
             }
             JOIN(0x80135A48, 6);
             sequence_stage = stage_4;
-            CALL(resident_80074590(sound_50, -5, 0), 0x80135A60, 2);
+            CALL(resident_80074590(call_50, -5, 0), 0x80135A60, 2);
             goto next_phase;
         }
         WHEN(awaiting_flag) {

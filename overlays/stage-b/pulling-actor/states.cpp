@@ -119,7 +119,7 @@ Answer wait_state() {
 
 // ---- pulling the main actor ----
 
-constexpr int sound_148 = 148, sound_149 = 149, sound_period = 31;
+constexpr int call_148 = 148, call_149 = 149, call_period = 31;
 
 Answer start_effect() {
     constexpr int effect_number = 1285;
@@ -127,9 +127,9 @@ Answer start_effect() {
 
     SECTION(0x8012861C) {
         self->flag_half() = FlagHalf::flag_1;
-        self->timer() = sound_period;
-        CALL(resident_80074590(sound_148, 0, 0), 0x8012861C, 4);
-        CALL(resident_80074590(sound_149, 0, 0), 0x8012862C, 3);
+        self->timer() = call_period;
+        CALL(resident_80074590(call_148, 0, 0), 0x8012861C, 4);
+        CALL(resident_80074590(call_149, 0, 0), 0x8012862C, 3);
         CALL(spawn_effect(effect_number, 0), 0x80128638, 19);
         part_3 = self->part_3();
         self->effect_record() = v0;
@@ -146,8 +146,8 @@ Answer aim_and_pull_main_actor() {
         CALL(routine::take_aim(self, the_main_actor), 0x8012869C, 7);
         if (--self->timer() == 0) {
             BLOCK(0x801286B8, 3);
-            CALL(resident_80074590(sound_149, 0, 0), 0x801286C4, 2);
-            self->timer() = sound_period;
+            CALL(resident_80074590(call_149, 0, 0), 0x801286C4, 2);
+            self->timer() = call_period;
         }
         JOIN(0x801286CC, 4);
         if (self->event() == ends_aiming) {

@@ -113,7 +113,7 @@ Answer tally_actor() {
 
 /// Answers the new tally, or 0 when the follow-up actor could not be allocated.
 Answer tally_step_body() {
-    constexpr int sound = 12, second_call_y_offset = 100;
+    constexpr int call = 12, second_call_y_offset = 100;
     constexpr s16 first_style = 0x0018, second_style = s16(0x8018);
     constexpr Ref<Position> position{s1};
 
@@ -122,10 +122,10 @@ Answer tally_step_body() {
         self = a0;
         position = self->position();
         CALL(resident_80027144(self->part(0)->mesh(), position, 0x700, first_style), 0x80135894, 4);
-        CALL(resident_80074590(sound, 0, 0), 0x801358A4, 9);
+        CALL(resident_80074590(call, 0, 0), 0x801358A4, 9);
         self->y() += second_call_y_offset;
         CALL(resident_80027144(self->part(0)->mesh(), position, 0x800, second_style), 0x801358C8, 4);
-        CALL(resident_80074590(sound, 0, 0), 0x801358D8, 2);
+        CALL(resident_80074590(call, 0, 0), 0x801358D8, 2);
         CALL(spawn_kind_207_actor(self), 0x801358E0, 2);
         if (v0) {
             BLOCK(0x801358E8, 5);

@@ -9,7 +9,7 @@ namespace {
 enum SetUpId { set_up_id_0 = 0, set_up_id_1 = 1, set_up_id_31 = 31 };
 
 constexpr int wide_spread_state = 5;  // the +5 value that selects the wide spread
-constexpr int finishing_sound = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_bias = -100;
+constexpr int finishing_call = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_bias = -100;
 constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_step = 256;
 
 constexpr Table<s16> per_type_table{0x801413FC};
@@ -59,7 +59,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             BLOCK(0x8011FA8C, 3);
             self->sub_state() = running;
             CALL(run_follow_up(self), 0x8011FA98, 4);
-            CALL(resident_80074590(finishing_sound, 0, 0), 0x8011FAA8, 4);
+            CALL(resident_80074590(finishing_call, 0, 0), 0x8011FAA8, 4);
             if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
                 spot->x() = self->x();

@@ -88,7 +88,7 @@ Answer hold() {
             BLOCK(0x8011DB38, 3);
             self->sub_state() = later_frames;
             CALL(resident_8004ED94(value_66, 65), 0x8011DB44, 4);
-            CALL(kind_table_objects::play_sound_25(15), 0x8011DB54, 2);
+            CALL(kind_table_objects::resident_80074590_25(15), 0x8011DB54, 2);
             over = false;
         }
         WHEN(later_frames) {

@@ -10,7 +10,7 @@ namespace {
 enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
 
 constexpr int forward_state = 65, back_state = 67, riding_state = 64, letting_go_state = 20;
-constexpr int jump_sound = 29, step_sound = 151, step_sound_third = -30;
+constexpr int jump_call = 29, step_sound = 151, step_call_third = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
 constexpr u8 let_go_state = 4, let_go_sub_state = 2;
 
@@ -63,7 +63,7 @@ Answer ride_segment() {
             if (v0) {
                 BLOCK(0x8010C804, 13);
                 let_go(self, true);
-                CALL(resident_80074590(jump_sound, 0, 0), 0x8010C83C, 3);
+                CALL(resident_80074590(jump_call, 0, 0), 0x8010C83C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010C848, 8);
                 face_the_jump(self);
                 CALL(resident_object_change_state(self, letting_go_state, 0), 0x8010C868);
@@ -102,7 +102,7 @@ Answer ride_anchor() {
         if (buttons & direction_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
-            if (!(run_pass_count & 3)) CALL(resident_80074590(step_sound, 0, step_sound_third), 0x8010AF64, 2);
+            if (!(run_pass_count & 3)) CALL(resident_80074590(step_sound, 0, step_call_third), 0x8010AF64, 2);
             a1 = forward_state;
             goto object_state;
         }
@@ -110,7 +110,7 @@ Answer ride_anchor() {
         if (buttons & direction_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
-            if (!(run_pass_count & 3)) CALL(resident_80074590(step_sound, 0, step_sound_third), 0x8010AFA4, 1);
+            if (!(run_pass_count & 3)) CALL(resident_80074590(step_sound, 0, step_call_third), 0x8010AFA4, 1);
             a1 = back_state;
         object_state:
             JOIN(0x8010AFA8, 4);
@@ -130,7 +130,7 @@ Answer ride_anchor() {
             if (v0) {
                 BLOCK(0x8010B008, 13);
                 let_go(self, false);
-                CALL(resident_80074590(jump_sound, 0, 0), 0x8010B03C, 3);
+                CALL(resident_80074590(jump_call, 0, 0), 0x8010B03C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010B048, 8);
                 face_the_jump(self);
                 CALL(resident_object_change_state(self, letting_go_state, 0), 0x8010B068);

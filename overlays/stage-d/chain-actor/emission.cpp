@@ -20,7 +20,7 @@ struct LeapingChild : Actor {
 };
 
 constexpr Routine leaping_child{0x801234A4};
-constexpr s32 emission_sound = 140, head_effect = 259, effect_bias = -10, attack_id = 35;
+constexpr s32 emission_call = 140, head_effect = 259, effect_bias = -10, attack_id = 35;
 constexpr s32 child_kind = 14, child_pool = 2, child_category = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
 constexpr s16 turn = 24;
@@ -38,10 +38,10 @@ Answer emit() {
     ROUTINE(0x80137BE8, 7) {
         frame.open();
         self = a0;
-        if (self->scale_gate() == 0) goto sounded;
+        if (self->scale_gate() == 0) goto called;
         BLOCK(0x80137C04, 4);
-        CALL(resident_80074590(emission_sound, 0, 0), 0x80137C14);
-    sounded:
+        CALL(resident_80074590(emission_call, 0, 0), 0x80137C14);
+    called:
         BLOCK(0x80137C14, 6);
         quiet = u16(self->orders_from()->quiet());
         variant = self->variant();

@@ -33,7 +33,7 @@ constexpr s16 pulse_speed = 512, swell_limit = 5120, peak_limit = 6144, rest_sca
 constexpr s16 sway_reach = 24, rise_step = 10, rise_limit = 0x1048, shrink_step = 2, limit_drop = 24;
 constexpr s16 head_turn = 24, fast_turn = 120, pulse_interval = 8, rest_time = 30;
 constexpr s16 plain_pulses = 2, head_wait = 5, attacks = 3, hold_time = 1;
-constexpr s32 arrival_sound = 139, stop_id = 37;
+constexpr s32 arrival_call = 139, stop_id = 37;
 constexpr u8 turned = 1;  // the hold after a turn writes 2, the value that at_peak holds
 constexpr s16 attack_order = 2;
 
@@ -383,7 +383,7 @@ Answer run() {
         BLOCK(0x80137694, 4);
         if (self->scale_gate() == 0) goto arrived;
         BLOCK(0x801376A4, 7);
-        CALL(resident_80074590(arrival_sound, 0, 0), 0x801376C0);
+        CALL(resident_80074590(arrival_call, 0, 0), 0x801376C0);
     arrived:
         BLOCK(0x801376C0, 9);
         cursor->part()->head_state() = cursor->part()->head_state() + 1;

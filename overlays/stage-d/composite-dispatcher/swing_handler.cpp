@@ -92,29 +92,29 @@ Answer swing_handler() {
             if (self->drive_sign() >= 0) goto lower_held;
             BLOCK(0x8012F6DC, 2);
             flag = 0;
-            goto sound;
+            goto call;
         lower_held:
             BLOCK(0x8012F6E4, 2);
-            if ((self->drive_bits() & DriveBit::drive_held) == 0) goto sound;
+            if ((self->drive_bits() & DriveBit::drive_held) == 0) goto call;
             BLOCK(0x8012F6EC, 2);
             flag = 0;
-            goto sound;
+            goto call;
         upper_test:
             BLOCK(0x8012F6F4, 4);
-            if (s16(angle) != self->upper_limit()) goto sound;
+            if (s16(angle) != self->upper_limit()) goto call;
             BLOCK(0x8012F704, 4);
             if ((self->drive_bits() & DriveBit::signed_drive) == 0) goto upper_held;
             BLOCK(0x8012F714, 3);
-            if (self->drive_sign() <= 0) goto sound;
+            if (self->drive_sign() <= 0) goto call;
             BLOCK(0x8012F720, 2);
             flag = 0;
-            goto sound;
+            goto call;
         upper_held:
             BLOCK(0x8012F728, 2);
-            if ((self->drive_bits() & DriveBit::drive_held) != 0) goto sound;
+            if ((self->drive_bits() & DriveBit::drive_held) != 0) goto call;
             BLOCK(0x8012F730, 1);
             flag = 0;
-        sound:
+        call:
             JOIN(0x8012F734, 4);
             if (flag != 1) goto started;
             BLOCK(0x8012F744, 3);

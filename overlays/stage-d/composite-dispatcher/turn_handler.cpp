@@ -118,23 +118,23 @@ Answer turn_handler() {
         if ((flags & TurnedPartBit::spawns) == 0) goto not_spawning;
         BLOCK(0x8012FF08, 3);
         turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::follows_up);
-        goto sound;
+        goto call;
     not_spawning:
         BLOCK(0x8012FF14, 3);
-        if ((flags & TurnedPartBit::done) != 0) goto sound;
+        if ((flags & TurnedPartBit::done) != 0) goto call;
         BLOCK(0x8012FF20, 6);
-        if ((self->flag_code() & no_flag) == no_flag) goto sound;
+        if ((self->flag_code() & no_flag) == no_flag) goto call;
         BLOCK(0x8012FF38, 20);
         if (flag_number(self) >= called_flag_limit) goto marked_done;
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
         turned_part(self)->byte_3E() = u8(turned_part(self)->byte_3E() | TurnedPartBit::follows_up);
-        goto sound;
+        goto call;
     marked_done:
         BLOCK(0x80130014, 4);
         turned_part(self)->byte_3E() = u8(flags | TurnedPartBit::done);
-    sound:
+    call:
         JOIN(0x80130024, 4);
         if (self->refresh() == 0) goto set_up_done;
         BLOCK(0x80130034, 15);

@@ -73,13 +73,13 @@ Answer progress_byte_states() {
             handshake_byte = 0;
             self->state() = counted_state;
             a0 = 23;
-            goto sound;
+            goto call;
         skip:
             BLOCK(0x8012C820, 6);
             handshake_byte = 0;
             self->state() = returning_state;
             a0 = 23;
-            goto sound;
+            goto call;
         }
         CASE(0x8012C838, 2) {
             CALL(resident_8007302C(self, given), 0x8012C840, 2);
@@ -126,7 +126,7 @@ Answer progress_byte_states() {
         }
         ALSO(0x8012C900);
         END_JUMP
-    sound:
+    call:
         JOIN(0x8012C8F4, 3);
         CALL(resident_80074590(a0, 0, 0), 0x8012C900);
     epilogue:

@@ -26,7 +26,7 @@ constexpr Table<u8> hold_frames{0x80146ED0};  // by speed, in steps of 0x800
 constexpr int burst_frames = 10, fastest_counted = 0x3800, slow_speed = 0x800, fast_watched = 0x1000;
 constexpr int low_enough = 20, burst_rise = 80;
 constexpr int burst_effect = 269, burst_follow_up = 263, quiet_effect = 8, burst_bias = -10, quiet_bias = -80;
-constexpr int burst_sound = 7;
+constexpr int burst_call = 7;
 
 constexpr s32 magnitude(s16 value) { return value >= 0 ? value : 0 - s32(value); }
 
@@ -131,7 +131,7 @@ Answer test_trigger() {
                 CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C490, 7);
                 spot->y() += burst_rise;
                 CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010C4AC, 4);
-                CALL(resident_80074590(burst_sound, 0, 0), 0x8010C4BC, 2);
+                CALL(resident_80074590(burst_call, 0, 0), 0x8010C4BC, 2);
                 v0 = burst_hold;
                 goto finish;
             }
@@ -188,7 +188,7 @@ Answer burst() {
         CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010CB24, 7);
         spot->y() += burst_rise;
         CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010CB40, 4);
-        CALL(resident_80074590(burst_sound, 0, 0), 0x8010CB50, 3);
+        CALL(resident_80074590(burst_call, 0, 0), 0x8010CB50, 3);
         return frame.ret();
     }
 }

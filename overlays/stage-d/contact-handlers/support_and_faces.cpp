@@ -11,7 +11,7 @@ constexpr int last_face_code = 8;
 constexpr int support_reach = 580, support_clearance = 80;
 constexpr int slow_slide = 0x800, fast_slide = 0x1200;
 constexpr int sliding = 4;  // the list object's contact while it slides
-constexpr int face_sound = 130;
+constexpr int face_call = 130;
 constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int face_manner = 0x1200;
 constexpr int strong_face = 0x80;
@@ -57,7 +57,7 @@ Answer meet_support_or_faces() {
         dy = s16(dy - (u16(record->vertical_offset()) + support_clearance));
         if (record->y() < dy) goto faces;
         BLOCK(0x801126DC, 4);
-        if (object->slide_locked()) goto slide_sound;
+        if (object->slide_locked()) goto slide_call;
         BLOCK(0x801126EC, 6);
         object->contact() = sliding;
         speed = slow_slide;
@@ -75,9 +75,9 @@ Answer meet_support_or_faces() {
         }
         JOIN(0x80112720, 2);
         object->slide_speed() = speed;
-    slide_sound:
+    slide_call:
         JOIN(0x80112728, 3);
-        CALL(resident_80074590(face_sound, 0, 0), 0x80112734, 5);
+        CALL(resident_80074590(face_call, 0, 0), 0x80112734, 5);
         CALL(contact_response(record, object), 0x80112748, 2);
         end_walk();
         goto finish;
@@ -202,7 +202,7 @@ Answer meet_support_or_faces() {
     report_call:
         JOIN(0x80112A20, 2);
         CALL(contact_response(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
-        CALL(resident_80074590(face_sound, 0, 0), 0x80112A38, 1);
+        CALL(resident_80074590(face_call, 0, 0), 0x80112A38, 1);
         end_walk();
     untouched:
         JOIN(0x80112A3C, 1);

@@ -75,7 +75,7 @@ s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 constexpr u8 fixed_form_bits = 0xC0, mirrored_index = 5;
 constexpr s32 half_turn_angle = 0x800, negative_angle_bits = 0xF000;
 constexpr s32 grow_x_scale_step = 0x30, grow_y_scale_step = 0x48;
-constexpr s32 form_1_sound = 0x90, form_0_sound = 0x91;
+constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
 
 /// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
 /// parent's pitch targets, small below it; an index other than the parent's first, and index 5, take it the other way.
@@ -133,8 +133,8 @@ Answer choose_form() {
         self->y_scale_step() = grow_y_scale_step;
         if (byte_1 == 0) goto changed;
         BLOCK(0x801333D8, 2);
-        a0 = form_1_sound;
-        goto sound;
+        a0 = form_1_call;
+        goto call;
     shrink:
         BLOCK(0x801333E0, 12);
         byte_1 = self->run_gate();
@@ -145,8 +145,8 @@ Answer choose_form() {
         self->y_scale_step() = -grow_y_scale_step;
         if (byte_1 == 0) goto changed;
         BLOCK(0x80133410, 1);
-        a0 = form_0_sound;
-    sound:
+        a0 = form_0_call;
+    call:
         JOIN(0x80133414, 3);
         CALL(resident_80074590(a0, 0, 0), 0x80133420);
     changed:

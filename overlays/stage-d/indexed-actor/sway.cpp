@@ -10,7 +10,7 @@ using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 
 constexpr u8 strong_launch = 0x80;  // in the sway request, the event byte
 constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, sway_deceleration = 8;
-constexpr s32 sway_sound = 15, sway_sound_second = -5;
+constexpr s32 sway_call = 15, sway_call_second = -5;
 /// What each index hands resident_8004CBD8 at a strong launch; -1 makes no call. Indices with bit 6 or 7 set take the
 /// entries from 6 on.
 constexpr Table<s16> launch_table{0x8014A6D8};
@@ -111,7 +111,7 @@ Answer sway() {
         self->strong_sway() = true;
         if (self->run_gate()) {
             BLOCK(0x80132C10, 4);
-            CALL(resident_80074590(sway_sound, sway_sound_second, 0), 0x80132C20);
+            CALL(resident_80074590(sway_call, sway_call_second, 0), 0x80132C20);
         }
         BLOCK(0x80132C20, 5);
         self->sway_stage() = u16(self->sway_stage()) + 1;

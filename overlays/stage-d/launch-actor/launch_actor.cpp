@@ -38,7 +38,7 @@ constexpr u32 launch_case_count = 5;
 constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_in_frames = 6;
 constexpr s16 first_lift = -12288, lift_gain = 384, fastest_fall = 12288;
-constexpr int set_up_argument = 12, set_up_id = 82, launch_state = 113, state_argument = 8, launch_sound = 37;
+constexpr int set_up_argument = 12, set_up_id = 82, launch_state = 113, state_argument = 8, launch_call = 37;
 constexpr int start_event = 66;
 constexpr s16 half_58_value = 227;
 
@@ -208,7 +208,7 @@ Answer launch() {
             main->byte_1EC() = one_later;
             main->half_1F8() = 0;
             main->half_1F4() = -1400;
-            CALL(resident_80074590(launch_sound, 0, 0), 0x80127B98, 2);
+            CALL(resident_80074590(launch_call, 0, 0), 0x80127B98, 2);
             goto step_end;
         }
         CASE(0x80127BA0, 4) {  // the carry, a frame a run

@@ -7,7 +7,7 @@
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr s32 call_a2 = 1024, call_a3 = 4, launch_sound = 12;
+constexpr s32 call_a2 = 1024, call_a3 = 4, launch_call = 12;
 constexpr Routine launch_routine{0x80125C4C};
 
 /// A vector of three words whose upper halves alone are filled; the lower ones keep what the stack held.
@@ -30,7 +30,7 @@ Answer launch() {
         place->y() = self->part()[1]->y();
         place->z() = self->part()[1]->z();
         CALL(resident_80027144(self->part()[1]->mesh(), place, call_a2, call_a3), 0x80125CB0, 4);
-        CALL(resident_80074590(launch_sound, 0, 0), 0x80125CC0, 30);
+        CALL(resident_80074590(launch_call, 0, 0), 0x80125CC0, 30);
         object_stack_count = u16(object_stack_count) + 1;
         v0 = object_stack_ptr;
         v1 = self->part()[1];

@@ -6,7 +6,7 @@ namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
-constexpr int start_sound = 153, end_sound = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
+constexpr int start_call = 153, end_call = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
 constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
 constexpr int arc_rise = -512, arc_speed = 4096, arc_y_step = 48, arc_fall_limit = 4096, arc_spin = 384;
 
@@ -67,7 +67,7 @@ Answer count_down() {
         self->sway_flag() = 0;
         if (self->run_gate()) {
             BLOCK(0x80120738, 4);
-            CALL(resident_80074590(start_sound, 0, 0), 0x80120748);
+            CALL(resident_80074590(start_call, 0, 0), 0x80120748);
         }
         BLOCK(0x80120748, 3);
         if (!(self->delay_flags() & launched_flag)) {
@@ -228,7 +228,7 @@ Answer arc() {
         self->delay_flags() = self->delay_flags() & ~launched_flag;
         if (self->run_gate()) {
             BLOCK(0x80120AAC, 4);
-            CALL(resident_80074590(start_sound, 0, 0), 0x80120ABC);
+            CALL(resident_80074590(start_call, 0, 0), 0x80120ABC);
         }
         BLOCK(0x80120ABC, 5);
         CALL(start_animation(self, param_table_d, 8), 0x80120AD0, 5);
@@ -277,7 +277,7 @@ Answer arc() {
             BLOCK(0x80120BEC, 2);
             if (self->run_gate()) {  // the landing's sound and its effect both go by it
                 BLOCK(0x80120BF4, 4);
-                CALL(resident_80074590(end_sound, 0, 0), 0x80120C04, 2);
+                CALL(resident_80074590(end_call, 0, 0), 0x80120C04, 2);
                 CALL(cue_effect_at(self->fine_x().address), 0x80120C0C);
             }
             BLOCK(0x80120C0C, 4);

@@ -4,7 +4,7 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-constexpr int start_up_entry = 7, start_up_id = 6, start_up_sound = 153;
+constexpr int start_up_entry = 7, start_up_id = 6, start_up_call = 153;
 /// Values of SpawnController::release_signal.
 enum : s16 { no_signal, close_now, hand_back };
 
@@ -23,7 +23,7 @@ Answer start_up() {
             self->delay_flags() = flags & ~release_delayed;
             CALL(start_animation(self, param_table_d, start_up_entry), 0x80121798, 2);
             CALL(resident_80026100(start_up_id), 0x801217A0, 4);
-            CALL(resident_80074590(start_up_sound, 0, 0), 0x801217B0, 8);
+            CALL(resident_80074590(start_up_call, 0, 0), 0x801217B0, 8);
             self->vertical_offset() = 40;
             self->height() = 80;
             ++self->sub_state();

@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> phase_branch_table{0x80109A78};
 constexpr int phase_count = 6, cued = 1, cue_taken = 128, drift_time = 60, turn_step_size = 128, bob_step = 128;
 constexpr int drift_phase = 4, waiting_zone = 3, watching_zone = 10, watch_limit = 5901, turn_end = 5120;
-constexpr int idle_sound = 152, idle_sound_second = 18, main_actor_given_state = 18, progress_code = 3;
+constexpr int idle_call = 152, idle_call_second = 18, main_actor_given_state = 18, progress_code = 3;
 constexpr u16 request_code = 2064;
 
 struct PhasedActor : PointListActor {
@@ -57,7 +57,7 @@ Answer run_six_phases() {
                 CALL(resident_rand(), 0x80120D3C, 4);
                 if (v0 & 1) {
                     BLOCK(0x80120D4C, 2);
-                    CALL(resident_80074590(idle_sound, idle_sound_second, 0), 0x80120D54);
+                    CALL(resident_80074590(idle_call, idle_call_second, 0), 0x80120D54);
                 }
             }
             BLOCK(0x80120D54, 2);

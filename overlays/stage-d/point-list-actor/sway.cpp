@@ -11,7 +11,7 @@ constexpr Table<u32> return_step_table{0x80109A48};
 constexpr int rise_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
 constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_angle = -384;
 constexpr int return_speed = 3072, return_time = 30, near_range = 200, landing_range = 20, sway_limit = 128;
-constexpr int backing_entry = 3, backing_a3 = 4, backing_sound = 152, running_entry = 2;
+constexpr int backing_entry = 3, backing_a3 = 4, backing_call = 152, running_entry = 2;
 constexpr int backward_half = 1;
 
 struct SwayActor : PointListActor {
@@ -96,7 +96,7 @@ Answer sway() {
         CALL(resident_80077CFC(self, param_table_d, backing_entry, backing_a3), 0x8011F3D4, 3);
         if (self->run_gate()) {
             BLOCK(0x8011F3E0, 4);
-            CALL(resident_80074590(backing_sound, 0, 0), 0x8011F3F0);
+            CALL(resident_80074590(backing_call, 0, 0), 0x8011F3F0);
         }
         BLOCK(0x8011F3F0, 6);
         value = self->sway_goal();

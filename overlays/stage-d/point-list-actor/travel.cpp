@@ -11,7 +11,7 @@ constexpr int fast = 8192, slow = 4096, approach_runs = 20, countdown_mask = 0x5
 
 struct TravelActor : PointListActor {
     FIELD(s16, leg_left, 0x40)
-    FIELD(s16, sound_countdown, 0x42)
+    FIELD(s16, call_countdown, 0x42)
 };
 
 constexpr Ref<TravelActor> self{s3};
@@ -24,8 +24,8 @@ Answer travel_one_run() {
     SECTION(0x8011E580) {
         travelled = self->speed() >> 8;
         self->leg_left() = self->leg_left() - travelled;
-        left = u16(self->sound_countdown() - 1);
-        self->sound_countdown() = left;
+        left = u16(self->call_countdown() - 1);
+        self->call_countdown() = left;
         if (left) return done();
         BLOCK(0x8011E580, 3);
         if (!self->run_gate()) return done();
@@ -91,7 +91,7 @@ Answer travel() {
             a0 = divide(s16(target_z) * 256, length);
             self->dir_z() = a0;
             CALL(resident_rand(), 0x8011E53C, 3);
-            self->sound_countdown() = v0 & countdown_mask;
+            self->call_countdown() = v0 & countdown_mask;
             goto finish;
         }
         WHEN(first_leg) {
@@ -154,7 +154,7 @@ Answer travel() {
                 goto finish;
             }
             BLOCK(0x8011E734, 3);
-            if (self->sound_countdown()) {
+            if (self->call_countdown()) {
                 BLOCK(0x8011E740, 4);
                 CALL(run_motion_step(self), 0x8011E750, 2);
                 CALL(run_motion_step(self), 0x8011E758);

@@ -7,7 +7,7 @@
 namespace stage_d::slotted_actors {
 namespace {
 
-constexpr s32 landing_sound = 143;
+constexpr s32 landing_call = 143;
 constexpr s32 waiting_effect = 8, waiting_effect_bias = -80, set_up_effect = 263, set_up_effect_bias = -10;
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
@@ -21,7 +21,7 @@ struct HopperAlongZ : SlottedActor {
     FIELD(Ptr<Gate>, gate, 0x14)
 };
 
-Call land() { return resident_80074590(landing_sound, 0, 0); }
+Call land() { return resident_80074590(landing_call, 0, 0); }
 
 // ---- beside the parent, along z ----
 

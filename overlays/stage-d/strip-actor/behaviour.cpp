@@ -27,7 +27,7 @@ constexpr s32 turned_model = 11, trigger_model = 78, supplied_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
 constexpr s32 reach_code = 207, hold_code = 2, code_argument = 4;
-constexpr s32 start_sound = 26, start_sound_second = 27, end_sound = 142, end_sound_third = 10;
+constexpr s32 start_call = 26, start_call_second = 27, end_call = 142, end_call_third = 10;
 constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
 constexpr s16 trigger_reach = 350, trigger_width = 700, trigger_top = 200, trigger_height = 400;
@@ -60,7 +60,7 @@ Answer turning_sequence() {
 
     begin:
         BLOCK(0x80136868, 5);
-        CALL(resident_80074590(start_sound, start_sound_second, 0), 0x8013687C, 4);
+        CALL(resident_80074590(start_call, start_call_second, 0), 0x8013687C, 4);
         CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x8013688C, 2);
         goto advance;
 
@@ -84,7 +84,7 @@ Answer turning_sequence() {
         JOIN(0x80136904, 5);
         if (stage_d_progress != turned_at) goto back;
         BLOCK(0x80136918, 2);
-        CALL(resident_80074590(end_sound, 0, end_sound_third), 0x80136920);
+        CALL(resident_80074590(end_call, 0, end_call_third), 0x80136920);
     advance:
         BLOCK(0x80136920, 4);
         self->sub_state() = self->sub_state() + 1;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> sub_steps{0x80109768};
 constexpr u32 sub_step_count = 6;
-constexpr int walk_frames = 15, turn_step = 128, arrival_sound = 50;
+constexpr int walk_frames = 15, turn_step = 128, arrival_call = 50;
 
 constexpr Ref<Parent> self{s1};
 constexpr Int sub_step{v1}, answer{v0};
@@ -64,7 +64,7 @@ Answer target_point_sequence() {
         CASE(0x80119E58, 4) {  // once the animation has played through, the sequence goes on
             if (self->finish_byte() != 1) goto done;
             BLOCK(0x80119E68, 3);
-            CALL(resident_80074590(arrival_sound, 0, 0), 0x80119E74, 4);
+            CALL(resident_80074590(arrival_call, 0, 0), 0x80119E74, 4);
             self->step() = 0;
             ++self->sub_state();
         }

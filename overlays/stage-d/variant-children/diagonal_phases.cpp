@@ -17,14 +17,14 @@ constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, y_speed_step =
 constexpr s16 y_speed_limit = 0x2E00;
 constexpr u8 byte_08_value = 216;
 constexpr int start_entry = 8, turned_entry = 12, y_move_entry = 7;
-constexpr int y_move_sound = 0, sound_second = 5, sound_third = -15, phase_4_sound = 143;
+constexpr int y_move_call = 0, call_second = 5, sound_third = -15, phase_4_call = 143;
 
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
 /// The runs on which the y move plays its sound: one in eight.
-bool on_sound_beat() { return (run_pass_count & 7) == 0; }
-Call y_move_sound_call() { return resident_80074590(y_move_sound, sound_second, sound_third); }
+bool on_call_beat() { return (run_pass_count & 7) == 0; }
+Call y_move_call_call() { return resident_80074590(y_move_call, call_second, sound_third); }
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
 
@@ -102,9 +102,9 @@ Answer diagonal_phases_body() {
         drift_2:
             BLOCK(0x8011AEFC, 10);
             move_by(drift_step, -drift_step);
-            if (!on_sound_beat()) goto end;
+            if (!on_call_beat()) goto end;
             BLOCK(0x8011AF24, 4);
-            CALL(y_move_sound_call(), 0x8011AF34, 2);
+            CALL(y_move_call_call(), 0x8011AF34, 2);
             goto end;
         drift_3:
             BLOCK(0x8011AF3C, 3);
@@ -137,9 +137,9 @@ Answer diagonal_phases_body() {
         CASE(0x8011AFF4, 4) {  // the y move, until the progress byte reaches 7
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B004, 5);
-                if (on_sound_beat()) {
+                if (on_call_beat()) {
                     BLOCK(0x8011B018, 3);
-                    CALL(y_move_sound_call(), 0x8011B024);
+                    CALL(y_move_call_call(), 0x8011B024);
                 }
             }
             BLOCK(0x8011B024, 9);
@@ -156,7 +156,7 @@ Answer diagonal_phases_body() {
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B10C, 6);
                 sequence_progress = 8;
-                CALL(resident_80074590(phase_4_sound, sound_second, 0), 0x8011B124);
+                CALL(resident_80074590(phase_4_call, call_second, 0), 0x8011B124);
             }
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;

@@ -10,7 +10,7 @@ enum HopStep : u8 { starting, launching, flying, landed };
 enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pausing };
 
 constexpr int start_entry = 11, landing_entry = 10, end_entry = 7;
-constexpr int launch_sound = 5, landing_sound = 3, landing_sound_second = 3, landing_sound_third = -10;
+constexpr int launch_call = 5, landing_call = 3, landing_call_second = 3, landing_call_third = -10;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
 constexpr u8 hops_stop = 17, child_ends = 18;  // values of script_progress
@@ -67,7 +67,7 @@ Answer hop_with_floor_test() {
         BLOCK(0x8011BCAC, 2);
         if (!go) goto done;
         BLOCK(0x8011BCB4, 3);
-        CALL(resident_80074590(launch_sound, 0, 0), 0x8011BCC0, 3);
+        CALL(resident_80074590(launch_call, 0, 0), 0x8011BCC0, 3);
         self->turn_code() = 0;
         self->contact() = 0;
         CALL(resident_rand(), 0x8011BCCC, 8);
@@ -92,7 +92,7 @@ Answer hop_with_floor_test() {
         JOIN(0x8011BD4C, 4);
         if (!self->contact()) goto done;
         BLOCK(0x8011BD5C, 3);
-        CALL(resident_80074590(landing_sound, landing_sound_second, landing_sound_third), 0x8011BD68, 4);
+        CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x8011BD68, 4);
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = landing_entry;

@@ -15,7 +15,7 @@ constexpr u8 first_variant = 4, later_variant_step = 3;
 constexpr int turn_step = 256, phase_2_state = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20,
               settle_runs = 15;
 constexpr s16 second_y_speed_start = -12288, second_y_step = 768, angle_step = 256, settle_step = 4;
-constexpr int flight_end_effect = 263, flight_end_offset = -10, flight_end_sound = 7;
+constexpr int flight_end_effect = 263, flight_end_offset = -10, flight_end_call = 7;
 constexpr u8 spawned_effect = 0x80;
 
 constexpr Ref<Child> self{s0};
@@ -147,7 +147,7 @@ Answer ten_phases_body() {
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
             }
             JOIN(0x8011BAC0, 3);
-            CALL(resident_80074590(flight_end_sound, 0, 0), 0x8011BACC, 2);
+            CALL(resident_80074590(flight_end_call, 0, 0), 0x8011BACC, 2);
             goto end;
         }
         ALSO(0x8011B9F4);

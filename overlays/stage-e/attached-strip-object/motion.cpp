@@ -17,7 +17,7 @@ constexpr Routine travel_step{0x8012997C};
 
 constexpr s16 flash_speed = 0xF80, start_speed = 4, top_speed = 0x1F00;
 constexpr u16 flash_frames = 8, flash_lift = 20;
-constexpr s32 arrival_sound = 0x8B, trip_event = 0xB;
+constexpr s32 arrival_call = 0x8B, trip_event = 0xB;
 constexpr u8 first_launched_type = 7, second_launched_type = 8;
 constexpr u8 first_launch_bit = 0x01, second_launch_bit = 0x02;
 
@@ -39,7 +39,7 @@ Answer motion_step() {
         JOIN(0x80129CAC, 4);
         if (s16(self->speed_step()) >= self->travel_speed()) goto stop;
         BLOCK(0x80129CBC, 4);
-        CALL(resident_80074590(arrival_sound, 0, 0), 0x80129CCC);
+        CALL(resident_80074590(arrival_call, 0, 0), 0x80129CCC);
     stop:
         BLOCK(0x80129CCC, 7);
         self->travel_speed() = 0;

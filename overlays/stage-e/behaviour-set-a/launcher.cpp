@@ -9,7 +9,7 @@ enum Phase : u8 { armed, waiting, launching, launched };
 
 constexpr s16 launch_delay = 4, launch_calls = 10, stretch_speed = 1024, stretch_slowing = -128;
 constexpr s16 throw_speed = -12288, throw_slowing = 256, wobble_step = 512;
-constexpr s32 throw_pose = 18, throw_blend = 4, launch_sound = 37, launch_exit = 270;
+constexpr s32 throw_pose = 18, throw_blend = 4, launch_call = 37, launch_exit = 270;
 constexpr u8 thrown_state = 4, thrown_mode = 33;
 
 /// The second part hangs at the stretched offset; the contact grows with the stretch.
@@ -72,7 +72,7 @@ Answer run_launcher_body() {
         thrown->vertical_speed() = throw_speed;
         CALL(stage_objects::change_main_actor_state(throw_pose, throw_blend), 0x80115528, 6);
         self->timer() = launch_calls;
-        CALL(resident_80074590(launch_sound, 0, 0), 0x80115540, 2);
+        CALL(resident_80074590(launch_call, 0, 0), 0x80115540, 2);
         goto tail;
 
     launch:

@@ -394,9 +394,9 @@ Answer behaviour() {
     pushed_tail:
         BLOCK(0x801229BC, 4);
         {
-            const u8 visible = self->run_gate();
+            const u8 gate = self->run_gate();
             self->contact() = 0;
-            if (visible == 0) goto finish;
+            if (gate == 0) goto finish;
         }
         BLOCK(0x801229CC, 2);
         CALL(resident_80051844(self), 0x801229D4, 3);

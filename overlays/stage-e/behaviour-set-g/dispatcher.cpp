@@ -60,7 +60,7 @@ constexpr TransitionValues values_80125C50[] = {{22, 23}, {23, 22}, {24, 25}, {2
 
 void set_up_80125BD0(const TransitionValues& values) {
     self->approach_mode() = 1;
-    self->claim_sound() = true;
+    self->claim_call() = true;
     self->matched_area_section() = values.matched_area_section;
     self->destination() = values.destination;
 }
@@ -100,18 +100,18 @@ Answer set_up() {
             self->approach_mode() = 1;
             if (finished_entry_bits & 1) goto open_at_start;
             BLOCK(0x80125A40, 1);
-            self->claim_sound() = true;
+            self->claim_call() = true;
             goto at_0x80125A44;
         open_at_start:
             BLOCK(0x80125A4C, 5);
-            self->claim_sound() = false;
+            self->claim_call() = false;
             self->phase() = swing_80124CF8_mode;
             self->part_count() = 0;
             CALL(resident_800517F8(self), 0x80125A60, 2);
         }
         CASE(0x80125A68, 10) {
             self->approach_mode() = 1;
-            self->claim_sound() = false;
+            self->claim_call() = false;
             self->part_count() = 0;
             if (!progress_800BF816) return done();
             BLOCK(0x80125A90, 4);
@@ -136,10 +136,10 @@ Answer set_up() {
         }
         CASE(0x80125B28, 4) {
             self->approach_mode() = 1;
-            self->claim_sound() = true;
+            self->claim_call() = true;
         }
         CASE(0x80125B38, 8) {
-            self->claim_sound() = true;
+            self->claim_call() = true;
             self->approach_mode() = 0;
             if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
@@ -147,7 +147,7 @@ Answer set_up() {
         }
         CASE(0x80125B6C, 8) {
             self->approach_mode() = 1;
-            self->claim_sound() = true;
+            self->claim_call() = true;
             stage = progress_800BF916;
             if (stage == 0) goto mode_at_0;
             BLOCK(0x80125B8C, 2);
@@ -193,7 +193,7 @@ Answer set_up() {
         }
         CASE(0x80125CA8, 9) {
             self->approach_mode() = 1;
-            self->claim_sound() = true;
+            self->claim_call() = true;
             if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
@@ -322,7 +322,7 @@ Answer run_80125F50() {
         self->state() = awaiting_progress_1;
     sound_if_due:
         JOIN(0x80125FF0, 5);
-        if (!periodic_sound_is_due()) goto hidden;
+        if (!periodic_call_is_due()) goto hidden;
     periodic_sound:
         BLOCK(0x80126004, 3);
         CALL(play_periodic_sound(), 0x80126010);

@@ -185,7 +185,7 @@ Answer bit_clear_worker() {
         main->sub_state() = 0;
         main->step() = 0;
         CALL(resident_8004ED94(start_call_id, 65), 0x80125174, 4);
-        CALL(play_sound_25(0), 0x80125184, 2);
+        CALL(resident_80074590_25(0), 0x80125184, 2);
         goto finish;
 
     countdown:

@@ -286,7 +286,7 @@ Answer run_handler_80125F50() {
         self->state() = awaiting_progress_1;
     sound_if_due:
         JOIN(0x801265AC, 5);
-        if (!periodic_sound_is_due()) goto hidden;
+        if (!periodic_call_is_due()) goto hidden;
     periodic_sound:
         BLOCK(0x801265C0, 3);
         CALL(play_periodic_sound(), 0x801265CC);

@@ -12,7 +12,7 @@
 namespace stage_e_set_g {
 
 using namespace stage_objects;
-using kind_table_objects::play_sound_25;
+using kind_table_objects::resident_80074590_25;
 
 /// Of the shared fields, direction_flag says which way the swing goes: 0 back, 1 forward, else not at
 /// all.
@@ -40,8 +40,8 @@ inline constexpr s32 swing_step = 16, swing_limit = 768;
 inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor coming in
 inline constexpr s32 countdown_start = 15;
 
-inline constexpr u16 sound_pace = 0xF;  // the sound comes on passes whose low bits these are clear
-inline bool periodic_sound_is_due() { return (run_pass_count & sound_pace) == 0; }
+inline constexpr u16 call_pace = 0xF;  // the sound comes on passes whose low bits these are clear
+inline bool periodic_call_is_due() { return (run_pass_count & call_pace) == 0; }
 inline Call play_periodic_sound() { return resident_80074590(13, -29, 0); }
 
 /// The halfword of the completion writes.

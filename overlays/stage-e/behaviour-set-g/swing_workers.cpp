@@ -96,7 +96,7 @@ Answer first_swing_worker() {
         a1 = 65;
         self->sub_state() = u8(v1);
         CALL(resident_8004ED94(wait_call_id, 65), 0x80124B60, 4);
-        CALL(play_sound_25(15), 0x80124B70, 3);
+        CALL(resident_80074590_25(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;
         goto not_done;
@@ -173,7 +173,7 @@ Answer first_swing_worker() {
         a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & sound_pace;
+        pass_bits = pass_bits & call_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124C74, 4);
@@ -325,7 +325,7 @@ Answer second_swing_worker() {
         a0 = u16(self->turning_offset());
         pass_bits = u16(run_pass_count);
         v0 = v0 + a0;
-        pass_bits = pass_bits & sound_pace;
+        pass_bits = pass_bits & call_pace;
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124EB0, 4);

@@ -11,7 +11,7 @@ namespace {
 enum YStepState : u8 { y_stepping, spawning, counting_down };
 
 constexpr s32 y_decrement = 10, step_6E = 7, point_step = 11;
-constexpr s32 y_step_sound = 139, spawn_event = 11, countdown_frames = 16;
+constexpr s32 y_step_call = 139, spawn_event = 11, countdown_frames = 16;
 
 /// It takes 10 a call off its y, and 7 and 11 off the main actor's halfwords +0x1C6 and +0x1F6 (reached from
 /// 0x800E8008 as +0x3E and +0x6E), until y is below its rest value; then it spawns a second actor, and 16 calls later
@@ -46,7 +46,7 @@ Answer y_step_with_spawn() {
         }
         below = self->y() < self->rest_y();
         rest = u16(self->rest_y());
-        a0 = y_step_sound;
+        a0 = y_step_call;
         if (!below) goto finish;
         BLOCK(0x801246E4, 8);
         a1 = 0;
@@ -54,7 +54,7 @@ Answer y_step_with_spawn() {
         self->y() = rest;
         ++self->state();
         camera->byte_76() = u8(t0);
-        CALL(resident_80074590(y_step_sound, 0, 0), 0x80124704, 2);
+        CALL(resident_80074590(y_step_call, 0, 0), 0x80124704, 2);
         goto finish;
 
     spawn:
@@ -98,7 +98,7 @@ Answer y_step_with_spawn() {
 constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 table_state_count = 6;
 constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
-constexpr s32 table_event = 86, state_1_sound = 154, state_1_call_id = 79, state_4_call_id = 81;
+constexpr s32 table_event = 86, state_1_call = 154, state_1_call_id = 79, state_4_call_id = 81;
 
 /// States of the main actor that this worker gives it, by what the main actor is.
 enum GivenState : u8 { given_for_bit_0 = 56, given_for_bit_1 = 57 };
@@ -179,14 +179,14 @@ Answer table_driven_worker() {
             goto finish;
         }
         CASE(0x801248D8, 9) {
-            a0 = state_1_sound;
+            a0 = state_1_call;
             a1 = 0;
             a2 = 0;
             v0 = self->state();
             v1 = 1;
             self->contact() = 1;
             self->state() = u8(v0 + 1);
-            CALL(resident_80074590(state_1_sound, 0, 0), 0x801248FC, 3);
+            CALL(resident_80074590(state_1_call, 0, 0), 0x801248FC, 3);
             CALL(resident_8004ED94(state_1_call_id, 65), 0x80124908);
         }
         ALSO(0x80124908);
@@ -207,7 +207,7 @@ Answer table_driven_worker() {
             a1 = 65;
             self->sub_state() = 1;
             CALL(resident_8004ED94(state_4_call_id, 65), 0x80124978, 4);
-            CALL(play_sound_25(15), 0x80124988, 3);
+            CALL(resident_80074590_25(15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;
             goto not_released;

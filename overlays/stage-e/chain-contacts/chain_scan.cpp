@@ -15,7 +15,7 @@ constexpr u8 class_tested_direction = 0x08;  // in the direction code: a classed
 constexpr s32 flagged_class = 0x08;          // added to the class of a record whose +0x5E is nonzero
 constexpr s32 meeting_class = 2;             // of the low four bits: the class that meets
 constexpr s32 reach_margin = 0x64;
-constexpr s32 meeting_effect = 2, meeting_sound = 0xE;
+constexpr s32 meeting_effect = 2, meeting_call = 0xE;
 constexpr u8 state_3 = 3, contact_mark = 2;
 
 constexpr Ref<ChainRecord> chain{s0};
@@ -94,7 +94,7 @@ Answer scan_chain() {
             other->state() = 1;
             other->sub_state() = 0;
             CALL(spawn_effect_with_heading(meeting_effect, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
-            CALL(resident_80074590(meeting_sound, 0, 0), 0x8010FCD4, 2);
+            CALL(resident_80074590(meeting_call, 0, 0), 0x8010FCD4, 2);
             v0 = 0;
             goto out;
         plain:

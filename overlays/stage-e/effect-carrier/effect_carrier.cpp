@@ -49,7 +49,7 @@ Answer effect_carrier() {
     constexpr Var<u8> type{v1};
     constexpr Ref<CarriedEffect> effect{v0}, held{v1};
     constexpr Ref<Actor> parent{v0};
-    constexpr Var<u8> visible{v1};
+    constexpr Var<u8> gate{v1};
 
     ROUTINE(0x801236CC, 8) {
         frame.open();
@@ -157,9 +157,9 @@ Answer effect_carrier() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-        visible = parent->run_gate();
-        self->parent_visible() = visible;
-        if (visible != 0) {
+        gate = parent->run_gate();
+        self->parent_visible() = gate;
+        if (gate != 0) {
             BLOCK(0x801238C4, 2);
             CALL(resident_80077E7C(self), 0x801238CC);
         }

@@ -14,7 +14,7 @@ Answer ride_on_parent() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EffectCarrier> self{s0};
     constexpr Ref<Actor> parent{v0};
-    constexpr Var<u8> visible{v1};
+    constexpr Var<u8> gate{v1};
 
     ROUTINE(0x80123B40, 21) {
         frame.open();
@@ -23,9 +23,9 @@ Answer ride_on_parent() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-        visible = parent->run_gate();
-        self->parent_visible() = visible;
-        if (visible != 0) {
+        gate = parent->run_gate();
+        self->parent_visible() = gate;
+        if (gate != 0) {
             BLOCK(0x80123B94, 2);
             CALL(resident_80077E7C(self), 0x80123B9C);
         }

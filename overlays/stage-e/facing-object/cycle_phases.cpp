@@ -10,7 +10,7 @@ enum Phase : u8 { starting, cycling, ending };
 
 constexpr Table<u16> cycle_table{0x8013610C};  // eight entries of three halves
 constexpr s32 entry_index_mask = 7, rounds = 4;
-constexpr s32 cycle_sound = 147;
+constexpr s32 cycle_call = 147;
 constexpr s32 column_effect = 36, column_bias = -50, column_spacing = 200;
 constexpr s32 opening_event = 9, closing_event = 10;
 
@@ -53,7 +53,7 @@ Answer play_plain_cycle() {
             self->sub_state() = cycling;
             self->countdown() = rounds;
             self->cycle_index() = 0;
-            CALL(resident_80074590(cycle_sound, 0, 0), 0x8011B2D0);
+            CALL(resident_80074590(cycle_call, 0, 0), 0x8011B2D0);
         }
         WHEN(ending) {
             BLOCK(0x8011B398, 5);
@@ -102,11 +102,11 @@ Answer play_cycle_with_effects() {
             {
                 const u8 flag = self->variant_flag();
                 self->sub_state() = one;
-                if (flag == 1) goto sound;
+                if (flag == 1) goto call;
             }
             BLOCK(0x8011B70C, 4);
             CALL(spawn_effect_at(column_effect, word(self->position()), column_bias), 0x8011B71C, 4);
-            if (self->slot() != one) goto sound;
+            if (self->slot() != one) goto call;
             BLOCK(0x8011B72C, 11);
             spot->x() = self->x();
             spot->y() = u16(self->y()) - column_spacing;
@@ -118,12 +118,12 @@ Answer play_cycle_with_effects() {
             CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B790, 7);
             spot->y() = u16(self->y()) - 4 * column_spacing;
             CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B7AC);
-        sound:
+        call:
             BLOCK(0x8011B7AC, 9);
             self->variant_flag() = one;
             self->countdown() = rounds;
             self->cycle_index() = 0;
-            CALL(resident_80074590(cycle_sound, 0, 0), 0x8011B7D0, 2);
+            CALL(resident_80074590(cycle_call, 0, 0), 0x8011B7D0, 2);
             CALL(resident_80040C00(opening_event), 0x8011B7D8, 2);
             CALL(resident_80040B48(closing_event), 0x8011B7E0, 4);
             ended = self->effect();

@@ -11,7 +11,7 @@ enum Arc : u8 { arc_start, arc_moving };
 
 constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
-constexpr s32 hand_over_part_value = 44, first_hand_over_sound = 146, second_hand_over_sound = 128;
+constexpr s32 hand_over_part_value = 44, first_hand_over_call = 146, second_hand_over_call = 128;
 constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
 constexpr s16 arc_start_speed = -32, speed_gain = 3, angle_step = 256;
 
@@ -63,8 +63,8 @@ Answer hand_over() {
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
             marker = self->marker();
             if (marker) marker->linked_record() = v0;
-            CALL(resident_80074590(first_hand_over_sound, 0, 0), 0x8011B474, 4);
-            CALL(resident_80074590(second_hand_over_sound, 0, 0), 0x8011B484, 4);
+            CALL(resident_80074590(first_hand_over_call, 0, 0), 0x8011B474, 4);
+            CALL(resident_80074590(second_hand_over_call, 0, 0), 0x8011B484, 4);
             if (self->slot() != companion_slot) goto advance;
             BLOCK(0x8011B494, 4);
             companion = self->second_companion();

@@ -22,7 +22,7 @@ constexpr s16 placed_x = 16768, placed_y = -6642, placed_z = 9024;
 /// The turn is the drive value over this, and the pulse sound comes once in `period` driving steps.
 constexpr s32 drive_per_turn_unit = 62;
 constexpr s32 fastest_drive = 7936, shortest_period = 7;
-constexpr s32 pulse_sound = 130;
+constexpr s32 pulse_call = 130;
 
 static_assert(reciprocal(drive_per_turn_unit, 31) == 0x84210843);
 
@@ -150,7 +150,7 @@ Answer second_pair_step_body() {
         JOIN(0x801271C8, 2);
         if (s16(count) < pulse_period(drive)) goto tail;
         BLOCK(0x801271D0, 3);
-        CALL(resident_80074590(pulse_sound, 0, 0), 0x801271DC, 2);
+        CALL(resident_80074590(pulse_call, 0, 0), 0x801271DC, 2);
         self->pulse_count() = 0;
         goto tail;
 

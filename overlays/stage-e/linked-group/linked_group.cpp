@@ -223,7 +223,7 @@ Answer take_parts() {
 
 enum Linked : u8 { linked_idle, linked_driving, linked_following };
 constexpr s16 fast_drive = 7936;  // from here on the drive sound comes every 7 frames
-constexpr s32 fastest_pulse = 7, drive_sound = 130;
+constexpr s32 fastest_pulse = 7, drive_call = 130;
 
 /// The turn of the second part by the drive, a 62nd of it each frame, forward or backward.
 s32 turn_by_drive(Ptr<Member> self, s32 drive) {
@@ -301,10 +301,10 @@ Answer first_pair_step() {
         self->pulse() = count;
         if (s16(count) < limit) goto tail;
         BLOCK(0x80126974, 1);
-        a0 = drive_sound;
-    sound_due:
+        a0 = drive_call;
+    call_due:
         JOIN(0x80126978, 2);
-        CALL(resident_80074590(drive_sound, 0, 0), 0x80126980, 2);
+        CALL(resident_80074590(drive_call, 0, 0), 0x80126980, 2);
         self->pulse() = 0;
         goto tail;
     fast_pulse:
@@ -315,8 +315,8 @@ Answer first_pair_step() {
         {
             // The sound's first argument is set in the delay slot, so the fast drive goes straight to the call.
             const bool due = s16(count) >= fastest_pulse;
-            a0 = drive_sound;
-            if (due) goto sound_due;
+            a0 = drive_call;
+            if (due) goto call_due;
         }
         goto tail;
 

@@ -24,7 +24,7 @@ constexpr Table<Address> rise_steps{0x80109AC4};
 constexpr s16 thrown_speed = s16(0xC000), falling_speed = 0x4000, ground_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
 constexpr s32 effect_kind = 8, effect_bias = -10, effect_rise = 48;
-constexpr s32 event_kind = 6, placed_kind = 32, pin_sound = 7;
+constexpr s32 event_kind = 6, placed_kind = 32, pin_call = 7;
 constexpr s16 span_rise = 48, span_height = 100, span_length = 400, wait_calls = 20;
 constexpr u8 event_reached = 2, event_answered = 3;
 
@@ -115,7 +115,7 @@ Answer rise_and_fall() {
         value = u16(placed->from_z() - angle_term(v0));
         placed->from_z() = value;
         placed->to_z() = value - span_length;  // in the call's delay slot
-        CALL(resident_80074590(pin_sound, 0, 0), 0x8012015C, 4);
+        CALL(resident_80074590(pin_call, 0, 0), 0x8012015C, 4);
         CALL(set_part_id(record->part(0), 1, 0), 0x8012016C, 3);
         self->timer() = 0;
         goto advance;

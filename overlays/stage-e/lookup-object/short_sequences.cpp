@@ -6,14 +6,14 @@ namespace stage_e::lookup_object {
 namespace {
 
 constexpr u16 first_count = 8, count_end = 16;
-constexpr s32 counted_sound = 146;
+constexpr s32 counted_call = 146;
 constexpr u8 animation_played = 1, animation_busy = 2;  // of Actor::finish_byte
 constexpr u8 reset_variant = 2;
 constexpr s16 reset_offset = 48;
 constexpr s16 answering_id = 98;
 
 /// Waits until +0x79 reads 1; an odd variant then plays its sound on eight calls, and an even one has done.
-Answer counted_sound_sequence() {
+Answer counted_call_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};
     constexpr Int step{v1}, count{v0};
@@ -41,7 +41,7 @@ Answer counted_sound_sequence() {
         BLOCK(0x8012063C, 4);
         if ((self->variant_5E() & 1) == 0) goto at_0x801206BC;
         BLOCK(0x8012064C, 6);
-        CALL(resident_80074590(counted_sound, s8(self->timer()), 0), 0x80120664, 7);
+        CALL(resident_80074590(counted_call, s8(self->timer()), 0), 0x80120664, 7);
         count = u16(self->timer() + 1);
         self->timer() = count;
         if (s16(count) < s16(count_end)) goto leave_with_zero;
@@ -143,6 +143,6 @@ Answer lookup_answers() {
 }  // namespace
 }  // namespace stage_e::lookup_object
 
-BODY(stage_e, func_801205E4, stage_e::lookup_object::counted_sound_sequence());
+BODY(stage_e, func_801205E4, stage_e::lookup_object::counted_call_sequence());
 BODY(stage_e, func_801206D8, stage_e::lookup_object::code_sequence());
 BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_answers());

@@ -11,7 +11,7 @@ enum Phase0Step : u8 { awaiting_match, counting_down, counted };
 constexpr u8 phase_0_skipped = 0x01;  // in finished_entry_bits: go straight to phase 1
 constexpr s16 countdown_start = 8;    // counted down to -1: nine runs
 constexpr s32 id_8004ED94 = 52;
-constexpr s32 phase_0_sound = 25;
+constexpr s32 phase_0_call = 25;
 /// What the main actor is set to when the hold ends: its state word's first three bytes.
 constexpr u8 turned_main_state = 4, turned_state = 36;
 
@@ -60,7 +60,7 @@ Answer phase_0_start() {
         self->sequence_state() = one;
         object_gate_byte = object_gate_2;
         CALL(resident_8004ED94(id_8004ED94, 65, one), 0x801240B8, 4);
-        CALL(resident_80074590(phase_0_sound, 0, 0), 0x801240C8, 2);
+        CALL(resident_80074590(phase_0_call, 0, 0), 0x801240C8, 2);
         a0 = self;
         goto call_resident_800735F4;
 

@@ -32,7 +32,7 @@ constexpr s16 rise_start_speed = -96, rise_top_speed = -8, speed_step = 4;
 constexpr s16 swing_start_speed = -64;
 constexpr s16 risen_height = -576;  // the part's offset above which the swing begins
 constexpr s32 rise_turn = 16, swing_turn = 160;
-constexpr s32 state_2_effect = 519, state_2_sound = 153;
+constexpr s32 state_2_effect = 519, state_2_call = 153;
 
 constexpr Routine set_halfword_190{0x80124164};
 
@@ -88,7 +88,7 @@ Answer phase_1_sequence() {
             self->first_speed() = rise_start_speed;
             self->sequence_state() = step + 1;
             CALL(spawn_effect(state_2_effect, effect_bias), 0x80124380, 4);
-            CALL(resident_80074590(state_2_sound, 0, 0), 0x80124390, 2);
+            CALL(resident_80074590(state_2_call, 0, 0), 0x80124390, 2);
             goto leave;
         }
         CASE(0x80124398, 21) {

@@ -16,7 +16,7 @@ struct ChainMember : Actor {
     FIELD(u16, effect_x, 0x68)
     FIELD(u16, effect_y, 0x6A)
     FIELD(u16, effect_z, 0x6C)
-    FIELD(s16, sound_countdown, 0x6E)
+    FIELD(s16, call_countdown, 0x6E)
     FIELD(u16, model_size_a, 0x70)
     FIELD(u16, model_size_b, 0x72)
 };
@@ -32,8 +32,8 @@ constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_h
 constexpr s16 making_age = 7, life_frames = 16, rise = 16;
 constexpr s16 highest_y = -6000;  // at or below this height it ends
 constexpr s32 effect_number = 13, effect_bias = -30, effect_drift_up = 100;
-constexpr s32 sound = 2, sound_second = -14, sound_third = 0;
-constexpr s16 sound_interval = 9;
+constexpr s32 call = 2, call_second = -14, sound_third = 0;
+constexpr s16 call_interval = 9;
 
 /// The effect's place, in the frame: only the whole halves are written.
 constexpr LocalRecord<Position> effect_spot{16};
@@ -85,7 +85,7 @@ Answer rising_chain_behaviour_body() {
         CALL(resident_rand(), 0x8013370C, 6);
         self->effect_y() = u16(self->y()) + 256 + (v0 & 0x7F);
         CALL(resident_rand(), 0x80133724, 7);
-        self->sound_countdown() = 0;
+        self->call_countdown() = 0;
         self->effect_z() = u16(self->z()) + 16 - (v0 & 0x1F);
 
     running:
@@ -118,11 +118,11 @@ Answer rising_chain_behaviour_body() {
             self->effect_z() = self->effect_z() + 64 - (v0 & 0x7F);
             CALL(spawn_effect_at(effect_number, word(effect_spot), effect_bias), 0x801338A0, 10);
         }
-        value = self->sound_countdown() - 1;
-        self->sound_countdown() = value;
+        value = self->call_countdown() - 1;
+        self->call_countdown() = value;
         if (s16(value) <= 0) {
-            CALL(resident_80074590(sound, sound_second, sound_third), 0x801338C8, 2);
-            self->sound_countdown() = sound_interval;
+            CALL(resident_80074590(call, call_second, sound_third), 0x801338C8, 2);
+            self->call_countdown() = call_interval;
         }
         goto risen;
 

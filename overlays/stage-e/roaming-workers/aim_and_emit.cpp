@@ -10,7 +10,7 @@ constexpr u8 step_count = 5;
 constexpr u16 turning_frames = 40, settling_frames = 30, emitting_frames = 180, returning_frames = 60;
 constexpr s16 emitting_climb = 440;
 constexpr s32 emit_spread = 95;  // sixteenths of the direction halves that the children are given as their direction
-constexpr s32 emit_sound = 138, emit_sound_second = 7;
+constexpr s32 emit_call = 138, emit_call_second = 7;
 constexpr u8 settling_sequence = 9, emitting_sequence = 14, returning_sequence = 8;
 constexpr s32 settling_parameter = 4, emitting_parameter = 7, returning_parameter = 30;
 constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
@@ -83,7 +83,7 @@ Answer aim_and_emit_sequence() {
         self->step_countdown() = emitting_frames;
         RUN(0x80117D3C, 0x80117D3C, start_sequence(self, emitting_sequence, emitting_parameter, 12));
         BLOCK(0x80117D6C, 4);
-        CALL(resident_80074590(emit_sound, emit_sound_second, 0), 0x80117D7C, 3);
+        CALL(resident_80074590(emit_call, emit_call_second, 0), 0x80117D7C, 3);
         step = self->step() + 1;
         goto advance;
 

@@ -17,7 +17,7 @@ constexpr s16 countdown_frames = 30;
 constexpr s32 most_pieces = 8, piece_spacing = 50;
 constexpr s16 first_piece_z = -200, piece_drop = 160;
 constexpr u16 piece_half_0C = 0x2000;
-constexpr s32 row_sound = 12;
+constexpr s32 row_call = 12;
 constexpr u8 first_shown_zone = 15, second_shown_zone = 17;
 
 Answer row_spawner_behaviour() {
@@ -89,10 +89,10 @@ Answer row_spawner_behaviour() {
             count = v0;
             index = 0;
             z_offset = first_piece_z;
-            if (count <= 0) goto sound;
+            if (count <= 0) goto call;
             do {
                 BLOCK(0x8012ADF0, 2);
-                if (index >= most_pieces) goto sound;
+                if (index >= most_pieces) goto call;
                 BLOCK(0x8012ADF8, 2);
                 CALL(resident_8007B26C(), 0x8012AE00, 3);
                 piece = v0;
@@ -110,9 +110,9 @@ Answer row_spawner_behaviour() {
                 index = index + 1;
                 z_offset = z_offset + piece_spacing;
             } while (index < count);
-        sound:
+        call:
             BLOCK(0x8012AE78, 4);
-            CALL(resident_80074590(row_sound, 0, 0), 0x8012AE88, 2);
+            CALL(resident_80074590(row_call, 0, 0), 0x8012AE88, 2);
             goto tail;
         }
         ALSO(0x8012ADC4);

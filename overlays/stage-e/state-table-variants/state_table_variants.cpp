@@ -14,7 +14,7 @@ constexpr Address trigger_table = 0x80137240, arrival_table = 0x801372AC, middle
 constexpr u8 table_done = 255, table_started = 2;
 constexpr u8 trigger_code = 3;  // in +0x2B: what releases the first variant
 constexpr s16 arrival_z = 15700;
-constexpr s32 idle_sound = 49, idle_sound_second = -3, idle_sound_third = -10;
+constexpr s32 idle_call = 49, idle_call_second = -3, idle_call_third = -10;
 
 /// (any): an object of kind 29.
 constexpr Routine spawn_kind_29_object{0x8012B2D8};
@@ -90,7 +90,7 @@ Answer triggered_variant() {
         BLOCK(0x80123170, 5);
         if (self->cue_source()->cue() == 0) goto cued;
         BLOCK(0x80123184, 5);
-        CALL(resident_80074590(idle_sound, idle_sound_second, idle_sound_third), 0x80123198, 3);
+        CALL(resident_80074590(idle_call, idle_call_second, idle_call_third), 0x80123198, 3);
         self->countdown() = u16(self->countdown() + 1);
     cued:
         JOIN(0x801231A4, 4);

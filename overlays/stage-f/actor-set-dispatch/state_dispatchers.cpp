@@ -18,7 +18,7 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
 
 constexpr int rest_state = 2, rest_mode = 6, fall_mode = 4, moving_state = 4, moving_mode = 2;
 constexpr int release_pause = 20;
-constexpr int moving_sound = 0, sound_cadence = 7;
+constexpr int moving_sound = 0, call_cadence = 7;
 constexpr u8 from_parent = 1;  // in the parent's event byte
 constexpr u8 let_go = 3;       // in Actor::flags, as the gate byte takes the actor over
 constexpr u8 fade_settle_style = 5;
@@ -386,7 +386,7 @@ Answer dispatch_held() {
             if (self->speed() == 0) goto change_state;
             BLOCK(0x80112088, 16);
             state_number = moving_state;
-            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_state;
+            if (modulo(u16(run_pass_count), call_cadence) != 0) goto change_state;
             BLOCK(0x801120C8, 4);
             CALL(resident_80074590(moving_sound, 5, 0), 0x801120D8);
         change_state:

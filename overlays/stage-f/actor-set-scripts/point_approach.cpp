@@ -23,8 +23,8 @@ constexpr s16 ballistic_speed = 0x1000, first_ballistic_gravity = 0x580;
 constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, upward_state = 0x41,
               downward_state = 0x42, vertical_mode = 4, landed_state = 2, landed_mode = 2, surface_ahead_state = 0x19,
               surface_ahead_mode = 2;
-constexpr int vertical_move_sound = 5, vertical_move_sound_second = 3, vertical_move_sound_third = -60;
-constexpr u32 vertical_move_sound_cadence = 3;  // of run_pass_count: one frame in four
+constexpr int vertical_move_call = 5, vertical_move_call_second = 3, vertical_move_call_third = -60;
+constexpr u32 vertical_move_call_cadence = 3;  // of run_pass_count: one frame in four
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
 constexpr u16 gate_open_above = 1;
 
@@ -109,17 +109,17 @@ Answer approach_point() {
             scratch_offset_vector->z() = 0;
             CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80110D28, 4);
             self->contact() = answer;
-            if (u8(answer) == 0) goto vertical_move_sound_step;
+            if (u8(answer) == 0) goto vertical_move_call_step;
             BLOCK(0x80110D38, 6);
             advance(self);
             CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80110D50, 8);
             ground_level = ground_height;
             footing = self->contact() & 1;
             self->contact() = footing;
-            if (footing == 0) goto vertical_move_sound_step;
+            if (footing == 0) goto vertical_move_call_step;
             BLOCK(0x80110D70, 3);
             self->contact() = footing | 0x80;
-            goto vertical_move_sound_step;
+            goto vertical_move_call_step;
         going_up:
             BLOCK(0x80110D7C, 7);
             self->y() -= vertical_step;
@@ -127,7 +127,7 @@ Answer approach_point() {
             if (frames == 0) goto look_ahead;
             BLOCK(0x80110D98, 3);
             self->timer() = frames - 1;
-            goto vertical_move_sound_step;
+            goto vertical_move_call_step;
         look_ahead:
             BLOCK(0x80110DA4, 3);
             angle = self->target_heading();
@@ -138,16 +138,16 @@ Answer approach_point() {
             scratch_offset_vector->y() = 0;
             scratch_offset_vector->z() = -mul(v0, look_distance) >> 12;
             CALL(stage_f_surface_flag_query(self + 0x2C, scratch_offset_vector), 0x80110E08, 3);
-            if (answer != 0) goto vertical_move_sound_step;
+            if (answer != 0) goto vertical_move_call_step;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;
             CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_mode), 0x80110E28);
-        vertical_move_sound_step:
+        vertical_move_call_step:
             BLOCK(0x80110E28, 8);
-            if (run_pass_count & vertical_move_sound_cadence) goto leave;
+            if (run_pass_count & vertical_move_call_cadence) goto leave;
             BLOCK(0x80110E48, 4);
-            CALL(resident_80074590(vertical_move_sound, vertical_move_sound_second, vertical_move_sound_third),
-                 0x80110E58, 2);
+            CALL(resident_80074590(vertical_move_call, vertical_move_call_second, vertical_move_call_third), 0x80110E58,
+                 2);
             goto leave;
         }
         CASE(0x80110E60, 2) {

@@ -27,8 +27,8 @@ constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, ju
               landed_state = 0x29, landed_mode = 4, rise_state = 0x3D, sink_state = 0x34, run_mode = 0,
               first_ground_state = 2, first_ground_mode = 2, second_ground_state = 0x16, second_ground_mode = 6,
               released_mode = 4;
-constexpr int landing_sound = 5, run_sound = 0x27, run_sound_second = -3, run_sound_third = -70;
-constexpr u32 run_sound_cadence = 3;  // of run_pass_count: one frame in four
+constexpr int landing_call = 5, run_call = 0x27, run_call_second = -3, run_call_third = -70;
+constexpr u32 run_call_cadence = 3;  // of run_pass_count: one frame in four
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a speed that gravity raises first.
 /// Starts with the call of the cosine, whose return is `first`; the caller goes on in its last block.
@@ -57,9 +57,9 @@ Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
 /// the cadence in its own block, and goes on after the state change in the section's last block.
 Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
-        if (run_pass_count & run_sound_cadence) goto change_step;
+        if (run_pass_count & run_call_cadence) goto change_step;
         BLOCK(0x00, 4);
-        CALL(resident_80074590(run_sound, run_sound_second, run_sound_third), 0x10);
+        CALL(resident_80074590(run_call, run_call_second, run_call_third), 0x10);
     change_step:
         BLOCK(0x10, 4);
         CALL(resident_object_change_state(self, state, run_mode), 0x20, 8);
@@ -130,7 +130,7 @@ Answer walk_and_jump() {
             if (self->z() <= first_jump_ends_beyond_z) goto leave;
             BLOCK(0x80111348, 6);
             CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80111360, 4);
-            CALL(resident_80074590(landing_sound, 0, 0), 0x80111370, 4);
+            CALL(resident_80074590(landing_call, 0, 0), 0x80111370, 4);
             self->timer() = after_first_jump_frames;
             advance(self);
             goto leave;
@@ -191,7 +191,7 @@ Answer walk_and_jump() {
             self->x() = target_point_b->x() - along_x;
             self->z() = target_point_b->z() + (mul(v0, short_of_point) >> 12);
             CALL(resident_object_change_state(self, landed_state, landed_mode), 0x801115D4, 4);
-            CALL(resident_80074590(landing_sound, 0, 0), 0x801115E4, 4);
+            CALL(resident_80074590(landing_call, 0, 0), 0x801115E4, 4);
             self->timer() = after_placement_frames;
             advance(self);
             goto leave;

@@ -32,11 +32,11 @@ constexpr u8 fading = 0x08, first_call_conditions = 0x03, second_call_conditions
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
 constexpr u8 fade_flag = 0x20;  // in flags_0D while the fade runs
 constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
-constexpr int fade_call_argument = 0x10, fade_sound = 8, fade_sound_second = 5;
+constexpr int fade_call_argument = 0x10, fade_call = 8, fade_call_second = 5;
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
-constexpr int linked_kind = 30, link_sound = 55, link_sound_second = 22, link_sound_third = 30;
+constexpr int linked_kind = 30, link_call = 55, link_call_second = 22, link_call_third = 30;
 constexpr int id_8004ED94 = 68;
 
 enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
@@ -152,7 +152,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_80049E54(self, fade_call_argument), 0x8010F4F4, 4);
             if (self->timer() & 0x0F) goto fade;
             BLOCK(0x8010F504, 4);
-            CALL(resident_80074590(fade_sound, fade_sound_second, 0), 0x8010F514, 2);
+            CALL(resident_80074590(fade_call, fade_call_second, 0), 0x8010F514, 2);
             goto fade;
         count_matched:
             BLOCK(0x8010F51C, 1);
@@ -267,7 +267,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                     linked.as<Actor>()->spawn_flags() |= 0x80;
                 }
                 JOIN(0x8010F72C, 4);
-                CALL(resident_80074590(link_sound, link_sound_second, link_sound_third), 0x8010F73C, 4);
+                CALL(resident_80074590(link_call, link_call_second, link_call_third), 0x8010F73C, 4);
                 self->parent() = linked.as<Actor>();
                 self->timer() = link_frames;
                 goto finish;

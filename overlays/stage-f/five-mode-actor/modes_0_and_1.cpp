@@ -19,7 +19,7 @@ struct SequenceStep {
 };
 
 constexpr u8 mode_0_motion = 42, first_value = 1, repeat_value = 8, mode_1_start_value = 10, byte_46_value = 10;
-constexpr u16 sound_half = 2;
+constexpr u16 call_half = 2;
 constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
 constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, mode_1_sequence = 0x8013504C;
 
@@ -166,18 +166,18 @@ Answer mode_1() {
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);
         CALL(resident_80041098(self), 0x80127C2C, 4);
-        if (self->sequence_status() != sequence_ended) goto sound_test;
+        if (self->sequence_status() != sequence_ended) goto call_test;
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::first_point;
         self->mode_step() = 0;
         self->mode_state() = Mode1State::set_up;
         goto tail;
 
-    sound_test:
+    call_test:
         BLOCK(0x80127C4C, 4);
         if (self->byte_46() != byte_46_value) goto tail;
         BLOCK(0x80127C5C, 5);
-        if (self->motion_record()->half_04() == sound_half) goto latch_test;
+        if (self->motion_record()->half_04() == call_half) goto latch_test;
         BLOCK(0x80127C70, 2);
         self->call_latch() = 0;
         goto tail;

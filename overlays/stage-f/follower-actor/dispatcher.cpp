@@ -23,7 +23,7 @@ constexpr u8 walking_entry = 6, second_mode_code = 3;
 constexpr u8 first_sequence_code = 2, first_walk_done = 4, last_sequence_code = 5;
 constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
 constexpr u16 state_0_pace = 0x7F, state_4_pace = 0x1F;
-constexpr s32 sound_131 = 131;
+constexpr s32 call_131 = 131;
 
 constexpr Routine first_mode{0x80126270}, second_mode{0x801264C8};
 /// (actor): hands a position on its stack and three scratchpad bytes from the actor to the resident program.
@@ -54,7 +54,7 @@ Answer first_mode_body() {
             CALL(resident_rand(), 0x80126308, 3);
             if ((v0 & 1) == 0) goto progress_test;
             BLOCK(0x80126314, 3);
-            CALL(resident_80074590(sound_131, 0, 0), 0x80126320);
+            CALL(resident_80074590(call_131, 0, 0), 0x80126320);
         progress_test:
             BLOCK(0x80126320, 5);
             if (scripted_progress != first_sequence_code) goto finish;

@@ -28,7 +28,7 @@ constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
 constexpr u8 code_3 = 3, code_4 = 4, facing_turn = 16;
-constexpr s32 sound_131 = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
+constexpr s32 call_131 = 131, sequence_start_a0 = 1, sequence_start_a1 = 1, later_start_a1 = 2;
 constexpr s32 resident_8004D650_id = 50;
 constexpr u8 partner_state_3 = 3;
 constexpr Address hand_back_sequence = 0x80134D64, sequence_80134D58 = 0x80134D58;
@@ -105,7 +105,7 @@ Answer second_mode() {
 
         near:
             BLOCK(0x80126728, 5);
-            CALL(resident_80074590(sound_131, 0, 0), 0x8012673C, 4);
+            CALL(resident_80074590(call_131, 0, 0), 0x8012673C, 4);
             CALL(change_actor_motion(self, code_4, n_4), 0x8012674C, 4);
             self->mode_step() = 0;
             self->mode_state() = Post::partner_and_sequence;
@@ -308,7 +308,7 @@ Answer second_mode() {
         BLOCK(0x80126600, 4);
         if (self->z() != post_z) goto start_following;
         BLOCK(0x80126610, 6);
-        CALL(resident_80074590(sound_131, 0, 0), 0x80126628);
+        CALL(resident_80074590(call_131, 0, 0), 0x80126628);
     start_following:
         BLOCK(0x80126628, 11);
         tethered_drop_progress = tethered_drop_progress | following_bit;

@@ -11,7 +11,7 @@ namespace {
 struct MultiPartActor : Actor {
     FIELD(u8, spawned, 0x05)      // for the spawning variants; the stepping ones keep their sub-state here
     FIELD(u8, part_choice, 0x46)  // 1 or 0, by variant
-    FIELD(u32, sound, 0x60)       // the sound that one variant starts, ended with the actor
+    FIELD(u32, call, 0x60)        // the sound that one variant starts, ended with the actor
     FIELD(u8, built_mark, 0xBF)   // 0 once the parts are built; some variants set it again
 };
 
@@ -29,12 +29,12 @@ constexpr Array<PartCount> part_count_table{0x80133018};
 constexpr Table<u32> variant_setup_table{0x8010952C};
 constexpr Table<u32> variant_run_table{0x80109554};
 constexpr u32 table_variants = 10;  // variants 1 to 10 have set-up and run entries
-constexpr u8 sound_variant = 6;
+constexpr u8 call_variant = 6;
 
 constexpr s32 set_up_argument = 12;
 
 constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, heading_d = 261;
-constexpr s32 started_sound = 129, finished_event = 86;
+constexpr s32 started_call = 129, finished_event = 86;
 
 /// Allocates a child actor for the one given, or answers 0.
 constexpr Routine spawn_lone_variant{0x801175B8};
@@ -138,8 +138,8 @@ Answer run_multi_part() {
         }
         CASE(0x801157F0, 6) {
             self->heading() = quarter_turn_back;
-            CALL(resident_80074590(started_sound, 0, 0), 0x80115808, 2);
-            self->sound() = v0;
+            CALL(resident_80074590(started_call, 0, 0), 0x80115808, 2);
+            self->call() = v0;
             goto finish;
         }
         CASE(0x80115810, 2) {
@@ -221,9 +221,9 @@ Answer run_multi_part() {
 
     released:
         BLOCK(0x801159EC, 4);
-        if (self->variant() != sound_variant) goto release;
+        if (self->variant() != call_variant) goto release;
         BLOCK(0x801159FC, 3);
-        CALL(resident_80074AF0(self->sound()), 0x80115A08);
+        CALL(resident_80074AF0(self->call()), 0x80115A08);
     release:
         BLOCK(0x80115A08, 2);
         CALL(release_actor(self), 0x80115A10);

@@ -40,7 +40,7 @@ constexpr u8 part_total = 3, sequence_done_stage = 3, opening_steps = 5;
 constexpr s32 set_up_argument = 12, first_set_up_id = 23;
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 delay_bit = 0x01;  // in progress_800BF822
-constexpr s32 check_code = 43, step_0_code = 51, opening_sound = 26, opening_sound_second = -5;
+constexpr s32 check_code = 43, step_0_code = 51, opening_call = 26, opening_call_second = -5;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
 /// (parent): a variant actor of the kind that this one puts into state 3, or 0.
@@ -233,7 +233,7 @@ Answer run() {
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
             CALL(resident_8004D604(step_0_code, 1), 0x8011B95C, 4);
-            CALL(resident_80074590(opening_sound, opening_sound_second, 0), 0x8011B96C, 4);
+            CALL(resident_80074590(opening_call, opening_call_second, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();
             if (v0 != 0) v0.as<Actor>()->main_state() = State::not_built;
@@ -265,7 +265,7 @@ Answer run() {
             self->opening_angle() = v0;
             if (s32(v0) > 0) goto turn;
             BLOCK(0x8011BA24, 2);
-            CALL(resident_80074590(opening_sound, opening_sound_second, 0), 0x8011BA2C, 5);
+            CALL(resident_80074590(opening_call, opening_call_second, 0), 0x8011BA2C, 5);
             CALL(resident_object_set_state_table(self, 0, common_closing_sequence), 0x8011BA40, 6);
             self->sequence_status() = two;
             self->opening_angle() = 0;

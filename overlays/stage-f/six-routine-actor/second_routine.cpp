@@ -661,7 +661,7 @@ Answer second_routine() {
             }
             CASE(0x801249E4, 9) {  // the swing
                 self->swing_angle() = plus(self->swing_angle(), -0x80);
-                if (self->swing_angle() >= -0x27FF) goto swing_sound;
+                if (self->swing_angle() >= -0x27FF) goto swing_call;
                 BLOCK(0x80124A08, 9);
                 self->vertical_speed() = -0x3800;
                 self->vertical_acceleration() = 0x280;
@@ -669,7 +669,7 @@ Answer second_routine() {
                 self->phase_step() = self->phase_step() + 1;
                 goto swing;
 
-            swing_sound:
+            swing_call:
                 BLOCK(0x80124A2C, 4);
                 if ((run_pass_count & 0x1F) != 0) goto swing;
                 BLOCK(0x80124A3C, 5);
@@ -687,13 +687,13 @@ Answer second_routine() {
             }
             CASE(0x80124AC8, 9) {  // the somersault
                 self->swing_angle() = plus(self->swing_angle(), -0x118);
-                if (self->swing_angle() >= -0x2FFF) goto somersault_sound;
+                if (self->swing_angle() >= -0x2FFF) goto somersault_call;
                 BLOCK(0x80124AEC, 4);
                 self->swing_angle() = 0x800;
                 self->phase_step() = self->phase_step() + 1;
                 goto drop;
 
-            somersault_sound:
+            somersault_call:
                 BLOCK(0x80124AFC, 4);
                 if ((run_pass_count & 7) != 0) goto drop;
                 BLOCK(0x80124B0C, 6);

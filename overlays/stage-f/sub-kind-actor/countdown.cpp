@@ -11,7 +11,7 @@ constexpr u32 step_count = 5;
 
 constexpr s16 first_wait = 12, second_countdown = 16;
 constexpr s32 y_rise = 32, y_drop = 10;
-constexpr int lowered_sound = 2, lowered_sound_second = 14, end_sound = 56, end_sound_second = 5;
+constexpr int lowered_call = 2, lowered_call_second = 14, end_call = 56, end_call_second = 5;
 constexpr int end_effect = 2050, end_bias = -50;
 constexpr s16 end_x = 8750, end_y = -2560, end_z = 10110;
 
@@ -70,11 +70,11 @@ Answer run_countdown() {
         CASE(0x80116ADC, 8) {
             self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
-            a0 = lowered_sound;
+            a0 = lowered_call;
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
                 self->state() = v0 = self->state() + 1;
-                CALL(resident_80074590(lowered_sound, lowered_sound_second, 0), 0x80116B14);
+                CALL(resident_80074590(lowered_call, lowered_call_second, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);
             self->y() = v0 = u16(self->y()) + y_drop;
@@ -88,7 +88,7 @@ Answer run_countdown() {
             end_point->y() = end_y;
             end_point->z() = end_z;
             CALL(spawn_effect_at(end_effect, word(end_point), end_bias), 0x80116B60, 4);
-            CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80116B70);
+            CALL(resident_80074590(end_call, end_call_second, 0), 0x80116B70);
         }
         END_JUMP
     flag:

@@ -72,7 +72,7 @@ inline void place_z_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 
 inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_end = -2624, sweep_rest = -2560;
 inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_not_armed = 10;
 inline constexpr u8 sweep_entry_byte = 6, sweep_begins = 1, sweep_over = 2;
-inline constexpr int sweep_sound = 133;
+inline constexpr int sweep_call = 133;
 
 /// One frame of the sweep, at the sweep's entry byte: RUN(first, first + 0x94, ...). Its verdict: the actor's matrix
 /// is to be updated.
@@ -92,10 +92,10 @@ inline Answer sweep_heading(Ptr<SubKindActor> self) {
     wait:
         BLOCK(0x28, 5);
         v1 = scripted_progress;
-        a0 = sweep_sound;
+        a0 = sweep_call;
         if (v1 != sweep_begins) goto done_for_now;
         BLOCK(0x3C, 3);
-        CALL(resident_80074590(sweep_sound, 0, 0), 0x48, 3);
+        CALL(resident_80074590(sweep_call, 0, 0), 0x48, 3);
         v0 = self->phase() + 1;
         goto next_step;
     turn:

@@ -29,9 +29,9 @@ constexpr s32 launch_heading = 3072, launch_roll = 4096, launch_speed = -10240, 
 constexpr s32 flight_z_step = 16, lowest_z = 14300, roll_step = 32, level_roll = 3072;
 constexpr s16 top_speed = 14336;
 constexpr s16 bounce_y = -2800, bounce_speed = -6144;
-constexpr s16 last_sound_frame = 15, gone_y = -1999;
+constexpr s16 last_call_frame = 15, gone_y = -1999;
 constexpr s32 drift_x_step = 16, drift_turn = 8, part_spin = 64;
-constexpr s32 launch_sound = 140, launch_sound_second = 3, bounce_sound = 132, bounce_sound_second = 8;
+constexpr s32 launch_call = 140, launch_call_second = 3, bounce_call = 132, bounce_call_second = 8;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -158,8 +158,8 @@ Answer behave() {
                 CALL(track_tether(self), 0x8011C8D4, 5);
                 if (scripted_progress != launch) goto tail;
                 BLOCK(0x8011C8E8, 3);
-                CALL(resident_80074590(launch_sound, launch_sound_second, 0), 0x8011C8F4, 4);
-                CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011C904, 10);
+                CALL(resident_80074590(launch_call, launch_call_second, 0), 0x8011C8F4, 4);
+                CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011C904, 10);
                 self->heading() = launch_heading;
                 self->rotation_z() = launch_roll;
                 self->vertical_speed() = launch_speed;
@@ -194,7 +194,7 @@ Answer behave() {
                 if (s16(self->vertical_speed()) <= 0) goto tail;
                 BLOCK(0x8011C9E4, 5);
                 self->frames() = 0;
-                CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011C9F8, 12);
+                CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
                 self->rotation_z() = level_roll;
                 self->y() = bounce_y;
@@ -217,11 +217,11 @@ Answer behave() {
                 }
                 JOIN(0x8011CA80, 8);
                 self->fine_y() += s16(self->vertical_speed()) << 8;
-                if (s16(self->frames()) >= last_sound_frame) goto drifted;
+                if (s16(self->frames()) >= last_call_frame) goto drifted;
                 BLOCK(0x8011CAA0, 8);
-                if (s16(++self->frames()) != last_sound_frame) goto drifted;
+                if (s16(++self->frames()) != last_call_frame) goto drifted;
                 BLOCK(0x8011CAC0, 4);
-                CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011CAD0);
+                CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011CAD0);
             drifted:
                 BLOCK(0x8011CAD0, 4);
                 if (self->y() < gone_y) goto tail;

@@ -32,7 +32,7 @@ constexpr s16 throw_rise = -0x3A00, far_throw_rise = -0x2800, bounce_rise = -0x1
 constexpr s16 gravity = 480, fastest_fall = 0x2800;
 constexpr s16 throw_spin = 0x60, throw_speed = 0x740, far_throw_speed = 0x1000, onward_speed = 0x1800;
 constexpr s16 bounce_speed = 0x200;
-constexpr s32 throw_sound = 15, throw_start_value = 1;
+constexpr s32 throw_call = 15, throw_start_value = 1;
 // The values of progress byte 0x800BF9D6 that the end of the first flight moves on; at 8 the later flights skip
 // their calls of resident_8006CBA8.
 constexpr u8 flight_end_from = 7, flight_end_value = 8;
@@ -197,7 +197,7 @@ Answer swing_and_fly() {
         self->z() = u16(carrier->z()) - fixed_mul(radius, v0);
         if (u32(carrier->swing_state()) < carrier_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
-        CALL(resident_80074590(throw_sound, 0, 0), 0x8012B5E4, 21);
+        CALL(resident_80074590(throw_call, 0, 0), 0x8012B5E4, 21);
         target = target_points + carrier->target_index() * target_size;
         RUN(0x8012B638, 0x8012B6B0, aim());
         JOIN(0x8012B6BC, 3);

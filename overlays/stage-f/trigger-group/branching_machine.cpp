@@ -16,7 +16,7 @@ constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
 constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
 constexpr int trigger_announcement = 86;
 constexpr int closing_pair_id = 81;
-constexpr int second_closing_sound = 141, second_closing_id = 79;
+constexpr int second_closing_call = 141, second_closing_id = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while progress byte 0x800BF873 is nonzero.
 
 Answer run_branching_machine() {
@@ -70,7 +70,7 @@ Answer run_branching_machine() {
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
-            CALL(resident_80074590(second_closing_sound, 0, 0), 0x8011A0A8, 2);
+            CALL(resident_80074590(second_closing_call, 0, 0), 0x8011A0A8, 2);
             id = second_closing_id;
             goto call_8004ED94;
         }
@@ -88,7 +88,7 @@ Answer run_branching_machine() {
             object_gate_byte = 0;
         closing_pair:
             JOIN(0x8011A0F0, 4);
-            CALL(kind_table_objects::play_sound_25(15), 0x8011A100, 1);
+            CALL(kind_table_objects::resident_80074590_25(15), 0x8011A100, 1);
             id = closing_pair_id;
         call_8004ED94:
             JOIN(0x8011A104, 2);

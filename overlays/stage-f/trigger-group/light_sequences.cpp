@@ -34,7 +34,7 @@ Answer run_sequence_phase_only() {
             start_cleared_half = 1;
             sequence_phase = Handshake::first_claim;
             entry_byte = self->kind_byte();
-            if (self->claim_sound() != 0) {
+            if (self->claim_call() != 0) {
                 BLOCK(0x8011A22C, 4);
                 CALL(resident_80074590(23, 0, 15), 0x8011A23C);
             }
@@ -73,7 +73,7 @@ Answer run_sequence_phase_only() {
             BLOCK(0x8011A30C, 10);
             ++self->sub_state();
             sequence_phase = Handshake::second_claim;
-            if ((answer = self->claim_sound()) == 0) goto finish;
+            if ((answer = self->claim_call()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
             CALL(resident_80074590(23, 0, 15), 0x8011A340, 2);
             goto finish;

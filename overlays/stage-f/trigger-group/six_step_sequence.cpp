@@ -43,7 +43,7 @@ Answer run_six_step_sequence() {
             JOIN(0x80119A8C, 8);
             sequence_phase = Handshake::first_claim;
             entry_byte = self->kind_byte();
-            if (self->claim_sound() != 0) {
+            if (self->claim_call() != 0) {
                 BLOCK(0x80119AAC, 3);
                 CALL(resident_80074590(23, 0, 15), 0x80119AB8);
             }
@@ -97,7 +97,7 @@ Answer run_six_step_sequence() {
             }
             JOIN(0x80119BE4, 6);
             sequence_phase = Handshake::second_claim;
-            if (self->claim_sound() == 0) goto return_zero;
+            if (self->claim_call() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
             CALL(resident_80074590(23, 0, 15), 0x80119C08, 2);
             goto return_zero;

@@ -81,7 +81,7 @@ Answer watch_trigger() {
         BLOCK(0x8011A91C, 6);
         self->sub_state() = triggered;
         CALL(resident_8004ED94(trigger_id, 65, main), 0x8011A934, 4);
-        CALL(kind_table_objects::play_sound_25(15), 0x8011A944, 2);
+        CALL(kind_table_objects::resident_80074590_25(15), 0x8011A944, 2);
         goto finish;
 
     exit_sequence:

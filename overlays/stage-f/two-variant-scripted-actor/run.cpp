@@ -20,7 +20,7 @@ Answer run_beside_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TwoVariantActor> self{s1};
     constexpr Ref<PlacingParent> parent{s0};
-    constexpr Int step{v1}, shown{v0}, answer{v0}, count{v0};
+    constexpr Int step{v1}, gate{v0}, answer{v0}, count{v0};
 
     ROUTINE(0x8012ADF0, 10) {
         frame.open();
@@ -30,9 +30,9 @@ Answer run_beside_parent() {
         JUMP(beside_parent_cases[step])
         CASE(0x8012AE34, 7) {
             parent = self->placing_parent();
-            shown = parent->run_gate();
-            self->run_gate() = shown;
-            if (shown == 0) goto tail;
+            gate = parent->run_gate();
+            self->run_gate() = gate;
+            if (gate == 0) goto tail;
             BLOCK(0x8012AE50, 3);
             CALL(resident_80077EFC(self), 0x8012AE5C, 25);
             place_beside_parent(self, parent);

@@ -27,7 +27,7 @@ enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
 constexpr s32 full_progress = 4096, default_speed = 10, motion_argument = 4, turn_rate = 256;
 constexpr s32 gravity = 0x800, fastest_fall = 0x3000, hard_landing = 0x1400;
-constexpr s32 landing_sound = 3;
+constexpr s32 landing_call = 3;
 constexpr u8 no_motion = 0xFF;
 constexpr u16 no_arrival_motion = 0x8000;
 
@@ -184,7 +184,7 @@ Answer travel() {
         BLOCK(0x8012FEF4, 4);
         if (self->fall_speed() <= hard_landing) goto landed;
         BLOCK(0x8012FF04, 4);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x8012FF14);
+        CALL(resident_80074590(landing_call, 0, 0), 0x8012FF14);
     landed:
         BLOCK(0x8012FF14, 2);
         self->fall_speed() = 0;
@@ -239,7 +239,7 @@ Answer gated_travel() {
         BLOCK(0x80130290, 4);
         if (self->fall_speed() <= hard_landing) goto landed;
         BLOCK(0x801302A0, 4);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x801302B0);
+        CALL(resident_80074590(landing_call, 0, 0), 0x801302B0);
     landed:
         BLOCK(0x801302B0, 2);
         self->fall_speed() = 0;

@@ -8,7 +8,7 @@ namespace {
 
 enum SubState : u8 { start, slide, end };
 
-constexpr s32 slide_sound = 35;
+constexpr s32 slide_call = 35;
 constexpr u8 slide_state = 87, slide_mode = 0, rest_state = 2, rest_mode = 7;
 constexpr s16 start_speed = 4096, slow_down = 256;
 constexpr s32 turn_step = 128;
@@ -27,7 +27,7 @@ Answer slide_backward() {
         SELECT(step)
         WHEN(start) {
             BLOCK(0x8010EA80, 3);
-            CALL(resident_80074590(slide_sound, 0, 0), 0x8010EA8C, 4);
+            CALL(resident_80074590(slide_call, 0, 0), 0x8010EA8C, 4);
             CALL(resident_object_change_state(self, slide_state, slide_mode), 0x8010EA9C, 9);
             self->speed() = start_speed;
             self->goal_heading() = u16(self->event()) << 4;  // 256 steps a turn become 4096

@@ -27,7 +27,7 @@ enum Step : u8 { waiting_for_gate, bursting, waiting_for_progress };
 constexpr s16 centre_x = 11886, centre_y = -3200, centre_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
 constexpr u8 bursts_begun = 3, bursts_answered = 4;
-constexpr s32 start_sound = 128, start_sound_second = -8, start_sound_third = 30;
+constexpr s32 start_call = 128, start_call_second = -8, start_call_third = 30;
 constexpr s32 burst_effect = 0, burst_bias = -30;
 
 /// The scatter of one axis: the square of a random byte over 256, so most offsets are small.
@@ -57,7 +57,7 @@ Answer step() {
         BLOCK(0x80120D78, 9);
         a3 = 1;
         camera->byte_76() = u8(a3);  // the main actor's byte +0x1FE
-        CALL(resident_80074590(start_sound, start_sound_second, start_sound_third), 0x80120D9C, 5);
+        CALL(resident_80074590(start_call, start_call_second, start_call_third), 0x80120D9C, 5);
         progress_800BFA03 = bursts_begun;
         self->runs() = 0;
         goto next_step;

@@ -13,7 +13,7 @@ constexpr u32 sequence_step_count = 6;
 /// The values of handshake_byte: this machine writes the two claims, and waits for the others.
 using Handshake = kind_table_objects::Handshake;
 
-constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_third = 15;
+constexpr s32 accept_call = 23, end_of_turn_call = 24, sound_third = 15;
 
 /// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
 Answer flag_sequence_body() {
@@ -104,10 +104,10 @@ Answer flag_sequence_body() {
             self->link() = 0;
         linked_up:
             JOIN(0x80116E44, 4);
-            a0 = accept_sound;
+            a0 = accept_call;
             if (self->sounds_on() == 0) goto first_heard;
             BLOCK(0x80116E54, 3);
-            CALL(resident_80074590(accept_sound, 0, sound_third), 0x80116E60);
+            CALL(resident_80074590(accept_call, 0, sound_third), 0x80116E60);
         first_heard:
             BLOCK(0x80116E60, 4);
             v1 = s16(main->surface_flags());
@@ -205,7 +205,7 @@ Answer flag_sequence_body() {
             self->outcome() = accepted;
             if (v0 == 0) goto second_heard;
             BLOCK(0x8011701C, 4);
-            CALL(resident_80074590(accept_sound, 0, sound_third), 0x8011702C);
+            CALL(resident_80074590(accept_call, 0, sound_third), 0x8011702C);
         second_heard:
             BLOCK(0x8011702C, 4);
             v1 = s16(main->surface_flags());
@@ -267,10 +267,10 @@ Answer flag_sequence_body() {
                 if (answered) goto end_turn;
             }
             BLOCK(0x80117150, 4);
-            a0 = end_of_turn_sound;
+            a0 = end_of_turn_call;
             if (self->sounds_on() == 0) goto end_heard;
             BLOCK(0x80117160, 3);
-            CALL(resident_80074590(end_of_turn_sound, 0, sound_third), 0x8011716C);
+            CALL(resident_80074590(end_of_turn_call, 0, sound_third), 0x8011716C);
         end_heard:
             BLOCK(0x8011716C, 1);
             v0 = turned_back;

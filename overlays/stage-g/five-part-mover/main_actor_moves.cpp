@@ -22,8 +22,8 @@ constexpr s16 gate_x = 0x32C8;  // 13000: past it the move out sets the gate byt
 constexpr u8 gate_value = 2, byte_839_value = 1;
 constexpr u16 half_83A_value = 0x400;
 constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
-constexpr u8 turn_sound = 0x89, land_sound = 3, stop_sound = 0x32, bounce_sound = 0x2F;
-constexpr s16 stop_sound_second = -6, stop_sound_third = 0x37, bounce_sound_second = -14;
+constexpr u8 turn_call = 0x89, land_call = 3, stop_call = 0x32, bounce_call = 0x2F;
+constexpr s16 stop_call_second = -6, stop_call_third = 0x37, bounce_call_second = -14;
 constexpr u8 main_actor_flags_2 = 2, main_actor_flags_3 = 3;
 constexpr u8 bounces_done = 5;  // the step whose frames can end the move back
 
@@ -96,7 +96,7 @@ Answer move_out_together() {
             BLOCK(0x8011B004, 6);
             {
                 const s16 top = main->vertical_offset();
-                a0 = land_sound;
+                a0 = land_call;
                 if (main->y() < s32(level) - top) goto finish;
             }
             BLOCK(0x8011B01C, 14);
@@ -105,7 +105,7 @@ Answer move_out_together() {
             words[2] = landing_words[2];
             a3 = landing_words[3];
             words[3] = a3;
-            CALL(resident_80074590(land_sound, 0, 0), 0x8011B054, 6);
+            CALL(resident_80074590(land_call, 0, 0), 0x8011B054, 6);
             {
                 const s16 top = main->vertical_offset();
                 main->x() = arc_end_x;
@@ -178,7 +178,7 @@ Answer move_out_together() {
         if (s32(v0) < 4096) goto follow;
         BLOCK(0x8011B1C4, 5);
         wrapped->angle_0C() = turned & 0xFFF;
-        CALL(resident_80074590(turn_sound, 0, 0), 0x8011B1D8);
+        CALL(resident_80074590(turn_call, 0, 0), 0x8011B1D8);
     follow:
         BLOCK(0x8011B1D8, 3);
         main->x() = u16(self->x());
@@ -266,7 +266,7 @@ Answer move_back_together() {
             if (!(s32(v0) < -4095)) goto drive;
             BLOCK(0x8011B34C, 5);
             wrapped->angle_0C() = turned & 0xFFF;
-            CALL(resident_80074590(turn_sound, 0, 0), 0x8011B360);
+            CALL(resident_80074590(turn_call, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
             {
@@ -281,7 +281,7 @@ Answer move_back_together() {
             held = stopping_acceleration;
             self->speed_48() = stopping_speed;
             self->speed_gain_4E() = stopping_acceleration;
-            CALL(resident_80074590(stop_sound, stop_sound_second, stop_sound_third), 0x8011B3B4, 8);
+            CALL(resident_80074590(stop_call, stop_call_second, stop_call_third), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = rest_x;
@@ -330,10 +330,10 @@ Answer move_back_together() {
             self->vertical_speed() = speed;
             self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
         }
-        a0 = bounce_sound;
+        a0 = bounce_call;
         if (s32(v0) < s32(held)) goto move_off;
         BLOCK(0x8011B474, 3);
-        CALL(resident_80074590(bounce_sound, bounce_sound_second, 0), 0x8011B480, 13);
+        CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011B480, 13);
         {
             const u8 bounced = self->sub_state();
             self->rotation_z() = 0;
@@ -383,7 +383,7 @@ Answer move_back_together() {
         BLOCK(0x8011B554, 2);
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
-        CALL(resident_80074590(land_sound, 0, 0), 0x8011B568, 4);
+        CALL(resident_80074590(land_call, 0, 0), 0x8011B568, 4);
         CALL(resident_80054DAC(main, call_54DAC_2, call_54DAC_a2), 0x8011B578, 13);
         {
             const s16 top = main->vertical_offset();

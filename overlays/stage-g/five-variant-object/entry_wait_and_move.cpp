@@ -53,8 +53,8 @@ struct MoveStep {
 };
 
 constexpr s16 acceleration = 128, top_speed = 0x800;
-constexpr u32 sound_cadence = 7;  // of run_pass_count: resident_80074590 is called on one frame in eight
-constexpr s32 move_sound = 132;
+constexpr u32 call_cadence = 7;  // of run_pass_count: resident_80074590 is called on one frame in eight
+constexpr s32 move_call = 132;
 
 constexpr Ref<FiveVariantObject> mover{s2};
 constexpr Ref<Actor> handled{s0};
@@ -117,9 +117,9 @@ Answer move_handled_object_body() {
         JOIN(0x801197C0, 1);
     step:
         JOIN(0x801197C4, 5);
-        if (run_pass_count & sound_cadence) goto advance;
+        if (run_pass_count & call_cadence) goto advance;
         BLOCK(0x801197D8, 3);
-        CALL(resident_80074590(move_sound, 0, 0), 0x801197E4);
+        CALL(resident_80074590(move_call, 0, 0), 0x801197E4);
     advance:
         BLOCK(0x801197E4, 25);
         {

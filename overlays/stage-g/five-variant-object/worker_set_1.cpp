@@ -121,7 +121,7 @@ constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
 constexpr s32 sequence_frames = 30;
 constexpr u16 motion_step_runs = 6;
 constexpr u32 effect_cadence = 7;
-constexpr s32 effect_sound = 133, effect_id = 8, effect_side = 180, effect_rise = 50;
+constexpr s32 effect_call = 133, effect_id = 8, effect_side = 180, effect_rise = 50;
 
 constexpr Ref<FiveVariantObject> object{s1};
 constexpr Ref<Camera> sequence{s3};
@@ -283,7 +283,7 @@ Answer replace_object_body() {
         BLOCK(0x80118EF8, 6);
         if (run_pass_count & effect_cadence) goto count_runs;
         BLOCK(0x80118F10, 3);
-        CALL(resident_80074590(effect_sound, 0, 0), 0x80118F1C, 2);
+        CALL(resident_80074590(effect_call, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);
         if (!(v0 & 1)) goto effect_on_left;
         BLOCK(0x80118F30, 3);

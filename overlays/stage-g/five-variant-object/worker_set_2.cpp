@@ -111,9 +111,9 @@ struct Replacement {
 constexpr Address first_parameters = 0x80129DF4, second_parameters = 0x80129DE8;
 constexpr s32 sequence_frames = 30;
 constexpr u16 motion_step_runs = 6;
-constexpr u32 sound_cadence = 7;
+constexpr u32 call_cadence = 7;
 constexpr s32 made_id = 0x301, made_bias = -40, made_rise = 180, made_back = 200;
-constexpr s32 replace_sound = 0x86, done_sound = 0x2A, done_sound_second = 0x11;
+constexpr s32 replace_call = 0x86, done_call = 0x2A, done_call_second = 0x11;
 constexpr u8 made_main_state = Life::state_2;
 
 constexpr Ref<Camera> sequence{s3};
@@ -177,9 +177,9 @@ Answer replace_with_made_record() {
 
     step_motion:
         BLOCK(0x801192C0, 6);
-        if (run_pass_count & sound_cadence) goto count_runs;
+        if (run_pass_count & call_cadence) goto count_runs;
         BLOCK(0x801192D8, 3);
-        CALL(resident_80074590(replace_sound, 0, 0), 0x801192E4);
+        CALL(resident_80074590(replace_call, 0, 0), 0x801192E4);
     count_runs:
         BLOCK(0x801192E4, 2);
         CALL(run_motion_step(self), 0x801192EC, 2);
@@ -187,7 +187,7 @@ Answer replace_with_made_record() {
         BLOCK(0x801192F4, 7);
         if (--self->countdown() != 0) goto epilogue;
         BLOCK(0x80119310, 3);
-        CALL(resident_80074590(done_sound, done_sound_second, 0), 0x8011931C, 6);
+        CALL(resident_80074590(done_call, done_call_second, 0), 0x8011931C, 6);
         sequence->byte_76() = 0;
         CALL(resident_8006CC1C(sequence, second_parameters, sequence_frames), 0x80119334, 4);
         kept_record = self->parent();  // read once: the next block only stores through it

@@ -27,7 +27,7 @@ struct Step {
 constexpr u16 pass_count = 8;
 constexpr u8 let_go = 2;                      // Actor::main_state of the object that a pass lets go
 constexpr u8 first_mode = 1, other_mode = 4;  // Actor::selector of the object made in its place
-constexpr s32 pass_sound = 8, pass_sound_second = 6, pass_sound_third = -30;
+constexpr s32 pass_call = 8, pass_call_second = 6, pass_call_third = -30;
 
 /// One frame of the cycle. Answers 1 on the frame on which the eighth pass ends.
 Answer exchange() {
@@ -65,7 +65,7 @@ Answer exchange() {
             const Ptr<Actor> held = handled_object_ptr;
             if (held != 0) held->main_state() = let_go;
         }
-        CALL(resident_80074590(pass_sound, pass_sound_second, pass_sound_third), 0x8011C8A8, 7);
+        CALL(resident_80074590(pass_call, pass_call_second, pass_call_third), 0x8011C8A8, 7);
         {
             const u16 left = u16(self->passes_left() - 1);
             self->passes_left() = left;

@@ -49,7 +49,7 @@ constexpr s16 held_height = 96, held_heading = 2560;
 constexpr u32 held_distance_shift = 6;  // the worker holds it 64 along the parent's heading, by a shift
 constexpr s16 take_off_speed = -4608, gravity = 896;
 constexpr s16 rise_x = 10120, rise_y = -1833, rise_z = 8557, rise_step = 160, rise_top = 1024;
-constexpr s32 landing_sound = 14, landing_sound_second = -5, landing_sound_third = -25;
+constexpr s32 landing_call = 14, landing_call_second = -5, landing_call_third = -25;
 
 constexpr Routine worker{0x8011BC0C}, hop_step{0x8011BACC};
 
@@ -351,7 +351,7 @@ Answer hop_step_body() {
         }
         CALL(resident_rand(), 0x8011BBD4, 6);
         self->hop_wait() = s16(v0 & 0x7F);
-        CALL(resident_80074590(landing_sound, landing_sound_second, landing_sound_third), 0x8011BBEC, 4);
+        CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x8011BBEC, 4);
         self->state() = u8(self->state() - 1);
     leave:
         JOIN(0x8011BBFC, 4);

@@ -8,7 +8,7 @@ namespace stage_g_scale_lowering_object {
 namespace {
 
 constexpr int part_set_up_argument = 12, lowered_set_up_id = 14, waiting_set_up_id = 39;
-constexpr int lowering_sound = 136;
+constexpr int lowering_call = 136;
 constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
 enum State : u8 { waiting, lowering, lowered };
@@ -122,7 +122,7 @@ Answer scale_lowering_object() {
                             count = self->state();
                             self->timer() = lowering_runs;
                             self->state() = count + 1;
-                            CALL(resident_80074590(lowering_sound, 0, 0), 0x80117F4C, 2);
+                            CALL(resident_80074590(lowering_call, 0, 0), 0x80117F4C, 2);
                         }
                     }
                 }

@@ -20,7 +20,7 @@ constexpr Table<u32> swing_states{0x80109434};
 constexpr u32 swing_state_count = 12;
 constexpr s16 swing_speed = 64;
 constexpr u16 limit_mark = 12;
-constexpr s32 start_sound = 23, end_sound = 24;
+constexpr s32 start_call = 23, end_call = 24;
 
 constexpr Ref<SegmentedObject> self{s0};
 constexpr Ref<SegmentRecord> segment{a1};
@@ -62,7 +62,7 @@ Answer swing_step_body() {
             BLOCK(0x8011399C, 7);
             event_phase = 0;
             self->swing_state() = short_move_state;
-            CALL(resident_80074590(start_sound, 0, 0), 0x801139B8, 2);
+            CALL(resident_80074590(start_call, 0, 0), 0x801139B8, 2);
             goto epilogue;
         test_swing_phase:
             BLOCK(0x801139C0, 2);
@@ -70,7 +70,7 @@ Answer swing_step_body() {
             BLOCK(0x801139C8, 5);
             event_phase = 0;
             self->swing_state() = swing_out_state;
-            CALL(resident_80074590(start_sound, 0, 0), 0x801139DC, 2);
+            CALL(resident_80074590(start_call, 0, 0), 0x801139DC, 2);
             goto epilogue;
         }
         CASE(0x801139E4, 2) {
@@ -163,7 +163,7 @@ Answer swing_step_body() {
         close:
             BLOCK(0x80113B94, 6);
             self->swing_state() = waiting_state;
-            CALL(resident_80074590(end_sound, 0, 0), 0x80113BAC, 2);
+            CALL(resident_80074590(end_call, 0, 0), 0x80113BAC, 2);
             event_phase = 0;
         }
         ALSO(0x80113BB4);

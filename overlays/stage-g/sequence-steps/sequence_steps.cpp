@@ -172,8 +172,8 @@ Answer object_sequence() {
 enum FlagStep : u8 { raise_flag, counting };
 
 constexpr s16 flag_runs = 90;
-constexpr s32 sound_number = 134;
-constexpr u16 sound_bits_mask = 7;
+constexpr s32 call_number = 134;
+constexpr u16 call_bits_mask = 7;
 
 Answer timed_flag_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -197,9 +197,9 @@ Answer timed_flag_sequence() {
         self->script_step() = self->script_step() + 1;
     count_down_run:
         JOIN(0x8011E420, 6);
-        if ((run_pass_count & sound_bits_mask) != 0) goto count_down;
+        if ((run_pass_count & call_bits_mask) != 0) goto count_down;
         BLOCK(0x8011E438, 3);
-        CALL(resident_80074590(sound_number, 0, 0), 0x8011E444);
+        CALL(resident_80074590(call_number, 0, 0), 0x8011E444);
     count_down:
         BLOCK(0x8011E444, 6);
         left = u16(self->timer()) - 1;

@@ -26,7 +26,7 @@ constexpr s16 near_frames = 50, far_frames = 40, countdown_frames = 5;
 constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
 constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
 constexpr u16 plus_y_step = 16;
-constexpr u8 swing_sound = 0x89, effect_sound = 12, second_effect_sound = 0x8B, third_effect_sound = 0x74;
+constexpr u8 swing_call = 0x89, effect_call = 12, second_effect_call = 0x8B, third_effect_call = 0x74;
 constexpr u8 end_event = 0x49;
 constexpr u16 effect_size = 0x980;
 constexpr u8 effect_kind = 21;
@@ -167,7 +167,7 @@ Answer swing_worker_body() {
                 self->event() = 0;
                 self->state() = next;
             }
-            CALL(resident_80074590(swing_sound, 0, 0), 0x8011A518, 2);
+            CALL(resident_80074590(swing_call, 0, 0), 0x8011A518, 2);
             goto tail;
         }
         CASE(0x8011A520, 11) {
@@ -264,10 +264,10 @@ Answer swing_worker_body() {
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);
             CALL(resident_80027144(self->link()->mesh(), self->position(), effect_size, effect_kind), 0x8011A7DC, 4);
-            CALL(resident_80074590(effect_sound, 0, 0), 0x8011A7EC, 5);
+            CALL(resident_80074590(effect_call, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
-            CALL(resident_80074590(second_effect_sound, 0, 0), 0x8011A810, 4);
-            CALL(resident_80074590(third_effect_sound, 0, 0), 0x8011A820, 11);
+            CALL(resident_80074590(second_effect_call, 0, 0), 0x8011A810, 4);
+            CALL(resident_80074590(third_effect_call, 0, 0), 0x8011A820, 11);
             swing_progress = swing_progress + 1;
             {
                 const u8 state = self->state();

@@ -49,7 +49,7 @@ constexpr s32 scatter_mask = 0x1FF, scatter_centre = 256;
 /// scattered ones, with the bias of the burst's scattered ones.
 constexpr s32 set_up_effect = 0xB02, arrival_effect = 0xB03, target_effect = 0xB04, scatter_effect = 0xB07;
 constexpr s32 burst_scatter_bias = -30;
-constexpr s32 burst_sound = 139;
+constexpr s32 burst_call = 139;
 
 /// (index): the three objects that the arrival sets off, each with its own index.
 constexpr Routine spawn_arrival_object{0x80118C8C};
@@ -219,7 +219,7 @@ Answer fly() {
 
     burst_over:
         BLOCK(0x801120E8, 4);
-        CALL(resident_80074590(burst_sound, 0, 0), 0x801120F8, 3);
+        CALL(resident_80074590(burst_call, 0, 0), 0x801120F8, 3);
         self->main_state() = Flight::releasing;
         goto leave;
 

@@ -12,7 +12,7 @@ constexpr Int state{v1};
 constexpr Address word_40_address = 0x8011EABC, word_50_address = 0x8011EA8C;
 constexpr Address frame_bytes = 0x8011EAE0;  // two bytes to a frame
 constexpr s16 start_x = 4832, start_y = -1004, start_z = 4512;
-constexpr s32 start_sound = 0x8B;
+constexpr s32 start_call = 0x8B;
 
 /// a0: the effect. Starts at a fixed point with a sound, and takes its frame bytes from the table until its frame
 /// source runs out; the table is read from its second entry on, and the index wraps after 255 runs.
@@ -30,7 +30,7 @@ Answer run_table_framed() {
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113924, 2);
-        a0 = start_sound;
+        a0 = start_call;
         if (state >= 2) goto ending;
 
         BLOCK(0x8011392C, 28);
@@ -43,7 +43,7 @@ Answer run_table_framed() {
         self->first_word() = 0;
         self->second_word() = 0;
         self->step() = 0;
-        CALL(resident_80074590(start_sound, 0, 0), 0x8011399C);
+        CALL(resident_80074590(start_call, 0, 0), 0x8011399C);
 
     run_frame:
         BLOCK(0x8011399C, 16);

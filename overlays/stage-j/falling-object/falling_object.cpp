@@ -34,7 +34,7 @@ constexpr u8 flags_0B_value = 22, flags_0D_value = 1;
 
 // The fall.
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
-constexpr s32 appearing_sound = 6, appearing_sound_second = 22, landing_sound = 140;
+constexpr s32 appearing_call = 6, appearing_call_second = 22, landing_call = 140;
 constexpr s32 probe_effect = 2826;
 /// The probe readings are taken 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the
 /// unit, times 128.
@@ -44,7 +44,7 @@ constexpr s32 first_landing_effect = 2821, first_landing_bias = -30, second_land
               second_landing_bias = -40, last_landing_effect = 2827;
 
 /// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
-s32 landing_sound_second(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
+s32 landing_call_second(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
 
 constexpr Ref<FallingObject> self{s0};
 
@@ -110,7 +110,7 @@ Answer falling_behaviour_body() {
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
                 CALL(place_above_main_actor(self), 0x80118B88, 4);
-                CALL(resident_80074590(appearing_sound, appearing_sound_second, 0), 0x80118B98, 2);
+                CALL(resident_80074590(appearing_call, appearing_call_second, 0), 0x80118B98, 2);
             }
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
@@ -126,7 +126,7 @@ Answer falling_behaviour_body() {
                 if (s16(height) < self->stop_height()) goto back;
             land:
                 BLOCK(0x80118BF4, 7);
-                CALL(resident_80074590(landing_sound, landing_sound_second(self->variant()), 0), 0x80118C10, 2);
+                CALL(resident_80074590(landing_call, landing_call_second(self->variant()), 0), 0x80118C10, 2);
                 CALL(set_off_landing_effects(self), 0x80118C18, 7);
                 self->runs_left() = landed_runs;
                 self->has_landed() = 1;

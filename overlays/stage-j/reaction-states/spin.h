@@ -34,7 +34,7 @@ constexpr s16 scale_step = 128, smallest_scale = 3072, whole_scale = 4096;
 /// The jumps: the bounce rises and falls back, the hop only falls; both fade while they fall.
 constexpr s16 bounce_rise = -4096, bounce_speed = -5120, bounce_gravity = 512;
 constexpr s16 hop_speed = -12288, hop_gravity = 64;
-constexpr s32 bounce_sound = 14;
+constexpr s32 bounce_call = 14;
 constexpr s16 fade_frames = 16, fall_gravity = 512, fall_limit = 8192;
 constexpr u8 fade_step = 8;
 /// The area whose last remaining count signals the wait at the end of a hop.
@@ -207,7 +207,7 @@ inline Answer spin_reaction(Address step_table) {
                 reacting->vertical_speed() = bounce_rise;
                 reacting->move_speed() = bounce_speed;
                 reacting->vertical_accel() = bounce_gravity;
-                CALL(resident_80074590(bounce_sound, 0, 0), 0x8010E220, 2);
+                CALL(resident_80074590(bounce_call, 0, 0), 0x8010E220, 2);
                 goto jump_started;
             start_hop:
                 BLOCK(0x8010E228, 4);

@@ -25,7 +25,7 @@ struct WobblingRecord : Actor {
 constexpr s32 phase_step = 480, phase_mask = 0xFFF, amplitude_step = 8;
 /// How many 320s of the source's size start the wobble, at least one and at most four.
 constexpr s32 fewest_steps = 1, most_steps = 4;
-constexpr s32 start_sound = 0x8D;
+constexpr s32 start_call = 0x8D;
 
 /// a0: the record.
 Answer wobble() {
@@ -56,7 +56,7 @@ Answer wobble() {
         JOIN(0x80116128, 8);
         self->wobble_phase() = 0;
         self->wobble_amplitude() = steps * amplitude_step;
-        CALL(resident_80074590(start_sound, 0, 0), 0x80116148, 2);
+        CALL(resident_80074590(start_call, 0, 0), 0x80116148, 2);
         goto leave;
 
     turn:

@@ -18,7 +18,7 @@ struct BobbingRecord : MainActor {
 enum Phase : u8 { setting_up, waiting, idling, active };
 
 constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_mode = 4, run_mode = 6;
-constexpr int press_frames = 8, idle_sound_period = 15, active_sound_period = 7, bob_sound = 51;
+constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, bob_call = 51;
 constexpr u16 no_direction = 2;  // of `flags_14A`, and of `steering` the same bit
 
 constexpr Ref<BobbingRecord> self{s0};
@@ -32,12 +32,10 @@ bool pressed_now() {
 }
 
 // The remainders as the compiled code takes them, with the multiply left in hi and lo.
-u32 idle_remainder(u32 tick) {
-    return (tick - (mul_unsigned_high(tick, 0x88888889) >> 3) * idle_sound_period) & 0xFFFF;
-}
+u32 idle_remainder(u32 tick) { return (tick - (mul_unsigned_high(tick, 0x88888889) >> 3) * idle_call_period) & 0xFFFF; }
 u32 active_remainder(u32 tick) {
     const u32 high = mul_unsigned_high(tick, 0x24924925);
-    return (tick - ((((tick - high) >> 1) + high) >> 2) * active_sound_period) & 0xFFFF;
+    return (tick - ((((tick - high) >> 1) + high) >> 2) * active_call_period) & 0xFFFF;
 }
 
 /// The ground under the actor, as its surface code and extra word. It starts in its caller's block, 0x14 before
@@ -139,7 +137,7 @@ Answer bobbing_state(Routine bob_at_level) {
             RUN(0x8010AD6C, 0x8010AD74, probe_ground());
             JOIN(0x8010AD8C, 13);
             remainder = idle_remainder(frame_tick);
-            goto periodic_sound;
+            goto periodic_call;
         }
         WHEN(active) {
             BLOCK(0x8010ADC0, 3);
@@ -177,11 +175,11 @@ Answer bobbing_state(Routine bob_at_level) {
             remainder = active_remainder(frame_tick);
         }
         else goto finish;
-    periodic_sound:
+    periodic_call:
         JOIN(0x8010AF20, 2);
         if (remainder != 0) goto finish;
         BLOCK(0x8010AF28, 4);
-        CALL(resident_80074590(bob_sound, 0, 0), 0x8010AF38);
+        CALL(resident_80074590(bob_call, 0, 0), 0x8010AF38);
     finish:
         BLOCK(0x8010AF38, 5);
         return frame.ret();

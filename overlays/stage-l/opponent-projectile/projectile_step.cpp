@@ -19,7 +19,7 @@ constexpr u32 step_count = 5;
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 12, turned_blend = 5, still_motion = 0, still_blend = 6;
 using state_driver::contact_blend, state_driver::contact_motion;
-constexpr int launch_sound = 0x86;
+constexpr int launch_call = 0x86;
 /// The count of the motion at which the projectile leaves.
 constexpr u16 launch_frame = 18;
 constexpr u8 launch_placement = 0;
@@ -89,7 +89,7 @@ Answer projectile_step() {
             if (self->status_record()->status_word() != launch_frame) goto finish;
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
-            CALL(resident_80074590(launch_sound, 0, 0), 0x8010F114, 4);
+            CALL(resident_80074590(launch_call, 0, 0), 0x8010F114, 4);
             CALL(launch_projectile(self, launch_placement, self->side()), 0x8010F124, 3);
             self->timer() = launch_wait_time;
             goto finish;

@@ -24,7 +24,7 @@ constexpr int lifetime = 90, travel_speed = 10240;
 constexpr int linked_effect_kind = 0xF00, linked_effect_bias = -20;
 constexpr int effect_code = 0xF01, effect_bias = -30;
 constexpr u16 effect_pass_mask = 3;  // of run_pass_count: the effect comes on every fourth pass at most
-constexpr int end_sound = 2, end_sound_second = 15, end_sound_third = 30;
+constexpr int end_call = 2, end_call_second = 15, end_call_third = 30;
 
 constexpr Ref<Type210Actor> self{s0};
 
@@ -126,7 +126,7 @@ Answer end() {
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
         CALL(spawn_code_effect(), 0x80117EFC, 4);
-        CALL(resident_80074590(end_sound, end_sound_second, end_sound_third), 0x80117F0C, 2);
+        CALL(resident_80074590(end_call, end_call_second, end_call_third), 0x80117F0C, 2);
         return done();
     }
 }

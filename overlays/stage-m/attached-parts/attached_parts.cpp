@@ -31,8 +31,8 @@ constexpr Routine make_one_part{0x801144F4};
 
 constexpr int part_total = 4, most_pieces = 6, take_apart_delay_start = 3;
 constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
-constexpr s32 part_id_second = 0x16, new_part_sound = 0x91;
-constexpr s32 take_apart_sound = 0x2D, take_apart_sound_second = 0xB, take_apart_sound_third = -50;
+constexpr s32 part_id_second = 0x16, new_part_call = 0x91;
+constexpr s32 take_apart_call = 0x2D, take_apart_call_second = 0xB, take_apart_call_third = -50;
 
 // The object stays only while the objects are free, the main actor's state sets this flag and not that status bit.
 constexpr u8 staying_frame_flag = 0x02;  // of main_actor's flags_177
@@ -72,7 +72,7 @@ Answer make_one_part_body() {
         CALL(set_part_id(owner->part(index - 1), part_id_second, index), 0x801145CC, 6);
         owner->second_part_count() = index;
         owner->part_count() = index;
-        CALL(resident_80074590(new_part_sound, 0, 0), 0x801145E4, 2);
+        CALL(resident_80074590(new_part_call, 0, 0), 0x801145E4, 2);
         goto finish;
 
     no_part:
@@ -229,7 +229,7 @@ Answer attached_parts_behaviour() {
 
     take_newest_apart:
         BLOCK(0x801148C0, 3);
-        CALL(resident_80074590(take_apart_sound, take_apart_sound_second, take_apart_sound_third), 0x801148CC, 10);
+        CALL(resident_80074590(take_apart_call, take_apart_call_second, take_apart_call_third), 0x801148CC, 10);
         newest_index = self->live_parts() - 1;
         slot = self + 4 * newest_index;
         piece_index = 0;

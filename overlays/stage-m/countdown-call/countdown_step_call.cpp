@@ -13,7 +13,7 @@ struct CountedObject : Actor {
 
 /// The word for each count, from a count of 1 upward; as long as the largest count that the callers store.
 constexpr Table<u32> countdown_id_table{0x8012460C};
-constexpr s32 id_call_constant = 12, count_sound = 141;
+constexpr s32 id_call_constant = 12, count_call = 141;
 
 /// a0: the object. Hands the word of its count with its linked word to the resident program, then sounds. v0 is what
 /// the sound call left.
@@ -29,7 +29,7 @@ Answer countdown_step_call() {
         count = self->countdown();
         a2 = countdown_id_table[s32(count) - 1];
         CALL(set_part_id(part, id_call_constant, a2), 0x80117754, 4);
-        CALL(resident_80074590(count_sound, 0, 0), 0x80117764, 4);
+        CALL(resident_80074590(count_call, 0, 0), 0x80117764, 4);
         return frame.ret();
     }
 }

@@ -30,7 +30,7 @@ constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
 constexpr u16 motion_done = 0x8000;  // in the motion progress count: the wind-up has played
 constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
 using state_driver::contact_blend, state_driver::contact_motion;
-constexpr int launch_sound = 130;
+constexpr int launch_call = 130;
 /// An action kind of 4 makes one more dash; the dash again then runs as kind 3.
 constexpr s16 dash_again = 4, dashing = 3;
 constexpr u32 pick_state_bit = 0x40;  // of resident_rand's answer: back to state 0, else on to state 4
@@ -208,7 +208,7 @@ Answer dash() {
             }
             scratch_1F800250 = 1;
             CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
-            CALL(resident_80074590(launch_sound, 0, 0), 0x8010DB18, 2);
+            CALL(resident_80074590(launch_call, 0, 0), 0x8010DB18, 2);
             goto finish;
         }
 

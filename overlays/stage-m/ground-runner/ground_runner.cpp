@@ -42,7 +42,7 @@ constexpr s32 companion_effect = 0xC02;
 constexpr s16 start_offset = 300;
 constexpr s16 lifetime = 320;
 /// Every 32 steps of its life the runner makes this sound.
-constexpr s32 run_sound = 140, sound_period_mask = 0x1F;
+constexpr s32 run_call = 140, call_period_mask = 0x1F;
 constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
 constexpr s16 start_reach = 15, start_width = 30;
 constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed_step = 0x200,
@@ -347,9 +347,9 @@ Answer run() {
         BLOCK(0x80117EF4, 4);
         left = left - 1;
         self->timer() = left;
-        if ((left & sound_period_mask) == 0) {
+        if ((left & call_period_mask) == 0) {
             BLOCK(0x80117F04, 3);
-            CALL(resident_80074590(run_sound, 0, 0), 0x80117F10);
+            CALL(resident_80074590(run_call, 0, 0), 0x80117F10);
         }
         BLOCK(0x80117F10, 8);
         size = u16(self->size()) + size_step;

@@ -31,7 +31,7 @@ constexpr s32 wide_enlargement = 400, narrow_enlargement = 200;
 constexpr s32 depth_base = 300;
 /// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
 constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_speed = -10240, deep_contact = 500;
-constexpr s32 contact_sound = 37;
+constexpr s32 contact_call = 37;
 /// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with the vertical motion
 /// byte at 1.
 constexpr u8 flag_without_word = 1, flag_in_vertical_motion_1 = 4;
@@ -89,7 +89,7 @@ Answer meet_kind_85_entry() {
         contact_flag_byte = flag_without_word;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010AA54, 4);
-        CALL(resident_80074590(contact_sound, 0, 0), 0x8010AA64, 2);
+        CALL(resident_80074590(contact_call, 0, 0), 0x8010AA64, 2);
         goto damp;
     word_set:
         BLOCK(0x8010AA6C, 4);

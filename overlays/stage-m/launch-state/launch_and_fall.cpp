@@ -13,7 +13,7 @@ enum Phase : u8 { set_up, rise, fall };
 
 /// Set in `flags_177` on every call: the flag that the spawned child watches.
 constexpr u8 watched_flag = 2;
-constexpr s32 launch_sound = 35, launch_effect = 6, launch_effect_bias = -80;
+constexpr s32 launch_call = 35, launch_effect = 6, launch_effect_bias = -80;
 constexpr s32 launched_pose = 2, launched_blend = 4;
 /// The child's allocation: (2, 3, 1).
 constexpr s32 child_pool = 2, child_size = 3, child_mode = 1;
@@ -90,7 +90,7 @@ Answer launch_and_fall() {
         BLOCK(0x8010B99C, 4);
         if (self->step() != 0) goto quiet;
         BLOCK(0x8010B9AC, 4);
-        CALL(resident_80074590(launch_sound, 0, 0), 0x8010B9BC, 4);
+        CALL(resident_80074590(launch_call, 0, 0), 0x8010B9BC, 4);
         CALL(spawn_effect_at_position(launch_effect, self + 0x2C, launch_effect_bias), 0x8010B9CC);
     quiet:
         BLOCK(0x8010B9CC, 8);

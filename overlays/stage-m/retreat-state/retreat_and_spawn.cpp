@@ -26,7 +26,7 @@ constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_braking = 128;
 /// The status halfword that lets the rolling object out, the sound that goes with it, and its placement mode.
 constexpr u16 spawn_status = 9;
-constexpr int spawn_sound = 134, relative_placement = 0;
+constexpr int spawn_call = 134, relative_placement = 0;
 constexpr s16 first_wait_time = 40, final_wait_time = 60, skipped_wait_time = 1;
 /// From two children about the state only waits.
 constexpr u8 child_limit = 2;
@@ -139,7 +139,7 @@ Answer retreat_and_spawn() {
             if (self->status_record()->status_word() != spawn_status) goto finish;
             BLOCK(0x8010F8BC, 6);
             ++self->sub_state();
-            CALL(resident_80074590(spawn_sound, 0, 0), 0x8010F8D4, 4);
+            CALL(resident_80074590(spawn_call, 0, 0), 0x8010F8D4, 4);
             CALL(spawn_rolling_object(self, relative_placement, self->side()), 0x8010F8E4, 3);
             self->timer() = first_wait_time;
             goto finish;

@@ -15,7 +15,7 @@ constexpr s32 scale_per_size = 29;
 constexpr s32 turn_step = 32;
 constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
 constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
-constexpr s32 first_ending_effect = 3073, second_ending_effect = 3078, ending_sound = 141;
+constexpr s32 first_ending_effect = 3073, second_ending_effect = 3078, ending_call = 141;
 constexpr u8 last_ending_step = 3;
 
 constexpr Ref<RollingObject> self{s1};
@@ -331,7 +331,7 @@ Answer rolling_object_behaviour_body() {
             position_block = self + 0x2C;
             CALL(spawn_effect_at(first_ending_effect, position_block, effect_bias), 0x8011750C, 4);
             CALL(spawn_effect_at(second_ending_effect, position_block, effect_bias), 0x8011751C, 4);
-            CALL(resident_80074590(ending_sound, 0, 0), 0x8011752C, 5);
+            CALL(resident_80074590(ending_call, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
             goto shown;
         counting:

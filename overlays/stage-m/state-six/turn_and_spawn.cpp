@@ -19,7 +19,7 @@ constexpr u32 step_count = 5;
 constexpr s32 turn_step = 256;
 constexpr int turned_motion = 13, turned_blend = 5, still_motion = 0, still_blend = 6;
 using state_driver::contact_blend, state_driver::contact_motion;
-constexpr int spawn_sound = 140;
+constexpr int spawn_call = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
 /// Where a nonzero spawned-child count sends the actor: state 2 with action kind 3.
 constexpr u8 hand_over_state = 2;
@@ -89,7 +89,7 @@ Answer turn_and_spawn() {
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);
             ++self->sub_state();
-            CALL(resident_80074590(spawn_sound, 0, 0), 0x8010FB3C, 2);
+            CALL(resident_80074590(spawn_call, 0, 0), 0x8010FB3C, 2);
             CALL(spawn_ground_runner(self), 0x8010FB44, 3);
             self->timer() = first_hold_time;
             goto finish;

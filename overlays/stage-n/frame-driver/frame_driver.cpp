@@ -40,7 +40,7 @@ constexpr s16 lowered_threshold = 2100;
 constexpr u8 below_threshold = 4, not_below_threshold = 3;
 /// The ids and count handed to request_linked_record for each outcome.
 constexpr s32 below_threshold_id = 24, not_below_id = 40, best_time_id = 25, record_count = 3;
-constexpr s32 end_sound = 139;
+constexpr s32 end_call = 139;
 constexpr s32 clock_id = 53;
 
 constexpr Routine hand_on_touched_markers{0x80109BC8};
@@ -372,7 +372,7 @@ Answer drive_frame() {
         CASE(0x80109700, 6) {
             if (frames_left()) goto tail;
             BLOCK(0x80109718, 5);
-            CALL(resident_80074590(end_sound, 0, 0), 0x8010972C, 5);
+            CALL(resident_80074590(end_call, 0, 0), 0x8010972C, 5);
             actor->countdown() = step_frames;
             if (sequence_selector != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);

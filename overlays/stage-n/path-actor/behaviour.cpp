@@ -40,7 +40,7 @@ constexpr Cell<Ptr<Actor>> requested_record{0x8011BB34};
 constexpr s32 requested_id = 23, requested_count = 3;
 constexpr u8 requested_record_moved = 2;
 
-constexpr s32 threshold_sound_third = 15, finish_sound = 138, finish_sound_third = 7;
+constexpr s32 threshold_call_third = 15, finish_call = 138, finish_call_third = 7;
 constexpr u32 finished_phase = 5;
 constexpr s16 settled_speed = 960;
 
@@ -149,7 +149,7 @@ Answer path_actor_behaviour_body() {
         JOIN(0x8010B4F0, 12);
         step = self->state();
         path_phase_word = path_phase_word | step;
-        CALL(resident_80074590(threshold_events[step - 1], 0, threshold_sound_third), 0x8010B520);
+        CALL(resident_80074590(threshold_events[step - 1], 0, threshold_call_third), 0x8010B520);
     threshold_passed:
         BLOCK(0x8010B520, 2);
         goto advance;
@@ -159,7 +159,7 @@ Answer path_actor_behaviour_body() {
         CALL(touch_markers(), 0x8010B530, 5);
         if (finish_flag == 0) goto end_test;
         BLOCK(0x8010B544, 3);
-        CALL(resident_80074590(finish_sound, 0, finish_sound_third), 0x8010B550, 6);
+        CALL(resident_80074590(finish_call, 0, finish_call_third), 0x8010B550, 6);
         path_phase_word = (path_phase_word & ~path_phase_mask) | finished_phase;
     advance:
         JOIN(0x8010B568, 5);

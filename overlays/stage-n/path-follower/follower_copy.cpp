@@ -15,7 +15,7 @@
 namespace stage_n::path_follower {
 namespace {
 
-constexpr s32 departure_sound = 140, departure_sound_third = 20;
+constexpr s32 departure_call = 140, departure_call_third = 20;
 constexpr u8 end_value = 2;  // in both object_gate_byte and progress_800BF80D, it ends the copy
 
 /// With a unit column the copy leaves at 30 units a frame; along the third column it heads backward unless its
@@ -42,7 +42,7 @@ Answer follower_copy_behaviour() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010E5F0, 3);
-            CALL(resident_80074590(departure_sound, 0, departure_sound_third), 0x8010E5FC, 6);
+            CALL(resident_80074590(departure_call, 0, departure_call_third), 0x8010E5FC, 6);
             zone_code_word = zone_code_word | path_phase_mask;
             CALL(set_up_path_actor(self), 0x8010E614, 5);
             axis = self->variant();

@@ -8,7 +8,7 @@ namespace stage_o::flyer {
 namespace {
 
 constexpr int wait_frames = 15, dash_frames = 127, burst_frames = 10, dash_count = 3;
-constexpr int part_count = 7, burst_sound = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
+constexpr int part_count = 7, burst_call = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
 constexpr u16 bob_step = 0x40, drift_step = 0x18;
 constexpr int circle_mask = 0xFFF;
 constexpr int burst_top = 60, burst_height = 160;
@@ -235,7 +235,7 @@ Answer burst() {
             ++self->sub_state();
             if (self->run_gate()) {
                 BLOCK(0x801176EC, 4);
-                CALL(resident_80074590(burst_sound, 0, 0), 0x801176FC, 4);
+                CALL(resident_80074590(burst_call, 0, 0), 0x801176FC, 4);
                 CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_bias), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);

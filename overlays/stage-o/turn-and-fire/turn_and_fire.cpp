@@ -24,7 +24,7 @@ constexpr s32 turn_step = 0x100, turn_blend = 5, recovery_motion = 0, recovery_b
 constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
 constexpr u16 ballistic_trigger = 16;
 constexpr u8 homing_trigger = 1;
-constexpr s32 ballistic_sound = 10, homing_sound = 0x86;
+constexpr s32 ballistic_call = 10, homing_call = 0x86;
 /// Frames of the waits: after each shot, and after the recovery motion of the last.
 constexpr s16 random_shot_wait = 40, homing_shot_wait = 40, fixed_shot_wait = 20;
 constexpr s16 pause_after_burst = 60, homing_pause = 30;
@@ -43,7 +43,7 @@ s32 facing_along(Ptr<StateActor> self) { return u16(self->base_direction()) & an
 s32 facing_against(Ptr<StateActor> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
 /// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
-s32 random_burst_sound() { return widened_offset(ballistic_sound, 0); }
+s32 random_burst_call() { return widened_offset(ballistic_call, 0); }
 
 /// One frame of the ballistic move with a random number of repeats (0 to 3).
 Answer fire_random_burst() {
@@ -107,7 +107,7 @@ Answer fire_random_burst() {
         CASE(0x801109F4, 6) {
             if (self->status_record()->status_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110A0C, 6);
-            a0 = random_burst_sound();
+            a0 = random_burst_call();
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80074590(a0, 0, 0), 0x80110A24, 3);
             CALL(spawn_ballistic_object(self, 0), 0x80110A30, 3);
@@ -232,7 +232,7 @@ Answer fire_homing() {
             if (self->finish_byte() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_80074590(homing_sound, 0, 0), 0x80110C8C, 2);
+            CALL(resident_80074590(homing_call, 0, 0), 0x80110C8C, 2);
             CALL(spawn_homing_object(self), 0x80110C94, 3);
             self->timer() = homing_shot_wait;
             goto finish;
@@ -354,7 +354,7 @@ Answer fire_fixed_burst() {
             if (self->status_record()->status_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110ECC, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_80074590(ballistic_sound, 0, 0), 0x80110EE4, 3);
+            CALL(resident_80074590(ballistic_call, 0, 0), 0x80110EE4, 3);
             CALL(spawn_ballistic_object(self, 1), 0x80110EF0, 3);
             self->timer() = fixed_shot_wait;
             goto finish;

@@ -13,7 +13,7 @@
 namespace stage_q::typed_object {
 namespace {
 
-using kind_table_objects::KindTableObject, kind_table_objects::play_sound_25;
+using kind_table_objects::KindTableObject, kind_table_objects::resident_80074590_25;
 
 /// Per type: the set-up id that resident_80051B70 takes, and whether the object takes a placement.
 struct SetUpPair : Record {
@@ -121,7 +121,7 @@ Answer run_object_step() {
         CALL(resident_80051B70(self, set_up_argument, pair_for(self->variant())->set_up_id()), 0x8010A654, 2);
         if (refused) goto finish;
         BLOCK(0x8010A65C, 17);
-        self->claim_sound() = one;
+        self->claim_call() = one;
         self->turning_offset() = 0;
         ++self->main_state();
         self->base_heading() = self->heading();
@@ -135,7 +135,7 @@ Answer run_object_step() {
         if (self->variant() != 0) goto finish;
         BLOCK(0x8010A7A4, 6);
         self->approach_mode() = 0;
-        self->claim_sound() = one;
+        self->claim_call() = one;
         self->turning_offset() = type_0_value_50;
         CALL(resident_80072EFC(self), 0x8010A7BC, 3);
         self->flags() = ActorFlag::dealt_with;
@@ -255,7 +255,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A564, 4);
         self->sub_state() = second_stage;
         CALL(resident_8004ED94(first_call_value, 65), 0x8010A574, 4);
-        CALL(play_sound_25(first_call_argument), 0x8010A584, 2);
+        CALL(resident_80074590_25(first_call_argument), 0x8010A584, 2);
         goto finish;
     second:
         BLOCK(0x8010A58C, 4);

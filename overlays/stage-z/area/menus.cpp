@@ -19,7 +19,7 @@ enum Choice { no_choice, answer_1, answer_2, answer_3 };
 
 constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers = 2;
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
-constexpr int plain = 0, highlighted = 2, move_sound = 21;
+constexpr int plain = 0, highlighted = 2, move_call = 21;
 constexpr int changing_screen = 2, leaving_exit = 3;
 constexpr u16 result_3_exit_code = number << 8 | Section::section_2;
 
@@ -79,7 +79,7 @@ Answer draw_menu() {
     SECTION(0x8010A3B8) {
         if (move_highlight(menu_items)) {
             BLOCK(0x8010A3B8, 4);
-            CALL(resident_80074590(move_sound, 0, 0), 0x8010A3C8);
+            CALL(resident_80074590(move_call, 0, 0), 0x8010A3C8);
         }
         BLOCK(0x8010A3C8, 18);
         text_y[0] = first_line_y;
@@ -140,7 +140,7 @@ Answer draw_question() {
     SECTION(0x8010A5A8) {
         if (move_highlight(answers)) {
             BLOCK(0x8010A5A8, 5);
-            CALL(resident_80074590(move_sound, 0, 0), 0x8010A5BC, 1);
+            CALL(resident_80074590(move_call, 0, 0), 0x8010A5BC, 1);
         }
         JOIN(0x8010A5C0, 9);
         item = 0, s0 = message_table, s1 = text_x;

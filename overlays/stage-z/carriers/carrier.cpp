@@ -13,14 +13,14 @@ constexpr u8 arrival_section = 6, arrived_section = 5, boarding_zone = 10;
 constexpr s16 stop_x = 11130, stop_z = 19904;
 constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
 constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
-constexpr int landing_sound = 49, carrier_sound = 39, carrier_sound_second = -16, carrier_sound_third = -40;
+constexpr int landing_call = 49, carrier_call = 39, carrier_call_second = -16, carrier_call_third = -40;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4, boarding_request_code = 0x0600,
               boarding_transition_value = 4;
 constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
 enum Building : u8 { building, arriving };
 
-Call play_carrier_sound() { return resident_80074590(carrier_sound, carrier_sound_second, carrier_sound_third); }
+Call play_carrier_sound() { return resident_80074590(carrier_call, carrier_call_second, carrier_call_third); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -154,7 +154,7 @@ Answer carry_on_arrival_body() {
             main_actor->flags() = main_actor->flags() | ActorFlag::active;
             self->contact() = 0;
             progress_800BF871 = arrived_section;  // in the call's delay slot
-            CALL(resident_80074590(landing_sound, carrier_sound_second, carrier_sound_third), 0x8012C5B8);
+            CALL(resident_80074590(landing_call, carrier_call_second, carrier_call_third), 0x8012C5B8);
         return_one:
             BLOCK(0x8012C5B8, 2);
             answer = 1;
@@ -164,7 +164,7 @@ Answer carry_on_arrival_body() {
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
         BLOCK(0x8012C5D0, 13);
-        if (moving_sound_is_due()) {
+        if (moving_call_is_due()) {
             BLOCK(0x8012C604, 4);
             CALL(play_carrier_sound(), 0x8012C614);
         }
@@ -245,7 +245,7 @@ Answer carry_on_boarding_body() {
         JOIN(0x8012C7E8, 4);
         if (self->sub_state() == boarding_due) goto exit;
         BLOCK(0x8012C7F8, 14);
-        if (moving_sound_is_due()) {
+        if (moving_call_is_due()) {
             BLOCK(0x8012C830, 3);
             CALL(play_carrier_sound(), 0x8012C83C);
         }

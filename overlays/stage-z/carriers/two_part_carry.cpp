@@ -15,7 +15,7 @@ constexpr Int answer{v0}, step{v1};
 
 constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
 constexpr int arrival_position_y = -7160;
-constexpr int landing_sound = 16, landing_sound_second = 14, landing_sound_third = -20;
+constexpr int landing_call = 16, landing_call_second = 14, landing_call_third = -20;
 constexpr int arrival_end_state = 36, arrival_end_sub_state = 4;
 
 Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<CarriedPart>(); }
@@ -87,7 +87,7 @@ Answer carry_on_arrival() {
             main_actor->step() = 0;
             object_gate_byte = 0;
             self->contact() = 0;  // in the call's delay slot
-            CALL(resident_80074590(landing_sound, landing_sound_second, landing_sound_third), 0x80129B84);
+            CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x80129B84);
         return_one:
             BLOCK(0x80129B84, 2);
             answer = one;
@@ -97,7 +97,7 @@ Answer carry_on_arrival() {
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
         BLOCK(0x80129B9C, 13);
-        if (moving_sound_is_due()) {
+        if (moving_call_is_due()) {
             BLOCK(0x80129BD0, 4);
             CALL(play_moving_sound(), 0x80129BE0);
         }
@@ -193,7 +193,7 @@ Answer carry_on_boarding() {
         JOIN(0x80129DFC, 4);
         if (carrier->sub_state() == boarding_due) goto exit;
         BLOCK(0x80129E0C, 14);
-        if (moving_sound_is_due()) {
+        if (moving_call_is_due()) {
             BLOCK(0x80129E44, 3);
             CALL(play_moving_sound(), 0x80129E50);
         }

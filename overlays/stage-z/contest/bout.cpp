@@ -27,7 +27,7 @@ constexpr Address lost_sequence = 0x8013D12C;
 constexpr Address first_won_sequence = 0x8013D0AC, second_won_sequence = 0x8013D0DC, third_won_sequence = 0x8013D0FC;
 
 constexpr int follower_motion = 40, follower_first_arg = 6, won_motion_arg = 4;  // a1 and a2 of resident_80041768
-constexpr int sound_a0 = 5, sound_a1 = 7, sound_a2 = -20;
+constexpr int call_a0 = 5, call_a1 = 7, call_a2 = -20;
 
 constexpr Ref<ContestObject> self{s1};
 constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
@@ -282,7 +282,7 @@ Answer play_bout() {
                     if (self->call_latch() != 0) goto end;
                     BLOCK(0x801170B0, 4);
                     self->call_latch() = 1;
-                    CALL(resident_80074590(sound_a0, sound_a1, sound_a2), 0x801170C0, 2);
+                    CALL(resident_80074590(call_a0, call_a1, call_a2), 0x801170C0, 2);
                     goto end;
                 }
                 BLOCK(0x801170C8, 2);

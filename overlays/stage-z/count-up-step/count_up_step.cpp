@@ -15,7 +15,7 @@ struct CountingActor : Actor {
 enum Phase { starting, counting, waiting };
 
 constexpr int full_count = 127, first_a1 = 17, full_a1 = 172, last_a1 = 4;
-constexpr int tick_sound = 8, tick_sound_second = 6, tick_sound_third = -30;
+constexpr int tick_call = 8, tick_call_second = 6, tick_call_third = -30;
 constexpr u8 counting_flag = 0x02;  // in flags_0D, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
@@ -60,7 +60,7 @@ Answer count_up_to_full() {
         }
         if (v1 == 0) {
             BLOCK(0x80115A60, 4);
-            CALL(resident_80074590(tick_sound, tick_sound_second, tick_sound_third), 0x80115A70);
+            CALL(resident_80074590(tick_call, tick_call_second, tick_call_third), 0x80115A70);
         }
         BLOCK(0x80115A70, 10);
         {

@@ -8,7 +8,7 @@ namespace {
 /// Values of state while the stage holds it, in Life::state_2.
 enum Call : u8 { no_call, calling, joining, joining_too };
 
-constexpr int call_sound = 139, call_sound_third = -40, join_id = 57;
+constexpr int call_call = 139, call_call_third = -40, join_id = 57;
 constexpr u8 joined_draw_type = 15;
 enum WaitMotion { with_contact = 0, without_contact = 3 };  // resident_80041768 a1, by the contact byte
 
@@ -143,7 +143,7 @@ Answer follower_behaviour_body() {
                 if (self->sub_state() == 0) {
                     BLOCK(0x8011EB1C, 4);
                     self->sub_state() = call;
-                    CALL(resident_80074590(call_sound, 0, call_sound_third), 0x8011EB2C);
+                    CALL(resident_80074590(call_call, 0, call_call_third), 0x8011EB2C);
                 }
             } else {
                 BLOCK(0x8011EA48, 2);

@@ -153,13 +153,13 @@ Answer track_leader_body() {
 Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
-    constexpr Int shown{v0}, flags{v1}, signal{a1}, members{a0}, bit{v1}, one{a2};
+    constexpr Int gate{v0}, flags{v1}, signal{a1}, members{a0}, bit{v1}, one{a2};
 
     ROUTINE(0x8011E3AC, 10) {
-        shown = main_actor->run_gate();
+        gate = main_actor->run_gate();
         frame.open();
         self = a0;
-        if ((self->run_gate() = shown) != 0) {
+        if ((self->run_gate() = gate) != 0) {
             BLOCK(0x8011E3D4, 2);
             CALL(resident_80077E7C(self), 0x8011E3DC);
         }

@@ -36,7 +36,7 @@ constexpr u8 bit_0x02 = 0x02;
 
 constexpr int part_total = 4, set_up_argument = 12, plain_model = 15, cued_model = 19;
 constexpr int called = 3;
-constexpr int turn_sound = 26, turn_sound_second = 27;
+constexpr int turn_call = 26, turn_call_second = 27;
 constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
 constexpr int reach_550 = 550, top_200 = 200;
@@ -240,7 +240,7 @@ Answer four_part_object() {
             BLOCK(0x801282E4, 6);
             if (progress_800BF9BE & turn_allowed) {
                 BLOCK(0x801282FC, 3);
-                CALL(resident_80074590(turn_sound, turn_sound_second, 0), 0x80128308, 4);
+                CALL(resident_80074590(turn_call, turn_call_second, 0), 0x80128308, 4);
                 CALL(show_part_model(plain_model), 0x80128318, 5);
                 ++self->state();
             }

@@ -58,7 +58,7 @@ Answer run_marked() {
 
 /// Bit of challenge_state that has the objects drop in, and the byte whose bits release them one by one.
 constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
-constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_sound = 145, drop_set_up_id = 7;
+constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_call = 145, drop_set_up_id = 7;
 enum DropMode : u8 { placed, dropping };
 enum DropPhase : u8 { waiting, moving };
 
@@ -124,7 +124,7 @@ Answer drop() {
             self->y() = self->rest_y();
             ++self->state();
             progress_800BF9C9 |= arrived_bit;
-            return leave_to_callee(resident_80074590(arrival_sound, 0, 0), 0x80133790);
+            return leave_to_callee(resident_80074590(arrival_call, 0, 0), 0x80133790);
         }
         return done();
     }

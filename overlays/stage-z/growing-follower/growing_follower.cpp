@@ -19,8 +19,8 @@ constexpr int part_total = 4;
 constexpr u16 full_height = 4096, growth_step = 2048;
 constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: parent index, then the offset
 constexpr u32 part_entry_size = 14;
-constexpr s32 part_second = 18, new_part_sound = 128;
-constexpr int release_sound = 45, release_sound_second = 11, release_sound_third = -50;
+constexpr s32 part_second = 18, new_part_call = 128;
+constexpr int release_call = 45, release_call_second = 11, release_call_third = -50;
 constexpr int most_fragments = 6, release_pause = 3;
 constexpr s16 piece_half_0C = 2048;
 
@@ -70,7 +70,7 @@ Answer make_part_body() {
         index = index + 1;
         owner->second_part_count() = index;
         owner->part_count() = index;
-        CALL(resident_80074590(new_part_sound, 0, 0), 0x8012E430, 2);
+        CALL(resident_80074590(new_part_call, 0, 0), 0x8012E430, 2);
         goto finish;
     finish:
         BLOCK(0x8012E440, 5);
@@ -213,7 +213,7 @@ Answer growing_follower_behaviour() {
 
     let_go:
         BLOCK(0x8012E730, 3);
-        CALL(resident_80074590(release_sound, release_sound_second, release_sound_third), 0x8012E73C, 10);
+        CALL(resident_80074590(release_call, release_call_second, release_call_third), 0x8012E73C, 10);
         released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
         if (!released_part()) goto push;

@@ -32,7 +32,7 @@ Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Int sub_state{s1};
-    constexpr int phase_frames = 60, end_sound = 12, end_sound_second = -15;
+    constexpr int phase_frames = 60, end_call = 12, end_call_second = -15;
     enum SubState : u8 { arming, active };
 
     ROUTINE(0x80131E10, 9) {
@@ -78,7 +78,7 @@ Answer emit_for_a_phase() {
         self->sub_state() = arming;
         CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
         CALL(set_part_id(self->part(0), set_up_argument, late_model), 0x80131F4C, 4);
-        CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80131F5C, 2);
+        CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
         return frame.ret();
@@ -196,7 +196,7 @@ bool status_clear() {
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, one{a1}, sub_state{v1};
-    constexpr int effect_1556 = 1556, effect_1556_bias = -32, start_sound = 46, main_actor_move = 3;
+    constexpr int effect_1556 = 1556, effect_1556_bias = -32, start_call = 46, main_actor_move = 3;
     constexpr u32 first_z = 10256, stretch = 144;
     enum State : u8 { starting, waiting, watching = 99 };
     enum Watch : u8 { ready, triggered };
@@ -234,7 +234,7 @@ Answer trigger_on_main_actor() {
                 self->state() = watching;
                 CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x80132224, 9);
                 take_effect();
-                CALL(resident_80074590(start_sound, -30, 50), 0x80132248, 2);
+                CALL(resident_80074590(start_call, -30, 50), 0x80132248, 2);
             }
         }
         WHEN(watching) {

@@ -52,7 +52,7 @@ Answer show_number_through_state_226() {
 /// Shows the count, with a sound on the first frame.
 Answer show_count() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr int first_sound = 146;
+    constexpr int first_call = 146;
 
     STORES(0x801329C4, 0x801329CC);
     ROUTINE(0x801329C0, 8) {
@@ -61,7 +61,7 @@ Answer show_count() {
         if (self->state() == 0) {
             BLOCK(0x801329E0, 5);
             self->state() = 1;
-            CALL(resident_80074590(first_sound, 0, 0), 0x801329F4);
+            CALL(resident_80074590(first_call, 0, 0), 0x801329F4);
         }
         BLOCK(0x801329F4, 2);
         CALL(show_progress_number(self), 0x801329FC, 2);

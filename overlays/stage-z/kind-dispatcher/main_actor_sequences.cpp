@@ -84,8 +84,8 @@ Answer lead_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int variant{v1};
     constexpr Routine lead_through_states{0x80131988};
-    constexpr int state_226 = 226, first_sound = 146;
-    enum Variant : u8 { three_states, one_state, count_only, count_with_sound };
+    constexpr int state_226 = 226, first_call = 146;
+    enum Variant : u8 { three_states, one_state, count_only, count_with_call };
 
     ROUTINE(0x80131B18, 10) {
         frame.open();
@@ -107,12 +107,12 @@ Answer lead_main_actor() {
             self->run_gate() = s2;
         }
         WHEN(count_only) goto show;
-        WHEN(count_with_sound) {
+        WHEN(count_with_call) {
             BLOCK(0x80131C44, 4);
             if (self->state() == 0) {
                 BLOCK(0x80131C54, 4);
                 self->state() = s2;
-                CALL(resident_80074590(first_sound, 0, 0), 0x80131C64);
+                CALL(resident_80074590(first_call, 0, 0), 0x80131C64);
             }
         show:
             BLOCK(0x80131C64, 2);

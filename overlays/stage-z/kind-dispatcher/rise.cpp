@@ -50,7 +50,7 @@ bool count_down(s16 last) {
 Answer rise_and_spread() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{45, -8192, 8};
-    constexpr int pull = 512, sound_at = 40, rise_sound = 45, rise_sound_second = 8;
+    constexpr int pull = 512, call_at = 40, rise_call = 45, rise_call_second = 8;
 
     ROUTINE(0x801313B4, 8) {
         frame.open();
@@ -69,9 +69,9 @@ Answer rise_and_spread() {
                     self->main_state() = Life::ending;
                 } else {
                     BLOCK(0x801314EC, 2);
-                    if (frames_left == sound_at) {
+                    if (frames_left == call_at) {
                         BLOCK(0x801314F4, 3);
-                        CALL(resident_80074590(rise_sound, rise_sound_second, 0), 0x80131500);
+                        CALL(resident_80074590(rise_call, rise_call_second, 0), 0x80131500);
                     }
                 }
             } else {

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int part_count = 13, part_second = 33;
-constexpr int mark_a2 = 1792, mark_a3 = 8, action_sound = 12;
+constexpr int mark_a2 = 1792, mark_a3 = 8, action_call = 12;
 constexpr u8 no_action_flag = 0x80;  // in `contact`: no action, like 0
 
 /// Hands link word i, with i, to resident_80051B04.
@@ -51,7 +51,7 @@ Answer act_on_flag_bytes() {
         }
         BLOCK(0x80114968, 6);
         CALL(resident_80027144(self->part(0)->cell_at<u32>(0x40), self->position(), mark_a2, mark_a3), 0x80114980, 4);
-        CALL(resident_80074590(action_sound, 0, 0), 0x80114990, 2);
+        CALL(resident_80074590(action_call, 0, 0), 0x80114990, 2);
         v0 = Life::ending;
         self->main_state() = v0;
     finish:

@@ -21,7 +21,7 @@ enum ChangeState {
 };
 
 constexpr int distance_term = 64, short_distance_term = 32, return_rise = 16, end_count = 8;
-constexpr int wait_sound = 4, travel_sound = 5, end_sound = 29;
+constexpr int wait_call = 4, travel_call = 5, end_call = 29;
 
 constexpr Routine grab_walk{0x8010F034}, placement_step{0x8011099C};
 
@@ -140,7 +140,7 @@ Answer hold_found_object() {
             BLOCK(0x80110C3C, 4);
             if (actor->sub_state() != waiting_hold) {
                 BLOCK(0x80110C4C, 3);
-                CALL(resident_80074590(wait_sound, 0, 0), 0x80110C58, 1);
+                CALL(resident_80074590(wait_call, 0, 0), 0x80110C58, 1);
                 actor->sub_state() = waiting_hold;
             }
             JOIN(0x80110C5C, 4);
@@ -189,7 +189,7 @@ Answer placement_step_body() {
 
 constexpr Ref<MainActor> self{s0};
 
-bool sound_is_due() { return (run_pass_count & 3) == 0; }
+bool call_is_due() { return (run_pass_count & 3) == 0; }
 
 /// Answers whether it has moved one way or the other.
 Answer follow_buttons() {
@@ -202,14 +202,14 @@ Answer follow_buttons() {
             BLOCK(0x80110D84, 3);
             CALL(resident_object_change_state(self, one_way_state, 0), 0x80110D90, 3);
             CALL(placement_step(self, one_way), 0x80110D9C, 6);
-            if (!sound_is_due()) return done();
+            if (!call_is_due()) return done();
             BLOCK(0x80110DB4, 2);
             second = 3;
         } else IF (AT(0x80110DBC, 3, buttons & Pad::down)) {
             BLOCK(0x80110DC8, 3);
             CALL(resident_object_change_state(self, other_way_state, 0), 0x80110DD4, 3);
             CALL(placement_step(self, other_way), 0x80110DE0, 6);
-            if (!sound_is_due()) return done();
+            if (!call_is_due()) return done();
             BLOCK(0x80110DF8, 1);
             second = -2;
         } else {
@@ -218,7 +218,7 @@ Answer follow_buttons() {
             return done(false);
         }
         JOIN(0x80110DFC, 2);
-        CALL(resident_80074590(travel_sound, second, -60), 0x80110E04, 2);
+        CALL(resident_80074590(travel_call, second, -60), 0x80110E04, 2);
         return done();
     }
 }
@@ -234,7 +234,7 @@ Answer end_grab() {
         self->grabbed_or_attached() = nullptr;
         self->rotation_z() = 0;
         self->timer() = end_count;
-        CALL(resident_80074590(end_sound, 0, 0), 0x80110E6C, 3);
+        CALL(resident_80074590(end_call, 0, 0), 0x80110E6C, 3);
         CALL(resident_80055E28(self, 0), 0x80110E78, 8);
         self->steering() = (self->flags_14A() & 1) + side_plus;
         CALL(resident_object_change_state(self, end_state, 0), 0x80110E98, 2);

@@ -31,8 +31,8 @@ constexpr int drop_acceleration = 0x100, top_drop_speed = 0x3000, rise_speed = -
 constexpr int turn_rate = 256, wait_frames = 30, hold_frames = 120;
 constexpr u8 fading = 0x20;  // in flags_0D
 constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304 = 2, effect_0x604 = 0x604;
-constexpr int sound_7 = 7, sound_period = 7;
-constexpr WalkSound sound_0_5{0, 5}, sound_2_0{2, 0};
+constexpr int call_7 = 7, call_period = 7;
+constexpr WalkSound call_0_5{0, 5}, call_2_0{2, 0};
 
 constexpr Table<Address> step_cases{0x801095F4};
 
@@ -41,18 +41,18 @@ constexpr Ref<Actor> partner{s2};
 
 s32 beside_partner_x() { return partner->x() - partner_distance; }
 
-bool sound_is_due() {
+bool call_is_due() {
     const u32 tick = run_pass_count;
-    return tick == divide_unsigned_by<sound_period>(tick) * sound_period;
+    return tick == divide_unsigned_by<call_period>(tick) * call_period;
 }
 
 /// Ends in a block of `count` instructions.
-Answer walk(int dx, WalkSound sound, u32 count) {
+Answer walk(int dx, WalkSound call, u32 count) {
     SECTION(0) {
         self->x() += dx;
-        if (sound_is_due()) {
+        if (call_is_due()) {
             BLOCK(0x00, 3);
-            CALL(resident_80074590(sound.first, sound.second, 0), 0x0C);
+            CALL(resident_80074590(call.first, call.second, 0), 0x0C);
         }
         BLOCK(0x0C, count);
         return done();
@@ -68,7 +68,7 @@ Call land_at(s32 y) {
 
 Answer walk_to_partner() {
     SECTION(0x8010F414) {
-        RUN(0x8010F414, 0x8010F420, walk(-walk_step, sound_0_5, 7));
+        RUN(0x8010F414, 0x8010F420, walk(-walk_step, call_0_5, 7));
         if (self->x() >= beside_partner_x()) return done();
         BLOCK(0x8010F43C, 5);
         self->x() = beside_partner_x();
@@ -85,7 +85,7 @@ Answer drop_down() {
         move_vertically(self, self->fall_speed());
         if (self->y() <= self->start_y_plus_100()) return done();
         BLOCK(0x8010F4B0, 3);
-        CALL(resident_80074590(sound_7, 0, 0), 0x8010F4BC, 10);
+        CALL(resident_80074590(call_7, 0, 0), 0x8010F4BC, 10);
         CALL(land_at(self->start_y_plus_100()), 0x8010F4E4, 2);
         return done();
     }
@@ -93,7 +93,7 @@ Answer drop_down() {
 
 Answer walk_to_fixed_x() {
     SECTION(0x8010F53C) {
-        RUN(0x8010F53C, 0x8010F548, walk(-walk_step, sound_2_0, 5));
+        RUN(0x8010F53C, 0x8010F548, walk(-walk_step, call_2_0, 5));
         if (self->x() >= fixed_x) return done();
         BLOCK(0x8010F55C, 5);
         self->x() = fixed_x;
@@ -163,7 +163,7 @@ Answer wait_and_walk_back() {
         }
         BLOCK(0x8010F6C8, 4);
         CALL(resident_object_change_state(self, Change::state_4, change_second), 0x8010F6D8, 20);
-        RUN(0x8010F728, 0x8010F734, walk(walk_step, sound_2_0, 7));
+        RUN(0x8010F728, 0x8010F734, walk(walk_step, call_2_0, 7));
         if (self->x() <= beside_partner_x()) return done();
         BLOCK(0x8010F750, 5);
         self->x() = beside_partner_x();
@@ -180,7 +180,7 @@ Answer rise() {
         move_vertically(self, self->fall_speed());
         if (self->y() >= self->start_y_plus_100() - drop_height) return done();
         BLOCK(0x8010F7D8, 3);
-        CALL(resident_80074590(sound_7, 0, 0), 0x8010F7E4, 11);
+        CALL(resident_80074590(call_7, 0, 0), 0x8010F7E4, 11);
         CALL(land_at(self->start_y_plus_100() - drop_height), 0x8010F810, 3);
         camera->half_26() = 0;
         return done();
@@ -189,7 +189,7 @@ Answer rise() {
 
 Answer walk_back() {
     SECTION(0x8010F86C) {
-        RUN(0x8010F86C, 0x8010F878, walk(walk_step, sound_0_5, 13));
+        RUN(0x8010F86C, 0x8010F878, walk(walk_step, call_0_5, 13));
         if (self->x() > self->start_x()) {
             self->state() = State4::handed_back;
             self->x() = self->start_x();

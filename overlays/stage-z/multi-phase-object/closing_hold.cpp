@@ -11,7 +11,7 @@ enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
 
 struct HoldObject : PhaseObject {};
 
-constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_sound_second = 3;
+constexpr int hold_frames = 20, call_when_left = 16, end_call = 16, end_call_second = 3;
 constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9
 
 constexpr Ref<HoldObject> self{s0};
@@ -63,9 +63,9 @@ Answer closing_hold_phase() {
             }
         } else {
             BLOCK(0x80125AF4, 2);
-            if (left == sound_when_left) {
+            if (left == call_when_left) {
                 BLOCK(0x80125AFC, 4);
-                CALL(resident_80074590(end_sound, end_sound_second, 0), 0x80125B0C, 1);
+                CALL(resident_80074590(end_call, end_call_second, 0), 0x80125B0C, 1);
             }
         }
         JOIN(0x80125B10, 16);

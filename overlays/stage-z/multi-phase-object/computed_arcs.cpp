@@ -117,7 +117,7 @@ Answer computed_arc_body() {
                 self->gravity() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x801242CC, 3);
-                    CALL(resident_80074590(launch_sound, 0, phase_sound_third), 0x801242D8, 2);
+                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x801242D8, 2);
                 }
             }
             WHEN(sine_hold) {
@@ -189,7 +189,7 @@ Answer computed_arc_in_place_body() {
                 self->gravity() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80124680, 3);
-                    CALL(resident_80074590(launch_sound, 0, phase_sound_third), 0x8012468C, 2);
+                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012468C, 2);
                 }
             }
             WHEN(jump_falling) {

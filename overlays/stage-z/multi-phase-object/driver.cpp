@@ -18,7 +18,7 @@ constexpr u8 limited_zone = 12;
 constexpr u8 behind_main_actor = 0x02;  // in flags_0D
 
 enum MotionEntry { motion_entry_0 = 0, motion_entry_1 = 1, motion_entry_9 = 9 };
-enum Sound { step_sound = 6, signal_sound = 139 };
+enum Sound { step_sound = 6, signal_call = 139 };
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -310,7 +310,7 @@ Answer drive() {
                 if (self->sub_state()) goto after_second_set_action;
                 BLOCK(0x801261F4, 5);
                 self->sub_state() = 1;
-                CALL(resident_80074590(signal_sound, 0, -40), 0x80126208, 5);
+                CALL(resident_80074590(signal_call, 0, -40), 0x80126208, 5);
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
                 camera->byte_64() = 0;

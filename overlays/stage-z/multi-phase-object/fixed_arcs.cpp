@@ -11,7 +11,7 @@ enum Step : u8 { setting_off, spinning_up, spinning_down };
 constexpr u8 kind_66 = 66;
 constexpr int first_arc_rise = -9728, second_arc_rise = -8192, arc_gravity = 512, spin_step = 512;
 constexpr int kind_66_arc_speed = 0x6C0, arc_speed = 0x800;
-constexpr int set_up_sound = 139, set_up_sound_third = -40;
+constexpr int set_up_call = 139, set_up_call_third = -40;
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -68,7 +68,7 @@ Answer spin(Int step) {
         self->state() = answer;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_80074590(landing_sound, 0, phase_sound_third), 0x174, 4);
+        CALL(resident_80074590(landing_call, 0, phase_call_third), 0x174, 4);
         return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x184);
     }
 }
@@ -101,7 +101,7 @@ Answer fixed_arc_body() {
                     self->speed() = 0;
                 }
                 JOIN(0x801248B8, 4);
-                CALL(resident_80074590(set_up_sound, 0, set_up_sound_third), 0x801248C8, 2);
+                CALL(resident_80074590(set_up_call, 0, set_up_call_third), 0x801248C8, 2);
                 goto epilogue;
             }
             if (step != spinning_down) goto epilogue;

@@ -16,7 +16,7 @@ constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the 
 constexpr u8 main_state_4_hit = 0x80;  // in event: a hit that switches the record to main state 4
 constexpr int flight_motion_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fall_cap = 0x3000, spin_step = 512;
-constexpr int hit_sound = 14, flight_sound = 139, flight_sound_third = -40, hit_effect = 2;
+constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_effect = 2;
 constexpr u8 view_mode_8 = 8, flags_3 = 3;
 
 constexpr Ref<FlightObject> self{s1};
@@ -113,7 +113,7 @@ Answer flight_rebound_and_fall_body() {
                 self->step() = 0;
             } else {
                 BLOCK(0x80124CD0, 4);
-                CALL(resident_80074590(hit_sound, 0, 0), 0x80124CE0, 7);
+                CALL(resident_80074590(hit_call, 0, 0), 0x80124CE0, 7);
                 hit_angles->x() = self->heading();
                 if (self->heading_mode() == held_heading) {
                     BLOCK(0x80124CFC, 2);
@@ -128,7 +128,7 @@ Answer flight_rebound_and_fall_body() {
                 ++self->sub_state();
             }
             JOIN(0x80124D2C, 4);
-            CALL(resident_80074590(flight_sound, 0, flight_sound_third), 0x80124D3C, 2);
+            CALL(resident_80074590(flight_call, 0, flight_call_third), 0x80124D3C, 2);
         }
         CASE(0x80124D44, 13) {
             self->rebound_timer() = rebound_frames;
@@ -221,7 +221,7 @@ Answer flight_rebound_and_fall_body() {
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
-            CALL(resident_80074590(landing_sound, 0, phase_sound_third), 0x80124FC0, 4);
+            CALL(resident_80074590(landing_call, 0, phase_call_third), 0x80124FC0, 4);
             CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), epilogue_at);
         }
         END_JUMP_WITH_WORD

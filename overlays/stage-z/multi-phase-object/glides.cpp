@@ -16,7 +16,7 @@ constexpr u8 glide_is_due = 0x80;  // in progress_800BF9C9
 constexpr u8 view_mode_17 = 17;    // camera->mode()
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
-constexpr int glide_sound = 147, spin_step = 512;
+constexpr int glide_call = 147, spin_step = 512;
 constexpr int first_value_1F6 = 288, first_value_1F8 = 512;
 
 constexpr Ref<GlideObject> self{s0};
@@ -94,7 +94,7 @@ Answer wait_and_glide_phase() {
                 camera->half_70() = heading;
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x80125544, 3);
-                    CALL(resident_80074590(glide_sound, 0, 0), 0x80125550);
+                    CALL(resident_80074590(glide_call, 0, 0), 0x80125550);
                 }
             }
             goto epilogue;
@@ -204,7 +204,7 @@ Answer table_point_glide_phase() {
         JOIN(0x80125770, 5);
         if ((run_pass_count & 7) == 0) {
             BLOCK(0x80125784, 4);
-            CALL(resident_80074590(glide_sound, 0, 0), 0x80125794, 1);
+            CALL(resident_80074590(glide_call, 0, 0), 0x80125794, 1);
         }
         JOIN(0x80125798, 20);
         keep_view_record_on(self);

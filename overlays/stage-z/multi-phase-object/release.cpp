@@ -21,7 +21,7 @@ struct PartSlot : Record {
 constexpr int linked_parts = 5, released_model_bank = 28;
 constexpr u8 released_state = 2, first_part_mode = 72, other_part_mode = 48, settled_draw_flags = 4;
 constexpr int fall_frames = 15, fall_gravity = 512, drift = 30, spin_step = 256;
-constexpr int trail_effect = 1548, trail_bias = -50, end_sound = 16, end_sound_second = 3;
+constexpr int trail_effect = 1548, trail_bias = -50, end_call = 16, end_call_second = 3;
 
 constexpr Ref<ReleaseObject> self{s2};
 constexpr Int answer{v0};
@@ -74,7 +74,7 @@ Answer release_linked_parts_body() {
                 BLOCK(0x80125998, 8);
                 self->sub_state() = 0;
                 ++self->state();
-                CALL(resident_80074590(end_sound, end_sound_second, 0), 0x801259B8, 4);
+                CALL(resident_80074590(end_call, end_call_second, 0), 0x801259B8, 4);
                 CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x801259C8, 1);
             }
             return continue_at(common_end);

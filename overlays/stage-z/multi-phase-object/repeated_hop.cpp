@@ -133,7 +133,7 @@ Answer repeated_hop_body() {
         self->gravity() = quotient();
         if (in_main_actors_zone(self)) {
             BLOCK(0x80123EE0, 3);
-            CALL(resident_80074590(launch_sound, 0, phase_sound_third), 0x80123EEC, 2);
+            CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123EEC, 2);
         }
 
     epilogue:

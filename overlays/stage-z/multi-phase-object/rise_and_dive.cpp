@@ -72,7 +72,7 @@ Answer rise_and_dive_phase() {
                 self->gravity() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80123A6C, 3);
-                    CALL(resident_80074590(launch_sound, 0, phase_sound_third), 0x80123A78, 2);
+                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123A78, 2);
                 }
             }
             WHEN(diving) {

@@ -111,7 +111,7 @@ Answer run_bounce_and_drop_body() {
             self->gravity() = gravity_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
-                CALL(resident_80074590(launch_sound, 0, phase_sound_third), 0x8012366C, 2);
+                CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012366C, 2);
             }
         }
         CASE(0x80123674, 3) {

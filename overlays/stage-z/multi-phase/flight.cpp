@@ -10,7 +10,7 @@ enum Flight : u8 { throwing, flying };
 constexpr int held_model_bank = 25, held_model = 8, thrown_animation = 29, triple_phase = 8;
 constexpr s16 first_rise = -0x200, flight_speed = 0x1000, gravity_step = 0x30, fastest_fall = 0x1000;
 constexpr u16 spin_step = 0x180;
-constexpr int hit_reach = 90, hit_sound = 27;
+constexpr int hit_reach = 90, hit_call = 27;
 
 /// (actor): one step of the flight.
 Answer fly_body() {
@@ -75,7 +75,7 @@ Answer fly_body() {
             BLOCK(0x8011C920, 4);
             if (self->run_gate() != 0) {
                 BLOCK(0x8011C930, 3);
-                CALL(resident_80074590(hit_sound, 0, 0), 0x8011C93C, 2);
+                CALL(resident_80074590(hit_call, 0, 0), 0x8011C93C, 2);
                 CALL(cue_effect_at(word(self) + 0x2C), 0x8011C944);
             }
             BLOCK(0x8011C944, 3);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr u8 taken_kind = 45, falling = 2, landing_step = 4, top_row = 7;
 constexpr s16 fall_gravity = 0x180, shots = 3, first_shot_speed = 47, extent = 96;
-constexpr int takeover_sound = 140;
+constexpr int takeover_call = 140;
 
 /// (actor): from the next step on the host runs the object's behaviour for it.
 Answer become_phased_object() {
@@ -60,7 +60,7 @@ Answer become_phased_object() {
         }
         if (v0 != 0) {
             BLOCK(0x8011CA7C, 4);
-            CALL(resident_80074590(takeover_sound, 0, 0), 0x8011CA8C);
+            CALL(resident_80074590(takeover_call, 0, 0), 0x8011CA8C);
         }
         BLOCK(0x8011CA8C, 5);
         return frame.ret();

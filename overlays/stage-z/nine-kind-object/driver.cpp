@@ -88,13 +88,13 @@ Answer set_up() {
             BLOCK(0x8012916C, 7);
             JUMP(set_up_cases[kind])
             CASE(0x80129188, 5) {
-                self->claim_sound() = false;
+                self->claim_call() = false;
                 self->part_count() = 0;
                 self->part(0)->mesh() = 0;
             }
             CASE(0x8012919C, 15) {
                 self->approach_mode() = 1;
-                self->claim_sound() = true;
+                self->claim_call() = true;
                 save_home();
                 if (progress_800BF816) {
                     BLOCK(0x801291D8, 4);
@@ -109,25 +109,25 @@ Answer set_up() {
             }
             CASE(0x80129200, 5) {
                 self->part(0)->mesh() = 0;
-                self->claim_sound() = false;
+                self->claim_call() = false;
             }
             CASE(0x80129214, 5) {
                 self->approach_mode() = 0;
-                self->claim_sound() = true;
+                self->claim_call() = true;
                 CALL(resident_80040C00(event_120), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
                 self->approach_mode() = 1;
-                self->claim_sound() = true;
+                self->claim_call() = true;
                 save_home();
             }
             CASE(0x80129258, 4) {
                 self->approach_mode() = 1;
-                self->claim_sound() = true;
+                self->claim_call() = true;
             }
             CASE(0x80129268, 8) {
                 self->approach_mode() = 1;
-                self->claim_sound() = true;
+                self->claim_call() = true;
                 if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
                     CALL(set_part_id(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);

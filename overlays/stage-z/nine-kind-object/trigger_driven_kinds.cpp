@@ -11,7 +11,7 @@ constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
 constexpr int id_43 = 43, id_80 = 80, id_81 = 81, touch_event = 87;
-constexpr int sound_148 = 148;
+constexpr int call_148 = 148;
 constexpr u8 contact_bit_0x80 = 0x80;  // of main_actor->contact(), with the object's +0x29 the trigger
 
 /// main_actor->condition() bits that pick the main actor's state on the trigger, and the states they pick.
@@ -86,7 +86,7 @@ Answer kind_f7_routine() {
         CASE(0x80128B90, 9) {
             self->contact() = 1;
             self->state() = self->state() + 1;  // in the call's delay slot
-            CALL(resident_80074590(sound_148, 0, 0), 0x80128BB4, 3);
+            CALL(resident_80074590(call_148, 0, 0), 0x80128BB4, 3);
             CALL(resident_8004ED94(id_80, 65), 0x80128BC0);
             goto pass_through;
         }
@@ -110,7 +110,7 @@ Answer kind_f7_routine() {
                 BLOCK(0x80128C20, 4);
                 self->sub_state() = exchange_step_1;
                 CALL(resident_8004ED94(id_81, 65), 0x80128C30, 4);
-                CALL(play_sound_25(15), 0x80128C40, 3);
+                CALL(resident_80074590_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
             }
@@ -158,7 +158,7 @@ Answer kind_f9_routine() {
     constexpr Ref<MainActor> main{a0};
     constexpr Int state{v1}, step{v1}, over{v0};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, finished };
-    constexpr int section_8 = 8, section_5 = 5, sound_23 = 23, request_283 = 283;
+    constexpr int section_8 = 8, section_5 = 5, call_23 = 23, request_283 = 283;
     constexpr u16 bit_0x02 = 0x02;  // of area_bits
 
     ROUTINE(0x80128CF0, 10) {
@@ -220,7 +220,7 @@ Answer kind_f9_routine() {
             BLOCK(0x80128E58, 6);
             self->state() = awaiting_72E60;
             self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
-            CALL(resident_80074590(sound_23, 0, 15), 0x80128E70, 2);
+            CALL(resident_80074590(call_23, 0, 15), 0x80128E70, 2);
         }
         CASE(0x80128E78, 4) {
             step = self->sub_state();
@@ -228,7 +228,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128E98, 4);
                 self->sub_state() = exchange_step_1;
                 CALL(resident_8004ED94(id_43, 65), 0x80128EA8, 4);
-                CALL(play_sound_25(15), 0x80128EB8, 3);
+                CALL(resident_80074590_25(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;
             }

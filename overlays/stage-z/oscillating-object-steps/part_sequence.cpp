@@ -28,13 +28,13 @@ constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
 constexpr u32 latch_frames = 90, last_count_entry = 5;
 constexpr int set_up_argument = 12, step_frames = 4, steps = 3;
-constexpr int first_sound = 135, second_sound = 134;
+constexpr int first_call = 135, second_call = 134;
 
 constexpr Ref<SequencedObject> self{s0};
 constexpr Int count{s1}, kind{v1};
 
 /// From the kind as the check has read it.
-bool kind_sounds() {
+bool kind_calls() {
     const u8 k = kind;
     if (k == 2) return true;
     if (k == 3) return progress_800BF9C9 & 0x04;
@@ -43,7 +43,7 @@ bool kind_sounds() {
 }
 
 /// Whether the wait's end sounds; with a yes, a0 holds the sound. RUN(first, first + 0x6C, ...).
-Answer check_sound(int sound, u32 last_count) {
+Answer check_call(int call, u32 last_count) {
     SECTION(0x00) {
         BLOCK(0x00, 3);
         kind = self->variant();
@@ -54,11 +54,11 @@ Answer check_sound(int sound, u32 last_count) {
         PASS(0x48, 1, kind != 2 && kind != 3 && kind != 5);
         PASS(0x4C, 2, kind != 5);
         PASS(0x54, 4, kind == 5);
-        if (!kind_sounds()) return done(false);
+        if (!kind_calls()) return done(false);
         BLOCK(0x64, 2);
         if (transition_state != 0) return done(false);
         BLOCK(0x6C, last_count);
-        a0 = sound;
+        a0 = call;
         return done(true);
     }
 }
@@ -100,8 +100,8 @@ Answer four_phase_sequence_body() {
             self->step_timer() = step_frames;
             self->step_index() = 0;
             ++self->step();
-            RUN(0x8012CB50, 0x8012CBBC, check_sound(first_sound, 2));
-            if (passed()) goto sound;
+            RUN(0x8012CB50, 0x8012CBBC, check_call(first_call, 2));
+            if (passed()) goto call;
             goto exit;
         }
         CASE(0x8012CBC4, 7) {
@@ -130,9 +130,9 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CC90, 9);
             self->step_timer() = step_frames;
             ++self->step();
-            RUN(0x8012CCB4, 0x8012CD20, check_sound(second_sound, 1));
+            RUN(0x8012CCB4, 0x8012CD20, check_call(second_call, 1));
             if (!passed()) goto exit;
-        sound:
+        call:
             JOIN(0x8012CD24, 2);
             a1 = 0, a2 = 0;
             CALL(resident_80074590(), 0x8012CD2C, 2);

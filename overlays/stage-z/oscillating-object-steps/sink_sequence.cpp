@@ -24,7 +24,7 @@ enum Step : u8 { starting, turning, falling, rising, sinking, resting, step_coun
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, unit_factor = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
-constexpr int pulse_sound = 133, turn_effect = 1548, turn_effect_bias = -50;
+constexpr int pulse_call = 133, turn_effect = 1548, turn_effect_bias = -50;
 
 constexpr Ref<SinkingObject> self{s0};
 constexpr LocalRecord<Position> effect_point{16};
@@ -64,7 +64,7 @@ Answer main_state_2_sequence_body() {
             self->frames_left() = pulse_frames;
             self->rises() = 0;
             ++self->sub_state();  // in the call's delay slot
-            CALL(resident_80074590(pulse_sound, 0, 0), 0x8012CEDC, 12);
+            CALL(resident_80074590(pulse_call, 0, 0), 0x8012CEDC, 12);
             {
                 const Ptr<ParentRecord> parent_record = self->parent().as<ParentRecord>();
                 parent_record->point_x() = self->x();
@@ -79,7 +79,7 @@ Answer main_state_2_sequence_body() {
             ++self->sub_state();
             aim_effect();
             CALL(spawn_effect_at(turn_effect, word(effect_point), turn_effect_bias), 0x8012CF74, 4);
-            CALL(resident_80074590(pulse_sound, 0, 0), 0x8012CF84);
+            CALL(resident_80074590(pulse_call, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
             self->factor() = self->factor() - factor_step;

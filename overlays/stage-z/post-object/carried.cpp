@@ -25,13 +25,13 @@ constexpr Table<u32> sequence_cases{0x80109A9C};
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
 constexpr int held_rise = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
 enum SequenceMotion { first_sequence_motion = 2, hand_over_motion = 3 };
-constexpr int sound_22 = 22, sound_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
+constexpr int call_22 = 22, call_22_second = -8, effect_1558 = 1558, effect_1558_bias = -10;
 constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 
 constexpr int target_x = 11933, target_z = 18685, launch_speed = 5120, launch_rise = -6144;
 constexpr int fall_acceleration = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336,
               bounce_spread = 0x1FFF;
-constexpr int launch_sound = 138, effect_bias = -20, first_patrolling_kind = 52;
+constexpr int launch_call = 138, effect_bias = -20, first_patrolling_kind = 52;
 
 constexpr Ref<PostObject> self{s1};
 
@@ -68,7 +68,7 @@ Answer launch_toward_target() {
         self->motion_z() = (0 - s32(v0)) >> 4;
         self->vertical_speed() = launch_rise;
         self->speed() = launch_speed;
-        CALL(resident_80074590(launch_sound, 0, effect_bias), 0x8011F638, 2);
+        CALL(resident_80074590(launch_call, 0, effect_bias), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
         self->state() = thrown;
@@ -111,7 +111,7 @@ Answer play_sequence() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F49C, 3);
-                CALL(resident_80074590(sound_22, sound_22_second, 0), 0x8011F4A8);
+                CALL(resident_80074590(call_22, call_22_second, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
             if ((run_pass_count & 0x1F) == 0) {
@@ -130,7 +130,7 @@ Answer play_sequence() {
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 BLOCK(0x8011F510, 3);
-                CALL(resident_80074590(sound_22, sound_22_second, 0), 0x8011F51C);
+                CALL(resident_80074590(call_22, call_22_second, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);
             RUN(0x8011F540, 0x8011F578, hand_over_parts());
@@ -180,7 +180,7 @@ Answer flight_step() {
             self->y() = floor_y;
             CALL(resident_rand(), 0x8011F73C, 7);
             self->vertical_speed() = (v0 & bounce_spread) + bounce_rise;
-            CALL(resident_80074590(launch_sound, 0, effect_bias), 0x8011F758);
+            CALL(resident_80074590(launch_call, 0, effect_bias), 0x8011F758);
         }
         BLOCK(0x8011F758, 5);
         if (self->x() < target_x + 1) {

@@ -52,13 +52,13 @@ Answer deliver() {
 
 Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int shown{v0}, progress{a0}, step{v1};
+    constexpr Int gate{v0}, progress{a0}, step{v1};
 
     ROUTINE(0x8011F1BC, 10) {
-        shown = main_actor->run_gate();
+        gate = main_actor->run_gate();
         frame.open();
         self = a0;
-        if ((self->run_gate() = shown) != 0) {
+        if ((self->run_gate() = gate) != 0) {
             BLOCK(0x8011F1E4, 2);
             CALL(run_motion_step(self), 0x8011F1EC, 2);
             CALL(resident_80077E7C(self), 0x8011F1F4);

@@ -13,7 +13,7 @@ constexpr u8 effects_bit = 0x80;  // in entry_bits
 
 enum Effects : u8 { starting, armed, effects_done = 99 };
 
-constexpr s32 part_effect = 1557, effect_sound = 56, effect_sound_second = 13;
+constexpr s32 part_effect = 1557, effect_call = 56, effect_call_second = 13;
 constexpr s16 effect_rise = 100;
 
 struct PartEffect : Actor {
@@ -118,7 +118,7 @@ Answer run_five_parts_body() {
                     effect->aim_y() = -7912;
                     effect->aim_z() = 10370;
                     effect->spot_z() = link->part()->z();
-                    CALL(resident_80074590(effect_sound, effect_sound_second, 0), 0x8012EEC8);
+                    CALL(resident_80074590(effect_call, effect_call_second, 0), 0x8012EEC8);
                 }
                 BLOCK(0x8012EEC8, 5);
                 ++done_count;

@@ -11,7 +11,7 @@ enum Flight : u8 { starting, timing, in_flight, landed };
 constexpr int launch_frames = 16;
 constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed = -2304;  // 8.8 per frame
 constexpr s16 landing_y = -7992, effect_height = 120;
-constexpr int launch_sound = 9, launch_sound_second = 6, landing_sound = 7;
+constexpr int launch_call = 9, launch_call_second = 6, landing_call = 7;
 constexpr s32 landing_effect = 8, landing_effect_bias = 30;
 constexpr int first_parent_part = 7, second_parent_part = 4;  // the parent's words +0xDC and +0xD0
 
@@ -43,7 +43,7 @@ Answer launch_and_land_body() {
             self->fall_speed() = launch_acceleration;
             self->motion_x() = launch_x_speed;
             ++self->sub_state();
-            CALL(resident_80074590(launch_sound, launch_sound_second, 0), 0x80130000, 1);
+            CALL(resident_80074590(launch_call, launch_call_second, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
         CALL(resident_8004BD64(self, 0, parent->part(first_parent_part), parent->part(second_parent_part), 0),
@@ -68,7 +68,7 @@ Answer launch_and_land_body() {
         CALL(spawn_effect_at(landing_effect, word(landing_spot), landing_effect_bias), 0x80130098, 8);
         effect = v0;
         if (effect) raise_spawn_flags_top_bit(effect);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x801300B8, 4);
+        CALL(resident_80074590(landing_call, 0, 0), 0x801300B8, 4);
         ++self->sub_state();
     in_flight_on:
         JOIN(0x801300C8, 1);

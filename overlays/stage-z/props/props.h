@@ -175,7 +175,7 @@ inline constexpr u8 dormant_from_step = 21;
 /// sub-state, has `last_count` instructions.
 inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
     constexpr s16 past_top = -12045, top = -12032;
-    constexpr int step = 8, rise_sound = 143;
+    constexpr int step = 8, rise_call = 143;
     constexpr Int gate_state{v1};
 
     SECTION(0) {
@@ -193,7 +193,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
         BLOCK(0x4C, 5);
         if (run_pass_count & 3) return done();
         BLOCK(0x60, 3);
-        CALL(resident_80074590(rise_sound, 0, 0), 0x6C, 2);
+        CALL(resident_80074590(rise_call, 0, 0), 0x6C, 2);
         return done();
 
     arrived:

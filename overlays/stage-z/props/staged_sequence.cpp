@@ -15,7 +15,7 @@ constexpr u32 step_count = 6;
 
 constexpr u32 request = 0x40, answered = 0x80;  // bits of progress_800BF850
 constexpr s16 slid_stop = -96, slide_step = 4;
-constexpr int request_sound = 147, request_sound_second = 20, stop_sound = 145, stop_sound_second = 33;
+constexpr int request_call = 147, request_call_second = 20, stop_call = 145, stop_call_second = 33;
 constexpr int first_sliding_part = 4, second_sliding_part = 5;
 
 void answer_request() { progress_800BF850 = (progress_800BF850 & ~request) | answered; }
@@ -58,7 +58,7 @@ Answer run_staged_sequence_body() {
         flags_base = progress_flags;
         if (!(progress_800BF850 & request)) goto finish;
         BLOCK(0x8012F940, 3);
-        CALL(resident_80074590(request_sound, request_sound_second, 0), 0x8012F94C, 8);
+        CALL(resident_80074590(request_call, request_call_second, 0), 0x8012F94C, 8);
         nibble_count = (route_count >> 4) + 2;
         if (s32(nibble_count) >= 5) {
             BLOCK(0x8012F96C, 10);
@@ -81,7 +81,7 @@ Answer run_staged_sequence_body() {
         BLOCK(0x8012F9C0, 6);
         if ((slid->offset_y() = slid_y - slide_step) >= slid_stop + 1) goto finish;
         BLOCK(0x8012F9D8, 3);
-        CALL(resident_80074590(stop_sound, stop_sound_second, 0), 0x8012F9E4, 9);
+        CALL(resident_80074590(stop_call, stop_call_second, 0), 0x8012F9E4, 9);
         slid_link->part()->offset_y() = stop;
         answer_request();
         goto finish;

@@ -16,7 +16,7 @@ struct SceneryLife {
 
 struct Scenery : Actor {
     FIELD(u8, byte_46, 0x46)
-    FIELD(u32, sound_answer, 0x60)  // resident_80074590's answer, handed on when a variant-0 record ends
+    FIELD(u32, call_answer, 0x60)  // resident_80074590's answer, handed on when a variant-0 record ends
     FIELD(u8, moved_part, 0xBF)
 };
 
@@ -39,13 +39,13 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr u32 variant_count = 8, sequenced_variant = 6, sounding_variant = 0, step_count = 6;
+constexpr u32 variant_count = 8, sequenced_variant = 6, calling_variant = 0, step_count = 6;
 constexpr Address scenery_part_counts = 0x8013F300;  // a byte in every two, by variant
 constexpr Table<u32> scenery_part_lists{0x8013F2E0}, scenery_setup_table{0x80109E98}, scenery_step_table{0x80109EB8};
 constexpr s32 part_second = 12;
 
 constexpr int moved_part = 1;
-constexpr s32 sound_132 = 132;
+constexpr s32 call_132 = 132;
 constexpr s16 turned_heading = -375;
 /// The point that part 1 is moved to: its offsets are this point less the record's position.
 constexpr s16 fixed_point_x = 13120, fixed_point_y = -12224, fixed_point_z = 6400;
@@ -54,7 +54,7 @@ constexpr s32 event_87 = 87;
 /// The sequence waits for two values of this byte.
 constexpr u8 first_cue = 2, second_cue = 3;
 constexpr s16 settle_steps = 25;
-constexpr Routine stop_sound = resident_80074AF0;
+constexpr Routine stop_call = resident_80074AF0;
 
 constexpr Ref<Scenery> self{s2};
 constexpr Cursor<PartLink> link{s1};
@@ -116,8 +116,8 @@ Answer set_up() {
         BLOCK(0x8012EAC0, 5);
         JUMP_OUT(scenery_setup_table[self->variant()])
         CASE(0x8012EAD4, 4) {
-            CALL(resident_80074590(sound_132, 0, 0), 0x8012EAE4, 2);
-            self->sound_answer() = v0;
+            CALL(resident_80074590(call_132, 0, 0), 0x8012EAE4, 2);
+            self->call_answer() = v0;
         }
         CASE(0x8012EAEC, 3) {
             self->heading() = turned_heading;
@@ -201,9 +201,9 @@ Answer behave() {
         }
         WHEN(SceneryLife::ending) {
             BLOCK(0x8012EC60, 4);
-            if (self->variant() == sounding_variant) {
+            if (self->variant() == calling_variant) {
                 BLOCK(0x8012EC70, 3);
-                CALL(stop_sound(self->sound_answer()), 0x8012EC7C);
+                CALL(stop_call(self->call_answer()), 0x8012EC7C);
             }
             BLOCK(0x8012EC7C, 2);
             CALL(release_actor(self), 0x8012EC84);

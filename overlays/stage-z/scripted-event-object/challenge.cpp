@@ -33,8 +33,8 @@ enum Frames : u16 {
 };
 /// The cues come once a second through the last ten seconds, faster in the last three.
 constexpr u32 cue_from = 300, frames_per_second = 30;
-constexpr int cue_sound = 18, cue_sound_third = 30, late_cue_sound_second = 30, early_cue_sound_second = 20,
-              time_out_sound = 146;
+constexpr int cue_sound = 18, cue_call_third = 30, late_cue_call_second = 30, early_cue_call_second = 20,
+              time_out_call = 146;
 
 struct ChallengeObject : Actor {
     FIELD(Ptr<Actor>, companion, 0x14)
@@ -164,7 +164,7 @@ Answer run_challenge() {
             scratch_base = 0x1F800000;
             two = 2;
             JOIN(0x80121408, 4);
-            CALL(resident_80074590(time_out_sound, 0, 0), 0x80121418, 5);
+            CALL(resident_80074590(time_out_call, 0, 0), 0x80121418, 5);
             challenge_state = timed_out;
             CALL(spawn_answering(self, time_out_code), 0x8012142C, 5);
             object_gate_byte = two;
@@ -175,13 +175,13 @@ Answer run_challenge() {
             BLOCK(0x80121440, 2);
             if (s32(seconds) < 4) {
                 BLOCK(0x80121448, 2);
-                cue_second = late_cue_sound_second;
+                cue_second = late_cue_call_second;
             } else {
                 BLOCK(0x80121450, 1);
-                cue_second = early_cue_sound_second;
+                cue_second = early_cue_call_second;
             }
             JOIN(0x80121454, 2);
-            CALL(resident_80074590(cue_sound, cue_second, cue_sound_third), 0x8012145C, 1);
+            CALL(resident_80074590(cue_sound, cue_second, cue_call_third), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);
             challenge_countdown = challenge_countdown - 1;

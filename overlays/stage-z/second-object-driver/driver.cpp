@@ -18,7 +18,7 @@ constexpr u16 variant_82_bit = 0x20;  // in area_bits
 constexpr int set_up_argument = 12, first_set_up_id = 81, second_set_up_id = 82;
 constexpr int unit = 4096, rest_frames = 20;
 constexpr u8 companion_released = 0x80;  // in progress_800BF9CC
-constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_sound = 12, rise_after_burst = 150;
+constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_call = 12, rise_after_burst = 150;
 constexpr int finished_event = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
@@ -182,10 +182,10 @@ Answer finish_body() {
         frame.open();
         self = a0;
         CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
-        CALL(resident_80074590(burst_sound, 0, 0), 0x80127CDC, 9);
+        CALL(resident_80074590(burst_call, 0, 0), 0x80127CDC, 9);
         self->y() = u16(self->y()) - rise_after_burst;
         CALL(resident_80027144(self->drawn_part()->mesh(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
-        CALL(resident_80074590(burst_sound, 0, 0), 0x80127D10, 2);
+        CALL(resident_80074590(burst_call, 0, 0), 0x80127D10, 2);
         CALL(resident_80040B48(finished_event), 0x80127D18, 2);
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);

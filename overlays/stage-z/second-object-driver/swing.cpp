@@ -15,7 +15,7 @@ struct AnsweredRecord : Record {
 };
 
 constexpr u8 strong_swing_bit = 0x80;  // in the event byte
-constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 8, kick_sound = 15, kind_13 = 13;
+constexpr int strong_swing_speed = 512, swing_speed = 384, swing_acceleration = 8, kick_call = 15, kind_13 = 13;
 
 constexpr Ref<Springy> self{s0};
 
@@ -81,7 +81,7 @@ Answer swing() {
         self->strong_sway() = true;
         if (a1) {
             BLOCK(0x80127864, 4);
-            CALL(resident_80074590(kick_sound, -5, 0), 0x80127874);
+            CALL(resident_80074590(kick_call, -5, 0), 0x80127874);
         }
         BLOCK(0x80127874, 5);
         self->swing_phase() = stage + 1;

@@ -12,7 +12,7 @@ enum : u8 { at_rest = 0, sliding = 2 };
 
 constexpr s16 breaking_damage = 2;
 constexpr int set_up_argument = 12, standing_model = 37, kind_24_standing_model = 35;
-constexpr int stand_sound = 130, burst_sound = 131;
+constexpr int stand_call = 130, burst_call = 131;
 constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
 constexpr Routine spawn_piece{0x801327F8};
 
@@ -52,7 +52,7 @@ Answer hit_response() {
                     self->state() = at_rest;
                 }
                 JOIN(0x8012AB0C, 4);
-                CALL(resident_80074590(stand_sound, 0, 0), 0x8012AB1C, 3);
+                CALL(resident_80074590(stand_call, 0, 0), 0x8012AB1C, 3);
                 self->flags() = ActorFlag::active;
                 goto exit;
             }
@@ -62,7 +62,7 @@ Answer hit_response() {
                 CALL(spawn_piece(self, 0), 0x8012AB40, 3);
                 CALL(spawn_piece(self, 1), 0x8012AB4C, 3);
                 CALL(spawn_piece(self, 2), 0x8012AB58, 4);
-                CALL(resident_80074590(burst_sound, 0, 0), 0x8012AB68);
+                CALL(resident_80074590(burst_call, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);
             self->shake() = shake_frames;

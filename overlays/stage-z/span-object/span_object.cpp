@@ -43,7 +43,7 @@ Answer run_span() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Span> self{a0};
     constexpr Ref<SpanParent> parent{v1};
-    constexpr Int life{v1}, shown{v0};
+    constexpr Int life{v1}, gate{v0};
     constexpr u8 span_draw_type = 20;
 
     ROUTINE(0x80133878, 7) {
@@ -59,9 +59,9 @@ Answer run_span() {
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
             parent = self->span_parent();
-            shown = parent->run_gate();
-            self->run_gate() = shown;
-            if (shown) {
+            gate = parent->run_gate();
+            self->run_gate() = gate;
+            if (gate) {
                 BLOCK(0x801338E8, 41);
                 set_corner(self->corner(0), parent->x(), parent->y(), parent->z(), -half_width);
                 set_corner(self->corner(1), parent->x(), parent->y(), parent->z(), half_width);

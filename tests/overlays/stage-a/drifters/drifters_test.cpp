@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), part = record(2);
-constexpr Place flags = self.u8(0), visible = self.u8(1), side = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), side = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44),
                 resurfaces = self.u8(0x46), motion = self.s16(0x48), fall = self.s16(0x4A), phase = self.u16(0x50),
                 tip = self.s16(0x52), heading = self.s16(0x56), roll = self.s16(0x58), surface = self.s16(0x7A),
@@ -51,11 +51,11 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {speed, -6144},
                     {surface, {-4992, -3072, 8020}},
                     {reversed, 1}})},
-             {"held", {{life, 1}, {visible, 1}, {held, 1}}, {}, {{show, self}}, only()},
-             {"gate set", {{life, 1}, {visible, 1}, {gate, 1}}, {}, {show}, only()},
-             {"unknown state", {{life, {1, 6}}, {visible, 1}}, {}, {show, place}, only()},
+             {"held", {{life, 1}, {run_gate, 1}, {held, 1}}, {}, {{show, self}}, only()},
+             {"gate set", {{life, 1}, {run_gate, 1}, {gate, 1}}, {}, {show}, only()},
+             {"unknown state", {{life, {1, 6}}, {run_gate, 1}}, {}, {show, place}, only()},
              {"struck",
-              {{life, 2}, {visible, 1}, {jumping, 1}, {self.u8(0x29), 1}},
+              {{life, 2}, {run_gate, 1}, {jumping, 1}, {self.u8(0x29), 1}},
               {},
               {cull, {fly_off, self}, place},
               only({self.u8(0x29), 0})},
@@ -194,7 +194,7 @@ TEST(DriftingObject, FliesOff) {
     play({"stage-a",
           fly_off,
           {self},
-          {{step, 1}, {visible, 1}, {speed, 4096}, {motion, {16, -512, 32}}, {ground, 0x1701}}},
+          {{step, 1}, {run_gate, 1}, {speed, 4096}, {motion, {16, -512, 32}}, {ground, 0x1701}}},
          {
              {"gets clear",
               {timer, 1},
@@ -214,7 +214,7 @@ TEST(DriftingObject, FliesOff) {
               {track, hits, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {fall, -512}}},
              {"on the ground", {ground, 0x100}, {hits, -1}, {etc, sound, etc}, {life, 3}},
-             {"+1 clear", {visible, 0}, {hits, 1}, {track, hits}, {life, 3}},
+             {"+1 clear", {run_gate, 0}, {hits, 1}, {track, hits}, {life, 3}},
              {"out of the world", {}, {hits, 0xFFFF}, {track, hits}, {life, 3}},
          });
 }
@@ -224,7 +224,7 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
     play({"stage-a",
           bob,
           {self, 0x10032, 0xFFFE},
-          {{visible, 1}, {surface, {-300, 900}}, {x, 1}, {z, 3}},
+          {{run_gate, 1}, {surface, {-300, 900}}, {x, 1}, {z, 3}},
           {math::sin, -129}},
          {
              {"ripples",
@@ -234,13 +234,13 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
               only({{other.s16(0x2E), -300}, {phase, 0x1840}, {y, -302}}),
               1},
              {"no room", {}, {}, {ripple, math::sin}, only({{phase, 64}, {y, -302}}), 1},
-             {"+1 clear", {visible, 0}, {}, {math::sin}, {}, 1},
+             {"+1 clear", {run_gate, 0}, {}, {math::sin}, {}, 1},
              {"between", {phase, 64}, {}, {math::sin}, {}, 0},
              {.name = "drop_spawn",
               .given = {a1, 10},
               .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {sound, 7, 7, -40}},
               .start = drop_spawn},
-             {.name = "drop spawn, +1 clear", .given = {visible, 0}, .calls = {}, .start = drop_spawn},
+             {.name = "drop spawn, +1 clear", .given = {run_gate, 0}, .calls = {}, .start = drop_spawn},
          });
 }
 

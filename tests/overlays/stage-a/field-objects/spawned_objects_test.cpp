@@ -59,7 +59,7 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsShowTest) {
              {
                  {"outside the progress test", {}, {}, {cull, place}},
                  {"progress test, not shown", inside, {}, {}},
-                 {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, place}, {visible, 1}},
+                 {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, place}, {run_gate, 1}},
                  {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
              });
     }
@@ -182,9 +182,9 @@ TEST(SettlingObject, LivesWhileItIsSeen) {
                     {self.s16(0x64), -50},
                     {extents, {30, 60, 60, 90}}})},
              {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
-             {"seen", {visible, 1}, {}, {advance, {move, self}, cull}, only()},
+             {"seen", {run_gate, 1}, {}, {advance, {move, self}, cull}, only()},
              {"lost", {}, {}, {etc}, only({watch, {1, 90}})},
-             {"seen again", {{watch, 1}, {visible, 1}}, {}, {etc}, only({watch, 0})},
+             {"seen again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
              {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},
              {"gone", {watch, 1}, {}, {etc}, only({{time_left, -1}, {present, 0}, {life, 3}})},
              {"main state 2 before the pause", {life, {2, 4}}, {}, {cull}, only()},

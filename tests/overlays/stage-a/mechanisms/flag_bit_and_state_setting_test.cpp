@@ -62,7 +62,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
               {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
               {resident_80077EBC, resident_800517F8},
-              only({{visible, 1}, {contact, 0}})},
+              only({{run_gate, 1}, {contact, 0}})},
          });
 }
 
@@ -139,7 +139,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     constexpr Place progress = mem.u8(0x800BF8F8), triggered = self.u8(0x5E);
     const Values placed = {
         {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
-    const Values inside = {{life, 1}, {entry_flag, 1}, {visible, 1}};
+    const Values inside = {{life, 1}, {entry_flag, 1}, {run_gate, 1}};
     const Calls shown = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {

@@ -27,7 +27,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {{life, 1}, {variant, 1}, {stage, 4}, {speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
-              Values{{life, 2}, {speed, 0}, {visible, 1}}},
+              Values{{life, 2}, {speed, 0}, {run_gate, 1}}},
              {"drops",
               {{life, 2}, {y, -4993}},
               {resident_8007778C, 1},
@@ -58,31 +58,34 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, move = 0x80123E60;
     const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
-    play(
-        {"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
-        {
-            {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
-            {"0x800BF8DF not 255",
-             {},
-             {},
-             {set_up,
-              {set_up_gate, self, 12, 97},
-              {append, self, 0x80145658, 4, 12, 98},
-              {append, self, 0x80145660, 4, 12, 99}},
-             only(ready)},
-            {"primed",
-             {{progress_8DF, 255}, {flags_A3F, 0x88}},
-             {},
-             {set_up, {set_up_gate, self, 12, 114}, etc},
-             only({ready, {state, 1}, {flags_A3F, 8}})},
-            {"runs",
-             {{life, 1}, {contact, 1}},
-             {},
-             {resident_80077EBC, {move, self}, {resident_800517F8, self}},
-             only({{visible, 1}, {contact, 0}})},
-            {"halted", {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}}, {}, {resident_80077EBC}, only({visible, 1})},
-            {"released", {life, 3}, {}, {{release, self}}},
-        });
+    play({"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
+         {
+             {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
+             {"0x800BF8DF not 255",
+              {},
+              {},
+              {set_up,
+               {set_up_gate, self, 12, 97},
+               {append, self, 0x80145658, 4, 12, 98},
+               {append, self, 0x80145660, 4, 12, 99}},
+              only(ready)},
+             {"primed",
+              {{progress_8DF, 255}, {flags_A3F, 0x88}},
+              {},
+              {set_up, {set_up_gate, self, 12, 114}, etc},
+              only({ready, {state, 1}, {flags_A3F, 8}})},
+             {"runs",
+              {{life, 1}, {contact, 1}},
+              {},
+              {resident_80077EBC, {move, self}, {resident_800517F8, self}},
+              only({{run_gate, 1}, {contact, 0}})},
+             {"halted",
+              {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}},
+              {},
+              {resident_80077EBC},
+              only({run_gate, 1})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
 }
 
 TEST(TwoPartSlider, SlidesPartTwo) {
@@ -169,7 +172,7 @@ TEST(TwoPartSlider, ShakesPartOne) {
 
 TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {64, 128, 128, 256}}};
-    const Values near = {{life, 1}, {visible, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
+    const Values near = {{life, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
              {"set-up", {}, {}, {{set_up_gate, self, 12, 68}}, only(ready)},

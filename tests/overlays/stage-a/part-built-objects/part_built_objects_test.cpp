@@ -37,7 +37,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                            load(other.s16(14), -7),
                            {resident_80051B04, part0, 12, -7},
                            etc}},
-             {"no such step", {life, 1}, {}, {{resident_800517F8, self}}, only({visible, 1})},
+             {"no such step", {life, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }
@@ -94,7 +94,7 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},
-              .given = {running(entry), table, {visible, 1}, {flag_BF, 1}},
+              .given = {running(entry), table, {run_gate, 1}, {flag_BF, 1}},
               .ignore = {resident_800517F8}},
              rows);
     };
@@ -112,18 +112,21 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
 }
 
 TEST(PartBuiltObject, RunsItsRunBlockAndIsShown) {
-    play(
-        {"stage-a", driver, {self}, {state, 10}},
-        {
-            {"lowering part", running(0x80126490), {}, {{lowering_part, self}, resident_800517F8}},
-            {"flag-wait chain", running(0x80126790), {}, {{flag_wait_chain, self}, resident_800517F8}},
-            {"plain", running(0x80126798), {}, {resident_800517F8}, only({visible, 1})},
-            {"hidden", running(0x801264A0), {}, {}, only()},
-            {"revealed", {running(0x801264A0), {mem.u8(0x800BF922), 255}}, {}, {resident_800517F8}, only({visible, 1})},
-            {.name = "foreign step",
-             .given = {running(0x80126424), {state, 0}, {mem.u32(0x80109E6C), nowhere}},
-             .exit = nowhere},
-        });
+    play({"stage-a", driver, {self}, {state, 10}},
+         {
+             {"lowering part", running(0x80126490), {}, {{lowering_part, self}, resident_800517F8}},
+             {"flag-wait chain", running(0x80126790), {}, {{flag_wait_chain, self}, resident_800517F8}},
+             {"plain", running(0x80126798), {}, {resident_800517F8}, only({run_gate, 1})},
+             {"hidden", running(0x801264A0), {}, {}, only()},
+             {"revealed",
+              {running(0x801264A0), {mem.u8(0x800BF922), 255}},
+              {},
+              {resident_800517F8},
+              only({run_gate, 1})},
+             {.name = "foreign step",
+              .given = {running(0x80126424), {state, 0}, {mem.u32(0x80109E6C), nowhere}},
+              .exit = nowhere},
+         });
 }
 
 TEST(PartBuiltObject, LowersPartFour) {
@@ -166,7 +169,7 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},
-              .given = {running(0x801266A4), {visible, 1}},
+              .given = {running(0x801266A4), {run_gate, 1}},
               .ignore = {resident_800517F8}},
              {
                  {"due", {}, {}, {}, only({state, 1})},

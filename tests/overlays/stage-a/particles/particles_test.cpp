@@ -10,7 +10,7 @@ constexpr Record self = record(0), parent = record(1), grandparent = record(2), 
 constexpr Address release = 0x8007A624, random = 0x8009A450, begin = 0x800329E0, place = 0x800318A0,
                   project = 0x800317CC, image = 0x80027A4C, sprite = 0x800328BC, mode = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
-constexpr Place life = self.u8(4), visible = self.u8(1), passes = mem.u16(0x1F80017C), scale = mem.s32(0x1F800084),
+constexpr Place life = self.u8(4), run_gate = self.u8(1), passes = mem.u16(0x1F80017C), scale = mem.s32(0x1F800084),
                 level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
 
 Call placed(int x, int y, int z) { return {place, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
@@ -34,12 +34,12 @@ Values no_points() {
 }
 
 TEST(StreakField, DriftsOutdoorsUntilItsAreaBitIsSet) {
-    const Values indoors{{life, 1}, {visible, 1}, {mem.u8(0x800BF816), 1}};
+    const Values indoors{{life, 1}, {run_gate, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
-             {"set up", {}, {}, {}, only({no_points(), {life, 1}, {visible, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
-             {"indoors", indoors, {}, {}, only({no_points(), {visible, 0}}), 0},
-             {"area bit set", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({visible, 0})},
+             {"set up", {}, {}, {}, only({no_points(), {life, 1}, {run_gate, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
+             {"indoors", indoors, {}, {}, only({no_points(), {run_gate, 0}}), 0},
+             {"area bit set", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({run_gate, 0})},
          });
 }
 
@@ -117,9 +117,9 @@ TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
 TEST(ImageGroups, CountsUpTo36) {
     play({"stage-a", 0x8011B878, {self}},
          {
-             {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {visible, 1}, {self.s16(0x32), -330}}), 1},
-             {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {visible, 1}}), 36},
-             {"stays", {life, {1, 36}}, {}, {}, only({visible, 1}), 37},
+             {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {run_gate, 1}, {self.s16(0x32), -330}}), 1},
+             {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {run_gate, 1}}), 36},
+             {"stays", {life, {1, 36}}, {}, {}, only({run_gate, 1}), 37},
              {"idle", {life, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
@@ -127,7 +127,7 @@ TEST(ImageGroups, CountsUpTo36) {
                                             .stores = {{self.s16(0x32), -330, marked(0x8011B8BC)},
                                                        {life, 1, marked(0x8011B8C0)},
                                                        {self.u8(5), 0, marked(0x8011B8C4)},
-                                                       {visible, 1, marked(0x8011B8D0)},
+                                                       {run_gate, 1, marked(0x8011B8D0)},
                                                        {self.u8(5), 1, marked(0x8011B8E4)}}}});
 }
 
@@ -191,7 +191,7 @@ TEST(Spray, FollowsItsGrandparentsHeight) {
               {parent.u8(5), 3},
               {},
               {},
-              only({place_of_spray, {self.s16(0x32), -90}, {life, 1}, {visible, 1}, {self.s32(0x50), -130}})},
+              only({place_of_spray, {self.s16(0x32), -90}, {life, 1}, {run_gate, 1}, {self.s32(0x50), -130}})},
              {"ends", {{life, 1}, {parent.u8(5), 4}}, {}, {}, only({place_of_spray, {life, 2}})},
          });
 }
@@ -220,12 +220,12 @@ TEST(PathParticles, LevelRisesAndFallsOnOddPasses) {
     constexpr Place count = self.s16(0x4E);
     play({"stage-a", 0x8011BB40, {self}, {{passes, 3}, {count, 7}}},
          {
-             {"set up", {}, {}, {}, only({{life, 1}, {count, 1}, {visible, 1}})},
-             {"grows", {life, 1}, {}, {}, only({{count, 8}, {visible, 1}})},
-             {"full", {{life, 1}, {count, 8}}, {}, {}, only({visible, 1})},
-             {"an even pass", {{life, 1}, {passes, 2}}, {}, {}, only({visible, 1})},
-             {"dwindles", {{life, 2}, {count, 1}}, {}, {}, only({{count, 0}, {visible, 1}})},
-             {"on odd passes too", {{life, 2}, {passes, 2}}, {}, {}, only({visible, 1})},
+             {"set up", {}, {}, {}, only({{life, 1}, {count, 1}, {run_gate, 1}})},
+             {"grows", {life, 1}, {}, {}, only({{count, 8}, {run_gate, 1}})},
+             {"full", {{life, 1}, {count, 8}}, {}, {}, only({run_gate, 1})},
+             {"an even pass", {{life, 1}, {passes, 2}}, {}, {}, only({run_gate, 1})},
+             {"dwindles", {{life, 2}, {count, 1}}, {}, {}, only({{count, 0}, {run_gate, 1}})},
+             {"on odd passes too", {{life, 2}, {passes, 2}}, {}, {}, only({run_gate, 1})},
          });
 }
 

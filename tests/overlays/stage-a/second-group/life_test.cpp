@@ -76,7 +76,7 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
     const Values cleared = {{contact, 0}, {push, 0}};
     play(
-        {"stage-a", driver, {self}, {parts, table, {life, 2}, {visible, 1}, {contact, 1}, {push, 2}}},
+        {"stage-a", driver, {self}, {parts, table, {life, 2}, {run_gate, 1}, {contact, 1}, {push, 2}}},
         {
             {"counts +0x2B down while held",
              {{life, 1}, {self.u8(0x2B), 3}, {hold_byte, 1}},
@@ -124,7 +124,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
           .ignore = {follow}},
          {
              {"knocked down in the air",
-              {{visible, 1}, {state, 4}, {y, -1}, {speed, 5}, {climb, 5}, {self.s16(0x58), 5}, {self.u8(0x2B), 5}},
+              {{run_gate, 1}, {state, 4}, {y, -1}, {speed, 5}, {climb, 5}, {self.s16(0x58), 5}, {self.u8(0x2B), 5}},
               {},
               {{sound, 132, 0, 0},
                {0x800331D8, self, body, -100, 0},
@@ -162,7 +162,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
              {"on an object", {dropping, {contact, 1}}, {probe, 2}, {probe, steer}, {{airborne_flag, 1}, {step, 4}}},
              {"on ground kind 7", {dropping, {ground_kind, 0x1700}}, {probe, 2}, {probe}, {life, 3}},
              {"too far down",
-              {dropping, {variant, 4}, {ground, -5000}, {visible, 1}},
+              {dropping, {variant, 4}, {ground, -5000}, {run_gate, 1}},
               {probe, 2},
               {probe, {sound, 27, 0, 0}, {cue_effect_at, self + 0x2C}},
               {{life, 3}, {step, 1}}},
@@ -232,7 +232,7 @@ TEST(SecondGroupObject, FliesAwayAfterAKnock) {
     play({"stage-a", 0x801345B4, {self}, {parts, {heading, 77}}, {{math::cos, 1601}, {math::sin, 321}}},
          {
              {"forward",
-              {{self.u8(0x2B), 200}, {zone_byte, 6}, {marks, 0x41}, {state, 7}, {visible, 1}},
+              {{self.u8(0x2B), 200}, {zone_byte, 6}, {marks, 0x41}, {state, 7}, {run_gate, 1}},
               {},
               {{resident_80051B04, part_1, 25, 15},
                {set_animation, self, 20, 0},
@@ -254,7 +254,7 @@ TEST(SecondGroupObject, FliesAwayAfterAKnock) {
               only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {timer, 0}, {climb, 16}})},
              {"at full speed", {flying, {climb, 4090}}, {}, {follow, {impact, self, 90, 90}}, {climb, 4096}},
              {"hits something",
-              {flying, {visible, 1}},
+              {flying, {run_gate, 1}},
               {impact, 1},
               {follow, impact, {sound, 27}, {cue_effect_at, self + 0x2C}},
               {{life, 3}, {climb, -32}}},

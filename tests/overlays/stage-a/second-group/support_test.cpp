@@ -217,7 +217,7 @@ TEST(SecondGroupMovement, Bobs) {
              {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
              {"falls", {}, {fall_check, 1}, {fall_check}, only(), -1},
          });
-    play({"stage-a", bob, {self, 20, 200}, {{home_height, -1000}, {visible, 1}}},
+    play({"stage-a", bob, {self, 20, 200}, {{home_height, -1000}, {run_gate, 1}}},
          {
              {"at the crest", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
              {"puffs",
@@ -227,7 +227,7 @@ TEST(SecondGroupMovement, Bobs) {
               only({{y, -960}, {effect.s16(0x2E), -1000}}),
               1},
              {"no room", {tick, 0x40}, {}, {puff, math::sin}, only({y, -960}), 1},
-             {"effect gate closed", {visible, 0}, {}, {math::sin}, {}, 1},
+             {"effect gate closed", {run_gate, 0}, {}, {math::sin}, {}, 1},
          });
 }
 
@@ -237,10 +237,10 @@ TEST(SecondGroupMovement, EffectCues) {
         {"stage-a",
          effect_cue,
          {self, 10, 0},
-         {{visible, 1}, {x, 100}, {home_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
+         {{run_gate, 1}, {x, 100}, {home_height, 200}, {z, 300}, {path, 1024}, {tick, 1}}},
         {
             {"cue 0", {}, {}, {{0x8011BD98, 9, halves({100, 200, 300}), 10}, {sound, 7, 7, -40}}},
-            {"effect gate closed", {visible, 0}, {}, {}},
+            {"effect gate closed", {run_gate, 0}, {}, {}},
             {"trail, cue 1",
              {a2, 1},
              {},

@@ -43,12 +43,12 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
              {},
              {resident_8007778C, step_table, resident_8004190C, {0x8012CF20, self, with({event, 3})}},
              only({event, 0})},
-            {"sub-state 1", {{life, 1}, {state, 1}, {visible, 1}}, {}, {etc, 0x8012D000, per_object_call}},
+            {"sub-state 1", {{life, 1}, {state, 1}, {run_gate, 1}}, {}, {etc, 0x8012D000, per_object_call}},
             {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
             {.name = "reads whether it is shown before it clears the trigger",
-             .given = {{life, 1}, {visible, 1}},
-             .accesses = {etc, 0x8012CF20, load(visible, 1), store(event, 0), per_object_call}},
+             .given = {{life, 1}, {run_gate, 1}},
+             .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(event, 0), per_object_call}},
         });
 }
 
@@ -162,7 +162,8 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
              {{life, 0}, {other.u8(1), 1}},
              {},
              {{attach_one, self, 27, 16}, {place, self}},
-             only({{life, 1}, {visible, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
+             only(
+                 {{life, 1}, {run_gate, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
             {"orbiting",
              {{state, 1}, {timer, 10}},
              {},

@@ -49,7 +49,7 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
     play({"stage-a",
           0x8012B414,
           {self},
-          {{life, 1}, {visible, 1}, {self.s16(0x62), -500}},
+          {{life, 1}, {run_gate, 1}, {self.s16(0x62), -500}},
           {rand, 0x1F6},
           {resident_80077E7C, advance, rand}},
          {
@@ -134,7 +134,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
               {etc, {resident_80041718, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
              {"unknown variant",
-              {{life, 1}, {variant, 2}, {visible, 1}, {event, 3}},
+              {{life, 1}, {variant, 2}, {run_gate, 1}, {event, 3}},
               {},
               {per_object_call},
               only({event, 0})},
@@ -155,16 +155,16 @@ TEST(TwoVariantActor, RunsItsTables) {
                   {state, 1},
                   {},
                   {resident_80077E7C, step_table, resident_8004190C},
-                  only({visible, 1})},
+                  only({run_gate, 1})},
                  {"becomes variant 1",
                   {{state, 1}, {status, 255}},
                   {},
                   {etc},
-                  only({{visible, 1}, {variant, 1}, {state, 0}})},
+                  only({{run_gate, 1}, {variant, 1}, {state, 0}})},
              });
     }
     for (const Address start : {0x8012BC44, 0x8012C018}) {
-        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {visible, 1}}, {}, {per_object_call}},
+        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {run_gate, 1}}, {}, {per_object_call}},
              {
                  {"waits", {}, {}, {resident_8007778C, resident_8004190C}, only()},
                  {"trigger 3",

@@ -103,7 +103,7 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                   {},
                   {resident_8007778C, step_table, resident_8004190C, {0x8013036C, self}},
                   only(after)},
-                 {"phase 1", {{state, 1}, {visible, 1}}, {}, {etc, 0x80130424, per_object_call}},
+                 {"phase 1", {{state, 1}, {run_gate, 1}}, {}, {etc, 0x80130424, per_object_call}},
                  {"phase 2", {state, 2}, {}, {etc, 0x80130484}},
              });
         play({"stage-a", driver ? 0x80130070 : 0x8013080C, {self}, {scene, {variant, 1}}},
@@ -112,7 +112,7 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                   {},
                   {},
                   {resident_80077E7C, step_table, resident_8004190C, {0x801305AC, self}, per_object_call},
-                  only({after, {visible, 1}})},
+                  only({after, {run_gate, 1}})},
                  {"phase 1", {state, 1}, {}, {etc, 0x80130644, per_object_call}},
                  {"phase 2", {state, 2}, {}, {etc, 0x801306A4, per_object_call}},
                  {"unknown phase", {state, 3}, {}, {resident_80077E7C, step_table, resident_8004190C, per_object_call}},

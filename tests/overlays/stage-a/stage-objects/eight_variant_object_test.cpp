@@ -33,11 +33,11 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
               only({ready, {flags, 2}, {extents, {32, 64, 128, 128}}})},
              {"no such variant", {variant, 8}, {}, {}, only(ready)},
              {"travel worker",
-              {stepping(0, 0x8012343C), {visible, 1}},
+              {stepping(0, 0x8012343C), {run_gate, 1}},
               {},
               {{0x80122CC0, self}, {resident_800517F8, self}}},
              {"state-table worker",
-              {stepping(7, 0x801234D4), {visible, 1}},
+              {stepping(7, 0x801234D4), {run_gate, 1}},
               {},
               {{0x80123028, self}, {resident_80051844, self}}},
              {"no such step", {{life, 1}, {variant, 8}}, {}, {}, only()},
@@ -99,13 +99,13 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
         play(
             {.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {resident_800517F8}},
             {
-                {"both", {}, {}, {{resident_80077EBC, self}, {place, self, 0, part0, part1, 0}}, only({visible, 1})},
+                {"both", {}, {}, {{resident_80077EBC, self}, {place, self, 0, part0, part1, 0}}, only({run_gate, 1})},
                 {"one",
                  {state, 1},
                  {},
                  {resident_80077EBC, {place, self, 1, part0, 0, 0x1F8000C0}},
-                 only({{visible, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
-                {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({visible, 1}), 0},
+                 only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
+                {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({run_gate, 1}), 0},
             });
     }
 }

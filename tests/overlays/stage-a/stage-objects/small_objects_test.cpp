@@ -47,8 +47,8 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
               {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}},
               {},
               {resident_80077EBC, {resident_800517F8, self}},
-              only({visible, 1})},
-             {"bit 0x20 set", due, {}, {on_flag, resident_800517F8}, only({{visible, 1}, {life, 3}})},
+              only({run_gate, 1})},
+             {"bit 0x20 set", due, {}, {on_flag, resident_800517F8}, only({{run_gate, 1}, {life, 3}})},
              {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
              {"released", {life, 3}, {}, {{release, self}}},
          });

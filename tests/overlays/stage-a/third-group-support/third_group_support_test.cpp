@@ -10,7 +10,7 @@ constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x800
 constexpr Address in_view = 0x8007778C, sound = 0x80074590, cue_effect = 0x800315D4, turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
-constexpr Place visible = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
 constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), reversed = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), zone = mem.u8(0x1F800207);
@@ -123,7 +123,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
     constexpr Address effect = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place tick = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,
-                                      {visible, 1},
+                                      {run_gate, 1},
                                       {home_height, -7},
                                       {self.u32(0xC0), part_0},
                                       {self.u32(0xD4), part},
@@ -142,7 +142,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
              {"no room", {}, {effect, 0}, {effect}, only()},
              {"between", {tick, 12}, {}, {}},
-             {"parent's +1 clear", {visible, 0}, {}, {}},
+             {"parent's +1 clear", {run_gate, 0}, {}, {}},
          });
     const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {sound, 7, 7, -40}};
     play({"stage-a", 0x80137B18, {self, 5}, placed_with_parts},
@@ -152,7 +152,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
              {"mode 2", {a2, 2}, {}, at_body},
              {"mode 3", {a2, 3}, {}, {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {sound, 7, 7, -40}}},
              {"mode 4", {a2, 4}, {}, {}},
-             {"parent's +1 clear", {{a2, 0}, {visible, 0}}, {}, {}},
+             {"parent's +1 clear", {{a2, 0}, {run_gate, 0}}, {}, {}},
          });
 }
 
@@ -266,14 +266,14 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
                     {self.u32(0x3C), 24},
                     {part.u8(0x3F), 0xFD},
                     {self.s16(0x80), {120, 240, 140, 160}}})},
-             {"follows its parent", attached, {}, shown, only({passed_on, {visible, 1}, {self.u8(0x47), 0}})},
+             {"follows its parent", attached, {}, shown, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
              {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
              {"sub-state 11 ends it", {life, {2, 11}}, {}, {}, only({life, 3})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
-         {{"follows", {}, {}, shown, only({passed_on, {visible, 1}})}});
+         {{"follows", {}, {}, shown, only({passed_on, {run_gate, 1}})}});
 }
 
 TEST(AttachedObject, HandsItsParentOver) {
@@ -284,7 +284,7 @@ TEST(AttachedObject, HandsItsParentOver) {
               {},
               {},
               shown,
-              only({handed_over, followed, {visible, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
+              only({handed_over, followed, {run_gate, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
               .given = {sub_state, 2},
@@ -338,7 +338,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
               {etc, {impact, self, 90, 90}},
               {{fall, 4096}, {life, 2}}},
              {"the flight ends",
-              {flying, {timer, 0}, {visible, 1}},
+              {flying, {timer, 0}, {run_gate, 1}},
               {impact, 1},
               {etc, {sound, 27, 0, 0}, {cue_effect, self + 0x2C}},
               {life, 3}},
@@ -354,16 +354,16 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x8013829C, {self}, {on_parent, {life, 1}}},
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
-                        store(visible, 1, marked(0x80138374)), etc}},
+                        store(run_gate, 1, marked(0x80138374)), etc}},
           // past the flags that only a running object passes on, to the block that shows it
           {.name = "follows while released",
            .given = {life, 2},
-           .accesses = {etc, load(life), load(other.u8(1)), store(visible, 1, marked(0x80138374)), etc}}});
+           .accesses = {etc, load(life), load(other.u8(1)), store(run_gate, 1, marked(0x80138374)), etc}}});
     play({"stage-a", attached_object, {self}, on_parent},
          {
              {.name = "follows its parent",
               .given = {life, 1},
-              .accesses = {etc, store(visible, 1, marked(0x80137E8C)), etc,
+              .accesses = {etc, store(run_gate, 1, marked(0x80137E8C)), etc,
                            store(self.u8(0x47), 0, marked(0x80137EA4))}},
              // the end of a capture shares the release that ends the flight
              {.name = "sub-state 11 ends it", .given = {life, {2, 11}}, .stores = {{life, 3, marked(0x8013824C)}}},
@@ -371,7 +371,7 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
              {.name = "hand-over",
               .given = {life, {2, 1}},
               .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(life), load(other.u8(1)),
-                           store(visible, 1, marked(0x8013803C)), etc}},
+                           store(run_gate, 1, marked(0x8013803C)), etc}},
              // without a parent, the stores to it and from it are left out and the object's own keep their marks
              {.name = "hand-over without a parent",
               .given = {{life, {2, 1}}, {parent, 0}},

@@ -84,7 +84,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
     play({"stage-a", driver, {self}, {table, {life, 1}, {flag_47, 1}}},
          {
              {"proximity trigger",
-              {{visible, 1}, {zone_byte, 10}},
+              {{run_gate, 1}, {zone_byte, 10}},
               {advance, 1},
               {show, advance, lurk, draw, {place, self}},
               only({{ended, 1}, {flag_47, 0}})},
@@ -114,7 +114,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
 
 TEST(ThirdGroupObject, RunsItsSecondModeActions) {
     constexpr Address resident_80080750 = 0x80080750;
-    const Scene scene = {"stage-a", driver, {self}, {parts, {life, 2}, {visible, 1}, {main_part.u32(0x40), 7}}};
+    const Scene scene = {"stage-a", driver, {self}, {parts, {life, 2}, {run_gate, 1}, {main_part.u32(0x40), 7}}};
     for (const int action : {0, 4, 5, 6}) play(scene, {{"recoil", {state, action}, {}, {show, advance, recoil, draw}}});
     for (const int action : {2, 7, 8}) play(scene, {{"launch", {state, action}, {}, {show, launch, draw}, only()}});
     for (const int action : {3, 10, 12}) play(scene, {{"nothing", {state, action}, {}, {draw}}});
@@ -149,7 +149,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
     play({"stage-a", recoil, {self}, parts},
          {
              {"sets up the recoil",
-              {{state, 4}, {visible, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
+              {{state, 4}, {run_gate, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
               {},
               {follow,
                {0x800331D8, self, part_0, -100, 0},
@@ -196,7 +196,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
                     {speed, 4096},
                     {stage, 1}})},
              {"spawns the sub-kind actor",
-              {{state, 7}, {visible, 1}},
+              {{state, 7}, {run_gate, 1}},
               {spawn_sub_kind_actor, 1},
               {etc, {resident_80077E20, self, 64, 112, 160}, spawn_copy, spawn_sub_kind_actor, {sound, 143}},
               {{main_part.u32(0x40), 0}, {launch_spawn_made, 1}}},

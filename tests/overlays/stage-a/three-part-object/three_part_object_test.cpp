@@ -323,7 +323,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {record(10).u8(0x28), 0x80},
                         {record(11).u8(0x28), 0x80}})},
                  {"no room for effects", {state, 3}, {}, bursting, only(burst_done)},
-                 {"hidden", {{state, 4}, {timer, 1}, {visible, 1}}, {}, {}, only({{timer, 0}, {visible, 0}})},
+                 {"hidden", {{state, 4}, {timer, 1}, {run_gate, 1}}, {}, {}, only({{timer, 0}, {run_gate, 0}})},
                  {"released",
                   {{state, 4}, {gate, 2}},
                   {},

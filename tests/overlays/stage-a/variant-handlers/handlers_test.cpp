@@ -31,7 +31,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
             play({"stage-a", kind.behaviour, {self}, {{life, 1}, {event, 3}, {kind.selector, number++}}},
                  {{"works", {}, {}, {{worker, self}}, only({event, kind.event_after})}});
         }
-        play({"stage-a", kind.behaviour, {self}, {{life, 1}, {visible, 1}, {kind.selector, number}}},
+        play({"stage-a", kind.behaviour, {self}, {{life, 1}, {run_gate, 1}, {kind.selector, number}}},
              {{"no role", {}, {}, {{per_object_call, self}}}});
     }
 }
@@ -57,7 +57,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
                   playing(0),
                   {},
                   {{submit, self}, {step_table, self}, {resident_8004190C, self}},
-                  only({visible, 1})},
+                  only({run_gate, 1})},
              });
     }
 }
@@ -179,13 +179,13 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
     play({"stage-a", 0x8013924C, {self}}, {
                                               {.name = "phase 1, 0x800BF8DF 255",
                                                .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
-                                               .stores = {{visible, 1, marked(0x801392F4)},
+                                               .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {choice, 12, marked(0x801393EC)},
                                                           {phase, 3, marked(0x80139420)},
                                                           {status, 2, marked(0x8013942C)}}},
                                               {.name = "phase 1, 0x800BFA3A set",
                                                .given = {ended_in(1), {mem.u8(0x800BFA3A), 1}},
-                                               .stores = {{visible, 1, marked(0x801392F4)},
+                                               .stores = {{run_gate, 1, marked(0x801392F4)},
                                                           {choice, 6, marked(0x801393C8)},
                                                           {phase, 3, marked(0x80139420)},
                                                           {status, 2, marked(0x8013942C)}}},
@@ -195,17 +195,17 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
     play({"stage-a", 0x80139458, {self}}, {
                                               {.name = "phase 2, second byte",
                                                .given = {ended_in(2), {held, {0, 1}}},
-                                               .stores = {{visible, 1, marked(0x801394F8)},
+                                               .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 1, marked(0x80139658)},
                                                           {status, 2, marked(0x801396EC)}}},
                                               {.name = "phase 2, third byte",
                                                .given = {ended_in(2), {held, {0, 0, 1}}},
-                                               .stores = {{visible, 1, marked(0x801394F8)},
+                                               .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 2, marked(0x80139678)},
                                                           {status, 2, marked(0x801396EC)}}},
                                               {.name = "phase 2, 0x800BFA46 7",
                                                .given = {ended_in(2), {mem.u8(0x800BFA46), 7}},
-                                               .stores = {{visible, 1, marked(0x801394F8)},
+                                               .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {phase, 3, marked(0x801396E0)},
                                                           {status, 2, marked(0x801396EC)}}},
                                           });
@@ -350,21 +350,21 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                          {state, 1, marked(0x80139F58)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{visible, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
+              .stores = {{run_gate, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
              {.name = "phase 2",
               .given = ended_in(2),
-              .stores = {{visible, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
+              .stores = {{run_gate, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
          });
     play({"stage-a", 0x8013A208, {self}}, {
                                               {.name = "phase 0, 0x800BFA44 4",
                                                .given = {ended_in(0), {byte_A44, 4}},
-                                               .stores = {{visible, 1, marked(0x8013A290)},
+                                               .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {byte_A44, 5, marked(0x8013A2E8)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {status, 2, marked(0x8013A360)}}},
                                               {.name = "phase 0",
                                                .given = {ended_in(0), {byte_A44, 1}},
-                                               .stores = {{visible, 1, marked(0x8013A290)},
+                                               .stores = {{run_gate, 1, marked(0x8013A290)},
                                                           {choice, 8, marked(0x8013A338)},
                                                           {phase, 1, marked(0x8013A354)},
                                                           {status, 2, marked(0x8013A360)}}},
@@ -466,27 +466,27 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
                                                           {.name = "phase 2",
                                                            .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
-                                                                      {visible, 1, marked(0x8013B3D4)},
+                                                                      {run_gate, 1, marked(0x8013B3D4)},
                                                                       {variant_byte, 2, marked(0x8013B474)},
                                                                       {role, 2, marked(0x8013B478)},
                                                                       {state, 0, marked(0x8013B47C)}}},
                                                           {.name = "phase 1",
                                                            .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013B35C)},
-                                                                      {visible, 1, marked(0x8013B3D4)},
+                                                                      {run_gate, 1, marked(0x8013B3D4)},
                                                                       {state, 0, marked(0x8013B47C)}}},
                                                       });
     play({"stage-a", 0x8013B9F8, {self}, {code, 45}}, {
                                                           {.name = "phase 2",
                                                            .given = ended_in(2),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
-                                                                      {visible, 1, marked(0x8013BAA0)},
+                                                                      {run_gate, 1, marked(0x8013BAA0)},
                                                                       {role, 3, marked(0x8013BB40)},
                                                                       {state, 0, marked(0x8013BB44)}}},
                                                           {.name = "phase 1",
                                                            .given = ended_in(1),
                                                            .stores = {{flags, 9, marked(0x8013BA28)},
-                                                                      {visible, 1, marked(0x8013BAA0)},
+                                                                      {run_gate, 1, marked(0x8013BAA0)},
                                                                       {state, 0, marked(0x8013BB44)}}},
                                                       });
     play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_byte, 2}}},
@@ -514,7 +514,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
          {{.name = "phase 1",
            .given = ended_in(1),
            .stores = {
-               {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
+               {flags, 9, marked(0x8013BB94)}, {run_gate, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
 }
 
 TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
@@ -562,7 +562,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
 TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
     constexpr Place stage = mem.u8(0x800BFA36);
     const auto phase_1 = [](Place place, int value, Address mark) -> Values {
-        return {{visible, 1, marked(0x8013C3FC)},
+        return {{run_gate, 1, marked(0x8013C3FC)},
                 {place, value, marked(mark)},
                 {phase, 2, marked(0x8013C4D8)},
                 {status, 2, marked(0x8013C4E0)}};
@@ -589,11 +589,11 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
              {.name = "phase 2, turned",
               .given = ended_in(2),
               .answers = {turn, 1},
-              .stores = {{visible, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
+              .stores = {{run_gate, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
              {.name = "phase 2, turned, 0x800BFA36 2",
               .given = {ended_in(2), {stage, 2}},
               .answers = {turn, 1},
-              .stores = {{visible, 1, marked(0x8013C3FC)},
+              .stores = {{run_gate, 1, marked(0x8013C3FC)},
                          {role, 1, marked(0x8013C508)},
                          {state, 0, marked(0x8013C50C)}}},
          });
@@ -601,13 +601,13 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
          {
              {.name = "phase 0",
               .given = ended_in(0),
-              .stores = {{visible, 1, marked(0x8013C5B8)},
+              .stores = {{run_gate, 1, marked(0x8013C5B8)},
                          {choice, 10, marked(0x8013C668)},
                          {status, 2, marked(0x8013C684)},
                          {phase, 1, marked(0x8013C690)}}},
              {.name = "phase 1",
               .given = ended_in(1),
-              .stores = {{visible, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
+              .stores = {{run_gate, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
          });
     play({"stage-a", 0x8013C6B4, {self}, {{life, 1}, {role, 2}}}, {{.name = "no worker", .calls = {}, .stores = {}}});
 }
@@ -650,16 +650,16 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {},
               {},
               {first_calls, {0x8013CAC0, self, with({event, 3})}, {per_object_call, self}},
-              only({{visible, 1}, {event, 0}})},
+              only({{run_gate, 1}, {event, 0}})},
              {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, per_object_call}},
              {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, per_object_call}},
              {"sub-state 3", {state, 3}, {}, {first_calls, per_object_call}, {event, 0}},
              {.name = "marks its stores",
               .given = {state, 3},
-              .stores = {{visible, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},
              {.name = "marks them after a worker",
               .given = {state, 1},
-              .stores = {{visible, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA80)}}},
+              .stores = {{run_gate, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA80)}}},
          });
 }
 

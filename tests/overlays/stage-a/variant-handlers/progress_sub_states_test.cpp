@@ -30,13 +30,13 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {.name = "first progress bit", .given = first_progress_bit, .holds = {state, 1}},
              {.name = "second progress bit", .given = second_progress_bit, .holds = {state, 1}},
          });
-    play({"stage-a", behaviour, {self}, {{life, 1}, {visible, 1}, {event, 1}}},
+    play({"stage-a", behaviour, {self}, {{life, 1}, {run_gate, 1}, {event, 1}}},
          {
              {"hidden",
               {},
               {},
               {{resident_test, self}, {resident_8004190C, self}, {five_step_sequence, self}, {per_object_call, self}},
-              only({{visible, 0}, {event, 0}})},
+              only({{run_gate, 0}, {event, 0}})},
              {.name = "shown", .given = {progress, 255}, .holds = only({event, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
              {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
@@ -62,7 +62,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                       {gate, 2, marked(0x8013ACA0)},
                       {word_800BF854, 1, marked(0x8013ACAC)},
                       {event, 0, marked(0x8013AE10)},
-                      {visible, 0, marked(0x8013AE28)}}}});
+                      {run_gate, 0, marked(0x8013AE28)}}}});
     play({"stage-a",
           five_step_sequence,
           {self},

@@ -11,7 +11,7 @@ constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, show = 0x8013900C, closing_call = 0x800518FC;
 
-constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
 constexpr Place step = self.u8(7), contact = self.u8(0x29), event = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place ended = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), reversed = self.u8(0xBE);
@@ -95,7 +95,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
           {{advance, 1}, {math::sin, 5}, {math::cos, 80}}},
          {
              {"watches",
-              {{visible, 1}, {event, 1}},
+              {{run_gate, 1}, {event, 1}},
               {},
               {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {closing_call, self}},
               only({{ended, 1},
@@ -110,7 +110,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
               {opening, {snap_and_wait, self}},
               only({{ended, 1}, {state, {2, 0}}, {event, 0}})},
              {"+0x29 set", {{event, 2}, {contact, 1}}, {}, {opening, {rise, self}}, {{state, {3, 0}}, {contact, 0}}},
-             {"0x800BF809 set", {{mem.u8(0x800BF809), 1}, {event, 2}, {visible, 1}}, {}, opening, only({ended, 1})},
+             {"0x800BF809 set", {{mem.u8(0x800BF809), 1}, {event, 2}, {run_gate, 1}}, {}, opening, only({ended, 1})},
              {"object gate set", {mem.u8(0x1F800137), 1}, {}, opening},
          });
 }
@@ -120,7 +120,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
     play({"stage-a", behaviour, {self}, {{life, 2}, {self.u32(0xC0), part}}},
          {
              {.name = "winds up",
-              .given = {visible, 1},
+              .given = {run_gate, 1},
               .calls = {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {spawn_child_object, self}, closing_call},
               .holds = only({life, 3}),
               .stores = {{life, 3, marked(0x80138750)}}},
@@ -130,7 +130,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
               {show, {capture, self, part, 0}, spawn_child_object},
               only({life, 3})},
              {.name = "end test answers",
-              .given = {{state, 11}, {visible, 1}},
+              .given = {{state, 11}, {run_gate, 1}},
               .answers = {capture, 1},
               .calls = {show, capture},
               .stores = {{life, 3, marked(0x80138714)}}},
@@ -238,7 +238,7 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
               only({{phase, 3}, {timer, 59}})},
              {"index 3", {phase, 2}, {}, {start}, only({{phase, 3}, {timer, 59}})},
              {"spawns", {phase, 3}, {}, {{start, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
-             {"spawned", {{phase, 4}, {visible, 1}}, {}, {shot, {sound, 141, 0, 0}}, only({{phase, 5}, {timer, 30}})},
+             {"spawned", {{phase, 4}, {run_gate, 1}}, {}, {shot, {sound, 141, 0, 0}}, only({{phase, 5}, {timer, 30}})},
              {"spawned, +1 clear", {phase, 4}, {}, shot},
              {"index 7", {phase, 5}, {}, {{start, self, animations, 7}}, resting},
          });

@@ -228,18 +228,21 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
 }
 
 TEST(TimedModelEffect, CountsOddFramesAndGrows) {
-    constexpr Place odd_frames = self.s16(0x4E), growth = self.u32(0x50), shown = self.u8(1);
+    constexpr Place odd_frames = self.s16(0x4E), growth = self.u32(0x50), run_gate = self.u8(1);
     const auto cases = [&](Address task) {
         return Rows{
             {.name = "sets up",
              .given = {life, 0},
-             .stores = {{life, 1}, {growth, 0}, {odd_frames, 0}, {self.s16(0x32), -50}, {odd_frames, 1}, {shown, 1}}},
-            {.name = "even frame", .given = {{ticks, 2}, {odd_frames, 24}}, .stores = {shown, 1}},
+             .stores =
+                 {{life, 1}, {growth, 0}, {odd_frames, 0}, {self.s16(0x32), -50}, {odd_frames, 1}, {run_gate, 1}}},
+            {.name = "even frame", .given = {{ticks, 2}, {odd_frames, 24}}, .stores = {run_gate, 1}},
             {.name = "25th odd frame",
              .given = {odd_frames, 24},
-             .stores = {{odd_frames, 25}, {mem.u8(task), 2}, {life, 2}, {shown, 1}}},
-            {.name = "growing", .given = {{life, 2}, {growth, 3891}}, .stores = {{growth, 4095}, {shown, 1}}},
-            {.name = "grown", .given = {{life, 2}, {growth, 3892}}, .stores = {{growth, 4096}, {life, 3}, {shown, 1}}},
+             .stores = {{odd_frames, 25}, {mem.u8(task), 2}, {life, 2}, {run_gate, 1}}},
+            {.name = "growing", .given = {{life, 2}, {growth, 3891}}, .stores = {{growth, 4095}, {run_gate, 1}}},
+            {.name = "grown",
+             .given = {{life, 2}, {growth, 3892}},
+             .stores = {{growth, 4096}, {life, 3}, {run_gate, 1}}},
             {.name = "unsigned", .given = {{life, 2}, {growth, 0x80000000}}, .holds = {life, 3}},
         };
     };

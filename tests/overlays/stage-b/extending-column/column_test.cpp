@@ -68,7 +68,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
            {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
          {
              {"opening sequence",
-              {{visible, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
+              {{run_gate, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
               {},
               {{seen, self, -4}, {opening, self}, {resident_80051844, self}},
               only({self.u8(0x5F), 0})},

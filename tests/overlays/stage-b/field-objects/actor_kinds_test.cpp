@@ -7,7 +7,7 @@ constexpr Record self = record(0), other = record(1);
 constexpr Address attach = 0x80051B70, gate = 0x8007778C, matrix = 0x800517F8, track = 0x8004766C, probe = 0x80049250;
 constexpr Address give = 0x8004D4C4, show = 0x8004B0D8, dice = 0x8009A450, animate = 0x80077B5C;
 
-constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
 constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
 
 TEST(FixedPositionActor, StandsAtItsPlace) {
@@ -37,7 +37,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
                     vertical_acceleration = self.s16(0x50);
     constexpr Place absence_timer = self.s16(0x60), take_off_toggle = self.s16(0x64), animation = self.s16(0x66);
     constexpr Place present = mem.u8(0x800BF9D4), finished = mem.u8(0x800BF936), ground = mem.u16(0x1F8001A6);
-    const Values given = {{life, 1}, {visible, 1}, {present, 1}, {mem.u32(0x800ECF80), 10}};
+    const Values given = {{life, 1}, {run_gate, 1}, {present, 1}, {mem.u32(0x800ECF80), 10}};
     const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}}, gone = {{life, 3}, {present, 0}};
     play(
         {"stage-b-01", 0x801398DC, {self}, given, {dice, 0x7F}, {track, gate}},
@@ -72,14 +72,14 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
              {},
              {animate},
              only({{y, -1}, {speed, 0}, {falling, 1}, {animation, 1}})},
-            {"presence byte clear", {{state, 1}, {visible, 0}}, {}, {}, only({absence_timer, {1, 90}})},
+            {"presence byte clear", {{state, 1}, {run_gate, 0}}, {}, {}, only({absence_timer, {1, 90}})},
             {"presence byte set again", {{state, 1}, {absence_timer, 1}}, {}, {}, only({absence_timer, 0})},
             {"last frame of the countdown",
-             {{state, 1}, {visible, 0}, {absence_timer, {1, 1}}},
+             {{state, 1}, {run_gate, 0}, {absence_timer, {1, 1}}},
              {},
              {},
              only({absence_timer, {1, 0}})},
-            {"absent too long", {{state, 1}, {visible, 0}, {absence_timer, 1}}, {}, {}, gone},
+            {"absent too long", {{state, 1}, {run_gate, 0}, {absence_timer, 1}}, {}, {}, gone},
             {"finishing outside the air", {{life, 2}, {state, 1}}, {}, {}, only()},
             {"finishes",
              {{life, 2}, {state, 3}, {finished, 0x21}},
@@ -120,7 +120,7 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
               {gate, track, {probe, self, 0, 50}},
               only({{y, 10}, {state, 1}})},
              {"rests", {life, {1, 1}}, {gate, 1}, {gate, matrix, track}, only()},
-             {"finishing in another state", {life, {2, 4}}, {}, {submit, matrix}, only({visible, 1})},
+             {"finishing in another state", {life, {2, 4}}, {}, {submit, matrix}, only({run_gate, 1})},
              {"finishes",
               {life, {2, 2}},
               {},

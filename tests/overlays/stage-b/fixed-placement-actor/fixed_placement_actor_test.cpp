@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
                 event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
                 heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
                 progress_BFAE3 = mem.u8(0x800BFAE3);
@@ -54,17 +54,17 @@ TEST(FixedPlacementActor, Variant1Reacts) {
               {{event, 3}, {sub, 1}},
               {},
               {zone_test, {resident_80042354, 1, 1}, {script, self, 0x800A3D90}, submit, run_script, animate, place},
-              only({{state, 1}, {sub, 0}, {status, 2}, {visible, 2}, {event, 0}})},
+              only({{state, 1}, {sub, 0}, {status, 2}, {run_gate, 2}, {event, 0}})},
              {"answers",
               finished,
               {},
               {etc, {script, self, 0x80141A94}, etc},
-              {{self.u8(0x7A), 14}, {status, 2}, {sub, 1}, {visible, 1}}},
+              {{self.u8(0x7A), 14}, {status, 2}, {sub, 1}, {run_gate, 1}}},
              {.name = "progress byte 0x800BF8E3 255",
               .given = {finished, {mem.u8(0x800BF8E3), 255}},
               .holds = {self.u8(0x7A), 15}},
              {.name = "is done", .given = {finished, {sub, 1}}, .holds = {{state, 0}, {sub, 1}}},
-             {"variant 0 instead", {{variant, 0}, {visible, 1}}, {}, {variant_0_step, place}},
+             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_step, place}},
              {"released", {life, 3}, {}, {0x8007A624}},
          });
 }
@@ -95,7 +95,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               .holds = {sub, 2}},
              {"waiting step 2", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
              {"waiting step 3 ends",
-              {{sub, 3}, {timer, 1}, {visible, 1}, {effect_countdown, 5}},
+              {{sub, 3}, {timer, 1}, {run_gate, 1}, {effect_countdown, 5}},
               {},
               {},
               {{sub, 0}, {effect_countdown, 4}}},
@@ -105,7 +105,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               {{change, self, 15, 4}, resident_80042354, {script, self, 0x8014192C}},
               only({{state, 1}, {sub, 0}, {status, 2}})},
              {"places its effect",
-              {{visible, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
+              {{run_gate, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
               {{zone_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
               {math::cos, math::sin, {0x8003116C, 1290, halves({any, 170, any, 200, any, 265}), -10}, resident_rand},
               only({effect_countdown, 25})},

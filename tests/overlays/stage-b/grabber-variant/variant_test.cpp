@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), shown_frame = record(1);
-constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address start_motion = 0x8012F41C, sound = 0x80074590, resident_800518FC = 0x800518FC;
@@ -41,19 +41,19 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {zone_test, advance, {0x801323A4, self}},
            only({{cycle, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
           {"rises, motion over", {state, 1}, {advance, 0x10001}, {etc, 0x8012D1A0}, {cycle, 0}},
-          {"patrols in view", {{state, 2}, {visible, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
+          {"patrols in view", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
           {"descends, swaying",
-           {{state, 3}, {visible, 1}, {mem.u8(0x80141B02), 1}},
+           {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},
            {},
            {etc, 0x8012D844, {sound, 143, 0, 0}, resident_800518FC}},
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
           {"past the table", {state, 5}, {}, {zone_test, advance}},
           {"paused",
-           {{self.u8(0x2B), 2}, {visible, 1}, {frozen, 1}, {contact, 1}},
+           {{self.u8(0x2B), 2}, {run_gate, 1}, {frozen, 1}, {contact, 1}},
            {},
            {zone_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
-          {"frame held", {{gate, 1}, {visible, 1}}, {}, {zone_test}, only()}});
+          {"frame held", {{gate, 1}, {run_gate, 1}}, {}, {zone_test}, only()}});
 }
 
 TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
@@ -63,7 +63,7 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
           {self},
           {{mem.u32(0x8010A1E8), {0x801321D8, 0x8013220C, 0x80132244, 0x8013221C, 0x8013224C}},
            {life, 2},
-           {visible, 1},
+           {run_gate, 1},
            {contact, 1}}},
          {{"in contact", {}, {}, {in_view, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
           {"held frame", {frozen, 1}, {}, {in_view, resident_800518FC}},
@@ -86,12 +86,12 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
     play({"stage-b-01",
           0x801323A4,
           {self},
-          {{phase, 1}, {visible, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
+          {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
          {{"found", {}, {find, 1}, {{find, self, 1}, {start_motion, self, 0, 0}}, only({state, {1, 0}})},
           {"chooses", {phase, 0}, {find, 0x10000}, {find, {0x8012F298, self}}, only()},
           {"makes the call", {current_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},
           {"no call", {current_zone, 14}, {}, {find}, only({timer, {4, 0}})},
-          {"time is up", {{timer, 1}, {visible, 0}}, {}, {find}, only({{timer, 0}, {phase, 0}})}});
+          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {find}, only({{timer, 0}, {phase, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {
@@ -102,7 +102,7 @@ TEST(GrabberVariant, ResetTestWholeAndCut) {
               {.name = "above them", .given = {current_zone, 21}, .result = 1},
               {.name = "enlarged start", .result = 0},
               {.name = "low, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
-              {.name = "low, byte +1 set", .given = {{ref_y, -10000}, {visible, 3}}, .result = 0}});
+              {.name = "low, byte +1 set", .given = {{ref_y, -10000}, {run_gate, 3}}, .result = 0}});
 }
 
 // The press counter's early ends jump here. Its alias body holds only these two instructions.

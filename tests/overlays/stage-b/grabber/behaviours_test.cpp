@@ -9,7 +9,7 @@ const Values resting = {{timer, {30, 0}}, {direction_y, 8}, {state, {0, 1}}, {sw
 
 TEST(GrabberBehaviours, Waits) {
     const Values waiting_with_call = {
-        {contact, 1}, {sub_state, 1}, {visible, 1}, {timer, {2, 1}}, {motion_record.u16(4), 1}};
+        {contact, 1}, {sub_state, 1}, {run_gate, 1}, {timer, {2, 1}}, {motion_record.u16(4), 1}};
     play({"stage-b-01",
           0x8012D05C,
           {self},

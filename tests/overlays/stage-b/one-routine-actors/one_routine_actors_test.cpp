@@ -54,11 +54,11 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
 
 TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
     constexpr Place offset = part.s16(0xC), push = self.s16(0x60), direction = self.u8(0x46), called = self.u8(0xBF);
-    const Values from_afar = {{visible, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
+    const Values from_afar = {{run_gate, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
     play({"stage-b-13",
           0x8011D5BC,
           {self},
-          {linked, {life, 1}, {visible, 1}, {extents, 423}, {called, 1}, {direction, 1}}},
+          {linked, {life, 1}, {run_gate, 1}, {extents, 423}, {called, 1}, {direction, 1}}},
          {
              {"step 0", {speed, 100}, {}, {resident_test, {resident_800517F8, self}}, only({{speed, 68}, {called, 0}})},
              {"up to 511",
@@ -121,32 +121,33 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
 
 TEST(SquashActor, SquashesAndRestores) {
     constexpr Place squash = part.u16(0x3A), value_84 = self.s16(0x84);
-    play({"stage-b-06", 0x80120F08, {self}, {linked, {life, 1}, {contact, 1}, {value_84, 7}}},
-         {
-             {"no sub-record free", {life, 0}, {}, {set_up_gate, new_part}, only({life, 3})},
-             {"contact",
-              {},
-              {resident_test, 1},
-              {resident_test, {resident_80051844, self}},
-              only({{state, 1}, {value_84, 0}})},
-             {"squashing", {{state, 1}, {squash, 1024}}, {}, {resident_test}, only({{squash, 512}, {value_84, 49}})},
-             {.name = "squashed",
-              .given = {{state, 1}, {squash, 512}},
-              .holds = only({{squash, 0}, {value_84, 56}, {state, 2}})},
-             {.name = "above 4096", .given = {{state, 1}, {squash, 4712}}, .holds = {value_84, -1}},
-             {.name = "contact flag 2", .given = {{state, 2}, {contact, 2}}, .holds = only({squash, 512})},
-             {.name = "restored",
-              .given = {{state, 2}, {squash, 3600}},
-              .holds = only({{squash, 4096}, {state, 0}, {contact, 0}})},
-             {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {visible, 1}},
-             {"ending", {life, 2}, {}, {release}},
-         });
+    play(
+        {"stage-b-06", 0x80120F08, {self}, {linked, {life, 1}, {contact, 1}, {value_84, 7}}},
+        {
+            {"no sub-record free", {life, 0}, {}, {set_up_gate, new_part}, only({life, 3})},
+            {"contact",
+             {},
+             {resident_test, 1},
+             {resident_test, {resident_80051844, self}},
+             only({{state, 1}, {value_84, 0}})},
+            {"squashing", {{state, 1}, {squash, 1024}}, {}, {resident_test}, only({{squash, 512}, {value_84, 49}})},
+            {.name = "squashed",
+             .given = {{state, 1}, {squash, 512}},
+             .holds = only({{squash, 0}, {value_84, 56}, {state, 2}})},
+            {.name = "above 4096", .given = {{state, 1}, {squash, 4712}}, .holds = {value_84, -1}},
+            {.name = "contact flag 2", .given = {{state, 2}, {contact, 2}}, .holds = only({squash, 512})},
+            {.name = "restored",
+             .given = {{state, 2}, {squash, 3600}},
+             .holds = only({{squash, 4096}, {state, 0}, {contact, 0}})},
+            {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {run_gate, 1}},
+            {"ending", {life, 2}, {}, {release}},
+        });
 }
 
 TEST(ContactMotionActor, MovesAfterTheContactDelay) {
     constexpr Address probe = 0x8004954C;
     constexpr Place contact_byte = self.u8(0x5F);
-    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {visible, 1}, {extents, {160, 320, 300, 320}}}},
+    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {run_gate, 1}, {extents, {160, 320, 300, 320}}}},
          {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},
@@ -210,7 +211,7 @@ TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
               {"z 12300", {z, 12300}, {}, {{resident_test, self}}},
               {"1024", {view_heading, 1024}, {}, {{resident_test, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}},
-         {{"drawn", {{life, 1}, {visible, 1}}, {}, {resident_test, {resident_800517F8, self}}}});
+         {{"drawn", {{life, 1}, {run_gate, 1}}, {}, {resident_test, {resident_800517F8, self}}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 step = self.u8(7), draw = self.u8(0x0B), contact = self.u8(0x29), zone = self.u8(0x2A),
                 event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
@@ -69,7 +69,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                            {heading, 1024},
                            {self.u8(0x7B), 2}})},
                     {"leaps, class 25",
-                     {{life, 1}, {current_zone, 25}, {visible, 1}, {contact, 1}, {event, 1}},
+                     {{life, 1}, {current_zone, 25}, {run_gate, 1}, {contact, 1}, {event, 1}},
                      {},
                      {{0x80130F7C, self}, {0x8007778C, self}, animate, per_object_call},
                      only({{contact, 0}, {event, 0}})},
@@ -98,7 +98,7 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
                      {prepare, starts(226), {resident_80041194, self, 80, 1, 0}},
                      only({{flags, 1}, {life, 1}, {zone, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
-                     {{life, {1, 1}}, {visible, 1}, {contact, 1}, {event, 1}},
+                     {{life, {1, 1}}, {run_gate, 1}, {contact, 1}, {event, 1}},
                      {},
                      {zone_test, {0x80131848, self}, animate, per_object_call},
                      only({event, 0})},

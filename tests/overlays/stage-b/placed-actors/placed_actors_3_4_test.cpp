@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), main_actor{0x800E7E80},
                  effect = record(4);
-constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), parts = self.u8(8), event = self.u8(0x2B), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
                 status = self.u8(0x70), progress = self.u8(0x78);
@@ -50,7 +50,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
           {"sequence stage set", {stage, 1}, {}, {etc, {set_motion, self, 195, 0}}},
           {"other variant", {variant, 5}, {}, set_up, only({body(272), {life, 1}})},
           {"runs",
-           {{life, 1}, {visible, 1}, {event, 3}},
+           {{life, 1}, {run_gate, 1}, {event, 3}},
            {},
            {{0x801365DC, self}, {per_object_call, self}},
            only({event, 0})},
@@ -87,7 +87,7 @@ TEST(PlacedActor3, EachScriptLeadsToTheNext) {
                         store(sub_state, 0),
                         store(state, 1),
                         etc}},
-          {"start step, stage 0", {}, {}, plays(0x80141E30), {{stage, 1}, {sub_state, 1}, {status, 2}, {visible, 1}}},
+          {"start step, stage 0", {}, {}, plays(0x80141E30), {{stage, 1}, {sub_state, 1}, {status, 2}, {run_gate, 1}}},
           {.name = "reads its sub-state before the status",
            .accesses =
                {etc, {start_sequence, self, 0x80141E30}, load(sub_state), store(status, 2), store(sub_state, 1), etc}},
@@ -128,12 +128,12 @@ TEST(PlacedActor3, EachScriptLeadsToTheNext) {
            {{sub_state, 4}, {word_0x800BF860, other}, {other.u8(5), 9}},
            {},
            {resident_80077E7C},
-           only({{visible, 1}, {life, 2}, {parts, {16, 16}}, {other.u8(4), {2, 0}}})},
+           only({{run_gate, 1}, {life, 2}, {parts, {16, 16}}, {other.u8(4), {2, 0}}})},
           {"end step, no record at 0x800BF860",
            {sub_state, 4},
            {},
            {resident_80077E7C},
-           only({{visible, 1}, {life, 2}, {parts, {16, 16}}})},
+           only({{run_gate, 1}, {life, 2}, {parts, {16, 16}}})},
           {"past the table", {sub_state, 5}, {}, {resident_80077E7C, tail}}});
 }
 
@@ -368,7 +368,7 @@ TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {
     const Calls tail = {run_sequence, animate};
     const auto plays = [&](Address table) { return Calls{resident_80077E7C, {start_sequence, self, table}, tail}; };
     play(
-        {"stage-b-01", 0x80136ADC, {self}, {{state, 1}, {status, 255}, {visible, 1}}},
+        {"stage-b-01", 0x80136ADC, {self}, {{state, 1}, {status, 255}, {run_gate, 1}}},
         {{"resident_8007778C answers 0", {{state, 0}, {event, 3}}, {}, {resident_8007778C}, only()},
          {"flag byte 3",
           {{state, {0, 1}}, {event, 3}},

@@ -37,7 +37,7 @@ TEST(Lift, Life) {
              {{life, 1}, {contact, 1}},
              {},
              {{resident_80077EBC, self}, {resident_80051844, self}},
-             only({{state, 1}, {contact, 0}, {visible, 1}})},
+             only({{state, 1}, {contact, 0}, {run_gate, 1}})},
             {.name = "5 written", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {second_scale, 1024}}},
             {"activating", {life, {1, 1}}, {}, {{activation, self}, resident_80077EBC, resident_80051844}},
             {"the departure ride", {life, {1, 2}}, {}, {{departure, self}, resident_80077EBC, resident_80051844}},

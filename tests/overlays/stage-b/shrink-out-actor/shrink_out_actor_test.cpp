@@ -16,7 +16,7 @@ TEST(ShrinkOutActor, States) {
               only({{part.s16(0), -232}, {extents, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
              {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"flag answered",
-              {{flag_2B, 1}, {visible, 1}},
+              {{flag_2B, 1}, {run_gate, 1}},
               {},
               {{resident_80040B48, 21}, resident_test, {per_object_call, self}},
               only({flag_2B, 0})},

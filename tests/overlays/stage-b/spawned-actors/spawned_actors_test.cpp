@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), body = record(2), second_part = record(3), packet = record(4),
                  table = record(8), main_actor{0x800E7E80};
-constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), visible = self.u8(1),
+constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
                   place = 0x800517F8;
@@ -67,7 +67,7 @@ TEST(StateMachineActor, HandsOnItsVector) {
                     {self.u8(0x29), 0},
                     {self.u16(0x54), {0, 0, 0}}})},
              {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only(), -90},
-             {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({visible, 1})},
+             {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({run_gate, 1})},
              {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
              {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
              {"ending", {life, 2}, {}, {release}},
@@ -91,10 +91,10 @@ TEST(LineEndpoint, KeepsItsPoints) {
               {life, 1},
               {},
               {{turn, body + 0x18, 0x1F8000C0, self + 0x68}},
-              only({{visible, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
+              only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
              {"variant 1 moving point", {variant, {1, 1}}, {}, {{turn, any, halves({0, 203, 0})}}},
              {"no side", {variant, {2, 1}}, {}, {{turn, any, halves({7, 7, 7})}}},
-             {"out of view", {{life, 1}, {visible, 1}, {parent.u8(1), 0}}, {}, {}, only({visible, 0})},
+             {"out of view", {{life, 1}, {run_gate, 1}, {parent.u8(1), 0}}, {}, {}, only({run_gate, 0})},
              {"parent ends", {{life, 1}, {parent.u8(4), 3}}, {}, {}, only({life, 3})},
              released,
          });
@@ -188,7 +188,7 @@ TEST(PulsingPart, RidesAndPulses) {
                          {self.u16(0x5A), 0},
                          {self.u8(0x47), 0},
                          {self.u16(0x7A), {4096, 4096, 4096}}}},
-             {"first place", {}, {}, offset(0, 0, -120), {at(self, 101, 202, 303), {visible, 1}, {self.u8(6), 1}}},
+             {"first place", {}, {}, offset(0, 0, -120), {at(self, 101, 202, 303), {run_gate, 1}, {self.u8(6), 1}}},
              {.name = "the part before the offset, and the sub-state between y and z",
               .accesses = {etc, turn, load(body.s16(0x2C)), load(mem.s16(0x1F8000C8)), store(self.u16(0x2E)),
                            load(body.s16(0x30)), load(mem.s16(0x1F8000CA)), store(self.u16(0x32)), load(self.u8(6)),
@@ -229,7 +229,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
                          {self.u16(0x54), {0, 0, 0}},
                          {toggle, 0},
                          at(self, 4500, -6915, 9400),
-                         {visible, 1},
+                         {run_gate, 1},
                          {timer, 14}}},
              {"sets up outside", {progress_800BF816, 0}, {}, {start_entry, add_base}, {{life, 3}, at(self, 0, 0, 0)}},
              {"carried",
@@ -285,16 +285,16 @@ TEST(Companion, SecondActorFollowsIt) {
               {self.u16(0x54), {9, 9, 9}},
               {},
               {{set_up_gate, self, 12, 50}, {place, self}},
-              only({under, {life, 1}, {visible, 1}, {self.u16(0x54), {0, 0, 0}}})},
+              only({under, {life, 1}, {run_gate, 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"sets up outside", {progress_800BF816, 0}, {}, {set_up_gate}, only({under, {life, 3}, {a0, self}})},
-             {"follows", {life, 1}, {}, {place}, only({under, {visible, 1}})},
+             {"follows", {life, 1}, {}, {place}, only({under, {run_gate, 1}})},
              {.name = "the state is read before the angles are cleared",
               .accesses = {etc, set_up_gate, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
                            store(self.u16(0x58)), store(life, 1), etc}},
              {.name = "the parent's z is read before the base is shown",
               .given = {life, 1},
-              .accesses = {etc, load(parent.s16(0x36)), store(visible, 1), store(self.u16(0x36)), place, etc}},
+              .accesses = {etc, load(parent.s16(0x36)), store(run_gate, 1), store(self.u16(0x36)), place, etc}},
              released,
          });
 }

@@ -6,7 +6,7 @@
 namespace test::spin {
 
 inline constexpr Record self = record(0), first_part = record(1), second_part = record(2);
-inline constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), state = self.u8(5),
+inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), state = self.u8(5),
                        phase = self.u8(6), step = self.u8(7), flags_1B = self.u8(0x1B), contact = self.u8(0x29),
                        event = self.u8(0x2B), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                        counter = self.s16(0x42), speed = self.s16(0x44), direction = self.s16(0x48),

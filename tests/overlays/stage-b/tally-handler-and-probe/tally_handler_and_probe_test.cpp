@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), y = self.s16(0x32),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
                 extents = self.u16(0x80);
 constexpr Address attach = 0x80051B70, matrix = 0x800517F8, in_view = 0x8007778C, release = 0x8007A624;
 
@@ -23,9 +23,9 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
           {"idle", {life, 1}, {}, {{in_view, self}}, only()},
-          {"state 1", {life, {2, 1}}, {}, shown, only({visible, 1})},
+          {"state 1", {life, {2, 1}}, {}, shown, only({run_gate, 1})},
           {"another state", {life, {2, 4}}, {}, shown},
-          {"state 2", {life, {2, 2}}, {}, {shown, finish}, only({{visible, 1}, {life, 3}})},
+          {"state 2", {life, {2, 2}}, {}, {shown, finish}, only({{run_gate, 1}, {life, 3}})},
           {"state 3 with 0x800E7EEE set", {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}}, {}, {shown, 0x8004BEC4, finish}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
@@ -46,7 +46,7 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
                  {self.u8(0x29), {0, 0}},
                  {part.u8(0x3F), 12},
                  {extents, {127, 254, 190, 276}}})},
-          {"in view", {{life, 1}, {visible, 1}}, {}, {{0x80121C70, self}, matrix}},
+          {"in view", {{life, 1}, {run_gate, 1}}, {}, {{0x80121C70, self}, matrix}},
           {"out of view", {life, 1}, {0x80121C70, 1}, {0x80121C70}},
           {"state 2", {life, {2, 2}}, {}, {{tally_step, self}}, only({life, 3})},
           {"the first test answers 0", spinning, {}, {follow}, only({{self.u16(0x58), 0x200}, {y, 32}})},

@@ -67,7 +67,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
 TEST(VariantActor, OnlyTheSelectedKindIsShown) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
-             {"outside", {visible, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({contact, 0})},
+             {"outside", {run_gate, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({contact, 0})},
              {"its kind", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another kind", {progress_800BF816, {1, 4}}, {}, {}},
              {"released", {life, 3}, {}, {{release, self}}},
@@ -108,7 +108,7 @@ TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
 
 TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
     play_step(3, 0x8011E59C,
-              {{"waiting", {visible, 1}, {}, {}, only({visible, 0})},
+              {{"waiting", {run_gate, 1}, {}, {}, only({run_gate, 0})},
                {"the effect is due",
                 {progress, 1},
                 {},

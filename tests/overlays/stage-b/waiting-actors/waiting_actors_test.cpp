@@ -167,7 +167,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {{life, {1, 1}}, {start_flags, 7}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
-              {{state, 0}, {visible, 1}}},
+              {{state, 0}, {run_gate, 1}}},
              {"starts",
               {{life, {1, 1}}, {start_flags, 8}, {timer, 1}},
               {},
@@ -194,7 +194,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
     play({"stage-b-06",
           rolling_actor,
           {self},
-          {{life, {1, 1, 1}}, {visible, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
+          {{life, {1, 1, 1}}, {run_gate, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
           {},
           {resident_80077EBC, resident_800517F8}},
          {

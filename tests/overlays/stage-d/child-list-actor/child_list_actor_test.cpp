@@ -8,7 +8,7 @@ constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = reco
 constexpr Address visibility = 0x8007778C, matrix = 0x800517F8, show = 0x80051C8C, release = 0x8007A624,
                   alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_set_up = 0x80051B04;
 constexpr Address four = 0x801296E0, ring = 0x8012982C, copy = 0x80129984, schedule = 0x80129160, follow = 0x801292E4;
-constexpr Place shown = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), zone = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
                 side = mem.u8(0x800E7FC7), start_flag = mem.u8(0x800BF816), fast_done = mem.u8(0x800BF8B8),
                 ended = mem.u8(0x800BF8BC), cue = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
@@ -33,9 +33,9 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {{life, 1}, {variant, 0}, {zone, 31}, {main_z, 8709}, {c0.u16(0xC), 0xFFF8}},
          {},
          {{matrix, self}},
-         only({{shown, 1}, {c0.u16(0xC), 8}})},
+         only({{run_gate, 1}, {c0.u16(0xC), 8}})},
         {"near but past the limit, shown before",
-         {{life, 1}, {variant, 0}, {zone, 31}, {main_z, 8710}, {shown, 1}},
+         {{life, 1}, {variant, 0}, {zone, 31}, {main_z, 8710}, {run_gate, 1}},
          {},
          {{matrix, self}},
          only({c0.u16(0xC), 16})},
@@ -43,14 +43,14 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {{life, 1}, {variant, 0}, {zone, 30}, {side, 1}},
          {},
          {{matrix, self}},
-         {{shown, 1}}},
+         {{run_gate, 1}}},
         {"beside, turned away", {{life, 1}, {variant, 0}, {zone, 30}}, {}, {{visibility, self}}, only()},
         {"elsewhere", {{life, 1}, {variant, 0}, {zone, 25}}, {}, {{visibility, self}}, only()},
         {"in front",
          {{life, 1}, {variant, 1}, {zone, 27}, {side, 1}},
          {},
          {{matrix, self}},
-         only({{shown, 1}, {c0.u16(0xC), 16}})},
+         only({{run_gate, 1}, {c0.u16(0xC), 16}})},
         {"not in front", {{life, 1}, {variant, 1}, {zone, 28}, {side, 1}}, {}, {}, only()},
         {"scheduled", {{life, 1}, {variant, 2}}, {}, {{schedule, self}}, only()},
         {"following", {{life, 1}, {variant, 3}}, {}, {{follow, self}}, only()},
@@ -58,7 +58,7 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}},
          {},
          {{show, self}},
-         only({{c0.s16(8), -112}, {shown, 1}})},
+         only({{c0.s16(8), -112}, {run_gate, 1}})},
         {"lowering ends with the group", {{life, 1}, {variant, 4}, {ended, 0xFF}}, {}, {}, only({life, 3})},
         {"and out of the room", {{life, 1}, {variant, 4}, {start_flag, 0}}, {}, {}, only({life, 3})},
     };
@@ -76,8 +76,8 @@ TEST(ChildListActor, ResumesTheLoweringHandlerAtItsBlocks) {
     };
     const Point points[]{
         {0x80129DF8, {}, {{life, 3}}, {}},
-        {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {shown, 1}}, {{show, self}}},
-        {0x80129E5C, {}, {{shown, 1}}, {{show, self}}},
+        {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {run_gate, 1}}, {{show, self}}},
+        {0x80129E5C, {}, {{run_gate, 1}}, {{show, self}}},
     };
     for (const Point& point : points) {
         SCOPED_TRACE(point.block);
@@ -138,7 +138,7 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheLoweringOne) {
                         {parent.u16(0x30), 300},
                         {parent.u16(0x34), 400}};
     const Values followed{
-        {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {shown, 1}, {self.u16(0x36), 400}};
+        {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {run_gate, 1}, {self.u16(0x36), 400}};
     const Rows rows{
         {"ended", {{ended, 0xFF}}, {}, {}, only({life, 3}), 3},
         {"waits for its cue", {{sub, 0}}, {show, 9}, {{show, self}}, only({followed}), 9},

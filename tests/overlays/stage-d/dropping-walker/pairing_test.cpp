@@ -6,11 +6,12 @@ namespace {
 constexpr Record self = record(0), controller = record(1);
 constexpr Address advance = 0x80077B5C, motion = 0x80126AA8, rand = 0x8009A450, effect = 0x8003116C, sound = 0x80074590,
                   spawn_slot_actor = 0x80121918, cue = 0x80040C00;
-constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6), timer = self.u16(0x40),
-                vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64), side = self.s16(0x68),
-                walkers = controller.u32(0x18), countdown = controller.u32(0x24), pairing = mem.u8(0x800BF8F2),
-                slots = mem.u8(0x800BF9F3), last_one = mem.u8(0x800BFA47), opened = mem.u8(0x800BFB08),
-                zone = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE), ref_x = mem.s16(0x1F800160);
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
+                timer = self.u16(0x40), vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64),
+                side = self.s16(0x68), walkers = controller.u32(0x18), countdown = controller.u32(0x24),
+                pairing = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), last_one = mem.u8(0x800BFA47),
+                opened = mem.u8(0x800BFB08), zone = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
+                ref_x = mem.s16(0x1F800160);
 
 const Values scene{{self.u32(0x10), controller}, {walkers, 5}};
 
@@ -71,7 +72,7 @@ TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
         {"low side", {{sub, 1}, {side, 2}, {pairing, 0x02}}, {}, {etc}, {{pairing, 0x06}, {slots, 0x08}}},
         {"partner absent, in the walking zone", {{sub, 1}, {zone, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
         {"count ends with a sound by chance",
-         {{sub, 1}, {zone, 3}, {timer, 1}, {visible, 1}},
+         {{sub, 1}, {zone, 3}, {timer, 1}, {run_gate, 1}},
          {rand, 1},
          {rand, {sound, 152, 18, 0}},
          only({{timer, 1}, {sub, 0}})},

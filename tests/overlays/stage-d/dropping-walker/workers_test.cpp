@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), link = record(2);
 constexpr Address follow = 0x8004766C, advance = 0x80077B5C, probe = 0x80049250, floor_angles = 0x80049674,
                   path_angles = 0x80049760, sound = 0x80074590, attach = 0x80077B38, rand = 0x8009A450,
                   flight = 0x80127450, motion = 0x80126AA8, range = 0x801274BC;
-constexpr Place visible = self.u8(1), state = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
+constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
                 speed = self.u16(0x44), forward = self.u8(0x47), vspeed = self.s16(0x4A), fall = self.s16(0x50),
                 air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
 
@@ -30,7 +30,7 @@ TEST(DroppingWalker, DropsUntilTheGroundHoldsIt) {
         {"falls free", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
         {"no drop in another sub-state", {sub, 2}, {}, {{follow, self}}, only()},
         {"lands on a floor, in view",
-         {{sub, 1}, {visible, 1}, {air, 9}},
+         {{sub, 1}, {run_gate, 1}, {air, 9}},
          {probe, 1},
          {etc, {probe}, {sound, 152, 18, 0}, {floor_angles, self}, landing},
          only({walking, {air, 0}}),
@@ -107,11 +107,11 @@ TEST(DroppingWalker, WalksWaitsAndHopsAfterItsLink) {
         {"hop again still flying", {{sub, 5}}, {}, {etc}, only()},
         {"no sub-state beyond the table", {{sub, 6}}, {}, {opening}, only()},
         {"a step sound one pass in 32, by chance",
-         {{sub, 6}, {visible, 1}, {pass, 64}},
+         {{sub, 6}, {run_gate, 1}, {pass, 64}},
          {rand, 1},
          {opening, rand, {sound, 152, 18, 0}},
          only()},
-        {"no sound between", {{sub, 6}, {visible, 1}, {pass, 65}}, {}, {opening}, only()},
+        {"no sound between", {{sub, 6}, {run_gate, 1}, {pass, 65}}, {}, {opening}, only()},
     };
     play({"stage-d-45", 0x8012681C, {self}, walk_table}, rows);
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2);
-constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), shown = self.u8(1), gate = mem.u8(0x800BF9DD),
-                progress_9B5 = mem.u8(0x800BF9B5);
+constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
+                gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
 constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8;
 constexpr u32 main_actor = 0x800E7E80;
 
@@ -96,8 +96,8 @@ TEST(EightTypeActor, AttachesToTheMainActor) {
               {{step, 1}, {gate, 10}},
               {},
               {{place, self, 2, 0x1DC, 0x1D0, self + 0x60}},
-              only({{shown, 1}})},
-             {"closes at 11", {{step, 1}, {gate, 11}}, {}, {place}, only({{shown, 1}, {life, 3}})},
+              only({{run_gate, 1}})},
+             {"closes at 11", {{step, 1}, {gate, 11}}, {}, {place}, only({{run_gate, 1}, {life, 3}})},
              {"another step does nothing", {step, 2}, {}, {}, only()},
          });
 }
@@ -109,27 +109,27 @@ TEST(EightTypeActor, AttachesToItsParent) {
               tables(1, 0, 0x8012DC20),
               {},
               {{start_entry, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {shown, 7}})},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {run_gate, 7}})},
              {"low, and progress 6 does not close it",
               tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 6}},
               {},
               {{start_entry, self, 0x8014C808, 17}, {place, self, 2, 0, 0xD0D0, self + 0x60}},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {shown, 7}})},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {run_gate, 7}})},
              {"low closes at 5",
               tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 5}, {step, 1}},
               {},
               {place, {give, 14, 1}, {show, self}},
-              only({{shown, 7}, {life, 3}})},
+              only({{run_gate, 7}, {life, 3}})},
              {"high closes at 6 only",
               tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 6}, {step, 1}},
               {},
               {place, {give, 35, 1}, show},
-              only({{shown, 7}, {life, 3}})},
+              only({{run_gate, 7}, {life, 3}})},
              {"high starts",
               tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 5}},
               {},
               {{start_entry, self, 0x8014C808, 14}, place},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {shown, 7}})},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {run_gate, 7}})},
              {"the card file's code", tables(1, 0, 0x8012DC10), {}, {{0x8018C574, self}}, only()},
              {"visibility", tables(1, 0, 0x8012DCA0), {}, {{0x8007778C, self}}, only()},
              {"a foreign body leaves", tables(1, 0, 0x80100000), {}, {}, only(), any, any_stores(), {etc}, 0x80100000},

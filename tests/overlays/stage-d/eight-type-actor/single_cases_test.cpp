@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
-constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), shown = self.u8(1), gate = mem.u8(0x800BF9DD),
-                progress_9B5 = mem.u8(0x800BF9B5);
+constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
+                gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
 constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8,
                   alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
@@ -97,14 +97,14 @@ TEST(SingleCases, Attaching) {
               {{step, 1}, {gate, 11}},
               {},
               {{place, self, 2, 0x1DC, 0x1D0, self + 0x60}},
-              only({{shown, 1}, {life, 3}})},
+              only({{run_gate, 1}, {life, 3}})},
          });
     play({"stage-d-03", 0x8012DF50, {self}, parented},
          {{"on the hand in one pass",
            {},
            {},
            {{start_entry, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
-           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {shown, 7}})},
+           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {run_gate, 7}})},
           {"another step", {step, 2}, {}, {}, only()}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
          {
@@ -115,8 +115,8 @@ TEST(SingleCases, Attaching) {
                {place, self, 2, 0, 0xD0D0, self + 0x60},
                {give, 14, 1},
                {show, self}},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {shown, 7}, {life, 3}})},
-             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {place}, only({{shown, 7}})},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {run_gate, 7}, {life, 3}})},
+             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {place}, only({{run_gate, 7}})},
          });
     play({"stage-d-03", 0x8012E1E4, {self}, parented},
          {
@@ -124,12 +124,12 @@ TEST(SingleCases, Attaching) {
               {{progress_9B5, 6}, {step, 1}},
               {},
               {place, {give, 35, 1}, show},
-              only({{shown, 7}, {life, 3}})},
+              only({{run_gate, 7}, {life, 3}})},
              {"starts high",
               {},
               {},
               {{start_entry, self, 0x8014C808, 14}, place},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {shown, 7}})},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {run_gate, 7}})},
          });
 }
 
@@ -150,7 +150,7 @@ TEST(SingleCases, SecondaryEntries) {
                                                                                  {},
                                                                                  {},
                                                                                  {{give, 14, 1}, show},
-                                                                                 only({{shown, 7}, {life, 3}}),
+                                                                                 only({{run_gate, 7}, {life, 3}}),
                                                                                  any,
                                                                                  any_stores(),
                                                                                  {etc},

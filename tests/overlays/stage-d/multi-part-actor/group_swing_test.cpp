@@ -24,7 +24,7 @@ constexpr Place step(int k) { return part(k).u16(0x14); }
 constexpr Place timer(int k) { return part(k).u16(0x38); }
 constexpr Place partner(int k) { return part(k).s16(6); }
 
-constexpr Place visible = self.u8(1), actor_state = self.u8(5), sub_state = self.u8(6), angle = self.u8(0x46),
+constexpr Place run_gate = self.u8(1), actor_state = self.u8(5), sub_state = self.u8(6), angle = self.u8(0x46),
                 flags = self.u8(0x47), selected = self.u16(0x6C), designated = self.s16(0x72), hold = self.s16(0x78),
                 selector = self.u16(0x7A), gate = mem.u8(0x1F800137);
 
@@ -95,7 +95,7 @@ TEST(GroupSwing, MembersStep) {
               only({{timer(3), 1}, {target(3), 0x1000}, {state(3), 7}})},
              {"flagged members wait", {{state(3), 0x11}, {state(4), 8}}, {}, {}, only()},
              {"designated member ends",
-              ending(3) + Values{{visible, 1}, {sub_state, 9}, {hold, 1}, {selector, 0x16}, {state(1), 0x42}},
+              ending(3) + Values{{run_gate, 1}, {sub_state, 9}, {hold, 1}, {selector, 0x16}, {state(1), 0x42}},
               {},
               {{{sound, 24, 0, 20}}},
               only(designated_moved + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x03}, {state(0), 9}})},
@@ -105,13 +105,13 @@ TEST(GroupSwing, MembersStep) {
               {},
               only({{value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {designated, 0}, {selector, 0x160}})},
              {"the next to end only clears the mark",
-              ending(3) + ending(4) + Values{{visible, 1}, {selector, 0x16}, {state(2), 0x80}},
+              ending(3) + ending(4) + Values{{run_gate, 1}, {selector, 0x16}, {state(2), 0x80}},
               {},
               {{{sound, 24, 0, 20}}},
               only(designated_moved
                    + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {value(4), 0x1000}, {state(4), 0}})},
              {"others end, one effect",
-              ending(5) + ending(6) + Values{{visible, 1}, {state(7), 0xC1}},
+              ending(5) + ending(6) + Values{{run_gate, 1}, {state(7), 0xC1}},
               {},
               {{{sound, 24, 3, -4}}},
               only({{value(5), 0x1000}, {state(5), 0}, {value(6), 0x1000}, {state(6), 0}, {state(7), 0x41}})},

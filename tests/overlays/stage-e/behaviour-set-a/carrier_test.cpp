@@ -46,13 +46,13 @@ TEST(Carrier, RunsTheStepThatTheSelectorPicks) {
              {"no step", {selector, 6}, {}, {}, only()},
              {"first approach", {{selector, 0}, {main_z, 20000}}, {}, {{first_approach, self}}, only({main_z, 16713})},
              {"first approach, below the top", {{selector, 0}, {main_z, 16712}}, {}, {first_approach}, only()},
-             {"carry", {selector, 1}, {}, {{carry, self}, {resident_800517F8, self}}, only({visible, 1})},
+             {"carry", {selector, 1}, {}, {{carry, self}, {resident_800517F8, self}}, only({run_gate, 1})},
              {"second approach",
               {selector, 2},
               {},
               {{second_approach, self}, {resident_800517F8, self}},
-              only({visible, 1})},
-             {"shown", {selector, 3}, {}, {{resident_800517F8, self}}, only({visible, 1})},
+              only({run_gate, 1})},
+             {"shown", {selector, 3}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
          });
     play({"stage-e-01", 0x80114D50, {self}, cases}, part_update_rows());
     play({"stage-e-01", 0x80115D0C, {self}}, part_update_rows());

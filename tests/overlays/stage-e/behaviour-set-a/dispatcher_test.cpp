@@ -128,7 +128,7 @@ Rows held_run_rows() {
     return {{.name = "parented",
              .given = {parented, {mem.u8(0x800BFA3E), 2}},
              .calls = {placed, {resident_800517F8, self}},
-             .holds = only({offset, {visible, 1}}),
+             .holds = only({offset, {run_gate, 1}}),
              .accesses = {etc, load(parent.u32(0xDC)), load(parent.u32(0xD0)), 0x8004BD64, etc}},  // argument order
             {"let go",
              {parented, {mem.u8(0x800BFA3E), 1}},
@@ -139,7 +139,7 @@ Rows held_run_rows() {
               {0x8004ED94, 112, 65},
               {0x8004B2E8, self},
               {resident_800517F8, self}},
-             only({offset, {visible, 1}, {main_state, 3}})}};
+             only({offset, {run_gate, 1}, {main_state, 3}})}};
 }
 
 /// The launch's order of its speed store and its parameter read, which the inline and the standalone code differ in.
@@ -150,7 +150,7 @@ Rows type_9_run_rows(const Accesses& launch) {
         {.name = "launch, fast",
          .given = {self.u8(0x5E), 2},
          .calls = {step},
-         .holds = {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {visible, 1}},
+         .holds = {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {run_gate, 1}},
          .accesses = launch},
         {"launch, slow", {self.u8(0x5E), 3}, {}, {step}, {{self.s16(0x50), 256}}},
         {"launch, slowest", {self.u8(0x5E), 255}, {}, {step}, {{self.s16(0x50), 256}}},
@@ -161,15 +161,15 @@ Rows type_9_run_rows(const Accesses& launch) {
          {{self.s32(0x30), -2097152}, {self.s16(0x4A), -7680}, {self.u16(0x40), 19}, {main_state, 1}}},
         {"last move", {moving, {self.u16(0x40), 1}}, {}, {step}, {{main_state, 3}, {self.u16(0x40), 0}}},
         {"count wraps", {moving, {self.u16(0x40), 0}}, {}, {step}, {{main_state, 1}, {self.u16(0x40), 0xFFFF}}},
-        {"done", {sub_state, 2}, {}, {step}, only({visible, 1})},
+        {"done", {sub_state, 2}, {}, {step}, only({run_gate, 1})},
     };
 }
 
 TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
     play(at_run(0), plain_rows());
     play({"stage-e-01", 0x80115BF4, {self}}, plain_rows());
-    play(at_run(3), {{"type 3", {}, {}, {{resident_800517F8, self}}, only({visible, 1})}});
-    play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{resident_800517F8, self}}, only({visible, 1}), 1}});
+    play(at_run(3), {{"type 3", {}, {}, {{resident_800517F8, self}}, only({run_gate, 1})}});
+    play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{resident_800517F8, self}}, only({run_gate, 1}), 1}});
     play(at_run(8), held_run_rows());
     play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
     const Access speed = store(self.s16(0x4A), -8192), parameter = load(self.u8(0x5E));
@@ -183,16 +183,16 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
     const Values ranged{{self.s16(0x60), 3}, {mem.s16(0x80135BBE), 2}, {mem.s16(0x80135BA8), {5, 9}}};
     const Place key = mem.u8(0x1F800207);
     play({"stage-e-01", 0x80115F08, {self}, ranged}, {
-                                                         {"low end", {key, 5}, {}, {}, only({visible, 1}), 1},
-                                                         {"high end", {key, 9}, {}, {}, only({visible, 1}), 1},
+                                                         {"low end", {key, 5}, {}, {}, only({run_gate, 1}), 1},
+                                                         {"high end", {key, 9}, {}, {}, only({run_gate, 1}), 1},
                                                          {"below", {key, 4}, {}, {}, only(), 1},
                                                          {"above", {key, 10}, {}, {}, only(), 1},
                                                      });
     play({"stage-e-01", dispatcher, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
          {
-             {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({visible, 1})},
+             {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({run_gate, 1})},
              {"out of range", {key, 10}, {}, {}, only()},
-             {"out of range, seen before", {{key, 4}, {visible, 1}}, {}, {{draw_at_part_point, self}}, only()},
+             {"out of range, seen before", {{key, 4}, {run_gate, 1}}, {}, {{draw_at_part_point, self}}, only()},
          });
 }
 

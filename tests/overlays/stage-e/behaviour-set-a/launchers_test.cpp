@@ -17,7 +17,7 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
     const Values base{{self.u32(0xC0), {part0, part1}}, {factor, 2048}, {self.s16(0x60), 100}, {self.u8(0x29), 1}};
     const Values launching{
         {state, 2}, {timer, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
-    const Values after_tail{stretched(50, 146), {visible, 1}, {self.u8(0x29), 0}};
+    const Values after_tail{stretched(50, 146), {run_gate, 1}, {self.u8(0x29), 0}};
     play({"stage-e-01", 0x80115428, {self}, base},
          {
              {"not armed", {}, {}, tail, only(after_tail)},
@@ -49,7 +49,7 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
                              {speed, 896},
                              {factor, 2944},
                              stretched(71, 180),
-                             {visible, 1},
+                             {run_gate, 1},
                              {self.u8(0x29), 0}}),
               // the speed before its slowing, and the new speed held for the stretch
               .accesses = {etc, load(speed), load(speed), load(self.s16(0x50)), store(speed, 896), load(self.u32(0xC0)),
@@ -94,7 +94,7 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
              {"launched", {state, 2}, {sequence, 1}, {seen, sequence}, only({state, 3})},
              {"first done", {state, 3}, {}, {seen, {0x80042310}, {0x8006E1E4}}, only({{main_state, 3}, {bits, 4}})},
              {"both done", {{state, 3}, {type, 2}, {bits, 4}}, {}, {seen}, only({{main_state, 3}, {bits, 12}})},
-             {"in view", {{state, 4}, {visible, 1}}, {}, {seen, {resident_800517F8, self}}, only()},
+             {"in view", {{state, 4}, {run_gate, 1}}, {}, {seen, {resident_800517F8, self}}, only()},
          });
 }
 
@@ -130,7 +130,7 @@ TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
               0},
              {"arc starts", {sub_state, 2}, {}, {}, only({{sub_state, 3}, {speed, -8192}, {self.s16(0x50), 512}}), 0},
              {"flying",
-              {{sub_state, 3}, {visible, 1}, {speed, -8192}, {self.s16(0x50), 512}, {self.s16(0x36), 100}},
+              {{sub_state, 3}, {run_gate, 1}, {speed, -8192}, {self.s16(0x50), 512}, {self.s16(0x36), 100}},
               {},
               {},
               only({{self.u16(0x54), {256, 64}}, {self.s16(0x36), 84}, {self.s32(0x30), -2097152}, {speed, -7680}}),

@@ -10,7 +10,7 @@ inline constexpr Address dispatcher = 0x801156A4, set_up_gate = 0x80051B70, resi
                          release = 0x8007A624, visibility = 0x8007778C, rand = 0x8009A450, sound = 0x80074590,
                          set_model = 0x80051B04, new_part = 0x8007AAE8, place_view = 0x8006CBA8;
 inline constexpr Place main_state = self.u8(4), type = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
-                       visible = self.u8(1), main_z = mem.s16(0x800E7EB6), selector = mem.u8(0x800BF9FB);
+                       run_gate = self.u8(1), main_z = mem.s16(0x800E7EB6), selector = mem.u8(0x800BF9FB);
 
 /// The two tables of the dispatcher, as the overlay's image holds them.
 inline Values handler_tables() {

@@ -23,7 +23,8 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
             {.name = "the variant read before the pose's answer is stored",
              .given = {{variant, 0x85}, {state, 1}},
              .answers = {step_and_sync, 7},
-             .accesses = {load(main_state), visibility, step_and_sync, load(variant), store(status, 7), load(visible)}},
+             .accesses = {load(main_state), visibility, step_and_sync, load(variant), store(status, 7),
+                          load(run_gate)}},
             {"only a high half",
              {},
              {target_test, 0x10000},
@@ -44,7 +45,7 @@ TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
 }
 
 TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
-    play({"stage-e-01", driver, {self}, {{main_state, 1}, {variant, 0x80}, {visible, 1}}},
+    play({"stage-e-01", driver, {self}, {{main_state, 1}, {variant, 0x80}, {run_gate, 1}}},
          {
              {"parts", {}, {}, {visibility, step_and_sync, {transform_parts, self}}, only()},
              {"holding", {holding, 1}, {}, {visibility, step_and_sync, transform_parts, {hold, self}}, only()},
@@ -52,7 +53,7 @@ TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
 }
 
 TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
-    play({"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {visible, 1}, {holding, 1}}},
+    play({"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {run_gate, 1}, {holding, 1}}},
          {
              {"end of run", {state, 0}, {}, {visibility, {end_run, self}, transform_parts}, only()},
              {"animation",
@@ -67,7 +68,7 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
               only({status, 0xFFFF})},
              {"thrown off", {state, 3}, {}, {visibility, {thrown_off, self}, transform_parts}, only()},
              {"beyond the table", {state, 9}, {}, {visibility, transform_parts}, only()},
-             {"hidden", {{state, 9}, {visible, 0}}, {}, {visibility}, only()},
+             {"hidden", {{state, 9}, {run_gate, 0}}, {}, {visibility}, only()},
          });
 }
 

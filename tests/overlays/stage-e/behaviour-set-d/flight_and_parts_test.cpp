@@ -67,7 +67,7 @@ TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
                    {fall, -32736}})},
             {"lands unseen", {}, {ground, 1}, {resident_8004766C, ground}, only({moved, {main_state, 3}})},
             {"lands",
-             {visible, 1},
+             {run_gate, 1},
              {ground, 1},
              {resident_8004766C, ground, {sound, 27, 0, 0}, {landing_effect, self + 0x2C}},
              only({moved, {main_state, 3}})},

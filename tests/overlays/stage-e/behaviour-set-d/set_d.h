@@ -19,7 +19,7 @@ inline constexpr Address visibility = 0x8007778C, release = 0x8007A624, rand = 0
                          resident_800517F8 = 0x800517F8, per_object_call = 0x800518FC;
 inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
-                       visible = self.u8(1), mode = self.u8(0x5E), status = self.u16(0x6A), counter = self.u16(0x40),
+                       run_gate = self.u8(1), mode = self.u8(0x5E), status = self.u16(0x6A), counter = self.u16(0x40),
                        holding = self.u16(0x72), link = self.u32(0x10), counters = mem.u8(0x800BF9EC);
 
 }  // namespace test::set_d

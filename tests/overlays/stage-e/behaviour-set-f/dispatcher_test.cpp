@@ -6,7 +6,7 @@ namespace {
 constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, resident_80041194 = 0x80041194, visibility = 0x8007778C,
                   resident_8007703C = 0x8007703C, update_model = 0x80051844, release = 0x8007A624,
                   flight_check = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54, resident_80026100 = 0x80026100;
-constexpr Place visible = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
+constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
                 gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
 
@@ -45,7 +45,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
     play({"stage-e-01", dispatcher, {self}, idle},
          {
              {"made",
-              {visible, 1},
+              {run_gate, 1},
               {spawn, link},
               {{visibility, self}, {spawn, 515, 0, 0}, {update_model, self}},
               only({link_placed,
@@ -54,11 +54,11 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
                     {link.u32(0x34), (160 << 16) + 256},
                     {link_made, 1}})},
              {"none to be had",
-              {{visible, 1}, {link_word, 0x80010000}},
+              {{run_gate, 1}, {link_word, 0x80010000}},
               {},
               {visibility, spawn, update_model},
               only({link_word, 0})},
-             {"made once", {{visible, 1}, {link_made, 1}}, {}, {visibility, update_model}, only()},
+             {"made once", {{run_gate, 1}, {link_made, 1}}, {}, {visibility, update_model}, only()},
              {"released out of view",
               {{link_made, 1}, {link_word, link}},
               {},
@@ -173,7 +173,7 @@ TEST(StageESetF, IsPushedAndFalls) {
 }
 
 TEST(StageESetF, IsThrownOffOrEnded) {
-    const Values thrown = tables + placed + Values{{life, 2}, {state, 2}, {visible, 1}, {link_word, link}};
+    const Values thrown = tables + placed + Values{{life, 2}, {state, 2}, {run_gate, 1}, {link_word, link}};
     play({"stage-e-01", dispatcher, {self}, thrown},
          {
              {"the flight check answers 1: ended",
@@ -187,7 +187,7 @@ TEST(StageESetF, IsThrownOffOrEnded) {
               {visibility, flight_check, {flight, self}, {update_model, self}},
               only({{state, 2}, link_placed})},
              {"collapses", {state, 4}, {}, {visibility, {collapse, self}, update_model}, only(link_placed)},
-             {"nothing", {{state, 5}, {visible, 0}}, {}, {visibility}, only()},
+             {"nothing", {{state, 5}, {run_gate, 0}}, {}, {visibility}, only()},
          });
 }
 

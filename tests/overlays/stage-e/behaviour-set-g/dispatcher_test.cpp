@@ -102,7 +102,7 @@ TEST(SetGDispatcher, IsShownAsTheRoomAsksAndRunsItsStep) {
              {"outside", {contact, 1}, {}, {{visibility, self}, {0x80125214, self}}, only({contact, 0})},
              {"in its room", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {}, {{show, self}, etc}, {}},
              {"in another", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 1}}, {}, {{0x80125214, self}}, {}},
-             {"shown", {visible, 1}, {}, {visibility, 0x80125214, {matrix, self}}, {}},
+             {"shown", {run_gate, 1}, {}, {visibility, 0x80125214, {matrix, self}}, {}},
              {"beyond the steps", {variant, 16}, {}, {visibility}, {}},
          });
 }

@@ -8,7 +8,7 @@ constexpr Address triggered = 0x80123078, arriving = 0x8012322C, visibility = 0x
                   resident_80042354 = 0x80042354, script = 0x80040D68, sound = 0x80074590, rand = 0x8009A450,
                   submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C,
                   kind_29_spawner = 0x8012B2D8, placed = 0x8011FB2C;
-constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 trigger = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), done = self.u8(0x79),
                 ref_z = mem.s16(0x1F800164);
 const Calls tail{{step_table, self}, {animate, self}};
@@ -44,16 +44,16 @@ TEST(StageEStateTableVariants, TheTriggeredOneIdlesUntilItsTrigger) {
               {rand, 0x1F},
               {visibility, {motion, self, 1, 4}, rand, tail},
               only({{countdown, 55}, {sub_state, 0}})},
-             {"plays", {state, 1}, {}, {{submit, self}, tail}, only({visible, 1})},
+             {"plays", {state, 1}, {}, {{submit, self}, tail}, only({run_gate, 1})},
              {"played",
               {{state, 1}, {status, 255}, {sub_state, 3}},
               {},
               {submit, tail},
-              only({{visible, 1}, {state, 0}, {sub_state, 0}})},
+              only({{run_gate, 1}, {state, 0}, {sub_state, 0}})},
              {"other states", {state, 2}, {}, {tail}, only()},
          });
     play({"stage-e-07", 0x801231E0, {self}, {{state, 1}, {s0, self}, {a0, 1}}},
-         {{"the playing state's own entry", {}, {}, {submit, tail}, only({visible, 1})}});
+         {{"the playing state's own entry", {}, {}, {submit, tail}, only({run_gate, 1})}});
 }
 
 TEST(StageEStateTableVariants, TheArrivingOneLeavesTwoObjects) {
@@ -77,17 +77,17 @@ TEST(StageEStateTableVariants, TheArrivingOneLeavesTwoObjects) {
               {},
               {{script, self, 0x8013735C}, tail},
               only({{status, 2}, {countdown, 0}, {state, 2}})},
-             {"plays", {{state, 2}, {status, 2}}, {}, {{submit, self}, tail}, only({visible, 1})},
+             {"plays", {{state, 2}, {status, 2}}, {}, {{submit, self}, tail}, only({run_gate, 1})},
              {"the last table",
               {state, 2},
               {},
               {{script, self, 0x801374A4}, submit, tail},
-              only({{status, 2}, {countdown, 1}, {visible, 1}})},
+              only({{status, 2}, {countdown, 1}, {run_gate, 1}})},
              {"leaves two objects",
               {{state, 2}, {countdown, 1}},
               {},
               {{kind_29_spawner, self}, {placed, self, 3}, submit, tail},
-              only({{life, 2}, {visible, 1}})},
+              only({{life, 2}, {run_gate, 1}})},
              {"other states", {state, 3}, {}, {tail}, only()},
          });
 }

@@ -19,14 +19,14 @@ TEST(AreaDirector, FirstFrame) {
     const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {call_4D8D8, 22, 0}};
     play({"stage-f-01 stage-f-02", director, {self}},
          {
-             {"with progress_800BF816 clear", {}, {}, opening + closing, only({life, 1})},
+             {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({life, 1})},
              {"entry_byte 12 with progress_800BF816 set",
               {{progress_800BF816, 1}, {entry_byte, 12}},
               {},
               opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
               only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
              {"another entry_byte", {{progress_800BF816, 1}, {entry_byte, 11}}, {}, opening + closing, only({life, 1})},
-             {"entry_byte 12 with progress_800BF816 clear", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
+             {"entry_byte 12 with byte 0x800BF816 clear", {{entry_byte, 12}}, {}, opening + closing, only({life, 1})},
          });
 }
 

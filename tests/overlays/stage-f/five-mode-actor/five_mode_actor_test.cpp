@@ -168,7 +168,7 @@ TEST(FiveModeActor, FirstPointMode) {
               {},
               {},
               only({{mode, 3}, {sub_state, 0}})},
-             {"set up with progress_800BF816 clear",
+             {"set up with byte 0x800BF816 clear",
               {},
               {},
               {{set_up_id, part, 34, 15}, {motion, self, 21, 0}},

@@ -60,7 +60,7 @@ TEST(Follower, WalkIn) {
     const Values at_entry_6 = {{progress_800BF816, 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", first_mode, {self}, first_mode_table + Values{{self.u32(0x38), hold}}},
          {
-             {"with progress_800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
+             {"with byte 0x800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
              {"at the wrong entry_byte", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
              {"waiting, with a sound",
               at_entry_6,

@@ -129,7 +129,7 @@ const Values second_steps = {{mem.u32(0x80109908), {0x801211F4, 0x8012122C, 0x80
 TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
     play({"stage-f-01", second, {self}, second_steps + in_the_room},
          {
-             {"placed with progress_800BF816 clear",
+             {"placed with byte 0x800BF816 clear",
               {{entry_byte, 5}, {flag_byte, 1}},
               {},
               {},
@@ -139,7 +139,7 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
                     {self.u16(0x56), 1024},
                     {flag_byte, 0x81},
                     {step, 1}})},
-             {"with progress_800BF816 clear", {{step, 1}, {progress_800BF816, 0}, {event, 3}}, {}, {}, only()},
+             {"with byte 0x800BF816 clear", {{step, 1}, {progress_800BF816, 0}, {event, 3}}, {}, {}, only()},
              {"not in view", {step, 1}, {}, {{visibility, self}}, only()},
              {"gate shut",
               {{step, 1}, {event, 3}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address follow = 0x8010F954, trail = 0x800312D4, release = 0x8007A624;
-constexpr Place life = self.u8(4), shown = self.u8(1), parent_shown = parent.u8(1), contact = parent.u8(0x29),
+constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_shown = parent.u8(1), contact = parent.u8(0x29),
                 status = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E), ground_y = self.s16(0x4A),
                 first = self.s16(0x4E), second = self.s16(0x50);
 
@@ -54,7 +54,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
               {},
               {},
               {},
-              {{shown, 1},
+              {{run_gate, 1},
                {self.s32(0x2C), 0x12345678},
                {self.s32(0x30), s32(0xFE0C0000)},
                {self.s32(0x34), 0x220000},
@@ -76,24 +76,28 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {self.u16(0x58), 0},
                {first, 58},
                {second, 186},
-               {shown, 1}}},
+               {run_gate, 1}}},
              {"at the last probe's height, far below",
               {{contact, 0}, {probe_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
               {},
               {},
-              {{ground_y, 200}, {first, 0}, {second, 111}, {shown, 0}, {self.u16(0x56), 7}, {self.u16(0x58), 8}}},
+              {{ground_y, 200}, {first, 0}, {second, 111}, {run_gate, 0}, {self.u16(0x56), 7}, {self.u16(0x58), 8}}},
              {"no ground point",
               {{contact, 0}, {ground_y, 5}, {first, 9}},
               {},
               {},
-              {{shown, 0}, {ground_y, 5}, {first, 9}}},
-             {"both factors gone", {{contact, 0}, {probe_height, 1000}}, {}, {}, {{first, 0}, {second, 0}, {shown, 0}}},
-             {"a hidden parent", {{parent_shown, 0}, {self.s32(0x2C), 5}}, {}, {}, only({{shown, 0}})},
+              {{run_gate, 0}, {ground_y, 5}, {first, 9}}},
+             {"both factors gone",
+              {{contact, 0}, {probe_height, 1000}},
+              {},
+              {},
+              {{first, 0}, {second, 0}, {run_gate, 0}}},
+             {"a hidden parent", {{parent_shown, 0}, {self.s32(0x2C), 5}}, {}, {}, only({{run_gate, 0}})},
              {.name = "reads the probe's height once, and the rise once for both factors",
               .given = {{contact, 0}, {probe_height, 200}},
-              .accesses = {etc, load(parent.u8(0x16B)), load(probe_height, 200), store(ground_y, 200), etc, load(shown),
-                           load(ground_y), load(parent.s16(0x32)), store(first), load(first), store(first, 0),
-                           store(shown, 0), store(second, 111), etc}},
+              .accesses = {etc, load(parent.u8(0x16B)), load(probe_height, 200), store(ground_y, 200), etc,
+                           load(run_gate), load(ground_y), load(parent.s16(0x32)), store(first), load(first),
+                           store(first, 0), store(run_gate, 0), store(second, 111), etc}},
          });
 }
 

@@ -47,7 +47,7 @@ TEST(HoppingChild, Frames) {
     const Calls frame_head = {{animate, child}, {submit, child, with({child.u8(1), 1})}};
     play({"stage-f", behaviour, {child}, hopping},
          {
-             {"with progress_800BF816 clear", {progress_800BF816, 0}, {}, {}, only({state, 3})},
+             {"with byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only({state, 3})},
              {"a short hop begins and takes its first step",
               {phase, 0},
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address refuses = 0x8006EFF4, make = 0x8007E038, mark = 0x8006F02C, tick = 0x8006F04C, release = 0x8007A624;
-constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), visible = self.u8(1);
+constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), run_gate = self.u8(1);
 constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_visible = mem.u8(0x800E7E81);
 constexpr Place linked_state = linked.u8(4);
 
@@ -13,10 +13,10 @@ const Values running{{state, 1}, {main_visible, 1}};
 
 const Rows rows{
     {"set-up clears a posted request",
-     {{state, 0}, {request, 0x45}, {visible, 1}},
+     {{state, 0}, {request, 0x45}, {run_gate, 1}},
      {},
      {},
-     only({{state, 1}, {visible, 0}, {link, 0}, {index, 255}, {request, 0}})},
+     only({{state, 1}, {run_gate, 0}, {link, 0}, {index, 255}, {request, 0}})},
     {"a posted request makes the link",
      running + Values{{request, 0x45}},
      {make, linked},

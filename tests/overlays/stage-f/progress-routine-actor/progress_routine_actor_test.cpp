@@ -172,7 +172,7 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
     const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
     play({"stage-f-01", third, {self}, {{event, 3}}},
          {
-             {"placed with progress_800BF816 clear",
+             {"placed with byte 0x800BF816 clear",
               {self.u8(0x28), 1},
               {},
               {},

@@ -87,7 +87,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRoom) {
               {entry_byte, 13},
               {},
               {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
-             {"with progress_800BF816 clear",
+             {"with byte 0x800BF816 clear",
               {progress_800BF816, 0},
               {},
               {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},

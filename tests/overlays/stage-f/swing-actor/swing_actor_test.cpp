@@ -9,7 +9,7 @@ constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, id_call = 0
                   rand = 0x8009A450, drop = 0x800779D0, matrix = 0x800517F8, distance = 0x800781E0,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
-                angle = self.u16(0x60), shake = self.u16(0x40), visible = self.u8(1);
+                angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
@@ -110,7 +110,7 @@ TEST(SwingActor, DrawsItsPartsNearWhileInView) {
     const Values setting = linked
                            + Values{{life, 1},
                                     {count, 4},
-                                    {visible, 1},
+                                    {run_gate, 1},
                                     {mem.s16(0x1F800160), 100},
                                     {mem.s16(0x1F800164), -50},
                                     {self.s16(0x2E), 40},
@@ -127,7 +127,7 @@ TEST(SwingActor, DrawsItsPartsNearWhileInView) {
                            load(self.s16(0x36)), distance, etc}},
              {"exactly the range is far", {}, {distance, 1000}, {swing, distance}, only(far)},
              {"a negative answer is far", {}, {distance, -1}, {swing, distance}, only(far)},
-             {"out of view: untouched", {visible, 0}, {}, {{swing, self}}, only()},
+             {"out of view: untouched", {run_gate, 0}, {}, {{swing, self}}, only()},
              {"the count bounds the pass",
               {count, 2},
               {distance, 2000},

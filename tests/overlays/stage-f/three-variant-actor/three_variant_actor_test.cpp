@@ -175,7 +175,7 @@ TEST(ThreeVariantActor, Waiting) {
                     {sub_state, 2},
                     {step, 0},
                     {status, 2}})},
-             {"placed with progress_800BF816 clear",
+             {"placed with byte 0x800BF816 clear",
               {mem.u8(0x800BF817), 5},
               {},
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), carrier = record(1), linked_record = record(2
 constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
 constexpr Address set_up_gate = 0x80051B70, visibility = 0x8007778C, probe_ahead = 0x80130EBC, flight = 0x8012B49C;
 constexpr Address show = 0x80077EFC, matrix = 0x800517F8, release = 0x8007A624;
-constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), visible = self.u8(1);
+constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
 constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), set_down = mem.u8(0x800BF8D8);
 
 TEST(ThrownObject, SetsUpByVariant) {
@@ -40,7 +40,7 @@ TEST(ThrownObject, SetsUpByVariant) {
 }
 
 TEST(ThrownObject, WaitsWhileTheStageIsFrozen) {
-    play({"stage-f-01", dispatcher, {self}, {{main_state, 1}, {frozen, 1}, {visible, 1}}},
+    play({"stage-f-01", dispatcher, {self}, {{main_state, 1}, {frozen, 1}, {run_gate, 1}}},
          {
              {"carried high, it does nothing", {mode, 3}, {}, {}, only()},
              {"released", {{mode, 0}, {release_bits, 0xFF}}, {}, {}, only({main_state, 3})},
@@ -68,30 +68,30 @@ TEST(ThrownObject, RunsItsMode) {
                             {linked_record.u16(0xC), 0x20}};
     play({"stage-f-01", dispatcher, {self}, carried},
          {
-             {"resting", {{mode, 1}, {visible, 0}}, {}, {{visibility, self}, {probe_ahead, self}}, only()},
-             {"thrown", {{mode, 2}, {visible, 1}}, {}, {{flight, self}, {matrix, self}}, only()},
+             {"resting", {{mode, 1}, {run_gate, 0}}, {}, {{visibility, self}, {probe_ahead, self}}, only()},
+             {"thrown", {{mode, 2}, {run_gate, 1}}, {}, {{flight, self}, {matrix, self}}, only()},
              {"carried low, the carrier's place 204 higher and its speed turning the linked record back",
               {{mode, 0}, {carrier.u8(1), 1}},
               {},
               {{show, self}, {matrix, self}},
-              only({{visible, 1},
+              only({{run_gate, 1},
                     {self.u32(0x2C), 0x0010'8000},
                     {self.u32(0x30), 0xFFCC'1234},
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
              {"carried high, 245 higher, unseen",
-              {{mode, 3}, {carrier.u8(1), 0}, {visible, 1}},
+              {{mode, 3}, {carrier.u8(1), 0}, {run_gate, 1}},
               {},
               {},
-              only({{visible, 0},
+              only({{run_gate, 0},
                     {self.u32(0x2C), 0x0010'8000},
                     {self.u32(0x30), 0xFFF5'1234},
                     {self.u32(0x34), 0x0030'0001},
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
              {.name = "unseen, the copy runs in its own block",
-              .given = {{mode, 3}, {carrier.u8(1), 0}, {visible, 1}},
+              .given = {{mode, 3}, {carrier.u8(1), 0}, {run_gate, 1}},
               .accesses = {etc, store(self.u32(0x2C), 0x0010'8000, marked(0x8012C084)), etc}},
              // The height goes with the mode that led into the carry, not with what the show call leaves there.
              {"carried high, the height taken before the show call",
@@ -105,7 +105,7 @@ TEST(ThrownObject, RunsItsMode) {
               {{show, self}, {matrix, self}},
               {{self.u32(0x30), 0xFFCC'1234}}},
              {"set down where it is, without the carry",
-              {{mode, 0}, {set_down, 1}, {visible, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
+              {{mode, 0}, {set_down, 1}, {run_gate, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
               {},
               {{matrix, self}},
               only({{self.u8(0), 1},
@@ -114,7 +114,7 @@ TEST(ThrownObject, RunsItsMode) {
                     {mode, 1},
                     {self.u8(6), 0},
                     {self.u8(5), 0}})},
-             {"another mode", {{mode, 9}, {visible, 1}}, {}, {{matrix, self}}, only()},
+             {"another mode", {{mode, 9}, {run_gate, 1}}, {}, {{matrix, self}}, only()},
          });
 }
 

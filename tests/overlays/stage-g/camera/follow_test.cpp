@@ -45,7 +45,7 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
     play(
         {"stage-g-01", beside, {camera, actor, 0x1800}, start, {{math::isqrt, 400}}},
         {
-            {"with progress_800BF816 clear: kept out of the rectangles, arrived at 400",
+            {"with byte 0x800BF816 clear: kept out of the rectangles, arrived at 400",
              {},
              {},
              placed + Calls{{push_out, stack - 56 + 16, 600}, {math::atan2, -3000, 4000}, etc},
@@ -59,7 +59,7 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
              {{progress_800BF816, 1}, {entry_byte, 7}},
              {},
              placed + Calls{{math::atan2, -3000, 4000}, etc}},
-            {"the alternate distance with progress_800BF816 clear keeps the own elevation",
+            {"the alternate distance with byte 0x800BF816 clear keeps the own elevation",
              {{mode, 1}, {alternate_elevation, 0x99}, {alternate_distance, 2000}},
              {},
              placed + Calls{push_out, {math::atan2, -3000, 3000}, etc}},

@@ -10,7 +10,7 @@ constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_state_table 
                   take_record = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4;
 constexpr Address set_up = 0x801236C8, waiting = 0x8012383C, opening = 0x80123CD8, chaining = 0x8012396C,
                   closing = 0x80123D38, pass_id = 0x80123D54;
-constexpr Place shown = self.u8(1), mark = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
+constexpr Place run_gate = self.u8(1), mark = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
                 slot = self.u8(9), event = self.u8(0x2B), selector = self.u8(0x5E), id = self.u16(0x60),
                 request = self.u8(0x70), status = self.u8(0x71), linked_ptr = mem.u32(0x800BF844),
                 gate_byte = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B), marks = mem.u8(0x800BF8FE),
@@ -19,7 +19,7 @@ constexpr Place shown = self.u8(1), mark = self.u8(3), life = self.u8(4), state 
 const Values state_table = {{mem.u32(0x80109820), {0x80123C68, 0x80123C78, 0x80123C88, 0x80123C98, 0x80123CA8}}};
 
 TEST(ChainedSequenceObject, DriverRunsByLifecycleAndState) {
-    const Calls run_calls = {{submit, self, with({shown, 1})}, {step_table, self}, {run_pass_call, self}};
+    const Calls run_calls = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
     play({"stage-g-01 stage-g-02", 0x80123BB8, {self}, state_table + Values{{life, 1}, {event, 3}}},
          {
              {"lifecycle 2 idles", {life, 2}, {}, {}, only()},
@@ -31,7 +31,7 @@ TEST(ChainedSequenceObject, DriverRunsByLifecycleAndState) {
               {state, 0},
               {},
               run_calls + Calls{{waiting, self}, {jointed, self}},
-              only({{shown, 1}, {event, 0}})},
+              only({{run_gate, 1}, {event, 0}})},
              {"state 1", {state, 1}, {}, run_calls + Calls{{opening, self}, {jointed, self}}, {event, 0}},
              {"state 2", {state, 2}, {}, run_calls + Calls{{chaining, self}, {jointed, self}}, {event, 0}},
              {"state 3", {state, 3}, {}, run_calls + Calls{{closing, self}, {jointed, self}}, {event, 0}},
@@ -40,7 +40,7 @@ TEST(ChainedSequenceObject, DriverRunsByLifecycleAndState) {
               {state, 5},
               {},
               run_calls + Calls{{jointed, self}},
-              only({{shown, 1}, {event, 0}})},
+              only({{run_gate, 1}, {event, 0}})},
              {.name = "a foreign table word leaves to it",
               .given = {{state, 1}, {mem.u32(0x80109824), 0x80125000}},
               .calls = run_calls,

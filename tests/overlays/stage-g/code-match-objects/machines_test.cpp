@@ -124,7 +124,7 @@ TEST(StageGCodeMatch, FlagSequence) {
          {
              {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
              {"not ready", {sub, 1}, {}, {{ready, self}}, only()},
-             {.name = "ready with progress_800BF816 clear",
+             {.name = "ready with byte 0x800BF816 clear",
               .given = {sub, 1},
               .answers = {ready, 1},
               .calls = {{ready, self}},

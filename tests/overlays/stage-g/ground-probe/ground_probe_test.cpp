@@ -89,7 +89,7 @@ TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
              {.name = "another entry_byte: only the code goes",
               .given = {entry_byte, 6},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
-             {.name = "with progress_800BF816 clear",
+             {.name = "with byte 0x800BF816 clear",
               .given = {progress_800BF816, 0},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "type 2", .given = {type, 2}, .holds = {{type, 2}, {floor_code, 0x2009}, {surface, 0x2009}}},

@@ -37,7 +37,7 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
                     {life, 1}})
                   + Values{v1, 9},
               1},
-             {"with progress_800BF816 clear it ends", {progress_800BF816, 0}, {}, {}, only({life, 3}), 3},
+             {"with byte 0x800BF816 clear it ends", {progress_800BF816, 0}, {}, {}, only({life, 3}), 3},
              {"runs its worker, out of view", {}, {}, {{worker, self}, {visible, self}}, only()},
              {"in view", {}, {visible, 1}, {{worker, self}, {visible, self}, {matrix, self}}, only()},
              {"idle lets it go", {life, 2}, {}, {{release, self}}, only()},

@@ -63,7 +63,7 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
     play(
         {"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {visible, 1}},
         {
-            {"with progress_800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
+            {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
             {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
             {"waiting", {}, {}, {visible, {matrix, self}}, only()},
             {"struck", {event, 1}, {}, {visible, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},

@@ -62,7 +62,7 @@ TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
               {},
               {{four_phase, self}, {visibility, self}},
               only()},
-             {"with progress_800BF816 clear it ends", {{variant, 2}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
+             {"with byte 0x800BF816 clear it ends", {{variant, 2}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
              {"no route above", {variant, 3}, {}, {{visibility, self}}, only()},
              {"a finishing record is given back", {life, 2}, {}, {{release, self}}, only()},
              {"so is an ended one", {life, 3}, {}, {{release, self}}, only()},

@@ -8,7 +8,7 @@ constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, set_motion = 0x
                   step_script = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
                   settle = 0x80126C18, start_script = 0x80040D68, wander = 0x80122404, pair = 0x801225EC,
                   alloc = 0x8007A980;
-constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), visible = self.u8(1),
+constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 latch = self.u8(0x29), event = self.u8(0x2B), status = self.u8(0x70), idle = self.u8(0x7B);
 
 const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
@@ -58,7 +58,7 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
 
 TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
     const Calls placed_calls{{submit, self}, {step_script, self}, {animate, self}, {update_model, self}};
-    const Values after{{visible, 1}, {latch, 0}, {event, 0}};
+    const Values after{{run_gate, 1}, {latch, 0}, {event, 0}};
     play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {event, 6}}},
          {
              {"the placed variant starts its sequence",
@@ -74,7 +74,7 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
               only(after + Values{{variant, 1}, {phase, 0}})},
              {"no third state", {phase, 2}, {}, placed_calls, only(after)},
              {"the wandering variant's handler",
-              {{variant, 1}, {visible, 1}},
+              {{variant, 1}, {run_gate, 1}},
               {},
               {{wander, self}, {update_model, self}},
               only({{latch, 0}, {event, 0}})},

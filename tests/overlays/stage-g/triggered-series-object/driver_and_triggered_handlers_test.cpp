@@ -8,7 +8,7 @@ constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x
                   release = 0x8007A624, visible = 0x8007778C, run_pass_call = 0x8004190C,
                   resident_80042354 = 0x80042354, start_table = 0x80040D68, submit = 0x80077E7C,
                   step_table = 0x80041098, settle = 0x80126C18, spawn_hopping = 0x8011BF84;
-constexpr Place flags = self.u8(0), shown = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
                 choice = self.u8(0xBF), heading = self.u16(0x56), strip = mem.u8(0x800BF9FA),
                 counted_out = mem.u8(0x800BF8C0);
@@ -79,7 +79,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
     play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {event, 3}, {contact, 1}}},
          {
              {"type 0, shown",
-              {{type, 0}, {shown, 1}},
+              {{type, 0}, {run_gate, 1}},
               {},
               {{0x80120718, self}, {jointed, self}},
               only({{event, 0}, {contact, 0}})},
@@ -91,7 +91,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
              {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {event, 0}},
              {"type 4", {type, 4}, {}, {{0x80121268, self}}, {event, 0}},
              {"a later type runs nothing",
-              {{type, 5}, {shown, 1}},
+              {{type, 5}, {run_gate, 1}},
               {},
               {{jointed, self}},
               only({{event, 0}, {contact, 0}})},
@@ -107,7 +107,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
          });
 }
 
-const Calls played = {{submit, self, with({shown, 1})}, {step_table, self}, {run_pass_call, self}};
+const Calls played = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
 
 TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
     struct Member {
@@ -121,28 +121,31 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
             m.calls_80042354
                 ? Calls{visible, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
                 : Calls{visible, {start_table, self, m.first_table}};
-        play(
-            {"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
-            {
-                {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
-                {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
-                {"armed",
-                 {},
-                 {visible, 1},
-                 armed,
-                 only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
-                {"armed with the flag set from before",
-                 {shown, 1},
-                 {visible, 1},
-                 armed + Calls{step_table, run_pass_call},
-                 {state, 1}},
-                {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_table, run_pass_call}, only()},
-            });
+        play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
+             {
+                 {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
+                 {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
+                 {"armed",
+                  {},
+                  {visible, 1},
+                  armed,
+                  only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
+                 {"armed with the flag set from before",
+                  {run_gate, 1},
+                  {visible, 1},
+                  armed + Calls{step_table, run_pass_call},
+                  {state, 1}},
+                 {"a later state only runs the tail",
+                  {{state, 3}, {run_gate, 1}},
+                  {},
+                  {step_table, run_pass_call},
+                  only()},
+             });
     }
 }
 
 TEST(TriggeredSeriesObject, FirstVariantEndsOnceItsTaskIsDone) {
-    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {event, 3}, {mem.u8(0x800BF8C1), 255}, {shown, 1}}},
+    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {event, 3}, {mem.u8(0x800BF8C1), 255}, {run_gate, 1}}},
          {{"no call at all", {}, {}, {}, only({life, 3})}});
 }
 
@@ -155,9 +158,9 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
                   {},
                   {},
                   Calls{{start_table, self, table}} + played,
-                  {{marker, 2}, {step, 1}, {shown, 1}}},
-                 {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
-                 {"while a sequence plays", {marker, 2}, {}, played, only({shown, 1})},
+                  {{marker, 2}, {step, 1}, {run_gate, 1}}},
+                 {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
+                 {"while a sequence plays", {marker, 2}, {}, played, only({run_gate, 1})},
              });
     }
     const Place pick = self.u8(0x7A), first = mem.u8(0x800BF8C8), second = mem.u8(0x800BF8C7);
@@ -176,9 +179,9 @@ TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
               {state, 1},
               {},
               Calls{{start_table, self, 0x8012B9F8}} + played,
-              only({{marker, 2}, {state, 2}, {shown, 1}})},
-             {"then idle", {state, 2}, {}, played, only({{life, 2}, {shown, 1}})},
-             {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({shown, 1})},
+              only({{marker, 2}, {state, 2}, {run_gate, 1}})},
+             {"then idle", {state, 2}, {}, played, only({{life, 2}, {run_gate, 1}})},
+             {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({run_gate, 1})},
          });
 }
 
@@ -189,11 +192,11 @@ TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
               {step, 0},
               {},
               Calls{{start_table, self, 0x8012B994}} + played,
-              only({{marker, 2}, {step, 1}, {shown, 1}})},
+              only({{marker, 2}, {step, 1}, {run_gate, 1}})},
              {.name = "the counted-out one",
               .given = {{step, 0}, {counted_out, 255}},
               .calls = Calls{{start_table, self, 0x8012B944}} + played},
-             {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
+             {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
              {"counted out: the hand-over to the placed series",
               {{step, 1}, {counted_out, 255}, {choice, 1}},
               {},
@@ -205,8 +208,8 @@ TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
                     {marker, 2},
                     {step, 3},
                     {state, 1},
-                    {shown, 1}})},
-             {"later steps only show it", {step, 2}, {}, played, only({shown, 1})},
+                    {run_gate, 1}})},
+             {"later steps only show it", {step, 2}, {}, played, only({run_gate, 1})},
          });
 }
 

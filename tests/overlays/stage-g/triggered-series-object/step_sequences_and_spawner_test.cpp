@@ -9,13 +9,13 @@ constexpr Address run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, st
                   submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, visible = 0x8007778C,
                   turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, spawn_mover = 0x8011B8AC,
                   placed = 0x8011FFFC, link = 0x801150EC;
-constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), progress = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
     const Calls tail = {{step_table, self}, {run_pass_call, self}};
-    const Calls shown_tail = Calls{{submit, self, with({shown, 1})}} + tail;
+    const Calls shown_tail = Calls{{submit, self, with({run_gate, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
              {"held by the gate", {{state, 0}, {gate, 1}}, {}, tail, only()},
@@ -48,25 +48,25 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
               {step, 2},
               {},
               Calls{submit, {start_table, self, 0x8012B918}} + tail,
-              only({{shown, 1}, {marker, 2}, {step, 3}})},
+              only({{run_gate, 1}, {marker, 2}, {step, 3}})},
              {"the counted-out sequence",
               {{step, 2}, {counted_out, 255}},
               {},
               Calls{submit, {start_table, self, 0x8012B8A8}} + tail,
-              only({{shown, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
+              only({{run_gate, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
              {"the final choice hands back to the trigger_value series",
               {step, 3},
               {},
               shown_tail,
-              only({{shown, 1}, {choice, 1}, {state, 0}, {marker, 2}, {step, 4}})},
+              only({{run_gate, 1}, {choice, 1}, {state, 0}, {marker, 2}, {step, 4}})},
              {"or, counted out, goes idle",
               {{step, 3}, {counted_out, 255}},
               {},
               shown_tail,
-              only({{shown, 1}, {life, 2}, {marker, 2}, {step, 4}})},
-             {"later steps only advance", {step, 4}, {}, shown_tail, only({{shown, 1}, {marker, 2}, {step, 5}})},
+              only({{run_gate, 1}, {life, 2}, {marker, 2}, {step, 4}})},
+             {"later steps only advance", {step, 4}, {}, shown_tail, only({{run_gate, 1}, {marker, 2}, {step, 5}})},
              {"the first steps wait unshown", {{step, 1}, {marker, 2}}, {}, tail, only()},
-             {"later ones wait shown", {{step, 2}, {marker, 2}}, {}, shown_tail, only({shown, 1})},
+             {"later ones wait shown", {{step, 2}, {marker, 2}}, {}, shown_tail, only({run_gate, 1})},
              {"another state runs the tail", {state, 2}, {}, tail, only()},
          });
 }
@@ -74,7 +74,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
 TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
-    const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_table, self}, {run_pass_call, self}};
+    const Calls shown_tail = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
     play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
          {
              {"armed by the trigger value in view",
@@ -87,7 +87,7 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
               {step, 0},
               {},
               Calls{{start_table, self, 0x8012BBFC}} + shown_tail,
-              only({{marker, 2}, {step, 1}, {shown, 1}})},
+              only({{marker, 2}, {step, 1}, {run_gate, 1}})},
              {"the second places the main actor and spawns a five-part mover",
               {step, 1},
               {spawn_mover, companion},
@@ -101,21 +101,25 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
                     {self.u32(0x14), companion},
                     {marker, 2},
                     {step, 2},
-                    {shown, 1}})},
+                    {run_gate, 1}})},
              {"the third brings the placed object",
               {step, 2},
               {placed, companion},
               Calls{{placed, self}, {start_table, self, 0x8012BD54}} + shown_tail,
-              only({{self.u32(0x14), companion}, {marker, 2}, {step, 3}, {shown, 1}})},
+              only({{self.u32(0x14), companion}, {marker, 2}, {step, 3}, {run_gate, 1}})},
              {.name = "the fourth", .given = {step, 3}, .calls = Calls{{start_table, self, 0x8012BD74}} + shown_tail},
              {.name = "the fifth", .given = {step, 4}, .calls = Calls{{start_table, self, 0x8012BDC4}} + shown_tail},
              {"the sixth",
               {step, 5},
               {},
               Calls{{start_table, self, 0x8012BE74}} + shown_tail,
-              only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {shown, 1}})},
-             {"the last ends it, the marker left", {step, 6}, {}, shown_tail, only({{life, 3}, {step, 7}, {shown, 1}})},
-             {"past the table it only advances", {step, 7}, {}, shown_tail, only({{step, 8}, {shown, 1}})},
+              only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {run_gate, 1}})},
+             {"the last ends it, the marker left",
+              {step, 6},
+              {},
+              shown_tail,
+              only({{life, 3}, {step, 7}, {run_gate, 1}})},
+             {"past the table it only advances", {step, 7}, {}, shown_tail, only({{step, 8}, {run_gate, 1}})},
              // Only the seven cases go on in the body; any other word leaves to the host.
              {.name = "a foreign word leaves to it",
               .given = {{step, 6}, {mem.u32(0x80109784 + 24), 0x80125000}},
@@ -154,7 +158,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                     {atan2, -200 - 2000, 1000 + 100},
                     {turn, main, 0x2345, 288}}
                   + idle,
-              only({shown, 1})},
+              only({run_gate, 1})},
              {"the angle is handed on sign-extended",
               {step, 3},
               {atan2, 0xC000},
@@ -173,10 +177,10 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                step_table,
                run_pass_call},
               {}},
-             {"not once the progress byte has gone on", {{step, 5}, {progress, 13}}, {}, idle, only({shown, 1})},
-             {"the other steps do not turn", {step, 4}, {}, idle, only({shown, 1})},
+             {"not once the progress byte has gone on", {{step, 5}, {progress, 13}}, {}, idle, only({run_gate, 1})},
+             {"the other steps do not turn", {step, 4}, {}, idle, only({run_gate, 1})},
              {.name = "nor the first", .given = {step, 1}, .calls = idle},
-             {"no companion, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({shown, 1})},
+             {"no companion, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({run_gate, 1})},
              {.name = "nor without its parent", .given = {{step, 5}, {companion.u32(0x10), 0}}, .calls = idle},
          });
 }

@@ -123,7 +123,7 @@ TEST(StageGVariantObject, FacingTheView) {
     play(
         {"stage-g-01", behaviour, {self}},
         {
-            {"with progress_800BF816 clear it ends",
+            {"with byte 0x800BF816 clear it ends",
              running + Values{{progress_800BF816, 0}},
              {},
              {},

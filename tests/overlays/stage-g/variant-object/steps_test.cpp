@@ -136,7 +136,7 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
     play({"stage-g-01", 0x80114DE4, {self}, placed + Values{{self.u32(0x10), parent}, {parent.u8(1), 7}}},
          {
-             {"with progress_800BF816 clear", {progress_800BF816, 0}, {}, {}, only({main_state, 3}), 3},
+             {"with byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only({main_state, 3}), 3},
              {"facing the view",
               {{progress_800BF816, 1}, {mem.u16(0x1F8000F2), 1024}},
               {},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address wobble = 0x801140F4, release = 0x8007A624, cos = 0x80083F50;
-constexpr Place life = self.u8(4), shown = self.u8(1), gate = self.u8(5), vanish_calls = self.u8(6),
+constexpr Place life = self.u8(4), run_gate = self.u8(1), gate = self.u8(5), vanish_calls = self.u8(6),
                 data = self.u32(0x34), chosen = self.u32(0x38), angles = self.u16(0x48), falling = self.s32(0x50),
                 rising = self.s32(0x54), passes = mem.u16(0x1F80017C);
 
@@ -19,7 +19,7 @@ TEST(Wobble, AdvancesByThreeCosines) {
               {cos, {0x1000, 0x800, -0x400}},
               {{cos, 511}, {cos, 4095}, {cos, 131070}},
               only({{life, 1},
-                    {shown, 1},
+                    {run_gate, 1},
                     {falling, 256},
                     {rising, 256},
                     {self.u16(0x4E), 240},
@@ -30,7 +30,7 @@ TEST(Wobble, AdvancesByThreeCosines) {
               {{life, 1}, {chosen, 0x80150000}, {angles, {0xFFFF, 1, 2}}},
               {cos, {0x20, -0x80, 0x40}},
               {cos, cos, cos},
-              only({{shown, 1}, {data, 0x80150000}, {angles, {0, 0, 3}}})},
+              only({{run_gate, 1}, {data, 0x80150000}, {angles, {0, 0, 3}}})},
          });
 }
 
@@ -41,12 +41,12 @@ TEST(Wobble, VanishesOnceStarted) {
               {},
               {},
               {},
-              only({{gate, 1}, {falling, 240}, {rising, 384}, {vanish_calls, 1}, {shown, 1}})},
+              only({{gate, 1}, {falling, 240}, {rising, 384}, {vanish_calls, 1}, {run_gate, 1}})},
              {"the falling size stops at 0, and the 17th call ends it",
               {{gate, 1}, {falling, 10}, {vanish_calls, 16}},
               {},
               {},
-              only({{falling, 0}, {rising, 384}, {vanish_calls, 17}, {life, 3}, {shown, 1}})},
+              only({{falling, 0}, {rising, 384}, {vanish_calls, 17}, {life, 3}, {run_gate, 1}})},
              {"a gate of 2 holds it", {gate, 2}, {}, {}, only()},
              {"end call", {life, 3}, {}, {{release, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},

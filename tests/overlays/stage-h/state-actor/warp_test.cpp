@@ -11,7 +11,7 @@ constexpr Address place_a = 0x8010EFE0, place_b = 0x8010F0C8, place_c = 0x8010F1
 constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x8010F19C, lift_by_9 = 0x8010F178;
 constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_rounds = 0x8010F3E8;
 
-constexpr Place flags = self.u8(0), visible = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 counter = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), rounds = self.s16(0x6E);
@@ -86,15 +86,15 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
               {},
               only({{speed, -12288}, {fine_y, -12288 * 256}, {timer, 8}, levels(56)})},
              {"the last rising frame hides the actor",
-              {{sub_state, 2}, {timer, 1}, {visible, 1}, levels(8)},
+              {{sub_state, 2}, {timer, 1}, {run_gate, 1}, levels(8)},
               {},
               {},
-              only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {visible, 0}, {sub_state, 3}, levels(0)})},
+              only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {run_gate, 0}, {sub_state, 3}, levels(0)})},
              {"hidden, held: the count holds",
-              {{sub_state, 3}, {held, 1}, {timer, 5}, {visible, 1}},
+              {{sub_state, 3}, {held, 1}, {timer, 5}, {run_gate, 1}},
               {},
               {},
-              only({visible, 0})},
+              only({run_gate, 0})},
              {"hidden, counting", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
          });
 
@@ -114,8 +114,8 @@ TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
                         load(sub_state), load(flags_0D), store(sub_state, 2), store(flags_0D, 0x43)}},
           {.name = "the rise ends",
            .given = {{sub_state, 2}, {timer, 1}},
-           .accesses = {etc, store(timer, 0), store(visible, 0), load(sub_state), store(timer, 40), store(sub_state, 3),
-                        etc}},
+           .accesses = {etc, store(timer, 0), store(run_gate, 0), load(sub_state), store(timer, 40),
+                        store(sub_state, 3), etc}},
           {.name = "the sink ends",
            .given = {{sub_state, 4}, {timer, 1}, {flags_0D, 0x43}},
            .accesses = {etc, store(timer, 0), load(sub_state), load(flags_0D), store(sub_state, 5),

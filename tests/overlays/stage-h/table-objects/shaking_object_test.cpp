@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
                   rand = 0x8009A450, run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), visible = self.u8(1), status = self.u8(0x70),
+constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
                 half_1CA = mem.u16(0x800E804A);
 
@@ -59,17 +59,17 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
     const Calls upkeep{{run_pass_call, self}, {update, self}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 0}} + rest},
          {
-             {"no shake", {}, {}, {{step_table, with({{visible, 1}})}, upkeep}, only({visible, 1})},
+             {"no shake", {}, {}, {{step_table, with({{run_gate, 1}})}, upkeep}, only({run_gate, 1})},
              {"not visible after the table skips the model update",
               {},
-              {step_table, sets({visible, 0}, 0)},
+              {step_table, sets({run_gate, 0}, 0)},
               {step_table, {run_pass_call, self}},
-              only({visible, 0})},
+              only({run_gate, 0})},
              {"other mode copies the three halves and clears the mode",
               {mode, 3},
               {},
               {step_table, upkeep},
-              only({{visible, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
+              only({{run_gate, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
              {"small shake: 0, 7, 3 move by +3, -4, 0",
               Values{{mode, 1}, {self.u16(0x4E), 0xFFFE}},
               {rand, {0, 7, 3}},
@@ -78,22 +78,22 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
                {rand, with({{half_1C2, 1}, {half_1C6, 0x200}})},
                {rand, with({{half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
                upkeep},
-              only({{visible, 1}, {half_1C2, 1}, {half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
+              only({{run_gate, 1}, {half_1C2, 1}, {half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
              {"large shake takes five bits",
               {mode, 2},
               {rand, {0, 31, 0x25}},
               {step_table, rand, rand, rand, upkeep},
-              only({{visible, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
+              only({{run_gate, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
              {"table done: the phase moves on and the shake still runs",
               {{mode, 1}, {status, 255}},
               {rand, 3},
               {step_table, rand, rand, rand, upkeep},
-              only({{visible, 1}, {phase, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
+              only({{run_gate, 1}, {phase, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
          });
 }
 
 TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
-    const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {visible, 1}};
+    const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {run_gate, 1}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 1}} + marks},
          {
              {.name = "leaving",

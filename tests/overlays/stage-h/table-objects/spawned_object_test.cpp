@@ -7,7 +7,7 @@ constexpr Record self = record(0), owner = record(1), made = record(2);
 constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
                   run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC,
                   spawner = 0x80118534;
-constexpr Place life = self.u8(4), phase = self.u8(5), visible = self.u8(1), status = self.u8(0x70),
+constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 signal = mem.u8(0x800BF9EB);
 
 const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170}};
@@ -40,10 +40,10 @@ TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
     const Calls upkeep{{run_pass_call, self}, {update, self}};
     play({"stage-h-01", 0x801183C8, {self}, {life, 1}},
          {
-             {"playing", {}, {}, {{step_table, self}, upkeep}, only({visible, 1})},
-             {"table done", {status, 255}, {}, {step_table, upkeep}, only({{visible, 1}, {life, 3}})},
-             {"not visible", {}, {step_table, sets({visible, 0}, 0)}, {step_table, {run_pass_call, self}}, only()},
-             {"later phases touch neither flag", {{phase, 1}, {status, 255}, {visible, 1}}, {}, upkeep, only()},
+             {"playing", {}, {}, {{step_table, self}, upkeep}, only({run_gate, 1})},
+             {"table done", {status, 255}, {}, {step_table, upkeep}, only({{run_gate, 1}, {life, 3}})},
+             {"not visible", {}, {step_table, sets({run_gate, 0}, 0)}, {step_table, {run_pass_call, self}}, only()},
+             {"later phases touch neither flag", {{phase, 1}, {status, 255}, {run_gate, 1}}, {}, upkeep, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},

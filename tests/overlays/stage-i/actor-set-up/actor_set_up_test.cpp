@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0), helper = record(1), companion = record(2);
 constexpr Address spawn_helper = 0x80109788, request = 0x8003315C, change_state = 0x80054D14,
                   spawn_companion = 0x80112F34, settle = 0x80057DC0;
-constexpr Place visible = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), roll = self.u16(0x58),
                 attribute = self.u16(0x6A), travel = self.u16(0x140), limit = self.u16(0x15E), turn = self.u16(0x172);
 constexpr Place section = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), gate = mem.u8(0x1F800137),
                 offset = mem.u16(0x1F800240), cleared = mem.u16(0x1F8001C6);
 
-const Values common{{visible, 1}, {heading, 0xC00}, {travel, 0xC00}, {attribute, 0},
-                    {roll, 0},    {turn, 0},        {cleared, 0},    {y, 0x16}};
+const Values common{{run_gate, 1}, {heading, 0xC00}, {travel, 0xC00}, {attribute, 0},
+                    {roll, 0},     {turn, 0},        {cleared, 0},    {y, 0x16}};
 
 TEST(ActorSetUp, ByTheSection) {
     const Values base{{y, 0xFFD0},     {heading, 0x123}, {travel, 0x456}, {attribute, 7}, {roll, 8}, {turn, 9},

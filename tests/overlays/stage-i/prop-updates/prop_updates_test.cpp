@@ -8,7 +8,7 @@ constexpr Address request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident
                   closing_call = 0x800517F8, resident_80074590 = 0x80074590, start_move = 0x80072EFC,
                   move_done = 0x80072F14, resident_80077EBC = 0x80077EBC, place = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
-constexpr Place visible = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
+constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), section = mem.u8(0x800BF871), transition = mem.u8(0x800BF80F),
                 progress_800BF841 = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
@@ -22,13 +22,13 @@ TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
               {},
               {request, linked},
               {{request, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {closing_call, self}},
-              only({{state, 1}, {progress_800BF841, 0}, {visible, 1}})},
+              only({{state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
              {"no record yet: asked again next run",
               {},
               {request, 0},
               {{request, 50, 3}, {closing_call, self}},
-              only({visible, 1})},
-             {"afterwards only the closing steps", {state, 1}, {}, {{closing_call, self}}, only({visible, 1})},
+              only({run_gate, 1})},
+             {"afterwards only the closing steps", {state, 1}, {}, {{closing_call, self}}, only({run_gate, 1})},
          });
 }
 
@@ -39,21 +39,21 @@ TEST(PropTriggers, CallsAtOnce) {
               {},
               {},
               {{resident_80074590, 132, 0, 0}, {closing_call, self}},
-              only({{state, 1}, {visible, 1}})},
-             {"later runs", {state, 1}, {}, {{closing_call, self}}, only({visible, 1})},
+              only({{state, 1}, {run_gate, 1}})},
+             {"later runs", {state, 1}, {}, {{closing_call, self}}, only({run_gate, 1})},
          });
 }
 
 // The two that keep their linked record end it once transition_state is set.
 const Rows watching{
-    {"transition_state is 0", {{state, 1}, {companion, linked}}, {}, {{closing_call, self}}, only({visible, 1})},
+    {"transition_state is 0", {{state, 1}, {companion, linked}}, {}, {{closing_call, self}}, only({run_gate, 1})},
     {"transition_state is set",
      {{state, 1}, {companion, linked}, {transition, 1}},
      {},
      {{closing_call, self}},
-     only({{state, 2}, {linked.u8(4), 3}, {visible, 1}})},
-    {"ended", {{state, 2}, {transition, 1}}, {}, {{closing_call, self}}, only({visible, 1})},
-    {"a state above 2 is as ended", {{state, 200}, {transition, 1}}, {}, {{closing_call, self}}, only({visible, 1})},
+     only({{state, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
+    {"ended", {{state, 2}, {transition, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
+    {"a state above 2 is as ended", {{state, 200}, {transition, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
 };
 
 TEST(PropTriggers, SecondSceneKeepsItsRecord) {
@@ -63,12 +63,12 @@ TEST(PropTriggers, SecondSceneKeepsItsRecord) {
               {},
               {request, linked},
               {{request, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {closing_call, self}},
-              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
+              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
              {"no record yet: its 0 is kept",
               {},
               {request, 0},
               {{request, 51, 3}, {closing_call, self}},
-              only({{companion, 0}, {visible, 1}})},
+              only({{companion, 0}, {run_gate, 1}})},
          });
     play({"stage-i-01", 0x80111EE4, {self}}, watching);
 }
@@ -80,20 +80,20 @@ TEST(PropTriggers, IdByTheItemCountersHighFlag) {
               {},
               {request, linked},
               {{request, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {closing_call, self}},
-              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {visible, 1}})},
+              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
              {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
              {"no record yet",
               {},
               {request, 0},
               {{request, 52, 3}, {closing_call, self}},
-              only({{companion, 0}, {visible, 1}})},
+              only({{companion, 0}, {run_gate, 1}})},
          });
     play({"stage-i-02", 0x80111FE8, {self}}, watching);
 }
 
 TEST(PropUpdates, TimedMoverRunsItsMoveOnlyInTheFourthStretch) {
     const Values view_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
-    const Values closing{{visible, 1}, {self.u16(0x32), 0x0A40}};
+    const Values closing{{run_gate, 1}, {self.u16(0x32), 0x0A40}};
     play(
         {"stage-i-01", 0x80112120, {self}, view_offset_set},
         {
@@ -128,12 +128,12 @@ TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
     play(
         {"stage-i-02", 0x80112268, {self}},
         {
-            {"waits", {event_step, 6}, {}, closing, only({visible, 1})},
+            {"waits", {event_step, 6}, {}, closing, only({run_gate, 1})},
             {"starts",
              {event_step, 7},
              {},
              closing,
-             only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {visible, 1}})},
+             only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {run_gate, 1}})},
             {"falls",
              {{state, 1},
               {event_step, 7},
@@ -144,14 +144,15 @@ TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
               {self.u16(0x54), 5}},
              {},
              closing,
-             only({{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {visible, 1}})},
+             only(
+                 {{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {run_gate, 1}})},
             {"released at the eighth",
              {{state, 1}, {event_step, 8}},
              {},
              closing,
-             only({{main_state, 3}, {visible, 1}})},
-            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {visible, 1}})},
-            {"other states close only", {state, 2}, {}, closing, only({visible, 1})},
+             only({{main_state, 3}, {run_gate, 1}})},
+            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {run_gate, 1}})},
+            {"other states close only", {state, 2}, {}, closing, only({run_gate, 1})},
         });
 }
 
@@ -161,7 +162,7 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
                               {parent.u32(0xCC), 0x80102222},
                               {self.u16(0x32), 100},
                               {z, 200}};
-    const Values followed{{visible, 1}, {self.u16(0x32), 84}, {z, 216}};
+    const Values followed{{run_gate, 1}, {self.u16(0x32), 84}, {z, 216}};
     const Calls placed{{place, self, 0, 0x80101111, 0x80102222, 0}};
     play({"stage-i-01", 0x801123E4, {self}, parent_parts}, {{"follows", {}, {}, placed, only(followed)}});
     struct Gate {
@@ -173,7 +174,7 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
         play({"stage-i-02", gate.entry, {self}, parent_parts},
              {
                  // Placed only: the gated followers leave y and z where the placing put them.
-                 {"below its step it is placed", {event_step, gate.step - 1}, {}, placed, only({visible, 1})},
+                 {"below its step it is placed", {event_step, gate.step - 1}, {}, placed, only({run_gate, 1})},
                  {"at its step it makes its two calls and goes",
                   {event_step, gate.step},
                   {},
@@ -196,29 +197,29 @@ TEST(PropUpdates, SinkerCuesAtFourteenAndFortyWhileItWaits) {
               {run_counter, 40},
               {},
               cued,
-              only({{run_counter, 1}, {z, 490}, {visible, 1}})},
-             {"at 14", {run_counter, 14}, {}, cued, only({{run_counter, 15}, {z, 490}, {visible, 1}})},
+              only({{run_counter, 1}, {z, 490}, {run_gate, 1}})},
+             {"at 14", {run_counter, 14}, {}, cued, only({{run_counter, 15}, {z, 490}, {run_gate, 1}})},
              {"otherwise it only counts",
               {run_counter, 5},
               {},
               {{closing_call, self}},
-              only({{run_counter, 6}, {z, 490}, {visible, 1}})},
+              only({{run_counter, 6}, {z, 490}, {run_gate, 1}})},
              {"the third step starts the sinking",
               {{event_step, 3}, {run_counter, 5}},
               {},
               {{closing_call, self}},
-              only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {visible, 1}})},
+              only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {run_gate, 1}})},
              {"sinking",
               {{state, 1}, {timer, 5}},
               {},
               {{closing_call, self}},
-              only({{timer, 4}, {z, 490}, {visible, 1}})},
+              only({{timer, 4}, {z, 490}, {run_gate, 1}})},
              {"sunk",
               {{state, 1}, {timer, 0}},
               {},
               {{closing_call, self}},
-              only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {visible, 1}})},
-             {"other states close only", {state, 2}, {}, {{closing_call, self}}, only({{z, 490}, {visible, 1}})},
+              only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {run_gate, 1}})},
+             {"other states close only", {state, 2}, {}, {{closing_call, self}}, only({{z, 490}, {run_gate, 1}})},
          });
 }
 
@@ -229,12 +230,12 @@ TEST(PropUpdates, FlowControllerEntersTheSinkerAtItsSecondTest) {
               {v1, 40},
               {},
               {{resident_80074590, 28, -15, -50}, {closing_call, self}},
-              {{run_counter, 1}, {z, 490}, {visible, 1}}},
+              {{run_counter, 1}, {z, 490}, {run_gate, 1}}},
              {"otherwise",
               {{v1, 7}, {run_counter, 7}},
               {},
               {{closing_call, self}},
-              {{run_counter, 8}, {z, 490}, {visible, 1}}},
+              {{run_counter, 8}, {z, 490}, {run_gate, 1}}},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resi
                   resident_80074BF8 = 0x80074BF8, begin = 0x8004FB20, listed_parts = 0x8011133C,
                   start_shut = 0x80072EFC, shut = 0x80072F14;
 constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
-                speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), shown = self.u8(1),
+                speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), run_gate = self.u8(1),
                 mode = self.u8(0x5E), section = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA28);
 
 const Values tables{{mem.u32(0x801092D8),
@@ -83,7 +83,7 @@ TEST(StageIProps, LifeBeyondRunning) {
 
 TEST(StageIProps, HeightFollower) {
     const Values running{{life, 1}, {type, 1}, {mem.u16(0x1F800240), 2000}};
-    const Values followed{{shown, 1}, {self.s16(0x32), 528}};
+    const Values followed{{run_gate, 1}, {self.s16(0x32), 528}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
              {"elsewhere in the area", {section, 3}, {}, {{matrix, self}}, only(followed + Values{phase, 3})},
@@ -108,17 +108,17 @@ TEST(StageIProps, FallingProp) {
     const Calls shown_calls{{show, self}, {matrix, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
-             {"before event step 7", {event_step, 6}, {}, shown_calls, only({shown, 1})},
+             {"before event step 7", {event_step, 6}, {}, shown_calls, only({run_gate, 1})},
              {"lets go",
               {event_step, 7},
               {},
               shown_calls,
-              only({{shown, 1}, {phase, 1}, {speed, -12288}, {acceleration, 384}})},
+              only({{run_gate, 1}, {phase, 1}, {speed, -12288}, {acceleration, 384}})},
              {"falls with the speed before it grows",
               {{phase, 1}, {event_step, 7}, {speed, -12288}, {acceleration, 384}, {self.s32(0x30), 0}},
               {},
               shown_calls,
-              only({{shown, 1},
+              only({{run_gate, 1},
                     {self.s16(0x36), 88},
                     {self.u16(0x54), 128},
                     {self.s32(0x30), -3145728},
@@ -127,14 +127,14 @@ TEST(StageIProps, FallingProp) {
               {{phase, 1}, {event_step, 8}, {speed, -12288}},
               {},
               shown_calls,
-              only({{shown, 1}, {life, 3}})},
-             {"after", {phase, 2}, {}, shown_calls, only({shown, 1})},
+              only({{run_gate, 1}, {life, 3}})},
+             {"after", {phase, 2}, {}, shown_calls, only({run_gate, 1})},
          });
 }
 
 TEST(StageIProps, SinkingPropCuesAtFourteenAndForty) {
     const Values running{{life, 1}, {type, 5}, {self.s16(0x36), 100}};
-    const Values sunk{{shown, 1}, {self.s16(0x36), 90}};
+    const Values sunk{{run_gate, 1}, {self.s16(0x36), 90}};
     const Calls cue{{resident_80074590, 28, -15, -50}, {matrix, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
@@ -162,14 +162,14 @@ TEST(StageIProps, FollowersOfTheParent) {
               {type, 3},
               {},
               follows_parent,
-              only({{shown, 1}, {self.s16(0x32), 84}, {self.s16(0x36), 116}})},
-             {"first end not yet", {{type, 4}, {event_step, 3}}, {}, follows_parent, only({shown, 1})},
+              only({{run_gate, 1}, {self.s16(0x32), 84}, {self.s16(0x36), 116}})},
+             {"first end not yet", {{type, 4}, {event_step, 3}}, {}, follows_parent, only({run_gate, 1})},
              {"first end",
               {{type, 4}, {event_step, 4}},
               {},
               {{resident_8004D4C4, 109, 1}, {resident_8004B0D8, self}},
               only({life, 3})},
-             {"second end not yet", {{type, 7}, {event_step, 8}}, {}, follows_parent, only({shown, 1})},
+             {"second end not yet", {{type, 7}, {event_step, 8}}, {}, follows_parent, only({run_gate, 1})},
              {"second end",
               {{type, 7}, {event_step, 9}},
               {},
@@ -180,45 +180,46 @@ TEST(StageIProps, FollowersOfTheParent) {
 
 TEST(StageIProps, EventTriggersByMode) {
     const Values running{{life, 1}, {type, 0}};
-    const Values started{{phase, 1}, {mem.u8(0x800BF841), 0}, {shown, 1}};
-    play({"stage-i-01", 0x801114A0, {self}, tables + running + Values{mem.u8(0x800BF841), 1}},
-         {
-             {"no record yet", {mode, 0}, {}, {{request, 50, 3}, {matrix, self}}, only({shown, 1})},
-             {"first id",
-              {mode, 0},
-              {request, linked},
-              {{request, 50, 3}, {resident_80074BF8, 11}, begin, {matrix, self}},
-              only(started)},
-             {"second id",
-              {mode, 1},
-              {request, linked},
-              {{request, 51, 3}, {resident_80074BF8, 12}, begin, {matrix, self}},
-              only(started + Values{self.u32(0x14), linked})},
-             {"cue", {mode, 2}, {}, {{resident_80074590, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {shown, 1}})},
-             {"no new highest count",
-              {mode, 3},
-              {request, linked},
-              {{request, 52, 3}, {resident_80074590, 132, 0, 0}, begin, {matrix, self}},
-              only(started + Values{self.u32(0x14), linked})},
-             {"a new highest count",
-              {{mode, 3}, {mem.u32(0x800BF854), 1}},
-              {},
-              {{request, 53, 3}, {matrix, self}},
-              only({shown, 1})},
-             {"quiet mode", {mode, 4}, {}, {{matrix, self}}, only({shown, 1})},
-             {"no such mode", {mode, 5}, {}, {}, only()},
-             {"holds until the screen changes",
-              {{mode, 1}, {phase, 1}, {self.u32(0x14), linked}},
-              {},
-              {{matrix, self}},
-              only({shown, 1})},
-             {"lets the record go",
-              {{mode, 3}, {phase, 1}, {self.u32(0x14), linked}, {mem.u8(0x800BF80F), 1}},
-              {},
-              {{matrix, self}},
-              only({{phase, 2}, {linked.u8(4), 3}, {shown, 1}})},
-             {"done", {{mode, 1}, {phase, 2}}, {}, {{matrix, self}}, only({shown, 1})},
-         });
+    const Values started{{phase, 1}, {mem.u8(0x800BF841), 0}, {run_gate, 1}};
+    play(
+        {"stage-i-01", 0x801114A0, {self}, tables + running + Values{mem.u8(0x800BF841), 1}},
+        {
+            {"no record yet", {mode, 0}, {}, {{request, 50, 3}, {matrix, self}}, only({run_gate, 1})},
+            {"first id",
+             {mode, 0},
+             {request, linked},
+             {{request, 50, 3}, {resident_80074BF8, 11}, begin, {matrix, self}},
+             only(started)},
+            {"second id",
+             {mode, 1},
+             {request, linked},
+             {{request, 51, 3}, {resident_80074BF8, 12}, begin, {matrix, self}},
+             only(started + Values{self.u32(0x14), linked})},
+            {"cue", {mode, 2}, {}, {{resident_80074590, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {run_gate, 1}})},
+            {"no new highest count",
+             {mode, 3},
+             {request, linked},
+             {{request, 52, 3}, {resident_80074590, 132, 0, 0}, begin, {matrix, self}},
+             only(started + Values{self.u32(0x14), linked})},
+            {"a new highest count",
+             {{mode, 3}, {mem.u32(0x800BF854), 1}},
+             {},
+             {{request, 53, 3}, {matrix, self}},
+             only({run_gate, 1})},
+            {"quiet mode", {mode, 4}, {}, {{matrix, self}}, only({run_gate, 1})},
+            {"no such mode", {mode, 5}, {}, {}, only()},
+            {"holds until the screen changes",
+             {{mode, 1}, {phase, 1}, {self.u32(0x14), linked}},
+             {},
+             {{matrix, self}},
+             only({run_gate, 1})},
+            {"lets the record go",
+             {{mode, 3}, {phase, 1}, {self.u32(0x14), linked}, {mem.u8(0x800BF80F), 1}},
+             {},
+             {{matrix, self}},
+             only({{phase, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
+            {"done", {{mode, 1}, {phase, 2}}, {}, {{matrix, self}}, only({run_gate, 1})},
+        });
 }
 
 TEST(StageIProps, FollowsThenRises) {
@@ -234,26 +235,31 @@ TEST(StageIProps, FollowsThenRises) {
               {event_step, 4},
               {},
               {{follow, self, 0, 0x800B1000, 0x800B0000, 0}, {matrix, self}},
-              only({{self.s16(0x32), 940}, {shown, 1}})},
+              only({{self.s16(0x32), 940}, {run_gate, 1}})},
              {"onto the parent",
               {event_step, 5},
               {},
               {follow, {matrix, self}},
-              only({{self.s16(0x32), 940}, {phase, 1}, {shown, 1}})},
+              only({{self.s16(0x32), 940}, {phase, 1}, {run_gate, 1}})},
              {"on the parent",
               {{phase, 1}, {event_step, 6}},
               {},
               {follows_parent, {matrix, self}},
-              only({{self.s16(0x32), 980}, {self.s16(0x56), -1024}, {self.s16(0x54), 512}, {phase, 2}, {shown, 1}})},
+              only({{self.s16(0x32), 980}, {self.s16(0x56), -1024}, {self.s16(0x54), 512}, {phase, 2}, {run_gate, 1}})},
              {"launched",
               {{phase, 2}, {event_step, 7}, {counter, 9}},
               {},
               {follows_parent, {matrix, self}},
-              only({{self.s16(0x32), 980}, {speed, -8192}, {acceleration, 128}, {counter, 0}, {phase, 3}, {shown, 1}})},
+              only({{self.s16(0x32), 980},
+                    {speed, -8192},
+                    {acceleration, 128},
+                    {counter, 0},
+                    {phase, 3},
+                    {run_gate, 1}})},
          });
     const Values flying{{phase, 3}, {speed, -8192}, {acceleration, 128}, {self.s32(0x30), 0}};
     const Values moved{
-        {self.s16(0x36), 90}, {self.u16(0x54), 64}, {self.s32(0x30), -2097152}, {speed, -8064}, {shown, 1}};
+        {self.s16(0x36), 90}, {self.u16(0x54), 64}, {self.s32(0x30), -2097152}, {speed, -8064}, {run_gate, 1}};
     play({"stage-i-01", 0x80111658, {self}, tables + running + flying},
          {
              {"cues on its fourth run",
@@ -282,7 +288,7 @@ TEST(StageIProps, TableWordsOutsideTheBodiesLeaveToTheHost) {
 }
 
 TEST(StageIProps, SecondaryEntryAfterTheCues) {
-    play({"stage-i-01", 0x8011185C, {}, {s0, self}}, {{"ends the run", {}, {}, {{matrix, self}}, only({shown, 1})}});
+    play({"stage-i-01", 0x8011185C, {}, {s0, self}}, {{"ends the run", {}, {}, {{matrix, self}}, only({run_gate, 1})}});
 }
 
 }  // namespace

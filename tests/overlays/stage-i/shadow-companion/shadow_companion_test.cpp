@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address entry = 0x80112D80, release = 0x8007A624;
-constexpr Place life = self.u8(4), visible = self.u8(1), ground_y = self.s16(0x4A), near = self.s16(0x4E),
+constexpr Place life = self.u8(4), run_gate = self.u8(1), ground_y = self.s16(0x4A), near = self.s16(0x4E),
                 far = self.s16(0x50);
 constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), airborne = parent.u8(0xBF),
                 view_y_offset = mem.s16(0x1F800240);
@@ -15,7 +15,7 @@ const Values running{{self.u32(0x10), parent}, {life, 1}, {parent.u8(1), 1}};
 TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
     struct Height {
         const char* name;
-        s32 height, near, far, visible;
+        s32 height, near, far, run_gate;
     };
     const Height heights[] = {
         {"on the ground", 90, 86, 254, 1},
@@ -30,26 +30,27 @@ TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
         play({"stage-i-01", entry, {self}, running + Values{{parent_y, 300}, {base_offset, h.height}}},
              {{.name = h.name,
                .calls = {},
-               .holds = {{ground_y, 300 + h.height}, {near, h.near}, {far, h.far}, {visible, h.visible}}}});
+               .holds = {{ground_y, 300 + h.height}, {near, h.near}, {far, h.far}, {run_gate, h.run_gate}}}});
     }
 }
 
 TEST(ShadowCompanion, AnEmptyLevelIsClearedBeforeTheFlag) {
     // The stores of a running call in order: the copied pose, the ground point, then each level with its clamp.
     const auto pose = [](s32 height) {
-        return Values{{visible, 1},        {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16}, {self.u32(0x34), 0},
+        return Values{{run_gate, 1},       {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16}, {self.u32(0x34), 0},
                       {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {ground_y, 300 + height},    {self.s16(0x58), 0},
                       {self.u16(0x56), 0}};
     };
-    play({"stage-i-01", entry, {self}, running + Values{{parent_y, 300}}},
-         {
-             {.name = "first value below 0",
-              .given = {base_offset, 436},
-              .stores = pose(436) + Values{{near, -1}, {near, 0}, {visible, 0}, {far, 167}}},
-             {.name = "both values below 0",
-              .given = {base_offset, 1108},
-              .stores = pose(1108) + Values{{near, -169}, {near, 0}, {visible, 0}, {far, -1}, {far, 0}, {visible, 0}}},
-         });
+    play(
+        {"stage-i-01", entry, {self}, running + Values{{parent_y, 300}}},
+        {
+            {.name = "first value below 0",
+             .given = {base_offset, 436},
+             .stores = pose(436) + Values{{near, -1}, {near, 0}, {run_gate, 0}, {far, 167}}},
+            {.name = "both values below 0",
+             .given = {base_offset, 1108},
+             .stores = pose(1108) + Values{{near, -169}, {near, 0}, {run_gate, 0}, {far, -1}, {far, 0}, {run_gate, 0}}},
+        });
 }
 
 TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
@@ -59,17 +60,17 @@ TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
              {.name = "on the ground",
               .given = {{parent_y, -16}, {base_offset, 90}},
               .calls = {},
-              .holds = only({{visible, 1},
+              .holds = only({{run_gate, 1},
                              {self.u32(0x2C), {0x00120345, 0xFFF06789, 0x0034ABCD}},
                              {self.s16(0x48), {0x0012, 74, 0x0034, 86, 254}},
                              {self.u16(0x56), {0x0ABC, 0}}})},
              {.name = "airborne",
               .given = {{parent_y, 0}, {base_offset, 90}, {airborne, 1}, {view_y_offset, 800}},
-              .holds = {{ground_y, 90 - 1568 - 800}, {near, 128}, {far, 256}, {visible, 1}}},
+              .holds = {{ground_y, 90 - 1568 - 800}, {near, 128}, {far, 256}, {run_gate, 1}}},
              {.name = "parent hidden: only the flag follows",
-              .given = {{parent.u8(1), 0}, {visible, 1}},
+              .given = {{parent.u8(1), 0}, {run_gate, 1}},
               .calls = {},
-              .holds = only({visible, 0})},
+              .holds = only({run_gate, 0})},
          });
 }
 

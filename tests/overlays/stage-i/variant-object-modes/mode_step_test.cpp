@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
 constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, sequence = 0x80113D7C;
 constexpr Word figures = 0x8001B4DC;
-constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70), shown = self.u8(1),
-                transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
+constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+                run_gate = self.u8(1), transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
 
 // The case blocks that the overlay's data gives for modes 0 to 8 and 99; 9 to 98 lead to the return.
 Values mode_table() {
@@ -99,15 +99,15 @@ TEST(VariantModeStep, LateModesLeadToTheLastTable) {
 }
 
 TEST(VariantModeStep, ChainsAndTheSequenceAreCalled) {
-    play({"stage-i-01", 0x80114408, {self}, mode_table() + Values{{shown, 1}}},
+    play({"stage-i-01", 0x80114408, {self}, mode_table() + Values{{run_gate, 1}}},
          {
              {"mode 2", {mode, 2}, {}, {{mode_2_step, self}}, only()},
              {"mode 4", {mode, 4}, {}, {{mode_4_step, self}}, only()},
              {"mode 99 clears the display flag",
               {mode, 99},
-              {sequence, [](Machine& m) { m.set(shown, 5); }},
+              {sequence, [](Machine& m) { m.set(run_gate, 5); }},
               {{sequence, self}},
-              only({shown, 0})},
+              only({run_gate, 0})},
          });
 }
 

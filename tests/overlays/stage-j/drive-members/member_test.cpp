@@ -7,7 +7,7 @@ constexpr Record self = record(0), link = record(1), parent = record(2), anchor 
 constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x8007AAE8, sound = 0x80074590,
                   machine_step = 0x80115C24, rotation = 0x80085480, place = 0x80051D20, combine = 0x80084360,
                   finish_place = 0x80051300, show = 0x80077EBC, release = 0x8007A624;
-constexpr Place flags = self.u8(0), visible = self.u8(1), type = self.u8(3), main_state = self.u8(4),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
                 part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
                 phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
                 stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00), view_x = mem.s16(0x1F8000F0),
@@ -32,7 +32,7 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
 
 TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
     const Values active = linked + Values{{main_state, 1}, {role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
-    const Calls frame = Calls{{machine_step, self}} + placed_from_parent + Calls{{show, self, with({visible, 1})}};
+    const Calls frame = Calls{{machine_step, self}} + placed_from_parent + Calls{{show, self, with({run_gate, 1})}};
     const auto triggered = [&](const char* name, u16 length, s16 strength) {
         return Row{name,
                    {{wobble_trigger, 1}, {extent, length}, {phase, 900}, {amplitude, 4}},
@@ -59,7 +59,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                     {self.s16(0x32), -20},
                     {self.s16(0x36), 30},
                     {self.s32(0xAC), {10, -20, 30}},
-                    {visible, 1}})},
+                    {run_gate, 1}})},
              {.name = "a wrapping phase fades, from the amplitude that it tested",
               .given = {{phase, 3616}, {amplitude, 16}},
               .calls = frame,
@@ -84,7 +84,7 @@ TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
             {combine, anchor + 0x98, self + 0x98},
             {finish_place, self},
             {show, self}},
-           only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {visible, 1}})}});
+           only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {run_gate, 1}})}});
 }
 
 TEST(DriveMember, EntersAtItsEpilogue) {
@@ -139,7 +139,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                {link.u16(0x16), 700},
                {extent, 700},
                {link.u32(0x40), 0},
-               {visible, 0xEE}}},
+               {run_gate, 0xEE}}},
              {"a column",
               {{role, 2}, {view_x, 30}},
               {},

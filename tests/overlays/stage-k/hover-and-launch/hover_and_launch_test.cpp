@@ -8,7 +8,7 @@ constexpr Address hover = 0x8010D8F0, launched = 0x8010DB68;
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
                   step_table = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
                   place_by_anchor = 0x80111CFC;
-constexpr Place shown = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841);
@@ -48,7 +48,7 @@ TEST(HoverObject, SetUpWaitsForTheModelThenTakesTheSectionsTables) {
          });
 }
 
-const Calls hover_upkeep{{submit, self, with({{shown, 1}})}, {step_table, self}};
+const Calls hover_upkeep{{submit, self, with({{run_gate, 1}})}, {step_table, self}};
 
 TEST(HoverObject, BobsWhileByte841IsClear) {
     const s32 bob = *math::compute(math::sin, 164);
@@ -59,33 +59,34 @@ TEST(HoverObject, BobsWhileByte841IsClear) {
               {},
               hover_upkeep
                   + Calls{{math::sin, 164, with({{self.u16(0x50), 164}})}, {animate, self}, {update_model, self}},
-              only({{shown, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
+              only({{run_gate, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
              {"held by byte 0x800BF841",
               {byte_841, 1},
               {},
               hover_upkeep + Calls{{update_model, self}},
-              only({shown, 1})},
+              only({run_gate, 1})},
          });
 }
 
 TEST(HoverObject, SectionSteps) {
-    play({"stage-k", hover, {self}, {{life, 1}, {byte_841, 1}}},
-         {
-             {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{shown, 1}, {y, -2008}})},
-             {"sinking ends below -2099",
-              {{section, 4}, {sub_state, 1}, {y, -2092}},
-              {},
-              {etc},
-              only({{shown, 1}, {y, -2100}, {sub_state, 2}})},
-             {"still sinking", {{section, 4}, {sub_state, 1}, {y, -2091}}, {}, {etc}, only({{shown, 1}, {y, -2099}})},
-             {"not sinking", {{section, 4}, {sub_state, 2}, {y, -2091}}, {}, {etc}, only({shown, 1})},
-             {"faces the reference point",
-              {{section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
-              {math::atan2, 0x7234},
-              hover_upkeep + Calls{{math::atan2, -80, -60}, {update_model, self}},
-              only({{shown, 1}, {heading, 0x0234}})},
-             {"section 6", {section, 6}, {}, hover_upkeep + Calls{{update_model, self}}, only({shown, 1})},
-         });
+    play(
+        {"stage-k", hover, {self}, {{life, 1}, {byte_841, 1}}},
+        {
+            {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{run_gate, 1}, {y, -2008}})},
+            {"sinking ends below -2099",
+             {{section, 4}, {sub_state, 1}, {y, -2092}},
+             {},
+             {etc},
+             only({{run_gate, 1}, {y, -2100}, {sub_state, 2}})},
+            {"still sinking", {{section, 4}, {sub_state, 1}, {y, -2091}}, {}, {etc}, only({{run_gate, 1}, {y, -2099}})},
+            {"not sinking", {{section, 4}, {sub_state, 2}, {y, -2091}}, {}, {etc}, only({run_gate, 1})},
+            {"faces the reference point",
+             {{section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
+             {math::atan2, 0x7234},
+             hover_upkeep + Calls{{math::atan2, -80, -60}, {update_model, self}},
+             only({{run_gate, 1}, {heading, 0x0234}})},
+            {"section 6", {section, 6}, {}, hover_upkeep + Calls{{update_model, self}}, only({run_gate, 1})},
+        });
 }
 
 TEST(HoverObject, LaterStates) {
@@ -132,7 +133,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
                            {math::cos, 0x400, with({{self.s16(0x44), 3072}})},
                            {math::sin, 0x400, with({{self.s16(0x48), -2}})},
                            update_model}));
-    EXPECT_THAT(m, Stored({{shown, 1},
+    EXPECT_THAT(m, Stored({{run_gate, 1},
                            {self.s16(0x44), 3072},
                            {self.s16(0x48), -2},
                            {self.s16(0x4C), -256},  // negated before the shift
@@ -161,7 +162,7 @@ TEST(LaunchObject, FlightEndsAtTheLandingHeight) {
               {fine_y, -1400 << 16},
               {},
               {etc},
-              only({{shown, 1},
+              only({{run_gate, 1},
                     {fine_y, (-1400 << 16) + (0x7F80 << 8)},
                     {fine_x, 9216},
                     {self.s16(0x4A), -32640},
@@ -173,7 +174,7 @@ TEST(LaunchObject, FlightEndsAtTheLandingHeight) {
               {etc},
               {{sub_state, 3}}},
              {"motion held", {hold, 1}, {}, {submit, step_table, update_model}, {}},
-             {"done", {sub_state, 3}, {}, {submit, step_table, animate, update_model}, only({shown, 1})},
+             {"done", {sub_state, 3}, {}, {submit, step_table, animate, update_model}, only({run_gate, 1})},
          });
 }
 
@@ -198,10 +199,10 @@ TEST(LaunchObject, AnchoredSectionSteps) {
               {sub_state, 0},
               {},
               ride,
-              only({{shown, 1}, {draw_bits, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
-             {"rides and lifts", {sub_state, 1}, {}, ride, only({{shown, 1}, {y, 0}})},
-             {"rides", {sub_state, 2}, {}, ride, only({shown, 1})},
-             {"past the table", {sub_state, 5}, {}, {submit, step_table, update_model}, only({shown, 1})},
+              only({{run_gate, 1}, {draw_bits, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
+             {"rides and lifts", {sub_state, 1}, {}, ride, only({{run_gate, 1}, {y, 0}})},
+             {"rides", {sub_state, 2}, {}, ride, only({run_gate, 1})},
+             {"past the table", {sub_state, 5}, {}, {submit, step_table, update_model}, only({run_gate, 1})},
              {"a foreign table word leaves",
               {{sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
               {},

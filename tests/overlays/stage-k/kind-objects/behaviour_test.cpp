@@ -7,9 +7,9 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address behaviour = 0x80111744, set_up_gate = 0x80051B70, matrix = 0x800517F8, table_set_up = 0x80077B38,
                   submit = 0x80077E7C, release = 0x8007A624, number = 0x80079634, sin = 0x80083E80, cos = 0x80083F50,
                   rand = 0x8009A450, set_up_table = 0x8011A6D4;
-constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E), shown = self.u8(1),
-                step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858), ones = mem.u32(0x800BF85C),
-                resource = mem.u32(0x800ECF80);
+constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E),
+                run_gate = self.u8(1), step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858),
+                ones = mem.u32(0x800BF85C), resource = mem.u32(0x800ECF80);
 
 /// Kind 5 with its set-up word, or kind 2 with its per-frame word.
 Values set_up_word(Address target) { return {{life, 0}, {kind, 5}, {mem.u32(0x80109118 + 20), target}}; }
@@ -148,14 +148,17 @@ TEST(KindObject, FrameStepsThatCallOut) {
                                              {"craft", frame_word(0x80111B18), {}, {{0x80111094, self}}, only()},
                                              {"number label", frame_word(0x80111B28), {}, {{0x80111298, self}}, only()},
                                              {"thrown piece", frame_word(0x80111B38), {}, {{0x801115A4, self}}, only()},
-                                             {"only shown", frame_word(0x80111BD0), {}, {}, only({shown, 1})},
+                                             {"only shown", frame_word(0x80111BD0), {}, {}, only({run_gate, 1})},
                                          });
 }
 
 TEST(KindObject, LoweringPart) {
     const auto lowers = [](const char* name, Values given, Values holds) {
-        return Row{
-            name, frame_word(0x80111A68) + given, {}, {{submit, self}, {matrix, self}}, only(Values{shown, 1} + holds)};
+        return Row{name,
+                   frame_word(0x80111A68) + given,
+                   {},
+                   {{submit, self}, {matrix, self}},
+                   only(Values{run_gate, 1} + holds)};
     };
     play({"stage-k", behaviour, {self}, {{self.u32(0xC4), part}, {part.s16(8), -1664}}},
          {
@@ -168,7 +171,7 @@ TEST(KindObject, LoweringPart) {
              lowers("high phases stay", {{phase, 9}, {step, 5}}, {}),
              {.name = "the phase is read once for its three tests",
               .given = frame_word(0x80111A68) + Values{{phase, 0}, {step, 1}},
-              .accesses = {etc, load(mem.u32(0x80109140)), load(phase, 0), load(step, 1), store(shown, 1), etc}},
+              .accesses = {etc, load(mem.u32(0x80109140)), load(phase, 0), load(step, 1), store(run_gate, 1), etc}},
          });
 }
 
@@ -180,7 +183,7 @@ TEST(KindObject, BouncingPiece) {
                    frame_word(0x80111B48) + base,
                    {{sin, s}, {cos, c}, {rand, r}},
                    {{sin, 0x7FF0}, {cos, 0x7FF0}, rand},
-                   only({{shown, 1},
+                   only({{run_gate, 1},
                          {self.s16(0x2E), 100},
                          {self.s16(0x32), y},
                          {self.s16(0x36), z},

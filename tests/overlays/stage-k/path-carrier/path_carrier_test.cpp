@@ -8,7 +8,7 @@ constexpr Address carrier = 0x8010F56C;
 constexpr Address attach = 0x800519E0, animation = 0x80077C40, change_state = 0x80054D14, aim = 0x800782B0,
                   turn = 0x80084470, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624;
-constexpr Place shown = self.u8(1), state = self.u8(4), phase = self.u8(5), draw = self.u8(0x0B),
+constexpr Place run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), draw = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), cue = mem.u8(0x800BFA55);
@@ -56,20 +56,23 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceTheModelCanBeHad) {
 }
 
 TEST(StageKPathCarrier, OutsideTheCarryingSectionItOnlyAnimates) {
-    play(
-        {"stage-k", carrier, {self}, {state, 1}},
-        {
-            {"0x800BF841 set only shows it",
-             {{progress_800BF841, 1}, {section, 1}},
-             {},
-             {{submit, self}},
-             only({shown, 1})},
-            {"standing section", {section, 5}, {}, {{animate, self}, {submit, self}, {update, self}}, only({shown, 1})},
-            {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
-            {"released", {state, 3}, {}, {{release, self}}, only()},
-            {"idle", {state, 2}, {}, {}, only()},
-            {"unknown", {state, 4}, {}, {}, only()},
-        });
+    play({"stage-k", carrier, {self}, {state, 1}},
+         {
+             {"0x800BF841 set only shows it",
+              {{progress_800BF841, 1}, {section, 1}},
+              {},
+              {{submit, self}},
+              only({run_gate, 1})},
+             {"standing section",
+              {section, 5},
+              {},
+              {{animate, self}, {submit, self}, {update, self}},
+              only({run_gate, 1})},
+             {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"unknown", {state, 4}, {}, {}, only()},
+         });
 }
 
 // The turned carry offset comes back in three words, of which the low halves are added with a 16-bit wrap.
@@ -93,7 +96,7 @@ Values carried_at(s16 cx, s16 cy, s16 cz) {
             {ref_y, my},
             {ref_z, mz},
             {main_heading, 0x0321},
-            {shown, 1},
+            {run_gate, 1},
             {carry_offset, {-5, -110, 0}}};
 }
 
@@ -112,7 +115,7 @@ TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
                          {main_z, s16(0x8008)},
                          {ref_z, s16(0x8008)},
                          {main_heading, 0x0321},
-                         {shown, 1}},
+                         {run_gate, 1}},
               .accesses = {etc, load(x, 100), load(mem.u16(0x1F8000A0)), store(main_x, 103), store(ref_x, 103),
                            load(y, -200), load(mem.u16(0x1F8000A4)), store(main_y, -196), etc}},
              {"past the last phase it still carries",
@@ -160,7 +163,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                          {main_z, 39},
                          {ref_z, 39},
                          {main_heading, 0x0321},
-                         {shown, 1}}},
+                         {run_gate, 1}}},
              {"an ended path stays put, but the cue still counts",
               {{phase, 1}, {cue, 4}, {point, -1}},
               {},

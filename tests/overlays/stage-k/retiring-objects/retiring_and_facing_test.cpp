@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, heading_to = 0x800782B0, approach = 0x800776F8,
                   second_start = 0x80077CFC, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624;
-constexpr Place shown = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
                 section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), byte_A57 = mem.u8(0x800BFA57);
@@ -102,14 +102,14 @@ TEST(RetiringAndFacingObjects, TwoMembersTakeTheirAnimationByTheSection) {
     }
 }
 
-const Calls plays{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
+const Calls plays{{submit, self, with({run_gate, 1})}, {animate, self}, {update, self}};
 
 const Rows retiring_rule{
     {"runs before camera_cue reaches 2",
      {{life, 1}, {camera_cue, 1}, {progress_800BF841, 1}},
      {},
      plays,
-     only({shown, 1})},
+     only({run_gate, 1})},
     {"retires at 2, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
     {"and on a later one", {{life, 1}, {camera_cue, 200}}, {}, {}, only({latch, 1})},
     {"retired, whatever camera_cue holds", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
@@ -131,20 +131,20 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
                   {{life, 1}, {progress_800BF841, 1}, {byte_A57, 9}},
                   {},
                   {{submit, self}},
-                  only({shown, 1})},
+                  only({run_gate, 1})},
                  {"before byte 0x800BFA57 reaches 3",
                   {{life, 1}, {byte_A57, 2}, {camera_cue, 5}},
                   {},
                   plays,
-                  only({shown, 1})},
+                  only({run_gate, 1})},
                  {"switches once at 3",
                   {{life, 1}, {byte_A57, 3}},
                   {},
                   {Call{second_start, self, 0x8011A738, 17, 4}, plays},
-                  only({{latch, 1}, {shown, 1}}),
+                  only({{latch, 1}, {run_gate, 1}}),
                   any,
-                  {{latch, 1}, {shown, 1}}},
-                 {"switched already", {{life, 1}, {latch, 1}, {byte_A57, 3}}, {}, plays, only({shown, 1})},
+                  {{latch, 1}, {run_gate, 1}}},
+                 {"switched already", {{life, 1}, {latch, 1}, {byte_A57, 3}}, {}, plays, only({run_gate, 1})},
              });
     }
 }
@@ -157,16 +157,16 @@ TEST(RetiringAndFacingObjects, FacingRule) {
                     {{life, 1}, {heading, 0xF000}, {camera_cue, 9}},
                     turning,
                     Calls{faces, plays},
-                    only({{heading, 0x0ABC}, {shown, 1}}),
+                    only({{heading, 0x0ABC}, {run_gate, 1}}),
                     any,
-                    {{heading, 0x0ABC}, {shown, 1}}};
+                    {{heading, 0x0ABC}, {run_gate, 1}}};
     for (const Member& member : facing) {
         play({"stage-k", member.routine, {self}, reference}, {turns,
                                                               {"the gate holds it",
                                                                {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
                                                                turning,
                                                                {{submit, self}},
-                                                               only({shown, 1})}});
+                                                               only({run_gate, 1})}});
     }
     play({"stage-k", always_facing.routine, {self}, reference},
          {turns,
@@ -174,7 +174,7 @@ TEST(RetiringAndFacingObjects, FacingRule) {
            {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
            turning,
            Calls{faces, plays},
-           only({{heading, 0x0ABC}, {shown, 1}})}});
+           only({{heading, 0x0ABC}, {run_gate, 1}})}});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr Address part_set_up = 0x800519E0, set_part = 0x80051B04, set_table = 0
                   release = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
 
-constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
+constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), mode = self.u8(0x7B),
                 table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), byte_A56 = mem.u8(0x800BFA56),
@@ -33,7 +33,7 @@ const Values common_fields{{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}
 const Calls part_set_up_call{{part_set_up, self, 15, set_up_word, 0x80117338}};
 const Calls parts_set{{set_part, part_a, 22, 16}, {set_part, part_b, 22, 15}};
 const Call table_set{set_table, self, 0x8011AF2C, 0x800A3D18};
-const Calls tail{{submit, self, with({shown, 1})}, {update, self}, {animate, self}};
+const Calls tail{{submit, self, with({run_gate, 1})}, {update, self}, {animate, self}};
 
 TEST(StageKRider, SetUpWaitsForThePartSetUpAndPlacesItForTheSection) {
     play({"stage-k", rider, {self}, world + Values{state, 0}},
@@ -91,24 +91,24 @@ TEST(StageKRider, RunFramesFollowTheSection) {
               {{section, 1}, anchored},
               {turn_offset, turned_by(moved_anchor)},
               Calls{turned_call} + tail,
-              only(ridden + Values{shown, 1})},
+              only(ridden + Values{run_gate, 1})},
              {"acting: the action ends",
               {section, 2},
               {run_action, sets({marker, 255})},
               Calls{{run_action, self, 0x800BF870}} + tail,
-              only({{step, 1}, {marker, 255}, {shown, 1}})},
+              only({{step, 1}, {marker, 255}, {run_gate, 1}})},
              {"acting: still playing",
               {{section, 2}, {marker, 2}},
               {},
               Calls{{run_action, self}} + tail,
-              only({shown, 1})},
-             {"acting: ended before", {{section, 2}, {step, 1}}, {}, tail, only({shown, 1})},
-             {"another section", {section, 4}, {}, tail, only({shown, 1})},
+              only({run_gate, 1})},
+             {"acting: ended before", {{section, 2}, {step, 1}}, {}, tail, only({run_gate, 1})},
+             {"another section", {section, 4}, {}, tail, only({run_gate, 1})},
              {"byte 0x800BF841 skips resident_8004190C",
               {{section, 4}, {progress_800BF841, 1}},
               {},
-              {{submit, self, with({shown, 1})}, {update, self}},
-              only({shown, 1})},
+              {{submit, self, with({run_gate, 1})}, {update, self}},
+              only({run_gate, 1})},
          });
 }
 
@@ -124,27 +124,27 @@ TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
               {{byte_A56, 1}, {byte_A57, 9}},
               {},
               turn + tail,
-              only({{heading, 0x0123}, {shown, 1}})},
+              only({{heading, 0x0123}, {run_gate, 1}})},
              {"both thresholds: only selection 8",
               {{byte_A56, 2}, {byte_A57, 3}},
               {},
               Calls{{motion, self, 8, 4}} + turn + tail,
-              only({{step, 1}, {heading, 0x0123}, {shown, 1}})},
+              only({{step, 1}, {heading, 0x0123}, {run_gate, 1}})},
              {"byte 0x800BFA57 at 3",
               {{step, 1}, {byte_A57, 3}},
               {},
               Calls{{motion, self, 10, 4}} + turn + tail,
-              only({{step, 2}, {heading, 0x0123}, {shown, 1}})},
+              only({{step, 2}, {heading, 0x0123}, {run_gate, 1}})},
              {"byte 0x800BFA57 below 3",
               {{step, 1}, {byte_A56, 200}, {byte_A57, 2}},
               {},
               turn + tail,
-              only({{heading, 0x0123}, {shown, 1}})},
+              only({{heading, 0x0123}, {run_gate, 1}})},
              {"both made",
               {{step, 2}, {byte_A56, 200}, {byte_A57, 200}},
               {},
               turn + tail,
-              only({{heading, 0x0123}, {shown, 1}})},
+              only({{heading, 0x0123}, {run_gate, 1}})},
          });
 }
 

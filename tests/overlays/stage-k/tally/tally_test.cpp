@@ -10,7 +10,7 @@ constexpr Address part_set_up = 0x800519E0, table_start = 0x80077C40, set_table 
                   animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
 
-constexpr Place shown = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
+constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
                 extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
@@ -74,7 +74,7 @@ TEST(StageKTally, SetUpInSectionsFourAndFiveTurnsItToTheReference) {
          });
 }
 
-const Calls tail{{submit, self, with({shown, 1})}, {animate, self}, {update, self}};
+const Calls tail{{submit, self, with({run_gate, 1})}, {animate, self}, {update, self}};
 
 TEST(StageKTally, RunFramesGradeOrTurnBySection) {
     play({"stage-k",
@@ -83,19 +83,19 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
           world + Values{{state, 1}, {heading, 0xF000}},
           {{to_point, 0x1FF00}, {approach, 0x0123}}},
          {
-             {"grading", {section, 3}, {}, Calls{{grading, self}} + tail, only({shown, 1})},
-             {"below section 3", {section, 2}, {}, tail, only({shown, 1})},
+             {"grading", {section, 3}, {}, Calls{{grading, self}} + tail, only({run_gate, 1})},
+             {"below section 3", {section, 2}, {}, tail, only({run_gate, 1})},
              {"turning",
               {section, 5},
               {},
               Calls{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
-              only({{heading, 0x0123}, {shown, 1}})},
+              only({{heading, 0x0123}, {run_gate, 1}})},
              {"0x800BF841 set: only shown",
               {{section, 4}, {progress_800BF841, 1}},
               {},
-              {{submit, self, with({shown, 1})}},
-              only({shown, 1})},
-             {"beyond section 5", {section, 6}, {}, tail, only({shown, 1})},
+              {{submit, self, with({run_gate, 1})}},
+              only({run_gate, 1})},
+             {"beyond section 5", {section, 6}, {}, tail, only({run_gate, 1})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
          });

@@ -8,7 +8,7 @@ constexpr Address move_piece = 0x801115A4;
 constexpr Address turn_offset = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
 constexpr Word turned = turned_at;
-constexpr Place shown = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
                 speed = self.s16(0x4A), gain = self.s16(0x50), fine_y = self.s32(0x30), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place step = mem.u8(0x800BFA58);
@@ -30,7 +30,7 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
                            {fine_y, 0x00500000 - 12288 * 256},
                            {speed, -11648},
                            {frames_left, 31},
-                           {shown, 1}}));
+                           {run_gate, 1}}));
     EXPECT_THAT(m, Called({}));
 }
 
@@ -68,11 +68,11 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
              {.name = "third step: x and z take the turned offset, y only the linked record's",
               .given = {step, 3},
               .calls = {{turn_offset, parent + 0x98, self + 0x60, turned}},
-              .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {shown, 1}})},
+              .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {run_gate, 1}})},
              {.name = "fourth step: retired and handed back, where it was",
               .given = {step, 4},
               .calls = {{resident_8004B0D8, self}},
-              .holds = only({{life, 3}, {shown, 1}})},
+              .holds = only({{life, 3}, {run_gate, 1}})},
              {.name = "any later step too", .given = {step, 200}, .calls = {{resident_8004B0D8, self}}},
          });
 }
@@ -80,8 +80,8 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
 TEST(ThrownPiece, LaterPhasesOnlyShowIt) {
     play({"stage-k", move_piece, {self}, placed + Values{step, 4}},
          {
-             {"phase 3", {phase, 3}, {}, {}, only({shown, 1})},
-             {"phase 7", {phase, 7}, {}, {}, only({shown, 1})},
+             {"phase 3", {phase, 3}, {}, {}, only({run_gate, 1})},
+             {"phase 7", {phase, 7}, {}, {}, only({run_gate, 1})},
          });
 }
 

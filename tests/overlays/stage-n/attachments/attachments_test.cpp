@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address attachment = 0x80111158, free_object = 0x801113DC, release = 0x8007A624;
 constexpr Record self = record(0), parent = record(1);
-constexpr Place visible = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
+constexpr Place run_gate = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
 constexpr Place parent_state = parent.u8(4), parent_flags = parent.u8(0x72);
 constexpr Address attachment_block = 0x8011BC28, free_block = 0x8011BB64;
 
@@ -22,7 +22,7 @@ Values parent_at(std::initializer_list<Word> rotation) {
 const Values unrotated = parent_at({4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
 
 Values riding(s32 mask, s32 side) { return {{self.u32(0x10), parent}, {self.u32(0x50), mask}, {self.s32(0x54), side}}; }
-Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}, {visible, 1}}; }
+Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}, {run_gate, 1}}; }
 
 TEST(ParentAttachment, SetsUpAndSitsAtItsOffsetInTheParentsAxes) {
     play({"stage-n", attachment, {self}, blocks + unrotated + Values{parent_flags, 2}},
@@ -66,12 +66,12 @@ TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
                          {self.s16(0x2C), 1160},
                          {self.s16(0x2E), 1970},
                          {self.s16(0x30), 3032},
-                         {visible, 1}}},
+                         {run_gate, 1}}},
          });
 }
 
 TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
-    const Values kept = {{self.s16(0x2C), {7, 8, 9}}, {visible, 5}};
+    const Values kept = {{self.s16(0x2C), {7, 8, 9}}, {run_gate, 5}};
     play({"stage-n", attachment, {self}, blocks + unrotated + kept},
          {
              {"mask not met",
@@ -95,26 +95,29 @@ TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
 }
 
 TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
-    play(
-        {"stage-n", free_object, {self}, blocks},
-        {
-            {.name = "set-up",
-             .given = {{state, 0}, {self.u16(0x32), 0x5555}, {base, 0x80100000}},
-             .calls = {},
-             .stores = {{state, 1},
-                        {base, 0},
-                        {self.u16(0x32), 0},
-                        {self.u16(0x44), 0x3333},
-                        {self.u16(0x46), 0x4444},
-                        {working, 0},
-                        {base, free_block + 4},
-                        {working, free_block + 4},
-                        {visible, 1}}},
-            {"own pointer kept", {{state, 1}, {base, 0x80100000}}, {}, {}, only({{working, 0x80100000}, {visible, 1}})},
-            {"ending", {state, 2}, {}, {{release, self}}, only()},
-            {"released", {state, 3}, {}, {{release, self}}, only()},
-            {"beyond", {state, 4}, {}, {}, only()},
-        });
+    play({"stage-n", free_object, {self}, blocks},
+         {
+             {.name = "set-up",
+              .given = {{state, 0}, {self.u16(0x32), 0x5555}, {base, 0x80100000}},
+              .calls = {},
+              .stores = {{state, 1},
+                         {base, 0},
+                         {self.u16(0x32), 0},
+                         {self.u16(0x44), 0x3333},
+                         {self.u16(0x46), 0x4444},
+                         {working, 0},
+                         {base, free_block + 4},
+                         {working, free_block + 4},
+                         {run_gate, 1}}},
+             {"own pointer kept",
+              {{state, 1}, {base, 0x80100000}},
+              {},
+              {},
+              only({{working, 0x80100000}, {run_gate, 1}})},
+             {"ending", {state, 2}, {}, {{release, self}}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record self = record(0), requested = record(1), companion = record(2),
 constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
                   step = 0x8010E160, request = 0x8007E038, sound = 0x80074590, alloc = 0x80072DDC, show = 0x80077EBC,
                   after_show = 0x80051300, release = 0x8007A624;
-constexpr Place visible = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
+constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
                 phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
                 finish = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D), start_word = mem.s32(0x8011BAE8),
@@ -169,7 +169,7 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
              {"spawned, and the step still runs",
               {},
               {alloc, companion},
-              {{alloc, 0, 3, 4, 38}, {show, self, with({visible, 1})}, {after_show, self}, {step, self}},
+              {{alloc, 0, 3, 4, 38}, {show, self, with({run_gate, 1})}, {after_show, self}, {step, self}},
               only({{companion.u32(0x1C), 0x8010E590},
                     {companion.u32(0x10), main_actor},
                     {main_actor.u32(0x10), companion},
@@ -178,7 +178,7 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
                     {companion.s16(0x36), 33},
                     {companion.u8(3), 5},
                     {companion.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}},
-                    {visible, 1},
+                    {run_gate, 1},
                     {sub, 1}})},
              {.name = "no record: nothing is written through 0 and the spawn waits",
               .given = fill(0, 0xC0, 0xEE),
@@ -212,7 +212,7 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
                  {companion.s16(0x36), 33},
                  {companion.u8(3), 5}};
     for (int i = 0; i < 8; ++i) order += Values{companion.u32(0x98 + 4 * i), i + 1};
-    order += Values{{visible, 1}, {sub, 1}};
+    order += Values{{run_gate, 1}, {sub, 1}};
     play({"stage-n",
           behaviour,
           {self},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address depart = 0x8010E590;
 constexpr Address sound = 0x80074590, set_up = 0x8010BDEC, show = 0x80077EBC, settle = 0x80051300, release = 0x8007A624;
 
-constexpr Place visible = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
                 sub_state = self.u8(6), lean = self.s16(0x6E);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), velocity = self.s16(0x4E);
 constexpr Place translation = self.s32(0xAC);
@@ -31,7 +31,7 @@ TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
                       {z, 3000 + vz},
                       {self.s32(0xAC), {1000 + vx, 2000 + vy, 3000 + vz}}};
     };
-    const Values set_out = {{state, 1},         {gate, 1}, {sub_state, 0}, {visible, 1}, {main_actor_link, self},
+    const Values set_out = {{state, 1},         {gate, 1}, {sub_state, 0}, {run_gate, 1}, {main_actor_link, self},
                             {phase, 0x12345677}};
     play({"stage-n", depart, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {sub_state, 9}}},
          {
@@ -54,7 +54,7 @@ TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
                {set_up, self,
                 with({{ra, 0x8010E614}, {phase, 0x1234567F}, {state, 0}, {gate, 9}, {main_actor_link, 0}})},
                {show, self, 2006, 3007,
-                with({{visible, 1}, {translation, 1005}, {main_actor_link, self}, {ra, 0x8010E7CC}})},
+                with({{run_gate, 1}, {translation, 1005}, {main_actor_link, self}, {ra, 0x8010E7CC}})},
                {settle, self, with({ra, 0x8010E7D4})}},
               {}},
          });

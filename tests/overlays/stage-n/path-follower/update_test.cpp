@@ -10,7 +10,7 @@ constexpr Address steer = 0x8010CF6C, worker = 0x8010D1F4, second_worker = 0x801
 constexpr Address show = 0x80077EBC, settle = 0x80051300, camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
-constexpr Place state = self.u8(4), visible = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
+constexpr Place state = self.u8(4), run_gate = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
 constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed = self.s16(0x6C);
 constexpr Place lean = self.s16(0x6E), lean_rate = self.s16(0x70), flags = self.u8(0x72), steering = self.s16(0x76);
 constexpr Place decided = mem.u8(0x800BF80D), switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
@@ -51,15 +51,15 @@ TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
                                                     {},
                                                     {{steer, self},
                                                      {worker, self, kept},
-                                                     {show, self, with({visible, 1})},
+                                                     {show, self, with({run_gate, 1})},
                                                      {settle, self},
                                                      {camera, self, with({ra, 0x8010E41C})}},
-                                                    {visible, 1}},
+                                                    {run_gate, 1}},
                                                    {"any other state coasts and is not shown",
                                                     {state, 2},
                                                     {},
                                                     {{worker, self}, {settle, self}, {camera, self}},
-                                                    {visible, 0}},
+                                                    {run_gate, 0}},
                                                });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address particle = 0x80110F60, before_points = 0x800329E0, release = 0x8007A624;
 constexpr Record self = record(0);
-constexpr Place visible = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
+constexpr Place run_gate = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
 
 Place trail(int k) { return self.u32(0x3C + 4 * k); }
 
@@ -39,7 +39,7 @@ TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
                                                      projected_at(xy(100, 50), 400),
                                                      {{before_points, 6, 0}},
                                                      only({all_points(xy(100, 50)),
-                                                           {{state, 1}, {life, 15}, {visible, 1}, {work, 100}},
+                                                           {{state, 1}, {life, 15}, {run_gate, 1}, {work, 100}},
                                                            {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
                                                      any,
                                                      any_stores(),
@@ -58,7 +58,7 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
                    {{state, 1}, {life, 9}, older_points()},
                    seen,
                    {{before_points, 6, 0}},
-                   {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {visible, 1}, {state, 1}}}};
+                   {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {run_gate, 1}, {state, 1}}}};
     };
     play({"stage-n", particle, {self}, flying},
          {
@@ -75,8 +75,8 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
 TEST(TrailParticle, EndsAfterItsLifeAndIsReleasedAfter) {
     play({"stage-n", particle, {self}, flying},
          {
-             {"last frame", {{state, 1}, {life, 1}, {visible, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {visible, 0}}},
-             {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {visible, 1}}},
+             {"last frame", {{state, 1}, {life, 1}, {run_gate, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {run_gate, 0}}},
+             {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {run_gate, 1}}},
              {"ending", {state, 2}, {}, {{release, self}}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},

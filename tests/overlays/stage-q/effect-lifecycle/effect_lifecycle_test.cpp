@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address rand = 0x8009A450, cosine = 0x80083F50, periodic_call = 0x80074590, release = 0x8007A624;
 constexpr Address counter = 0x1F80017C;
-constexpr Place state = self.u8(4), shown = self.u8(1);
+constexpr Place state = self.u8(4), run_gate = self.u8(1);
 
 // ---- the thrown points ----
 
@@ -26,7 +26,7 @@ TEST(ThrownPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
     // The countdown of 60 overlays the first two distances: 59 and 0 both go negative at once and are refilled.
     EXPECT_THAT(
         machine,
-        Holds({{state, 1}, {shown, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
+        Holds({{state, 1}, {run_gate, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
     for (int i = 2; i < 28; ++i) EXPECT_EQ(machine[distance(i)], u32(800 + i - 102)) << i;
     EXPECT_EQ(machine.count(rand), 30);
 }
@@ -45,7 +45,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
               {},
               {rand, rand, rand, rand},
               {{state, 1},
-               {shown, 1},
+               {run_gate, 1},
                {distance(0), refill},
                {distance(1), refill},
                {distance(2), 0},
@@ -72,7 +72,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
               {},
               {},
               {{state, 2},
-               {shown, 1},
+               {run_gate, 1},
                {distance(0), 198},
                {distance(1), 0},
                {distance(3), 0},
@@ -102,7 +102,7 @@ TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     machine.call(chain_life, self);
     EXPECT_THAT(machine, Called({{cosine, 0x24}, {cosine, 0x123}, {cosine, 0x2468}}));
     EXPECT_THAT(machine, Holds({{state, 1},
-                                {shown, 1},
+                                {run_gate, 1},
                                 {first_scale, 256},
                                 {second_scale, 256},
                                 {self.s16(0x4E), 120},
@@ -132,26 +132,29 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
 }
 
 TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
-    play(
-        {"stage-q-01", chain_life, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
-        {
-            {"opens the gate",
-             {gate, 0},
-             {},
-             {},
-             only({{gate, 1}, {first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
-            {"open", {gate, 1}, {}, {}, only({{first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {shown, 1}})},
-            {"held", {gate, 2}, {}, {}, only()},
-            // The first scale stops at 0; the second goes on below it.
-            {"low scales",
-             {{gate, 1}, {first_scale, 10}, {second_scale, 10}},
-             {},
-             {},
-             {{first_scale, 0}, {second_scale, -6}}},
-            {"sixteenth call", {{gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
-            {"seventeenth call", {{gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
-            {"count wraps", {{gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
-        });
+    play({"stage-q-01", chain_life, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
+         {
+             {"opens the gate",
+              {gate, 0},
+              {},
+              {},
+              only({{gate, 1}, {first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {run_gate, 1}})},
+             {"open",
+              {gate, 1},
+              {},
+              {},
+              only({{first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {run_gate, 1}})},
+             {"held", {gate, 2}, {}, {}, only()},
+             // The first scale stops at 0; the second goes on below it.
+             {"low scales",
+              {{gate, 1}, {first_scale, 10}, {second_scale, 10}},
+              {},
+              {},
+              {{first_scale, 0}, {second_scale, -6}}},
+             {"sixteenth call", {{gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
+             {"seventeenth call", {{gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
+             {"count wraps", {{gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},
+         });
 }
 
 TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
@@ -169,13 +172,13 @@ constexpr Place radius = self.u16(0x4E), length = self.u32(0x58);
 TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
     play({"stage-q-01", sphere, {self}, {state, 1}},
          {
-             {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {shown, 1}, {radius, 125}})},
-             {"469", {radius, 469}, {}, {}, only({{shown, 1}, {radius, 476}})},
-             {"470", {radius, 470}, {}, {}, only({{shown, 1}, {radius, 476}})},
+             {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {run_gate, 1}, {radius, 125}})},
+             {"469", {radius, 469}, {}, {}, only({{run_gate, 1}, {radius, 476}})},
+             {"470", {radius, 470}, {}, {}, only({{run_gate, 1}, {radius, 476}})},
              // A negative radius takes the quarter rule with its unsigned bits in the sum.
-             {"-100", {radius, 0xFF9C}, {}, {}, only({{shown, 1}, {radius, 50}})},
-             {"993", {radius, 993}, {}, {}, only({{shown, 1}, {radius, 999}})},
-             {"994", {radius, 994}, {}, {}, only({{shown, 1}, {radius, 1000}, {state, 2}})},
+             {"-100", {radius, 0xFF9C}, {}, {}, only({{run_gate, 1}, {radius, 50}})},
+             {"993", {radius, 993}, {}, {}, only({{run_gate, 1}, {radius, 999}})},
+             {"994", {radius, 994}, {}, {}, only({{run_gate, 1}, {radius, 1000}, {state, 2}})},
              {"ending", {state, 2}, {}, {{{release, self}}}, only()},
              {"released", {state, 3}, {}, {{{release, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
@@ -185,12 +188,12 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
 TEST(SegmentSpiralLife, ClosesInOnTheWholeWayAndNeverEndsItself) {
     play({"stage-q-01", spiral, {self}, {state, 1}},
          {
-             {"set up", {{state, 0}, {length, 0x777}}, {}, {}, only({{state, 1}, {shown, 1}, {length, 0x200}})},
-             {"0xFF8", {length, 0xFF8}, {}, {}, only({{shown, 1}, {length, 0xFF9}})},
-             {"0xFF9 stays", {length, 0xFF9}, {}, {}, only({{shown, 1}, {length, 0xFF9}})},
-             {"whole way", {length, 0x1000}, {}, {}, only({{shown, 1}, {length, 0x1000}})},
+             {"set up", {{state, 0}, {length, 0x777}}, {}, {}, only({{state, 1}, {run_gate, 1}, {length, 0x200}})},
+             {"0xFF8", {length, 0xFF8}, {}, {}, only({{run_gate, 1}, {length, 0xFF9}})},
+             {"0xFF9 stays", {length, 0xFF9}, {}, {}, only({{run_gate, 1}, {length, 0xFF9}})},
+             {"whole way", {length, 0x1000}, {}, {}, only({{run_gate, 1}, {length, 0x1000}})},
              // Beyond the whole way the difference is shifted unsigned.
-             {"0x1008", {length, 0x1008}, {}, {}, only({{shown, 1}, {length, 0x20001007}})},
+             {"0x1008", {length, 0x1008}, {}, {}, only({{run_gate, 1}, {length, 0x20001007}})},
              {"ending", {state, 2}, {}, {{{release, self}}}, only()},
              {"released", {state, 3}, {}, {{{release, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},

@@ -9,7 +9,7 @@ constexpr Address attach = 0x80051B70, spawn_point = 0x80031220, show = 0x80077E
                   release = 0x8007A624;
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
 
-constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), link = self.u32(0x10), contact = self.u8(0x29), event = self.u8(0x2B),
                 home_y = self.u16(0x60);
 constexpr Place done_bits = mem.u8(0x800BFA3D), appearance = mem.u8(0x800BFA41);
@@ -76,34 +76,34 @@ const Rows running_rows{
     {"phase 0 runs the arrival",
      {{state, 1}, {phase, 0}, {contact, 1}, {event, 3}},
      {},
-     {{show, self, with({visible, 1})}, {arrive, self}, matrix},
-     only({{visible, 1}, {contact, 0}, {event, 0}})},
+     {{show, self, with({run_gate, 1})}, {arrive, self}, matrix},
+     only({{run_gate, 1}, {contact, 0}, {event, 0}})},
     {"an ended arrival moves on to the flag",
      {{state, 1}, {phase, 0}, {step, 2}},
      {arrive, 1},
      {show, arrive, matrix},
-     only({{visible, 1}, {step, 0}, {phase, 1}})},
+     only({{run_gate, 1}, {step, 0}, {phase, 1}})},
     {"a set flag ends phase 1, and the index-0 object runs its event",
      {{state, 1}, {phase, 1}, {step, 2}, {flags, 1}, {index, 0}},
      {wait_for_flag, 1},
      {show, {wait_for_flag, self}, {timed_event, self}, matrix},
-     only({{visible, 1}, {step, 0}, {flags, 2}, {phase, 2}})},
+     only({{run_gate, 1}, {step, 0}, {flags, 2}, {phase, 2}})},
     {"other indices have no event",
      {{state, 1}, {phase, 1}, {index, 4}},
      {},
      {show, wait_for_flag, matrix},
-     only({visible, 1})},
+     only({run_gate, 1})},
     {"phase 2 runs only the event, for index 0",
      {{state, 1}, {phase, 2}},
      {},
      {show, timed_event, matrix},
-     only({visible, 1})},
+     only({run_gate, 1})},
     {"and for another index only the tail",
      {{state, 1}, {phase, 2}, {index, 1}},
      {},
      {show, matrix},
-     only({visible, 1})},
-    {"a later phase runs only the tail", {{state, 1}, {phase, 3}}, {}, {show, matrix}, only({visible, 1})},
+     only({run_gate, 1})},
+    {"a later phase runs only the tail", {{state, 1}, {phase, 3}}, {}, {show, matrix}, only({run_gate, 1})},
 };
 
 const Rows other_states{

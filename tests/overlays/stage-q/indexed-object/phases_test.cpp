@@ -9,7 +9,7 @@ constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, call_8007
                   resident_80040B48 = 0x80040B48, announcement_over = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
                   burst = 0x80027144;
 
-constexpr Place visible = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
+constexpr Place run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
                 event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), event = self.u8(0x2B),
                 fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
                 home_y = self.u16(0x60), top = self.s16(0x84);
@@ -24,26 +24,26 @@ const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
 // ---- the arrival ----
 
 TEST(IndexedObjectArrival, WaitsForItsTurn) {
-    play({"stage-q-01", arrive, {self}, {{index, 2}, {visible, 1}}},
+    play({"stage-q-01", arrive, {self}, {{index, 2}, {run_gate, 1}}},
          {
-             {"before its turn", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({visible, 0}), 0},
+             {"before its turn", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({run_gate, 0}), 0},
              {"an entry beyond a byte never comes",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 0x105}},
               {},
               {},
-              only({visible, 0}),
+              only({run_gate, 0}),
               0},
              {"nor does a negative one",
               {{progress_a41, 0xFB}, {mem.s16(0x8010E3A8), -5}},
               {},
               {},
-              only({visible, 0}),
+              only({run_gate, 0}),
               0},
              {"at its turn it is lifted and the camera looks where it will land",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
               {},
               {},
-              only({{visible, 0},
+              only({{run_gate, 0},
                     {self.u8(0x18), {255, 255, 255}},
                     {flags_0D, 0x83},
                     {speed, 0},
@@ -180,10 +180,10 @@ TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
 }
 
 TEST(IndexedObjectEvent, EndsTheSceneAfterTheSecondCountdown) {
-    play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {visible, 1}, {progress_a40, 2}}},
+    play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
          {
-             {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {visible, 0}})},
-             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {visible, 0}})},
+             {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {run_gate, 0}})},
+             {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {run_gate, 0}})},
          });
 }
 

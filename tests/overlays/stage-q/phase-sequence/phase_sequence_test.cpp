@@ -8,7 +8,7 @@ constexpr Address sequence = 0x801097C8, animate = 0x80076D68, flag_call = 0x800
                   level_call = 0x80049E54, call_80074590 = 0x80074590, call = 0x80058304, call_67EF4 = 0x80067EF4,
                   wait_for_resident = 0x8001CF2C, make = 0x800310F4, call_44CD4 = 0x80044CD4, call_57FD4 = 0x80057FD4,
                   resident_8004ED94 = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
-constexpr Place visible = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
+constexpr Place run_gate = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
                 flags_0D = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
@@ -34,8 +34,8 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
               .stores = {{ready, 0}, {target, 0x400}, {phase, 1}}},
              // The phase's advance leaves the number that it read in v0.
              {"+0x6E set", {flag_6E, 1}, {}, {{flag_call, with({v0, 0})}}, {phase, 1}},
-             {"animated first while visible", {visible, 1}, {}, {{animate, self}}, {phase, 1}},
-             {"nothing else from phase 10 on", {{visible, 1}, {phase, 10}}, {}, {{animate, self}}, only()},
+             {"animated first while visible", {run_gate, 1}, {}, {{animate, self}}, {phase, 1}},
+             {"nothing else from phase 10 on", {{run_gate, 1}, {phase, 10}}, {}, {{animate, self}}, only()},
              {"nor while hidden", {phase, 255}, {}, {}, only()},
          });
     const Values turning{{target, 0x400}, {sub_phase, 3}};
@@ -142,7 +142,7 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
                     {timer, 5},
                     {sub_phase, 1}})},
              {"or none", {}, {make, 0}, {etc}, only({{number_6F, 0}, {mark_88F, 0}, {timer, 5}, {sub_phase, 1}})},
-             {"hides", {{sub_phase, 1}, {visible, 1}}, {}, {animate}, only({{visible, 0}, {sub_phase, 2}})},
+             {"hides", {{sub_phase, 1}, {run_gate, 1}}, {}, {animate}, only({{run_gate, 0}, {sub_phase, 2}})},
              {"once counted out", {{sub_phase, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"waits for the resident program", {{sub_phase, 2}, {busy, 1}}, {}, {wait_for_resident}, only()},
              {"which is free", {sub_phase, 2}, {}, {}, only({sub_phase, 3})},
@@ -159,15 +159,16 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
              {"waits for the scratchpad byte", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
          });
     const Values byte_set{{sub_phase, 4}, {callback_done, 1}, {linked.u8(4), {7, 7}}};
-    play(in_phase(6, byte_set),
-         {
-             {"once the byte is set, the linked record goes on",
-              {linked_at, linked},
-              {},
-              {{call_57FD4, self}, {resident_8004ED94, 68, 65}},
-              only({{linked.u8(4), {2, 0}}, {visible, 1}, {sub_phase, 0}, {phase, 7}})},
-             {"without one", {}, {}, {call_57FD4, resident_8004ED94}, only({{visible, 1}, {sub_phase, 0}, {phase, 7}})},
-         });
+    play(
+        in_phase(6, byte_set),
+        {
+            {"once the byte is set, the linked record goes on",
+             {linked_at, linked},
+             {},
+             {{call_57FD4, self}, {resident_8004ED94, 68, 65}},
+             only({{linked.u8(4), {2, 0}}, {run_gate, 1}, {sub_phase, 0}, {phase, 7}})},
+            {"without one", {}, {}, {call_57FD4, resident_8004ED94}, only({{run_gate, 1}, {sub_phase, 0}, {phase, 7}})},
+        });
 }
 
 TEST(StageQPhaseSequence, TurnsToItsHeadingSourceAndStartsOver) {

@@ -12,7 +12,7 @@ constexpr Address attach = 0x80051B70, show = 0x80077EBC, matrix = 0x800517F8, r
                   model_call = 0x80027144, call_80074590 = 0x80074590, resident_80042728 = 0x80042728,
                   resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 
-constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 table_status = self.u8(0x70), top = self.s16(0x84);
 constexpr Place frozen = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6), indexed_bits = mem.u8(0x800BFA3D),
@@ -51,49 +51,49 @@ TEST(TableDispatchedObject, DispatchesAndAppears) {
 }
 
 /// Every frame of the contact block ends so.
-const Calls shown{{show, self, with({visible, 1})}, {matrix, self}};
+const Calls shown{{show, self, with({run_gate, 1})}, {matrix, self}};
 
 TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     const Values touched{{state, 1}, {contact, 1}, {event, 4}};
     play({"stage-q-01", entry, {self}, cases},
          {
-             {"untouched", {{state, 1}, {event, 4}}, {}, shown, only({{visible, 1}, {event, 0}})},
+             {"untouched", {{state, 1}, {event, 4}}, {}, shown, only({{run_gate, 1}, {event, 0}})},
              {"touched while the actors are held",
               touched + Values{frozen, 1},
               {},
               shown,
-              only({{visible, 1}, {contact, 0}, {event, 0}})},
+              only({{run_gate, 1}, {contact, 0}, {event, 0}})},
              {"touched: resident_80040B48, and the state table starts",
               touched,
               {},
               {{resident_80040B48, 50}, {resident_80042354, 1, 4}, shown},
-              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
+              only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BF8E6 set, no resident_80040B48",
               touched + Values{contact_progress, 2},
               {},
               {resident_80042354, shown},
-              only({{visible, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
+              only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BFA40 set, nothing starts",
               touched + Values{progress_a40, 2},
               {},
               {{resident_80040B48, 50}, shown},
-              only({{visible, 1}, {contact, 0}, {event, 0}})},
+              only({{run_gate, 1}, {contact, 0}, {event, 0}})},
              {"the first state table is installed",
               {{state, 1}, {step, 1}},
               {},
               {{set_state_table, self, 0, 0x8010E3B0}, shown},
-              only({{visible, 1}, {step, 2}, {table_status, 1}})},
+              only({{run_gate, 1}, {step, 2}, {table_status, 1}})},
              {"and runs",
               {{state, 1}, {step, 2}, {table_status, 254}},
               {},
               {{run_table, self}, shown},
-              only({visible, 1})},
+              only({run_gate, 1})},
              {"until it has ended",
               {{state, 1}, {step, 2}, {table_status, 255}},
               {},
               {run_table, {resident_80042310, self}, shown},
-              only({{visible, 1}, {step, 0}})},
-             {"an unknown step is only shown", {{state, 1}, {step, 3}}, {}, shown, only({visible, 1})},
+              only({{run_gate, 1}, {step, 0}})},
+             {"an unknown step is only shown", {{state, 1}, {step, 3}}, {}, shown, only({run_gate, 1})},
          });
 }
 
@@ -208,13 +208,13 @@ TEST(TableDispatchedObjectAppearance, LowersTheLevelsForSixteenFrames) {
         EXPECT_EQ(machine[self.u8(0x18)], 255 - 8 * frame);
     }
     EXPECT_EQ(machine.call(appear, self), 1);
-    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {step, 1}, {visible, 1}}));
-    EXPECT_THAT(machine, Called({{show, self, with({visible, 1})}, {matrix, self}}));
+    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {step, 1}, {run_gate, 1}}));
+    EXPECT_THAT(machine, Called({{show, self, with({run_gate, 1})}, {matrix, self}}));
 }
 
 TEST(TableDispatchedObjectAppearance, LevelsWrapAsBytes) {
     play({"stage-q-01", appear, {self}, {{step, 1}, {self.u8(0x18), {4, 130, 3}}}},
-         {{"", {}, {}, {show, matrix}, only({{visible, 1}, {self.u8(0x18), {252, 122, 251}}}), 0}});
+         {{"", {}, {}, {show, matrix}, only({{run_gate, 1}, {self.u8(0x18), {252, 122, 251}}}), 0}});
 }
 
 }  // namespace

@@ -93,20 +93,20 @@ TEST(FourVariantActor, Frames) {
          {
              {"the anchor", running(0), {}, {{view_test, self}}, only()},
              {"a companion of a hidden anchor",
-              running(1) + Values{{parent.u8(1), 0}, {visible, 1}},
+              running(1) + Values{{parent.u8(1), 0}, {run_gate, 1}},
               {},
               {{call_80077B5C, self}},
-              only({visible, 0})},
+              only({run_gate, 0})},
              {"a companion of a shown anchor",
               running(1) + Values{{parent.u8(1), 3}},
               {},
               {{shade_step, self}, {call_80077B5C, self}},
-              only({visible, 3})},
-             {"an end trigger variant waits", running(3), {}, {}, only({visible, 1})},
+              only({run_gate, 3})},
+             {"an end trigger variant waits", running(3), {}, {}, only({run_gate, 1})},
              {.name = "its trigger ends it",
               .given = running(3) + Values{end_flag, 7},
               .calls = {},
-              .stores = {{life, 3}, {guard, 1}, {visible, 1}}},
+              .stores = {{life, 3}, {guard, 1}, {run_gate, 1}}},
          });
     play({"stage-r", behaviour, {self}, running(2) + part_words}, follower_frames);
 }

@@ -85,13 +85,13 @@ TEST(FourVariantActorSteps, Frames) {
               {parent.u8(1), 2},
               {call_80077B5C, 9},
               {{shade_step, with({a0, self})}, {call_80077B5C, self}},
-              only({visible, 2}),
+              only({run_gate, 2}),
               9},
              {"a hidden one",
-              {{parent.u8(1), 0}, {visible, 1}},
+              {{parent.u8(1), 0}, {run_gate, 1}},
               {call_80077B5C, 4},
               {{call_80077B5C, self}},
-              only({visible, 0}),
+              only({run_gate, 0}),
               4},
          });
     play({"stage-r", run_follower, {self}, part_words}, follower_frames);

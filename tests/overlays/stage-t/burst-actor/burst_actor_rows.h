@@ -22,7 +22,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
                   call_80074590 = 0x80074590, release = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450,
                   sin = 0x80083E80, cos = 0x80083F50;
-constexpr Place flags = self.u8(0), visible = self.u8(1), index = self.u8(3), state = self.u8(4),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4),
                 fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
                 motion_x = self.u16(0x48), fall = self.u16(0x4A), motion_z = self.u16(0x4C), spin = self.u16(0x52),
                 heading = self.u16(0x56), link = self.u32(0xC0), part_roll = part.u16(0x0C),
@@ -88,13 +88,13 @@ inline Rows run_rows(const BurstStage& stage) {
         {"a burst actor only sets its byte +1 and calls resident_80077EBC",
          {},
          {},
-         {{resident_80077EBC, self, with({visible, 1})}},
-         only({visible, 1})},
+         {{resident_80077EBC, self, with({run_gate, 1})}},
+         only({run_gate, 1})},
         {"a piece's first step moves at the speed it had and falls at the fall speed it had",
          piece + Values{{fine_x, 0x00100000}, {motion_x, 16}, {motion_z, -32}, {spin, 5}, {part_roll, 7}},
          {},
-         {{resident_80077EBC, self, with({visible, 1})}, {resident_80051844, self}},
-         only({{visible, 1},
+         {{resident_80077EBC, self, with({run_gate, 1})}, {resident_80051844, self}},
+         only({{run_gate, 1},
                {speed, 960},
                {fall, 256},
                {fine_x, 0x00100000 + 1024 * 16},
@@ -141,8 +141,8 @@ inline Rows run_rows(const BurstStage& stage) {
 /// Both the burst actor and a piece burst in state 2: the state does not look at the index.
 inline Rows burst_rows(const BurstStage& stage, const Values& progress) {
     const Calls burst{
-        {resident_80077EBC, self, with({visible, 1})}, {stage.spawner, self}, {call_80074590, 45, -27, 0}};
-    const Values stores = Values{{visible, 1}, {state, 3}, {flags, 2}} + progress;
+        {resident_80077EBC, self, with({run_gate, 1})}, {stage.spawner, self}, {call_80074590, 45, -27, 0}};
+    const Values stores = Values{{run_gate, 1}, {state, 3}, {flags, 2}} + progress;
     return {
         {.name = "the burst actor", .calls = burst, .holds = only(stores), .stores = stores},
         {.name = "a piece too", .given = {index, 2}, .calls = burst, .holds = only(stores)},

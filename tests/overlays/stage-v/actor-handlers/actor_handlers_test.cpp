@@ -10,7 +10,7 @@ constexpr Address attach = 0x80051B70, update = 0x800517F8, visibility = 0x80077
                   call_80077EBC = 0x80077EBC, release = 0x8007A624;
 constexpr Address back = 0x80101234;
 
-constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), contact = self.u8(0x29),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), contact = self.u8(0x29),
                 event = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44), direction = self.u8(0x46),
                 heading = self.u16(0x56), push = self.s16(0x60), reach = self.s16(0x80), cleared = self.s16(0x96),
                 motion_byte = self.u8(0xBF), linked = self.u32(0xC0);
@@ -135,7 +135,7 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
 // ---- the stepping actor ----
 
 const Values stepper{{life, 1}, {linked, part}, {reach, 383}};
-const Calls stepper_calls{{call_80077EBC, self, with({visible, 1})}, {update, self}};
+const Calls stepper_calls{{call_80077EBC, self, with({run_gate, 1})}, {update, self}};
 
 TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
     play({module, stepping, {self}, stepper},
@@ -143,45 +143,46 @@ TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
              {.name = "at rest",
               .given = {{direction, 1}, {event, 7}},
               .calls = stepper_calls,
-              .holds = only({{visible, 1}, {event, 0}}),
-              .stores = {{visible, 1}, {motion_byte, 0}, {contact, 0}, {event, 0}}},
+              .holds = only({{run_gate, 1}, {event, 0}}),
+              .stores = {{run_gate, 1}, {motion_byte, 0}, {contact, 0}, {event, 0}}},
              {"a small speed stops without a step",
               {{speed, 20}, {direction, 1}, {motion_byte, 5}, {accumulator, 100}},
               {},
               stepper_calls,
-              only({{visible, 1}, {speed, 0}, {motion_byte, 0}})},
+              only({{run_gate, 1}, {speed, 0}, {motion_byte, 0}})},
              {"a small negative speed steps once",
               {{speed, -20}, {accumulator, 100}},
               {},
               stepper_calls,
-              only({{visible, 1}, {speed, 0}, {accumulator, 99}, {direction, 0xFF}, {motion_byte, 1}})},
+              only({{run_gate, 1}, {speed, 0}, {accumulator, 99}, {direction, 0xFF}, {motion_byte, 1}})},
              {"a positive step",
               {{speed, 768}, {accumulator, 100}},
               {},
               stepper_calls,
-              only({{visible, 1}, {speed, 736}, {accumulator, 103}, {direction, 1}, {motion_byte, 1}})},
+              only({{run_gate, 1}, {speed, 736}, {accumulator, 103}, {direction, 1}, {motion_byte, 1}})},
              {"a negative step",
               {{speed, -768}, {accumulator, 100}},
               {},
               stepper_calls,
-              only({{visible, 1}, {speed, -736}, {accumulator, 97}, {direction, 0xFF}, {motion_byte, 1}})},
+              only({{run_gate, 1}, {speed, -736}, {accumulator, 97}, {direction, 0xFF}, {motion_byte, 1}})},
          });
 }
 
 TEST(StageVActorHandlers, SteppingActorKeepsItsAccumulatorWithinBounds) {
     const Values moving_up{{speed, 768}, {direction, 1}, {motion_byte, 1}};
     const Values moving_down{{speed, -768}, {direction, 0xFF}, {motion_byte, 1}};
-    play({module, stepping, {self}, stepper},
-         {
-             {.name = "stops at 511",
-              .given = moving_up + Values{{accumulator, 597}},
-              .holds = {accumulator, 511},
-              .stores = {{visible, 1}, {speed, 736}, {accumulator, 600}, {accumulator, 511}, {contact, 0}, {event, 0}}},
-             {"stops at -511", moving_down + Values{{accumulator, -597}}, {}, {etc}, {accumulator, -511}},
-             {.name = "-511 itself stays",
-              .given = moving_down + Values{{accumulator, -508}},
-              .stores = {{visible, 1}, {speed, -736}, {accumulator, -511}, {contact, 0}, {event, 0}}},
-         });
+    play(
+        {module, stepping, {self}, stepper},
+        {
+            {.name = "stops at 511",
+             .given = moving_up + Values{{accumulator, 597}},
+             .holds = {accumulator, 511},
+             .stores = {{run_gate, 1}, {speed, 736}, {accumulator, 600}, {accumulator, 511}, {contact, 0}, {event, 0}}},
+            {"stops at -511", moving_down + Values{{accumulator, -597}}, {}, {etc}, {accumulator, -511}},
+            {.name = "-511 itself stays",
+             .given = moving_down + Values{{accumulator, -508}},
+             .stores = {{run_gate, 1}, {speed, -736}, {accumulator, -511}, {contact, 0}, {event, 0}}},
+        });
 }
 
 TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
@@ -190,11 +191,11 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
              {.name = "the same way keeps the byte",
               .given = {{direction, 1}, {motion_byte, 5}},
               .holds = {{motion_byte, 5}, {direction, 1}},
-              .stores = {{visible, 1}, {speed, 736}, {accumulator, 3}, {contact, 0}, {event, 0}}},
+              .stores = {{run_gate, 1}, {speed, 736}, {accumulator, 3}, {contact, 0}, {event, 0}}},
              {.name = "a turn sets it out again",
               .given = {{direction, 0xFF}, {motion_byte, 5}},
               .holds = {{motion_byte, 1}, {direction, 1}},
-              .stores = {{visible, 1},
+              .stores = {{run_gate, 1},
                          {speed, 736},
                          {accumulator, 3},
                          {motion_byte, 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), event = self.u8(0x2B),
-                status = self.u8(0x70), shown = self.u8(1);
+                status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
 constexpr Address visibility = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718, start = 0x80040D68,
@@ -112,7 +112,7 @@ TEST(ContestObjects, SetUp) {
                  {"released", {{life, 3}, {open, 7}}, {}, {{release, self}}, only({open, is_first ? 0 : 7})},
                  {"past the phases", {{life, 1}, {phase, 11}, {event, 3}}, {}, {{visibility, self}}, only({event, 0})},
                  {"shown",
-                  {{life, 1}, {phase, 11}, {shown, 1}},
+                  {{life, 1}, {phase, 11}, {run_gate, 1}},
                   {},
                   {{visibility, self}, {per_object_call, self}},
                   only()},
@@ -205,12 +205,12 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                   last + Values{{step, 1}, {status, 2}},
                   {},
                   {etc, {submit, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
-                  only({shown, 1})},
+                  only({run_gate, 1})},
                  {"played",
                   last + Values{{step, 1}, {status, 255}},
                   {},
                   {etc, {submit, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
-                  only({{shown, 1}, {step, 0}})},
+                  only({{run_gate, 1}, {step, 0}})},
              });
         if (v == &third) continue;
         const Values closing{{life, 1}, {phase, 9}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), earlier = record(1), part = record(2), effect = record(3);
-constexpr Place life = self.u8(4), call = self.u8(5), called = self.u8(6), shown = self.u8(1), variant = self.u8(3),
+constexpr Place life = self.u8(4), call = self.u8(5), called = self.u8(6), run_gate = self.u8(1), variant = self.u8(3),
                 contact = self.u8(0x29), y = self.s16(0x32), phase = self.u8(0x5E), turn_code = self.u8(0x5F),
                 link = self.u32(0x10), place = self.u8(0xBF);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
@@ -43,7 +43,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
            {visible, in_reach, path, probe, {change_motion, self, 3, 4}, per_object_call},
            only({y, 26})},
           {"waits untested",
-           {{life, 1}, {contact, 0x80}, {shown, 1}},
+           {{life, 1}, {contact, 0x80}, {run_gate, 1}},
            {},
            {visible, in_reach, {change_motion, self, 0, 4}, per_object_call, {advance, self}},
            only({contact, 0})},
@@ -54,13 +54,13 @@ TEST(Follower, SetsUpWaitsAndJoins) {
            only({contact, 0})},
           {"held still", {{life, 1}, {progress_800BF816, 1}}, {}, {{per_object_call, self}}, only()},
           {"follows", {{life, 1}, {phase, 1}}, {}, {{follow, self}}, only()},
-          {"leaps", {{life, 1}, {phase, 2}, {shown, 1}}, {}, {{leap, self}, {advance, self}}, only()},
+          {"leaps", {{life, 1}, {phase, 2}, {run_gate, 1}}, {}, {{leap, self}, {advance, self}}, only()},
           {"no such phase", {{life, 1}, {phase, 3}}, {}, {}, only()},
           {"calls once",
            {{life, 2}, {call, 1}, {main_shown, 1}},
            {},
            {{sound, 139, 0, -40}, {per_object_call, self}, {advance, self}, {submit, self}},
-           only({{called, 1}, {shown, 1}})},
+           only({{called, 1}, {run_gate, 1}})},
           {"has called", {{life, 2}, {call, 1}, {called, 1}}, {}, {{per_object_call, self}}, only()},
           {"not called", {{life, 2}, {call, 4}}, {}, {{per_object_call, self}}, only()},
           {"joins first",
@@ -89,7 +89,7 @@ TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
     constexpr Place release_signal = mem.u8(0x800BF839), second_release_signal = mem.u8(0x800BF80D),
                     byte_207 = mem.u8(0x1F800207);
     play({"stage-z-01", 0x8011E3AC, {self}, {{byte_207, 7}, {place, 1}}},
-         {{"follows", {main_shown, 1}, {}, {{submit, self}, {0x8011E000, self}}, only({shown, 1})},
+         {{"follows", {main_shown, 1}, {}, {{submit, self}, {0x8011E000, self}}, only({run_gate, 1})},
           {"leaps on the first release signal",
            {release_signal, 1},
            {},

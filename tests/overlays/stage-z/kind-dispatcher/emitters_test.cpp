@@ -8,7 +8,7 @@ constexpr Address focus = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, 
                   sound = 0x80074590, matrix = 0x800517F8, move = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
                 stage = mem.u8(0x800BFA11), challenge = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
-                tick = mem.u16(0x1F80017C), shown = self.u8(1);
+                tick = mem.u16(0x1F80017C), run_gate = self.u8(1);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x36), 300}, {self.u32(0xC0), part}};
 
@@ -46,14 +46,14 @@ TEST(KindEmitters, OnePhase) {
 TEST(KindEmitters, ByVariantAndScreenFlags) {
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{step, 2}, {tick, 1}}},
          {
-             {"first phase", {variant, 0}, {}, {{0x80131E10, self}, {matrix, self}}, only({shown, 1})},
+             {"first phase", {variant, 0}, {}, {{0x80131E10, self}, {matrix, self}}, only({run_gate, 1})},
              {"second model",
               {{variant, 1}, {stage, 4}},
               {},
               {{part_model, part, 12, 85}, {matrix, self}},
-              only({{sub_state, 1}, {shown, 1}})},
-             {"before its stage", {{variant, 1}, {stage, 3}}, {}, {{matrix, self}}, only({shown, 1})},
-             {"other variant", {variant, 9}, {}, {{matrix, self}}, only({shown, 1})},
+              only({{sub_state, 1}, {run_gate, 1}})},
+             {"before its stage", {{variant, 1}, {stage, 3}}, {}, {{matrix, self}}, only({run_gate, 1})},
+             {"other variant", {variant, 9}, {}, {{matrix, self}}, only({run_gate, 1})},
          });
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {tick, 8}}},
          {
@@ -61,15 +61,15 @@ TEST(KindEmitters, ByVariantAndScreenFlags) {
               {{step, 0}, {challenge, 0x80}, {latch, 1}},
               {},
               {effect_above(3, 100), {matrix, self}},
-              only({shown, 1})},
+              only({run_gate, 1})},
              {"off the tick",
               {{step, 0}, {challenge, 0x80}, {latch, 1}, {tick, 9}},
               {},
               {{matrix, self}},
-              only({shown, 1})},
-             {"latch clear", {{step, 0}, {challenge, 0x80}}, {}, {{matrix, self}}, only({shown, 1})},
-             {"challenge state 1", {{step, 0}, {challenge, 1}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
-             {"challenge state 2", {{step, 0}, {challenge, 2}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
+              only({run_gate, 1})},
+             {"latch clear", {{step, 0}, {challenge, 0x80}}, {}, {{matrix, self}}, only({run_gate, 1})},
+             {"challenge state 1", {{step, 0}, {challenge, 1}}, {}, {{matrix, self}}, only({{step, 1}, {run_gate, 1}})},
+             {"challenge state 2", {{step, 0}, {challenge, 2}}, {}, {{matrix, self}}, only({{step, 1}, {run_gate, 1}})},
              {.name = "reads the challenge state once for both values",
               .given = {{step, 0}, {challenge, 1}},
               .accesses = {etc, load(step), load(challenge), load(challenge), load(step), store(step, 1), etc}},
@@ -77,8 +77,8 @@ TEST(KindEmitters, ByVariantAndScreenFlags) {
               {{step, 1}, {challenge, 1}},
               {},
               {effect_above(3, 100), {spawn, 1546, halves({any, 100, any, 800, any, 300}), -60}, {matrix, self}},
-              only({shown, 1})},
-             {"challenge gone", {{step, 1}, {challenge, 0}}, {}, {{matrix, self}}, only({{step, 2}, {shown, 1}})},
+              only({run_gate, 1})},
+             {"challenge gone", {{step, 1}, {challenge, 0}}, {}, {{matrix, self}}, only({{step, 2}, {run_gate, 1}})},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), made = 
 constexpr Address driver = 0x80132418, alloc = 0x80072DDC, set_up_gate = 0x80051B70, bind_model = 0x80077B38,
                   rand = 0x8009A450, matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, music = 0x80074BF8,
                   change_state = 0x80054D14, progress_number = 0x801124AC;
-constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), shown = self.u8(1),
+constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
 
@@ -75,12 +75,8 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
               frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {entry_byte, 3}},
               {},
               {{matrix, self}},
-              only({shown, 1})},
-             {"progress_800BF816 clear",
-              frame_word(0x8013260C) + Values{{progress_800BF816, 0}, {entry_byte, 3}},
-              {},
-              {},
-              only()},
+              only({run_gate, 1})},
+             {"progress_800BF816 clear", frame_word(0x8013260C) + Values{{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
              {"at another entry byte",
               frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {entry_byte, 2}},
               {},
@@ -172,7 +168,7 @@ TEST(KindSpawners, MakeTheirKinds) {
 
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
     play({"stage-z-01", 0x80132750, {self}},
-         {{"at its entry byte", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({shown, 1})},
+         {{"at its entry byte", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({run_gate, 1})},
           {"progress_800BF816 clear", {{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
           {"at another entry byte", {{progress_800BF816, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
@@ -199,18 +195,18 @@ TEST(KindLoneSteps, ShowTheProgressCount) {
            {{state, 0}, {actor.u8(5), 0}},
            {},
            {{music, 12}, {change_state, actor, 226, 4}, shows},
-           only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, in_state_33})},
-          {"starts", {state, 0}, {}, {{music, 12}, shows}, only({{state, 1}, {progress_841, 0}, {shown, 1}})},
-          {"waits", {state, 1}, {}, shows, only({shown, 1})},
+           only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, in_state_33})},
+          {"starts", {state, 0}, {}, {{music, 12}, shows}, only({{state, 1}, {progress_841, 0}, {run_gate, 1}})},
+          {"waits", {state, 1}, {}, shows, only({run_gate, 1})},
           {"the main actor is held",
            {{state, 1}, {actor.u8(0x78), 1}},
            {},
            shows,
-           only({{state, 2}, {timer, 16}, {shown, 1}})},
-          {"done", {state, 200}, {}, shows, only({shown, 1})}});
+           only({{state, 2}, {timer, 16}, {run_gate, 1}})},
+          {"done", {state, 200}, {}, shows, only({run_gate, 1})}});
     play({"stage-z-01", 0x801329C0, {self}},
-         {{"first frame", {state, 0}, {}, {{sound, 146, 0, 0}, shows}, only({{state, 1}, {shown, 1}})},
-          {"later", {state, 1}, {}, shows, only({shown, 1})}});
+         {{"first frame", {state, 0}, {}, {{sound, 146, 0, 0}, shows}, only({{state, 1}, {run_gate, 1}})},
+          {"later", {state, 1}, {}, shows, only({run_gate, 1})}});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr Record self = record(0), parent = record(1), first = record(2), second
 constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04, rand = 0x8009A450, sound = 0x80074590,
                   matrix = 0x800517F8, per_object_call = 0x800518FC;
 constexpr Place pool = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), variant = self.u8(0x5E),
-                state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1);
+                state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1);
 
 /// Entry n of the overlay's part table: offsets and the part id.
 Values part_entry(Address table, int n, int x, int y, int z, int id) {
@@ -163,28 +163,29 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                        {third.s16(0xC), -54},
                        {second.s16(0xA), -22},
                        {second.s16(0xC), -54}};
-    play({"stage-z-01", 0x801313B4, {self}, parts},
-         {{"starts",
-           {state, 0},
-           {},
-           {{matrix, self}},
-           only({{state, 1},
-                 {timer, 45},
-                 {self.s16(0x4A), -8192},
-                 {self.u16(0x50), 512},
-                 {self.u16(0x48), 8},
-                 {shown, 1}})},
-          {"rises", rising + Values{timer, 10}, {}, {{matrix, self}}, only({moved, {timer, 9}, {shown, 1}})},
-          {"the rise sound",
-           rising + Values{timer, 41},
-           {},
-           {{sound, 45, 8, 0}, {matrix, self}},
-           only({moved, {timer, 40}, {shown, 1}})},
-          {.name = "reads the count once",
-           .given = rising + Values{timer, 41},
-           .accesses = {etc, load(timer), store(timer, 40), {sound, 45, 8, 0}, etc}},
-          {"ends", rising + Values{timer, 1}, {}, {{matrix, self}}, only({moved, {timer, 0}, {life, 3}, {shown, 1}})},
-          {"after", {state, 2}, {}, {{matrix, self}}, only({shown, 1})}});
+    play(
+        {"stage-z-01", 0x801313B4, {self}, parts},
+        {{"starts",
+          {state, 0},
+          {},
+          {{matrix, self}},
+          only({{state, 1},
+                {timer, 45},
+                {self.s16(0x4A), -8192},
+                {self.u16(0x50), 512},
+                {self.u16(0x48), 8},
+                {run_gate, 1}})},
+         {"rises", rising + Values{timer, 10}, {}, {{matrix, self}}, only({moved, {timer, 9}, {run_gate, 1}})},
+         {"the rise sound",
+          rising + Values{timer, 41},
+          {},
+          {{sound, 45, 8, 0}, {matrix, self}},
+          only({moved, {timer, 40}, {run_gate, 1}})},
+         {.name = "reads the count once",
+          .given = rising + Values{timer, 41},
+          .accesses = {etc, load(timer), store(timer, 40), {sound, 45, 8, 0}, etc}},
+         {"ends", rising + Values{timer, 1}, {}, {{matrix, self}}, only({moved, {timer, 0}, {life, 3}, {run_gate, 1}})},
+         {"after", {state, 2}, {}, {{matrix, self}}, only({run_gate, 1})}});
     play({"stage-z-01", 0x801316C4, {self}, parts},
          {{"starts",
            {state, 0},
@@ -195,19 +196,19 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                  {self.s16(0x4A), -12288},
                  {self.u16(0x50), 896},
                  {self.u16(0x48), 16},
-                 {shown, 1}})},
+                 {run_gate, 1}})},
           {.name = "starts with a larger pull", .given = {{state, 0}, {variant, 3}}, .holds = {self.u16(0x50), 1152}},
           {"rises",
            rising + Values{timer, 0x40},
            {},
            {{per_object_call, self}},
-           only({moved, {timer, 0x3F}, {shown, 1}})},
+           only({moved, {timer, 0x3F}, {run_gate, 1}})},
           {"ends past zero",
            rising + Values{timer, 0},
            {},
            {{per_object_call, self}},
-           only({moved, {timer, 0xFFFF}, {life, 3}, {shown, 1}})},
-          {"after", {state, 9}, {}, {{per_object_call, self}}, only({shown, 1})}});
+           only({moved, {timer, 0xFFFF}, {life, 3}, {run_gate, 1}})},
+          {"after", {state, 9}, {}, {{per_object_call, self}}, only({run_gate, 1})}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record self = record(0), first = record(2), second = record(3), third 
 constexpr Address music = 0x80074BF8, rumble = 0x800310F4, change_state = 0x80054D14, progress_number = 0x801124AC,
                   matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, per_object_call = 0x800518FC,
                   sprite_step = 0x80077B5C;
-constexpr Place state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1), life = self.u8(4),
+constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
 
 const Calls shows{{progress_number, self}, {matrix, self}};
@@ -41,7 +41,7 @@ TEST(KindSequences, LeadThroughThreePoses) {
               {},
               {{change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
-             {"shows the count", step(4, 0x80131ACC), {}, shows, only({shown, 1})},
+             {"shows the count", step(4, 0x80131ACC), {}, shows, only({run_gate, 1})},
              {"past the steps", {{state, 5}, {tick, 0x20}}, {}, {{rumble, 1555, -50}}, only()},
              {"past the steps off the tick", {state, 200}, {}, {}, only()},
          });
@@ -55,21 +55,21 @@ TEST(KindSequences, LeadByVariant) {
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
               {{music, 12}, {change_state, actor, 226, 4}, shows},
-              only({{state, 2}, {progress_841, 0}, {timer, 16}, {shown, 1}, held})},
-             {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({shown, 1})},
+              only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, held})},
+             {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({run_gate, 1})},
              {"the main actor is attached",
               {{variant, 1}, {state, 1}, {actor.u8(0x78), 1}},
               {},
               shows,
-              only({{state, 2}, {timer, 16}, {shown, 1}})},
-             {"after the object state", {{variant, 1}, {state, 2}}, {}, shows, only({shown, 1})},
-             {"count", {variant, 2}, {}, shows, only({shown, 1})},
+              only({{state, 2}, {timer, 16}, {run_gate, 1}})},
+             {"after the object state", {{variant, 1}, {state, 2}}, {}, shows, only({run_gate, 1})},
+             {"count", {variant, 2}, {}, shows, only({run_gate, 1})},
              {"count with a sound",
               {{variant, 3}, {state, 0}},
               {},
               {{sound, 146, 0, 0}, shows},
-              only({{state, 1}, {shown, 1}})},
-             {"count after the sound", {{variant, 3}, {state, 1}}, {}, shows, only({shown, 1})},
+              only({{state, 1}, {run_gate, 1}})},
+             {"count after the sound", {{variant, 3}, {state, 1}}, {}, shows, only({run_gate, 1})},
              {"no such variant", {variant, 4}, {}, {}, only()},
          });
 }
@@ -89,7 +89,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {self.u16(0x50), 640 + 256},
                     {first.s16(4), 1000 - 171},
                     {third.s16(4), 1000 + 201},
-                    {shown, 1}})},
+                    {run_gate, 1}})},
              {"lands",
               {{state, 1}, {timer, 0}, {self.s32(0x30), 0x20000}, {self.s16(0x4A), 256}, {self.u16(0x50), 640}},
               {},
@@ -102,8 +102,8 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {second.s16(0xC), -40},
                     {third.s16(0xC), -64},
                     {second.s16(0xA), -16},
-                    {shown, 1}})},
-             {"after", {state, 2}, {}, {{per_object_call, self}}, only({shown, 1})},
+                    {run_gate, 1}})},
+             {"after", {state, 2}, {}, {{per_object_call, self}}, only({run_gate, 1})},
          });
 }
 
@@ -119,7 +119,7 @@ TEST(KindArcs, ThrownForward) {
                          {self.s16(0x48), side},
                          {timer, 20},
                          {sub_state, 1},
-                         {shown, 1}})};
+                         {run_gate, 1}})};
     };
     play({"stage-z-01", 0x801322E0, {self}},
          {
@@ -142,12 +142,12 @@ TEST(KindArcs, ThrownForward) {
                     {self.s32(0x34), -2048 * 256},
                     {self.s32(0x30), 100 * 256},
                     {self.s16(0x4A), 612},
-                    {shown, 1}})},
+                    {run_gate, 1}})},
              {.name = "reads its sub-state once",
               .given = {{sub_state, 1}, {timer, 5}},
               .accesses = {load(sub_state), load(timer), store(timer, 4), etc}},
              {"lands", {{sub_state, 1}, {timer, 1}}, {}, {{sprite_step, self}}, {{life, 3}, {self.s16(0x2E), 8}}},
-             {"after", {sub_state, 2}, {}, {{sprite_step, self}}, only({shown, 1})},
+             {"after", {sub_state, 2}, {}, {{sprite_step, self}}, only({run_gate, 1})},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), event = self.u8(0x2B),
-                status = self.u8(0x70), shown = self.u8(1);
+                status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
 constexpr Address visibility = 0x8007778C, attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
                   start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
@@ -99,7 +99,7 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
         play(scene_of(v), {
                               {"phase 0", phase_0, {}, {{visibility, self}, {motion_sequence, self}}, only({event, 0})},
                               {"shown",
-                               phase_0 + Values{shown, 1},
+                               phase_0 + Values{run_gate, 1},
                                {},
                                {etc, {motion_sequence, self}, {per_object_call, self}},
                                only({event, 0})},
@@ -108,7 +108,7 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
     }
     play(scene_of(first), {
                               {"phase 0, out of view",
-                               phase_0 + Values{shown, 1},
+                               phase_0 + Values{run_gate, 1},
                                {visibility, 0},
                                {{visibility, self}, {motion_sequence, self}, {visibility, self}},
                                only({event, 0})},

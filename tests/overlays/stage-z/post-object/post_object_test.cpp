@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), earlier = record(2), frame_record = record(3), part = record(4);
-constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), variant = self.u8(3), shown = self.u8(1),
-                zone = self.u8(0x2A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u8(0x5E),
-                link = self.u32(0x10), place = self.u8(0xBF), contact = self.u8(0x29), turn_code = self.u8(0x5F);
+constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), variant = self.u8(3),
+                run_gate = self.u8(1), zone = self.u8(0x2A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                phase = self.u8(0x5E), link = self.u32(0x10), place = self.u8(0xBF), contact = self.u8(0x29),
+                turn_code = self.u8(0x5F);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_shown = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
                 tick = mem.u16(0x1F80017C);
@@ -83,15 +84,15 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
                  {step, 0},
                  {sub_step, 0},
                  {life, 1},
-                 {shown, 1}})},
+                 {run_gate, 1}})},
           {"calls out",
            {{life, 2}, {step, 1}},
            {},
            {{sound, 139, 0, -40}, {table_entry_call, self, 0x80142108, 2}, shown_again},
-           only({{sub_step, 1}, {shown, 1}})},
-          {"has called out", {{life, 2}, {step, 1}, {sub_step, 1}}, {}, shown_again, only({shown, 1})},
-          {"handed back", {{life, 2}, {step, 2}}, {}, {{hand_back, self}, shown_again}, only({shown, 1})},
-          {"no such step", {{life, 2}, {step, 7}}, {}, shown_again, only({shown, 1})},
+           only({{sub_step, 1}, {run_gate, 1}})},
+          {"has called out", {{life, 2}, {step, 1}, {sub_step, 1}}, {}, shown_again, only({run_gate, 1})},
+          {"handed back", {{life, 2}, {step, 2}}, {}, {{hand_back, self}, shown_again}, only({run_gate, 1})},
+          {"no such step", {{life, 2}, {step, 7}}, {}, shown_again, only({run_gate, 1})},
           {"released", {life, 3}, {}, {{release, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
@@ -100,7 +101,7 @@ TEST(PostObject, ActsInItsZone) {
     const Values actions{mem.u32(0x80109A6C),
                          {0x8011EFE0, 0x8011EFE8, 0x8011F000, 0x8011F008, 0x8011F020, 0x8011F028, 0x8011F040,
                           0x8011F048, 0x8011F060, 0x8011F070, 0x8011F080, 0x8011F090}};
-    const Values given{actions,      {shown, 1},    {self.u32(0x38), frame_record}, {self.u16(0x84), 64}, {tick, 1},
+    const Values given{actions,      {run_gate, 1}, {self.u32(0x38), frame_record}, {self.u16(0x84), 64}, {tick, 1},
                        {contact, 5}, {turn_code, 2}};
     const Values cleared{{contact, 0}, {turn_code, 0}};
     const Calls tail{{0x800493E8, self, 0, -64}, {advance, self}, {per_object_call, self}};
@@ -123,7 +124,7 @@ TEST(PostObject, ActsInItsZone) {
            only({cleared, {self.u16(0x64), 1}})},
           {"stands still", {step, 11}, {}, {visible, in_reach, 0x80126AB4, tail}, only(cleared)},
           {"out of reach", {}, {in_reach, 0}, {visible, in_reach, tail}, only(cleared)},
-          {"unseen", {shown, 0}, {}, {visible, in_reach, {0x800493E8, self, 0, -64}}, only(cleared)},
+          {"unseen", {run_gate, 0}, {}, {visible, in_reach, {0x800493E8, self, 0, -64}}, only(cleared)},
           {"frozen", {mem.u8(0x800BF809), 1}, {}, {visible, in_reach, tail}, only(cleared)},
           {"the object gate byte set", {mem.u8(0x1F800137), 1}, {}, {visible, in_reach, tail}, only(cleared)},
           {"no such action", {step, 12}, {}, {visible, in_reach, tail}, only(cleared)},
@@ -175,7 +176,7 @@ TEST(PostObject, FollowsAndDelivers) {
     constexpr Place delivered = mem.u8(0x800BFA4D);
     play(
         {"stage-z-01", 0x8011F1BC, {self}, {{mem.u8(0x1F800207), 4}, {variant, 2}}},
-        {{"follows", {main_shown, 1}, {}, {{advance, self}, {submit, self}, {track, self}}, only({shown, 1})},
+        {{"follows", {main_shown, 1}, {}, {{advance, self}, {submit, self}, {track, self}}, only({run_gate, 1})},
          {"released",
           {{mem.u8(0x800BF839), 1}, {signal, 0x8000001F}},
           {},
@@ -212,38 +213,38 @@ TEST(PostObject, IsCarriedOff) {
            {ready, 1},
            {},
            {{submit, self}, {advance, self}, {carry, 0x800E7E80, 115, 4}, holding},
-           only({{shown, 1}, {self.u16(0x56), 2690}, {step, 2}, {signal_byte, 1}, moved})},
-          {"held", {step, 1}, {}, {submit, advance, holding}, only({{shown, 1}, moved})},
+           only({{run_gate, 1}, {self.u16(0x56), 2690}, {step, 2}, {signal_byte, 1}, moved})},
+          {"held", {step, 1}, {}, {submit, advance, holding}, only({{run_gate, 1}, moved})},
           {"posing",
            {{step, 2}, {signal_byte, 2}, {tick, 32}},
            {},
            {submit, advance, {set_motion, self, 2, 0}, {sound, 22, -8, 0}, {effect, 1558, self + 0x2C, -10}, holding},
-           only({{shown, 1}, {signal_byte, 3}, moved})},
+           only({{run_gate, 1}, {signal_byte, 3}, moved})},
           {"shaking off the beat",
            {{step, 2}, {signal_byte, 3}, {tick, 4}},
            {},
            {submit, advance, holding},
-           only({{shown, 1}, moved})},
+           only({{run_gate, 1}, moved})},
           {"shedding",
            {{step, 2}, {signal_byte, 4}, {tick, 1}},
            {},
            {submit, advance, {set_motion, self, 3, 0}, {advance, self}, holding},
-           only({{shown, 1}, {signal_byte, 5}, {self.u16(0x40), 1}, {self.u8(0x47), 4}, moved})},
+           only({{run_gate, 1}, {signal_byte, 5}, {self.u16(0x40), 1}, {self.u8(0x47), 4}, moved})},
           {"sheds a part",
            {{step, 2}, {signal_byte, 5}, {tick, 1}, {self.u16(0x40), 15}, {self.u8(0x47), 2}, {self.u32(0xC8), part}},
            {},
            {submit, advance, {part_model, part, 29, 2}, {advance, self}, holding},
-           only({{shown, 1}, {self.u16(0x40), 0}, {self.u8(0x47), 1}, moved})},
+           only({{run_gate, 1}, {self.u16(0x40), 0}, {self.u8(0x47), 1}, moved})},
           {"has shed its parts",
            {{step, 2}, {signal_byte, 5}, {tick, 16}, {self.u16(0x40), 15}, {self.u8(0x47), 0xFF}},
            {},
            {submit, advance, {sound, 22}, {effect, 1558}, {advance, self}, holding},
-           only({{shown, 1}, {self.u16(0x40), 16}, {signal_byte, 6}, moved})},
+           only({{run_gate, 1}, {self.u16(0x40), 16}, {signal_byte, 6}, moved})},
           {"not in the signal_byte yet",
            {{step, 2}, {signal_byte, 1}},
            {},
            {submit, advance, holding},
-           only({{shown, 1}, moved})},
+           only({{run_gate, 1}, moved})},
           {"thrown",
            {{step, 2}, {signal_byte, 7}, {x, 11933 - 100}, {z, 18685 - 200}, {sub_step, 5}},
            {{atan2, 0x123}, {cos, {-320, 320}}, {sin, {640, 640}}},
@@ -265,7 +266,7 @@ TEST(PostObject, IsCarriedOff) {
             {y, -13000}},
            {},
            {submit, advance, {per_object_call, self}},
-           only({{shown, 1},
+           only({{run_gate, 1},
                  {self.s16(0x4A), 6144},
                  {self.s32(0x30), -13000 * 65536 + 5500 * 256},
                  {self.s32(0x2C), 12000 * 65536 + 2000},
@@ -278,13 +279,13 @@ TEST(PostObject, IsCarriedOff) {
            {{step, 3}, {x, 12000}, {y, -12174}},
            {random, 0x1FFF},
            {submit, advance, random, {sound, 138, 0, -20}, per_object_call},
-           only({{shown, 1}, {self.s16(0x4A), -6145}, {self.s32(0x30), any}})},
+           only({{run_gate, 1}, {self.s16(0x4A), -6145}, {self.s32(0x30), any}})},
           {"lands by the point",
            {{step, 3}, {x, 11933}, {y, -13000}, {variant, 1}},
            {},
            {submit, advance, {0x801335A0, self, 53}, per_object_call},
-           only({{shown, 1}, {self.s16(0x4A), 896}, {signal_byte, 8}, {life, 3}})},
-          {"no such step", {step, 4}, {}, {submit, advance, per_object_call}, only({shown, 1})}});
+           only({{run_gate, 1}, {self.s16(0x4A), 896}, {signal_byte, 8}, {life, 3}})},
+          {"no such step", {step, 4}, {}, {submit, advance, per_object_call}, only({run_gate, 1})}});
 }
 
 }  // namespace

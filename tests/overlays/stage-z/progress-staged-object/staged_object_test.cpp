@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                heading = self.u16(0x56), shown = self.u8(1);
+                heading = self.u16(0x56), run_gate = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
 constexpr Address attach = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
@@ -52,7 +52,7 @@ TEST(StagedObject, IdlesOrIsReleased) {
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-const Calls tail{{submit, self, with({shown, 1})}, {motion, self}, {per_object_call, self}};
+const Calls tail{{submit, self, with({run_gate, 1})}, {motion, self}, {per_object_call, self}};
 
 Values running(u32 handler) {
     return {{life, 1},
@@ -62,46 +62,49 @@ Values running(u32 handler) {
 }
 
 TEST(StagedObject, CommonTailSpawnsItsMarkerOnceIn32Frames) {
-    play(
-        {"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
-        {{"no spawn due", {}, {}, tail, only({shown, 1})},
-         {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{tail_spawn, self}}, only({shown, 1})},
-         {"spawn due, low bits of the count set", {{gate_record.s16(2), -1}, {tick, 0x21}}, {}, tail, only({shown, 1})},
-         {.name = "the stage read once, for its bound and its table word",
-          .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
-          .exit = 0x80100000,
-          .accesses = {etc, load(life, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
-         {.name = "a foreign handler",
-          .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
-          .calls = {},
-          .exit = 0x80100000}});
+    play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
+         {{"no spawn due", {}, {}, tail, only({run_gate, 1})},
+          {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{tail_spawn, self}}, only({run_gate, 1})},
+          {"spawn due, low bits of the count set",
+           {{gate_record.s16(2), -1}, {tick, 0x21}},
+           {},
+           tail,
+           only({run_gate, 1})},
+          {.name = "the stage read once, for its bound and its table word",
+           .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
+           .exit = 0x80100000,
+           .accesses = {etc, load(life, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
+          {.name = "a foreign handler",
+           .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
+           .calls = {},
+           .exit = 0x80100000}});
 }
 
 /// The three steps that most handlers share, from a sub-state `first` on; `ended` is what the end of a play adds.
 Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
     const Values at = running(handler);
-    return {{"untriggered", at + Values{{step, first}, {event, 2}}, {}, tail, only({shown, 1})},
+    return {{"untriggered", at + Values{{step, first}, {event, 2}}, {}, tail, only({run_gate, 1})},
             {"touched",
              at + Values{{step, first}, {event, 3}},
              {},
              Calls{{resident_80042354, 1, 1, with({step, first + 1})}} + tail,
-             only({{shown, 1}, {step, first + 1}})},
+             only({{run_gate, 1}, {step, first + 1}})},
             {"set up",
              at + Values{{step, first + 1}},
              {},
              Calls{{set_table, self, data, table, with({step, first + 2})}} + tail,
-             only({{shown, 1}, {step, first + 2}, {status, 1}})},
+             only({{run_gate, 1}, {step, first + 2}, {status, 1}})},
             {"playing",
              at + Values{{step, first + 2}, {status, 0}},
              {},
              Calls{{step_table, self}} + tail,
-             only({shown, 1})},
+             only({run_gate, 1})},
             {"played",
              at + Values{{step, first + 2}, {status, 255}, {stage, 2}},
              {},
              Calls{step_table, {resident_80042310, with({step, 0})}} + tail,
-             only(Values{{shown, 1}, {step, 0}} + ended)},
-            {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({shown, 1})}};
+             only(Values{{run_gate, 1}, {step, 0}} + ended)},
+            {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({run_gate, 1})}};
 }
 
 TEST(StagedObject, HandlersPlayTheirTables) {
@@ -120,29 +123,33 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
            running(0x80120714) + Values{{selector, 2}, {step, 0}},
            {},
            Calls{{set_motion, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
-           only({{shown, 1}, {heading, -512}, {stage, 1}})},
+           only({{run_gate, 1}, {heading, -512}, {stage, 1}})},
           {"triggered, the saved game far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}, {event, 3}},
            {},
            Calls{resident_80042354} + tail,
-           only({{shown, 1}, {step, 1}})},
-          {"starting", running(0x80120798) + Values{{step, 0}}, {}, tail, only({{shown, 1}, {step, 1}})},
+           only({{run_gate, 1}, {step, 1}})},
+          {"starting", running(0x80120798) + Values{{step, 0}}, {}, tail, only({{run_gate, 1}, {step, 1}})},
           {"turning",
            running(0x80120834) + Values{{step, 0}},
            {},
            Calls{{set_motion, self, data, 23, with({step, 1})}} + tail,
-           only({{shown, 1}, {step, 1}, {heading, -200}})}});
+           only({{run_gate, 1}, {step, 1}, {heading, -200}})}});
 }
 
 TEST(StagedObject, FiveStepHandlerTakesTheStageThatTheSavedGameNames) {
     play({"stage-z-01", 0x801204E8, {self}, running(0x801208C4)},
-         {{"running", {}, {five_steps, 0}, Calls{{five_steps, self}} + tail, only({shown, 1})},
-          {"ended, progress byte at 0", {}, {five_steps, 1}, Calls{five_steps} + tail, only({{shown, 1}, {stage, 4}})},
+         {{"running", {}, {five_steps, 0}, Calls{{five_steps, self}} + tail, only({run_gate, 1})},
+          {"ended, progress byte at 0",
+           {},
+           {five_steps, 1},
+           Calls{five_steps} + tail,
+           only({{run_gate, 1}, {stage, 4}})},
           {"ended, progress byte nonzero",
            {height_progress, 1},
            {five_steps, 1},
            Calls{five_steps} + tail,
-           only({{shown, 1}, {stage, 6}})}});
+           only({{run_gate, 1}, {stage, 6}})}});
 }
 
 TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), child = record(3);
-constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
@@ -110,49 +110,50 @@ TEST(PropBehaviour, RaisesTheGate) {
     const Values gate{cases(0, 0x801305F0), {life, 1}, {gate_flags, 4}};
     const Calls closing{{matrix, self}};
     play(scene(gate),
-         {{"waits for its flag", {gate_flags, 0}, {}, closing, only({visible, 1})},
+         {{"waits for its flag", {gate_flags, 0}, {}, closing, only({run_gate, 1})},
           {"rises, with its sound",
            {y, -12000},
            {},
            {{sound, 143, 0, 0}, {matrix, self}},
-           only({{visible, 1}, {y, -12008}})},
-          {"quietly on other frames", {{y, -12000}, {tick, 2}}, {}, closing, only({{visible, 1}, {y, -12008}})},
-          {"goes past its top", {y, -12040}, {}, closing, only({{visible, 1}, {y, -12048}, {state, 1}})},
-          {"settles", {state, 1}, {}, closing, only({{visible, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},
-          {"rests", {state, 2}, {}, closing, only({visible, 1})}});
+           only({{run_gate, 1}, {y, -12008}})},
+          {"quietly on other frames", {{y, -12000}, {tick, 2}}, {}, closing, only({{run_gate, 1}, {y, -12008}})},
+          {"goes past its top", {y, -12040}, {}, closing, only({{run_gate, 1}, {y, -12048}, {state, 1}})},
+          {"settles", {state, 1}, {}, closing, only({{run_gate, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},
+          {"rests", {state, 2}, {}, closing, only({run_gate, 1})}});
 }
 
 TEST(PropBehaviour, RunsItsCases) {
-    play(scene({{life, 1}}),
-         {{"bounce of the first sub-type",
-           cases(0, 0x801306B4),
-           {},
-           {{0x8012F280, self}, {matrix, self}},
-           only({visible, 1})},
-          {"of a later one",
-           {cases(0, 0x801306B4), {sub_type, 2}},
-           {},
-           {{0x8012F404, self}, {matrix, self}},
-           only({visible, 1})},
-          {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{matrix, self}}, only({visible, 1})},
-          {"dormant once the sequence is past",
-           {cases(0, 0x80130714), {sequence, 21}},
-           {},
-           {{matrix, self}},
-           only({{visible, 1}, {life, 2}})},
-          {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{matrix, self}}, only({visible, 1})},
-          {"launched", cases(0, 0x80130744), {}, {{0x8012FF54, self}, {animate, self}}, only({visible, 1})},
-          {"only the first sub-type", {cases(0, 0x80130744), {sub_type, 1}}, {}, {{animate, self}}, only({visible, 1})},
-          {"follows its parent's part",
-           {cases(0, 0x80130774),
-            {self.u32(0x10), parent},
-            {parent.u32(0xDC), part},
-            {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
-           {},
-           {{per_object_call, self}},
-           only({{visible, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
-          {"nothing", cases(0, 0x801307D0), {}, {}, only()},
-          {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
+    play(
+        scene({{life, 1}}),
+        {{"bounce of the first sub-type",
+          cases(0, 0x801306B4),
+          {},
+          {{0x8012F280, self}, {matrix, self}},
+          only({run_gate, 1})},
+         {"of a later one",
+          {cases(0, 0x801306B4), {sub_type, 2}},
+          {},
+          {{0x8012F404, self}, {matrix, self}},
+          only({run_gate, 1})},
+         {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{matrix, self}}, only({run_gate, 1})},
+         {"dormant once the sequence is past",
+          {cases(0, 0x80130714), {sequence, 21}},
+          {},
+          {{matrix, self}},
+          only({{run_gate, 1}, {life, 2}})},
+         {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{matrix, self}}, only({run_gate, 1})},
+         {"launched", cases(0, 0x80130744), {}, {{0x8012FF54, self}, {animate, self}}, only({run_gate, 1})},
+         {"only the first sub-type", {cases(0, 0x80130744), {sub_type, 1}}, {}, {{animate, self}}, only({run_gate, 1})},
+         {"follows its parent's part",
+          {cases(0, 0x80130774),
+           {self.u32(0x10), parent},
+           {parent.u32(0xDC), part},
+           {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
+          {},
+          {{per_object_call, self}},
+          only({{run_gate, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
+         {"nothing", cases(0, 0x801307D0), {}, {}, only()},
+         {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
 }
 
 }  // namespace

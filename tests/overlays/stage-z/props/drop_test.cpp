@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
 constexpr Place byte_1FE = mem.u8(0x800E807E), progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address sound = 0x80074590, rumble = 0x800521F4, per_object_call = 0x800518FC, spawn = 0x8003116C;
 
 TEST(Drop, FallsJittersAndEnds) {
     const Calls closing{{per_object_call, self}};
-    const Values shown{visible, 1};
+    const Values shown{run_gate, 1};
     play(
         {"stage-z-02", 0x8012EF0C, {self}, {{progress_800BF816, 1}}},
         {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({shown, {y, -12286}, {speed, 14}}), 1},

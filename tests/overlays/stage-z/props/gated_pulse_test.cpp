@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), made = record(2);
-constexpr Place visible = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
+constexpr Place run_gate = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
 constexpr Address matrix = 0x800517F8, states = 0x80040CDC, step_states = 0x80041098, offset = 0x80070698,
                   part_model = 0x80051B04, alloc = 0x80072DDC;
 
 const Calls closing{{matrix, self}};
-const Values shown{visible, 1};
+const Values shown{run_gate, 1};
 
 TEST(GatedPulse, WaitsForItsStateTable) {
     play({"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},

@@ -67,7 +67,7 @@ TEST(LaunchAndLand, TimesLaunchesAndLands) {
            {{y, -7994}, {flight, 2}},
            3},
           {"landed", {flight, 5}, {}, {}, only(), 3},
-          {"ends with progress_800BF816 clear", {{flight, 5}, {progress_800BF816, 0}}, {}, {}, only({life, 3}), 3}});
+          {"ends with byte 0x800BF816 clear", {{flight, 5}, {progress_800BF816, 0}}, {}, {}, only({life, 3}), 3}});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place visible = self.u8(1), life = self.u8(4), stage = self.u8(5), step = self.u8(6), timer = self.s16(0x40),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), stage = self.u8(5), step = self.u8(6), timer = self.s16(0x40),
                 index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C), mask = self.s16(0x7E);
 constexpr Place signal = mem.u32(0x800BF850), raised = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
                 tick = mem.u16(0x1F80017C);
@@ -21,7 +21,7 @@ Values linked() {
 
 const Values steps{{mem.u32(0x80109ED0), {0x8012FA38, 0x8012FA58, 0x8012FB30, 0x8012FBC0, 0x8012FC08, 0x8012FC84}}};
 const Calls closing{{matrix, self}};
-const Values shown{visible, 1};
+const Values shown{run_gate, 1};
 
 TEST(StagedSequence, AnswersTheRequest) {
     const Calls asked{{sound, 147, 20, 0}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
 constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
@@ -69,36 +69,36 @@ TEST(PropSetUpSteps, PlaceTheFollowers) {
 
 TEST(PropRunSteps, RunTheModelStep) {
     play({"stage-z-02", 0x8013084C, {self}, {}, {0x80077B5C, 9}},
-         {{"shown first", {}, {}, {{0x80077B5C, self, with({visible, 1})}}, only({visible, 1}), 9}});
+         {{"shown first", {}, {}, {{0x80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
 }
 
 TEST(PropRunSteps, RaiseTheGate) {
     const Calls closing{{matrix, self}};
     play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
-         {{"held back", {gate_flags, 0}, {}, closing, only({visible, 1}), 1},
+         {{"held back", {gate_flags, 0}, {}, closing, only({run_gate, 1}), 1},
           {"not yet past its top",
            {{y, -12037}, {tick, 4}},
            {},
            {{sound, 143, 0, 0}, {matrix, self}},
-           only({{visible, 1}, {y, -12045}}),
+           only({{run_gate, 1}, {y, -12045}}),
            1},
-          {"quiet", {{y, -12037}, {tick, 1}}, {}, closing, only({{visible, 1}, {y, -12045}}), 1},
-          {"past it", {y, -12038}, {}, closing, only({{visible, 1}, {y, -12046}, {state, 1}}), 1},
-          {"wraps from the bottom", {{y, -32768}, {tick, 3}}, {}, closing, only({{visible, 1}, {y, 32760}}), 1},
+          {"quiet", {{y, -12037}, {tick, 1}}, {}, closing, only({{run_gate, 1}, {y, -12045}}), 1},
+          {"past it", {y, -12038}, {}, closing, only({{run_gate, 1}, {y, -12046}, {state, 1}}), 1},
+          {"wraps from the bottom", {{y, -32768}, {tick, 3}}, {}, closing, only({{run_gate, 1}, {y, 32760}}), 1},
           {"settles",
            {{state, 1}, {y, 5}},
            {},
            closing,
-           only({{visible, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
+           only({{run_gate, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
            1},
-          {"rests", {state, 5}, {}, closing, only({visible, 1}), 1}});
+          {"rests", {state, 5}, {}, closing, only({run_gate, 1}), 1}});
 }
 
 TEST(PropRunSteps, RestAfterTheSequence) {
     const Place sequence = mem.u8(0x800BF9C6);
-    const Rows rows{{"not yet", {sequence, 20}, {}, {{matrix, self}}, only({visible, 1}), 1},
-                    {"past", {sequence, 21}, {}, {{matrix, self}}, only({{visible, 1}, {life, 2}}), 1},
-                    {"long past", {sequence, 255}, {}, {{matrix, self}}, only({{visible, 1}, {life, 2}}), 1}};
+    const Rows rows{{"not yet", {sequence, 20}, {}, {{matrix, self}}, only({run_gate, 1}), 1},
+                    {"past", {sequence, 21}, {}, {{matrix, self}}, only({{run_gate, 1}, {life, 2}}), 1},
+                    {"long past", {sequence, 255}, {}, {{matrix, self}}, only({{run_gate, 1}, {life, 2}}), 1}};
     play({"stage-z-02", 0x80130C00, {self}}, rows);
     play({"stage-z-02", 0x80130C80, {self}}, rows);
 }
@@ -151,16 +151,16 @@ TEST(PropModelSteps, BindTheirModels) {
 TEST(PropModelSteps, RunTheirModelSteps) {
     constexpr Address launch = 0x8012FF54, call_80077B5C = 0x80077B5C;
     play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {call_80077B5C, 9}},
-         {{"never launches", {}, {}, {{call_80077B5C, self, with({visible, 1})}}, only({visible, 1}), 9}});
+         {{"never launches", {}, {}, {{call_80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
     for (const Address entry : {0x80130E40u, 0x80130F10u, 0x80130FE0u, 0x801310B0u}) {
         play({"stage-z-02", entry, {self}, {}, {call_80077B5C, 9}},
              {{"the first sub-type launches",
                {},
                {},
-               {{launch, self}, {call_80077B5C, self, with({visible, 1})}},
-               only({visible, 1}),
+               {{launch, self}, {call_80077B5C, self, with({run_gate, 1})}},
+               only({run_gate, 1}),
                9},
-              {"a later one does not", {self.u8(0x5E), 2}, {}, {{call_80077B5C, self}}, only({visible, 1}), 9}});
+              {"a later one does not", {self.u8(0x5E), 2}, {}, {{call_80077B5C, self}}, only({run_gate, 1}), 9}});
     }
 }
 

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6), shown = self.u8(1),
+constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6), run_gate = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), choice = self.u8(0x7A), draw = self.u8(0x0B);
 constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), companion_progress = mem.u8(0x800BF8CE),
                 boundary = mem.u8(0x800BF8CD), progress_byte = mem.u8(0x800BF937), met = mem.u8(0x800BF9BE),
@@ -67,11 +67,11 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
     play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {event, 3}}},
          {{"chained", {variant, 0}, {}, {{chain, self}}, only({event, 0})},
           {"single and shown",
-           {{variant, 1}, {shown, 1}},
+           {{variant, 1}, {run_gate, 1}},
            {},
            {{single, self}, {per_object_call, self}},
            only({event, 0})},
-          {"another variant, shown", {{variant, 7}, {shown, 1}}, {}, {{per_object_call, self}}, only({event, 0})},
+          {"another variant, shown", {{variant, 7}, {run_gate, 1}}, {}, {{per_object_call, self}}, only({event, 0})},
           {"ending", {life, 2}, {}, {{release, self}}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});
@@ -94,10 +94,10 @@ TEST(SequenceChainObject, ChainStepsFollowTheSavedGame) {
     const Calls tail{{step_table, self}, {motion, self}};
     const Values playing{
         {phase, 1}, {status, 255}, {mem.u32(steps), {0x8011FC58, 0x8011FD54, 0x8011FD9C, 0x8011FD9C, 0x8011FDE0}}};
-    const Values ended{{shown, 1}, {status, 2}};
+    const Values ended{{run_gate, 1}, {status, 2}};
     play({"stage-z-01", chain, {self}, playing},
-         {{"its sequence still playing", {status, 254}, {}, Calls{{submit, self}} + tail, only({shown, 1})},
-          {"beyond its steps", {step, 5}, {}, Calls{submit} + tail, only({shown, 1})},
+         {{"its sequence still playing", {status, 254}, {}, Calls{{submit, self}} + tail, only({run_gate, 1})},
+          {"beyond its steps", {step, 5}, {}, Calls{submit} + tail, only({run_gate, 1})},
           {"value 1 not yet set",
            {{step, 0}, {met, 0x10}},
            {},
@@ -149,7 +149,7 @@ TEST(SequenceChainObject, ChainStepsFollowTheSavedGame) {
            {},
            Calls{submit, script} + tail,
            only({ended, {step, 4}, {area_actor, self}})},
-          {"back to waiting", {step, 4}, {}, Calls{submit} + tail, only({{shown, 1}, {phase, 0}})},
+          {"back to waiting", {step, 4}, {}, Calls{submit} + tail, only({{run_gate, 1}, {phase, 0}})},
           {.name = "a foreign word", .given = {mem.u32(steps), 0x80100000}, .calls = {submit}, .exit = 0x80100000}});
 }
 
@@ -158,7 +158,7 @@ TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
     play({"stage-z-01", chain, {self}, playing},
          {{.name = "the step, for its bound and its table word",
            .given = {step, 4},
-           .accesses = {etc, store(shown, 1), submit, load(status, 255), load(step, 4), load(mem.u32(steps + 16)),
+           .accesses = {etc, store(run_gate, 1), submit, load(status, 255), load(step, 4), load(mem.u32(steps + 16)),
                         store(phase, 0), etc}}});
     play({"stage-z-01", single, {self}, {step, 1}},
          {{.name = "the seen byte, for both of its bits",
