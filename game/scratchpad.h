@@ -10,7 +10,7 @@ inline constexpr Address scratchpad = 0x1F800000;
 inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};  // stage I's item list: the reference position's halves
-inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};            // stage D's four strip actor
+inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};     // stage D's four strip actor
 /// What the resident routines leave for the vector that every stage hands them at 0x1F8000C0, turned.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 inline constexpr Ptr<ShortVector> strip_anchor{0x1F8000C8};            // stage D's four strip actor
