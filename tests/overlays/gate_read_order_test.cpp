@@ -14,8 +14,8 @@ struct GateFirst {
     std::vector<Place> saves;  // in the order of their stores
 };
 
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), object_gate = mem.u8(0x1F800137), grey_mode = mem.u8(0x800BF873),
-                area_bits = mem.u16(0x800BFE56), stacked_parts = mem.s16(0x800ED098);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), object_gate = mem.u8(0x1F800137),
+                grey_mode = mem.u8(0x800BF873), area_bits = mem.u16(0x800BFE56), stacked_parts = mem.s16(0x800ED098);
 
 TEST(GateReadOrder, TheGateIsReadBeforeTheFrameIsSaved) {
     const GateFirst routines[] = {

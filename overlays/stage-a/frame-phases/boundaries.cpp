@@ -1,6 +1,6 @@
-// The three zone workers, one for each range of progress_800BF871, and the boundaries that each tests by the actor's zone
-// byte. An actor past a boundary records a boundary request unless the request is blocking_f, and most cases then place
-// it on the boundary point.
+// The three zone workers, one for each range of progress_800BF871, and the boundaries that each tests by the actor's
+// zone byte. An actor past a boundary records a boundary request unless the request is blocking_f, and most cases then
+// place it on the boundary point.
 #include "game/main_actor_contact.h"
 #include "game/stage-a/layout.h"
 
@@ -314,8 +314,8 @@ Answer run_zone_worker_3() {
     }
 }
 
-/// Hands the actor to the zone worker of progress_800BF871; when that answers a boundary request, writes object_gate_byte
-/// and transition_state.
+/// Hands the actor to the zone worker of progress_800BF871; when that answers a boundary request, writes
+/// object_gate_byte and transition_state.
 Answer check_boundaries() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> actor{a0};

@@ -74,7 +74,8 @@ Answer flag_or_raise_y() {
         BLOCK(0x8010F96C, 3);
         CALL(test_actor_contact(main_actor_record, object), 0x8010F978, 2);
         if (!answer) return done();
-        IF (AT(0x8010F980, 4, !progress_800BF816), OR(0x8010F990, 4, main_actor_record->contact_code() == Hold::code_4)) {
+        IF (AT(0x8010F980, 4, !progress_800BF816),
+            OR(0x8010F990, 4, main_actor_record->contact_code() == Hold::code_4)) {
             BLOCK(0x8010F9A0, 2);
             object->contact() = true;
         } else IF (AT(0x8010F9A8, 6, main_actor_record->y() < object->y())) {
@@ -238,7 +239,8 @@ Answer flag_or_raise_y_handler() {
         BLOCK(0x80110794, 2);
         CALL(test_actor_contact(main_actor_record, object), 0x8011079C, 2);
         if (!answer) goto finish;
-        IF (AT(0x801107A4, 4, !progress_800BF816), OR(0x801107B4, 4, main_actor_record->contact_code() == Hold::code_4)) {
+        IF (AT(0x801107A4, 4, !progress_800BF816),
+            OR(0x801107B4, 4, main_actor_record->contact_code() == Hold::code_4)) {
             BLOCK(0x801107C4, 3);
             object->contact() = true;
         } else IF (AT(0x801107D0, 6, is_below(main_actor_record, object))) {

@@ -87,8 +87,8 @@ constexpr Table<u32> sequence_handlers{0x80109C18};
 constexpr u32 sequence_handler_count = 5;
 enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
-/// The sequence of mode 2, five handlers in the table's order: a check of progress_800BF871, waits on resident_80072F14,
-/// the flag gate and resident_80072E60, and the completion writes.
+/// The sequence of mode 2, five handlers in the table's order: a check of progress_800BF871, waits on
+/// resident_80072F14, the flag gate and resident_80072E60, and the completion writes.
 Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};

@@ -10,9 +10,9 @@ constexpr Table<u32> bit_set_states{0x80109C00};
 constexpr u32 bit_set_state_count = 6;
 constexpr u8 unmatched_state = 4;  // where +0x7C differs from progress_800BF871
 
-/// Six states from the table: a check of +0x7C against progress_800BF871, a countdown on +0x40, waits on resident_80072F14
-/// and resident_80072E60, and waits for the group bytes to differ and then to match, the last of which makes the
-/// completion writes. The states' order is the table's.
+/// Six states from the table: a check of +0x7C against progress_800BF871, a countdown on +0x40, waits on
+/// resident_80072F14 and resident_80072E60, and waits for the group bytes to differ and then to match, the last of
+/// which makes the completion writes. The states' order is the table's.
 Answer bit_set_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};

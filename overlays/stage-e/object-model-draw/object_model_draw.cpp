@@ -1,6 +1,6 @@
 // Draws an object model: one part whose triangles and quads follow a 16-byte header. Under progress_800BF873 it is
-// shaded by one factor, made from where the shade anchor stands; otherwise progress_800BF816 hands it whole to the resident
-// drawer, and without either flag the renderers with the plain depth cue draw it.
+// shaded by one factor, made from where the shade anchor stands; otherwise progress_800BF816 hands it whole to the
+// resident drawer, and without either flag the renderers with the plain depth cue draw it.
 #include "game/draw.h"
 #include "game/stage-e/routines.h"
 

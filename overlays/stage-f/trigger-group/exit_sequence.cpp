@@ -1,5 +1,5 @@
-// A trigger actor's five-state sequence: while progress_800BF871 is 2 it first runs an opening (a resident start call, a
-// 16-call wait and a resident completion test); then on the trigger it halts the main actor and sets the gate byte,
+// A trigger actor's five-state sequence: while progress_800BF871 is 2 it first runs an opening (a resident start call,
+// a 16-call wait and a resident completion test); then on the trigger it halts the main actor and sets the gate byte,
 // and once a resident test reports completion it writes four progress values, the exit request among them.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 

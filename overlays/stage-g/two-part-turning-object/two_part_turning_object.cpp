@@ -1,6 +1,7 @@
 // The two-part turning object of stage G: it falls until contact, waits on byte +0xBF with a blink flag, turns both
 // part angles to 0, then once +0xBF is clear turns them back with its second part moving and effects spawned, and
-// after a countdown resets its second part. While the progress byte progress_800BF816 is set it sits at a fixed place instead.
+// after a countdown resets its second part. While the progress byte progress_800BF816 is set it sits at a fixed place
+// instead.
 #include "game/mode.h"
 #include "game/stage-g/objects.h"
 

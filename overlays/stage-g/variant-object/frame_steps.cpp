@@ -20,8 +20,8 @@ Answer show() {
     }
 }
 
-/// Faces the view, and takes the view's rotation with its own position for its transform. While progress_800BF816 is clear it
-/// ends and answers 3; else it answers its x.
+/// Faces the view, and takes the view's rotation with its own position for its transform. While progress_800BF816 is
+/// clear it ends and answers 3; else it answers its x.
 Answer face_view() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<VariantObject> self{s2};

@@ -184,8 +184,8 @@ bool is_above(Ptr<Actor> main, Ptr<Actor> object) {
     return y < s16(object_y);
 }
 
-/// Case 0x8010D81C, the guarded contact: with progress_800BF816 set it holds the main actor down on it, unless its contact
-/// code is 4.
+/// Case 0x8010D81C, the guarded contact: with progress_800BF816 set it holds the main actor down on it, unless its
+/// contact code is 4.
 Answer meet_guarded_contact() {
     SECTION(0x8010D830) {
         if (is_dealt_with(object)) return done();

@@ -142,8 +142,8 @@ Answer set_up() {
     }
 }
 
-/// While progress_800BF816 is set with another entry byte, the object leaves the walks; it comes back once progress_800BF816 is clear
-/// again.
+/// While progress_800BF816 is set with another entry byte, the object leaves the walks; it comes back once
+/// progress_800BF816 is clear again.
 Answer follow_entry_byte() {
     constexpr Int latch{v1};
 

@@ -11,7 +11,7 @@ struct NineKindObject : KindTableObject {
     FIELD(s16, countdown_40, 0x40)  // the count-down of the sequence that sets +0x50 to 0xFC00
     FIELD(s16, countdown_42, 0x42)  // the count-down of the sequences that set +0x50 to 1024
     FIELD(s16, flag_latch,
-          0x7C)                 // 1 while progress_800BF816 is set with another entry byte, and the object is out of the walks
+          0x7C)  // 1 while progress_800BF816 is set with another entry byte, and the object is out of the walks
     FIELD(u16, value_7E, 0x7E)  // cleared at set-up
     FIELD(s16, home_y, 0x8A)
 };

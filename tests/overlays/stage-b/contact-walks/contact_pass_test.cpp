@@ -17,19 +17,24 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
              {"+0x158 holding a record", {start(0x80110668), {held, other}}, {}, {first, second, actors, rest}},
              {"no walks of its own", start(0x80110658), {}, {first, second, rest}},
              {"objects only", start(0x80110678), {}, {first, objects, rest}},
-             {"0x800BF816 set: the position limits", {progress_800BF816, 1}, {}, {first, rest, {position_limits, main_actor}}},
+             {"0x800BF816 set: the position limits",
+              {progress_800BF816, 1},
+              {},
+              {first, rest, {position_limits, main_actor}}},
              {"0x800BF816 clear: the trigger checks", {gate, 0}, {}, {first, rest, {triggers, main_actor}}},
              {.name = "foreign case", .given = start(nowhere), .calls = {first}, .result = nowhere, .exit = nowhere},
          });
 }
 
 TEST(ContactPass, ClosesOnItsOwn) {
-    play({"stage-b-01", 0x80110900, {mover}},
-         {
-             {"0x800BF816 set: the position limits", {{progress_800BF816, 1}, {gate, 1}}, {}, {{position_limits, mover}}},
-             {"0x800BF816 clear: the trigger checks", {}, {}, {{triggers, mover}}},
-             {"the gate byte set", {gate, 1}, {}, {}},
-         });
+    play({"stage-b-01", 0x80110900, {mover}}, {
+                                                  {"0x800BF816 set: the position limits",
+                                                   {{progress_800BF816, 1}, {gate, 1}},
+                                                   {},
+                                                   {{position_limits, mover}}},
+                                                  {"0x800BF816 clear: the trigger checks", {}, {}, {{triggers, mover}}},
+                                                  {"the gate byte set", {gate, 1}, {}, {}},
+                                              });
 }
 
 }  // namespace

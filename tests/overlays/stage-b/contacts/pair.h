@@ -13,8 +13,9 @@ constexpr Address turn = 0x80077768, land = 0x80022C78, touch = 0x80022F04, clas
 
 constexpr Place angle = mem.s32(0x1F80009C), ceiling_gate = mem.u32(0x1F800098), ceiling_bump = mem.u8(0x1F800253),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183),
-                selected = mem.u32(0x1F800080), request_allowed = mem.u8(0x800BF81E), progress_800BF816 = mem.u8(0x800BF816),
-                guarded = mem.u8(0x800BFAD5), progress_800BF80D = mem.u8(0x800BF80D);
+                selected = mem.u32(0x1F800080), request_allowed = mem.u8(0x800BF81E),
+                progress_800BF816 = mem.u8(0x800BF816), guarded = mem.u8(0x800BFAD5),
+                progress_800BF80D = mem.u8(0x800BF80D);
 
 constexpr Place flags = mover.u8(0), x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36),
                 fine_y = mover.s32(0x30), vertical_speed = mover.s16(0x4A), turn_code = mover.u8(0x5F),

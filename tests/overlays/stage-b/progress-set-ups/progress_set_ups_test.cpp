@@ -123,8 +123,11 @@ TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
 }
 
 TEST(SecondSetUpByStep, SetsTheMainActorUp) {
-    const Values outside{
-        {progress_800BF816, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {main_actor_record.u8(5), {36, 0, 0}}};
+    const Values outside{{progress_800BF816, 0},
+                         {focus, 0},
+                         {camera.u8(0x64), 0},
+                         {ground_mode, 0},
+                         {main_actor_record.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
           0x80111C08,
           {},

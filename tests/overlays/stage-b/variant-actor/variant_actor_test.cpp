@@ -87,9 +87,10 @@ void play_step(int variant_index, Address routine, Rows rows) {
 }
 
 TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
-    play_step(0, 0x8011E4CC,
-              {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
-               {.name = "inside", .given = {{self.s16(0x7E), -50}, {progress_800BF816, 1}}, .holds = {self.s16(0x32), 250}}});
+    play_step(
+        0, 0x8011E4CC,
+        {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
+         {.name = "inside", .given = {{self.s16(0x7E), -50}, {progress_800BF816, 1}}, .holds = {self.s16(0x32), 250}}});
     play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {label, self, 89}}}});
     play_step(2, 0x8011E558,
               {{"too big", {main_actor_record.u8(0x174), 0xFB}, {}, {{label, self, 103}}},

@@ -46,7 +46,11 @@ TEST(TableDrivenStates, SetsItsZByTwoProgressBytes) {
     play({"stage-e-07", table_driven, {self}, {table_states, {state, 6}, {variant, 4}}},
          {
              {"byte 0x800BF816 clear", {}, {}, {}, only({z, 15233})},
-             {"byte 0x800BF817 matches the variant", {{progress_800BF816, 1}, {entry_byte, 4}}, {}, {}, only({z, 15380})},
+             {"byte 0x800BF817 matches the variant",
+              {{progress_800BF816, 1}, {entry_byte, 4}},
+              {},
+              {},
+              only({z, 15380})},
              {"byte 0x800BF817 differs", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, {}, only({z, 15233})},
          });
 }

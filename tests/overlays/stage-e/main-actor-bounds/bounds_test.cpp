@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, gated_tests = 0x8010C7BC,
                   bounds = 0x8010C2EC, progress_code_routine = 0x8010C6EC;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), height_limit = mem.u16(0x800BF812),
-                gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+                height_limit = mem.u16(0x800BF812), gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56),
                 section = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE),
                 byte_236 = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F), progress_code = mem.u16(0x800BF83A);

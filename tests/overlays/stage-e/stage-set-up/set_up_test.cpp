@@ -40,8 +40,10 @@ TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
     } cases[] = {{0, 10471, 0x28E60000}, {1, 10497, 0x29000000}, {4, 16138, 0x3F090000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry_byte);
-        const Values given = {
-            {self.u8(4), 1}, {progress_800BF816, 1}, {entry_byte, c.entry_byte}, {main_actor.s32(0x34), c.z << 16 | 0x55}};
+        const Values given = {{self.u8(4), 1},
+                              {progress_800BF816, 1},
+                              {entry_byte, c.entry_byte},
+                              {main_actor.s32(0x34), c.z << 16 | 0x55}};
         play({"stage-e-02", director, {self}, given},
              {{"put back", {}, {}, {etc}, only({{main_actor.u32(0x34), c.fine_z}, {mem.s16(0x1F800164), c.z - 1}})},
               {"short of it", {main_actor.s32(0x34), (c.z - 1) << 16 | 0xFFFF}, {}, {etc}, only()}});
@@ -67,7 +69,11 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
              {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
                  {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
-                 {"stopped with progress_800BF816 set", {{timer, 0}, {progress_800BF816, 1}, {entry_byte, 9}}, {}, {}, only()},
+                 {"stopped with progress_800BF816 set",
+                  {{timer, 0}, {progress_800BF816, 1}, {entry_byte, 9}},
+                  {},
+                  {},
+                  only()},
                  {"stopped while byte 0x800BF873 is set", {{timer, 0}, {byte_873, 1}}, {}, {}, only()},
              });
     }

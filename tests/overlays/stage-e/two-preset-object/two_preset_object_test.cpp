@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address matrix = 0x800517F8, visibility = 0x8007778C, release = 0x8007A624;
-constexpr Place main_state = self.u8(4), variant = self.u8(3), kept = self.s16(0x60), progress_800BF816 = mem.u8(0x800BF816);
+constexpr Place main_state = self.u8(4), variant = self.u8(3), kept = self.s16(0x60),
+                progress_800BF816 = mem.u8(0x800BF816);
 
 const Values first_preset{{self.u16(0x80), {300, 600, 500, 1000}},
                           {self.u8(0x2A), 16},

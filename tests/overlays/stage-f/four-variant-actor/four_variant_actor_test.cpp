@@ -11,8 +11,8 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x80
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), variant = self.u8(0x5E),
                 status = self.u8(0x70), flag_byte = self.u8(0x28);
-constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                transition = mem.u8(0x800BF80F), handed = mem.u8(0x800BF9D9);
+constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F), handed = mem.u8(0x800BF9D9);
 
 const Values in_the_room = {{progress_800BF816, 1}, {entry_byte, 6}};
 const Calls short_closing = {{animate, self}}, full_closing = {{step_table, self}, {animate, self}};

@@ -7,8 +7,8 @@ constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
 constexpr Address table_set_up = 0x80077B38, animate = 0x80077B5C, submit = 0x80077E7C, set_up_hop = 0x801273F8,
                   sound = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
-constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E), progress_800BF816 = mem.u8(0x800BF816),
-                parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
+constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E),
+                progress_800BF816 = mem.u8(0x800BF816), parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
 
 const Values hopping = {{state, 1}, {progress_800BF816, 1}, {child.u32(0x10), parent}};
 

@@ -13,9 +13,14 @@ constexpr Place life = self.u8(4), grey = mem.u8(0x800BF873), progress_800BF816 
 
 /// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, at an
 /// entry_byte that hears it.
-const Values playing{{life, 1},          {first.u8(14), 1},      {first.u32(16), 0x51},
-                     {second.u8(14), 1}, {second.u32(16), 0x52}, {first.s16(6), {200, 0, 190, 128}},
-                     {progress_800BF816, 1},    {entry_byte, 12}};
+const Values playing{{life, 1},
+                     {first.u8(14), 1},
+                     {first.u32(16), 0x51},
+                     {second.u8(14), 1},
+                     {second.u32(16), 0x52},
+                     {first.s16(6), {200, 0, 190, 128}},
+                     {progress_800BF816, 1},
+                     {entry_byte, 12}};
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
@@ -82,7 +87,10 @@ TEST(SoundEmitters, LevelsByDistanceAndRoom) {
               {entry_byte, 13},
               {},
               {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
-             {"with progress_800BF816 clear", {progress_800BF816, 0}, {}, {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
+             {"with progress_800BF816 clear",
+              {progress_800BF816, 0},
+              {},
+              {length, atan2, channel_levels, {adjust, 0x51, 0, 0}, etc}},
              {"the second emitter's switch",
               Values{{second_switch, 1}, {second.s16(6), {200, 0, 190, 0}}},
               {},

@@ -68,7 +68,11 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
              {},
              {{math::cos, 0x30}, etc}},
             {"another entry byte takes the alternate elevation",
-             {{mode, 1}, {progress_800BF816, 1}, {entry_byte, 3}, {alternate_elevation, 0x99}, {alternate_distance, 1000}},
+             {{mode, 1},
+              {progress_800BF816, 1},
+              {entry_byte, 3},
+              {alternate_elevation, 0x99},
+              {alternate_distance, 1000}},
              {},
              {{math::cos, 0x99}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, etc}},
         });

@@ -7,8 +7,8 @@ constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), plac
 constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0x801154DC, behind = 0x801167C4,
                   stand = 0x80054198, place_resident = 0x8006E3B0;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F),
-                base = mem.s16(0x1F8000EE);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+                transition = mem.u8(0x800BF80F), base = mem.s16(0x1F8000EE);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
                 yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
 
@@ -122,7 +122,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                                   {adjustment, 99},
                                   {mem.u32(0x1F800184), 0x1234}};
     const Values common{{actor.u8(0x16B), 0}, {progress_800BF816, 0}, {mem.u32(0x1F800184), 0}, {state, 3},
-                        {sub_state, 0},       {adjustment, 0}, {elevation, 376},         {actor.u16(0x32), 101}};
+                        {sub_state, 0},       {adjustment, 0},        {elevation, 376},         {actor.u16(0x32), 101}};
     play({"stage-g-01", second_start, {}, start},
          {
              {"behind the actor",

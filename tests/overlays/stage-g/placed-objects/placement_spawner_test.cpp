@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address manager = 0x8011D788, alloc = 0x8007A980, release = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
-constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
+constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
 
 Place slot(u32 i) { return self.u32(0x0C + 4 * i); }
 

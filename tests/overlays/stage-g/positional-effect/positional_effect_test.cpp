@@ -8,9 +8,9 @@ constexpr Address object = 0x80113394;
 constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
                   adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
-                depth_progress = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
-                ref_z = mem.s16(0x1F800164);
+                depth_progress = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
+                ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
 
 /// Both effects running with handles 0x51 and 0x52; the resident program keeps them.
 const Values running{{life, 1}, {handle_a, 0x51}, {handle_b, 0x52}};

@@ -16,7 +16,8 @@ constexpr Address offsets = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_half = self.s16(0x32),
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4),
                 height = mem.s16(0x1F8001A4), flags = mem.u16(0x1F8001A6), report_height = mem.s16(0x1F800240),
-                report_flags = mem.u16(0x1F800242), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+                report_flags = mem.u16(0x1F800242), progress_800BF816 = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817);
 const Values probe_point{{mem.u32(0x1F8001C8), any}, {mem.u32(0x1F8001CC), any}, {mem.u32(0x1F8001D0), any}};
 const Values edges_last{
     {mem.u32(0x801390F0), any}, {mem.u32(0x801390F4), any}, {mem.u32(0x801390F8), any}, {mem.u32(0x801390FC), any}};

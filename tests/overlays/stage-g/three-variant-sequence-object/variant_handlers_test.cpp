@@ -13,9 +13,17 @@ constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), visible
 
 TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
     const Calls watching{{in_view, self}, {advance, self}};
-    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{progress_800BF816, 1}, {mem.u8(0x8012C67C), 0x13}}, {in_view, 1}},
+    play({"stage-g-01 stage-g-02",
+          0x80122404,
+          {self},
+          {{progress_800BF816, 1}, {mem.u8(0x8012C67C), 0x13}},
+          {in_view, 1}},
          {
-             {"with progress_800BF816 clear it ends at once", {{progress_800BF816, 0}, {phase, 1}}, {}, {}, only({life, 3})},
+             {"with progress_800BF816 clear it ends at once",
+              {{progress_800BF816, 0}, {phase, 1}},
+              {},
+              {},
+              only({life, 3})},
              {"takes its home and watches on the same frame",
               {event, 2},
               {},

@@ -123,7 +123,11 @@ TEST(StageGVariantObject, FacingTheView) {
     play(
         {"stage-g-01", behaviour, {self}},
         {
-            {"with progress_800BF816 clear it ends", running + Values{{progress_800BF816, 0}}, {}, {}, only({main_state, 3})},
+            {"with progress_800BF816 clear it ends",
+             running + Values{{progress_800BF816, 0}},
+             {},
+             {},
+             only({main_state, 3})},
             {"with progress_800BF816 set",
              running + placed + Values{{progress_800BF816, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},

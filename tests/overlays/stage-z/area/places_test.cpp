@@ -11,8 +11,12 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view
 
 TEST(AreaLimits, EntryBytesHoldTheMainActor) {
     constexpr Address land = 0x80022C78;
-    const Values with_bounded_entry{{progress_800BF816, 1},      {entry_byte, 2}, {mem.s16(0x800BF812), -1000},
-                                    {main.s16(0x62), 80}, {x, 0x2D2A},     {y, -1080},
+    const Values with_bounded_entry{{progress_800BF816, 1},
+                                    {entry_byte, 2},
+                                    {mem.s16(0x800BF812), -1000},
+                                    {main.s16(0x62), 80},
+                                    {x, 0x2D2A},
+                                    {y, -1080},
                                     {z, 0x4B35}};
     const auto rows = [](Word second_argument) {
         return Rows{{.name = "x and z bounds and the y limit",
@@ -110,7 +114,8 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
 
 TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
     const auto left = [](Values more) {
-        return Values{{progress_800BF816, 0}, {view_record.u8(0x64), 0}, {focus, 0}, {main.u8(5), 0x24}, {main.u8(7), 0}, more,
+        return Values{{progress_800BF816, 0}, {view_record.u8(0x64), 0}, {focus, 0},
+                      {main.u8(5), 0x24},     {main.u8(7), 0},           more,
                       {ground_mode, 0}};
     };
     const auto handed_to_resident_routines = [](int height) {

@@ -10,8 +10,8 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), fli
                 speed = self.s16(0x44), walk = self.u8(0x46), rise = self.s16(0x4A), acceleration = self.s16(0x50),
                 heading = self.u16(0x56), spin = self.s16(0x58), phase = self.u8(0x5E), seen = self.s16(0x60),
                 ground_speed = self.u16(0x62), direction = self.u8(0xBE);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD), progress = mem.u8(0x800BF9C6),
-                signal = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD),
+                progress = mem.u8(0x800BF9C6), signal = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, prepare = 0x8007ADDC, attach = 0x800519E0, set_motion = 0x80077C40,
                   blend = 0x80077CFC, random = 0x8009A450, advance = 0x80076D68, per_object_call = 0x800518FC,
                   release = 0x8007A624, visible = 0x8007778C, script = 0x80040D68, arrived = 0x80043108,

@@ -18,7 +18,11 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
     const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
     play(scene,
          {{"progress_800BF816 clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
-          {"its entry byte, flagged", {{progress_800BF816, 1}, {entry_byte, 6}}, {}, {}, only({object.u16(0x36), 0xFF80})},
+          {"its entry byte, flagged",
+           {{progress_800BF816, 1}, {entry_byte, 6}},
+           {},
+           {},
+           only({object.u16(0x36), 0xFF80})},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 5}}, {}, {}, only({object.u16(0x36), 0x80})},
           {"only touched", {{touched, 1}, {main.u8(0x29), 1}}, {}, {}, only({object.u16(0x36), 0x80})},
           {"condition bit 0x02",

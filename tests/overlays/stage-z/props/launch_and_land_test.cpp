@@ -10,8 +10,10 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address sound = 0x80074590, with_parts = 0x8004BD64, spawn = 0x8003116C;
 
 TEST(LaunchAndLand, TimesLaunchesAndLands) {
-    const Values scene_values{
-        {self.u32(0x10), parent}, {parent.u32(0xDC), first_part}, {parent.u32(0xD0), second_part}, {progress_800BF816, 1}};
+    const Values scene_values{{self.u32(0x10), parent},
+                              {parent.u32(0xDC), first_part},
+                              {parent.u32(0xD0), second_part},
+                              {progress_800BF816, 1}};
     const Calls timed{{with_parts, self, 0, first_part, second_part, 0}};
     play({"stage-z-02", 0x8012FF54, {self}, scene_values},
          {{"starts the timer", {}, {}, timed, only({{flight, 1}, {timer, 15}}), 3},
