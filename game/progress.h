@@ -668,11 +668,11 @@ inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress 
 /// Picks the placement lists of both sets.
 inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed objects
 /// Stage E: a progress byte that counts from 21 to 27 and on: the strip, burst, reactive and placed objects, the
-/// linked child and the spawn list wait on it and step it, and the main actor's sequences write 23 and 24.
+/// linked child and the spawn list wait on it and step it, and the main actor's sequences write 23 and 24. Stage G:
+/// its hopping and two-variant objects step it, and its stage event's spawn list and its triggered series object read
+/// it.
 inline constexpr Cell<u8> progress_800BF9FA{0x800BF9FA};
-/// Stage G's scene phase: its hopping and two-variant objects step it, and its stage event's spawn list and its
-/// triggered series object read it.
-inline constexpr Cell<u8> scene_phase{0x800BF9FA};
+inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object, whose text calls it the scene phase
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
