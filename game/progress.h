@@ -72,7 +72,7 @@ inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
-/// What the gate publishes: handshake_byte is the progress byte, start_cleared_half the scratchpad half.
+/// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
 inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects

@@ -97,7 +97,7 @@ Answer set_up() {
 
     settle:
         JOIN(0x8010F624, 4);
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         CALL(resident_80057DC0(a0, 0), 0x8010F634, 8);
         value = u16(self->y()) + raise;
         self->y() = value;
