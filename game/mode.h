@@ -18,7 +18,7 @@ enum class StageState : u8 {
 
 /// The values of `pause_state`.
 enum PauseState : u8 {
-    not_paused,
+    nothing_stopped,     // the run sequences make their frame list and their gated call
     frame_list_stopped,  // the run sequences skip their frame list but still make their gated call
     all_stopped,         // they skip both
 };
