@@ -8,6 +8,10 @@
 struct CameraArrived {
     enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
 };
+/// The same values of Camera::byte_66 where the texts give only its bits and numbers.
+struct Byte66 {
+    enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
+};
 
 /// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (byte_64 is the
 /// main actor's byte +0x1EC, where scenes also store 7 and 8).
