@@ -166,12 +166,13 @@ inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenev
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: the challenge countdown of
 /// its scripted event object, which its oscillating object's steps compare unsigned with 90; stage I: the clock of the
 /// on-screen timer, in thirtieths of a second.
-inline constexpr Cell<s32> area_latch{0x800BF858};
+inline constexpr Cell<s32> progress_800BF858{0x800BF858};
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
 /// high word is the value by itself.
 inline constexpr Cell<s32> value_high{0x800BF858};          // stage K's actor motion
-inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier and its timed sequence
+inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier, its timed sequence and variant object
+inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer display
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
@@ -192,7 +193,7 @@ inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and
 /// on in area 13.
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
-/// Stage B's springy object tests and writes it where stage A's uses area_latch.
+/// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
