@@ -872,8 +872,9 @@ inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with progress_800BF8FA done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
-inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
-inline constexpr Cell<u8> cue{0x800BFA53};                 // stage I's carrier
+/// Stage I: 1 once its actor steers, 0 or 2 by its set-up.
+inline constexpr Cell<u8> progress_800BFA53{0x800BFA53};
+inline constexpr Cell<u8> cue{0x800BFA53};  // stage I's carrier
 inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.
