@@ -48,7 +48,7 @@ inline void enter_stage_mode(Ptr<ModeRecord> modes, StageSubMode sub_mode) {
 /// Closes whatever the stage step was showing, and lets the world run again.
 inline void unpause(Ptr<ModeRecord> modes) {
     modes->stage_state() = StageState::request_check;
-    pause_state = not_paused;
+    pause_state = nothing_stopped;
     progress_800BF819 = 8;
 }
 

@@ -77,7 +77,7 @@ inline Call finish_pass() { return resident_80075A80(); }
 
 inline Answer eleven_calls(Int pause) {
     SECTION(0) {
-        if (pause == not_paused) {
+        if (pause == nothing_stopped) {
             BLOCK(0x00, 2);
             CALL(resident_80059D28(), 0x08, 2);
             CALL(resident_80069B28(), 0x10, 2);
@@ -98,7 +98,7 @@ inline Answer eleven_calls(Int pause) {
 
 inline Answer update_overlay_drawn(Int pause) {
     SECTION(0) {
-        if (pause == not_paused) {
+        if (pause == nothing_stopped) {
             BLOCK(0x00, 2);
             CALL(resident_80026368(), 0x08, 2);
             CALL(resident_8007A904(), 0x10, 2);
@@ -123,7 +123,7 @@ inline Answer run_eleven_calls(Int pause) {
 
 inline Answer run_nine_calls(Int pause) {
     SECTION(0) {
-        if (pause == not_paused) {
+        if (pause == nothing_stopped) {
             BLOCK(0x00, 2);
             CALL(resident_80059D28(), 0x08, 2);
             CALL(resident_80069B28(), 0x10, 2);

@@ -8,6 +8,10 @@
 struct CameraArrived {
     enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
 };
+/// The same values of Camera::byte_66 where the texts give only its bits and numbers.
+struct Byte66 {
+    enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
+};
 
 /// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (byte_64 is the
 /// main actor's byte +0x1EC, where scenes also store 7 and 8).
@@ -143,6 +147,7 @@ inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wed
 inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};    // stage K's view sector
+inline constexpr Cell<s16> view_angle_y{0x1F8000F2};      // stage J's placements
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
 /// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
 /// records that it sets up at it in z.

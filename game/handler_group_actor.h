@@ -125,7 +125,7 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine show) {
             self->event() = wait_left - 1;
             return done(waits);
         }
-        IF (AT(0x18, 5, objects_held), OR(0x2C, 4, object_gate_byte)) return done(halted);
+        IF (AT(0x18, 5, hold_flag_byte), OR(0x2C, 4, object_gate_byte)) return done(halted);
         return done(acts);
     }
 }
@@ -134,7 +134,7 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine show) {
 inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine handler) {
     SECTION(0) {
         CALL(show(self), 0x00, 5);
-        IF (objects_held, OR(0x14, 4, object_gate_byte)) return done();
+        IF (hold_flag_byte, OR(0x14, 4, object_gate_byte)) return done();
         BLOCK(0x24, 4);
         if (!self->hit_began_in_state_4()) {
             BLOCK(0x34, 2);

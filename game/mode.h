@@ -18,7 +18,7 @@ enum class StageState : u8 {
 
 /// The values of `pause_state`.
 enum PauseState : u8 {
-    not_paused,
+    nothing_stopped,     // the run sequences make their frame list and their gated call
     frame_list_stopped,  // the run sequences skip their frame list but still make their gated call
     all_stopped,         // they skip both
 };
@@ -38,6 +38,7 @@ struct ModeRecord : psx::Record {
     // mode and the title build read there what a polled resident operation reports; mode 5's ramp
     // counts down from 31 there.
     FIELD(StageState, stage_state, 0x6B)
+    FIELD(u8, enter_step_selector, 0x6B)  // stage A's texts: the selector of the flow controller's enter step
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
     // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when

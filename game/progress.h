@@ -12,7 +12,7 @@ inline constexpr Address progress_page = 0x800C0000;
 
 inline constexpr Cell<u8> menu_cursor{
     0x800BF808};  // the cursor of the menus; the pause request and their preparations clear it
-inline constexpr Cell<u8> objects_held{0x800BF809};  // the hold flag: nonzero holds running objects still
+inline constexpr Cell<u8> hold_flag_byte{0x800BF809};  // the hold flag: while nonzero, its readers return at once
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
@@ -48,6 +48,7 @@ inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera s
 // level of the height limit.
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
+inline constexpr Cell<s16> level_l{0x800BF812};  // stage K's floor clamp: the level L
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
 /// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their entry path by
@@ -71,7 +72,7 @@ inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// their own; stage F's area director and stage G's event object wait for 1 and 3 and write 2 and 4; stage I's
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
-/// What the gate publishes: handshake_byte is the progress byte, start_cleared_half the scratchpad half.
+/// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
 inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
@@ -165,12 +166,13 @@ inline constexpr Cell<u32> item_high_flag{0x800BF854};      // stage I: 1 whenev
 /// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: the challenge countdown of
 /// its scripted event object, which its oscillating object's steps compare unsigned with 90; stage I: the clock of the
 /// on-screen timer, in thirtieths of a second.
-inline constexpr Cell<s32> area_latch{0x800BF858};
+inline constexpr Cell<s32> progress_800BF858{0x800BF858};
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
 /// high word is the value by itself.
 inline constexpr Cell<s32> value_high{0x800BF858};          // stage K's actor motion
-inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier and its timed sequence
+inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier, its timed sequence and variant object
+inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer display
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
@@ -191,7 +193,7 @@ inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and
 /// on in area 13.
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
-/// Stage B's springy object tests and writes it where stage A's uses area_latch.
+/// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
@@ -668,11 +670,11 @@ inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress 
 /// Picks the placement lists of both sets.
 inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed objects
 /// Stage E: a progress byte that counts from 21 to 27 and on: the strip, burst, reactive and placed objects, the
-/// linked child and the spawn list wait on it and step it, and the main actor's sequences write 23 and 24.
+/// linked child and the spawn list wait on it and step it, and the main actor's sequences write 23 and 24. Stage G:
+/// its hopping and two-variant objects step it, and its stage event's spawn list and its triggered series object read
+/// it.
 inline constexpr Cell<u8> progress_800BF9FA{0x800BF9FA};
-/// Stage G's scene phase: its hopping and two-variant objects step it, and its stage event's spawn list and its
-/// triggered series object read it.
-inline constexpr Cell<u8> scene_phase{0x800BF9FA};
+inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object, whose text calls it the scene phase
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
@@ -870,8 +872,9 @@ inline constexpr Cell<u8> coupling_trigger{0x800BFA51};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
 /// and, with progress_800BF8FA done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
-inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
-inline constexpr Cell<u8> cue{0x800BFA53};                 // stage I's carrier
+/// Stage I: 1 once its actor steers, 0 or 2 by its set-up.
+inline constexpr Cell<u8> progress_800BFA53{0x800BFA53};
+inline constexpr Cell<u8> cue{0x800BFA53};  // stage I's carrier
 inline constexpr Cell<u8> progress_800BFA54{0x800BFA54};
 /// Stage K: the camera scripts tell the rest of the stage which phase they have reached (0, 1, 2, 4, 5), and wait
 /// for 3.

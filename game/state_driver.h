@@ -162,7 +162,7 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (objects_held != 0) goto read_state;
+        if (hold_flag_byte != 0) goto read_state;
         BLOCK(0x14, 2);
         CALL(resident_8004190C(self), 0x1C);
     read_state:
@@ -173,7 +173,7 @@ Answer animate_and_read_state(Ref<Kind> self, u32 state_count) {
 }
 
 /// State 0: the next state chosen and contact with the main actor tested (contact starts state 1 at once), then the
-/// turn to the reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or objects_held is
+/// turn to the reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or hold_flag_byte is
 /// set. progress_800BF80D is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88, ...).
 /// Answers whether the turn follows, which the driver shares with its pause state (`random_pause`); else the frame's
 /// close follows.
@@ -184,7 +184,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     SECTION(0) {
         if (progress_800BF80D != 0) return done(false);
         BLOCK(0x00, 4);
-        if (objects_held != 0) return done(false);
+        if (hold_flag_byte != 0) return done(false);
         BLOCK(0x10, 4);
         step = self->sub_state();
         v0 = first_step;
@@ -222,7 +222,7 @@ Answer random_pause(Ref<Kind> self) {
     constexpr Int step{v1}, timer{v0};
 
     SECTION(0) {
-        if (objects_held != 0) return done();
+        if (hold_flag_byte != 0) return done();
         BLOCK(0x00, 4);
         step = self->sub_state();
         if (step == starting_step) goto start;

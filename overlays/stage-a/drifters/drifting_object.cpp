@@ -349,7 +349,7 @@ Answer drifting_object_behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8012F09C, 2);
             CALL(show_if_near(self), 0x8012F0A4, 5);
-            IF (objects_held, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
+            IF (hold_flag_byte, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);
             gate = self->run_gate();

@@ -22,7 +22,7 @@ constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pa
 constexpr int first_falling_value = 15, after_the_pause = 20, interaction_value = 40;  // progress_800BFA4E
 constexpr int call_50 = 50, call_17 = 17;
 constexpr int interaction_case_count = 6, trigger_value = 3, message_88 = 88, message_top = 80;
-constexpr int mode_entry_state = 10;  // the stage state in which the flow controller runs the mode
+constexpr int mode_entry_state = 10;  // the enter step selector with which the flow controller runs the mode
 constexpr int animation_count = 4;
 
 constexpr Address first_animation_table = 0x80145430, animation_table_size = 24;
@@ -290,7 +290,7 @@ Answer show_choices() {
             BLOCK(0x80120F68, 16);
             ++self->state();
             pause_state = all_stopped;
-            mode_record_ptr->stage_state() = mode_entry_state;
+            mode_record_ptr->enter_step_selector() = mode_entry_state;
             mode_record_ptr->overlay_sub_state() = 0;
             data_block_flag_bits = 0;
         } else IF (AT(0x80120FA8, 3, buttons & Pad::button_2000)) {

@@ -7,11 +7,11 @@ namespace {
 // ---- the mode entry ----
 
 enum ScreenState { setting_up, running, ended_2, ended_3 };
-constexpr int call_17 = 17, stage_state_11 = 11;
+constexpr int call_17 = 17, selector_11 = 11;
 
 constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};
 
-/// The flow controller calls it on every pass until the stage state changes.
+/// The flow controller calls it on every pass until the enter step selector changes.
 Answer mode_entry() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ModeRecord> modes{v0};
@@ -40,13 +40,13 @@ Answer mode_entry() {
                 BLOCK(0x801210B8, 4);
                 CALL(resident_80074590(call_17, 0, 0), 0x801210C8, 4);
                 modes = mode_record_ptr;
-                v1 = stage_state_11;
-                modes->stage_state() = v1;
+                v1 = selector_11;
+                modes->enter_step_selector() = v1;
             } else {
                 BLOCK(0x801210D8, 3);
                 CALL(resident_80074590(call_17, 0, 0), 0x801210E4, 3);
                 modes = mode_record_ptr;
-                modes->stage_state() = s1;
+                modes->enter_step_selector() = s1;
             }
             JOIN(0x801210F0, 3);
             modes = mode_record_ptr;  // left in v0

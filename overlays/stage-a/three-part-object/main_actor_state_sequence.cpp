@@ -137,7 +137,7 @@ Answer main_actor_state_sequence(Table<u32> steps) {
             if (!transition_state) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
         CASE(0x801254B4, 10) {  // waiting for the camera
-            if (camera->byte_66() == CameraArrived::fully) ++self->state();
+            if (camera->byte_66() == Byte66::bits_0_and_1) ++self->state();
         }
         CASE(0x801254DC, 8) {  // shaking
             if (--self->timer() == -1) {

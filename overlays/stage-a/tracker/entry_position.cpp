@@ -152,7 +152,7 @@ Answer entry_position_handler() {
         take_row(scratch_point, position_table[entry_byte]);
     placed:
         JOIN(0x80113DAC, 3);
-        tracker->byte_66() = CameraArrived::fully;
+        tracker->byte_66() = Byte66::bits_0_and_1;
         v0 = true;
     finish:
         JOIN(0x80113DC8, 5);

@@ -105,7 +105,7 @@ Answer run() {
         CALL(resident_test_by_variant(self), 0x80138568, 2);
         CALL(run_motion_step(self), 0x80138570, 6);
         self->driver_call_result() = v0;
-        IF (objects_held, OR(0x80138588, 4, object_gate_byte)) return done(false);
+        IF (hold_flag_byte, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
         react_to_contacts();
         SELECT(self->state())

@@ -50,7 +50,7 @@ Answer hold_point_z() {
         JOIN(0x8010AF1C, 4);
         bits_66 = camera->byte_66();  // read before the bound is stored
         view_origin->z() = z;
-        camera->byte_66() = bits_66 | CameraArrived::horizontally;
+        camera->byte_66() = bits_66 | Byte66::bit_0;
         return done();
     }
 }

@@ -96,7 +96,7 @@ Answer contact_sequence_body() {
             CALL(resident_8006CBA8(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {
-            if (camera->byte_66() != CameraArrived::fully) goto finish;
+            if (camera->byte_66() != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x8011EAC4, 6);
             CALL(turn_actor_toward(main_actor, s16(main_actor->facing() + half_turn), turn_step), 0x8011EADC, 2);
             if (!has_turned) goto finish;

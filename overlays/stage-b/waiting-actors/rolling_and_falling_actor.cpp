@@ -112,7 +112,7 @@ Answer run_start_delay() {
         BLOCK(0x80122150, 2);
         CALL(pass_position(), 0x80122158, 6);
         progress_800BF841 = true;
-        objects_held = true;
+        hold_flag_byte = true;
         CALL(resident_8006E1C0(camera_mode_8), 0x80122170, 6);
         self->speed() = rolling_speed;
         ++self->sub_state();
@@ -272,7 +272,7 @@ Answer end() {
         WHEN(release) {
             BLOCK(0x80122548, 11);
             progress_800BF841 = false;
-            objects_held = false;
+            hold_flag_byte = false;
             object_gate_byte = 0;
             item_bits |= released;
             CALL(resident_8006E1E4(), 0x80122574, 2);

@@ -80,7 +80,7 @@ Answer behaviour() {
 
     pulse:
         BLOCK(0x80136EA4, 4);
-        if (objects_held != 0) goto gate;
+        if (hold_flag_byte != 0) goto gate;
         BLOCK(0x80136EB4, 3);
         CALL(run_chain(self), 0x80136EC0, 2);
         goto gate;

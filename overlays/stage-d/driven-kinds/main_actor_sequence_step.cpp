@@ -54,7 +54,7 @@ Answer main_actor_sequence_step() {
         }
         WHEN(watching) {
             BLOCK(0x80122EE4, 5);
-            if (camera->byte_66() != CameraArrived::fully) goto answer_nothing;
+            if (camera->byte_66() != Byte66::bits_0_and_1) goto answer_nothing;
             BLOCK(0x80122EF8, 2);
             v0 = 1;
             goto finish;

@@ -111,7 +111,7 @@ Answer behaviour() {
 
     swing:
         JOIN(0x801362A4, 5);
-        if (objects_held != 0) {
+        if (hold_flag_byte != 0) {
             // A held step forms no speed of its own; it keeps the one it was held with as the previous speed.
             speed = self->speed();
             goto moved;
@@ -224,7 +224,7 @@ Answer behaviour() {
         if (self->run_gate() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
         CALL(resident_800517F8(self), 0x80136514, 5);
-        if (objects_held != 0) goto store_speed;
+        if (hold_flag_byte != 0) goto store_speed;
         BLOCK(0x80136528, 3);
         v0 = s16(speed);
         if (s32(v0) >= 0) goto measured;

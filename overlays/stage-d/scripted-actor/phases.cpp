@@ -100,7 +100,7 @@ Answer arc() {
             CALL(resident_8006E1C0(camera_mode_8), 0x801169DC, 2);
             CALL(resident_8006CBA8(self->position()), 0x801169E4, 5);
             progress_800BF841 = one;
-            objects_held = one;
+            hold_flag_byte = one;
             goto finish;
         }
         WHEN(arcing) goto arcing_step;
@@ -182,7 +182,7 @@ Answer arc() {
         self->selector() = drop_phase;
         self->sub_state() = 0;
         progress_800BF841 = 0;
-        objects_held = 0;
+        hold_flag_byte = 0;
         CALL(resident_80042310(), 0x80116CA0, 2);
         CALL(resident_8006E1E4(), 0x80116CA8);
 

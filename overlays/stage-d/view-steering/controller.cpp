@@ -96,7 +96,7 @@ Answer steer() {
                 origin_x = view_origin->x();
                 if (origin_x < 3000) {
                     BLOCK(0x8010D090, 6);
-                    self->byte_66() |= CameraArrived::horizontally;
+                    self->byte_66() |= Byte66::bit_0;
                     a0 = 3000;
                     goto hold_x;
                 }
@@ -104,7 +104,7 @@ Answer steer() {
                 if (origin_x >= 13001) {
                     BLOCK(0x8010D0B4, 6);
                     self->follow_flags() = 64;
-                    self->byte_66() |= CameraArrived::horizontally;
+                    self->byte_66() |= Byte66::bit_0;
                     a0 = 13000;
                 hold_x:
                     JOIN(0x8010D0CC, 2);

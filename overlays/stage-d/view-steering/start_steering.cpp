@@ -106,7 +106,7 @@ Answer start_flag_routine() {
         CALL(resident_8006CEC4(view_origin, spot, 0), 0x8010CEB0);
     arrive:
         BLOCK(0x8010CEB0, 2);
-        self->byte_66() = CameraArrived::fully;
+        self->byte_66() = Byte66::bits_0_and_1;
     finish:
         JOIN(0x8010CEB8, 6);
         return frame.ret();

@@ -45,7 +45,7 @@ Answer run_launch_sequence() {
 
     wait_for_camera:
         BLOCK(0x8011406C, 6);
-        if (camera->byte_66() != CameraArrived::fully) goto shake_part;
+        if (camera->byte_66() != Byte66::bits_0_and_1) goto shake_part;
         BLOCK(0x80114084, 5);
         self->sub_state() = shaking;
         self->timer() = shake_calls;

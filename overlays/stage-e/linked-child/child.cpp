@@ -219,7 +219,7 @@ Answer step_sequence() {
             goto advance;
         }
         CASE(0x80127AC0, 4) {
-            if (moved->byte_66() != CameraArrived::fully) goto not_over;
+            if (moved->byte_66() != Byte66::bits_0_and_1) goto not_over;
             BLOCK(0x80127AD0, 2);
             CALL(resident_80042310(), 0x80127AD8, 2);
             v0 = 1;

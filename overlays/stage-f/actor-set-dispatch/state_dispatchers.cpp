@@ -265,7 +265,7 @@ Answer dispatch_held() {
         }
         CASE(0x80111CB4, 2) {
             CALL(resident_80061A7C(self), 0x80111CBC, 4);
-            if (objects_held) goto finish;
+            if (hold_flag_byte) goto finish;
             BLOCK(0x80111CCC, 3);
             object_gate_byte = 0;
             v0 = ActorSetState::state_32;

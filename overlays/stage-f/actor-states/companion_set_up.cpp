@@ -35,12 +35,12 @@ Answer set_up_with_companions() {
         self->run_gate() = 1;
         self->surface_flags() = 0;
         section = progress_800BF871;
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         if (section != section_3) goto plain;
         BLOCK(0x80112468, 8);
         progress_800BF816 = 1;
         focus_object_ptr = 0;
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         CALL(resident_80054198(self), 0x80112488, 12);
         self->main_state() = main_state_4;
         self->heading() = heading_0x400;

@@ -92,7 +92,7 @@ Answer set_up_stage() {
         JOIN(0x8011294C, 12);
         actor->y() = y;
         actor->z() = point->z();
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         actor->run_gate() = 0;
         follower->follow_state() = follow_trailing;
         follower->area_state() = 0;
@@ -131,7 +131,7 @@ Answer set_up_at_first_row() {
         JOIN(0x8011256C, 17);
         actor->y() = y;
         focus_object_ptr = 0;
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         actor->z() = point->z();
         progress_800BF816 = 1;
         follower->follow_state() = follow_at_point;
@@ -208,7 +208,7 @@ Answer set_up_behind() {
     placed:
         JOIN(0x801127FC, 13);
         actor->y() = y;
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         actor->z() = point->z();
         follower->follow_state() = follow_placed;
         follower->area_state() = 0;

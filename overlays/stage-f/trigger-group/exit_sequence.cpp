@@ -67,7 +67,7 @@ Answer run_exit_sequence() {
             if (!passed()) goto finish;
             BLOCK(0x80119EC4, 11);
             ++self->sub_state();
-            start_cleared_half = 1;
+            scratch_1F8001C6 = 1;
             object_gate_byte = object_gate_2;
             main->vertical_motion() = 0;
             CALL(resident_80054198(main_actor), 0x80119EF0, 7);

@@ -31,7 +31,7 @@ Answer run_sequence_phase_only() {
             if (!passed()) goto finish;
             BLOCK(0x8011A1F0, 15);
             ++self->sub_state();
-            start_cleared_half = 1;
+            scratch_1F8001C6 = 1;
             sequence_phase = Handshake::first_claim;
             entry_byte = self->kind_byte();
             if (self->claim_call() != 0) {

@@ -29,7 +29,7 @@ Answer run_six_step_sequence() {
             if (!passed()) goto return_zero;
             BLOCK(0x80119A48, 11);
             ++self->sub_state();
-            start_cleared_half = 1;
+            scratch_1F8001C6 = 1;
             progress_base = progress_flags;
             one = 1;
             if (sequence_phase != Handshake::own_start) {

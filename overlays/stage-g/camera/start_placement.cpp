@@ -87,7 +87,7 @@ Answer start_at_first_point() {
         JOIN(0x8011530C, 19);
         actor->y() = y;
         focus_object_ptr = 0;
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         actor->z() = start->z();
         progress_800BF816 = 1;
         record->state() = fixed_set_up;
@@ -154,7 +154,7 @@ Answer start_at_second_point() {
     stand:
         JOIN(0x80115550, 18);
         actor->y() = y;
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         actor->z() = start->z();
         record->state() = timed_hold;
         record->sub_state() = 0;

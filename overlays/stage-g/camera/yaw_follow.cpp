@@ -93,7 +93,7 @@ Answer follow_yaw_body() {
     ROUTINE(0x80115D84, 11) {
         frame.open();
         record = a0, actor = a1;
-        if (start_cleared_half == 0) goto by_state;
+        if (scratch_1F8001C6 == 0) goto by_state;
         BLOCK(0x80115DB0, 4);
         a0 = actor->heading(), a1 = s16(record->yaw()), a2 = forced_steps;
         goto turn;

@@ -89,7 +89,7 @@ Answer flag_sequence_body() {
             BLOCK(0x80116DEC, 17);
             handshake_byte = Handshake::first_claim;
             entry_byte = index_copy;
-            start_cleared_half = 1;
+            scratch_1F8001C6 = 1;
             v1 = match_link_ids.address;
             self->outcome() = accepted;
             id = match_link_ids[a0];

@@ -41,7 +41,7 @@ Answer hand_over_and_wait() {
         handshake_byte = u8(state);
         a0 = self->start_value();
         v0 = self->handshake_value() & wait_bit;
-        start_cleared_half = u16(a0);
+        scratch_1F8001C6 = u16(a0);
         if (v0 != 0) goto start_wait;
         BLOCK(0x80126CDC, 2);
         return ret(1);

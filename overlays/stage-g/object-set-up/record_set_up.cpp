@@ -65,7 +65,7 @@ Answer set_up_record() {
         JOIN(0x8010FA98, 6);
         v0 = scratchpad;
         frame.reload(2);  // ra and s0 come back before the scratch half is cleared
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         return frame.ret_from(2);
     }
 }

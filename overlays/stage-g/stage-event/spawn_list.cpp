@@ -10,7 +10,7 @@ constexpr int test_count = 13, variant_test_count = 5;
 constexpr Table<u32> spawn_lists{0x80128C48}, spawn_tests{0x801093E8}, variant_tests{0x80109420};
 
 constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
-constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of scene_phase
+constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of progress_800BF9FA
 constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
 enum GatedVariant { by_stage = 1, by_main_progress };
 
@@ -63,11 +63,11 @@ Answer spawn_list() {
             CASE(0x80112FD0, 4) {
                 if (slot_complete_byte == 0) goto step_past;
                 BLOCK(0x80112FE0, 7);
-                if (scene_phase < early_stage_limit) goto spawn;
+                if (progress_800BF9FA < early_stage_limit) goto spawn;
                 goto step_past;
             }
             CASE(0x80112FFC, 6) {
-                if (scene_phase == third_stage) goto spawn;
+                if (progress_800BF9FA == third_stage) goto spawn;
                 goto step_past;
             }
             CASE(0x80113014, 6) {
@@ -89,7 +89,7 @@ Answer spawn_list() {
             goto spawn;
         signalled:
             BLOCK(0x80113068, 4);
-            if (scene_phase == signalled_stage) goto spawn;
+            if (progress_800BF9FA == signalled_stage) goto spawn;
             BLOCK(0x80113078, 2);
             goto step_past;
         }

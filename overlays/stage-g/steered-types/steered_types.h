@@ -78,7 +78,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         BLOCK(0xD8, 7);
         if (u16(u16(self->y()) + box_y_offset) > box_y_span) return done(true);
         BLOCK(0xF4, in_box_count);
-        start_cleared_half = 1;
+        scratch_1F8001C6 = 1;
         self->state() = stage_g_steered::SteeredType::in_the_box;
         self->sub_state() = 0;
         self->step() = 0;

@@ -128,7 +128,7 @@ Answer aim_and_run(RunTables tables) {
            0x8010FC90, 0x8010FC98, 0x8010FCC0, 0x8010FCC4, 0x8010FCC8, 0x8010FCCC);
     ROUTINE(0x8010F48C, 11) {
         // The hold flag is read before the frame is opened.
-        held = objects_held;
+        held = hold_flag_byte;
         frame.open();
         self = a0;
         if (held != 0) goto finish;

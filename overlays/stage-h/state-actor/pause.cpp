@@ -22,7 +22,7 @@ Answer pausing_state() {
     ROUTINE(0x8010FCF0, 8) {
         frame.open();
         self = a0;
-        if (objects_held != 0) goto finish;
+        if (hold_flag_byte != 0) goto finish;
         BLOCK(0x8010FD10, 4);
         step = self->sub_state();
         if (step == starting) goto start;

@@ -63,7 +63,7 @@ Answer publish_target_point() {
             goto back;
         }
         BLOCK(0x8011A258, 5);
-        v0 = camera->byte_66() == CameraArrived::fully;
+        v0 = camera->byte_66() == Byte66::bits_0_and_1;
     back:
         JOIN(0x8011A26C, 4);
         return frame.ret();

@@ -78,12 +78,12 @@ Answer set_up() {
         section = 0x1F800000;
         value = section_4_view_offset;
         view_y_offset = value;
-        steered_phase_mark = 0;
+        progress_800BFA53 = 0;
         goto carrier;
     later_section:
         BLOCK(0x8010F5F4, 2);
         view_y_offset = 0;
-        steered_phase_mark = a1;  // the gate value 2 serves here too
+        progress_800BFA53 = a1;  // the gate value 2 serves here too
     carrier:
         JOIN(0x8010F5FC, 4);
         self->speed_limit() = carrier_speed_limit;
@@ -97,7 +97,7 @@ Answer set_up() {
 
     settle:
         JOIN(0x8010F624, 4);
-        start_cleared_half = 0;
+        scratch_1F8001C6 = 0;
         CALL(resident_80057DC0(a0, 0), 0x8010F634, 8);
         value = u16(self->y()) + raise;
         self->y() = value;

@@ -203,7 +203,7 @@ Answer entry_routine() {
         modes = mode_record_ptr;
         modes->stage_state() = StageState::request_check;
         modes = mode_record_ptr;
-        pause_state = not_paused;
+        pause_state = nothing_stopped;
         modes->overlay_sub_state() = opening;
 
     finish:

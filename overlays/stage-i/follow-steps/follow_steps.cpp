@@ -109,7 +109,7 @@ Answer turn_by_angle_stepper() {
     ROUTINE(0x8010B6D0, 7) {
         frame.open();
         self = a0;
-        if (start_cleared_half == 0) goto unless_held;
+        if (scratch_1F8001C6 == 0) goto unless_held;
         BLOCK(0x8010B6EC, 4);
         a0 = reference->heading();
         a1 = s16(self->follow_angle());

@@ -336,7 +336,7 @@ Answer steered_move_body() {
         BLOCK(0x8010EC10, 4);
         self->sub_state() = value;
         self->speed() = 0;
-        steered_phase_mark = one;
+        progress_800BFA53 = one;
         goto report;
     start_advance:
         BLOCK(0x8010EC20, 5);
@@ -356,7 +356,7 @@ Answer steered_move_body() {
         value = self->sub_state();
         self->speed() = 0;
         self->sub_state() = value + 1;
-        steered_phase_mark = phase;
+        progress_800BFA53 = phase;
         goto report;
 
     steer:

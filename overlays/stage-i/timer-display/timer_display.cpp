@@ -47,7 +47,7 @@ Answer start_timer_display() {
     constexpr Int time{t1}, minutes{a0}, multiplier{a2};
 
     ROUTINE(0x8010F8CC, 19) {
-        time = area_latch;
+        time = timer_word;
         v1 = mul_high(time, s32(reciprocal_of_minute));
         v0 = sign(time);
         minutes = finish_division(time, v1, 10);

@@ -114,7 +114,7 @@ Answer variant_object_behaviour_body() {
         CASE(0x80114B6C, 6) {
             if (!(outcome_flag_byte & barred_bit)) goto choose_mode;
             BLOCK(0x80114B84, 6);
-            area_latch = sequence_countdown;
+            countdown_word = sequence_countdown;
             // The flow controller enters here too, with a record in s1 and the driver's frame open.
             ENTRY(0x80114B90, 3);
             v0 = FifthMode::timed_sequence;

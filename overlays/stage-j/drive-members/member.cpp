@@ -62,7 +62,7 @@ Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
         reference = self->parent();
         {
             const s32 heading = u16(reference->heading());
-            self->heading() = s16(-heading - u16(view_heading));
+            self->heading() = s16(-heading - u16(view_angle_y));
         }
     place:
         JOIN(0x38, 3);

@@ -172,7 +172,7 @@ Answer draw_scaled_actor() {
         a1 = scaled_actor_frame_word;
         draw_param = random & random_offset_mask;
         CALL(draw_image(), 0x80113C40, 5);
-        if (objects_held != 0) goto epilogue;
+        if (hold_flag_byte != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
         self->model() = u32(v0);
 

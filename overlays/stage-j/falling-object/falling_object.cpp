@@ -89,7 +89,7 @@ Answer falling_behaviour_body() {
     ROUTINE(0x80118A5C, 8) {
         frame.open();
         self = a0;
-        hold_page = progress_page;  // objects_held is read through it after calls
+        hold_page = progress_page;  // hold_flag_byte is read through it after calls
         life = self->main_state();
         RUN(0x80118A7C, 0x80118AA8, section::pass_tree_of_four(life));
         SELECT(life)
@@ -105,7 +105,7 @@ Answer falling_behaviour_body() {
             SELECT(phase)
             WHEN(waiting) {
                 BLOCK(0x80118B44, 4);
-                if (objects_held != 0) goto back;
+                if (hold_flag_byte != 0) goto back;
                 BLOCK(0x80118B54, 7);
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
@@ -115,7 +115,7 @@ Answer falling_behaviour_body() {
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
                 CALL(resident_test(self), 0x80118BA8, 4);
-                if (objects_held != 0) goto back;
+                if (hold_flag_byte != 0) goto back;
                 BLOCK(0x80118BB8, 10);
                 height = self->y() + fall_step;
                 self->y() = height;

@@ -19,7 +19,7 @@ constexpr s32 layer_raise = 80;
 /// The span is read before the view's angle, and is the multiplier's first operand.
 void aim_x_from_heading() {
     const s32 span = self->span_x();
-    const s32 heading = view_heading;
+    const s32 heading = view_angle_y;
     x = ((span + screen_width) >> 1) - fixed_mul(span, heading);
 }
 

@@ -75,7 +75,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->body_radius() = reach;
             reacting->height_low() = top;
             progress_800BF841 = raised_at_set_up;
-            objects_held = raised_at_set_up;
+            hold_flag_byte = raised_at_set_up;
             a1 = anchor_point->x();
             {
                 const s32 z = anchor_point->z();

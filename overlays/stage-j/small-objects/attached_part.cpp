@@ -50,7 +50,7 @@ Answer place_attached_part() {
         carrier = self->first_carrier();
         {
             const u16 heading = carrier->heading();
-            self->heading() = -heading - u16(view_heading);
+            self->heading() = -heading - u16(view_angle_y);
         }
 
     build:

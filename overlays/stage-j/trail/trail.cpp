@@ -223,7 +223,7 @@ Answer trail_behaviour_body() {
 
     hold_test:
         BLOCK(0x801181F8, 3);
-        if (objects_held != 0) goto leave;
+        if (hold_flag_byte != 0) goto leave;
         BLOCK(0x80118204, 4);
         {
             const u16 left = u16(emitter->drop_timer()) - 1;
@@ -317,7 +317,7 @@ Answer trail_behaviour_body() {
 
     still_on:
         BLOCK(0x8011852C, 5);
-        if (objects_held != 0) goto show;
+        if (hold_flag_byte != 0) goto show;
         BLOCK(0x80118540, 4);
         if (segment->data_address_low() != 0) goto grow;
         BLOCK(0x80118550, 3);

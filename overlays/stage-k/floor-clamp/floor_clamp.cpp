@@ -21,7 +21,7 @@ Answer clamp_to_level(Ref<ClampedActor> self) {
     constexpr Var<s16> offset{v1};
 
     SECTION(0x00) {
-        level = start_point_y;
+        level = level_l;
         if (self->clamp_bits() & no_clamp) return done();
         BLOCK(0x00, 8);
         offset = self->level_offset();

@@ -88,10 +88,10 @@ Answer kind_object_behaviour_body() {
             v1 = area_word;
             if (v1 == 0) {
                 BLOCK(0x80111870, 1);
-                a0 = area_latch;
+                a0 = progress_800BF858;
             } else {
                 BLOCK(0x8011184C, 9);
-                a0 = v1 + u32(area_latch) * 100;
+                a0 = v1 + u32(progress_800BF858) * 100;
             }
             JOIN(0x80111874, 2);
             a1 = self + 0x44;

@@ -36,7 +36,7 @@ Answer projectile_step() {
     constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010EFA0, 8) {
-        held = objects_held;
+        held = hold_flag_byte;
         frame.open();
         self = a0;
         if (held != 0) goto finish;

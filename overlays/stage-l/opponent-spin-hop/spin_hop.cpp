@@ -96,7 +96,7 @@ Answer spin_hop() {
     constexpr Int target{s0}, lower{s2}, facing{s3}, held{v0}, step{v1}, speed{v0}, answer{v0};
 
     ROUTINE(0x8010F1EC, 11) {
-        held = objects_held;
+        held = hold_flag_byte;
         frame.open();
         self = a0;
         if (held != 0) goto finish;

@@ -146,7 +146,7 @@ Answer dash() {
     constexpr Int held{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x8010D884, 11) {
-        held = objects_held;
+        held = hold_flag_byte;
         frame.open();
         self = a0;
         if (held != 0) goto finish;

@@ -321,7 +321,7 @@ Answer run() {
             goto tail;
         }
         BLOCK(0x80117AD0, 5);
-        if (objects_held != 0) goto tail;
+        if (hold_flag_byte != 0) goto tail;
         BLOCK(0x80117AE4, 4);
         motion = self->state();
         if (motion == falling) {

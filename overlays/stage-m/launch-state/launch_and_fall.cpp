@@ -94,7 +94,7 @@ Answer launch_and_fall() {
         CALL(spawn_effect_at_position(launch_effect, self + 0x2C, launch_effect_bias), 0x8010B9CC);
     quiet:
         BLOCK(0x8010B9CC, 8);
-        objects_held = 0;
+        hold_flag_byte = 0;
         self->step() = 0;
         self->code_61() = 0;
         self->byte_146() = 0;

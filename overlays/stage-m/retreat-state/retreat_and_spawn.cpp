@@ -46,7 +46,7 @@ Answer retreat_and_spawn() {
     constexpr Int target{s0}, lower{s2}, direction{s3}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010F544, 10) {
-        held = objects_held;
+        held = hold_flag_byte;
         frame.open();
         self = a0;
         if (held != 0) goto finish;

@@ -34,7 +34,7 @@ Answer turn_and_spawn() {
     constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
 
     ROUTINE(0x8010F9D8, 8) {
-        held = objects_held;
+        held = hold_flag_byte;
         frame.open();
         self = a0;
         if (held != 0) goto finish;

@@ -76,7 +76,7 @@ Answer entry_routine() {
         JOIN(0x80111930, 7);
         modes = mode_record_ptr;
         modes->stage_state() = StageState::request_check;
-        pause_state = not_paused;
+        pause_state = nothing_stopped;
         modes = mode_record_ptr;
         modes->overlay_sub_state() = opening;
 

@@ -105,7 +105,7 @@ Answer run_ballistic_object() {
             goto show;
         }
         BLOCK(0x80117E8C, 5);
-        if (objects_held != 0) goto show;
+        if (hold_flag_byte != 0) goto show;
         BLOCK(0x80117EA0, 4);
         phase = self->state();
         if (phase == FlightPhase::first) goto first_phase;

@@ -198,7 +198,7 @@ Answer run_homing_object() {
         goto closing;
     not_locked:
         BLOCK(0x801185A0, 7);
-        if (objects_held != 0) goto closing;
+        if (hold_flag_byte != 0) goto closing;
         BLOCK(0x801185BC, 3);
         {
             const u16 left = u16(self->lifetime() - 1);

@@ -52,7 +52,7 @@ Answer fire_random_burst() {
     constexpr Int facing{s0}, step{v1}, repeats{v0};
 
     ROUTINE(0x801108C0, 8) {
-        v0 = objects_held;
+        v0 = hold_flag_byte;
         frame.open(1);
         self = a0;
         frame.save_from(1);
@@ -176,7 +176,7 @@ Answer fire_homing() {
     constexpr Int facing{s0}, step{v1};
 
     ROUTINE(0x80110B28, 8) {
-        v0 = objects_held;
+        v0 = hold_flag_byte;
         frame.open(1);
         self = a0;
         frame.save_from(1);
@@ -296,7 +296,7 @@ Answer fire_fixed_burst() {
     constexpr u8 fixed_repeats = 3;
 
     ROUTINE(0x80110D7C, 8) {
-        v0 = objects_held;
+        v0 = hold_flag_byte;
         frame.open(1);
         self = a0;
         frame.save_from(1);

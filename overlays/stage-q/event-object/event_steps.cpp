@@ -29,7 +29,7 @@ bool count_down(Ptr<Actor> self, Int left) {
     return s16(left) == -1;
 }
 
-/// (record): places the camera over the record, and waits until it has arrived.
+/// (record): places the camera over the record, and waits until its byte +0x66 reads 3.
 Answer place_camera_over_record() {
     constexpr s16 point_y_offset = 320, point_z_offset = 400;
     constexpr s32 factor_1F4 = 5;
@@ -64,7 +64,7 @@ Answer place_camera_over_record() {
         goto not_done;
     await_camera:
         BLOCK(0x8010B94C, 5);
-        if (camera->byte_66() == CameraArrived::fully) goto finish;
+        if (camera->byte_66() == Byte66::bits_0_and_1) goto finish;
     not_done:
         BLOCK(0x8010B960, 1);
         answer = 0;

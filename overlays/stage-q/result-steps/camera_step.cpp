@@ -55,7 +55,7 @@ Answer copy_position_once() {
         BLOCK(0x8010CB90, 5);
         v1 = camera->byte_66();
         v0 = 1;
-        if (v1 == CameraArrived::fully) goto answer;
+        if (v1 == Byte66::bits_0_and_1) goto answer;
         BLOCK(0x8010CBA4, 1);
         v0 = 0;
     answer:

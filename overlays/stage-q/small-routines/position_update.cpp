@@ -76,7 +76,7 @@ Answer update_position() {
         CALL(resident_8006CEC4(view_origin, fixed_vector, fixed_vector_step), 0x80109DD8, 2);
         if (arrived == 0) goto finish;
         BLOCK(0x80109DE0, 1);
-        self->byte_66() = CameraArrived::fully;
+        self->byte_66() = Byte66::bits_0_and_1;
 
     finish:
         JOIN(0x80109DE4, 4);

@@ -130,7 +130,7 @@ Answer contact_block() {
     await_contact:
         BLOCK(0x8010C7D4, 5);
         v0 = 1;
-        if (objects_held != 0) goto show;
+        if (hold_flag_byte != 0) goto show;
         BLOCK(0x8010C7E8, 4);
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
@@ -243,7 +243,7 @@ Answer event_block() {
 
     await_release:
         BLOCK(0x8010CA14, 5);
-        if (objects_held != 0) return done();
+        if (hold_flag_byte != 0) return done();
         BLOCK(0x8010CA28, 4);
         self->sub_step() = awaiting_resident_answer;
         CALL(resident_80042354(1, contact_start_a1), 0x8010CA38, 2);

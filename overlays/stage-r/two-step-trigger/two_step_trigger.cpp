@@ -62,7 +62,7 @@ Answer two_step_trigger() {
         CALL(resident_8006CEC4(scratch_point, target, target_argument), 0x8010C2F4, 2);
         if (v0 == 0) goto not_yet;
         BLOCK(0x8010C2FC, 3);
-        block->byte_66() = CameraArrived::fully;  // main_actor +0x1EE := 3
+        block->byte_66() = Byte66::bits_0_and_1;  // main_actor +0x1EE := 3
         v0 = 1;
         goto back;
 

@@ -225,7 +225,7 @@ Answer enter_area() {
             }
             JOIN(0x8010A7CC, 8);
             mode_record_ptr->stage_state() = StageState::request_check;
-            pause_state = not_paused;
+            pause_state = nothing_stopped;
             mode_record_ptr->overlay_sub_state() = opening;
         }
     finish:

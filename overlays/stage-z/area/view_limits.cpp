@@ -25,7 +25,7 @@ constexpr Ref<Camera> self{a0};
 constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
 constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the stack held them
 
-void note_bound() { self->byte_66() |= CameraArrived::horizontally; }
+void note_bound() { self->byte_66() |= Byte66::bit_0; }
 
 void hold_z_at(s32 z, Ptr<Position> view = view_origin) {
     note_bound();
@@ -112,7 +112,7 @@ Answer hold_in_sections_1_to_3() {
         if (view_origin->y() < y_bound) {
             BLOCK(0x80111748, 8);
             self->byte_74() = 2;
-            self->byte_66() |= CameraArrived::vertically;
+            self->byte_66() |= Byte66::bit_1;
             view_origin->y() = y_bound;
             self->held_y() = y_bound;
         } else {

@@ -274,7 +274,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8012D538, 5);
-        if (area_latch == 0) {
+        if (progress_800BF858 == 0) {
             BLOCK(0x8012D54C, 1);
             object->flags() = 2;
         }

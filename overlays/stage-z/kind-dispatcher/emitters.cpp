@@ -12,7 +12,7 @@ constexpr Ref<KindObject> self{s0};
 constexpr int effect_1546 = 1546, effect_3 = 3, burst = 21, effect_bias = -60;
 constexpr int rise_200 = 200, rise_100 = 100;
 
-/// Bit of challenge_state that lets the first stage call while area_latch is set.
+/// Bit of challenge_state that lets the first stage call while progress_800BF858 is set.
 constexpr u8 challenge_bit_80 = 0x80;
 
 /// The saved stage that the first phase waits for, the one it leaves behind, and the one that changes the model.
@@ -102,7 +102,7 @@ Answer emit_by_flags() {
             BLOCK(0x80132020, 6);
             if ((challenge_state & challenge_bit_80) != 0) {
                 BLOCK(0x80132038, 4);
-                if (area_latch != 0) {
+                if (progress_800BF858 != 0) {
                     BLOCK(0x80132048, 5);
                     if ((frame_counter & 7) != 0) return done();
                     BLOCK(0x8013205C, 11);

@@ -89,7 +89,7 @@ Answer four_phase_sequence_body() {
         BLOCK(0x8012CAD4, 7);
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
-            if (u32(area_latch) < latch_frames) {
+            if (u32(progress_800BF858) < latch_frames) {
                 BLOCK(0x8012CB08, 2);
                 self->step() = held;
                 goto exit;
@@ -125,7 +125,7 @@ Answer four_phase_sequence_body() {
             left = self->wait() = u16(self->wait() - 1);
             if (left != 0) {
                 BLOCK(0x8012CC7C, 5);
-                if (u32(area_latch) >= latch_frames) goto exit;
+                if (u32(progress_800BF858) >= latch_frames) goto exit;
             }
             BLOCK(0x8012CC90, 9);
             self->step_timer() = step_frames;

@@ -105,7 +105,7 @@ Answer behave() {
             challenge = challenge_state;
             if (challenge & challenge_pending) {
                 BLOCK(0x8012210C, 6);
-                area_latch = challenge_frames;
+                progress_800BF858 = challenge_frames;
                 self->state() = challenge_form;
                 JOIN(0x80122124, 20);
                 place(14976, -11404, 16848);

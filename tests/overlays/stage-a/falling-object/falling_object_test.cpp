@@ -173,7 +173,7 @@ TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
 }
 
 TEST(ModeEntry, RunsTheModeUntilItEnds) {
-    constexpr Place screen = mode.u16(0x50), stage_state = mode.u8(0x6B);
+    constexpr Place screen = mode.u16(0x50), enter_step_selector = mode.u8(0x6B);
     play({"stage-a", 0x80121040, {}, {mem.u32(0x1F800138), mode}},
          {
              {.name = "set-up",
@@ -184,9 +184,13 @@ TEST(ModeEntry, RunsTheModeUntilItEnds) {
              {.name = "ended with 2",
               .given = {screen, 2},
               .calls = {{sound, 17, 0, 0}},
-              .holds = only({{stage_state, 11}, {screen, 0}, {v0, mode}, {v1, 11}}),
-              .stores = {{stage_state, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
-             {"ended with 3", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}, {v0, mode}})},
+              .holds = only({{enter_step_selector, 11}, {screen, 0}, {v0, mode}, {v1, 11}}),
+              .stores = {{enter_step_selector, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
+             {"ended with 3",
+              {screen, 3},
+              {},
+              {{sound, 17, 0, 0}},
+              only({{enter_step_selector, 2}, {screen, 0}, {v0, mode}})},
              {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17}), 3},
          });
 }
