@@ -72,32 +72,29 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
     const auto driven = [](const char* name, int entry_y, int before, int after) {
         return Row{name, {{entry.u16(0x32), entry_y}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
     };
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{contact, 1}}},
-         {
-             driven("641 is bounded", 0, 641 + 1000, 640),
-             driven("640 stays", 0, 640 + 1000, 640),
-             driven("below the shallow bound", 1, -15873 + 998, -15872),
-             driven("at it", 1, -15872 + 998, -15872),
-             driven("a deep contact has the higher bound", 0, -15000 + 1000, -10240),
-             driven("at it", 0, -10240 + 1000, -10240),
-             driven("a shallow one not", 1, -15000 + 998, -15000),
-             {"the actor's own top and the entry's enlarged one count",
-              {{actor.u16(0x84), 10}, {actor.u16(0x32), 0xFFFF}, {vertical, 0}},
-              {},
-              {etc},
-              {{vertical, -2 * 509}}},
-             {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
-             {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
-             {"moved directly, by the depth in 16.16",
-              {{scratch_1F800094, 1},
-               {actor.s32(0x30), 0x8000},
-               {actor.s16(0x50), 7},
-               {vertical, 7},
-               {action_code, 19}},
-              {},
-              {contact},
-              {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
-         });
+    play(
+        {"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{contact, 1}}},
+        {
+            driven("641 is bounded", 0, 641 + 1000, 640),
+            driven("640 stays", 0, 640 + 1000, 640),
+            driven("below the shallow bound", 1, -15873 + 998, -15872),
+            driven("at it", 1, -15872 + 998, -15872),
+            driven("a deep contact has the higher bound", 0, -15000 + 1000, -10240),
+            driven("at it", 0, -10240 + 1000, -10240),
+            driven("a shallow one not", 1, -15000 + 998, -15000),
+            {"the actor's own top and the entry's enlarged one count",
+             {{actor.u16(0x84), 10}, {actor.u16(0x32), 0xFFFF}, {vertical, 0}},
+             {},
+             {etc},
+             {{vertical, -2 * 509}}},
+            {"the speed loses a quarter", {speed, 100}, {}, {etc}, {{speed, 75}}},
+            {"as a signed half", {speed, -100}, {}, {etc}, {{speed, -75}}},
+            {"moved directly, by the depth in 16.16",
+             {{scratch_1F800094, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {action_code, 19}},
+             {},
+             {contact},
+             {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
+        });
 }
 
 TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
