@@ -73,10 +73,10 @@ Answer place_about(Ref<AttachedActor> self, Ref<Centre> centre, Var<s16> angle, 
     SECTION(0x00) {
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x00, 10);
-        self->x() = u16(centre->x()) + (mul(self->half_152(), v0) >> 12);
+        self->x() = u16(centre->x()) + (mul(self->placement_distance(), v0) >> 12);
         CALL(resident_sin(angle), 0x28, count);
-        self->z() = u16(centre->z()) - (mul(self->half_152(), v0) >> 12);
-        self->y() = u16(centre->y()) + u16(self->half_156());
+        self->z() = u16(centre->z()) - (mul(self->placement_distance(), v0) >> 12);
+        self->y() = u16(centre->y()) + u16(self->placement_height());
         return done();
     }
 }

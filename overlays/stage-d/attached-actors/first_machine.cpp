@@ -212,7 +212,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             RUN(0x8010BD08, 0x8010BD30, place_about(self, parent, angle, 8));
         } else {
             BLOCK(0x8010BD50, 5);
-            self->y() = u16(parent->y()) + u16(self->half_156());
+            self->y() = u16(parent->y()) + u16(self->placement_height());
         }
         JOIN(0x8010BD64, 6);
         return frame.ret();

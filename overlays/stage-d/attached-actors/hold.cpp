@@ -27,7 +27,7 @@ bool lets_go(Ptr<Holder> self) {
 Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
     SECTION(0x00) {
         anchor->hold_mark() = hanging_mark;
-        anchor->load_offset() = -u16(self->half_152());
+        anchor->load_offset() = -u16(self->placement_distance());
         CALL(resident_800635D4(self, 1), 0x00, 2);
         CALL(run_motion_step(self), 0x08, 12);
         if (lets_go(self)) {
@@ -121,13 +121,13 @@ Answer swing() {
         CALL(run_motion_step(self), 0x8010B2D4, 12);
         if (lets_go(self)) {
             BLOCK(0x8010B304, 12);
-            self->x() = u16(parent->x()) + u16(self->half_152());
-            self->y() = u16(self->arm()) + u16(parent->y()) + u16(self->half_156());
+            self->x() = u16(parent->x()) + u16(self->placement_distance());
+            self->y() = u16(self->arm()) + u16(parent->y()) + u16(self->placement_height());
             v0 = u16(input_bits);
             goto finish;
         }
         BLOCK(0x8010B334, 7);
-        self->x() = u16(parent->x()) + u16(self->half_152()) + swing_reach;
+        self->x() = u16(parent->x()) + u16(self->placement_distance()) + swing_reach;
         CALL(resident_sin(self->rotation_z()), 0x8010B350, 7);
         along = mul(v0, self->arm()) >> 12;
         CALL(resident_sin(self->heading()), 0x8010B36C, 7);
@@ -136,7 +136,7 @@ Answer swing() {
         self->z() = u16(self->z()) + share;
         self->x() = u16(self->x()) - (mul(v0, along) >> 12);
         CALL(resident_sin(parent->angle_0C()), 0x8010B3BC, 12);
-        self->y() = (mul(v0, self->half_152()) >> 12) + u16(parent->y()) + u16(self->half_156());
+        self->y() = (mul(v0, self->placement_distance()) >> 12) + u16(parent->y()) + u16(self->placement_height());
         CALL(resident_cos(self->rotation_z()), 0x8010B3EC, 8);
         self->y() = u16(self->y()) + (mul(v0, self->arm()) >> 12);
         v0 = 0;

@@ -178,7 +178,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             RUN(0x8010C21C, 0x8010C244, place_about(self, parent, angle, 4));
         } else {
             BLOCK(0x8010C254, 5);
-            self->y() = u16(parent->y()) + u16(self->half_156());
+            self->y() = u16(parent->y()) + u16(self->placement_height());
         }
         JOIN(0x8010C268, 6);
         return frame.ret();

@@ -25,14 +25,14 @@ inline Answer place_beside_parent(Ref<AttachedActor> self, Ref<Part> parent, Var
         CALL(resident_cos(angle), 0x00, cosine_count);
         {
             const u16 base_x = parent->x();
-            self->x() = base_x + (mul(self->half_152(), v0) >> 12);
+            self->x() = base_x + (mul(self->placement_radius(), v0) >> 12);
         }
         CALL(resident_sin(angle), 0x28, sine_count);
         {
             const u16 base_z = parent->z();
-            self->z() = base_z - (mul(self->half_152(), v0) >> 12);
+            self->z() = base_z - (mul(self->placement_radius(), v0) >> 12);
             const u16 base_y = parent->y();
-            self->y() = base_y + u16(self->half_156());
+            self->y() = base_y + u16(self->placement_height());
         }
         return done();
     }

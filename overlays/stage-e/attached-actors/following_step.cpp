@@ -57,20 +57,20 @@ Answer follow_parent() {
         }
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);
-        across = mul(self->half_152(), v0) >> 12;
+        across = mul(self->placement_radius(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A1C8, 20);
         self->x() = u16(parent->x()) - across;
-        self->z() = u16(parent->z()) + (mul(self->half_152(), v0) >> 12);
-        self->y() = u16(parent->y()) + u16(self->half_156()) + u16(self->offset_length());
+        self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
+        self->y() = u16(parent->y()) + u16(self->placement_height()) + u16(self->offset_length());
         v0 = u16(input_bits);
         goto finish;
     tilted:
         BLOCK(0x8010A218, 3);
         CALL(resident_cos(self->heading()), 0x8010A224, 7);
-        across = mul(self->half_152(), v0) >> 12;
+        across = mul(self->placement_radius(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A240, 13);
         self->x() = u16(parent->x()) - across;
-        self->z() = u16(parent->z()) + (mul(self->half_152(), v0) >> 12);
+        self->z() = u16(parent->z()) + (mul(self->placement_radius(), v0) >> 12);
         CALL(resident_sin(self->rotation_z()), 0x8010A274, 7);
         tilt_length = mul(self->offset_length(), v0) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A290, 7);
@@ -78,7 +78,7 @@ Answer follow_parent() {
         CALL(resident_sin(self->heading()), 0x8010A2AC, 16);
         self->x() = u16(self->x()) - across;
         self->z() = u16(self->z()) + (mul(tilt_length, v0) >> 12);
-        self->y() = u16(parent->y()) + u16(self->half_156());
+        self->y() = u16(parent->y()) + u16(self->placement_height());
         CALL(resident_cos(self->rotation_z()), 0x8010A2EC, 9);
         self->y() = u16(self->y()) + (mul(self->offset_length(), v0) >> 12);
         v0 = 0;

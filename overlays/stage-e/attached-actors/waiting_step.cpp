@@ -297,7 +297,7 @@ Answer run_wait_step() {
         goto finish;
     unlinked:
         BLOCK(0x8010A9F4, 5);
-        self->y() = u16(parent->y()) + u16(self->half_156());
+        self->y() = u16(parent->y()) + u16(self->placement_height());
         v0 = 1;
     finish:
         JOIN(0x8010AA08, 6);

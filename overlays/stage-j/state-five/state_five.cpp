@@ -10,8 +10,6 @@
 namespace stage_j::state_five {
 namespace {
 
-using stage_h::state_actor::RunningState;
-
 /// The record whose halves at +0x2C, +0x30 and +0x34 give the point of the effect.
 struct PointRecord : Record {
     FIELD(u16, x, 0x2C)
@@ -31,6 +29,8 @@ constexpr s32 spot_x = 4800, spot_z = 4450, turn_step = 128, whole_turn_mask = 0
 constexpr u16 motion_mark = 10;
 constexpr s16 settle_frames = 6, wait_frames = 70;
 constexpr s16 repeat_pattern = 2;
+/// The states that it hands over to in `running_state`, by number.
+constexpr u8 state_0 = 0, state_1 = 1;
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int spot_motion = 12, still_motion = 0, motion_second = 6;
 constexpr int call = 134, call_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
@@ -118,7 +118,7 @@ Answer turn_to_point_state() {
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010EC58, 2);
             CALL(choose_state(self), 0x8010EC60, 5);
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
-            self->running_state() = RunningState::warp;
+            self->running_state() = state_1;
             self->sub_state() = 1;
             self->step() = 0;
             goto finish;
@@ -128,7 +128,7 @@ Answer turn_to_point_state() {
             BLOCK(0x8010EC90, 4);
             if (self->next_pattern() == repeat_pattern) goto restart;
             BLOCK(0x8010ECA0, 1);
-            self->running_state() = RunningState::approach;
+            self->running_state() = state_0;
         restart:
             JOIN(0x8010ECA4, 2);
             self->sub_state() = turning_to_spot;

@@ -70,8 +70,8 @@ void set_up_fields() {
     self->orbit_centre_z() = orbit_centre_z;
     self->flags() = 1;
     self->contact() = 0;
-    self->morph_bob_phase() = 0;
-    self->morph_frame() = 0;
+    self->half_60() = 0;
+    self->frame_counter() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->timer() = 0;   // the state routines' countdown
@@ -167,7 +167,7 @@ Answer behave() {
         self->state_step() = circling;
     hold_bob:
         JOIN(0x80116F80, 2);
-        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116F88, 9);
+        CALL(resident_sin(s16(self->half_60())), 0x80116F88, 9);
         bob_around_base(self, v0);
     touch:
         JOIN(0x80116FAC, 2);
@@ -206,7 +206,7 @@ Answer behave() {
         goto spin;
     alert:
         BLOCK(0x8011709C, 10);
-        self->morph_state() = one;
+        self->animation_number() = one;
         self->state_step() = u8(self->state_step() + 1);
         CALL(heading_to_ref(self), 0x801170C4, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x801170DC, 1);
@@ -215,7 +215,7 @@ Answer behave() {
         JOIN(0x801170E0, 15);
         part = self->first_part();
         part->angle_08() = s16((u16(part->angle_08()) + spin_step) & angle_mask);
-        CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011711C, 8);
+        CALL(resident_sin(s16(self->half_60())), 0x8011711C, 8);
         bob_around_base(self, v0);
         goto tail;
 

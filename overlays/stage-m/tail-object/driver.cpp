@@ -39,8 +39,8 @@ void set_up_fields() {
     self->z() = home_z;
     self->flags() = 1;
     self->contact() = 0;
-    self->morph_bob_phase() = 0;
-    self->morph_frame() = 0;
+    self->half_60() = 0;
+    self->frame_counter() = 0;
     self->rotation_x() = 0;
     self->rotation_z() = 0;
     self->second_idle_angle() = 0;
@@ -148,7 +148,7 @@ Answer behave() {
         self->phase() = idling;
     bob_at_base:
         JOIN(0x80116704, 3);
-        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116710, 9);
+        CALL(resident_sin(s16(self->half_60())), 0x80116710, 9);
         bob_around_base(self, v0);
         a0 = self;
     test_and_step:
@@ -189,7 +189,7 @@ Answer behave() {
         goto spin;
     turn_to_ref:
         BLOCK(0x801167E8, 10);
-        self->morph_state() = life;
+        self->animation_selector() = life;
         self->phase() = self->phase() + 1;
         CALL(heading_to_ref(self), 0x80116810, 6);
         target_angle = s16(word(v0) - quarter_turn);
@@ -201,7 +201,7 @@ Answer behave() {
         v1.as<Part>()->angle_08() = v1.as<Part>()->angle_08() + part_spin_step;
         v1 = self->linked_part();
         v1.as<Part>()->angle_08() = v1.as<Part>()->angle_08() & angle_mask;
-        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116868, 18);
+        CALL(resident_sin(s16(self->half_60())), 0x80116868, 18);
         bob_around_base(self, v0);
         // The base height follows the main actor's: it snaps within the snap range, and otherwise closes in by a
         // sixteenth of the difference, limited. The difference is taken in 16 bits, so 0x8000 is the most negative.

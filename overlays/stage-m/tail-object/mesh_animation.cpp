@@ -24,13 +24,13 @@ constexpr Ref<TailObject> self{s0};
 void point_at_frame(Address frames) {
     v0 = self->linked_part();
     a0 = v0.as<Part>()->mesh();
-    a1 = Table<u32>{frames}[s16(self->morph_frame())];
+    a1 = Table<u32>{frames}[s16(self->frame_counter())];
 }
 
 /// Counts the frame; true while the counter has not passed the animation's last frame.
 bool counted_within(s16 last_frame) {
-    v0 = u16(self->morph_frame()) + 1;
-    self->morph_frame() = v0;
+    v0 = u16(self->frame_counter()) + 1;
+    self->frame_counter() = v0;
     return s16(v0) <= last_frame;
 }
 
@@ -42,7 +42,7 @@ Answer step_mesh_animation() {
     ROUTINE(0x80114ECC, 9) {
         frame.open();
         self = a0;
-        v1 = self->morph_state();
+        v1 = self->animation_selector();
         if (u32(v1) >= animation_count) goto not_ended;
         BLOCK(0x80114EF0, 7);
         JUMP(animation_cases[v1], v0)
@@ -59,8 +59,8 @@ Answer step_mesh_animation() {
             CALL(rewrite_triangle_list(a0, a1), 0x80114F88, 9);
             if (counted_within(6)) goto not_ended;
             BLOCK(0x80114FAC, 4);
-            self->morph_frame() = 0;
-            self->morph_state() = 0;
+            self->frame_counter() = 0;
+            self->animation_selector() = 0;
             goto ended;
         }
         CASE(0x80114FBC, 10) {
@@ -93,12 +93,12 @@ Answer step_mesh_animation() {
             CALL(rewrite_triangle_list(a0, a1), 0x801150E0, 9);
             if (counted_within(24)) goto not_ended;
             BLOCK(0x80115104, 4);
-            v1 = self->morph_state();
+            v1 = self->animation_selector();
             held_frame = 24;
             if (v1 == last_stepping_animation) goto hold;
             BLOCK(0x80115114, 5);
-            self->morph_frame() = 0;
-            self->morph_state() = v1 + 1;
+            self->frame_counter() = 0;
+            self->animation_selector() = v1 + 1;
             goto not_ended;
         }
         CASE(0x80115128, 10) {
@@ -112,7 +112,7 @@ Answer step_mesh_animation() {
 
     hold:
         BLOCK(0x80115174, 1);
-        self->morph_frame() = held_frame;
+        self->frame_counter() = held_frame;
     ended:
         JOIN(0x80115178, 2);
         v0 = 1;

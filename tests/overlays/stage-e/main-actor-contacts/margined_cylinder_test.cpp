@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
 constexpr Address cylinder = 0x8010DBEC, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
                   direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
-constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), footing = actor.u8(0x16A), turn_code = actor.u8(0x5F),
+constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), code_16A = actor.u8(0x16A), turn_code = actor.u8(0x5F),
                 bump = mem.u8(0x1F800253), vertical = actor.s16(0x4A);
 
 // Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the point at
@@ -35,8 +35,8 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {actor.s16(0x32), 0xB0},
               {},
               {etc, direction, {landing, actor, -0x60}, {turn, 0x10, 0x345, 0}, {footing_step, actor, 0, 0}},
-              {{fine_y, 0xA00000}, {footing, 3}}},
-             {"on a turn of 0 the footing is 2", {actor.s16(0x32), 0xB0}, {turn, 0}, {etc}, {footing, 2}},
+              {{fine_y, 0xA00000}, {code_16A, 3}}},
+             {"on a turn of 0, +0x16A is 2", {actor.s16(0x32), 0xB0}, {turn, 0}, {etc}, {code_16A, 2}},
              {"equal overlaps set it on top too",
               {{actor.s16(0x32), 0xB0}, {point.s16(0x2C), -0x30}},
               {},
@@ -46,7 +46,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {{actor.s16(0x32), 0xB0}, {actor.u8(0x78), 1}},
               {},
               {etc, direction, landing},
-              {{fine_y, 0xA00000}, {footing, 0}}},
+              {{fine_y, 0xA00000}, {code_16A, 0}}},
              {"rising, nothing",
               {{actor.s16(0x32), 0xB0}, {actor.u8(0x145), 3}, {vertical, -5}},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, object = record(1), centre = record(2);
 constexpr Address cylinder = 0x80109C00, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
                   direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
-constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), z = actor.s16(0x36), footing = actor.u8(0x16A),
+constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), z = actor.s16(0x36), code_16A = actor.u8(0x16A),
                 bump = mem.u8(0x1F800253), vertical = actor.s16(0x4A), vertical_motion = actor.u8(0x145);
 
 // Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the centre at
@@ -53,9 +53,9 @@ TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
                {landing, actor, -0x60, with({{s1, actor}, {s5, object}, {s6, centre}})},
                {turn, 0x10, 0x345, 0},
                {footing_step, actor, 0, 0}},
-              only({{fine_y, 0xA00000}, {footing, 3}})},
-             {"on a turn of 0 the footing is 2", {actor.s16(0x32), 0xB0}, {turn, 0}, {etc}, {footing, 2}},
-             {"a turn to the other side gives 3", {actor.s16(0x32), 0xB0}, {turn, -1}, {etc}, {footing, 3}},
+              only({{fine_y, 0xA00000}, {code_16A, 3}})},
+             {"on a turn of 0, +0x16A is 2", {actor.s16(0x32), 0xB0}, {turn, 0}, {etc}, {code_16A, 2}},
+             {"a turn to the other side gives 3", {actor.s16(0x32), 0xB0}, {turn, -1}, {etc}, {code_16A, 3}},
              {"equal overlaps set it on top too",
               {{actor.s16(0x32), 0xB0}, {centre.s16(0x2C), -0x30}},
               {},
