@@ -17,7 +17,7 @@ struct SteeredMover : SteeredActor {
 enum Phase : u8 { set_up, scripted_advance, steering };
 
 constexpr u16 advance_frames = 90;
-constexpr s32 advance_step = 20;      // z units a frame
+constexpr s32 advance_step = 20;       // z units a frame
 constexpr s32 advance_speed = 0x1400;  // the advance's speed, and the object state change's threshold
 constexpr int slow_state = 231, fast_state = 232, state_mode = 4;  // object states, by the speed
 constexpr u8 skip_advance_section = 5;                             // entered here, the actor starts steering at once
