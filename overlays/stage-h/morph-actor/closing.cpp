@@ -1,5 +1,6 @@
-// The morph actor's closing sequence after the last capture: effects, a fade of its scale to nothing, the main actor
-// put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that takes over.
+// The morph actor's closing sequence after the last capture: effects, its three scale halves ramped down to zero, the
+// main actor put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that
+// takes over.
 #include "game/area_places.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -13,7 +14,7 @@ struct ClosingPlaces {
     Routine morph_step;
     Table<u32> steps;                        // code address per sub-state
     Table<u32> first_effect, second_effect;  // effect id per area from the first tabled one
-    Table<s16> fade_cue;                     // the id that the end of the fade hands on, per area
+    Table<s16> ramp_end_id;                  // the id that the end of the ramp hands on, per area
     Address last_area_state_table;
     Routine completion_driver;  // the follow-up actor's behaviour everywhere but in the last area
 };
@@ -27,10 +28,10 @@ constexpr u32 fifth_area_place_offset = AreaPlace::size;
 
 constexpr u8 area_10_progress_value = 6, area_13_progress_value = 5;
 
-constexpr u16 first_wait = 30, fade_wait = 60, second_wait = 20, spawn_wait = 5;
+constexpr u16 first_wait = 30, ramp_wait = 60, second_wait = 20, spawn_wait = 5;
 constexpr s32 first_effect_bias = -80, second_effect_bias = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
-constexpr s16 fade_step = 128, full_scale = 2048;
+constexpr s16 ramp_step = 128, full_scale = 2048;
 constexpr u8 captured_gone = Life::ending;
 constexpr u8 rise_gate = 1;
 /// The main actor is taken over in this state and pose.
@@ -99,7 +100,7 @@ Answer closing_step(ClosingPlaces places) {
         self->wait_timer() = left;
         if (left != 0) goto out;
         BLOCK(0x80119734, 12);
-        self->wait_timer() = fade_wait;
+        self->wait_timer() = ramp_wait;
         CALL(spawn_effect_at(places.first_effect[s32(area_number) - first_tabled_area], self->position(),
                              first_effect_bias),
              0x80119764, 7);
@@ -107,14 +108,14 @@ Answer closing_step(ClosingPlaces places) {
         CALL(resident_80074590(first_effect_call, 0, 0), 0x80119780, 2);
         goto out;
 
-        // ---- 2: the scale fades to nothing ----
+        // ---- 2: the scale ramps down to zero ----
         BLOCK(0x80119788, 6);
-        scale = u16(self->scale_x() - fade_step);
+        scale = u16(self->scale_x() - ramp_step);
         self->scale_x() = scale;
-        if (s16(scale) >= 0) goto faded;
+        if (s16(scale) >= 0) goto ramped_down;
         BLOCK(0x801197A0, 1);
         self->scale_x() = 0;
-    faded:
+    ramped_down:
         JOIN(0x801197A4, 9);
         left = u16(self->wait_timer() - 1);
         self->wait_timer() = left;
@@ -125,7 +126,7 @@ Answer closing_step(ClosingPlaces places) {
         self->sub_state() = self->sub_state() + 1;
         s0 = progress_page;
         s1 = area_number.address;
-        CALL(resident_80040C00(places.fade_cue[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
+        CALL(resident_80040C00(places.ramp_end_id[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
         area = area_number;
         if (area != first_area) goto not_first_area;
         BLOCK(0x8011980C, 3);

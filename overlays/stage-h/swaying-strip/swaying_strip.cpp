@@ -14,7 +14,7 @@ namespace {
 
 struct SwayingStrip : Actor {
     FIELD(u16, texture_page, 0x60)
-    FIELD(u16, palette, 0x62)
+    FIELD(u16, clut_word, 0x62)
     TABLE(u16, texture_corner, 0x64)  // four u, v pairs of the segments; the last two also give the foot
     FIELD(s16, strip_width, 0x6C)
     FIELD(s16, sway_phase, 0x7C)      // 4096 to a turn
@@ -63,7 +63,7 @@ Answer draw_strip() {
         strip_quad_corners[2]->x() = -s32(half);
         strip_quad_corners[3]->x() = half;
         strip_quad_packet->corner(1)->page() = self->texture_page();
-        strip_quad_packet->corner(0)->palette() = self->palette();
+        strip_quad_packet->corner(0)->palette() = self->clut_word();
         strip_quad_packet->corner(0)->uv() = self->texture_corner()[2];
         strip_quad_packet->corner(1)->uv() = self->texture_corner()[3];
         strip_quad_packet->corner(2)->u() = strip_quad_packet->corner(0)->u();

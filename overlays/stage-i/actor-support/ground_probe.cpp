@@ -1,5 +1,5 @@
-// The ground probe of stage I's steered actors: while an actor has no footing it looks for a floor under it, then
-// ahead of it and behind it, and stands it on the first that it finds. An empty grid cell counts as a floor.
+// The ground probe of stage I's steered actors: while an actor has no ground contact it looks for a floor under it,
+// then ahead of it and behind it, and stands it on the first that it finds. An empty grid cell counts as a floor.
 #include "overlays/stage-i/actor-support/steered_actor.h"
 
 namespace stage_i::actor_support {

@@ -17,8 +17,8 @@ struct SteeredMover : SteeredActor {
 enum Phase : u8 { set_up, scripted_advance, steering };
 
 constexpr u16 advance_frames = 90;
-constexpr s32 advance_step = 20;      // z units a frame
-constexpr s32 cruise_speed = 0x1400;  // the advance's speed, and the object state change's threshold
+constexpr s32 advance_step = 20;       // z units a frame
+constexpr s32 advance_speed = 0x1400;  // the advance's speed, and the object state change's threshold
 constexpr int slow_state = 231, fast_state = 232, state_mode = 4;  // object states, by the speed
 constexpr u8 skip_advance_section = 5;                             // entered here, the actor starts steering at once
 constexpr u16 moving_call_pacing =
@@ -346,7 +346,7 @@ Answer steered_move_body() {
     advance:
         BLOCK(0x8010EC34, 2);
         CALL(run_motion_step(self), 0x8010EC3C, 10);
-        self->speed() = cruise_speed;
+        self->speed() = advance_speed;
         value = u16(self->z()) + advance_step;
         other = u16(self->run_timer() - 1);
         self->run_timer() = other;
@@ -380,7 +380,7 @@ Answer steered_move_body() {
         CALL(move_on_stage(self, 1), 0x8010ECD0, 5);
         value = self->speed();
         a0 = self;
-        if (s32(value) < cruise_speed + 1) goto slow;
+        if (s32(value) < advance_speed + 1) goto slow;
         BLOCK(0x8010ECE4, 2);
         a1 = fast_state;
         goto change_state;

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), record_DC = record(1), record_D0 = record(2);
 constexpr Address driver = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, run_pass_call = 0x8004190C,
-                  update_model = 0x800518FC, release = 0x8007A624, give = 0x8004D4C4, show = 0x8004B0D8,
-                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
-                  turn_offset = 0x80084470;
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
+                  resident_8004190C = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
+                  set_table = 0x80040CDC, step_table = 0x80041098, resident_8004BD64 = 0x8004BD64,
+                  resident_80084470 = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
                 boundary_request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A),
@@ -30,11 +31,11 @@ const Values area_12_data{{area, 12},
 TEST(AreaCompletionObject, SetUpAndIdle) {
     play({"stage-h-01", driver, {self}, area_12_data},
          {
-             {"no model yet", {life, 0}, {attach, 1}, {{attach, self, 5, 0x80200000, 0x80128978}}, only()},
+             {"no model yet", {life, 0}, {part_set_up, 1}, {{part_set_up, self, 5, 0x80200000, 0x80128978}}, only()},
              {"sets up",
               {fill(self, 0x90, 0xEE), {life, 0}},
               {},
-              {{attach, self, 5, 0x80200000, 0x80128978}, {animation, self, 0x80017FC0, 0}},
+              {{part_set_up, self, 5, 0x80200000, 0x80128978}, {resident_80077C40, self, 0x80017FC0, 0}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u32(0x3C), 0x80210000},
@@ -43,7 +44,7 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
              {"turns while idle",
               {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0xFFE0}},
               {},
-              {{visibility, self}, {run_pass_call, self}, {update_model, self}},
+              {{resident_8007778C, self}, {resident_8004190C, self}, {update_model, self}},
               only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
              {"finished", {life, 3}, {}, {{release, self}}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},
@@ -58,7 +59,7 @@ TEST(AreaCompletionObject, SequenceSteps) {
              {"hands on the area's word of table C",
               {step, 0},
               {},
-              {{give, 77, 1}, {show, self}},
+              {{resident_8004D4C4, 77, 1}, {resident_8004B0D8, self}},
               only({{countdown, 60}, {step, 1}})},
              {"waits", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
              {"starts the first sequence",
@@ -168,16 +169,16 @@ TEST(AreaCompletionFirstScene, PlacedBesideTheMainActor) {
                          {mem.u32(0x800E7F50), record_D0},
                          {mem.u32(0x800E7F5C), record_DC},
                          {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
-    const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
+    const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
     play({"stage-h-01", first_sequence, {self}, placing},
          {
              {"placed",
               {},
               turned,
               {{step_table, self},
-               {place, self, 0, record_DC, record_D0, 0},
-               {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0},
-               {visibility, self},
+               {resident_8004BD64, self, 0, record_DC, record_D0, 0},
+               {resident_80084470, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0},
+               {resident_8007778C, self},
                {update_model, self}},
               {{self.u16(0x2E), 105}, {self.u16(0x32), 184}, {self.u16(0x36), 2}},
               0},
@@ -190,13 +191,13 @@ TEST(AreaCompletionClosingScene, Steps) {
                          {mem.u16(0x1F8000DE), 1000},
                          {mem.u16(0x1F8000E2), 0xFFF0},
                          {mem.u16(0x1F8000E6), 3000}};
-    const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
+    const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
     play({"stage-h-01", second_sequence, {self}, at_view},
          {
              {"placed before the view",
               {sub_step, 0},
               turned,
-              {{turn_offset, 0x1F800118, halves({0, -1680, 1000}), 0x1F8000A0}, {set_table, self, 0, 0x80330000}},
+              {{resident_80084470, 0x1F800118, halves({0, -1680, 1000}), 0x1F8000A0}, {set_table, self, 0, 0x80330000}},
               {{sub_step, 1}, {status, 1}, {self.u16(0x2E), 1007}, {self.u16(0x32), 0x0010}, {self.u16(0x36), 2744}},
               0},
              {"waits", {{sub_step, 1}, {status, 1}}, {}, {{step_table, self}}, only(), 0},
@@ -220,7 +221,7 @@ TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
           {self},
           {{area, 10}, {life, 2}, {step, 0}, {mem.u32(0x80109288), 0x80116B20}, {mem.u32(0x80126DB4), 55}}},
          {
-             {"stage J", {}, {}, {{give, 55, 1}, {show, self}}, {{countdown, 60}, {step, 1}}},
+             {"stage J", {}, {}, {{resident_8004D4C4, 55, 1}, {resident_8004B0D8, self}}, {{countdown, 60}, {step, 1}}},
          });
 }
 

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), other = record(2);
-constexpr Address rising = 0x8010E380, set_up_gate = 0x80051B70, heading_to = 0x800782B0, visibility = 0x8007778C,
-                  resident_8004BD64 = 0x8004BD64, camera = 0x8006E1C0, matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address rising = 0x8010E380, set_up_gate = 0x80051B70, heading_to = 0x800782B0,
+                  resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64, resident_8006E1C0 = 0x8006E1C0,
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624;
 constexpr Place life = self.u8(4), mode = self.u8(5), byte_1 = self.u8(1), speed = self.s16(0x4A),
                 fine_y = self.s32(0x30), heading = self.s16(0x56);
 
@@ -17,7 +18,7 @@ const Values scene = {{self.u32(0xC0), linked},
                       {mem.u32(0x800E7E80 + 0xD0), 0x80100000},
                       {mem.u32(0x800E7E80 + 0xDC), 0x80100100},
                       {mem.u32(0x1F800248), other}};
-const Calls aim{{heading_to, self + 0x2C, 7, 9}, {visibility, self}};
+const Calls aim{{heading_to, self + 0x2C, 7, 9}, {resident_8007778C, self}};
 
 TEST(RisingRecord, SetsUpWithTheAreasWord) {
     play({"stage-h-01", rising, {self}, scene, {heading_to, 0x100}},
@@ -55,12 +56,12 @@ TEST(RisingRecord, HandsOverThenRises) {
              {"rising while byte +0x01 is nonzero",
               {{mode, 1}, {byte_1, 1}, {speed, -100}},
               {},
-              {aim, {matrix, self}},
+              {aim, {resident_800517F8, self}},
               only({{heading, 0x400}, {speed, -612}, {fine_y, -612 * 256}})},
              {"byte +0x01 is 0: it ends and writes 2 to the other record",
               {{mode, 1}, {speed, -12200}},
               {},
-              {aim, {camera, 7}},
+              {aim, {resident_8006E1C0, 7}},
               only({{heading, 0x400}, {speed, -12288}, {fine_y, -12288 * 256}, {life, 3}, {other.u8(5), 2}})},
          });
 
@@ -68,7 +69,7 @@ TEST(RisingRecord, HandsOverThenRises) {
     play({"stage-h-01", rising, {self}, scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}}, {heading_to, 0x800}},
          {{.name = "byte +0x01 read before the climb is stored",
            .accesses = {etc, store(speed, -512), load(speed), load(fine_y), load(byte_1), store(fine_y, -512 * 256),
-                        matrix, etc}}});
+                        resident_800517F8, etc}}});
 
     Machine machine("stage-h-01");
     machine.given(scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}});

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), current = record(2), main{0x800E7E80};
-constexpr Address controller = 0x8010BE48, step = 0x8010BC78, take = 0x8006E3F4, aim = 0x8006CEC4, release = 0x8006EA00;
+constexpr Address controller = 0x8010BE48, step = 0x8010BC78, resident_8006E3F4 = 0x8006E3F4,
+                  resident_8006CEC4 = 0x8006CEC4, resident_8006EA00 = 0x8006EA00;
 constexpr Place state = self.u8(3), mark = self.s16(0x26), held = self.s16(0x4A), heading = self.u16(0x56),
                 following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68), hold = self.u8(0x74),
                 mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE), point_x = mem.s16(0x1F8000D2),
@@ -14,8 +15,8 @@ constexpr Place state = self.u8(3), mark = self.s16(0x26), held = self.s16(0x4A)
                 target_height = target.u16(0x7C), main_actor_x = main.s16(0x2E), main_actor_heading = main.u16(0x56);
 
 const Values pointers{{mem.u32(0x1F800248), target}, {mem.u32(0x1F80024C), current}};
-const Call aimed{aim, 0x1F8000D0, points_to({{pointee.s16(2), 700}, {pointee.s16(6), 400}, {pointee.s16(10), 2800}}),
-                 0};
+const Call aimed{resident_8006CEC4, 0x1F8000D0,
+                 points_to({{pointee.s16(2), 700}, {pointee.s16(6), 400}, {pointee.s16(10), 2800}}), 0};
 
 TEST(FollowController, RunsItsStates) {
     play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
@@ -25,27 +26,27 @@ TEST(FollowController, RunsItsStates) {
              {"any mode starts following with one step",
               {{state, 1}, {mode, 9}, {following, 0x01}},
               {},
-              {{step, self, target, 0}, {take, self, current + 0x2C}},
+              {{step, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
               only({{state, 2}, {following, 0x81}})},
              {"mode 0 ends following",
               {{state, 2}, {following, 0x81}, {heading, 77}},
               {},
-              {{release, 2, 1}},
+              {{resident_8006EA00, 2, 1}},
               only({{state, 3}, {following, 0x01}, {setting, 2}, {heading, 0}, {range, -2250}, {timer, 12}})},
              {"mode 1 steps",
               {{state, 2}, {mode, 1}},
               {},
-              {{step, self, target, 0}, {take, self, current + 0x2C}},
+              {{step, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
               only()},
              {"mode 2 takes the current actor and aims at the target",
               {{state, 2}, {mode, 2}},
               {},
-              {{take, self, current + 0x2C}, aimed},
+              {{resident_8006E3F4, self, current + 0x2C}, aimed},
               only()},
              {"mode 3 and above take the target",
               {{state, 2}, {mode, 200}},
               {},
-              {{take, self, target + 0x2C}, aimed},
+              {{resident_8006E3F4, self, target + 0x2C}, aimed},
               only()},
              {"the return counts down", {{state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"and ends in waiting, clearing 0x800BF841",
@@ -76,8 +77,8 @@ TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
               .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 3), etc}},
              {.name = "the aim's height is read before its z is stored",
               .given = {{state, 2}, {mode, 3}},
-              .accesses = {etc, take, etc, load(target_x), etc, load(target_height), store(aim_z, 2800),
-                           store(aim_y, 400), aim, etc}},
+              .accesses = {etc, resident_8006E3F4, etc, load(target_x), etc, load(target_height), store(aim_z, 2800),
+                           store(aim_y, 400), resident_8006CEC4, etc}},
          });
 }
 
@@ -102,11 +103,11 @@ TEST(FollowController, LeavesTheRegistersOfItsCode) {
          {
              {"waiting", {state, 1}, {}, {}, tail + Values{a0, self}},
              {"held", {{state, 9}, {point_y, -13159}}, {}, {}, Values{{v0, -13158}, {v1, 0x1F8000D0}}},
-             {"stepping", {{state, 1}, {mode, 1}}, {}, {{step, with({v0, 0x1F800000})}, take}, tail},
+             {"stepping", {{state, 1}, {mode, 1}}, {}, {{step, with({v0, 0x1F800000})}, resident_8006E3F4}, tail},
              {"aiming",
               {{state, 2}, {mode, 3}},
               {},
-              {{take, with({s0, 0x1F800000})}, {aim, with({{v0, 400}, {s0, 0x1F800000}})}},
+              {{resident_8006E3F4, with({s0, 0x1F800000})}, {resident_8006CEC4, with({{v0, 400}, {s0, 0x1F800000}})}},
               tail},
              {"counting the return", {{state, 3}, {timer, 2}}, {}, {}, tail},
          });

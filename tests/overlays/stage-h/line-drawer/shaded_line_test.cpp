@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address draw_line = 0x80112D10, begin_points = 0x800329E0, fill_mode = 0x80083DE0;
+constexpr Address draw_line = 0x80112D10, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0;
 constexpr Record start = record(0), end = record(1), packet = record(2), table = record(20);
 constexpr Record shades{0x8012085C};
 constexpr Place next_packet = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
@@ -31,7 +31,7 @@ TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
           {points(xy(100, 50), xy(111, 61), xy(120, 0x7FFF)), {gte::avsz3, 100}}},
          {
              {.name = "the lines, a pixel apart, and the mode first in the slot",
-              .calls = {{begin_points, 6}, {fill_mode, packet + 80, 0, 1, 117, 0}},
+              .calls = {{resident_800329E0, 6}, {resident_80083DE0, packet + 80, 0, 1, 117, 0}},
               .holds = only({midpoint_and_end,
                              {work, 100},
                              {middle_point, xy(111, 61)},
@@ -52,11 +52,11 @@ TEST(ShadedLine, SkipsWhatItCannotPlace) {
          {
              {.name = "a projection error",
               .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
-              .calls = {{begin_points, 6}},
+              .calls = {{resident_800329E0, 6}},
               .holds = only({midpoint_and_end, {work, 0x80000000}}),
               .commands = {gte::rtpt}},
-             {"too near", {}, {gte::avsz3, 3}, {{begin_points, 6}}, only({midpoint_and_end, {work, -1}})},
-             {"too far", {}, {gte::avsz3, 4096}, {{begin_points, 6}}, only({midpoint_and_end, {work, -1}})},
+             {"too near", {}, {gte::avsz3, 3}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
+             {"too far", {}, {gte::avsz3, 4096}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
              {.name = "the nearest slot", .answers = {gte::avsz3, 4}, .holds = in_slot(4)},
              {.name = "kept", .answers = {gte::avsz3, 1024}, .holds = in_slot(1024)},
              {.name = "halved", .answers = {gte::avsz3, 2048}, .holds = in_slot(1536)},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1);
-constexpr Address classify = 0x8001F40C, turn = 0x80077768, hand_over = 0x8001FDB4, report_contact = 0x80022D08,
-                  sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address resident_8001F40C = 0x8001F40C, turn = 0x80077768, hand_over = 0x8001FDB4,
+                  resident_80022D08 = 0x80022D08, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
                 turn_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
                 hit_direction = actor.u8(0x2B);
@@ -14,27 +14,31 @@ constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.
 const Values scene{
     {actor.s16(0x80), 20}, {object.s16(0x80), 30}, {actor.u16(0x2E), 100}, {actor.u16(0x36), 7}, {flags, 1}};
 const Values set_off{{object_x, 50}, {object_z, 7}};
-const Calls pushed_off{classify, turn, cos, sin, {report_contact, actor, object, 1, 0}};
+const Calls pushed_off{resident_8001F40C, turn, cos, sin, {resident_80022D08, actor, object, 1, 0}};
 
 const Rows outcomes{
-    {"apart: nothing", {}, {classify, -1}, {{classify, actor, object, 1}}, only()},
+    {"apart: nothing", {}, {resident_8001F40C, -1}, {{resident_8001F40C, actor, object, 1}}, only()},
     {"mode 1 hands the object over",
      {mode, 1},
      {turn, 1},
-     {classify, {turn, 0x800, 0, 1}, {hand_over, object, 6, 3, 30}},
+     {resident_8001F40C, {turn, 0x800, 0, 1}, {hand_over, object, 6, 3, 30}},
      only({turn_code, 3})},
     {"the turn test takes the reversed angle's low half and the object's angle",
      {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
      {},
-     {classify, {turn, -0x7F00, -5, 1}, hand_over}},
-    {"a close hand-over pushes off", {mode, 1}, {classify, 2}, pushed_off, only(set_off + Values{{turn_code, 2}})},
+     {resident_8001F40C, {turn, -0x7F00, -5, 1}, hand_over}},
+    {"a close hand-over pushes off",
+     {mode, 1},
+     {resident_8001F40C, 2},
+     pushed_off,
+     only(set_off + Values{{turn_code, 2}})},
     {"the object's byte pushes off in area 14", {{mode, 1}, {area, 14}, {object.u8(0xBF), 1}}, {}, pushed_off, set_off},
-    {"and nowhere else", {{mode, 1}, {object.u8(0xBF), 1}}, {}, {classify, turn, hand_over}},
+    {"and nowhere else", {{mode, 1}, {object.u8(0xBF), 1}}, {}, {resident_8001F40C, turn, hand_over}},
     {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, pushed_off, set_off},
     {"the take mode takes it",
      {{mode, 2}, {angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},
      {},
-     {classify, turn},
+     {resident_8001F40C, turn},
      only({{flags, 3},
            {object.u8(4), 2},
            {object.u8(5), 0},
@@ -44,12 +48,12 @@ const Rows outcomes{
     {"one that may not be taken is only set off",
      {{mode, 2}, {flags, 0x02}},
      {},
-     {classify, turn, cos, sin},
+     {resident_8001F40C, turn, cos, sin},
      only(set_off + Values{{turn_code, 2}})},
     {"a record whose status stops contacts leaves it",
      {{mode, 2}, {flags, 0x08}, {actor.u16(0x17E), 0x200}},
      {},
-     {classify, turn},
+     {resident_8001F40C, turn},
      only({turn_code, 2})},
     {"other modes push off and note the hit direction",
      {angle, 0xC00},
@@ -60,7 +64,7 @@ const Rows outcomes{
     {"nor are they pushed off by a record whose status stops contacts",
      {actor.u16(0x17E), 0x200},
      {},
-     {classify, turn},
+     {resident_8001F40C, turn},
      only({turn_code, 2})},
 };
 
@@ -82,7 +86,7 @@ TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
                     {.name = "pushed off",
                      .given = {{mode, 0}, {angle, 0xC00}},
                      .accesses = {etc, sin, etc, store(object_x), load(actor.u16(0x36)), load(angle), store(object_z),
-                                  store(hit_direction, 0xC0), report_contact, etc}}};
+                                  store(hit_direction, 0xC0), resident_80022D08, etc}}};
     play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, scene}, rows);
     play({"stage-j-01", 0x8010944C, {actor, object}, scene}, rows);
     play({"stage-l-01", 0x80109440, {actor, object}, scene}, rows);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), anchor = record(2);
-constexpr Address meet_resident = 0x8001F650, meet_loose = 0x80020F7C;
+constexpr Address resident_8001F650 = 0x8001F650, resident_80020F7C = 0x80020F7C;
 constexpr Place contact_form = object.u8(0x47), held = mem.u32(0x800E7FD8);
 
 TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
@@ -21,14 +21,14 @@ TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
                   -1},
                  {"not anchored",
                   {contact_form, 0},
-                  {meet_resident, 5},
-                  {{meet_resident, self, object, anchor, 0x77}},
+                  {resident_8001F650, 5},
+                  {{resident_8001F650, self, object, anchor, 0x77}},
                   only(),
                   5},
                  {"other form",
                   {contact_form, 3},
-                  {meet_resident, 2},
-                  {{meet_resident, self, object, anchor}},
+                  {resident_8001F650, 2},
+                  {{resident_8001F650, self, object, anchor}},
                   only(),
                   2},
              });
@@ -41,8 +41,12 @@ TEST(Kind23Steps, MeetsOnlyLooseRecordsThatTheMainActorDoesNotHold) {
              {
                  {"anchored", {contact_form, 2}, {}, {}, only(), 2},  // what the tests leave in v0
                  {"held, kind 0", {}, {}, {}, only(), object},
-                 {"held, another kind", {self.u8(2), 5}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
-                 {"not held", {held, anchor}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
+                 {"held, another kind",
+                  {self.u8(2), 5},
+                  {},
+                  {{resident_80020F7C, self, object, anchor, 0x1200}},
+                  only()},
+                 {"not held", {held, anchor}, {}, {{resident_80020F7C, self, object, anchor, 0x1200}}, only()},
              });
     }
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1), centre = record(2);
-constexpr Address turn = 0x80077768, landing = 0x80022C78, settle = 0x80054E24;
-constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), code_16A = actor.u8(0x16A),
+constexpr Address turn = 0x80077768, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
+constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), low_side_code = actor.u8(0x16A),
                 support = mem.u8(0x1F800253), rise = actor.s16(0x4A);
 
 // Swing angle 0 puts the point 110 under the centre (1000, 500, 2000): at (1000, 610, 2000). Reaches 20 and 30;
@@ -54,10 +54,10 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
              {"the low side lands it",
               at(0, -5),
               {},
-              {etc, {landing, actor}, {turn, any, 0, 0}, {settle, actor, 0, 0}},
-              only({{y, 590}, {code_16A, 2}}),
+              {etc, {resident_80022C78, actor}, {turn, any, 0, 0}, {resident_80054E24, actor, 0, 0}},
+              only({{y, 590}, {low_side_code, 2}}),
               2},
-             {"to the window's bottom", at(0, -20), {turn, 1}, {etc}, {{y, 590}, {code_16A, 3}}, 2},
+             {"to the window's bottom", at(0, -20), {turn, 1}, {etc}, {{y, 590}, {low_side_code, 3}}, 2},
              {"an object of kind 4 is marked",
               at(0, -5) + Values{{object.u8(2), 4}},
               {},
@@ -109,8 +109,8 @@ TEST(StageHSwingPointContact, TheSwingPlaceTheOffsetsAndTheHangingDepth) {
               2},
              {"one that took hold on landing stays at its offset",
               deep + at(0, -5),
-              {landing, sets({actor.u8(0x78), 1})},
-              {etc, landing},
+              {resident_80022C78, sets({actor.u8(0x78), 1})},
+              {etc, resident_80022C78},
               {y, 610 - 38 - 72},
               2},
          });

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), model = record(1), captured = record(2), further = record(3);
 constexpr Address pull = 0x80119058, face = 0x8011919C, capture = 0x801192C8, morph_step = 0x8011866C,
-                  heading_to = 0x800782B0, approach = 0x800776F8, code_call = 0x80074590, call_800521F4 = 0x800521F4,
-                  effect = 0x80075070, rand = 0x8009A450;
+                  heading_to = 0x800782B0, approach = 0x800776F8, resident_80074590 = 0x80074590,
+                  call_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, rand = 0x8009A450;
 constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8(7), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), bob_phase = self.u16(0x60),
@@ -87,12 +87,12 @@ TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
              {"contact",
               {{contact, 1}, {captures_left, 2}, {sub_state, 7}, {morph_frame, 5}},
               {},
-              turning + Calls{{code_call, 136, 0, 0}, math::sin},
+              turning + Calls{{resident_80074590, 136, 0, 0}, math::sin},
               only(turned + captures)},
              {"contact at the last capture",
               {{contact, 1}, {captures_left, 1}},
               {},
-              turning + Calls{{code_call, 137, 0, 0}, math::sin},
+              turning + Calls{{resident_80074590, 137, 0, 0}, math::sin},
               only(turned + captures)},
          });
 }
@@ -163,12 +163,12 @@ TEST(MorphActorCapture, Shake) {
              {"another capture to come",
               {},
               {{rand, 0}, {morph_step, 1}},
-              {rand, morph_step, {code_call, 131, 0, 0}},
+              {rand, morph_step, {resident_80074590, 131, 0, 0}},
               only({{morph_state, 5}, {morph_frame, 0}, {sub_state, 3}, {x, 111}, {y, 222}, {z, 333}})},
              {"the last capture",
               {{captures_left, 0}, {step, 2}, {morph_frame, 7}},
               {{rand, 0}, {morph_step, 1}},
-              {rand, morph_step, {effect, 254, with({{mem.u8(0x800BF84C), 1}, {mem.u8(0x1F800259), 0}})}},
+              {rand, morph_step, {resident_80075070, 254, with({{mem.u8(0x800BF84C), 1}, {mem.u8(0x1F800259), 0}})}},
               only({{y, 190},
                     {mem.u8(0x800BF84C), 1},
                     {mem.u8(0x1F800259), 1},
@@ -236,7 +236,11 @@ TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
           0x80119490,
           {},
           capture_tables + Values{{s0, self}, {s1, captured}, {v0, 1}, {captures_left, 2}, {sub_state, 2}}},
-         {{"another capture to come", {}, {}, {{code_call, 131, 0, 0}}, only({{morph_state, 5}, {sub_state, 3}})}});
+         {{"another capture to come",
+           {},
+           {},
+           {{resident_80074590, 131, 0, 0}},
+           only({{morph_state, 5}, {sub_state, 3}})}});
 }
 
 /// Where the copies in stages J, L and V find their own morph step, pull routine and tables.

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), captured = record(1), place = record(2), follow_up = record(3);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, area_cue = 0x8004D298, effect = 0x8003116C,
-                  resident_80074590 = 0x80074590, fade_cue = 0x80040C00, resident_80042728 = 0x80042728,
-                  change_state = 0x80054D14, main_first = 0x80055D5C, main_second = 0x80055284, set_table = 0x80040CDC,
-                  step_table = 0x80041098, alloc = 0x80072DDC;
+constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, resident_8004D298 = 0x8004D298, effect = 0x8003116C,
+                  resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728,
+                  change_state = 0x80054D14, resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
+                  set_table = 0x80040CDC, step_table = 0x80041098, alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
                 rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), scale = self.s16(0xB8), area = mem.u8(0x800BF870),
                 gate = mem.u8(0x1F800137);
@@ -29,7 +29,7 @@ TEST(MorphActorClosing, EffectsAndFade) {
              {"the captured actor goes",
               {},
               {morph_step, 1},
-              {morph_step, {area_cue, 2}},
+              {morph_step, {resident_8004D298, 2}},
               only({{captured.u8(4), 3}, {timer, 30}, {sub_state, 1}})},
              {"first effect waits", {{sub_state, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"a timer of 0 wraps", {{sub_state, 1}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
@@ -39,7 +39,7 @@ TEST(MorphActorClosing, EffectsAndFade) {
               {{effect, 102, self + 0x2C, -80, with({sub_state, 1})},
                {resident_80074590, 132, 0, 0, with({sub_state, 2})}},
               only({{timer, 60}, {sub_state, 2}})},
-             {"fades",
+             {"ramps down",
               {{sub_state, 2}, {timer, 5}, {scale, 1000}},
               {},
               {},
@@ -52,25 +52,25 @@ TEST(MorphActorClosing, EffectsAndFade) {
               {},
               only({{timer, 4}, {scale, {872, 872, 872}}}),
               77},
-             {"fades no lower than 0",
+             {"ramps no lower than 0",
               {{sub_state, 2}, {timer, 5}, {scale, 100}},
               {},
               {},
               only({{timer, 4}, {scale, {0, 0, 0}}})},
-             {"fade ends",
+             {"ramp ends",
               {{sub_state, 2}, {timer, 1}},
               {},
-              {{fade_cue, 302, with({{s0, 0x800C0000}, {s1, 0x800BF870}})}},
+              {{resident_80040C00, 302, with({{s0, 0x800C0000}, {s1, 0x800BF870}})}},
               only({{timer, 0}, {sub_state, 3}, {gate, 2}})},
-             {"fade ends in area 10",
+             {"ramp ends in area 10",
               {{sub_state, 2}, {timer, 1}, {area, 10}},
               {},
-              {{fade_cue, 300}},
+              {{resident_80040C00, 300}},
               only({{timer, 0}, {sub_state, 3}, {gate, 2}, {mem.u8(0x800BF9F9), 6}})},
-             {"fade ends in area 13",
+             {"ramp ends in area 13",
               {{sub_state, 2}, {timer, 1}, {area, 13}},
               {},
-              {{fade_cue, 303}},
+              {{resident_80040C00, 303}},
               only({{timer, 0}, {sub_state, 3}, {gate, 2}, {mem.u8(0x800BF9D7), 5}})},
              {"second effect",
               {{sub_state, 5}, {timer, 1}},
@@ -94,7 +94,8 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
     const Values cleared{{mem.u8(0x1F800246), 0}, {mem.u8(0x800BF841), 0}};
     const Values taken{{main_actor.u8(4), {4, 33, 0, 0}}};
     const Values morph{{rise_speed, 12288}, {scale, {2048, 2048, 2048}}, {sub_state, 4}};
-    const Calls steps{{change_state, main_actor, 196, 0}, {main_first, main_actor}, {main_second, main_actor}};
+    const Calls steps{
+        {change_state, main_actor, 196, 0}, {resident_80055D5C, main_actor}, {resident_80055284, main_actor}};
     play({"stage-h-01", closing, {self}, tables + placing, {resident_80042728, 1}},
          {
              {"waits for resident_80042728", {}, {resident_80042728, 0}, {resident_80042728}, only()},
@@ -209,7 +210,7 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
 /// Where the copies in stages J, L and V find their own morph step, tables and area completion driver.
 struct Copy {
     const char* module;
-    Address entry, morph_step, steps, first_effects, second_effects, fade_cues, state_table, completion;
+    Address entry, morph_step, steps, first_effects, second_effects, ramp_end_ids, state_table, completion;
 };
 
 TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
@@ -228,12 +229,12 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                              + Values{{mem.u32(0x1F80024C), captured},
                                       {mem.u32(copy.first_effects + 8), 102},
                                       {mem.u32(copy.second_effects + 8), 202},
-                                      {mem.s16(copy.fade_cues + 4), 302},
+                                      {mem.s16(copy.ramp_end_ids + 4), 302},
                                       {area, 12}};
         play({copy.module, copy.entry, {self}, given},
              {{"morph wait", {}, {}, {{copy.morph_step, self}}},
               {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{effect, 102}, {resident_80074590, 132}}},
-              {"fade cue", {{sub_state, 2}, {timer, 1}}, {}, {{fade_cue, 302}}},
+              {"ramp end id", {{sub_state, 2}, {timer, 1}}, {}, {{resident_80040C00, 302}}},
               {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{effect, 202}, {resident_80074590, 133}}},
               {"follow-up",
                {{sub_state, 6}, {timer, 1}},

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pass = 0x8010A5F8, swing_contact = 0x80109C64, double_meet = 0x800216B4, meet = 0x80020F7C,
-                  report = 0x8001E860;
+constexpr Address pass = 0x8010A5F8, swing_contact = 0x80109C64, resident_800216B4 = 0x800216B4,
+                  resident_80020F7C = 0x80020F7C, resident_8001E860 = 0x8001E860;
 constexpr Record next_chain = record(6), anchor_1 = record(7), anchor_2 = record(8), anchor_3 = record(9);
 constexpr Place held = mem.u32(0x800E7FD8);
 
@@ -24,9 +24,9 @@ Values listed_kinds() {
 }
 
 const Calls one_record{{swing_contact, mover, first, anchor_1},
-                       {double_meet, mover, second, 0},
-                       {meet, mover, second, anchor_2, 0x1200},
-                       {meet, mover, third, anchor_3, 0x1200}};
+                       {resident_800216B4, mover, second, 0},
+                       {resident_80020F7C, mover, second, anchor_2, 0x1200},
+                       {resident_80020F7C, mover, third, anchor_3, 0x1200}};
 
 TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
     play({"stage-h-01", pass, {}, listed_kinds()},
@@ -34,7 +34,8 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
              {"every chain record meets every kind that it reacts to",
               {},
               {},
-              {one_record[0], one_record[1], one_record[2], one_record[3], swing_contact, double_meet, meet, meet},
+              {one_record[0], one_record[1], one_record[2], one_record[3], swing_contact, resident_800216B4,
+               resident_80020F7C, resident_80020F7C},
               {left, 0}},
              {"inactive and other records use up their count",
               {{first.u8(0), 0}, {second.u8(2), 24}, {third.u8(2), 100}, {next_chain.u8(0), 0}},
@@ -55,18 +56,20 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
 
 TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
     const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), anchor_3}};
-    play(
-        {"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
-        {
-            {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
-            {"the main actor's held record", {held, third}, {}, {}},
-            {"the same with a chain record of kind 0", {{held, third}, {mover.u8(2), 0}}, {}, {}},
-            {"a chain record of kind 0 meets the rest", {mover.u8(2), 0}, {}, {{meet, mover, third, anchor_3, 0x1200}}},
-            {"a doubly met record is still met first",
-             {{third.u8(2), 18}, {third.u8(0x47), 2}},
-             {},
-             {{double_meet, mover, third, 0}}},
-        });
+    play({"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
+         {
+             {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
+             {"the main actor's held record", {held, third}, {}, {}},
+             {"the same with a chain record of kind 0", {{held, third}, {mover.u8(2), 0}}, {}, {}},
+             {"a chain record of kind 0 meets the rest",
+              {mover.u8(2), 0},
+              {},
+              {{resident_80020F7C, mover, third, anchor_3, 0x1200}}},
+             {"a doubly met record is still met first",
+              {{third.u8(2), 18}, {third.u8(0x47), 2}},
+              {},
+              {{resident_800216B4, mover, third, 0}}},
+         });
 }
 
 TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
@@ -99,7 +102,7 @@ const Values swing{
     {mover.u16(0x56), 0x0FF0},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Calls reported{etc, {report, mover, first, anchor, 0x200}};
+const Calls reported{etc, {resident_8001E860, mover, first, anchor, 0x200}};
 const Values ended{left, 0};
 const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
 
@@ -112,7 +115,7 @@ const Rows swing_rows{
     {"a level one is pushed onto the circle at its own heading turned back",
      {{mover.u8(0x46), 3}, {mover.s16(0x68), 0x100}},
      {{math::sin, {0, 0, 2048}}, {math::cos, {4096, 4096, -4096}}},
-     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {report, mover, first, anchor, 0x200}},
+     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {resident_8001E860, mover, first, anchor, 0x200}},
      only({{x, 970}, {y, 610}, {z, 1985}, ended})},
     {"an upright one is set onto the point, in the swing's plane",
      {{mover.u8(0x46), 4}, {mover.u16(0x2E), 975}, {mover.u16(0x36), 2055}, {mover.u16(0x32), 500}},

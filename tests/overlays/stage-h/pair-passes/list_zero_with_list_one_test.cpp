@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x8010A2D4, relation = 0x80109320, part_contact = 0x80023870, hit = 0x800240FC,
-                  heading_to = 0x800782B0, turn = 0x80077768, isqrt = 0x80084080;
+constexpr Address pair_pass = 0x8010A2D4, relation = 0x80109320, resident_80023870 = 0x80023870,
+                  resident_800240FC = 0x800240FC, heading_to = 0x800782B0, turn = 0x80077768, isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), reference = record(6);
 constexpr Place follow_mode = mem.u8(0x1F800246);
 
@@ -17,17 +17,20 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
     const Values lists = listed(list_0, {outer, other_outer}) + listed(list_1, {inner, later}) + kinds(inner, 1, 23)
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}} + kinds(outer, 4, 106)
                          + kinds(other_outer, 1, 5);
-    const Calls both{{part_contact, outer, inner, reference},
+    const Calls both{{resident_80023870, outer, inner, reference},
                      {relation, outer, later},
-                     {part_contact, other_outer, inner, reference}};
+                     {resident_80023870, other_outer, inner, reference}};
     play({"stage-h-01", pair_pass, {}, lists},
          {
              {"both outer records", {}, {}, both, {{outer_left, 0}, {left, 0}}},
              {"an outer record of flags 2 is passed over",
               {other_outer.u8(0), 2},
               {},
-              {{part_contact, outer}, {relation, outer}}},
-             {"and so is one with bit 3", {other_outer.u8(0), 0x19}, {}, {{part_contact, outer}, {relation, outer}}},
+              {{resident_80023870, outer}, {relation, outer}}},
+             {"and so is one with bit 3",
+              {other_outer.u8(0), 0x19},
+              {},
+              {{resident_80023870, outer}, {relation, outer}}},
              {"an inactive inner record uses up its count",
               {inner.u8(0), 0},
               {},
@@ -37,11 +40,11 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
              {"no relation test but for kind 106",
               {outer.u8(2), 105},
               {},
-              {{part_contact, outer}, {part_contact, other_outer}}},
+              {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"a handler that ends the inner walk",
               {},
-              {part_contact, [](Machine& m) { m.set(left, 0); }},
-              {{part_contact, outer}, {part_contact, other_outer}}},
+              {resident_80023870, [](Machine& m) { m.set(left, 0); }},
+              {{resident_80023870, outer}, {resident_80023870, other_outer}}},
          });
 }
 
@@ -67,11 +70,19 @@ TEST(StageHListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
          {
              {"a hit",
               {},
-              {hit, 1},
-              {{hit, outer, inner}, {part_contact, outer, other_outer}},
+              {resident_800240FC, 1},
+              {{resident_800240FC, outer, inner}, {resident_80023870, outer, other_outer}},
               {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
-             {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, part_contact}, {{outer.u8(0), 4}}},
-             {"not ready", {outer.u8(0), 5}, {hit, 1}, {part_contact}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+             {"a miss",
+              {},
+              {},
+              {{resident_800240FC, outer, inner}, {resident_800240FC, outer, later}, resident_80023870},
+              {{outer.u8(0), 4}}},
+             {"not ready",
+              {outer.u8(0), 5},
+              {resident_800240FC, 1},
+              {resident_80023870},
+              {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
 }
 
@@ -91,7 +102,7 @@ const Rows relation_rows{
     {.name = "seen from afar before", .given = {outer.u8(0x2B), 1}, .calls = {}, .holds = only()},
     {.name = "asks the heading and the turn toward it",
      .answers = {{heading_to, 0x1F000}, {turn, 0}},
-     .calls = {{heading_to, outer + 0x2C, 100, -50}, {turn, 0x300, -0x1000, 0}, {hit, outer, inner}}},
+     .calls = {{heading_to, outer + 0x2C, 100, -50}, {turn, 0x300, -0x1000, 0}, {resident_800240FC, outer, inner}}},
     // facing away: the distance in x and z decides, taken to 16 bits
     {.name = "near enough",
      .given = {{outer.s16(0x2E), 100 + 256}, {outer.s16(0x36), -50}},
@@ -109,12 +120,21 @@ const Rows relation_rows{
      .calls = {heading_to, turn, {isqrt, 4}},
      .holds = only()},
     // facing it: a hit, and the reference record's angle within a sixteenth of a turn of 0
-    {.name = "no hit", .answers = {turn, 0}, .calls = {heading_to, turn, hit}, .holds = only()},
-    {.name = "a sixteenth below", .given = {reference.u16(8), 0x0F00}, .answers = {hit, 1}, .stores = met},
-    {.name = "a sixteenth above", .given = {reference.u16(8), 0x0100}, .answers = {hit, 1}, .stores = met},
-    {.name = "an angle past a whole turn", .given = {reference.u16(8), 0x1F00}, .answers = {hit, 1}, .stores = met},
-    {.name = "just below", .given = {reference.u16(8), 0x0EFF}, .answers = {hit, 1}, .holds = only()},
-    {.name = "just above", .given = {reference.u16(8), 0x0101}, .answers = {hit, 1}, .holds = only()},
+    {.name = "no hit", .answers = {turn, 0}, .calls = {heading_to, turn, resident_800240FC}, .holds = only()},
+    {.name = "a sixteenth below",
+     .given = {reference.u16(8), 0x0F00},
+     .answers = {resident_800240FC, 1},
+     .stores = met},
+    {.name = "a sixteenth above",
+     .given = {reference.u16(8), 0x0100},
+     .answers = {resident_800240FC, 1},
+     .stores = met},
+    {.name = "an angle past a whole turn",
+     .given = {reference.u16(8), 0x1F00},
+     .answers = {resident_800240FC, 1},
+     .stores = met},
+    {.name = "just below", .given = {reference.u16(8), 0x0EFF}, .answers = {resident_800240FC, 1}, .holds = only()},
+    {.name = "just above", .given = {reference.u16(8), 0x0101}, .answers = {resident_800240FC, 1}, .holds = only()},
 };
 
 TEST(StageHRelationTest, FarOffOrFacingAndHitting) {

@@ -4,10 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, zero = first, one = second, part_of = record(6);
-constexpr Address dispatch = 0x8010A7A8, prepare = 0x8002288C, full_prepare = 0x80022760, resident_met = 0x8002311C,
-                  swing = 0x80109ED8, cylinder = 0x80109808, resident_cylinder = 0x8001F650,
-                  report_contact = 0x80022D08, kind_106_reaction = 0x80109458, chain_zero = 0x8010A47C,
-                  chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
+constexpr Address dispatch = 0x8010A7A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  resident_8002311C = 0x8002311C, swing = 0x80109ED8, cylinder = 0x80109808,
+                  resident_8001F650 = 0x8001F650, resident_80022D08 = 0x80022D08, kind_106_reaction = 0x80109458,
+                  chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158), facing = actor.u16(0x140), event = actor.u8(0x2B),
                 pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D),
                 request_allowed = mem.u8(0x800BF81E);
@@ -17,16 +17,16 @@ const Calls pairs{chain_zero, chain_lists, lists_pass};
 
 TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
     const Values lists = table + listed(list_0, {zero}) + listed(list_1, {one}) + active(zero, 106) + active(one, 18);
-    const Calls list_one{{resident_met, actor, one}},
-        full = Calls{{full_prepare, actor}, {kind_106_reaction, actor, zero}} + list_one;
+    const Calls list_one{{resident_8002311C, actor, one}},
+        full = Calls{{resident_80022760, actor}, {kind_106_reaction, actor, zero}} + list_one;
     play({"stage-h-01", dispatch, {}, lists},
          {
-             {"list 1 alone", {phase, 0}, {}, Calls{{prepare, actor}} + list_one + pairs},
-             {"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs},
-             {"the pair passes alone", {phase, 2}, {}, Calls{{prepare, actor}} + pairs},
-             {.name = "a foreign word", .given = {phase, 3}, .calls = {{prepare, actor}}, .exit = foreign},
-             {"phase 8 takes both", {phase, 8}, {}, Calls{{prepare, actor}} + full + pairs},
-             {"and so does 255", {phase, 255}, {}, Calls{{prepare, actor}} + full + pairs},
+             {"list 1 alone", {phase, 0}, {}, Calls{{resident_8002288C, actor}} + list_one + pairs},
+             {"both lists", {phase, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
+             {"the pair passes alone", {phase, 2}, {}, Calls{{resident_8002288C, actor}} + pairs},
+             {.name = "a foreign word", .given = {phase, 3}, .calls = {{resident_8002288C, actor}}, .exit = foreign},
+             {"phase 8 takes both", {phase, 8}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
+             {"and so does 255", {phase, 255}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
          });
 }
 
@@ -40,13 +40,13 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
                                   {cylinder_part.u8(0x47), 2},
                                   {cylinder_other.u32(0xC0), part_of},
                                   {cylinder_other.u8(0x47), 3}};
-    const Calls met{{resident_met, actor, one},
+    const Calls met{{resident_8002311C, actor, one},
                     {swing, actor, seventh, part_of},
                     {cylinder, actor, cylinder_part, part_of},
-                    {resident_cylinder, actor, cylinder_other, part_of}};
+                    {resident_8001F650, actor, cylinder_other, part_of}};
     // The list-1 pass stands twice: alone, and after list 0 in the full pass.
     for (int case_phase : {0, 1}) {
-        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare};
+        const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};
         play({"stage-h-01", dispatch, {}, lists + Values{{phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + pairs, {{left, 0}}},
@@ -56,7 +56,7 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
                  {"a handler that ends the walk",
                   {},
                   {swing, [](Machine& m) { m.set(left, 0); }},
-                  before + Calls{resident_met, swing} + pairs},
+                  before + Calls{resident_8002311C, swing} + pairs},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
              });
     }
@@ -65,7 +65,7 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
 TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
     const Values lists = table + listed(list_0, {zero, one, third}) + active(zero, 211) + active(one, 106)
                          + active(third, 107) + Values{{phase, 1}, {facing, 0x0FFF}};
-    const Calls before{prepare, full_prepare};
+    const Calls before{resident_8002288C, resident_80022760};
     play({"stage-h-01", dispatch, {}, lists},
          {
              {"no touch",
@@ -76,7 +76,7 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
              {"a touch",
               {},
               {touch, 1},
-              before + Calls{{touch, actor, zero}, {report_contact, actor, zero, 1, 0}, kind_106_reaction} + pairs,
+              before + Calls{{touch, actor, zero}, {resident_80022D08, actor, zero, 1, 0}, kind_106_reaction} + pairs,
               {{event, 0xFF}}},
              {"a touch by a record that faces back", {zero.u8(0x46), 1}, {touch, 1}, {etc}, {{event, 0x7F}}},
              {"half a turn on from 0x800", {{zero.u8(0x46), 3}, {facing, 0x0800}}, {touch, 1}, {etc}, {{event, 0}}},
@@ -112,11 +112,12 @@ TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
                               + Values{{s1, actor}, {stack.u32(0x20), 0x80109000}};
     play({"stage-h-01", 0x8010A908, {}, frame_open},
          {{.name = "list 1's pass",
-           .calls = Calls{{resident_met, actor, one}} + pairs,
+           .calls = Calls{{resident_8002311C, actor, one}} + pairs,
            .exit = 0x80109000,
            .start = 0x8010A800},
           {.name = "the full pass",
-           .calls = Calls{{full_prepare, actor}, {kind_106_reaction, actor, zero}, {resident_met, actor, one}} + pairs,
+           .calls = Calls{{resident_80022760, actor}, {kind_106_reaction, actor, zero}, {resident_8002311C, actor, one}}
+                    + pairs,
            .exit = 0x80109000},
           {.name = "the pair passes", .calls = pairs, .exit = 0x80109000, .start = 0x8010AAF4}});
 }
@@ -129,12 +130,12 @@ TEST(StageHContactReaction, AnyTwoRecordsReactAsKind211) {
              {"a touch",
               {},
               {touch, 1},
-              {touch, {report_contact, record_a, record_b, 1, 0}},
+              {touch, {resident_80022D08, record_a, record_b, 1, 0}},
               only({record_a.u8(0x2B), 0xFF})},
              {"facing back",
               {record_b.u8(0x46), 1},
               {touch, 1},
-              {touch, report_contact},
+              {touch, resident_80022D08},
               only({record_a.u8(0x2B), 0x7F})},
          });
 }

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), actor = record(1), anchor = record(2), linked = record(3);
 constexpr Address driver = 0x8010D830, state_routine = 0x8010CE24, stop_steps = 0x8010CB8C, contact = 0x8010CD20;
 constexpr Address set_up = 0x8010D394, launch = 0x8010CA3C, arrived = 0x8010C0A8;
-constexpr Address view = 0x8007778C, scaled_model = 0x80051844, release = 0x8007A624, rotate = 0x800844C0,
-                  effect = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0, touches = 0x80069858,
-                  resident_80027144 = 0x80027144, report = 0x80031470;
+constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, release = 0x8007A624,
+                  rotate = 0x800844C0, effect = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0,
+                  touches = 0x80069858, resident_80027144 = 0x80027144, resident_80031470 = 0x80031470;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
                 hit = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42), speed = self.s16(0x44),
                 bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70), homing = self.s16(0x72),
@@ -23,7 +23,10 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
              {"set-up",
               {{life, 0}, {variant, 2}, {self.u16(0x56), 0x321}},
               {},
-              {{set_up, self}, {view, self}, {state_routine, self, with({life, 1})}, {scaled_model, self}},
+              {{set_up, self},
+               {resident_8007778C, self},
+               {state_routine, self, with({life, 1})},
+               {resident_80051844, self}},
               {{life, 1},
                {self.u16(0x68), 0x321},
                {self.u16(0x56), 0},
@@ -33,7 +36,11 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
                {self.u16(0x54), 1024},
                {hit, 0},
                {self.u16(0x76), 7}}},
-             {"run", {life, 1}, {}, {{view, self}, {state_routine, self}, {scaled_model, self}}, only()},
+             {"run",
+              {life, 1},
+              {},
+              {{resident_8007778C, self}, {state_routine, self}, {resident_80051844, self}},
+              only()},
              {"end", {life, 2}, {}, {{release, self}}, only({end_flag, 1})},
              {"end again", {life, 3}, {}, {{release, self}}, only({end_flag, 1})},
              {"nothing above", {life, 4}, {}, {}, only()},
@@ -274,7 +281,7 @@ TEST(SpinningObjectStop, EndsWithTheReturnPitch) {
 // ---- the contact routine ----
 
 TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
-    const Calls reported{{effect, 47, 0, 0}, {report, 2, self + 0x2C, 0, self + 0x68}};
+    const Calls reported{{effect, 47, 0, 0}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68}};
     play({"stage-h-01",
           contact,
           {self},

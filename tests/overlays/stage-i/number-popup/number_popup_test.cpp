@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), child = record(1), point = record(2);
 constexpr Record locals = frame(80);
 constexpr Address frame_step = 0x80112FF8, behaviour = 0x80113338, spawner = 0x801133C4;
-constexpr Address release = 0x8007A624, alloc = 0x80072DDC, write_number = 0x80079634, load_rotation = 0x80084660,
-                  load_translation = 0x80084690, project = 0x8003F7A0, place_first = 0x80071C48,
-                  place_next = 0x80071CF4, image_of = 0x8009A1F0, draw = 0x8007E1B8;
+constexpr Address release = 0x8007A624, alloc = 0x80072DDC, write_number = 0x80079634, resident_80084660 = 0x80084660,
+                  resident_80084690 = 0x80084690, project = 0x8003F7A0, place_first = 0x80071C48,
+                  place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0, draw = 0x8007E1B8;
 constexpr Word view_matrix = 0x1F8000F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), lifetime = self.u16(0x40),
                 divisor = self.s16(0x42), x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58),
@@ -48,7 +48,7 @@ Machine& drawing(Machine& m) {
     m.answer(place_first, place).answer(place_next, place);
     static int looked_up = 0;
     looked_up = 0;
-    m.answer(image_of, [](Machine&) { return Word(5 + looked_up++); });
+    m.answer(resident_8009A1F0, [](Machine&) { return Word(5 + looked_up++); });
     return m;
 }
 
@@ -96,17 +96,17 @@ TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
                            {y, 20 - 48},
                            {speed, -45}}));
     const Word params = 0x3400 | (0x7C7E << 16);
-    EXPECT_THAT(m, Called({{load_rotation, view_matrix},
-                           {load_translation, view_matrix},
+    EXPECT_THAT(m, Called({{resident_80084660, view_matrix},
+                           {resident_80084690, view_matrix},
                            {project, self + 0x54, locals + 40, 0xFFD0},
                            {place_first, self, 152, 100, 0},
-                           {image_of, halves({'1'})},
+                           {resident_8009A1F0, halves({'1'})},
                            {draw, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({params})},
                            {place_next, self, 152, 100, 1},
-                           {image_of, halves({'2'})},
+                           {resident_8009A1F0, halves({'2'})},
                            {draw, halves({71, 90, 0, 0}), 0xA001, 0x7000, words({params})},
                            {place_next, self, 152, 100, 2},
-                           {image_of, halves({'3'})},
+                           {resident_8009A1F0, halves({'3'})},
                            {draw, halves({72, 90, 0, 0}), 0xA002, 0x7000, words({params})}}));
 }
 
@@ -132,14 +132,14 @@ TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
          {
              {.name = "frame 16: still rising, whole shift",
               .given = {{frames, 15}, {divisor, 7}, {speed, -3}},
-              .calls = {{load_rotation}, {load_translation}, {project, self + 0x54, locals + 40, 0xFFFD}},
+              .calls = {{resident_80084660}, {resident_80084690}, {project, self + 0x54, locals + 40, 0xFFFD}},
               .holds = {{frames, 16}, {divisor, 8}, {x, 80}, {y, -3}, {z, 130}, {speed, 0}}},
              {.name = "frame 17: speed 0 still takes the whole shift",
               .given = {{frames, 16}, {divisor, 8}, {speed, 0}},
               .holds = {{frames, 17}, {divisor, 8}, {x, 80}, {y, 0}, {z, 130}, {speed, 3}}},
              {.name = "frame 18: divided, toward zero",
               .given = {{frames, 17}, {divisor, 8}, {speed, 3}},
-              .calls = {{load_rotation}, {load_translation}, {project, self + 0x54, locals + 40, 3}},
+              .calls = {{resident_80084660}, {resident_80084690}, {project, self + 0x54, locals + 40, 3}},
               .holds = {{frames, 18}, {divisor, 9}, {x, 98}, {y, 3}, {z, 103}, {speed, 6}}},
              {.name = "zero divisor gives the console's answer and goes on",
               .given = {{frames, 18}, {divisor, 0}, {speed, 3}},

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record main_actor{0x800E7E80}, actor = record(0), arrays = record(31);
-constexpr Address prepare = 0x8002288C, trigger_pass = 0x8010A034, type_9_contact = 0x80109C0C, kind_8 = 0x801097DC,
-                  facing_handler = 0x80109AC8, slide = 0x80020868, push = 0x8002311C, lift = 0x80023764,
-                  kind_75 = 0x8010996C, meet_lists = 0x80109DBC, meets = 0x800241FC, meets_kind_8 = 0x8002423C;
+constexpr Address resident_8002288C = 0x8002288C, trigger_pass = 0x8010A034, type_9_contact = 0x80109C0C,
+                  kind_8 = 0x801097DC, facing_handler = 0x80109AC8, resident_80020868 = 0x80020868,
+                  resident_8002311C = 0x8002311C, resident_80023764 = 0x80023764, kind_75 = 0x8010996C,
+                  meet_lists = 0x80109DBC, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
 constexpr Place cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
@@ -33,8 +34,9 @@ const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15
                            + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) + object(12, 1, 16)
                            + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
 const Calls second_list_calls(Record mover) {
-    return {{facing_handler, mover, record(5)}, {facing_handler, mover, record(6)}, {slide, mover, record(7)},
-            {push, mover, record(8)},           {lift, mover, record(9)},           {kind_75, mover, record(10)}};
+    return {{facing_handler, mover, record(5)},    {facing_handler, mover, record(6)},
+            {resident_80020868, mover, record(7)}, {resident_8002311C, mover, record(8)},
+            {resident_80023764, mover, record(9)}, {kind_75, mover, record(10)}};
 }
 // Third list, records 16-21: kinds 0, 4 and 5 meet the lists, whatever bit 0 says; bit 1 leaves them out.
 const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4) + object(18, 1, 5) + object(19, 1, 1)
@@ -48,12 +50,12 @@ const Values state_table{mem.u32(0x80108FC8),
 
 TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlone) {
     const Calls first_list_calls{{type_9_contact, main_actor, record(1)}, {kind_8, main_actor, record(2)}};
-    const Calls whole{{prepare, main_actor},
+    const Calls whole{{resident_8002288C, main_actor},
                       {trigger_pass, main_actor},
                       first_list_calls,
                       second_list_calls(main_actor),
                       third_list_calls};
-    const Calls stage_objects{{prepare, main_actor}, third_list_calls};
+    const Calls stage_objects{{resident_8002288C, main_actor}, third_list_calls};
     play({holders, 0x8010A1F8, {}, state_table + first_list + second_list + third_list},
          {
              {"state 0", {}, {}, whole, {{cursor, 0}, {outer_cursor, 0}}},
@@ -64,17 +66,17 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
              {"empty lists",
               empty(0) + empty(1) + empty(2),
               {},
-              {prepare, trigger_pass},
+              {resident_8002288C, trigger_pass},
               {{cursor, 0}, {outer_cursor, 0}}},
              // A handler that clears the count ends its walk; the stage objects' own walks leave the outer count be.
              {"a handler ends the walk",
               {},
               {kind_8, sets({cursor, 0}, 0)},
-              {prepare, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
+              {resident_8002288C, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
              {"the first-list handler of category 9 clears it",
               {},
               {type_9_contact, sets({cursor, 0}, 0)},
-              {prepare,
+              {resident_8002288C,
                trigger_pass,
                {type_9_contact, main_actor, record(1)},
                second_list_calls(main_actor),
@@ -100,19 +102,21 @@ TEST(StageIObjectPasses, AStageObjectMeetsTheSecondListAndThenTheFirst) {
     const Values second = listed(1, 5, 7) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 57) + object(8, 1, 13)
                           + object(9, 1, 16) + object(10, 1, 56) + object(11, 2, 14);
     const Record self = record(0);
-    const Calls calls{{meets, self, record(5)},
-                      {meets, self, record(6)},
-                      {meets, self, record(7)},
-                      {meets, self, record(1)},
-                      {meets_kind_8, self, record(2)}};
+    const Calls calls{{resident_800241FC, self, record(5)},
+                      {resident_800241FC, self, record(6)},
+                      {resident_800241FC, self, record(7)},
+                      {resident_800241FC, self, record(1)},
+                      {resident_8002423C, self, record(2)}};
     play({holders, 0x80109DBC, {self}, second + first_list},
          {
              {"both lists", {}, {}, calls, {cursor, 0}},
              {"empty lists", listed(0, 1, 0) + empty(1), {}, {}, {cursor, 0}},
              {"a call that ends the first walk",
               {},
-              {meets, {sets({cursor, 0}, 0), 0}},
-              {{meets, self, record(5)}, {meets, self, record(1)}, {meets_kind_8, self, record(2)}}},
+              {resident_800241FC, {sets({cursor, 0}, 0), 0}},
+              {{resident_800241FC, self, record(5)},
+               {resident_800241FC, self, record(1)},
+               {resident_8002423C, self, record(2)}}},
          });
 }
 

@@ -64,7 +64,7 @@ TEST(SteeredMovement, SteeringFrame) {
                         {change_state, self, 232, 4},
                         {resident_80074590, 128, 0, 0}},
               .holds = {{report_x, 0xFFEC}, {report_z, 0}, {v0, 0xFFFFFFEC}}},
-             {.name = "walks at the cruise speed and below; no resident_80074590 (128) off the eighth frame",
+             {.name = "walks at the advance speed and below; no resident_80074590 (128) off the eighth frame",
               .given = {pacing, 9},
               .answers = moves_to(0x1400),
               .calls =

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), point = record(1), points = record(30), arrays = record(31);
-constexpr Address resident_8004ED94 = 0x8004ED94, touch = 0x80109F14, fire = 0x801100E4, resident_contact = 0x80022060;
+constexpr Address resident_8004ED94 = 0x8004ED94, touch = 0x80109F14, fire = 0x801100E4, resident_80022060 = 0x80022060;
 constexpr Place y = self.u16(0x32), touched = self.u8(0x5E), timer = self.u16(0x40), size_index = point.u8(3);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
@@ -71,9 +71,9 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
                          + object(2, 1, 0) + object(3, 1, 1) + with_points(3, 0, 3, 7) + object(4, 3, 0)
                          + object(5, 1, 9) + object(6, 1, 2) + with_points(6, 1, 2, 0xFFFFFFFE) + object(7, 1, 3);
     const Values live{{self.s16(0x16E), 1}, {mem.u32(0x800BF85C), 2}};
-    const Calls fired{{resident_contact, self, record(2)}, {touch, self, point_of(0, 0)},
-                      {touch, self, point_of(0, 1)},       {fire, record(3), point_of(0, 1), 0},
-                      {touch, self, point_of(1, 1)},       {fire, record(6), point_of(1, 1), 0}};
+    const Calls fired{{resident_80022060, self, record(2)}, {touch, self, point_of(0, 0)},
+                      {touch, self, point_of(0, 1)},        {fire, record(3), point_of(0, 1), 0},
+                      {touch, self, point_of(1, 1)},        {fire, record(6), point_of(1, 1), 0}};
     play({holders, 0x8010A034, {self}, table + third + live, {touch, {0, 1}}},
          {
              {"the second point of each fires",
@@ -88,7 +88,7 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
              {"no points while the word is not 2",
               {mem.u32(0x800BF85C), 3},
               {},
-              {{resident_contact, self, record(2)}},
+              {{resident_80022060, self, record(2)}},
               only()},
              {"+0x16E at 0", {self.s16(0x16E), 0}, {}, {}, only()},
              {"events held", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
@@ -96,7 +96,7 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
              {"no count, or a negative one",
               with_points(3, 0, 0, 7) + with_points(6, 1, -1, 7),
               {},
-              {{resident_contact, self, record(2)}},
+              {{resident_80022060, self, record(2)}},
               only()},
          });
 }

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
 constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, sequence = 0x80113D7C;
-constexpr Word figures = 0x8001B4DC;
-constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                run_gate = self.u8(1), transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
+constexpr Word resident_8001B4DC = 0x8001B4DC;
+constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70), run_gate = self.u8(1),
+                transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
 
 // The case blocks that the overlay's data gives for modes 0 to 8 and 99; 9 to 98 lead to the return.
 Values mode_table() {
@@ -34,7 +34,7 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
              {"mode 0 installs",
               {{mode, 0}, {sub, 1}},
               {install, [](Machine& m) { m.set(status, 9); }},
-              {{install, self, figures, 0x8011CDC0, with({{sub, 2}, {s0, self}, {s1, 1}})}},
+              {{install, self, resident_8001B4DC, 0x8011CDC0, with({{sub, 2}, {s0, self}, {s1, 1}})}},
               only({{sub, 2}, {status, 1}})},
              {"mode 0 runs on", {{mode, 0}, {sub, 2}}, {step, ends_run(254)}, {{step, self}}, only({status, 254})},
              {"mode 0 ends into mode 1",
@@ -44,17 +44,21 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               only({{status, 255}, {mode, 1}, {sub, 0}})},
              {"mode 3 waits for the transition", {{mode, 3}, {transition, 0x80}, {event, 3}}, {}, {}, only()},
              {"mode 3 cue", {{mode, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})},
-             {"mode 3 table", {{mode, 3}, {sub, 1}}, {}, {{install, self, figures, 0x8011D0F0}}, {status, 1}},
+             {"mode 3 table", {{mode, 3}, {sub, 1}}, {}, {{install, self, resident_8001B4DC, 0x8011D0F0}}, {status, 1}},
              {"mode 3 ends into mode 1",
               {{mode, 3}, {sub, 2}},
               {step, ends_run(255)},
               {{step, self}, end},
               {{mode, 1}, {sub, 0}}},
-             {"mode 1 early table", {{mode, 1}, {sub, 1}}, {}, {{install, self, figures, 0x8011CE30}}, {status, 1}},
+             {"mode 1 early table",
+              {{mode, 1}, {sub, 1}},
+              {},
+              {{install, self, resident_8001B4DC, 0x8011CE30}},
+              {status, 1}},
              {"mode 1 later table",
               {{mode, 1}, {sub, 1}, {event_step, 1}},
               {},
-              {{install, self, figures, 0x8011CEF8, with({{sub, 2}})}},
+              {{install, self, resident_8001B4DC, 0x8011CEF8, with({{sub, 2}})}},
               {status, 1}},
              {"mode 1 stays at its end",
               {{mode, 1}, {sub, 2}},
@@ -62,7 +66,7 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               {{step, self}},
               only({status, 255})},
              {"mode 5 cue", {{mode, 5}, {event, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})},
-             {"mode 5 table", {{mode, 5}, {sub, 1}}, {}, {{install, self, figures, 0x8011D2E8}}, {status, 1}},
+             {"mode 5 table", {{mode, 5}, {sub, 1}}, {}, {{install, self, resident_8001B4DC, 0x8011D2E8}}, {status, 1}},
              {"mode 5 stays at its end",
               {{mode, 5}, {sub, 2}},
               {step, ends_run(255)},
@@ -86,7 +90,7 @@ TEST(VariantModeStep, LateModesLeadToTheLastTable) {
                  {"table",
                   {sub, 1},
                   {},
-                  {{install, self, figures, late.table, with({{sub, 2}})}},
+                  {{install, self, resident_8001B4DC, late.table, with({{sub, 2}})}},
                   only({{sub, 2}, {status, 1}})},
                  {"runs on", {sub, 2}, {step, ends_run(3)}, {{step, self}}, only({status, 3})},
                  {"ends into mode 5",

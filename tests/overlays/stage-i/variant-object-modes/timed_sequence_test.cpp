@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1), requested = record(2), made = record(3);
-constexpr Address request = 0x8007E038, spawn = 0x80111E0C, resident_80074590 = 0x80074590, prompt = 0x80110764,
-                  answer_2_setter = 0x80110A34, answer_3_setter = 0x80110A68;
+constexpr Address resident_8007E038 = 0x8007E038, spawn = 0x80111E0C, resident_80074590 = 0x80074590,
+                  prompt = 0x80110764, answer_2_setter = 0x80110A34, answer_3_setter = 0x80110A68;
 constexpr Place state = self.u8(7), spawned_word = self.u32(0x10), requested_word = self.u32(0x14),
                 pause = self.u16(0x40), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
                 outcome = mem.u8(0x800BF9C3), sequence_progress = mem.u8(0x800BF8FA),
@@ -24,13 +24,13 @@ TEST(TimedSequence, WaitsForBothStarts) {
             {"waits for the first start", {event, 2}, {}, {}, only()},
             {"first start",
              {event, 1},
-             {{request, requested}, {spawn, made}},
-             {{request, 54, 3}, {spawn, self, 2}},
+             {{resident_8007E038, requested}, {spawn, made}},
+             {{resident_8007E038, 54, 3}, {spawn, self, 2}},
              only({{requested_word, requested}, {state, 1}, {spawned_word, made}})},
             {"no linked record: asks again next time",
              {{event, 1}, {requested_word, 0xEEEE}},
              {spawn, made},
-             {request, {spawn, self, 2}},
+             {resident_8007E038, {spawn, self, 2}},
              only({{requested_word, 0}, {spawned_word, made}})},
             {"waits for the second start", {{state, 1}, {event, 1}}, {}, {}, only()},
             {"second start releases both",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
-constexpr Address driver = 0x80114994, attach = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
+constexpr Address driver = 0x80114994, part_set_up = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
                   set_part_id = 0x80051B04, visibility = 0x8007778C, run_pass_call = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354,
                   end = 0x80042310, sound = 0x80074590, resident_8001B4DC = 0x8001B4DC;
@@ -18,7 +18,7 @@ const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0
                     {mem.u32(0x80109504), {0x80114D38, 0x80114D48, 0x80114D58, 0x80114E08, 0x80114E18, 0x80114E70}},
                     {set_up_word, 0x80150000},
                     {resource, 0x80160000}};
-const Calls shared_set_up{{attach, self, 15, 0x80150000, 0x8011CBB4}, {request, self, 0x80160000}};
+const Calls shared_set_up{{part_set_up, self, 15, 0x80150000, 0x8011CBB4}, {request, self, 0x80160000}};
 const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
                            {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000},          {life, 1}};
 const Calls per_frame{{run_pass_call, self}, {update, self}};
@@ -30,8 +30,8 @@ TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
                                                      {"released", {life, 3}, {}, {{release, self}}, only()},
                                                      {.name = "set-up deferred",
                                                       .given = {{life, 0}, {variant, 1}},
-                                                      .answers = {attach, 1},
-                                                      .calls = {{attach, self, 15, 0x80150000, 0x8011CBB4}},
+                                                      .answers = {part_set_up, 1},
+                                                      .calls = {{part_set_up, self, 15, 0x80150000, 0x8011CBB4}},
                                                       .holds = only(),
                                                       .result = 9},
                                                  });
@@ -48,7 +48,7 @@ TEST(StageIVariantObject, SharedSetUp) {
               shared_set_up,
               only(set_up_stores + Values{{companion.u32(0x1C), 0x80112D80}})},
              // The increment reads the lifecycle again after resident_800519E0.
-             {"lifecycle read again", {variant, 0}, {attach, sets({life, 4}, 0)}, shared_set_up, {{life, 5}}},
+             {"lifecycle read again", {variant, 0}, {part_set_up, sets({life, 4}, 0)}, shared_set_up, {{life, 5}}},
          });
 }
 

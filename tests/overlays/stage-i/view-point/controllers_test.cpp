@@ -7,9 +7,9 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address orbit = 0x8010AD0C, spot_follower = 0x8010B2F0;
 constexpr Address handlers = 0x80108FE8, set_up = 0x8010AD64, fixed = 0x8010B074, turn = 0x8010B0B4,
                   re_arm = 0x8010B1A4, approach = 0x8010B1C8;
-constexpr Address view_target_fn = 0x8006E3B0, follow_fn = 0x8006E3F4, fixed_fn = 0x8006CEC4, focus_fn = 0x8006CBA8,
-                  after_turn_fn = 0x8006D02C, angle_step = 0x8010A828, approach_spot = 0x8010A99C,
-                  place_clamped = 0x8010AB3C;
+constexpr Address resident_8006E3B0 = 0x8006E3B0, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006D02C = 0x8006D02C, angle_step = 0x8010A828,
+                  approach_spot = 0x8010A99C, place_clamped = 0x8010AB3C;
 constexpr Word main_position = 0x800E7EAC, view_point = 0x1F8000D0;
 
 constexpr Place state = self.u8(2), sub_state = self.u8(3), spot_state = self.u8(4), height_mode = self.u8(5),
@@ -51,7 +51,7 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
                {math::cos, 0x100},
                {math::sin, 0x100},
                {math::sin, 352},
-               {view_target_fn, self, main_position}},
+               {resident_8006E3B0, self, main_position}},
               defaults
                   + Values{{view_distance, -2000},
                            {distance_term, 800},
@@ -65,7 +65,7 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
              {"the other closing transition",
               {transition_byte, 6},
               {},
-              {etc, {view_target_fn, self, main_position}},
+              {etc, {resident_8006E3B0, self, main_position}},
               {state, 5}},
              {"a near stretch: the next state, the orbit behind the actor",
               {{transition_byte, 7}, {progress_800BF871, 3}},
@@ -112,23 +112,23 @@ TEST(OrbitController, StatesOutsideTheTableDoNothing) {
 }
 
 TEST(OrbitController, FixedPlaceAndReArm) {
-    play(
-        {"stage-i-01", orbit, {self}, table + Values{gate, 1}},
-        {
-            {"the fixed place goes to the view",
-             {state, 1},
-             {},
-             {{follow_fn, self, main_position}, {fixed_fn, view_point, halves({any, 15800, any, -2485, any, 8122}), 0}},
-             only()},
-            {"re-arming closes in at once",
-             {{state, 3}, {elevation, 0}},
-             {},
-             {{focus_fn, main_position},
-              {follow_fn, self, main_position},
-              {approach_spot, self, main_actor, 0x800},
-              {math::sin, 352}},
-             {{state, 4}, {distance_term, 800}, {elevation, 352}}},
-        });
+    play({"stage-i-01", orbit, {self}, table + Values{gate, 1}},
+         {
+             {"the fixed place goes to the view",
+              {state, 1},
+              {},
+              {{resident_8006E3F4, self, main_position},
+               {resident_8006CEC4, view_point, halves({any, 15800, any, -2485, any, 8122}), 0}},
+              only()},
+             {"re-arming closes in at once",
+              {{state, 3}, {elevation, 0}},
+              {},
+              {{resident_8006CBA8, main_position},
+               {resident_8006E3F4, self, main_position},
+               {approach_spot, self, main_actor, 0x800},
+               {math::sin, 352}},
+              {{state, 4}, {distance_term, 800}, {elevation, 352}}},
+         });
 }
 
 TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
@@ -138,7 +138,7 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
              {"10 above snaps, and the gate let go follows again",
               {{view_y, 87}, {sub_state, 9}},
               {},
-              {{follow_fn, self, main_position}, {approach_spot, self, main_actor, 0x100}, {math::sin, 64}},
+              {{resident_8006E3F4, self, main_position}, {approach_spot, self, main_actor, 0x100}, {math::sin, 64}},
               only({{target_height, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {sub_state, 0}})},
              {"10 below snaps", {view_y, 67}, {}, {etc}, {{view_y, 77}, {arrived, 2}}},
              {"11 above moves by 11 << 13",
@@ -157,7 +157,7 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
 TEST(OrbitController, TurnsByFixedStepsOrBySpeed) {
     const Values scene{table + Values{{state, 2}, {turn_by_speed, 1}, {main_limit, 40}, {main_speed, 80}}};
     const auto placed = [](Word angle) {
-        return Calls{{place_clamped, self, main_actor, angle}, {after_turn_fn, self}};
+        return Calls{{place_clamped, self, main_actor, angle}, {resident_8006D02C, self}};
     };
     play({"stage-i-01", orbit, {self}, scene},
          {
@@ -197,7 +197,7 @@ TEST(SpotFollower, TakesItsAngleOnceThenClosesIn) {
              {"follow: the spot 128 above the actor, the angle as it is",
               {{spot_state, 1}, {orbit_angle, 0xF000}, {elevation, 64}, {view_y, -428}},
               {},
-              {{follow_fn, self, halves({any, 1000, any, -428, any, 2000})},
+              {{resident_8006E3F4, self, halves({any, 1000, any, -428, any, 2000})},
                {approach_spot, self, main_actor, 0xFFFFF000},
                {math::sin, 64}},
               only({{target_height, -428}, {arrived, 2}})},

@@ -66,7 +66,7 @@ Rows common_rows(int source_size, int packet_size) {
     };
 }
 
-TEST(StaticGeometryLoops, DrawTriangles) {
+TEST(StageGeometryLoops, DrawTriangles) {
     const Rows rows = {
         {.name = "a packet",
          .stores = {face_lists::triangle_packet,
@@ -98,7 +98,7 @@ TEST(StaticGeometryLoops, DrawTriangles) {
          rows + common_rows(36, 40));
 }
 
-TEST(StaticGeometryLoops, DrawQuads) {
+TEST(StageGeometryLoops, DrawQuads) {
     const Rows rows = {
         {.name = "a packet",
          .holds = {stack.u32(4), table},  // the table, kept in the caller's argument area

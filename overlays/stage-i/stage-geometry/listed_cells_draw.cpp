@@ -11,7 +11,7 @@
 using namespace grid_cells;
 using namespace stage_i_geometry;
 
-namespace stage_i::static_geometry {
+namespace stage_i::stage_geometry {
 namespace {
 
 /// Writes nine rotation elements, taken from the first matrix, into the second; only those are relied on.
@@ -86,6 +86,6 @@ Answer draw_listed_cells() {
 }
 
 }  // namespace
-}  // namespace stage_i::static_geometry
+}  // namespace stage_i::stage_geometry
 
-BODY(stage_i, func_80115F1C, stage_i::static_geometry::draw_listed_cells());
+BODY(stage_i, func_80115F1C, stage_i::stage_geometry::draw_listed_cells());

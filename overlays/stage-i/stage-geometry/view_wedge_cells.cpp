@@ -9,7 +9,7 @@
 
 using namespace grid_cells;
 
-namespace stage_i::static_geometry {
+namespace stage_i::stage_geometry {
 namespace {
 
 constexpr s32 range = 10240;
@@ -90,6 +90,6 @@ Answer list_cells_in_view() {
 }
 
 }  // namespace
-}  // namespace stage_i::static_geometry
+}  // namespace stage_i::stage_geometry
 
-BODY(stage_i, func_80116B9C, stage_i::static_geometry::list_cells_in_view());
+BODY(stage_i, func_80116B9C, stage_i::stage_geometry::list_cells_in_view());

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), table = record(4);
 constexpr Place count = list.u8(6);
-constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, rotation_from_view = 0x80051B34;
+constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, resident_80051B34 = 0x80051B34;
 constexpr Place progress_byte = mem.u8(0x800BF871), range = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
@@ -83,12 +83,12 @@ TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
              {.name = "two cells",
               .answers = {{math::cos, 4096},
                           {math::sin, 100},
-                          {rotation_from_view, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
+                          {resident_80051B34, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
                           {triangles, {grid + 100, grid + 200}},
                           {quads, 7}},
               .calls = {{math::cos, -4096},
                         {math::sin, -4096},
-                        {rotation_from_view, 0x1F8000F8, frame(72) + 16},
+                        {resident_80051B34, 0x1F8000F8, frame(72) + 16},
                         {triangles, grid + 16, table, 2, with(rotation)},
                         {quads, grid + 100, table, 5},
                         {triangles, grid + 44, table, 0},
