@@ -12,9 +12,9 @@ constexpr Place flags = self.u8(0), shown = self.u8(1), life = self.u8(4), motio
                 contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32), timer = self.s16(0x40),
                 speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E), blocked = self.u8(0x5F),
                 heading = self.u16(0x60), reach = self.u16(0x80), width = self.u16(0x82), top = self.u16(0x84),
-                height = self.u16(0x86), size = self.u16(0xB8), reversed = self.u8(0xBE), count = mem.u8(0x1F80025A),
-                end_all = mem.u8(0x1F800259), frozen = mem.u8(0x800BF809), probe_angle = mem.u16(0x1F8001A0),
-                probe_flags = mem.u16(0x1F8001A6);
+                height = self.u16(0x86), size = self.u16(0xB8), direction_flag = self.u8(0xBE),
+                count = mem.u8(0x1F80025A), end_all = mem.u8(0x1F800259), frozen = mem.u8(0x800BF809),
+                probe_angle = mem.u16(0x1F8001A0), probe_flags = mem.u16(0x1F8001A6);
 
 TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
     const Values placed{{source.u32(0xC4), frame_record},
@@ -36,7 +36,7 @@ TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
                              {self.u16(0x32), 290},
                              {self.u16(0x36), -600},
                              {self.u8(0x2A), 9},
-                             {reversed, 1},
+                             {direction_flag, 1},
                              {count, 0},
                              {mem.s16(0x1F8000C0), {300, 0, 0}},
                              {mem.s16(0x1F8000C8), {2, -10, 100}}}),
@@ -114,7 +114,7 @@ TEST(GroundRunner, FallsUntilItLands) {
               free_fall,
               only({tail, grown, {speed, 228}, {vertical, 0x2000}, {fine_y, 0x210000}})},
              {"the direction flag negates the speed and turns the heading, passed signed",
-              {{reversed, 1}, {heading, 0x7900}, {speed, -700}, {vertical, 0}},
+              {{direction_flag, 1}, {heading, 0x7900}, {speed, -700}, {vertical, 0}},
               {},
               {{wall, self, 60, -30, -0x7F00},
                {wall, self, 60, 130, -0x7F00},
@@ -186,7 +186,7 @@ TEST(GroundRunner, RunsAlongTheGround) {
                {submit, self}},
               only({tail, grown, {speed, 0x1C00}, {y, 130}})},
              {"a contact from before skips the probe",
-              {{contact, 1}, {reversed, 1}, {speed, 0x100}},
+              {{contact, 1}, {direction_flag, 1}, {speed, 0x100}},
               {},
               {{wall, self, 60, -30, 0x900},
                {wall, self, 60, 130, 0x900},
