@@ -64,9 +64,10 @@ inline constexpr Routine opponent_step_1{0x8010CD54}, opponent_step_2{0x8010D3E8
 inline constexpr Routine reaction_dispatch{0x8010DD90};
 /// (companion record): the behaviour routine of the opponent actor's ground marker.
 inline constexpr Routine follow_parent_on_ground{0x8010EA94};
-/// (actor, 0, side): launches the opponent actor's projectile, a kind-0xD0 object, and sets `projectile_active_flag`
-/// to 1.
-inline constexpr Routine launch_projectile{0x80117960};
+/// (parent, sub-kind, direction flag): makes a type-208 record (kind 0xD0); sub-kind 0, which the opponent actor's
+/// projectile step launches as its projectile, starts at the parent's part_record 9 and sets `projectile_active_flag`
+/// to 1. The new record, or 0.
+inline constexpr Routine spawn_type_208_actor{0x80117960};
 
 /// (): projects the eight points of the point field and draws those that project cleanly; the gradient ends with it.
 inline constexpr Routine draw_point_field{0x80111E14};

@@ -298,5 +298,10 @@ BODY(stage_m, func_80115EEC,
                                          0x801243F0,
                                          {0x801154F8}}));  // stage M calls it finishing_step
 BODY(stage_v, func_80116404,
-     stage_h::morph_actor::closing_step(
-         {{0x801153E4}, {0x801092A8}, {0x80126114}, {0x8012612C}, {0x80126144}, 0x80125F34, {0x80115A10}}));
+     stage_h::morph_actor::closing_step({{0x801153E4},
+                                         {0x801092A8},
+                                         {0x80126114},
+                                         {0x8012612C},
+                                         {0x80126144},
+                                         0x80125F34,
+                                         {0x80115A10}}));  // stage V calls it sub_state_1_3_step

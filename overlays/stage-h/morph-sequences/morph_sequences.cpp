@@ -235,4 +235,6 @@ BODY(
 BODY(
     stage_l, func_801156F4,
     stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_l_tables));  // stage L calls it play_animation
-BODY(stage_v, func_801153E4, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_v_tables));
+BODY(
+    stage_v, func_801153E4,
+    stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_v_tables));  // stage V calls it animation_step

@@ -15,8 +15,8 @@ namespace {
 /// The mode word's value under which the boundary holds the actor.
 constexpr s32 boundary_mode = 128;
 
-/// Below this zone the direction byte is taken from the heading turned by half a turn.
-constexpr u8 first_unturned_zone = 15;
+/// Below this zone the direction byte is taken from the reversed heading, turned by half a turn.
+constexpr u8 first_unreversed_zone = 15;
 
 /// Of the codes in the actor's `event_word`, codes 1 and 2 put it into one of three reaction states, and
 /// `phase_leaving_code` into a fourth.
@@ -28,10 +28,10 @@ constexpr u8 reaction_main_state = Life::running;
 /// While this bit of `status` (MainStatus::settling) is clear, codes 1 and 2 put the actor straight into its direct
 /// reaction state.
 constexpr u16 tested_status_bit = 0x0100;
-/// Codes 1 and 2 are taken only while the main actor's main state is below this.
-constexpr u8 first_busy_main_state = Life::state_2;
-/// The action during which the scratchpad's hold byte keeps the actor's state.
-constexpr u8 held_action = 4;
+/// Codes 1 and 2 are taken only while the record's main state is below this.
+constexpr u8 reaction_main_state_limit = Life::state_2;
+/// The value of byte +0x146 with which scratchpad byte 0x1F80027B, when nonzero, stops the reaction.
+constexpr u8 byte_146_stopping = 4;
 constexpr u8 contact_on = 1;
 
 Answer hold_at_boundary_and_react_body() {
@@ -58,7 +58,7 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u16 reach = u16(self->reach());
             self->x() = u16(reach + u16(boundary->x()));
-            if (self->zone() >= first_unturned_zone) goto as_it_heads;
+            if (self->zone() >= first_unreversed_zone) goto as_it_heads;
         }
         BLOCK(0x80109700, 5);
         v0 = (s32(self->facing()) + half_turn) >> 4;
@@ -94,7 +94,7 @@ Answer hold_at_boundary_and_react_body() {
 
     react_to_code:
         BLOCK(0x801097A0, 4);
-        if (self->main_state() >= first_busy_main_state) goto finish;
+        if (self->main_state() >= reaction_main_state_limit) goto finish;
         BLOCK(0x801097B0, 5);
         if (self->status() & tested_status_bit) goto tested_status;
         BLOCK(0x801097C4, 8);
@@ -107,20 +107,20 @@ Answer hold_at_boundary_and_react_body() {
 
     tested_status:
         BLOCK(0x801097E4, 4);
-        if (self->byte_146() != held_action) goto unless_riding;
+        if (self->byte_146() != byte_146_stopping) goto test_flag_181;
         BLOCK(0x801097F4, 3);
         if (scratch_1F80027B != 0) goto finish;
-    unless_riding:
+    test_flag_181:
         BLOCK(0x80109800, 3);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010980C, 4);
         if (self->state() != ReactionState::state_6) goto plain_reaction;
         BLOCK(0x8010981C, 8);
         {
-            const u8 input = self->steering();
+            const u8 old_149 = self->steering();
             self->event_word() = 0;
             self->state() = ReactionState::from_state_6;
-            self->steering() = u8((input & steering_side_bit) | steering_stopped_bit);
+            self->steering() = u8((old_149 & steering_side_bit) | steering_stopped_bit);
         }
         goto react;
     plain_reaction:

@@ -90,7 +90,7 @@ Answer projectile_step() {
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
             CALL(resident_80074590(launch_call, 0, 0), 0x8010F114, 4);
-            CALL(launch_projectile(self, launch_placement, self->side()), 0x8010F124, 3);
+            CALL(spawn_type_208_actor(self, launch_placement, self->side()), 0x8010F124, 3);
             self->timer() = launch_wait_time;
             goto finish;
         }

@@ -26,9 +26,9 @@ constexpr s16 hop_speed = 0x1400, take_off_speed = -0x4000, fall_limit = 0x4000;
 constexpr s32 gravity = 0x360;
 constexpr u8 hop_count = 6;
 /// Added to the height span of the ground probe, and so to the landing effect's height.
-constexpr s32 probe_clearance = 80;
-/// The ground probe's answers: 0 still in the air; 2 a landing with sound and effect; any other a plain landing.
-constexpr u8 in_the_air = 0, landing_kind_2 = 2, landed_mark = 0x80;
+constexpr s32 ground_probe_extra = 80;
+/// The ground probe's answers: 0 keep falling; 2 a landing with sound and effect; any other a plain landing.
+constexpr u8 still_falling = 0, landing_kind_2 = 2, landed_mark = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_bias = -30;
 
 using state_driver::contact_blend, state_driver::contact_motion;
@@ -256,11 +256,11 @@ Answer spin_hop() {
             {
                 const u32 high = u16(self->height());
                 const u32 low = u16(self->vertical_offset());
-                a2 = s16(high - low + probe_clearance);
+                a2 = s16(high - low + ground_probe_extra);
             }
             CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x8010F7E4, 4);
             self->floor_flag() = u8(answer);
-            if (u8(answer) == in_the_air) goto finish;
+            if (u8(answer) == still_falling) goto finish;
             BLOCK(0x8010F7F4, 2);
             if (u8(answer) != landing_kind_2) goto mark_landing;
             BLOCK(0x8010F7FC, 13);
@@ -269,7 +269,7 @@ Answer spin_hop() {
                 const u32 y = u16(self->y());
                 const u32 high = u16(self->height());
                 const u32 low = u16(self->vertical_offset());
-                landing_y = y + (high - low + probe_clearance);
+                landing_y = y + (high - low + ground_probe_extra);
             }
             landing_z = u16(self->z());
             CALL(play_sound(landing_sound.sound, landing_sound.second, landing_sound.third), 0x8010F830, 4);

@@ -10,7 +10,7 @@ namespace {
 constexpr Routine draw_triangles{0x80113AEC}, draw_quads{0x80113DE0}, draw_background_gradient{0x80114178};
 
 /// From this value of progress_800BF850 on, the renderers clip.
-constexpr u32 clipping_signal = 2;
+constexpr u32 clip_from_progress = 2;
 
 constexpr Ref<StageMapView> view{a0};
 constexpr Ref<MapBlock> block{a0};
@@ -37,7 +37,7 @@ Answer draw_stage_map() {
         if (count == 0) goto finish;
 
         BLOCK(0x8011434C, 41);
-        map_clip_flag = u32(progress_800BF850) >= clipping_signal;
+        map_clip_flag = u32(progress_800BF850) >= clip_from_progress;
         map = view->grid();
         ordering_table = ot_base_ptr;
         end = view->entry(count);

@@ -17,7 +17,7 @@ constexpr Routine draw_quad_row{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
 constexpr u8 moving_byte_0B = 0xFF, pulsing_byte_0B = 22, byte_0D_value = 1;
-constexpr s16 life_span = 300, probe_reach = 70, probe_width = 140, set_up_top = 20, set_up_height = 40;
+constexpr s16 life_span = 300, probe_reach = 70, value_82 = 140, set_up_top = 20, set_up_height = 40;
 
 /// The resident call that the moving sub-kind repeats, and how many ticks it waits after each.
 constexpr s32 periodic_code = 139;
@@ -25,7 +25,7 @@ constexpr s16 call_period = 20;
 
 /// The ground codes that mean something here; every other nonzero code pushes the speed along the slope.
 constexpr u8 falling = 0, ground_ends_record = 2;
-constexpr s16 gravity = 48, fall_limit = 768, grounded_vertical_speed = 256;
+constexpr s16 gravity = 48, fall_limit = 768, slope_vertical_speed = 256;
 /// The speeds, by magnitude, that a slope push may leave: 129 to 1023.
 constexpr u32 least_pushed_speed = 129, pushed_speed_span = 895;
 
@@ -41,8 +41,8 @@ void fall_by_vertical_speed() {
 }
 
 /// The set-up past its sub-kind test, which the caller's block makes: the sub-kind's draw settings, cleared motion,
-/// and the path routine's verdict. A record that it accepts takes its heading from the path and starts its timers and
-/// extents; one that it refuses ends at once.
+/// and resident_8004766C's answer. A record that it accepts takes its heading from the angle half 0x1F8001A0 and starts
+/// its timers and extents; one that it refuses ends at once.
 Answer set_up_step() {
     SECTION(0x80117668) {
         if (self->variant() != SubKind::moving) goto pulsing_kind;
@@ -85,14 +85,14 @@ Answer set_up_step() {
         self->path_slope() = 0;
         self->call_timer() = 0;
         self->reach() = probe_reach;
-        self->half_82() = probe_width;
+        self->half_82() = value_82;
         self->vertical_offset() = set_up_top;
         self->height() = set_up_height;
         return done();
     }
 }
 
-/// x and z go along the path heading by the speed: the full products, unshifted, onto the 16.16 coordinates.
+/// x and z go along the movement angle by the speed: the full products, unshifted, onto the 16.16 coordinates.
 Answer move_along_heading() {
     constexpr Int speed{s1}, angle{s2};
 
@@ -171,9 +171,9 @@ Answer type_208_behaviour() {
         CALL(resident_8004766C(self), 0x80117824, 6);
         self->heading() = self->path_heading();
         if ((run_pass_count & 1) != 0) goto periodic_call;
-        // The spawner's other caller names it for the opponent's projectile; here it drops a pulsing record.
+        // Drops a pulsing record where this one stands.
         BLOCK(0x8011783C, 4);
-        CALL(launch_projectile(self, SubKind::pulsing, 0), 0x8011784C);
+        CALL(spawn_type_208_actor(self, SubKind::pulsing, 0), 0x8011784C);
     periodic_call:
         BLOCK(0x8011784C, 7);
         old_timer = self->call_timer();
@@ -242,7 +242,8 @@ Answer type_208_behaviour() {
     }
 }
 
-/// a0: the moving record. On ground it is pushed along the slope; in the air it gains falling speed. v0: the ground
+/// a0: the moving record. With a nonzero ground code it is pushed along the slope; with code 0 it gains
+/// falling speed. v0: the ground
 /// code, or 1 where the ground ends the record (which its caller ignores).
 Answer slope_and_fall_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -311,7 +312,7 @@ Answer slope_and_fall_step_body() {
         self->speed() = s16(pushed);
     speed_kept:
         JOIN(0x801175E0, 2);
-        self->vertical_speed() = grounded_vertical_speed;
+        self->vertical_speed() = slope_vertical_speed;
     answer:
         JOIN(0x801175E8, 1);
         v0 = self->ground_code();

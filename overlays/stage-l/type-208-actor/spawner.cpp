@@ -16,7 +16,7 @@ constexpr Routine type_208_behaviour{0x80117600};
 constexpr s16 start_offset_y = -112, start_speed = 768;
 
 /// a0: the parent; a1: the sub-kind; a2: nonzero for the negative direction. v0: the new record, or 0.
-Answer launch_projectile() {
+Answer spawn_type_208_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<CurrentActor> parent{s3};
     constexpr Ref<Type208Actor> made{s2};
@@ -78,4 +78,4 @@ Answer launch_projectile() {
 }  // namespace
 }  // namespace stage_l::type_208
 
-BODY(stage_l, func_80117960, stage_l::type_208::launch_projectile());
+BODY(stage_l, func_80117960, stage_l::type_208::spawn_type_208_actor());

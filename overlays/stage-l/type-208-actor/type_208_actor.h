@@ -16,12 +16,12 @@ struct SubKind {
     enum : u8 { moving, pulsing };
 };
 
-/// Byte +4. A set-up that the path routine refuses ends in `refused`; both last states only release the record.
+/// Byte +4. A set-up that resident_8004766C refuses ends in `refused`; both last states only release the record.
 enum State : u8 { set_up, active, ended, refused };
 
-/// `speed` is the speed along `path_heading`, and `reach` the distance that the obstacle probe looks ahead.
-/// `height` - `vertical_offset` is what the ground query is handed; the pulsing sub-kind swells both, and its drawer
-/// reads `vertical_offset`.
+/// `speed` is the speed along `path_heading`, the movement angle, and `reach` the distance that the obstacle probe
+/// looks ahead. `height` - `vertical_offset` is what the ground query is handed; the pulsing sub-kind swells both, and
+/// its drawer reads `vertical_offset`.
 struct Type208Actor : PathActor {
     FIELD(u8, ground_code, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed

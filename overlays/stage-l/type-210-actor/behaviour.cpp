@@ -1,6 +1,6 @@
 // The type-210 actor: the short-lived kind 0xD2 object that its spawner makes at the parent's part_record 1. It is
-// linked both ways with an effect record, spawns an effect of code 0xF01 now and then while it is shown, and ends when
-// it meets something or its time runs out.
+// linked both ways with an effect record, spawns an effect of code 0xF01 now and then while it is allowed, and ends
+// when a contact ends it or its life timer runs out.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/mode.h"
@@ -12,19 +12,19 @@ using namespace stage_objects;
 
 struct Type210Actor : PathActor {
     FIELD(Ptr<EffectActor>, linked_effect, 0x10)  // or 0; it names this record as its parent
-    FIELD(s16, time_left, 0x42)
+    FIELD(s16, life_timer, 0x42)
     FIELD(u8, end_cause, 0x05)
     FIELD(u8, obstacle_flag, 0x5F)  // set by others; the object only clears it
 };
 
 /// Values of Type210Actor::end_cause.
-enum EndCause : u8 { met_something, timed_out };
+enum EndCause : u8 { contact, timed_out };
 
-constexpr int lifetime = 90, travel_speed = 10240;
+constexpr int life_timer_start = 90, set_up_speed = 10240;
 constexpr int linked_effect_kind = 0xF00, linked_effect_bias = -20;
 constexpr int effect_code = 0xF01, effect_bias = -30;
 constexpr u16 effect_pass_mask = 3;  // of run_pass_count: the effect comes on every fourth pass at most
-constexpr int end_call = 2, end_call_second = 15, end_call_third = 30;
+constexpr int end_code = 2, end_code_second = 15, end_code_third = 30;
 
 constexpr Ref<Type210Actor> self{s0};
 
@@ -57,16 +57,16 @@ Answer set_up() {
         }
         JOIN(0x80117DB0, 4);
         self->linked_effect() = effect;
-        self->time_left() = lifetime;
+        self->life_timer() = life_timer_start;
         CALL(resident_80041AC0(self), 0x80117DC0, 4);
         reversed = self->side_flag();
         if (!reversed) {
             BLOCK(0x80117DD0, 4);
-            self->speed() = travel_speed;
+            self->speed() = set_up_speed;
             self->heading() = self->path_heading();
         } else {
             BLOCK(0x80117DE0, 4);
-            self->speed() = -travel_speed;
+            self->speed() = -set_up_speed;
             self->heading() = self->path_heading() + 0x800;
         }
         JOIN(0x80117DF0, 4);
@@ -76,16 +76,16 @@ Answer set_up() {
     }
 }
 
-/// One tick on the path; the object ends when it meets something or its time runs out.
-Answer travel() {
-    constexpr Int shown{v0}, touching{v0};
+/// One active tick; the record ends at a contact or when its life timer runs out.
+Answer active_tick() {
+    constexpr Int allowed{v0}, contact_found{v0};
 
     SECTION(0x80117E00) {
         JOIN(0x80117E00, 3);
         CALL(stage_objects::perform_move(self, 1), 0x80117E0C, 2);
         CALL(resident_80041AC0(self), 0x80117E14, 2);
         CALL(resident_test(self), 0x80117E1C, 2);
-        if (shown) {
+        if (allowed) {
             BLOCK(0x80117E24, 4);
             if ((run_pass_count & effect_pass_mask) == 0) {
                 BLOCK(0x80117E34, 5);
@@ -93,30 +93,30 @@ Answer travel() {
             }
         }
         BLOCK(0x80117E48, 4);
-        if (self->obstacle_flag()) goto met_something;
+        if (self->obstacle_flag()) goto contact;
         BLOCK(0x80117E58, 4);
         CALL(touch_test(self, 0, 0), 0x80117E68, 2);
-        if (touching) goto met_something;
+        if (contact_found) goto contact;
         BLOCK(0x80117E70, 7);
-        if (u16(--self->time_left()) != 0) return done();
+        if (u16(--self->life_timer()) != 0) return done();
         BLOCK(0x80117E8C, 5);
         end_life(timed_out);
         return done();
-    met_something:
+    contact:
         BLOCK(0x80117EA0, 5);
-        end_life(met_something);
+        end_life(contact);
         return done();
     }
 }
 
-/// An object that met something spawns the effect of code 0xF01 once more, and a sound goes with it.
+/// A record that ended by contact spawns the effect of code 0xF01 once more, and a sound goes with it.
 Answer end() {
     constexpr Var<u16> heading{v1};
 
     SECTION(0x80117EB4) {
         BLOCK(0x80117EB4, 5);
         self->main_state() = Life::ending;
-        if (self->end_cause() != met_something) return done();
+        if (self->end_cause() != contact) return done();
         BLOCK(0x80117EC8, 4);
         heading = self->path_heading();
         if (self->side_flag()) {
@@ -126,7 +126,7 @@ Answer end() {
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
         CALL(spawn_code_effect(), 0x80117EFC, 4);
-        CALL(resident_80074590(end_call, end_call_second, end_call_third), 0x80117F0C, 2);
+        CALL(resident_80074590(end_code, end_code_second, end_code_third), 0x80117F0C, 2);
         return done();
     }
 }
@@ -143,7 +143,7 @@ Answer type_210_behaviour() {
         SELECT(life)
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) RUN(0x80117D68, 0x80117DF0, set_up());
-            RUN(0x80117E00, 0x80117EA0, travel());
+            RUN(0x80117E00, 0x80117EA0, active_tick());
         }
         WHEN(Life::state_2) RUN(0x80117EB4, 0x80117F0C, end());
         WHEN(Life::ending) {

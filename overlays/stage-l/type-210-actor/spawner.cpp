@@ -1,4 +1,4 @@
-// The type-210 actor's spawner: the new record starts at the world position of the parent's second part, takes the
+// The type-210 actor's spawner: the new record starts at the world position of the parent's part_record 1, takes the
 // direction that it is given, and the resident call with code 140 follows.
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -11,18 +11,18 @@ using namespace psx;
 
 constexpr Routine type_210_behaviour{0x80117D1C};
 constexpr u8 type_210_kind = 210;
-constexpr s32 emitted_code = 140;
+constexpr s32 spawn_code = 140;
 
-/// The parent as the spawner sees it: its second part, whose translation is the starting point.
-struct EmittingParent : Actor {
-    FIELD(Ptr<CoordinateRecord>, second_part, 0xC4)
+/// The parent as the spawner sees it: its part_record 1, whose translation is the starting point.
+struct SpawnParent : Actor {
+    FIELD(Ptr<CoordinateRecord>, part_record_1, 0xC4)
 };
 
-/// a0: the parent; a1: nonzero to travel against the path, of which only the low byte is kept. v0: the new record, or
+/// a0: the parent; a1: nonzero for the reversed direction, of which only the low byte is kept. v0: the new record, or
 /// 0.
 Answer spawn_type_210_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<EmittingParent> parent{s2};
+    constexpr Ref<SpawnParent> parent{s2};
     constexpr Ref<PathActor> made{s1};
     constexpr Int reversed{s3};
 
@@ -40,13 +40,13 @@ Answer spawn_type_210_actor() {
         scratch_offset_vector->x() = 0;
         scratch_offset_vector->y() = 0;
         scratch_offset_vector->z() = 0;
-        CALL(turn_scratch_offset(parent->second_part()), 0x80117FAC, 23);
-        made->x() = placed_axis(parent->second_part()->origin_x(), scratch_rotated_vector->x());
-        made->y() = placed_axis(parent->second_part()->origin_y(), scratch_rotated_vector->y());
-        made->z() = placed_axis(parent->second_part()->origin_z(), scratch_rotated_vector->z());
+        CALL(turn_scratch_offset(parent->part_record_1()), 0x80117FAC, 23);
+        made->x() = placed_axis(parent->part_record_1()->origin_x(), scratch_rotated_vector->x());
+        made->y() = placed_axis(parent->part_record_1()->origin_y(), scratch_rotated_vector->y());
+        made->z() = placed_axis(parent->part_record_1()->origin_z(), scratch_rotated_vector->z());
         made->side_flag() = reversed;
         made->zone() = parent->zone();
-        CALL(play_sound(emitted_code, 0, 0), 0x80118008, 1);
+        CALL(play_sound(spawn_code, 0, 0), 0x80118008, 1);
         v0 = made;
     finish:
         JOIN(0x8011800C, 8);

@@ -17,7 +17,7 @@ namespace {
 
 using namespace dash_steps;
 
-enum Step : u8 { aim, turn, fly, brake, decide };
+enum Step : u8 { aim, turn, flight, braking, decision };
 constexpr Table<u32> steps{0x801090C8};
 constexpr u32 step_count = 5;
 
@@ -25,9 +25,9 @@ constexpr u32 step_count = 5;
 constexpr Table<u32> launch_effects{0x8011A55C};
 constexpr u8 first_effect_area = 10;
 
-constexpr s16 launch_speed = 0x3000, braking = 512, flight_frames = 40;
+constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
-constexpr u16 motion_done = 0x8000;  // in the motion progress count: the wind-up has played
+constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and wind-up are over
 constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int launch_call = 130;
@@ -120,22 +120,22 @@ Answer move_step() {
     }
 }
 
-/// While the motion runs its own count, the heading swings back by the speed; false when it doesn't, and the heading is
-/// to turn to face the side instead. RUN(first, first + 0x28, ...).
-Answer swing_with_motion() {
-    constexpr Int swing{v1};
+/// The heading step: while the status halfword is nonzero the heading loses the speed's sixteenth, as a magnitude;
+/// false when it is 0, and the heading is to approach the facing target instead. RUN(first, first + 0x28, ...).
+Answer heading_step() {
+    constexpr Int loss{v1};
 
     SECTION(0x00) {
         JOIN(0x00, 5);
         if (self->status_record()->status_word() == 0) return done(false);
         BLOCK(0x14, 4);
-        swing = self->speed() >> 4;
-        if (s32(swing) < 0) {
+        loss = self->speed() >> 4;
+        if (s32(loss) < 0) {
             BLOCK(0x24, 1);
-            swing = -swing;
+            loss = -loss;
         }
         JOIN(0x28, 4);
-        self->heading() = u16(self->heading()) - swing;
+        self->heading() = u16(self->heading()) - loss;
         return done(true);
     }
 }
@@ -197,7 +197,7 @@ Answer dash() {
             JOIN(0x8010DA8C, 3);
             CALL(resident_angle_approach(facing, self->heading(), turn_step), 0x8010DA98, 6);
             self->heading() = heading;
-            if ((self->status_record()->status_word() & motion_done) == 0) goto finish;
+            if ((self->status_record()->status_word() & wind_up_bit) == 0) goto finish;
             BLOCK(0x8010DAB0, 4);
             CALL(change_actor_motion(self, launch_motion, launch_blend), 0x8010DAC0, 18);
             self->timer() = flight_frames;
@@ -228,15 +228,15 @@ Answer dash() {
             JOIN(0x8010DD04, 6);
             if (--self->timer() == 0) goto next_step;
             BLOCK(0x8010DD1C, 4);
-            if (self->wall_flag() == 0) goto swing_in_flight;
+            if (self->wall_flag() == 0) goto heading_step_in_flight;
             BLOCK(0x8010DD2C, 4);
             v1 = self->wall_flag() & 1;
-            if (v1 != self->side()) goto swing_in_flight;
+            if (v1 != self->side()) goto heading_step_in_flight;
         next_step:
             BLOCK(0x8010DD3C, 3);
             ++self->sub_state();
-        swing_in_flight:
-            RUN(0x8010DD48, 0x8010DD70, swing_with_motion());
+        heading_step_in_flight:
+            RUN(0x8010DD48, 0x8010DD70, heading_step());
             if (!passed()) goto face_side;
             goto finish;
         }
@@ -256,7 +256,7 @@ Answer dash() {
                 speed_left = -speed_left;
             }
             JOIN(0x8010DF6C, 4);
-            speed_left = speed_left - braking;
+            speed_left = speed_left - braking_step;
             if (s16(speed_left) >= 0) goto store_speed;
             BLOCK(0x8010DF7C, 6);
             speed_left = 0;
@@ -267,12 +267,12 @@ Answer dash() {
             if (self->speed() < 0) {
                 BLOCK(0x8010DFA4, 3);
                 self->speed() = -speed_left;
-                goto swing_in_braking;
+                goto heading_step_in_braking;
             }
             BLOCK(0x8010DFB0, 1);
             self->speed() = speed_left;
-        swing_in_braking:
-            RUN(0x8010DFB4, 0x8010DFDC, swing_with_motion());
+        heading_step_in_braking:
+            RUN(0x8010DFB4, 0x8010DFDC, heading_step());
             if (!passed()) goto face_side;
             goto finish;
 

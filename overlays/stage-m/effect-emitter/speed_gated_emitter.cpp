@@ -1,6 +1,6 @@
-// An emitter of stage M that watches another actor: while that actor is fast enough, or launched, and bits 8-11 of its
-// request word are 10, the emitter spawns an effect at its own x and z and the scratchpad's ground height, then cools
-// down for a time that grows with the watched speed.
+// An emitter of stage M that watches another actor: while that actor is fast enough, or its launch_phase is nonzero,
+// and bits 8-11 of its request word are 10, the emitter spawns an effect at its own x and z and the scratchpad's
+// height at 0x1F8001A4, then cools down for a time that grows with the watched speed.
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -17,7 +17,7 @@ enum State : u8 { watching, cooling_down };
 /// Cooldown frames by speed band: the watched speed's magnitude over 2048, 0 to 7.
 constexpr Table<u8> effect_cooldown_table{0x8011827C};
 
-/// Slower than this, the watched actor only counts while it is launched.
+/// Slower than this, the watched actor only counts while its launch_phase is nonzero.
 constexpr s32 slowest_speed = 2048;
 /// Faster than this, the speed counts as the fastest band's.
 constexpr s32 fastest_band_speed = 0x3800;

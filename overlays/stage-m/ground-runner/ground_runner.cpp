@@ -16,7 +16,7 @@ namespace {
 /// The record that asks for a runner: it links the coordinate frame along whose x axis the runner starts.
 struct RunnerSource : Actor {
     FIELD(Ptr<CoordinateRecord>, linked_frame, 0xC4)
-    FIELD(u8, reversed, 0xBE)
+    FIELD(u8, direction_flag, 0xBE)
 };
 
 struct GroundRunner : Actor {
@@ -27,7 +27,7 @@ struct GroundRunner : Actor {
     FIELD(u16, cleared_64, 0x64)
     FIELD(u16, cleared_66, 0x66)
     FIELD(u16, size, 0xB8)
-    FIELD(u8, reversed, 0xBE)  // it runs toward negative speed, and its heading is turned half a turn
+    FIELD(u8, direction_flag, 0xBE)  // it runs toward negative speed, and its heading is turned half a turn
 };
 
 /// Sub-states of the running state.
@@ -36,7 +36,7 @@ enum Motion : u8 { falling, on_ground };
 constexpr u8 runner_kind = 0x55;
 constexpr u8 byte_0B_value = 0xFF;
 /// The companion that the set-up asks the resident program for.
-constexpr s32 companion_effect = 0xC02;
+constexpr s32 companion_code = 0xC02;
 
 /// Where the runner starts, along the spawning record's frame.
 constexpr s16 start_offset = 300;
@@ -50,8 +50,8 @@ constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed
 constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
 /// The two blocking tests: how far ahead, and at which two heights.
 constexpr s32 block_reach = 60, low_block_height = -30, high_block_height = 130;
-/// On the ground the runner's y grows by this before its probe, and by more where the probe finds nothing.
-constexpr s16 ground_y_step = 10, unsupported_y_step = 20;
+/// On the ground the runner's y grows by this before its probe, and by more where the probe reports no contact.
+constexpr s16 ground_y_step = 10, no_contact_y_step = 20;
 /// The bit of the probe's ground flags that ends the runner.
 constexpr u16 ending_surface = 0x8000;
 
@@ -87,7 +87,7 @@ Answer spawn_ground_runner() {
         made->y() = placed_axis(source->linked_frame()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(source->linked_frame()->origin_z(), scratch_rotated_vector->z());
         made->zone() = source->zone();
-        made->reversed() = source->reversed();
+        made->direction_flag() = source->direction_flag();
         spawned_object_count = spawned_object_count + 1;
         v0 = made;
         goto finish;
@@ -124,7 +124,7 @@ Answer set_up() {
         self->vertical_offset() = depth_for(size);
         CALL(resident_80041AC0(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
-        CALL(spawn_effect(companion_effect, 0), 0x80117A88, 2);
+        CALL(spawn_effect(companion_code, 0), 0x80117A88, 2);
         if (companion) {
             BLOCK(0x80117A90, 4);
             companion->parent() = self;
@@ -158,7 +158,7 @@ Answer speed_up(s32 step, s32 limit) {
             speed = limit;
         }
         BLOCK(0x80117B38, 4);
-        if (self->reversed() != 0) {
+        if (self->direction_flag() != 0) {
             BLOCK(0x80117B48, 2);
             speed = -speed;
         } else {
@@ -175,7 +175,7 @@ Answer test_blocking() {
     SECTION(0x80117B9C) {
         BLOCK(0x80117B9C, 3);
         heading = self->ground_heading();
-        turned = self->reversed();
+        turned = self->direction_flag();
         if (turned != 0) {
             BLOCK(0x80117BA8, 4);
             heading = heading + half_turn;
@@ -203,7 +203,7 @@ Answer probe_ground() {
         BLOCK(0x80117C54, 4);
         heading = self->ground_heading();
         BLOCK(0x80117C64, 3);
-        if (self->reversed() != 0) {
+        if (self->direction_flag() != 0) {
             BLOCK(0x80117C70, 4);
             heading = heading + half_turn;
         }
@@ -302,7 +302,7 @@ Answer run_on_ground() {
         BLOCK(0x80117EB4, 4);
         if (self->contact() != 0) return done();
         BLOCK(0x80117EC4, 4);
-        self->y() = self->y() + unsupported_y_step;
+        self->y() = self->y() + no_contact_y_step;
         return done();
     }
 }

@@ -26,7 +26,7 @@ constexpr u8 busy_flags = 0x0C;
 constexpr u16 wide_enlargement_status = 0x0040, launch_blocking_status = 0x0400;
 constexpr u8 launch_blocking_frame_flag = 0x02;
 
-/// How much taller the entry's box is for the test: with the wide contact status, and without.
+/// How much the entry's vertical extents are enlarged for the test: with the wide contact status, and without.
 constexpr s32 wide_enlargement = 400, narrow_enlargement = 200;
 constexpr s32 depth_base = 300;
 /// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
@@ -36,7 +36,7 @@ constexpr s32 contact_call = 37;
 /// byte at 1.
 constexpr u8 flag_without_word = 1, flag_in_vertical_motion_1 = 4;
 /// The six action codes on which a contact switches the main actor into another state, and that state.
-constexpr bool is_switching_code(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
+constexpr bool is_state_change_code(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
 constexpr s32 switched_state = 18, switched_argument = 4;
 /// The frame of contact from which the entry launches the actor, and the actor's state then.
 constexpr s32 launch_frames = 61;
@@ -134,7 +134,7 @@ Answer meet_kind_85_entry() {
 
     action:
         BLOCK(0x8010AB3C, 12);
-        if (!is_switching_code(actor->pose())) goto count;
+        if (!is_state_change_code(actor->pose())) goto count;
         BLOCK(0x8010AB6C, 7);
         if (contact_flag_word == 0) goto switch_state;
         if (actor->vertical_motion() != VerticalMotion::rising) goto switch_state;

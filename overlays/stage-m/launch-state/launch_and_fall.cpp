@@ -1,6 +1,6 @@
 // The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
 // actor's frame flags and picks the phase by `vertical_motion`, then a rise while the vertical speed is upward and a
-// fall that lasts until the actor touches down, after which it goes back to main state 1, state 26.
+// fall that lasts until its flag byte +0x29 is set, after which it goes back to main state 1, state 26.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -14,13 +14,13 @@ enum Phase : u8 { set_up, rise, fall };
 /// Set in `flags_177` on every call: the flag that the spawned child watches.
 constexpr u8 watched_flag = 2;
 constexpr s32 launch_call = 35, launch_effect = 6, launch_effect_bias = -80;
-constexpr s32 launched_pose = 2, launched_blend = 4;
+constexpr s32 set_up_state = 2, set_up_mode = 4;
 /// The child's allocation: (2, 3, 1).
 constexpr s32 child_pool = 2, child_size = 3, child_mode = 1;
 /// Where the state hands the actor when it ends: main state 1 (the 1 that s1 holds), this state.
 constexpr u8 next_state = 26;
 /// Added to the vertical speed every frame, and the fastest fall.
-constexpr s32 gravity = 1024;
+constexpr s32 vertical_speed_step = 1024;
 constexpr s32 fastest_fall = 0x3E00;
 
 /// The speed loses `speed_decay_step` toward zero, as the overlay's own decay routine does it, then the actor moves
@@ -39,10 +39,10 @@ Answer decay_and_move(Ref<MainActor> self) {
         JOIN(0x14, 5);
         magnitude = magnitude - speed_decay_step;
         kept = magnitude;
-        if (s32(u32(magnitude) << 16) > 0) goto lost;
+        if (s32(u32(magnitude) << 16) > 0) goto kept_positive;
         BLOCK(0x28, 1);
         kept = 0;
-    lost:
+    kept_positive:
         JOIN(0x2C, 2);
         magnitude = -kept;
         if (speed >= 0) goto store_kept;
@@ -103,7 +103,7 @@ Answer launch_and_fall() {
         value = self->side() + 2;
         self->flags_14A() = value;
         self->steering() = value;
-        CALL(resident_object_change_state(self, launched_pose, launched_blend), 0x8010BA0C, 4);
+        CALL(resident_object_change_state(self, set_up_state, set_up_mode), 0x8010BA0C, 4);
         CALL(resident_actor_alloc_alt(child_pool, child_size, child_mode), 0x8010BA1C, 2);
         if (v0 == 0) goto no_child;
         BLOCK(0x8010BA24, 7);
@@ -133,7 +133,7 @@ Answer launch_and_fall() {
     rising:
         RUN(0x8010BA7C, 0x8010BAC8, decay_and_move(self));
         BLOCK(0x8010BAD0, 7);
-        value = u16(self->vertical_speed()) + gravity;
+        value = u16(self->vertical_speed()) + vertical_speed_step;
         self->vertical_speed() = value;
         if (s16(value) <= 0) goto rise_moved;
         BLOCK(0x8010BAEC, 4);
@@ -151,7 +151,7 @@ Answer launch_and_fall() {
     falling:
         RUN(0x8010BB20, 0x8010BB6C, decay_and_move(self));
         BLOCK(0x8010BB74, 9);
-        value = u16(self->vertical_speed()) + gravity;
+        value = u16(self->vertical_speed()) + vertical_speed_step;
         self->vertical_speed() = value;
         if (s16(value) <= fastest_fall) goto fall_capped;
         BLOCK(0x8010BB98, 1);

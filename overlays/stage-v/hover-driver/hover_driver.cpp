@@ -1,6 +1,6 @@
 // The hovering actor of stage V: set up over a fixed point of a circle, it comes down to its hover height and hovers
 // there, bobbing and following the main actor's height; once the trigger is set it turns toward the reference point
-// and hands its later sub-states to the stage H routines that this module holds (face, capture and closing steps).
+// and hands its later sub-states to three routines of stage H's family.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage-h/objects.h"
@@ -12,8 +12,8 @@ namespace {
 /// The phases of main state 0 (+5): set-up, a wait that other code ends, the way down to the hover height, the hover
 /// until the gate opens.
 enum EntryPhase : u8 { set_up, waiting, approaching, hovering };
-/// The phases of main state 1 (+5): idle on the circle, then the sub-states that the stage H routines run.
-enum ActivePhase : u8 { idle, facing, capturing, closing };
+/// The phases of main state 1 (+5): idle on the circle, then sub-states 1.1 to 1.3, each run by its own routine.
+enum ActivePhase : u8 { idle, sub_state_1_1, sub_state_1_2, sub_state_1_3 };
 
 struct HoverActor : MorphActor {
     FIELD(u8, phase, 0x05)  // EntryPhase in main state 0, ActivePhase in main state 1
@@ -23,7 +23,7 @@ struct HoverActor : MorphActor {
     FIELD(u16, half_78, 0x78)          // 800 from the set-up, for other code to read
     FIELD(u16, centre_x, 0x7A)         // the circle's centre, for other code to read: the placement has constants
     FIELD(u16, centre_z, 0x7E)
-    FIELD(Ptr<Part>, linked_part, 0xC0)  // its angle at +8 turns in every idle frame
+    FIELD(Ptr<Part>, linked_record, 0xC0)  // its angle at +8 turns in every idle frame
 };
 
 constexpr s32 set_up_argument = 12, set_up_id = 5;
@@ -49,8 +49,9 @@ constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_s
 /// direction to it.
 constexpr s32 turn_step = 128;
 
-constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040}, closing_step{0x80116404},
-    test_cone{0x801168DC};
+/// Plays one animation step chosen by +7; runs sub-states 1.1, 1.2 and 1.3; answers nonzero when the actor is in view.
+constexpr Routine animation_step{0x801153E4}, sub_state_1_1_step{0x80115F14}, sub_state_1_2_step{0x80116040},
+    sub_state_1_3_step{0x80116404}, view_test{0x801168DC};
 
 constexpr Ref<HoverActor> self{s0};
 
@@ -194,13 +195,13 @@ Answer behave() {
     active:
         BLOCK(0x80116CC8, 4);
         phase = self->phase();
-        if (phase == one) goto facing_frame;
+        if (phase == one) goto sub_state_1_1_frame;
         BLOCK(0x80116CD8, 3);
         if (s32(phase) < 2) goto below_two_active;
         BLOCK(0x80116CE4, 3);
-        if (phase == capturing) goto capture_frame;
+        if (phase == sub_state_1_2) goto sub_state_1_2_frame;
         BLOCK(0x80116CF0, 4);
-        if (phase == closing) goto closing_frame;
+        if (phase == sub_state_1_3) goto sub_state_1_3_frame;
         BLOCK(0x80116D00, 2);
         goto tail;
     below_two_active:
@@ -208,7 +209,7 @@ Answer behave() {
         if (phase != idle) goto tail;
         BLOCK(0x80116D10, 2);
         RUN(0x80116D18, 0x80116D3C, place_on_circle(9));
-        CALL(morph_step(self), 0x80116D60, 5);
+        CALL(animation_step(self), 0x80116D60, 5);
         if (follow_mode_byte != 0) goto turn_to_ref;
         BLOCK(0x80116D74, 3);
         self->heading() = self->rest_heading();
@@ -222,7 +223,7 @@ Answer behave() {
         self->heading() = v0;
     spin:
         JOIN(0x80116DC0, 12);
-        part = self->linked_part();
+        part = self->linked_record();
         part->angle_08() = (part->angle_08() + part_spin_step) & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80116DF0, 21);
         bob_around_base(self, v0);
@@ -257,27 +258,27 @@ Answer behave() {
         self->base_height() = self->base_height() + (s32(closing_in) >> follow_shift);
         goto tail;
 
-    facing_frame:
+    sub_state_1_1_frame:
         BLOCK(0x80116E9C, 5);
-        if (progress_800BF841 != 0) goto face;
+        if (progress_800BF841 != 0) goto sub_state_1_1_call;
         BLOCK(0x80116EB0, 3);
         RUN(0x80116EBC, 0x80116EE0, place_on_circle(13));
-    face:
+    sub_state_1_1_call:
         JOIN(0x80116F14, 2);
-        CALL(face_step(self), 0x80116F1C, 2);
+        CALL(sub_state_1_1_step(self), 0x80116F1C, 2);
         goto tail;
-    capture_frame:
+    sub_state_1_2_frame:
         BLOCK(0x80116F24, 2);
-        CALL(capture_step(self), 0x80116F2C, 2);
+        CALL(sub_state_1_2_step(self), 0x80116F2C, 2);
         goto tail;
-    closing_frame:
+    sub_state_1_3_frame:
         BLOCK(0x80116F34, 2);
-        CALL(closing_step(self), 0x80116F3C);
+        CALL(sub_state_1_3_step(self), 0x80116F3C);
     tail:
         BLOCK(0x80116F3C, 4);
         if (self->run_gate() != 0) goto copy;
         BLOCK(0x80116F4C, 2);
-        CALL(test_cone(self), 0x80116F54, 2);
+        CALL(view_test(self), 0x80116F54, 2);
         if (found == 0) goto copy;
         BLOCK(0x80116F5C, 2);
         CALL(resident_80051844(self), 0x80116F64);

@@ -8,9 +8,11 @@ constexpr Address handler = 0x8010967C, gated = 0x8010A49C, report_contact = 0x8
 constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), zone = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
                 event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
-                action = self.u8(0x146), input = self.u8(0x149), status = self.u16(0x17E), flag_181 = self.u8(0x181);
+                byte_146 = self.u8(0x146), byte_149 = self.u8(0x149), status = self.u16(0x17E),
+                flag_181 = self.u8(0x181);
 constexpr Place progress_800BF80D = mem.s8(0x800BF80D), mode = mem.u32(0x800BF850), cleared = mem.u8(0x800BF81E),
-                boundary_ptr = mem.u32(0x1F800260), x_limit = limit_record.s16(0x2C), hold_byte = mem.u8(0x1F80027B);
+                boundary_ptr = mem.u32(0x1F800260), x_limit = limit_record.s16(0x2C),
+                byte_1F80027B = mem.u8(0x1F80027B);
 
 const Calls held_call{{report_contact, self, 0, 1, 1, with({{ra, 0x80109744}})}};
 
@@ -53,7 +55,7 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
 
 TEST(StageLBoundaryHandler, TakesThePendingEvent) {
     const Values quiet{{cleared, 9}, {main_state, 1}, {state, 7},       {sub_state, 7},
-                       {step, 7},    {contact, 1},    {status, 0x0100}, {input, 0xFD}};
+                       {step, 7},    {contact, 1},    {status, 0x0100}, {byte_149, 0xFD}};
     play({"stage-l-01", handler, {self}, quiet},
          {
              {.name = "code 7 ends the phase",
@@ -65,21 +67,20 @@ TEST(StageLBoundaryHandler, TakesThePendingEvent) {
              {.name = "code 1 without the status bit",
               .given = {{event, 0x8100}, {status, 0}},
               .stores = {{cleared, 0}, {phase, 3}, {main_state, 2}, {state, 4}, {sub_state, 0}, {step, 0}}},
-             {.name = "code 2 in a busy main state",
-              .given = {{event, 0x8200}, {main_state, 2}},
-              .stores = {{cleared, 0}}},
+             {.name = "code 2 in main state 2", .given = {{event, 0x8200}, {main_state, 2}}, .stores = {{cleared, 0}}},
              {.name = "in state 6",
               .given = {{event, 0x8200}, {state, 6}},
-              .stores = {{cleared, 0}, {event, 0}, {state, 50}, {input, 3}, {main_state, 1}, {step, 0}, {contact, 0}}},
+              .stores =
+                  {{cleared, 0}, {event, 0}, {state, 50}, {byte_149, 3}, {main_state, 1}, {step, 0}, {contact, 0}}},
              {.name = "in another state, with the contact left at 2",
-              .given = {{event, 0x8100}, {contact, 2}, {action, 4}},
+              .given = {{event, 0x8100}, {contact, 2}, {byte_146, 4}},
               .holds = {{event, 0x8100}, {contact, 2}},
               .stores = {{cleared, 0}, {state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}}},
-             {.name = "action 4 while the hold byte is set",
-              .given = {{event, 0x8100}, {action, 4}, {hold_byte, 1}},
+             {.name = "+0x146 = 4 while 0x1F80027B is set",
+              .given = {{event, 0x8100}, {byte_146, 4}, {byte_1F80027B, 1}},
               .stores = {{cleared, 0}}},
-             {.name = "the hold byte alone",
-              .given = {{event, 0x8100}, {action, 3}, {hold_byte, 1}},
+             {.name = "0x1F80027B alone",
+              .given = {{event, 0x8100}, {byte_146, 3}, {byte_1F80027B, 1}},
               .stores = {{cleared, 0}, {state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}, {contact, 0}}},
              {.name = "while riding", .given = {{event, 0x8100}, {flag_181, 1}}, .stores = {{cleared, 0}}},
          });

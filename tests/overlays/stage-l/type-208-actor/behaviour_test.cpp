@@ -6,15 +6,15 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x80117600, slope_step = 0x801174E0, set_up_alone = 0x80117ADC, obstacle_alone = 0x80117BE0,
                   move_alone = 0x80117C78, spawner = 0x80117960;
-constexpr Address resident_8004766C = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674,
+constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_80049674 = 0x80049674,
                   ground_query = 0x80049250, obstacle_probe = 0x800468AC, sin = 0x80083E80, cos = 0x80083F50,
-                  visibility = 0x8007778C, release = 0x8007A624, periodic = 0x80074590;
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, periodic = 0x80074590;
 constexpr Place flags = self.u8(0), sub_kind = self.u8(3), state = self.u8(4), ground_code = self.u8(0x29),
                 x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), speed = self.s16(0x44),
                 vertical = self.s16(0x4A), heading = self.u16(0x56), phase = self.u16(0x5A), obstacle = self.u8(0x5F),
                 angle = self.u16(0x60), slope = self.u16(0x62), life = self.s16(0x64), call_timer = self.s16(0x66),
                 reach = self.s16(0x80), top = self.s16(0x84), size = self.s16(0x86), obstacle_bits = self.u8(0xBE);
-constexpr Place tick = mem.u16(0x1F80017C), path_heading = mem.u16(0x1F8001A0), path_slope = mem.u16(0x1F8001A2),
+constexpr Place tick = mem.u16(0x1F80017C), angle_half_1A0 = mem.u16(0x1F8001A0), angle_half_1A2 = mem.u16(0x1F8001A2),
                 spawned_flag = mem.u8(0x1F80025A);
 
 TEST(Type208Actor, DispatchesOnItsState) {
@@ -25,34 +25,38 @@ TEST(Type208Actor, DispatchesOnItsState) {
              {"a moving record that has ended clears the spawn flag and is released",
               {state, 2},
               {},
-              {{release, self, with({ra, 0x80117944})}},
+              {{resident_8007A624, self, with({ra, 0x80117944})}},
               only({spawned_flag, 0})},
-             {"so does one whose set-up was refused", {state, 3}, {}, {{release, self}}, only({spawned_flag, 0})},
-             {"a pulsing record only goes", {{state, 2}, {sub_kind, 1}}, {}, {{release, self}}, only()},
+             {"so does one whose set-up was refused",
+              {state, 3},
+              {},
+              {{resident_8007A624, self}},
+              only({spawned_flag, 0})},
+             {"a pulsing record only goes", {{state, 2}, {sub_kind, 1}}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
 // The set-up, in the behaviour's state 0 and as a routine of its own in any state.
-const Values dirty{{ground_code, 9},     {obstacle, 9},      {self.u8(0x2B), 9},
-                   {self.u8(0x5E), 9},   {self.u8(0xBF), 9}, {self.u16(0x54), {9, 9, 9}},
-                   {vertical, 9},        {slope, 9},         {call_timer, 9},
-                   {path_heading, 0x345}};
+const Values dirty{{ground_code, 9},       {obstacle, 9},      {self.u8(0x2B), 9},
+                   {self.u8(0x5E), 9},     {self.u8(0xBF), 9}, {self.u16(0x54), {9, 9, 9}},
+                   {vertical, 9},          {slope, 9},         {call_timer, 9},
+                   {angle_half_1A0, 0x345}};
 const Values set_up_cleared{{ground_code, 0},   {obstacle, 0},      {self.u8(0x2B), 0},          {self.u8(0x5E), 0},
                             {self.u8(0xBF), 0}, {self.u8(0x0D), 1}, {self.u16(0x54), {0, 0, 0}}, {vertical, 0}};
 const Values started{{state, 1},      {heading, 0x345}, {angle, 0x345},        {life, 300}, {slope, 0},
                      {call_timer, 0}, {reach, 70},      {self.s16(0x82), 140}, {top, 20},   {size, 40}};
 const Rows set_up_rows{
-    {"moving: accepted by the path routine, heading from the path",
+    {"moving: accepted by resident_8004766C, heading from 0x1F8001A0",
      {sub_kind, 0},
      {resident_8004766C, 1},
-     {{resident_8004766C, self}, {path_angles, self}},
+     {{resident_8004766C, self}, {resident_80049760, self}},
      only({set_up_cleared, started, {flags, 2}, {self.u8(0x0B), 0xFF}})},
     {"pulsing: its drawer and byte +0x0B",
      {sub_kind, 1},
      {resident_8004766C, 1},
-     {{resident_8004766C, self}, {path_angles, self}},
+     {{resident_8004766C, self}, {resident_80049760, self}},
      only({set_up_cleared, started, {flags, 1}, {self.u8(0x0B), 22}, {self.u32(0x7C), 0x80111FD8}})},
-    {"refused: ended at once, no path angles",
+    {"refused: ended at once, no resident_80049760",
      {sub_kind, 7},
      {resident_8004766C, 0},
      {{resident_8004766C, self}},
@@ -75,7 +79,8 @@ TEST(Type208Actor, RunsAlongTheGround) {
     const Values ticked{{heading, 0x200}, {call_timer, 4}, {life, 49}, {ground_code, 0}};
     play({"stage-l-01", behave, {self}, moving, trig},
          {
-             {"moves by the full products, falls, probes ahead, then the ground, path and heading",
+             {"moves by the full products, falls, probes ahead, then the slope and fall step, resident_8004766C and "
+              "heading",
               {},
               {},
               {{cos, 0x200},
@@ -147,12 +152,12 @@ TEST(Type208Actor, Pulses) {
              {"the first tick: phase 136, angle 136",
               {phase, 0},
               {},
-              {{sin, 136, with({ra, 0x801178D0})}, {visibility, self}},
+              {{sin, 136, with({ra, 0x801178D0})}, {resident_8007778C, self}},
               only({{phase, 136}, {size, 400}, {top, 420}, {life, 99}, {ground_code, 0}})},
-             {"the last angle of the rise", {phase, 887}, {}, {{sin, 1023}, visibility}, {{phase, 1023}}},
-             {"past it the curve goes at a quarter pace from 1280", {phase, 888}, {}, {{sin, 1280}, visibility}},
-             {"phase 1088: angle 1296", {phase, 952}, {}, {{sin, 1296}, visibility}},
-             {"phase 4080 still pulses", {phase, 3944}, {}, {{sin, 2044}, visibility}},
+             {"the last angle of the rise", {phase, 887}, {}, {{sin, 1023}, resident_8007778C}, {{phase, 1023}}},
+             {"past it the curve goes at a quarter pace from 1280", {phase, 888}, {}, {{sin, 1280}, resident_8007778C}},
+             {"phase 1088: angle 1296", {phase, 952}, {}, {{sin, 1296}, resident_8007778C}},
+             {"phase 4080 still pulses", {phase, 3944}, {}, {{sin, 2044}, resident_8007778C}},
              {"phase 4096 ends it and nothing else happens",
               {phase, 3960},
               {},
@@ -161,12 +166,12 @@ TEST(Type208Actor, Pulses) {
              {"a negative sine shifts arithmetically",
               {phase, 0},
               {sin, -1},
-              {sin, visibility},
+              {sin, resident_8007778C},
               {{size, -1}, {top, 19}}},
              {"its life can run out first",
               {{phase, 0}, {life, 1}},
               {},
-              {sin, visibility},
+              {sin, resident_8007778C},
               only({{phase, 136}, {size, 400}, {top, 420}, {life, 0}, {flags, 2}, {state, 2}, {ground_code, 0}})},
          });
 }
@@ -181,16 +186,16 @@ TEST(Type208Actor, EndsOnTick31OfItsPulse) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 31);
-    EXPECT_EQ(machine.count(visibility), 0u);  // the last tick draws nothing
+    EXPECT_EQ(machine.count(resident_8007778C), 0u);  // the last tick draws nothing
 }
 
 TEST(Type208Actor, SlopeAndFallStep) {
-    const Values grounded_scene{
-        {size, 40},          {top, 20},    {angle, 0x111}, {slope, 0x222}, {path_heading, 0x333},
-        {path_slope, 0x444}, {speed, 200}, {life, 50}};
-    play({"stage-l-01", slope_step, {self}, grounded_scene},
+    const Values slope_scene{
+        {size, 40},   {top, 20}, {angle, 0x111}, {slope, 0x222}, {angle_half_1A0, 0x333}, {angle_half_1A2, 0x444},
+        {speed, 200}, {life, 50}};
+    play({"stage-l-01", slope_step, {self}, slope_scene},
          {
-             {"in the air it falls faster",
+             {"ground code 0: it falls faster",
               {vertical, 100},
               {ground_query, 0x100},
               {{ground_query, self, 0, 20, with({ra, 0x80117520})}},
@@ -206,16 +211,16 @@ TEST(Type208Actor, SlopeAndFallStep) {
              {"ground code 2 ends the record and answers 1",
               {},
               {ground_query, 0x302},
-              {ground_query, {floor_angles, self}},
+              {ground_query, {resident_80049674, self}},
               only({{ground_code, 2}, {angle, 0x333}, {slope, 0x444}, {life, 0}}),
               1},
-             {"any other code takes the floor's angles and pushes along the new slope",
+             {"any other code takes the angle halves and pushes along the new slope",
               {},
               {{ground_query, 0x103}, {sin, 1024}},
-              {ground_query, floor_angles, {sin, 0x444, with({ra, 0x801175A8})}},
+              {ground_query, resident_80049674, {sin, 0x444, with({ra, 0x801175A8})}},
               only({{ground_code, 3}, {angle, 0x333}, {slope, 0x444}, {speed, 199}, {vertical, 256}}),
               3},
-             {"already on the ground: the push without a query",
+             {"a nonzero ground code on entry: the push without a query",
               {ground_code, 7},
               {sin, 1024},
               {{sin, 0x222}},

@@ -5,23 +5,25 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Address behaviour = 0x80117D1C;
-constexpr Address make_effect = 0x800310F4, step_along = 0x80041A1C, path_direction = 0x80041AC0,
-                  visibility = 0x8007778C, spawn_effect = 0x800313A0, contact = 0x800495DC, sound = 0x80074590,
-                  release = 0x8007A624;
+constexpr Address resident_800310F4 = 0x800310F4, resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0,
+                  resident_8007778C = 0x8007778C, spawn_effect = 0x800313A0, contact = 0x800495DC,
+                  resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), cause = self.u8(5), flags = self.u8(0), timer = self.s16(0x42),
-                blocked = self.u8(0x5F), angle = self.u16(0x60), reversed = self.u8(0xBE), heading = self.u16(0x56);
+                obstacle_flag = self.u8(0x5F), angle = self.u16(0x60), reversed = self.u8(0xBE),
+                heading = self.u16(0x56);
 constexpr Place tick = mem.u16(0x1F80017C);
 
-const Calls active_tick = {{step_along, self, 1}, {path_direction, self}, {visibility, self}};
+const Calls active_tick = {{resident_80041A1C, self, 1}, {resident_80041AC0, self}, {resident_8007778C, self}};
 const Calls effect_call = {{spawn_effect, 0xF01, self + 0x2C, -30, self + 0x54}};
 
 TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
-    play({"stage-l", behaviour, {self}, {{angle, 0x300}, {blocked, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
+    play({"stage-l", behaviour, {self}, {{angle, 0x300}, {obstacle_flag, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
          {
              {"forward, with its effect",
               {reversed, 0},
-              {make_effect, effect},
-              Calls{{make_effect, 0xF00, -20}, {path_direction, self}} + active_tick + Calls{{contact, self, 0, 0}},
+              {resident_800310F4, effect},
+              Calls{{resident_800310F4, 0xF00, -20}, {resident_80041AC0, self}} + active_tick
+                  + Calls{{contact, self, 0, 0}},
               {{flags, 1},
                {state, 1},
                {self.u8(0xB), 0xFF},
@@ -33,17 +35,13 @@ TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
                {timer, 89},
                {self.s16(0x44), 10240},
                {heading, 0x300},
-               {blocked, 0}}},
+               {obstacle_flag, 0}}},
              {"reversed, with no effect to carry",
               {{reversed, 1}, {angle, 0xF900}, {self.u32(0x10), 0xEEEEEEEE}},
               {},
               {etc},
               {{self.u32(0x10), 0}, {timer, 89}, {self.s16(0x44), -10240}, {heading, 0x0100}}},
-             {"met something in the first tick",
-              {},
-              {contact, 1},
-              {etc},
-              {{timer, 90}, {state, 2}, {flags, 2}, {cause, 0}}},
+             {"contact in the first tick", {}, {contact, 1}, {etc}, {{timer, 90}, {state, 2}, {flags, 2}, {cause, 0}}},
          });
 }
 
@@ -51,20 +49,20 @@ TEST(Type210Actor, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
     play({"stage-l", behaviour, {self}, {{state, 1}, {timer, 40}, {cause, 9}, {tick, 1}}},
          {
              {"on its way", {}, {}, active_tick + Calls{{contact, self, 0, 0}}, only({timer, 39})},
-             {"the effect on a fourth tick while shown",
+             {"the code-0xF01 call on a fourth tick while resident_8007778C allows it",
               {tick, 8},
-              {visibility, 1},
+              {resident_8007778C, 1},
               active_tick + effect_call + Calls{contact},
               {timer, 39}},
              {"a tick of 4 is a fourth tick too",
               {tick, 4},
-              {visibility, 1},
+              {resident_8007778C, 1},
               active_tick + effect_call + Calls{contact},
               {timer, 39}},
-             {"none on other ticks", {tick, 6}, {visibility, 1}, active_tick + Calls{contact}, {timer, 39}},
-             {"none while not shown", {tick, 8}, {}, active_tick + Calls{contact}, {timer, 39}},
-             {"blocked: no contact test, the timer stays",
-              {blocked, 3},
+             {"none on other ticks", {tick, 6}, {resident_8007778C, 1}, active_tick + Calls{contact}, {timer, 39}},
+             {"none while resident_8007778C answers 0", {tick, 8}, {}, active_tick + Calls{contact}, {timer, 39}},
+             {"obstacle flag set: no contact test, the timer stays",
+              {obstacle_flag, 3},
               {},
               active_tick,
               only({{flags, 2}, {state, 2}, {cause, 0}})},
@@ -81,19 +79,19 @@ TEST(Type210Actor, EndingAfterContactSpawnsTheEffectOnceMoreWithASound) {
              {"after contact, forward",
               {cause, 0},
               {},
-              effect_call + Calls{{sound, 2, 15, 30}},
+              effect_call + Calls{{resident_80074590, 2, 15, 30}},
               only({{state, 3}, {heading, 0xF900}})},
              {"after contact, reversed",
               {{cause, 0}, {reversed, 1}},
               {},
-              {{spawn_effect, 0xF01, any, any, any, with({heading, 0x0100})}, sound},
+              {{spawn_effect, 0xF01, any, any, any, with({heading, 0x0100})}, resident_80074590},
               only({{state, 3}, {heading, 0x0100}})},
          });
 }
 
 TEST(Type210Actor, EndedReleasesAndOtherStatesReturn) {
     play({"stage-l", behaviour, {self}}, {
-                                             {"ended", {state, 3}, {}, {{release, self}}, only()},
+                                             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                                              {"beyond the states", {state, 4}, {}, {}, only()},
                                          });
 }

@@ -3,23 +3,24 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), progress = record(1);
-constexpr Address aim = 0x800782B0, side_of = 0x80077768, touches = 0x8010C948, chooser = 0x8010CA34,
-                  motion = 0x80041768, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690, approach = 0x800776F8,
-                  effect = 0x800310F4, sound = 0x80074590, wall_probe = 0x80045CAC, path_step = 0x80041AC0,
-                  floor_probe = 0x800455C0, rand = 0x8009A450;
-constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7), floor = self.u8(0x29),
-                fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), speed = self.s16(0x44),
-                step_x = self.s16(0x48), step_z = self.s16(0x4C), heading = self.u16(0x56), wall = self.u8(0x5F),
-                axis = self.u16(0x60), kind = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE),
-                status = progress.u16(2), frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870),
-                ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
-                launched = mem.u8(0x1F800250);
+constexpr Record self = record(0), status_record = record(1);
+constexpr Address resident_800782B0 = 0x800782B0, turn_direction = 0x80077768, touches = 0x8010C948,
+                  chooser = 0x8010CA34, resident_80041768 = 0x80041768, cos = 0x80083F50, sin = 0x80083E80,
+                  atan2 = 0x80085690, angle_approach = 0x800776F8, launch_effect = 0x800310F4,
+                  resident_80074590 = 0x80074590, direction_probe = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
+                  span_probe = 0x800455C0, rand = 0x8009A450;
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
+                span_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
+                speed = self.s16(0x44), step_x = self.s16(0x48), step_z = self.s16(0x4C), heading = self.u16(0x56),
+                direction_contact = self.u8(0x5F), axis = self.u16(0x60), kind = self.s16(0x64), pitch = self.s16(0x6C),
+                side = self.u8(0xBE), status = status_record.u16(2), hold_flag = mem.u8(0x800BF809),
+                area = mem.u8(0x800BF870), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
+                ref_z = mem.s16(0x1F800164), launched = mem.u8(0x1F800250);
 
 const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0x8010DD80, 0x8010E034}},
                     {state, 2},
-                    {self.u32(0x38), progress},
+                    {self.u32(0x38), status_record},
                     {self.s16(0x80), 90},
                     {self.s16(0x84), 170},
                     {self.s16(0x86), 270},
@@ -28,19 +29,23 @@ const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0
                     {ref_y, -50},
                     {ref_z, 400}};
 const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}};
-const Calls contact_calls{{motion, self, 3, 4, with({flags, 2})}, {chooser, self}};
+const Calls contact_calls{{resident_80041768, self, 3, 4, with({flags, 2})}, {chooser, self}};
 
-/// The aim with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
-const Calls aim_calls{
-    {touches, self}, {aim, self + 0x2C, 700, 400}, {side_of, 0x1234, 1000, 0}, {motion, self, 7, 2}, {cos, 0},
-    {sin, 0},        {atan2, -50 - 20, 400}};
+/// The resident_800782B0 with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
+const Calls aim_calls{{touches, self},
+                      {resident_800782B0, self + 0x2C, 700, 400},
+                      {turn_direction, 0x1234, 1000, 0},
+                      {resident_80041768, self, 7, 2},
+                      {cos, 0},
+                      {sin, 0},
+                      {atan2, -50 - 20, 400}};
 const Values aimed{{x, 100}, {y, 20}, {z, 0}, {step, 0}, {count, 7}};
-const Answers aim_answers{{aim, 0x1234}, {cos, 2048}, {sin, 1024}};
+const Answers aim_answers{{resident_800782B0, 0x1234}, {cos, 2048}, {sin, 1024}};
 
 TEST(Dash, HoldsAndBoundsTheSubState) {
     play({"stage-m", 0x8010D884, {self}, placed},
          {
-             {"holds while actors are frozen", {{frozen, 1}, {step, 2}}, {}, {}, only()},
+             {"returns at once while the hold flag 0x800BF809 is set", {{hold_flag, 1}, {step, 2}}, {}, {}, only()},
              {"no sub-state 5", {step, 5}, {}, {}, only()},
              {"no sub-state 255", {step, 255}, {}, {}, only()},
          });
@@ -51,7 +56,7 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
     const auto aim_row = [](const char* name, s32 raw, s32 held) {
         return Row{name,
                    aimed,
-                   {aim_answers, {side_of, 0}, {atan2, raw}},
+                   {aim_answers, {turn_direction, 0}, {atan2, raw}},
                    aim_calls,
                    only({{side, 0}, {speed, 0x3000}, {step, 1}, {pitch, held}}),
                    any,
@@ -67,29 +72,30 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
 }
 
 TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
-    play({"stage-m", 0x8010D884, {self}, placed},
-         {
-             {"a contact", aimed, {touches, 1}, Calls{{touches, self}} + contact_calls, only(contact_holds)},
-             {"a wall on the side it would take: the motion changes before the store",
-              aimed + Values{{wall, 3}},
-              {{aim, 0x1234}, {side_of, 1}},
-              {{touches, self},
-               {aim, self + 0x2C, 700, 400},
-               {side_of, 0x1234, 1000, 0},
-               {motion, self, 3, 4, with({flags, 0})},
-               {chooser, self}},
-              only(contact_holds + Values{{side, 1}})},
-             {"the axis and the heading are read signed",
-              aimed + Values{{axis, 0xF000}, {heading, 0xF000}},
-              {aim_answers, {side_of, 0}, {atan2, 5}},
-              {etc, {side_of, 0x1234, -4096, 0}, {motion, self, 7, 2}, {cos, 4096}, {sin, 4096}, etc},
-              {{pitch, 5}}},
-             {"a wall on the other side does not block",
-              aimed + Values{{wall, 2}},
-              {aim_answers, {side_of, 1}, {atan2, 5}},
-              {etc, {motion, self, 7, 2}, etc},
-              only({{side, 1}, {speed, 0x3000}, {step, 1}, {pitch, 5}})},
-         });
+    play(
+        {"stage-m", 0x8010D884, {self}, placed},
+        {
+            {"a contact", aimed, {touches, 1}, Calls{{touches, self}} + contact_calls, only(contact_holds)},
+            {"a direction contact on the side it would take: the blocked exit calls resident_80041768 before the store",
+             aimed + Values{{direction_contact, 3}},
+             {{resident_800782B0, 0x1234}, {turn_direction, 1}},
+             {{touches, self},
+              {resident_800782B0, self + 0x2C, 700, 400},
+              {turn_direction, 0x1234, 1000, 0},
+              {resident_80041768, self, 3, 4, with({flags, 0})},
+              {chooser, self}},
+             only(contact_holds + Values{{side, 1}})},
+            {"the axis and the heading are read signed",
+             aimed + Values{{axis, 0xF000}, {heading, 0xF000}},
+             {aim_answers, {turn_direction, 0}, {atan2, 5}},
+             {etc, {turn_direction, 0x1234, -4096, 0}, {resident_80041768, self, 7, 2}, {cos, 4096}, {sin, 4096}, etc},
+             {{pitch, 5}}},
+            {"a direction contact on the other side does not block",
+             aimed + Values{{direction_contact, 2}},
+             {aim_answers, {turn_direction, 1}, {atan2, 5}},
+             {etc, {resident_80041768, self, 7, 2}, etc},
+             only({{side, 1}, {speed, 0x3000}, {step, 1}, {pitch, 5}})},
+        });
 }
 
 TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
@@ -98,22 +104,22 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
          {
              {"turns toward the axis",
               {side, 0},
-              {approach, 700},
-              {{touches, self}, {approach, 1000, 100, 128}},
+              {angle_approach, 700},
+              {{touches, self}, {angle_approach, 1000, 100, 128}},
               only({heading, 700})},
              {"turns toward the far side within a turn",
               {{side, 1}, {axis, 3000}},
-              {approach, 700},
-              {{touches, self}, {approach, 952, 100, 128}},
+              {angle_approach, 700},
+              {{touches, self}, {angle_approach, 952, 100, 128}},
               only({heading, 700})},
              {"launches with the area's effect and a sound",
               {status, 0x8000},
-              {approach, 700},
+              {angle_approach, 700},
               {{touches, self},
-               {approach, 1000, 100, 128},
-               {motion, self, 8, 5},
-               {effect, 0x1234, 0, with({launched, 1})},
-               {sound, 130, 0, 0}},
+               {angle_approach, 1000, 100, 128},
+               {resident_80041768, self, 8, 5},
+               {launch_effect, 0x1234, 0, with({launched, 1})},
+               {resident_80074590, 130, 0, 0}},
               only({{heading, 700}, {timer, 40}, {step, 2}, {launched, 1}})},
              {"a contact", {}, {touches, 1}, Calls{{touches, self}} + contact_calls, only(contact_holds)},
          });
@@ -122,102 +128,114 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
 TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
     const Values flying{{step, 2},   {speed, 0x3000}, {pitch, 30},       {step_x, 2},       {step_z, -3},
                         {timer, 10}, {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000}, {fine_z, 0x30000}};
-    const Answers level{{cos, 4096}, {sin, 0}, {approach, 900}};
-    const Call first_probe{wall_probe, self, 90, 50, 1000}, second_probe{wall_probe, self, 90, -85, 1000};
-    play(
-        {"stage-m", 0x8010D884, {self}, placed + flying},
-        {
-            {"a frame of flight",
-             {},
-             {{cos, 2048}, {sin, 1024}, {approach, 900}},
-             {{cos, 30},
-              {sin, 30},
-              first_probe,
-              second_probe,
-              {path_step, self},
-              {floor_probe, self, 0, 180, 1000},
-              {approach, 1000, 500, 64}},
-             only({{fine_x, 0x10000 + 0x3000},
-                   {fine_y, 0x20000 + 0xC0000},
-                   {fine_z, 0x30000 - 0x4800},
-                   {timer, 9},
-                   {heading, 900}}),
-             any,
-             // The position is stored x, y, z.
-             {{fine_x, 0x10000 + 0x3000},
-              {fine_y, 0x20000 + 0xC0000},
-              {fine_z, 0x30000 - 0x4800},
-              {floor, 0},
-              {timer, 9},
-              {heading, 900}}},
-            {"against the axis the step turns round and the probes look half a turn on",
-             {{side, 1}, {axis, 0xF000}},
-             {level, {floor_probe, 3}},
-             {{cos, 30},
-              {sin, 30},
-              {wall_probe, self, 90, 50, -2048},
-              {wall_probe, self, 90, -85, -2048},
-              {path_step, self},
-              {floor_probe, self, 0, 180, -2048},
-              {approach, 0x800, 500, 64}},
-             only({{fine_x, 0x10000 - 0x6000}, {fine_z, 0x30000 + 0x9000}, {timer, 9}, {heading, 900}, {floor, 0x81}})},
-            {"marked flags skip the probes",
-             {{wall, 2}, {floor, 1}},
-             level,
-             {{cos, 30}, {sin, 30}, {path_step, self}, {approach, 1000, 500, 64}},
-             only({{fine_x, 0x10000 + 0x6000}, {fine_z, 0x30000 - 0x9000}, {heading, 900}, {step, 3}, {timer, 9}})},
-            {"a floor answer without bit 0 leaves no mark",
-             {},
-             {level, {floor_probe, 2}},
-             {etc, {floor_probe, self, 0, 180, 1000}, etc},
-             {{floor, 0}, {step, 2}}},
-            {"the path giving out ends the flight at once",
-             {},
-             {level, {path_step, -1}},
-             {etc, {path_step, self}, etc},
-             {{timer, 0}, {step, 3}}},
-            {"the last frame of the timer", {timer, 1}, level, {etc}, {{timer, 0}, {step, 3}}},
-            {"a wall found in flight ends it at once",
-             {},
-             {level, {wall_probe, 1}},
-             {{cos, 30},
-              {sin, 30},
-              first_probe,
-              {path_step, self},
-              {floor_probe, self, 0, 180, 1000},
-              {approach, 1000, 500, 64}},
-             {{wall, 2}, {step, 3}, {timer, 9}}},
-            {"the lower probe alone finds the wall",
-             {},
-             {level, {wall_probe, {0, 1}}},
-             {etc, first_probe, second_probe, etc},
-             {{wall, 2}, {step, 3}}},
-            {"a wall marked on the other side lets it fly on",
-             {wall, 3},
-             level,
-             {{cos, 30}, {sin, 30}, {path_step, self}, {floor_probe, self, 0, 180, 1000}, {approach, 1000, 500, 64}},
-             {{wall, 3}, {step, 2}, {timer, 9}}},
-        });
+    const Answers level{{cos, 4096}, {sin, 0}, {angle_approach, 900}};
+    const Call first_probe{direction_probe, self, 90, 50, 1000}, second_probe{direction_probe, self, 90, -85, 1000};
+    play({"stage-m", 0x8010D884, {self}, placed + flying},
+         {
+             {"a frame of flight",
+              {},
+              {{cos, 2048}, {sin, 1024}, {angle_approach, 900}},
+              {{cos, 30},
+               {sin, 30},
+               first_probe,
+               second_probe,
+               {resident_80041AC0, self},
+               {span_probe, self, 0, 180, 1000},
+               {angle_approach, 1000, 500, 64}},
+              only({{fine_x, 0x10000 + 0x3000},
+                    {fine_y, 0x20000 + 0xC0000},
+                    {fine_z, 0x30000 - 0x4800},
+                    {timer, 9},
+                    {heading, 900}}),
+              any,
+              // The position is stored x, y, z.
+              {{fine_x, 0x10000 + 0x3000},
+               {fine_y, 0x20000 + 0xC0000},
+               {fine_z, 0x30000 - 0x4800},
+               {span_contact, 0},
+               {timer, 9},
+               {heading, 900}}},
+             {"against the axis the step turns round and the probes look half a turn on",
+              {{side, 1}, {axis, 0xF000}},
+              {level, {span_probe, 3}},
+              {{cos, 30},
+               {sin, 30},
+               {direction_probe, self, 90, 50, -2048},
+               {direction_probe, self, 90, -85, -2048},
+               {resident_80041AC0, self},
+               {span_probe, self, 0, 180, -2048},
+               {angle_approach, 0x800, 500, 64}},
+              only({{fine_x, 0x10000 - 0x6000},
+                    {fine_z, 0x30000 + 0x9000},
+                    {timer, 9},
+                    {heading, 900},
+                    {span_contact, 0x81}})},
+             {"marked flags skip the probes",
+              {{direction_contact, 2}, {span_contact, 1}},
+              level,
+              {{cos, 30}, {sin, 30}, {resident_80041AC0, self}, {angle_approach, 1000, 500, 64}},
+              only({{fine_x, 0x10000 + 0x6000}, {fine_z, 0x30000 - 0x9000}, {heading, 900}, {step, 3}, {timer, 9}})},
+             {"a span probe answer without bit 0 leaves +0x29 at 0",
+              {},
+              {level, {span_probe, 2}},
+              {etc, {span_probe, self, 0, 180, 1000}, etc},
+              {{span_contact, 0}, {step, 2}}},
+             {"the path giving out ends the flight at once",
+              {},
+              {level, {resident_80041AC0, -1}},
+              {etc, {resident_80041AC0, self}, etc},
+              {{timer, 0}, {step, 3}}},
+             {"the last frame of the timer", {timer, 1}, level, {etc}, {{timer, 0}, {step, 3}}},
+             {"a direction contact in flight ends it at once",
+              {},
+              {level, {direction_probe, 1}},
+              {{cos, 30},
+               {sin, 30},
+               first_probe,
+               {resident_80041AC0, self},
+               {span_probe, self, 0, 180, 1000},
+               {angle_approach, 1000, 500, 64}},
+              {{direction_contact, 2}, {step, 3}, {timer, 9}}},
+             {"the lower probe alone finds contact",
+              {},
+              {level, {direction_probe, {0, 1}}},
+              {etc, first_probe, second_probe, etc},
+              {{direction_contact, 2}, {step, 3}}},
+             {"a direction contact on the other side lets the flight go on",
+              {direction_contact, 3},
+              level,
+              {{cos, 30},
+               {sin, 30},
+               {resident_80041AC0, self},
+               {span_probe, self, 0, 180, 1000},
+               {angle_approach, 1000, 500, 64}},
+              {{direction_contact, 3}, {step, 2}, {timer, 9}}},
+         });
 }
 
 TEST(Dash, SwingsTheHeadingWhileTheMotionRuns) {
-    const Values swinging{{step, 2}, {timer, 10}, {heading, 1000}, {status, 1}, {wall, 3}, {floor, 1}};
+    const Values swinging{{step, 2},        {timer, 10}, {heading, 1000}, {status, 1}, {direction_contact, 3},
+                          {span_contact, 1}};
     play({"stage-m", 0x8010D884, {self}, placed + swinging},
          {
-             {"forward", {speed, 0x3000}, {}, {{cos, 0}, {sin, 0}, {path_step, self}}, {heading, 232}},
-             {"backward by the same", {speed, -0x3000}, {}, {{cos, 0}, {sin, 0}, {path_step, self}}, {heading, 232}},
+             {"forward", {speed, 0x3000}, {}, {{cos, 0}, {sin, 0}, {resident_80041AC0, self}}, {heading, 232}},
+             {"backward by the same",
+              {speed, -0x3000},
+              {},
+              {{cos, 0}, {sin, 0}, {resident_80041AC0, self}},
+              {heading, 232}},
              {"through zero", {{speed, 0x3000}, {heading, 100}}, {}, {etc}, {heading, 100 - 768 + 0x10000}},
          });
 }
 
 TEST(Dash, BrakesToAStand) {
-    const Values braking{{step, 3}, {wall, 2}, {floor, 1}, {launched, 1}, {timer, 7}};
+    const Values braking{{step, 3}, {direction_contact, 2}, {span_contact, 1}, {launched, 1}, {timer, 7}};
     play({"stage-m", 0x8010D884, {self}, placed + braking},
          {
              {"from the launch speed",
               {speed, 0x3000},
-              {{path_step, -1}, {approach, 40}},
-              {{cos, 0}, {sin, 0}, {path_step, self}, {approach, 1000, 0, 64}},
+              {{resident_80041AC0, -1}, {angle_approach, 40}},
+              {{cos, 0}, {sin, 0}, {resident_80041AC0, self}, {angle_approach, 1000, 0, 64}},
               only({{speed, 11776}, {heading, 40}})},
              {"a negative speed toward zero", {speed, -1000}, {}, {etc}, {{speed, -488}, {step, 3}}},
              {"down to zero it still brakes", {speed, 512}, {}, {etc}, {{speed, 0}, {step, 3}, {launched, 1}}},
@@ -239,7 +257,7 @@ TEST(Dash, DecidesWhatFollows) {
              {"back to state 0",
               {kind, 3},
               {rand, 0x40},
-              {{touches, self}, {rand}, {motion, self, 0, 5}},
+              {{touches, self}, {rand}, {resident_80041768, self, 0, 5}},
               only({{state, 0}, {step, 0}, {kind, 0}})},
              {"on to state 4",
               {kind, 3},

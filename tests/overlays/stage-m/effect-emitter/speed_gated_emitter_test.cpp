@@ -7,7 +7,7 @@ constexpr Record self = record(0), watched = record(1);
 constexpr Address may_spawn = 0x800489E4, spawn = 0x8003116C;
 constexpr Place state = self.u8(5), cooldown = self.u16(0x0E), x = self.u16(0x2E), y = self.s16(0x32),
                 z = self.u16(0x36), speed = watched.s16(0x44), request_word = watched.u16(0x6A),
-                launched = watched.u8(0x145), height = mem.u16(0x1F8001A4), bands = mem.u8(0x8011827C);
+                launch_phase = watched.u8(0x145), height = mem.u16(0x1F8001A4), bands = mem.u8(0x8011827C);
 
 const Values placed{{state, 0},
                     {x, 1200},
@@ -27,11 +27,15 @@ TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastOnTheRightGround) {
              {"2047 is too slow", {speed, 2047}, {}, {}, only()},
              {"2048 is fast enough: band 1", {speed, 2048}, {}, spawned, only(cooling(12))},
              {"so is -4095", {speed, -4095}, {}, spawned, only(cooling(12))},
-             {"a launched actor counts at rest: band 0", {{speed, 0}, {launched, 1}}, {}, spawned, only(cooling(11))},
+             {"a nonzero launch_phase counts at rest: band 0",
+              {{speed, 0}, {launch_phase, 1}},
+              {},
+              spawned,
+              only(cooling(11))},
              {"14336 is the last band", {speed, 14336}, {}, spawned, only(cooling(0))},
              {"and faster stays in it", {speed, 30000}, {}, spawned, only(cooling(0))},
-             {"a launched -32768 counts as the fastest, not before the table",
-              {{speed, -32768}, {launched, 1}, {mem.u8(0x8011826C), 99}},
+             {"-32768 with a nonzero launch_phase counts as the fastest, not before the table",
+              {{speed, -32768}, {launch_phase, 1}, {mem.u8(0x8011826C), 99}},
               {},
               spawned,
               only(cooling(0))},

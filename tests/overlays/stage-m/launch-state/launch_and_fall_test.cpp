@@ -4,52 +4,56 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address animate = 0x80076D68, sound = 0x80074590, effect = 0x800312D4, resident_80053D90 = 0x80053D90,
-                  change_state = 0x80054D14, alloc = 0x8007A980, resident_800551C4 = 0x800551C4,
-                  resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C,
-                  resident_8005314C = 0x8005314C;
+constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, resident_800312D4 = 0x800312D4,
+                  resident_80053D90 = 0x80053D90, change_state = 0x80054D14, alloc = 0x8007A980,
+                  resident_800551C4 = 0x800551C4, resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C,
+                  resident_8005444C = 0x8005444C, resident_8005314C = 0x8005314C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), y = self.s32(0x30), speed = self.s16(0x44), vertical = self.s16(0x4A),
                 cleared_at_end = self.u16(0x50), cleared_half = self.u16(0x58), cleared_byte = self.u8(0x61),
-                phase = self.u8(0x145), action = self.u8(0x146), base = self.u8(0x147), airborne = self.u8(0x148),
+                phase = self.u8(0x145), byte_146 = self.u8(0x146), base = self.u8(0x147), byte_148 = self.u8(0x148),
                 first_copy = self.u8(0x149), second_copy = self.u8(0x14A), flags = self.u8(0x177),
-                held = mem.u8(0x800BF809);
+                progress_800BF809 = mem.u8(0x800BF809);
 
-const Values setting_up{{sub_state, 0}, {base, 1},         {flags, 0x10},          {held, 5},       {cleared_byte, 3},
-                        {action, 4},    {cleared_half, 9}, {child.u8(0x28), 0x01}, {child.u8(2), 7}};
-const Values set_up_holds{{flags, 0x12}, {held, 0},         {step, 0},       {cleared_byte, 0},
-                          {action, 0},   {cleared_half, 0}, {first_copy, 3}, {second_copy, 3}};
+const Values setting_up{{sub_state, 0},    {base, 1},     {flags, 0x10},     {progress_800BF809, 5},
+                        {cleared_byte, 3}, {byte_146, 4}, {cleared_half, 9}, {child.u8(0x28), 0x01},
+                        {child.u8(2), 7}};
+const Values set_up_holds{{flags, 0x12}, {progress_800BF809, 0}, {step, 0},       {cleared_byte, 0},
+                          {byte_146, 0}, {cleared_half, 0},      {first_copy, 3}, {second_copy, 3}};
 const Values child_holds{{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x81}};
 const Calls set_up_calls{
     {resident_80053D90, self}, {change_state, self, 2, 4}, {alloc, 2, 3, 1}, {resident_800551C4, self}};
-const Calls moves{{animate, self, with({ra, 0x8010B960})}, {resident_80056B48, self, 1}, {resident_80055D5C, self}};
+const Calls moves{
+    {resident_80076D68, self, with({ra, 0x8010B960})}, {resident_80056B48, self, 1}, {resident_80055D5C, self}};
 const Calls rise_calls = moves + Calls{{resident_800551C4, self, with({ra, 0x8010BB18})}};
 
 TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
     play({"stage-m-01", 0x8010B938, {self}, setting_up, {alloc, child}},
          {
-             {"a rise, with the sound and the effect",
+             {"a rise, with resident_80074590 and resident_800312D4",
               {{step, 0}, {phase, 1}},
               {},
-              Calls{{animate, self}, {sound, 35, 0, 0, with({ra, 0x8010B9BC})}, {effect, 6, self + 0x2C, -80}}
+              Calls{{resident_80076D68, self},
+                    {resident_80074590, 35, 0, 0, with({ra, 0x8010B9BC})},
+                    {resident_800312D4, 6, self + 0x2C, -80}}
                   + set_up_calls,
               only(set_up_holds + child_holds + Values{{sub_state, 1}})},
              {"a fall, quietly once the step is set",
               {{step, 3}, {phase, 2}},
               {},
-              Calls{{animate, self}} + set_up_calls,
+              Calls{{resident_80076D68, self}} + set_up_calls,
               only(set_up_holds + child_holds + Values{{sub_state, 2}})},
              {"no phase ends the state at once, with no child to be had",
               {{step, 0}, {phase, 0}},
               {alloc, 0},
-              Calls{{animate, self}, sound, effect} + set_up_calls,
+              Calls{{resident_80076D68, self}, resident_80074590, resident_800312D4} + set_up_calls,
               only(set_up_holds + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {phase, 0}}),
               any,
               {{flags, 0x12},
-               {held, 0},
+               {progress_800BF809, 0},
                {step, 0},
                {cleared_byte, 0},
-               {action, 0},
+               {byte_146, 0},
                {cleared_half, 0},
                {second_copy, 3},
                {first_copy, 3},
@@ -61,12 +65,12 @@ TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
              {"phase 3 ends it too",
               {{step, 1}, {phase, 3}},
               {},
-              Calls{{animate, self}} + set_up_calls,
+              Calls{{resident_80076D68, self}} + set_up_calls,
               only(set_up_holds + child_holds + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {phase, 0}})},
-             {"another sub-state only marks the flag and animates",
+             {"another sub-state only sets bit 2 of +0x177 and calls resident_80076D68",
               {sub_state, 3},
               {},
-              {{animate, self}},
+              {{resident_80076D68, self}},
               only({flags, 0x12})},
          });
 }
@@ -103,12 +107,12 @@ TEST(LaunchAndFall, RisesUntilTheSpeedTurnsDownward) {
 }
 
 TEST(LaunchAndFall, FallsUntilItTouchesDown) {
-    const Values landed{{main_state, 1}, {airborne, 0}, {cleared_at_end, 0}, {phase, 0}, {state, 26},
+    const Values landed{{main_state, 1}, {byte_148, 0}, {cleared_at_end, 0}, {phase, 0}, {state, 26},
                         {sub_state, 0},  {step, 0}};
     play({"stage-m-01",
           0x8010B938,
           {self},
-          {{sub_state, 2}, {phase, 2}, {y, 0x100000}, {state, 9}, {step, 4}, {airborne, 1}, {cleared_at_end, 3}}},
+          {{sub_state, 2}, {phase, 2}, {y, 0x100000}, {state, 9}, {step, 4}, {byte_148, 1}, {cleared_at_end, 3}}},
          {
              {"the fall speed is capped at 0x3E00",
               {{speed, 1000}, {vertical, 15000}},
@@ -125,7 +129,7 @@ TEST(LaunchAndFall, FallsUntilItTouchesDown) {
               {},
               moves + Calls{{resident_8005444C, self}},
               only({{vertical, 15024}, {y, 0x100000 + 15024 * 256}, {flags, 2}})},
-             {"a landing that the ground test finds ends the state",
+             {"flag byte +0x29 ends the state",
               {vertical, 0},
               {resident_8005444C, sets({contact, 1}, 0)},
               moves
@@ -139,7 +143,7 @@ TEST(LaunchAndFall, FallsUntilItTouchesDown) {
                {vertical, 1024},
                {y, any},
                {main_state, 1},
-               {airborne, 0},
+               {byte_148, 0},
                {cleared_at_end, 0},
                {phase, 0},
                {state, 26},
@@ -151,7 +155,7 @@ TEST(LaunchAndFall, FallsUntilItTouchesDown) {
 TEST(LaunchAndFall, StageM14ResumesAfterTheGroundTest) {
     constexpr Address back = 0x80109000;
     play({"stage-m-14", 0x8010BBB8, {}, {{s0, self}, {s1, 1}, {stack.u32(24), back}, {contact, 1}, {phase, 2}}},
-         {{"a landing ends the state",
+         {{"flag byte +0x29 ends the state",
            {},
            {},
            {{resident_8005314C, self}, {resident_800551C4, self}},
