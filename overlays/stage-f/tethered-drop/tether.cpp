@@ -5,16 +5,16 @@
 namespace stage_f_tethered_drop {
 namespace {
 
-constexpr s32 arm = -160, partner_lift = 200;
+constexpr s32 attachment_offset = -160, partner_point_y_drop = 200;
 constexpr u16 tether_frames = 20;
 
-/// One term of a part's transform applied to an arm of -160 units along one axis.
-s32 along_arm(s32 element) { return (arm * element) >> 12; }
+/// One term of a part's transform applied to an attachment_offset of -160 units along one axis.
+s32 along_attachment(s32 element) { return (attachment_offset * element) >> 12; }
 
 /// The point where the tether meets the drop: 160 units up the part's own y axis.
-s32 own_x(Ptr<Part> part) { return part->x() + along_arm(part->matrix()->element(0, 1)); }
-s32 own_y(Ptr<Part> part) { return part->y() + along_arm(part->matrix()->element(1, 1)); }
-s32 own_z(Ptr<Part> part) { return part->z() + along_arm(part->matrix()->element(2, 1)); }
+s32 own_x(Ptr<Part> part) { return part->x() + along_attachment(part->matrix()->element(0, 1)); }
+s32 own_y(Ptr<Part> part) { return part->y() + along_attachment(part->matrix()->element(1, 1)); }
+s32 own_z(Ptr<Part> part) { return part->z() + along_attachment(part->matrix()->element(2, 1)); }
 
 /// Starts both ends at the drop and works out the step that carries the second end to the partner in 20 frames.
 Answer start_tether() {
@@ -35,9 +35,10 @@ Answer start_tether() {
             // The target is taken from the whole words of the partner's translation.
             const Ptr<Part> far = partner->part(0);
             const Ptr<ShortVector> end = line->end_b();
-            const s32 dx = far->world_x() + along_arm(far->matrix()->element(0, 0)) - end->x();
-            const s32 dy = far->world_y() + along_arm(far->matrix()->element(1, 0)) - partner_lift - end->y();
-            const s32 dz = far->world_z() + along_arm(far->matrix()->element(2, 0)) - end->z();
+            const s32 dx = far->world_x() + along_attachment(far->matrix()->element(0, 0)) - end->x();
+            const s32 dy =
+                far->world_y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_y_drop - end->y();
+            const s32 dz = far->world_z() + along_attachment(far->matrix()->element(2, 0)) - end->z();
             self->frames() = tether_frames;
             self->tether_step_x() = divide_by<tether_frames>(dx);
             self->tether_step_y() = divide_by<tether_frames>(dy);
@@ -61,9 +62,9 @@ Answer track_tether() {
             line->end_a()->x() = own_x(own);
             line->end_a()->y() = own_y(own);
             line->end_a()->z() = own_z(own);
-            line->end_b()->x() = far->x() + along_arm(far->matrix()->element(0, 0));
-            line->end_b()->y() = far->y() + along_arm(far->matrix()->element(1, 0)) - partner_lift;
-            line->end_b()->z() = far->z() + along_arm(far->matrix()->element(2, 0));
+            line->end_b()->x() = far->x() + along_attachment(far->matrix()->element(0, 0));
+            line->end_b()->y() = far->y() + along_attachment(far->matrix()->element(1, 0)) - partner_point_y_drop;
+            line->end_b()->z() = far->z() + along_attachment(far->matrix()->element(2, 0));
         }
         return ret();
     }

@@ -25,13 +25,13 @@ constexpr u8 tether_allowed = 15, tether_extended = 16, launch = 18;
 constexpr s32 start_code = 193, start_n = 4, start_id = 39;
 constexpr s16 wait_limit = 200;
 
-constexpr s32 launch_heading = 3072, launch_roll = 4096, launch_speed = -10240, pull = 640;
-constexpr s32 flight_z_step = 16, lowest_z = 14300, roll_step = 32, level_roll = 3072;
+constexpr s32 launch_heading = 3072, launch_angle_58 = 4096, launch_speed = -10240, pull = 640;
+constexpr s32 flight_z_step = 16, lowest_z = 14300, angle_58_step = 32, bounce_angle_58 = 3072;
 constexpr s16 top_speed = 14336;
 constexpr s16 bounce_y = -2800, bounce_speed = -6144;
 constexpr s16 last_call_frame = 15, gone_y = -1999;
 constexpr s32 drift_x_step = 16, drift_turn = 8, part_spin = 64;
-constexpr s32 launch_call = 140, launch_call_second = 3, bounce_call = 132, bounce_call_second = 8;
+constexpr s32 launch_code = 140, launch_code_second = 3, bounce_code = 132, bounce_code_second = 8;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -158,12 +158,12 @@ Answer behave() {
                 CALL(track_tether(self), 0x8011C8D4, 5);
                 if (scripted_progress != launch) goto tail;
                 BLOCK(0x8011C8E8, 3);
-                CALL(resident_80074590(launch_call, launch_call_second, 0), 0x8011C8F4, 4);
-                CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011C904, 10);
+                CALL(resident_80074590(launch_code, launch_code_second, 0), 0x8011C8F4, 4);
+                CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011C904, 10);
                 self->heading() = launch_heading;
-                self->rotation_z() = launch_roll;
+                self->rotation_z() = launch_angle_58;
                 self->vertical_speed() = launch_speed;
-                self->fall_acceleration() = pull;
+                self->vertical_acceleration() = pull;
                 ++self->release_step();
                 goto tail;
             }
@@ -174,14 +174,14 @@ Answer behave() {
                     self->z() = lowest_z;
                 }
                 JOIN(0x8011C95C, 8);
-                if (s16(self->rotation_z() -= roll_step) < level_roll) {
+                if (s16(self->rotation_z() -= angle_58_step) < bounce_angle_58) {
                     BLOCK(0x8011C97C, 2);
-                    self->rotation_z() = level_roll;
+                    self->rotation_z() = bounce_angle_58;
                 }
                 JOIN(0x8011C984, 9);
                 // The speed is read before the pull that is added to it.
                 v0 = self->vertical_speed();
-                v0 = s16(v0 + self->fall_acceleration());
+                v0 = s16(v0 + self->vertical_acceleration());
                 self->vertical_speed() = v0;
                 if (s32(v0) >= top_speed) {
                     BLOCK(0x8011C9A8, 2);
@@ -194,9 +194,9 @@ Answer behave() {
                 if (s16(self->vertical_speed()) <= 0) goto tail;
                 BLOCK(0x8011C9E4, 5);
                 self->frames() = 0;
-                CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011C9F8, 12);
+                CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011C9F8, 12);
                 self->vertical_speed() = bounce_speed;
-                self->rotation_z() = level_roll;
+                self->rotation_z() = bounce_angle_58;
                 self->y() = bounce_y;
                 self->z() = lowest_z;
                 ++self->release_step();
@@ -208,7 +208,7 @@ Answer behave() {
                 self->part(0)->heading() += part_spin;
                 // The new speed is tested as it was stored, without reading it back.
                 v0 = self->vertical_speed();
-                v0 = s16(v0 + self->fall_acceleration());
+                v0 = s16(v0 + self->vertical_acceleration());
                 self->vertical_speed() = v0;
                 self->x() += drift_x_step;
                 if (s32(v0) >= top_speed) {
@@ -221,7 +221,7 @@ Answer behave() {
                 BLOCK(0x8011CAA0, 8);
                 if (s16(++self->frames()) != last_call_frame) goto drifted;
                 BLOCK(0x8011CAC0, 4);
-                CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011CAD0);
+                CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011CAD0);
             drifted:
                 BLOCK(0x8011CAD0, 4);
                 if (self->y() < gone_y) goto tail;

@@ -20,7 +20,7 @@ struct TetheredDrop : Actor {
     FIELD(s16, tether_step_x, 0x4E)
     FIELD(s16, tether_step_y, 0x50)
     FIELD(s16, tether_step_z, 0x52)
-    FIELD(u16, fall_acceleration, 0x50)  // the same half once the tether has arrived
+    FIELD(u16, vertical_acceleration, 0x50)  // the same half once the tether has arrived
 };
 
 }  // namespace stage_f_tethered_drop

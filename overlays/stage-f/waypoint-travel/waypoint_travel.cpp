@@ -1,6 +1,6 @@
 // The travel to a waypoint's end point: one frame a call. The way is measured once and cut into frames by the
 // actor's speed, the actor may turn toward it first, and then its x and z slide linearly to the end point while its
-// height falls under gravity until the ground holds it. The answer is 1 once it has arrived.
+// height follows its vertical speed under gravity until the ground holds it. The answer is 1 once it has arrived.
 #include "game/game.h"
 #include "game/resident.h"
 #include "game/stage-f/support.h"
@@ -8,36 +8,37 @@
 namespace stage_f::waypoint_travel {
 namespace {
 
-struct Traveller : Actor {
+struct TravelActor : Actor {
     FIELD(s16, progress, 0x44)  // 4096 at the start, counted down to 0; also the speed of the step along the heading
-    FIELD(s16, way_x, 0x48)
-    FIELD(s16, way_z, 0x4C)
-    FIELD(s16, fall_speed, 0x50)  // 8.8
-    FIELD(s16, pace, 0x64)        // the speed in its high byte, then the frame count, then the step a frame
+    FIELD(s16, dx, 0x48)
+    FIELD(s16, dz, 0x4C)
+    FIELD(s16, vertical_speed_50, 0x50)  // 8.8
+    FIELD(s16, travel_speed, 0x64)       // the speed in its high byte, then the frame count, then the step a frame
     FIELD(s16, way_direction, 0x66)
     FIELD(s16, way_call_value, 0x6A)  // handed, with the address of +0x68, to the call of every frame on the way
     FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the waypoint_record
-    FIELD(u16, travel_motion, 0x72)             // low 12 bits; bit 15: no arrival motion (in the plain variant)
+    FIELD(u16, travel_value,
+          0x72)  // low 12 bits, handed to resident_80041768 on the way; bit 15: no arrival call (in the plain variant)
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
 };
 
-enum : u8 { measuring, turning, travelling };
+enum : u8 { set_up_phase, turn_phase, travel_phase };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
 constexpr s32 full_progress = 4096, default_speed = 10, motion_argument = 4, turn_rate = 256;
-constexpr s32 gravity = 0x800, fastest_fall = 0x3000, hard_landing = 0x1400;
-constexpr s32 landing_call = 3;
-constexpr u8 no_motion = 0xFF;
-constexpr u16 no_arrival_motion = 0x8000;
+constexpr s32 gravity = 0x800, top_vertical_speed = 0x3000, fast_fall = 0x1400;
+constexpr s32 landing_code = 3;
+constexpr u8 no_arrival_value = 0xFF;
+constexpr u16 no_arrival_call = 0x8000;
 
-constexpr Ref<Traveller> self{s0};
+constexpr Ref<TravelActor> self{s0};
 constexpr Ref<WaypointRecord> way{s1};
 constexpr Int turn_mode{s2};
 
 // The walking speed, in units a frame.
 s32 walking_speed() {
-    const s32 speed = self->pace() >> 8;
+    const s32 speed = self->travel_speed() >> 8;
     return speed;
 }
 
@@ -47,55 +48,55 @@ s32 store_way() {
     const s32 dz = target_z - s32(u16(self->z()));
     const s32 target_x = self->target_x();
     const s32 dx = target_x - s32(u16(self->x()));
-    self->way_x() = dx;
-    self->way_z() = dz;
+    self->dx() = dx;
+    self->dz() = dz;
     const s32 across_z = mul(s16(dz), s16(dz));
-    const s32 stored_dx = self->way_x();
+    const s32 stored_dx = self->dx();
     return across_z + mul(stored_dx, stored_dx);
 }
 
 /// The frame count from the distance, never 0, and from it the step that brings the progress to 0.
 void cut_into_frames(s32 distance, s32 speed) {
     const s32 frames = divide(s16(distance), speed);
-    self->pace() = frames;
-    if (u16(frames) == 0) self->pace() = 1;
-    const s32 step = divide(full_progress, self->pace());
+    self->travel_speed() = frames;
+    if (u16(frames) == 0) self->travel_speed() = 1;
+    const s32 step = divide(full_progress, self->travel_speed());
     self->progress() = full_progress;
-    self->pace() = step;
+    self->travel_speed() = step;
 }
 
 /// The progress after this frame's step, at least 0.
 s32 advance() {
     const s32 progress = self->progress();
-    self->progress() = progress - self->pace();
+    self->progress() = progress - self->travel_speed();
     if (self->progress() <= 0) self->progress() = 0;
     return self->progress();
 }
 
 /// x and z at `left` 4096ths of the way short of the end point, rounded toward it.
 void place_on_way(s32 left) {
-    s32 a = mul(self->way_x(), left);
+    s32 a = mul(self->dx(), left);
     if (a < 0) a += 4095;
     self->x() = s32(way->end_x()) - (a >> 12);
-    s32 b = mul(self->way_z(), left);
+    s32 b = mul(self->dz(), left);
     if (b < 0) b += 4095;
     self->z() = s32(way->end_z()) - (b >> 12);
 }
 
 void fall_free() {
-    self->fall_speed() = self->fall_speed() + gravity;
-    if (self->fall_speed() > fastest_fall) self->fall_speed() = fastest_fall;
+    self->vertical_speed_50() = self->vertical_speed_50() + gravity;
+    if (self->vertical_speed_50() > top_vertical_speed) self->vertical_speed_50() = top_vertical_speed;
 }
 
 /// The arguments of the way's direction: a0 = -dz, then a1 = dx, read back from the stored way.
 void load_way_for_direction() {
-    a0 = -s32(self->way_z());
-    a1 = self->way_x();
+    a0 = -s32(self->dz());
+    a1 = self->dx();
 }
 
 void apply_fall() {
     const s32 y = self->fine_y();
-    self->fine_y() = y + (s32(self->fall_speed()) << 8);
+    self->fine_y() = y + (s32(self->vertical_speed_50()) << 8);
 }
 
 /// How the set-up and turn phases end this frame: with v0 = 0, or in the travel phase.
@@ -111,11 +112,11 @@ Answer measure_and_turn() {
         way = self->waypoint();
         phase = self->script_step();
         turn_mode = way->turn_mode();
-        if (phase == turning) goto turn;
+        if (phase == turn_phase) goto turn;
         BLOCK(0x8012FC80, 2);
         if (u32(phase) < 2) goto measure;
         BLOCK(0x8012FC88, 3);
-        if (phase == travelling) return done(travel_on);
+        if (phase == travel_phase) return done(travel_on);
         BLOCK(0x8012FC94, 2);
         v0 = 0;
         return done(frame_done);
@@ -135,7 +136,7 @@ Answer measure_and_turn() {
         BLOCK(0x8012FDAC, 2);
         if (turn_mode != no_turn) goto aim;
         BLOCK(0x8012FDB4, 7);
-        self->script_step() = travelling;
+        self->script_step() = travel_phase;
         v0 = 0;
         return done(frame_done);
 
@@ -175,19 +176,19 @@ Answer travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x8012FE40, 7);
-        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_argument), 0x8012FE5C, 34);
+        CALL(change_actor_motion(self, self->travel_value() & 0xFFF, motion_argument), 0x8012FE5C, 34);
         s3 = advance();
         place_on_way(s3);
         CALL(step_ahead(self, 0), 0x8012FEE4, 2);
         CALL(probe_contact(self), 0x8012FEEC, 2);
         if (v0 == 0) goto in_air;
         BLOCK(0x8012FEF4, 4);
-        if (self->fall_speed() <= hard_landing) goto landed;
+        if (self->vertical_speed_50() <= fast_fall) goto landed;
         BLOCK(0x8012FF04, 4);
-        CALL(resident_80074590(landing_call, 0, 0), 0x8012FF14);
+        CALL(resident_80074590(landing_code, 0, 0), 0x8012FF14);
     landed:
         BLOCK(0x8012FF14, 2);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         goto vertical;
     in_air:
         BLOCK(0x8012FF1C, 8);
@@ -199,9 +200,9 @@ Answer travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x8012FF5C, 3);
         v0 = 1;
-        if (self->rest_value() == no_motion) goto finish;
+        if (self->rest_value() == no_arrival_value) goto finish;
         BLOCK(0x8012FF68, 3);
-        if (self->travel_motion() & no_arrival_motion) goto finish;
+        if (self->travel_value() & no_arrival_call) goto finish;
         BLOCK(0x8012FF74, 9);
         CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x8012FF98, 2);
         v0 = 1;
@@ -228,7 +229,7 @@ Answer gated_travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x801301C4, 7);
-        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_argument), 0x801301E0, 6);
+        CALL(change_actor_motion(self, self->travel_value() & 0xFFF, motion_argument), 0x801301E0, 6);
         if (self->motion_record()->motion_word() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
@@ -237,12 +238,12 @@ Answer gated_travel() {
         CALL(probe_contact(self), 0x80130288, 2);
         if (v0 == 0) goto in_air;
         BLOCK(0x80130290, 4);
-        if (self->fall_speed() <= hard_landing) goto landed;
+        if (self->vertical_speed_50() <= fast_fall) goto landed;
         BLOCK(0x801302A0, 4);
-        CALL(resident_80074590(landing_call, 0, 0), 0x801302B0);
+        CALL(resident_80074590(landing_code, 0, 0), 0x801302B0);
     landed:
         BLOCK(0x801302B0, 2);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         goto vertical;
     in_air:
         BLOCK(0x801302B8, 8);
@@ -256,7 +257,7 @@ Answer gated_travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x801302F8, 3);
         v0 = 1;
-        if (self->rest_value() == no_motion) goto finish;
+        if (self->rest_value() == no_arrival_value) goto finish;
         BLOCK(0x80130304, 7);
         CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x80130320, 2);
         v0 = 1;

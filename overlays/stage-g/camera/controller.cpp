@@ -88,15 +88,15 @@ Answer run_camera_controller() {
             record->distance_adjustment() = close_adjustment;
             record->state() = close_follow;
             RUN(0x80116120, 0x8011616C, place_from_actor(record, actor, 13));
-            CALL(approach_height(record, record->reference_height()), 0x801161A0, 3);
+            CALL(height_follow(record, record->reference_height()), 0x801161A0, 3);
             CALL(resident_8006E3B0(record, actor->position()), 0x801161AC, 2);
             goto finish;
         }
         CASE(0x801161B4, 3) {
             // Follow, and turn the yaw after the actor.
             CALL(resident_8006E3F4(record, actor->position()), 0x801161C0, 7);
-            CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x801161DC, 3);
-            CALL(approach_height(record, actor->y()), 0x801161E8, 3);
+            CALL(horizontal_follow(record, actor, s16(record->yaw() + half_turn)), 0x801161DC, 3);
+            CALL(height_follow(record, actor->y()), 0x801161E8, 3);
             CALL(follow_yaw(record, actor), 0x801161F4, 4);
             // The elevation and distance for the next frame.
             if (progress_800BF816 == 0) goto by_actor;
@@ -135,7 +135,7 @@ Answer run_camera_controller() {
                 CALL(resident_sin(angle), 0x80116324, 14);
                 camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
                 record->arrived() |= CameraArrived::horizontally;
-                CALL(approach_height(record, actor->y()), 0x8011635C, 3);
+                CALL(height_follow(record, actor->y()), 0x8011635C, 3);
                 CALL(resident_8006E3B0(record, actor->position()), 0x80116368, 2);
                 goto fixed;
             }
@@ -229,7 +229,7 @@ Answer run_camera_controller() {
         hold:
             JOIN(0x801166F0, 3);
             CALL(resident_8006E3F4(record, actor->position()), 0x801166FC, 3);
-            CALL(approach_height(record, actor->y()), 0x80116708, 2);
+            CALL(height_follow(record, actor->y()), 0x80116708, 2);
             goto finish;
         }
         CASE(0x80116710, 5) {
@@ -243,8 +243,8 @@ Answer run_camera_controller() {
         JOIN(0x80116734, 3);
         // Close follow, toward the reference height, while the object gate is set.
         CALL(resident_8006E3F4(record, actor->position()), 0x80116740, 7);
-        CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x8011675C, 3);
-        CALL(approach_height(record, record->reference_height()), 0x80116768, 4);
+        CALL(horizontal_follow(record, actor, s16(record->yaw() + half_turn)), 0x8011675C, 3);
+        CALL(height_follow(record, record->reference_height()), 0x80116768, 4);
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80116778, 3);
         record->state() = follow;

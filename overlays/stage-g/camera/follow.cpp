@@ -82,7 +82,7 @@ Answer keep_out_of_obstacles_body() {
 /// Moves the view a sixteenth of the way toward its place at the follow distance from `actor` along a2, and marks
 /// it arrived in the ground plane when it is near. With progress_800BF816 clear the place keeps out of the obstacle
 /// rectangles.
-Answer approach_beside_body() {
+Answer horizontal_follow_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr LocalRecord<Position> wanted{16};
     constexpr Ref<StageCamera> record{s4};
@@ -143,7 +143,7 @@ Answer approach_beside_body() {
 
 /// Sets the target height to a1 plus the rise that the follow length gives, and moves the view's height an eighth of
 /// the way there, or onto it when it is within ten.
-Answer approach_height_body() {
+Answer height_follow_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StageCamera> record{s0};
     constexpr Int base{s1}, elevation{a0}, rise{v0}, target{a1}, gap{v1};
@@ -203,7 +203,7 @@ Answer set_alternate_defaults_body() {
 }  // namespace stage_g_camera
 
 BODY(stage_g, func_8011518C, stage_g_camera::keep_out_of_obstacles_body());
-BODY(stage_g, func_80115794, stage_g_camera::approach_beside_body());
-BODY(stage_g, func_80115994, stage_g_camera::approach_height_body());
+BODY(stage_g, func_80115794, stage_g_camera::horizontal_follow_body());
+BODY(stage_g, func_80115994, stage_g_camera::height_follow_body());
 BODY(stage_g, func_801167A8, stage_g_camera::set_alternate_defaults_body());
 BODY(stage_i, func_8010B744, stage_g_camera::set_alternate_defaults_body());

@@ -30,9 +30,9 @@ struct SequencedObject : Actor {
     FIELD(Ptr<Companion>, link, 0x10)        // the requested record, then the companion
     FIELD(Ptr<Actor>, waiting_record, 0x14)  // its state goes on by one when the companion arrives
     FIELD(u16, bob_angle, 0x44)
-    FIELD(u16, approach_step, 0x48)  // the companion's, then this object's own as it moves off
+    FIELD(u16, x_step, 0x48)  // the companion's, then this object's own as it moves off
     FIELD(u16, y_step, 0x4A)
-    FIELD(u16, approach_growth, 0x4E)
+    FIELD(u16, x_step_growth, 0x4E)
     FIELD(u16, bob_centre, 0x50)     // the companion's y about which it bobs
     FIELD(u16, y_step_growth, 0x50)  // in state 2: the growth of y_step
 };
@@ -60,18 +60,17 @@ constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
 constexpr Address class_sequence = 0x8012B490, waiting_table = 0x8012B4C0;
 
-constexpr Routine play_cue = resident_80074810;
-constexpr s32 companion_effect = 768;
+constexpr s32 companion_argument = 768;
 constexpr s32 request_kind = 5, request_count = 10;
 constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_start_z = 11650;
 constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
 constexpr s16 companion_top = -4200, companion_limit = -4199, vector_y_offset = 200;
-constexpr u16 approach_limit = 48, approach_growth = 2, y_step_growth = 2;
+constexpr u16 x_step_limit = 48, x_step_growth_at_start = 2, y_step_growth = 2;
 constexpr s16 byte_1FE_frames = 15, first_countdown_frames = 20, second_countdown_frames = 40, move_off_y_step = 8,
               move_off_58_step = 64, bob_speed = 64;
-constexpr s32 arrival_cue = 141, bob_cue = 142, hand_back_cue = 143, countdown_cue = 144;
-constexpr s32 arrival_effect = 2, arrival_effect_bias = -80;
-constexpr u16 bob_cue_interval_mask = 0x3F;
+constexpr s32 arrival_code = 141, bob_code = 142, hand_back_code = 143, countdown_code = 144;
+constexpr s32 arrival_argument = 2, arrival_argument_third = -80;
+constexpr u16 bob_code_interval_mask = 0x3F;
 
 /// a0: the object. One frame of its sequence.
 Answer run_state() {
@@ -153,14 +152,14 @@ Answer run_state() {
             spot->x() = companion_start_x;
             spot->y() = companion_start_y;
             spot->z() = companion_start_z;
-            CALL(spawn_effect_at(companion_effect, spot, 0), 0x8011FB7C, 3);
+            CALL(spawn_effect_at(companion_argument, spot, 0), 0x8011FB7C, 3);
             link = v0;
             if (v0 == 0) goto no_companion;
             BLOCK(0x8011FB88, 13);
             link->owner() = self;
             self->heading() = 2048;
-            self->approach_step() = 0;
-            self->approach_growth() = approach_growth;
+            self->x_step() = 0;
+            self->x_step_growth() = x_step_growth_at_start;
             self->bob_centre() = spot->y();
             self->link() = link;
             self->sub_state() = self->sub_state() + 1;
@@ -177,18 +176,18 @@ Answer run_state() {
             self->sub_state() = self->sub_state() + 1;
         approach_step:
             JOIN(0x8011FBFC, 9);
-            value = self->approach_step();  // each sum reads its halves in the order written
-            value = u16(value + self->approach_growth());
-            self->approach_step() = value;
-            if (s16(value) < s16(approach_limit)) goto close_in;
+            value = self->x_step();  // each sum reads its halves in the order written
+            value = u16(value + self->x_step_growth());
+            self->x_step() = value;
+            if (s16(value) < s16(x_step_limit)) goto close_in;
             BLOCK(0x8011FC20, 1);
-            self->approach_step() = approach_limit;
+            self->x_step() = x_step_limit;
         close_in:
             JOIN(0x8011FC24, 12);
             link = self->link();
             {
                 const s16 x = link->x();
-                link->x() = x - self->approach_step();
+                link->x() = x - self->x_step();
             }
             {
                 const s16 x = link->x();
@@ -203,8 +202,9 @@ Answer run_state() {
             main_actor->heading() = v0 & 0xFFF;
             camera->byte_76() = 1;
             self->timer() = byte_1FE_frames;
-            CALL(spawn_turned_effect(arrival_effect, self + 0x2C, arrival_effect_bias, self + 0x54), 0x8011FCE4, 3);
-            CALL(play_cue(arrival_cue, 0), 0x8011FCF0, 10);
+            CALL(spawn_turned_effect(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4,
+                 3);
+            CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
             waiting_one = self->waiting_record();
             waiting_one->state() = waiting_one->state() + 1;
             self->sub_state() = self->sub_state() + 1;
@@ -232,7 +232,7 @@ Answer run_state() {
             self->rotation_z() = self->rotation_z() + move_off_58_step;
             {
                 const s16 x = self->x();
-                self->x() = x - self->approach_step();
+                self->x() = x - self->x_step();
             }
             if (self->x() >= off_x) goto show;
             BLOCK(0x8011FDA8, 12);
@@ -262,9 +262,9 @@ Answer run_state() {
         if (step != bob) goto countdown_steps;
         BLOCK(0x8011FE08, 11);
         self->bob_angle() = self->bob_angle() + bob_speed;
-        if ((run_pass_count & bob_cue_interval_mask) != 0) goto bob_step;
+        if ((run_pass_count & bob_code_interval_mask) != 0) goto bob_step;
         BLOCK(0x8011FE34, 8);
-        CALL(play_cue(bob_cue, 0), 0x8011FE54);
+        CALL(resident_80074810(bob_code, 0), 0x8011FE54);
     bob_step:
         BLOCK(0x8011FE54, 3);
         CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
@@ -278,7 +278,7 @@ Answer run_state() {
         spot->y() = companion->y();
         spot->z() = companion->z();
         CALL(resident_8006CBA8(spot), 0x8011FEB8, 3);
-        CALL(play_cue(hand_back_cue, 0), 0x8011FEC4, 2);
+        CALL(resident_80074810(hand_back_code, 0), 0x8011FEC4, 2);
         self->sub_state() = self->sub_state() + 1;
         goto tail;
 
@@ -311,7 +311,7 @@ Answer run_state() {
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FF68, 3);
-        CALL(play_cue(countdown_cue, 0), 0x8011FF74, 10);
+        CALL(resident_80074810(countdown_code, 0), 0x8011FF74, 10);
         self->timer() = second_countdown_frames;
         companion->main_state() = Life::state_2;
         companion->state() = 0;

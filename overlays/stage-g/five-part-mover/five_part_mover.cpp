@@ -1,4 +1,4 @@
-// The life of the five-part mover: its set-up, and the slide and bounces of its first variant.
+// The life of the five-part mover: its set-up, and the slide and bounces of its variant-0 worker.
 #include "overlays/stage-g/five-part-mover/five_part_mover.h"
 
 #include "game/camera.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr u8 part_set_up_argument = 12;
 constexpr s16 half_80_value = 300, half_82_value = 600, half_84_value = 180, half_86_value = 360;
 constexpr s16 hold_back_frames = 60, slide_speed = 0x5000;
-constexpr s16 first_fall_acceleration = 0x380, fall_acceleration_step = 3584;
+constexpr s16 first_vertical_speed_gain = 0x380, vertical_speed_gain_step = 3584;
 constexpr u8 bounce_total = 4;                             // the slide, then three bounces
 constexpr u8 byte_1EC_at_start = 8, byte_1EC_at_rest = 7;  // main_actor +0x1EC
 constexpr u8 main_actor_flag_value = 2;
@@ -20,7 +20,7 @@ constexpr u8 table_installed = 2;
 
 constexpr Array<PartDescription> part_table{0x8012A160};
 constexpr u32 moving_states = 0x8012A194;
-constexpr Routine arrive_and_settle{0x8011AC40}, move_out_together{0x8011AEF0}, move_back_together{0x8011B1FC};
+constexpr Routine variant_0_worker{0x8011AC40}, move_out_together{0x8011AEF0}, move_back_together{0x8011B1FC};
 
 Answer five_part_mover_driver() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
@@ -127,7 +127,7 @@ Answer five_part_mover_driver() {
             running_variant = self->variant();
             if (running_variant == 0) {
                 BLOCK(0x8011B798, 2);
-                CALL(arrive_and_settle(self), 0x8011B7A0, 2);
+                CALL(variant_0_worker(self), 0x8011B7A0, 2);
                 goto tail;
             }
             BLOCK(0x8011B788, 2);
@@ -188,7 +188,7 @@ Answer five_part_mover_driver() {
 }
 
 /// The first variant: waits for its start, holds back, slides in and bounces to rest, then becomes variant 1.
-Answer arrive_and_settle_body() {
+Answer variant_0_worker_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<FivePartMover> self{s0}, slot{a2};
     constexpr Ref<Camera> main_actor_base{s2};  // reaches main_actor +0x1EC and +0x1C2 as +0x64 and +0x3A
@@ -261,7 +261,7 @@ Answer arrive_and_settle_body() {
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = rest_x;
-                self->fall_acceleration() = first_fall_acceleration;
+                self->vertical_speed_gain_50() = first_vertical_speed_gain;
                 self->sub_state() = next;
             }
             goto turn_parts;
@@ -272,7 +272,7 @@ Answer arrive_and_settle_body() {
             JOIN(0x8011ADB8, 14);
             {
                 const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
-                const u16 speed = old_speed + u16(self->fall_acceleration());
+                const u16 speed = old_speed + u16(self->vertical_speed_gain_50());
                 self->vertical_speed() = speed;
                 self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
             }
@@ -284,7 +284,7 @@ Answer arrive_and_settle_body() {
                 self->rotation_z() = 0;
                 self->vertical_speed() = bounce_speed;
                 const u8 next = self->sub_state() + 1;
-                self->fall_acceleration() = landed * fall_acceleration_step;
+                self->vertical_speed_gain_50() = landed * vertical_speed_gain_step;
                 self->sub_state() = next;
                 if (u8(next) < bounce_total) goto turn_parts;
             }
@@ -337,5 +337,5 @@ Answer arrive_and_settle_body() {
 }  // namespace
 }  // namespace stage_g::five_part_mover
 
-BODY(stage_g, func_8011AC40, stage_g::five_part_mover::arrive_and_settle_body());
+BODY(stage_g, func_8011AC40, stage_g::five_part_mover::variant_0_worker_body());
 BODY(stage_g, func_8011B5C4, stage_g::five_part_mover::five_part_mover_driver());

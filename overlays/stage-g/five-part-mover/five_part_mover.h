@@ -8,9 +8,9 @@ namespace stage_g::five_part_mover {
 
 /// The states of the first variant: it waits for its start, waits 60 frames, slides and bounces, and waits for the
 /// gate.
-enum FirstVariantState : u8 { awaiting_start, waiting_60_frames, slide_and_bounce, awaiting_gate };
+enum Variant0State : u8 { awaiting_start, waiting_60_frames, slide_and_bounce, awaiting_gate };
 /// The states of the second variant, which moves main_actor with it.
-enum Worker : u8 { awaiting_trigger, moving_out, moving_back };
+enum Variant1State : u8 { awaiting_trigger, moving_out, moving_back };
 
 constexpr u8 part_total = 5;
 constexpr s32 rest_x = 0x2C000000;        // 11264.0, where the object comes to rest
@@ -20,9 +20,9 @@ constexpr s16 bounce_speed = -10240;        // upward, at each bounce
 constexpr s16 bounce_angle_offset = 0xD3E;  // +0x58 is twice the height above the bounce level
 
 struct FivePartMover : Actor {
-    FIELD(s16, speed_48, 0x48)           // along x, 8.8 of a unit per frame
-    FIELD(s16, speed_gain_4E, 0x4E)      // added to +0x48 every frame of the second variant
-    FIELD(s16, fall_acceleration, 0x50)  // added to the vertical speed
+    FIELD(s16, speed_48, 0x48)                // along x, 8.8 of a unit per frame
+    FIELD(s16, speed_gain_4E, 0x4E)           // added to +0x48 every frame of the second variant
+    FIELD(s16, vertical_speed_gain_50, 0x50)  // added to the vertical speed
 };
 
 /// Values of progress_800BFA03: the first variant waits for the first, and writes the others as it goes.

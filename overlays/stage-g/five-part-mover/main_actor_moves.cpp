@@ -12,7 +12,7 @@ namespace {
 constexpr u8 taken_over_state = 0x21;
 constexpr u8 call_54DAC_25 = 25, call_54DAC_a2 = 4, call_54DAC_a2_8 = 8,
              call_54DAC_2 = 2;  // resident_80054DAC's a1, a2
-constexpr s16 arc_speed = -12800, first_fall_acceleration = 0x380;
+constexpr s16 arc_speed = -12800, first_vertical_speed_gain = 0x380;
 constexpr s16 arc_level = -3410, off_level = -3200;  // less the main actor's own top
 constexpr s16 arc_end_x = 0x2BF2, off_x = 0x29FE;    // 11250 and 10750
 constexpr s16 arc_step = 12, off_step = 16;
@@ -22,8 +22,8 @@ constexpr s16 gate_x = 0x32C8;  // 13000: past it the move out sets the gate byt
 constexpr u8 gate_value = 2, byte_839_value = 1;
 constexpr u16 half_83A_value = 0x400;
 constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
-constexpr u8 turn_call = 0x89, land_call = 3, stop_call = 0x32, bounce_call = 0x2F;
-constexpr s16 stop_call_second = -6, stop_call_third = 0x37, bounce_call_second = -14;
+constexpr u8 wrap_code = 0x89, landing_code = 3, stop_code = 0x32, bounce_code = 0x2F;
+constexpr s16 stop_code_second = -6, stop_code_third = 0x37, bounce_code_second = -14;
 constexpr u8 main_actor_flags_2 = 2, main_actor_flags_3 = 3;
 constexpr u8 bounces_done = 5;  // the step whose frames can end the move back
 
@@ -65,7 +65,7 @@ Answer move_out_together() {
             self->vertical_speed() = arc_speed;
             {
                 const u8 next = self->sub_state() + 1;
-                self->fall_acceleration() = first_fall_acceleration;
+                self->vertical_speed_gain_50() = first_vertical_speed_gain;
                 self->sub_state() = next;
             }
         step_table:
@@ -87,7 +87,7 @@ Answer move_out_together() {
             JOIN(0x8011AFCC, 14);
             {
                 const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
-                const u16 speed = old_speed + u16(self->fall_acceleration());
+                const u16 speed = old_speed + u16(self->vertical_speed_gain_50());
                 self->vertical_speed() = speed;
                 main->fine_y() = main->fine_y() + s32(s16(speed)) * 256;
             }
@@ -96,7 +96,7 @@ Answer move_out_together() {
             BLOCK(0x8011B004, 6);
             {
                 const s16 top = main->vertical_offset();
-                a0 = land_call;
+                a0 = landing_code;
                 if (main->y() < s32(level) - top) goto finish;
             }
             BLOCK(0x8011B01C, 14);
@@ -105,7 +105,7 @@ Answer move_out_together() {
             words[2] = landing_words[2];
             a3 = landing_words[3];
             words[3] = a3;
-            CALL(resident_80074590(land_call, 0, 0), 0x8011B054, 6);
+            CALL(resident_80074590(landing_code, 0, 0), 0x8011B054, 6);
             {
                 const s16 top = main->vertical_offset();
                 main->x() = arc_end_x;
@@ -157,7 +157,8 @@ Answer move_out_together() {
             BLOCK(0x8011B160, 1);
             turn = least_part_turn;
         }
-        // Every part but the first turns with the speed; the second is kept within a turn, with a sound as it passes.
+        // Every part but the first turns with the speed; the second is kept within a turn, with a call of
+        // resident_80074590 as it passes.
         JOIN(0x8011B164, 5);
         index = 1;
         if (!(u32(self->part_count()) > 1)) goto wrap;
@@ -178,7 +179,7 @@ Answer move_out_together() {
         if (s32(v0) < 4096) goto follow;
         BLOCK(0x8011B1C4, 5);
         wrapped->angle_0C() = turned & 0xFFF;
-        CALL(resident_80074590(turn_call, 0, 0), 0x8011B1D8);
+        CALL(resident_80074590(wrap_code, 0, 0), 0x8011B1D8);
     follow:
         BLOCK(0x8011B1D8, 3);
         main->x() = u16(self->x());
@@ -246,7 +247,8 @@ Answer move_back_together() {
                 BLOCK(0x8011B2EC, 1);
                 turn = least_part_turn;
             }
-            // Every part but the first turns against the drive; the second is kept within a turn, with a sound.
+            // Every part but the first turns against the drive; the second is kept within a turn, with a call of
+            // resident_80074590.
             JOIN(0x8011B2F0, 5);
             index = 1;
             slot = word(self) + 4;
@@ -266,7 +268,7 @@ Answer move_back_together() {
             if (!(s32(v0) < -4095)) goto drive;
             BLOCK(0x8011B34C, 5);
             wrapped->angle_0C() = turned & 0xFFF;
-            CALL(resident_80074590(turn_call, 0, 0), 0x8011B360);
+            CALL(resident_80074590(wrap_code, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
             {
@@ -281,12 +283,12 @@ Answer move_back_together() {
             held = stopping_acceleration;
             self->speed_48() = stopping_speed;
             self->speed_gain_4E() = stopping_acceleration;
-            CALL(resident_80074590(stop_call, stop_call_second, stop_call_third), 0x8011B3B4, 8);
+            CALL(resident_80074590(stop_code, stop_code_second, stop_code_third), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = rest_x;
                 self->vertical_speed() = bounce_speed;
-                self->fall_acceleration() = stopping_acceleration;
+                self->vertical_speed_gain_50() = stopping_acceleration;
                 self->sub_state() = next;
             }
         follow:
@@ -326,21 +328,21 @@ Answer move_back_together() {
         held = floor_y;
         {
             const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
-            const u16 speed = old_speed + u16(self->fall_acceleration());
+            const u16 speed = old_speed + u16(self->vertical_speed_gain_50());
             self->vertical_speed() = speed;
             self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
         }
-        a0 = bounce_call;
+        a0 = bounce_code;
         if (s32(v0) < s32(held)) goto move_off;
         BLOCK(0x8011B474, 3);
-        CALL(resident_80074590(bounce_call, bounce_call_second, 0), 0x8011B480, 13);
+        CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011B480, 13);
         {
             const u8 bounced = self->sub_state();
             self->rotation_z() = 0;
             self->fine_y() = held;
             self->vertical_speed() = bounce_speed;
             const u8 next = self->sub_state() + 1;
-            self->fall_acceleration() = bounced * bounce_acceleration_step;
+            self->vertical_speed_gain_50() = bounced * bounce_acceleration_step;
             self->sub_state() = next;
         }
     move_off:
@@ -383,7 +385,7 @@ Answer move_back_together() {
         BLOCK(0x8011B554, 2);
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
-        CALL(resident_80074590(land_call, 0, 0), 0x8011B568, 4);
+        CALL(resident_80074590(landing_code, 0, 0), 0x8011B568, 4);
         CALL(resident_80054DAC(main, call_54DAC_2, call_54DAC_a2), 0x8011B578, 13);
         {
             const s16 top = main->vertical_offset();

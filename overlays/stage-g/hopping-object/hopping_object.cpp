@@ -15,41 +15,41 @@ struct PairParent : Actor {
 };
 
 struct HoppingObject : Actor {
-    FIELD(Ptr<PairParent>, holder, 0x10)  // the parent, written by the spawner
-    FIELD(s16, hop_wait, 0x40)            // frames on the ground before the next hop
-    FIELD(s16, turn_rate, 0x52)           // added to the heading on each frame in the air
+    FIELD(Ptr<PairParent>, parent_record, 0x10)  // the parent, written by the spawner
+    FIELD(s16, hop_wait, 0x40)                   // frames on the ground before the next hop
+    FIELD(s16, hop_turn_rate, 0x52)              // added to the heading on each frame in the air
 };
 
-/// The point that each variant starts at; its y is the ground that the hop lands on.
-struct GroundSpot : Record {
+/// An entry of the position table, one per variant; its y is the ground that the hop lands on.
+struct StartPosition : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(s16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<GroundSpot> ground_spots{0x8012A208};
+constexpr Array<StartPosition> position_table{0x8012A208};
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };
 /// Variant 0 ends in phase 3; variant 1 moves the scene phase on to 6 at its end.
 enum Variant : u8 { first_of_pair, second_of_pair };
 /// Actor::state: of the hop, and of the second one's last phase.
 enum HopStep : u8 { on_ground, in_air };
-enum RiseStep : u8 { to_be_placed, rising };
+enum RaiseStep : u8 { to_be_placed, raising };
 
 // The scene phase that the pair follows, and the cells that the second writes when it hands itself over.
 constexpr u8 hold_on_ground = 0x01;
 
 // The first one hops in phase 1, is held beside the parent in phase 2 and goes in phase 3; the second hops in phase
-// 3, is held in phase 4, rises in phase 5 and then moves the scene phase on to 6.
+// 3, is held in phase 4, raises +0x58 in phase 5 and then moves the scene phase on to 6.
 constexpr u8 first_hops = 1, first_held = 2, first_goes = 3;
-constexpr u8 second_hops = 3, second_held = 4, second_rises = 5, phase_after_rise = 6;
+constexpr u8 second_hops = 3, second_held = 4, second_raises = 5, phase_after_raise = 6;
 
 constexpr s32 set_up_argument = 12, set_up_id = 55;
 constexpr s16 held_height = 96, held_heading = 2560;
 constexpr u32 held_distance_shift = 6;  // the worker holds it 64 along the parent's heading, by a shift
 constexpr s16 take_off_speed = -4608, gravity = 896;
-constexpr s16 rise_x = 10120, rise_y = -1833, rise_z = 8557, rise_step = 160, rise_top = 1024;
-constexpr s32 landing_call = 14, landing_call_second = -5, landing_call_third = -25;
+constexpr s16 fixed_x = 10120, fixed_y = -1833, fixed_z = 8557, raise_step = 160, raised_angle = 1024;
+constexpr s32 landing_code = 14, landing_code_second = -5, landing_code_third = -25;
 
 constexpr Routine worker{0x8011BC0C}, hop_step{0x8011BACC};
 
@@ -70,7 +70,7 @@ constexpr s32 end_x = 0x2C, end_y = 0x30, end_z = 0x34;
 Answer hopping_object_driver() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<HoppingObject> self{s0};
-    constexpr Ref<GroundSpot> spot{v1};
+    constexpr Ref<StartPosition> position{v1};
     constexpr Int life{v1}, one{s1};
 
     STORES(0x8011BE4C, 0x8011BE54, 0x8011BE58, 0x8011BEB0, 0x8011BEB4, 0x8011BEC4, 0x8011BEC8, 0x8011BECC, 0x8011BED0,
@@ -98,14 +98,14 @@ Answer hopping_object_driver() {
         BLOCK(0x8011BEAC, 30);
         self->half_82() = 200;
         self->height() = 200;
-        spot = ground_spots[self->variant()];
+        position = position_table[self->variant()];
         self->flags() = u8(one);
         self->reach() = 100;
         self->vertical_offset() = 100;
         self->event() = 0;
-        self->x() = spot->x();
-        self->y() = spot->y();
-        v1 = spot->z();
+        self->x() = position->x();
+        self->y() = position->y();
+        v1 = position->z();
         v0 = self->main_state();
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -184,7 +184,7 @@ Answer worker_body() {
 
     first_placed:
         BLOCK(0x8011BC80, 3);
-        parent = self->holder();
+        parent = self->parent_record();
         self->rotation_z() = 0;
         goto hold_beside_parent;
 
@@ -209,7 +209,7 @@ Answer worker_body() {
     second_late:
         BLOCK(0x8011BCC0, 3);
         v0 = 5;
-        if (phase == second_rises) goto rise;
+        if (phase == second_raises) goto raise;
         BLOCK(0x8011BCCC, 2);
         goto leave;
 
@@ -220,7 +220,7 @@ Answer worker_body() {
 
     second_placed:
         BLOCK(0x8011BCE4, 4);
-        parent = self->holder();
+        parent = self->parent_record();
         self->heading() = held_heading;
         self->rotation_z() = 0;
     hold_beside_parent:
@@ -242,50 +242,50 @@ Answer worker_body() {
         self->y() = s16(v0);
         goto leave;
 
-    rise:
+    raise:
         BLOCK(0x8011BDB4, 4);
         v1 = self->state();
-        v0 = rise_x;
-        if (v1 == to_be_placed) goto place_for_rise;
+        v0 = fixed_x;
+        if (v1 == to_be_placed) goto place_for_raise;
         BLOCK(0x8011BDC4, 2);
-        if (v1 == variant) goto keep_rising;
+        if (v1 == variant) goto keep_raising;
         BLOCK(0x8011BDCC, 2);
         goto leave;
 
-    place_for_rise:
+    place_for_raise:
         BLOCK(0x8011BDD4, 9);
-        self->x() = rise_x;
-        self->y() = rise_y;
+        self->x() = fixed_x;
+        self->y() = fixed_y;
         v0 = self->state();
-        self->z() = rise_z;
+        self->z() = fixed_z;
         v0 = v0 + 1;
         self->state() = u8(v0);
         goto leave;
 
-    keep_rising:
+    keep_raising:
         BLOCK(0x8011BDF8, 9);
         {
-            const s16 angle = s16(u16(self->rotation_z()) + rise_step);
+            const s16 angle = s16(u16(self->rotation_z()) + raise_step);
             self->rotation_z() = angle;
-            v0 = rise_top;
-            if (angle < rise_top) goto leave;
+            v0 = raised_angle;
+            if (angle < raised_angle) goto leave;
         }
         BLOCK(0x8011BE1C, 6);
-        self->rotation_z() = rise_top;
+        self->rotation_z() = raised_angle;
         handled_object_ptr = self;
         progress_phase_byte = u8(v1);
-        scene_phase = phase_after_rise;
+        scene_phase = phase_after_raise;
     leave:
         JOIN(0x8011BE34, 5);
         return frame.ret();
     }
 }
 
-/// One frame of hopping in place: a random wait on the ground, then a jump with a random spin.
+/// One frame of hopping in place: a random wait on the ground, then a jump with a random hop turn rate.
 Answer hop_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HoppingObject> self{s0};
-    constexpr Ref<GroundSpot> spot{a1};
+    constexpr Ref<StartPosition> position{a1};
     constexpr Int step{v1};
 
     STORES(0x8011BAD0, 0x8011BAD8, 0x8011BB20, 0x8011BB34, 0x8011BB48, 0x8011BB54, 0x8011BB60, 0x8011BB70, 0x8011BB8C,
@@ -297,7 +297,7 @@ Answer hop_step_body() {
         v0 = 1;
         if (step == on_ground) goto wait;
         BLOCK(0x8011BAEC, 2);
-        if (step == in_air) goto fly;
+        if (step == in_air) goto in_the_air;
         BLOCK(0x8011BAF4, 2);
         goto leave;
 
@@ -315,7 +315,7 @@ Answer hop_step_body() {
         BLOCK(0x8011BB30, 2);
         self->vertical_speed() = take_off_speed;
         CALL(resident_rand(), 0x8011BB38, 5);
-        self->turn_rate() = s16(256 - (v0 & 0x1FF));
+        self->hop_turn_rate() = s16(256 - (v0 & 0x1FF));
         CALL(resident_rand(), 0x8011BB4C, 6);
         v1 = self->state();
         self->rotation_z() = s16(v0 & 0xFF);
@@ -323,20 +323,20 @@ Answer hop_step_body() {
         self->state() = u8(v1);
         goto leave;
 
-    fly:
+    in_the_air:
         BLOCK(0x8011BB64, 24);
         {
             const u16 speed = u16(self->vertical_speed());
-            const u16 turn = u16(self->turn_rate());
+            const u16 turn = u16(self->hop_turn_rate());
             self->vertical_speed() = s16(speed + gravity);
             const u16 heading = u16(self->heading());
-            spot = ground_spots[self->variant()];
+            position = position_table[self->variant()];
             self->heading() = s16(heading + turn);
         }
-        // The new y, in 16.16, against the spot's height in the upper half.
+        // The new y, in 16.16, against the position's height in the upper half.
         a0 = self->vertical_speed();
         v0 = self->fine_y();
-        v1 = spot->y();
+        v1 = position->y();
         a0 = s32(u32(a0) << 8);
         v0 = v0 + a0;
         v1 = s32(u32(v1) << 16);
@@ -345,13 +345,13 @@ Answer hop_step_body() {
         if (v0 != 0) goto leave;
         BLOCK(0x8011BBC4, 4);
         {
-            const u16 ground = u16(spot->y());
+            const u16 ground = u16(position->y());
             self->rotation_z() = 0;
             self->y() = s16(ground);
         }
         CALL(resident_rand(), 0x8011BBD4, 6);
         self->hop_wait() = s16(v0 & 0x7F);
-        CALL(resident_80074590(landing_call, landing_call_second, landing_call_third), 0x8011BBEC, 4);
+        CALL(resident_80074590(landing_code, landing_code_second, landing_code_third), 0x8011BBEC, 4);
         self->state() = u8(self->state() - 1);
     leave:
         JOIN(0x8011BBFC, 4);

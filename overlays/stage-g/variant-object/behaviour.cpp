@@ -46,7 +46,7 @@ Answer variant_object_behaviour_body() {
             self->rotation_x() = 0;
             self->heading() = 0;
             self->rotation_z() = 0;
-            CALL(resident_actor_alloc(self, companion_pool, allocation_category, allocation_kind), 0x801149B8, 2);
+            CALL(resident_actor_alloc(self, companion_alloc_a1, alloc_a2, alloc_a3), 0x801149B8, 2);
             if (!made) goto finish;
             BLOCK(0x801149C0, 13);
             place_companion(made, self);

@@ -1,5 +1,5 @@
-// The spawners of the variant object: the companion set-up, which makes its record above its maker once the set-up gate
-// answers 0, the standalone one that also calls resident_80042354, and the child of a parent record.
+// The spawners of the variant object: the companion set-up, which makes its record above its calling once the set-up
+// gate answers 0, the standalone one that also calls resident_80042354, and the child of a parent record.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -22,7 +22,7 @@ Answer spawn_companion() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
-        CALL(resident_actor_alloc(self, companion_pool, allocation_category, allocation_kind), 0x80114D08, 2);
+        CALL(resident_actor_alloc(self, companion_alloc_a1, alloc_a2, alloc_a3), 0x80114D08, 2);
         if (!made) goto leave;
         BLOCK(0x80114D10, 13);
         place_companion(made, self);
@@ -40,7 +40,7 @@ Answer spawn_standalone() {
     ROUTINE(0x80114F24, 8) {
         frame.open();
         self = a0;
-        CALL(resident_actor_alloc(self, standalone_pool, allocation_category, allocation_kind), 0x80114F44, 2);
+        CALL(resident_actor_alloc(self, standalone_alloc_a1, alloc_a2, alloc_a3), 0x80114F44, 2);
         if (made) {
             BLOCK(0x80114F4C, 10);
             made->behaviour() = variant_object_behaviour;

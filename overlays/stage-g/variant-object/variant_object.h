@@ -21,7 +21,7 @@ inline constexpr Routine variant_object_behaviour{0x80114900};
 /// Values of Actor::variant that the spawners write. Which steps they select is the content of the two tables.
 struct Variant {
     enum : u8 {
-        companion = 1,  // the record that the companion set-up makes, above its maker
+        companion = 1,  // the record that the companion set-up makes, above its calling
         standalone = 3,
         child = 12,  // made for a parent, which keeps it as its companion
     };
@@ -73,13 +73,13 @@ inline constexpr Address variant_entry_table = stage_g_table_80139100;
 inline constexpr s32 first_entry = 22, second_entry = 20;
 inline constexpr u8 first_flags_0B = 19, second_flags_0B = 16;
 
-inline constexpr s32 companion_rise = 310;  // the companion stands this much further along y than its maker
+inline constexpr s32 companion_y_offset = 310;  // the companion stands this much further along y than its calling
 inline constexpr s16 turned_heading = 2200;
 inline constexpr u8 linked_mark = 80;         // of the linked record
 inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::flags_0D
 
-// What resident_actor_alloc is asked for: pool, category and kind, as in the stage set-up lists.
-inline constexpr s32 companion_pool = 129, standalone_pool = 1, allocation_category = 3, allocation_kind = 16;
+// What resident_actor_alloc is asked for in a1, a2 and a3, as in the stage set-up lists.
+inline constexpr s32 companion_alloc_a1 = 129, standalone_alloc_a1 = 1, alloc_a2 = 3, alloc_a3 = 16;
 inline constexpr u8 child_kind = 16;
 
 /// The state table that the state-table variant runs.
@@ -92,13 +92,13 @@ inline constexpr u32 view_matrix_offset = view_matrix.address - camera_position.
 
 // ---- what the behaviour routine's inline steps and the routines of their own share ----
 
-/// The companion's behaviour, variant and place, just above its maker.
-inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> maker) {
+/// The companion's behaviour, variant and place, just above its calling.
+inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> calling) {
     made->behaviour() = variant_object_behaviour;
     made->variant() = Variant::companion;
-    made->x() = u16(maker->x());
-    made->y() = u16(maker->y()) + companion_rise;
-    made->z() = u16(maker->z());
+    made->x() = u16(calling->x());
+    made->y() = u16(calling->y()) + companion_y_offset;
+    made->z() = u16(calling->z());
 }
 
 /// The fields of a table-entry variant once resident_80077B38 has its entry.

@@ -69,7 +69,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
              {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
                  {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
-                 {"stopped with progress_800BF816 set",
+                 {"stopped with byte 0x800BF816 set",
                   {{timer, 0}, {progress_800BF816, 1}, {entry_byte, 9}},
                   {},
                   {},

@@ -20,7 +20,7 @@ TEST(AreaDirector, FirstFrame) {
     play({"stage-f-01 stage-f-02", director, {self}},
          {
              {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({life, 1})},
-             {"entry_byte 12 with progress_800BF816 set",
+             {"entry_byte 12 with byte 0x800BF816 set",
               {{progress_800BF816, 1}, {entry_byte, 12}},
               {},
               opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,

@@ -238,7 +238,7 @@ TEST(Follower, PostWatching) {
     const Values near = {{ref_x, 5180 + 300}, {ref_y, -2749}, {ref_z, 6880 + 400}, {mem.u8(0x800BFAE6), 1}};
     play({"stage-f-01", post, {self}, post_tables + Values{{mode_state, 1}}},
          {
-             {"with progress_800BF816 set", {{progress_800BF816, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
+             {"with byte 0x800BF816 set", {{progress_800BF816, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
              {"placed, the point far",
               near + Values{{mode_state, 0}, {self.u16(0x56), 9}},
               {isqrt, 900},

@@ -86,7 +86,7 @@ TEST(FourRoutineActor, FirstRoutine) {
          {self},
          {{mem.u32(0x1F800214), scratch_record}, {mem.s16(0x1F800160), 700}, {mem.s16(0x1F800164), 900}}},
         {
-            {"placed, then progress_800BF816 clear",
+            {"placed, then byte 0x800BF816 clear",
              {},
              {},
              {},

@@ -150,7 +150,7 @@ TEST(TargetPoint, WantsTheActorAtThePointFacingIt) {
               .accesses = {etc, load(self.s16(0x2E)), load(a.s16(0)), load(self.s16(0x36)), load(a.s16(4)), 0x80084080,
                            load(reach), load(self.u16(0x84)), load(self.s16(0x32)), load(a.s16(2)),
                            load(self.s16(0x86)), load(a.u16(6)), load(a.u16(6)), load(heading), etc}},
-             {.name = "with progress_800BF816 set",
+             {.name = "with byte 0x800BF816 set",
               .given = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 12}, {b.s16(0), 1100}, {b.s16(4), 500}},
               .holds = only(),
               .result = 2},

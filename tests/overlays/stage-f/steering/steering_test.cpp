@@ -66,10 +66,10 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
               .given = ahead + Values{{level, 2}},
               .accesses = {etc, load(fast), load(level, 2), store(limit, 0x1553), load(direction), etc}},
              expect("a forced profile", ahead + Values{{condition, 0x20}}, {{speed, 1571}, {limit, 250}}),
-             expect("progress_800BF816 with the slow progress byte",
+             expect("byte 0x800BF816 with the slow progress byte",
                     ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}, {fast, 1}},
                     {{speed, 1100}, {limit, 0xC0F}}),
-             expect("progress_800BF816 alone", ahead + Values{{progress_800BF816, 1}}, {{limit, 2500}}),
+             expect("byte 0x800BF816 alone", ahead + Values{{progress_800BF816, 1}}, {{limit, 2500}}),
          });
 }
 
@@ -139,7 +139,7 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
              {.name = "reads the input level once",
               .given = ahead + Values{{level, 3}},
               .accesses = {etc, load(fast), load(level, 3), load(mem.s16(0x800A455C + 12)), store(limit, 2000), etc}},
-             expect("progress_800BF816 with the slow progress byte changes nothing",
+             expect("byte 0x800BF816 with the slow progress byte changes nothing",
                     ahead + Values{{progress_800BF816, 1}, {progress_800BF84D, 1}}, {{limit, 2000}}),
          });
 }

@@ -124,7 +124,7 @@ TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x80117324, {self}, {}, {{view_test, 7}}},
          {{"a view test", {}, {}, {{view_test, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}}, {
-                                                 {"progress_800BF816 clear", {}, {}, {}, only({life, 3}), 3},
+                                                 {"byte 0x800BF816 clear", {}, {}, {}, only({life, 3}), 3},
                                                  {"inside", {progress_800BF816, 1}, {}, {{view_test, self}}, only()},
                                              });
     play({"stage-f-01", 0x80117294, {self}},

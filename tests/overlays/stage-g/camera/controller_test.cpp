@@ -4,13 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80};
-constexpr Address controller = 0x80115F58, beside = 0x80115794, height = 0x80115994, yaw_follow = 0x80115D84;
-constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fixed_resident = 0x8006CEC4,
-                  focus_resident = 0x8006CBA8;
+constexpr Address controller = 0x80115F58, horizontal_follow = 0x80115794, height_follow = 0x80115994,
+                  yaw_follow = 0x80115D84;
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
+                  resident_8006CBA8 = 0x8006CBA8;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
-constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
-constexpr Place section = mem.u8(0x800BF871), style = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
-                transition = mem.u8(0x800BF80F);
+constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place section = mem.u8(0x800BF871), byte_1F800236 = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
+                progress_800BF80F = mem.u8(0x800BF80F);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
                 yaw = camera.u16(0x52), adjustment = camera.s32(0x58), obstruction_result = camera.u8(0x65),
                 arrived = camera.u8(0x66), timer = camera.u16(0x68);
@@ -38,33 +39,33 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
                                   {actor.u16(0x56), 0x900},
                                   {camera.s16(0x3E), 77}};
     // Sine 0 and cosine 1: the view stands 2570 along the actor's own heading, 0x900, where the cosine is 1 too.
-    const Values placed{{camera.s16(0x6C), 1280}, {camera.s16(0x6E), 160}, {obstruction_result, 0}, {timer, 0},
-                        {sub_state, 0},           {base, -2570},           {yaw, 0x1100},           {target, 300},
+    const Values placed{{camera.s16(0x6C), 1280}, {camera.s16(0x6E), 160},  {obstruction_result, 0}, {timer, 0},
+                        {sub_state, 0},           {camera_distance, -2570}, {yaw, 0x1100},           {target, 300},
                         {view_x, 1000 + 2570}};
     play({"stage-g-01", controller, {camera}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"then the follow in the same call",
-              {style, 4},
+              {byte_1F800236, 4},
               {},
               {
                   {math::sin, 376},
                   {math::cos, 376},
                   {math::cos, 0x900},
                   {math::sin, 0x900},
-                  {follow_resident, camera, actor + 0x2C},
-                  {beside, camera, actor, 0x1900},
-                  {height, camera, 300},
+                  {resident_8006E3F4, camera, actor + 0x2C},
+                  {horizontal_follow, camera, actor, 0x1900},
+                  {height_follow, camera, 300},
                   {yaw_follow, camera, actor},
               },
               placed + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {view_z, 2000}}},
-             {"low in section 8", {{style, 7}, {section, 8}}, {}, {{math::sin, 64}, etc}, {{elevation, 64}}},
+             {"low in section 8", {{byte_1F800236, 7}, {section, 8}}, {}, {{math::sin, 64}, etc}, {{elevation, 64}}},
              // The elevation's sine a quarter, then cosine 0 and sine 1 along the placement angle.
              {.name = "the target height and z take the sines",
-              .given = {style, 4},
+              .given = {byte_1F800236, 4},
               .answers = {{math::sin, {1024, 4096}}, {math::cos, {4096, 0}}},
               .holds = {{target, 300 - 643}, {view_x, 1000}, {view_z, 2000 - 2570}}},
              {"straight into the close follow after styles 5 and 6",
-              {style, 6},
+              {byte_1F800236, 6},
               {},
               {{math::sin, 376},
                {math::cos, 376},
@@ -73,8 +74,8 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
                {math::cos, 352},
                math::cos,
                math::sin,
-               {height, camera, 77},
-               {place_resident, camera, actor + 0x2C}},
+               {height_follow, camera, 77},
+               {resident_8006E3B0, camera, actor + 0x2C}},
               placed
                   + Values{{state, 5},
                            {elevation, 352},
@@ -86,9 +87,9 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
 
 TEST(StageGCameraController, FollowChoosesTheNextElevation) {
     const Values start = bodies + Values{{state, 1}, {yaw, 0x10}, {actor.s16(0x32), 300}};
-    const Calls follows{{follow_resident, camera, actor + 0x2C},
-                        {beside, camera, actor, 0x810},
-                        {height, camera, 300},
+    const Calls follows{{resident_8006E3F4, camera, actor + 0x2C},
+                        {horizontal_follow, camera, actor, 0x810},
+                        {height_follow, camera, 300},
                         {yaw_follow, camera, actor}};
     play({"stage-g-01", controller, {camera}, start},
          {
@@ -102,7 +103,7 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
               {},
               follows,
               only({{elevation, 376}, {adjustment, 0}})},
-             {"progress_800BF816 clear, any entry byte",
+             {"byte 0x800BF816 clear, any entry byte",
               {entry_byte, 3},
               {},
               follows,
@@ -125,8 +126,8 @@ TEST(StageGCameraController, FixedSetUps) {
                                   {mem.u16(0x80129B8C), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
                                   {mem.u16(0x80129BD0), {91, 92, 93, 94, 95, 96}}};
     const auto handed = [](s32 x, s32 y, s32 z) {
-        return Calls{{follow_resident, camera, actor + 0x2C},
-                     {fixed_resident, 0x1F8000D0, halves({any, x, any, y, any, z}), 0}};
+        return Calls{{resident_8006E3F4, camera, actor + 0x2C},
+                     {resident_8006CEC4, 0x1F8000D0, halves({any, x, any, y, any, z}), 0}};
     };
     const Values fixed{{arrived, 3}};
     play({"stage-g-01", controller, {camera}, start},
@@ -151,12 +152,12 @@ TEST(StageGCameraController, FixedSetUps) {
              {"height -4101: the high set-up, straight",
               {{entry_byte, 6}, {actor.s16(0x32), -4101}},
               {},
-              {{follow_resident, camera, actor + 0x2C}},
+              {{resident_8006E3F4, camera, actor + 0x2C}},
               only(fixed + Values{{view_x, 94}, {view_y, 95}, {view_z, 96}, {sub_state, 1}})},
              {"-4100 after it: the entry byte's point, straight",
               {{entry_byte, 5}, {actor.s16(0x32), -4100}, {sub_state, 1}},
               {},
-              {{follow_resident, camera, actor + 0x2C}},
+              {{resident_8006E3F4, camera, actor + 0x2C}},
               only(fixed + Values{{view_x, 60}, {view_y, 61}, {view_z, 62}, {sub_state, 0}})},
              {"-4100 otherwise: the entry byte's point, eased",
               {{entry_byte, 5}, {actor.s16(0x32), -4100}},
@@ -164,28 +165,28 @@ TEST(StageGCameraController, FixedSetUps) {
               handed(60, 61, 62),
               only(fixed)},
              {"the orbit",
-              {{entry_byte, 7}, {base, -1000}, {actor.s16(0x2E), 500}, {actor.s16(0x32), 40}, {yaw, 0x800}},
+              {{entry_byte, 7}, {camera_distance, -1000}, {actor.s16(0x2E), 500}, {actor.s16(0x32), 40}, {yaw, 0x800}},
               {},
               {{math::cos, 0},
                {math::cos, 0},
                {math::sin, 0},
-               {height, camera, 40},
-               {place_resident, camera, actor + 0x2C}},
+               {height_follow, camera, 40},
+               {resident_8006E3B0, camera, actor + 0x2C}},
               only(fixed + Values{{view_x, 1500}})},
          });
 }
 
 TEST(StageGCameraController, TimedHold) {
-    const Values start = bodies + Values{{state, 3}, {actor.s16(0x32), 300}, {transition, 1}};
-    const Calls height_only{{follow_resident, camera, actor + 0x2C}, {height, camera, 300}};
+    const Values start = bodies + Values{{state, 3}, {actor.s16(0x32), 300}, {progress_800BF80F, 1}};
+    const Calls height_only{{resident_8006E3F4, camera, actor + 0x2C}, {height_follow, camera, 300}};
     play(
         {"stage-g-01", controller, {camera}, start},
         {
             {"the first call starts the timer", {}, {}, height_only, only({{timer, 90}, {sub_state, 1}})},
             {"then counts", {{sub_state, 1}, {timer, 2}}, {}, height_only, only({timer, 1})},
             {"and ends", {{sub_state, 1}, {timer, 1}}, {}, height_only, only({{timer, 0}, {state, 1}, {sub_state, 0}})},
-            {"the transition's end ends it",
-             {{sub_state, 1}, {timer, 50}, {transition, 0}},
+            {"a cleared 0x800BF80F ends it",
+             {{sub_state, 1}, {timer, 50}, {progress_800BF80F, 0}},
              {},
              height_only,
              only({{timer, 49}, {state, 1}, {sub_state, 0}})},
@@ -194,12 +195,14 @@ TEST(StageGCameraController, TimedHold) {
 
 TEST(StageGCameraController, CloseFollowWhileTheGateIsSet) {
     const Values start = bodies + Values{{yaw, 0x10}, {camera.s16(0x3E), 77}, {gate, 1}};
-    const Calls close{{follow_resident, camera, actor + 0x2C}, {beside, camera, actor, 0x810}, {height, camera, 77}};
+    const Calls close{{resident_8006E3F4, camera, actor + 0x2C},
+                      {horizontal_follow, camera, actor, 0x810},
+                      {height_follow, camera, 77}};
     play({"stage-g-01", controller, {camera}, start}, {
                                                           {"entered",
                                                            {state, 4},
                                                            {},
-                                                           Calls{{focus_resident, actor + 0x2C}} + close,
+                                                           Calls{{resident_8006CBA8, actor + 0x2C}} + close,
                                                            only({{state, 5}, {adjustment, 800}, {elevation, 352}})},
                                                           {"kept", {state, 5}, {}, close, only()},
                                                           {"left when the gate opens",

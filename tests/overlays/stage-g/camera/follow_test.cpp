@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, actor = record(0), point = record(1);
-constexpr Address beside = 0x80115794, height = 0x80115994, push_out = 0x8011518C, defaults = 0x801167A8;
+constexpr Address horizontal_follow = 0x80115794, height_follow = 0x80115994, push_out = 0x8011518C,
+                  defaults = 0x801167A8;
 constexpr Place view_y = mem.s16(0x1F8000D6);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
 constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
@@ -43,7 +44,7 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
     const Values start{{base, -1000}, {actor.s16(0x2E), 5000}, {actor.s16(0x36), 3000}};
     const Calls placed{{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}};
     play(
-        {"stage-g-01", beside, {camera, actor, 0x1800}, start, {{math::isqrt, 400}}},
+        {"stage-g-01", horizontal_follow, {camera, actor, 0x1800}, start, {{math::isqrt, 400}}},
         {
             {"with byte 0x800BF816 clear: kept out of the rectangles, arrived at 400",
              {},
@@ -55,7 +56,7 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
              rectangles({4000, 100, 3000, 100}),
              {push_out, runs},
              placed + Calls{push_out, {math::atan2, -3700, 4000}, etc}},
-            {"with progress_800BF816 set it is not kept out",
+            {"with byte 0x800BF816 set it is not kept out",
              {{progress_800BF816, 1}, {entry_byte, 7}},
              {},
              placed + Calls{{math::atan2, -3000, 4000}, etc}},
@@ -81,14 +82,14 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
 TEST(StageGCameraFollow, GroundPlaneStepIsTheRootTimesTheDirection) {
     Machine machine("stage-g-01");
     machine.given({{base, -1600}}).answer(math::isqrt, 100);
-    machine.call(beside, camera, actor, 0);
+    machine.call(horizontal_follow, camera, actor, 0);
     EXPECT_EQ(machine[fine_x], 100 * 4096);
     EXPECT_EQ(machine[fine_z], 0);
 }
 
 TEST(StageGCameraFollow, HeightSnapsWithinTen) {
     // Base 100 and no follow length: the target is 100.
-    play({"stage-g-01", height, {camera, 100}, {{fine_y, 0x006E8000}}},
+    play({"stage-g-01", height_follow, {camera, 100}, {{fine_y, 0x006E8000}}},
          {
              {"ten above", {}, {}, {math::sin}, only({{view_y, 100}, {arrived, 2}, {target, 100}})},
              {.name = "eleven above",
@@ -105,7 +106,7 @@ TEST(StageGCameraFollow, HeightSnapsWithinTen) {
               {},
               {{math::sin, 1024}},
               {target, 100 - 1000}},
-             {"the alternate elevation with progress_800BF816 set",
+             {"the alternate elevation with byte 0x800BF816 set",
               {{mode, 1}, {progress_800BF816, 1}, {alternate_elevation, 0x55}},
               {},
               {{math::sin, 0x55}}},

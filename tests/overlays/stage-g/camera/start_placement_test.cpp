@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), placed = record(1);
 constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0x801154DC, behind = 0x801167C4,
-                  stand = 0x80054198, place_resident = 0x8006E3B0;
+                  stand = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                transition = mem.u8(0x800BF80F), base = mem.s16(0x1F8000EE);
+                progress_800BF80F = mem.u8(0x800BF80F), base = mem.s16(0x1F8000EE);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
                 yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
 
@@ -45,7 +45,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                                   {mem.u32(0x1F800184), 0x1234},
                                   {mem.s16(0x1F8001C6), 5},
                                   {sub_state, 3}};
-    const Calls hands_over{{stand, actor}, {place_resident, camera, actor + 0x2C}};
+    const Calls hands_over{{stand, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
     play({"stage-g-01", first_start, {}, start},
          {
              {"the entry byte's point",
@@ -99,13 +99,13 @@ TEST(StageGStartPlacement, FirstPointInTheOrbitRoom) {
              {"placed around the actor",
               {},
               {},
-              {{math::sin, 280}, {behind, camera, 1024}, {place_resident, camera, actor + 0x2C}},
+              {{math::sin, 280}, {behind, camera, 1024}, {resident_8006E3B0, camera, actor + 0x2C}},
               {{actor.u16(0x2E), 1},
                {actor.u16(0x6A), 0},
                {actor.u8(5), 6},
                {actor.u8(6), 4},
                {actor.u8(7), 0},
-               {transition, 1},
+               {progress_800BF80F, 1},
                {elevation, 280},
                {yaw, 7168},
                {adjustment, 352},
@@ -128,7 +128,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
              {"behind the actor",
               {},
               {},
-              {{stand, actor}, {behind, camera, 301}, {place_resident, camera, actor + 0x2C}},
+              {{stand, actor}, {behind, camera, 301}, {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301 + 2048}, {actor.u8(5), 36}, {actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
               .stores = {{actor.u8(0x16B), 0},
@@ -149,7 +149,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
              {"facing it in the orbit entry byte",
               {{entry_byte, 7}, {actor.u8(7), 9}},
               {},
-              {{behind, camera, 301 + 2048}, {place_resident, camera, actor + 0x2C}},
+              {{behind, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301}, {actor.u8(5), 6}, {actor.u8(6), 4}, {actor.u8(7), 1}}},
          });
 }

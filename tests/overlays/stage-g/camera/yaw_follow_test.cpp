@@ -9,7 +9,8 @@ constexpr Address turn = 0x80115620, yaw_follow = 0x80115D84, probe = 0x80115AAC
 constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), obstruction_result = camera.u8(0x65),
                 timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
 constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), byte_17A = actor.u8(0x17A);
-constexpr Place forced = mem.s16(0x1F8001C6), transition = mem.u8(0x800BF80F), progress_800BF816 = mem.u8(0x800BF816);
+constexpr Place half_1F8001C6 = mem.s16(0x1F8001C6), progress_800BF80F = mem.u8(0x800BF80F),
+                progress_800BF816 = mem.u8(0x800BF816);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
 TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
@@ -55,12 +56,12 @@ TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
         toward_side{turn, 0x700, 0x200, 0};
     play({"stage-g-01", yaw_follow, {camera, actor}, start, {{turn, 0x777}}},
          {
-             {"forced turn, even in a transition and with +0x17A set",
-              {{forced, 1}, {transition, 1}, {byte_17A, 1}, {sub_state, 9}},
+             {"0x1F8001C6 nonzero turns it, even with 0x800BF80F and +0x17A set",
+              {{half_1F8001C6, 1}, {progress_800BF80F, 1}, {byte_17A, 1}, {sub_state, 9}},
               {},
               {{turn, 0x300, 0x200, 2}},
               only({yaw, 0x777})},
-             {"a transition holds it", {transition, 1}, {}, {}, only()},
+             {"0x800BF80F nonzero holds it", {progress_800BF80F, 1}, {}, {}, only()},
              {"so does +0x17A", {byte_17A, 1}, {}, {}, only()},
              {"following, slower than 3584: settle", {speed, 3583}, {}, {}, only({{sub_state, 1}, {timer, 20}})},
              {"following at 3584", {speed, 3584}, {}, {{probe, camera}, toward_heading}, only({yaw, 0x777})},
@@ -108,7 +109,7 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
     const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
     play({"stage-g-01", probe, {camera}, start},
          {
-             {"with progress_800BF816 set it looks at nothing", {progress_800BF816, 1}, {}, {}, only(), 0},
+             {"with byte 0x800BF816 set it looks at nothing", {progress_800BF816, 1}, {}, {}, only(), 0},
              {"clear behind", {}, {}, blocked_behind, only(offsets), 0},
              {"1, then -1", {}, {floor_probe, {1, -1}}, {etc}, {{obstruction_result, 0xFF}, {side_yaw, 0x1234}}, 0xFF},
              {"255, then clear", {}, {floor_probe, {255, 0, 1}}, {etc}, {obstruction_result, 0xFF}, 0xFF},

@@ -130,7 +130,7 @@ TEST(StageGCodeMatch, FlagSequence) {
               .calls = {{ready, self}},
               .holds = only(),
               .result = 0},
-             {"ready with progress_800BF816 set",
+             {"ready with byte 0x800BF816 set",
               {{sub, 1}, {progress_800BF816, 1}},
               {ready, 1},
               {ready, {release, self}},

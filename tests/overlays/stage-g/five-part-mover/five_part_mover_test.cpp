@@ -5,17 +5,16 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
-constexpr Address driver = 0x8011B5C4, first_variant_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
+constexpr Address driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
                   move_back_together = 0x8011B1FC, release = 0x8007A624, take_part = 0x8007AAE8,
-                  part_model = 0x80051B04, visible = 0x8007778C, state_table = 0x80040CDC, shown = 0x80077EBC,
-                  matrix = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
-constexpr Place flags = self.u8(0), shown_byte = self.u8(1), variant = self.u8(3), life = self.u8(4),
-                state = self.u8(5), sub_state = self.u8(6), part_count = self.u8(8), trigger = self.u8(0x2B),
-                x = self.s32(0x2C), x_half = self.s16(0x2E), y = self.s32(0x30), y_half = self.s16(0x32),
-                timer = self.s16(0x40), speed = self.s16(0x48), y_speed = self.s16(0x4A), y_accel = self.s16(0x50),
-                angle_58 = self.s16(0x58), stack_count = mem.s16(0x800ED098), progress = mem.u8(0x800BFA03),
-                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), actor_1EC = mem.u8(0x800E806C),
-                actor_1C2 = mem.s16(0x800E8042);
+                  set_part_id = 0x80051B04, resident_8007778C = 0x8007778C, state_table = 0x80040CDC,
+                  resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), part_count = self.u8(8), trigger = self.u8(0x2B), x = self.s32(0x2C),
+                x_half = self.s16(0x2E), y = self.s32(0x30), y_half = self.s16(0x32), timer = self.s16(0x40),
+                speed = self.s16(0x48), y_speed = self.s16(0x4A), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
+                stack_count = mem.s16(0x800ED098), progress = mem.u8(0x800BFA03), section = mem.u8(0x800BF871),
+                gate = mem.u8(0x1F800137), actor_1EC = mem.u8(0x800E806C), actor_1C2 = mem.s16(0x800E8042);
 
 Values part_entries() {
     Values entries;
@@ -52,9 +51,9 @@ TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
         part_holds(p0, 0) + part_holds(p1, 1) + part_holds(p2, 2) + part_holds(p3, 3) + part_holds(p4, 4);
     const Values given =
         part_entries() + Values{{stack_count, 5}, fill(self + 0xB, 3, 0xEE), fill(self + 0x54, 6, 0xEE)};
-    const Calls taken{take_part, {part_model, p0, 12, 40}, take_part, {part_model, p1, 12, 41},
-                      take_part, {part_model, p2, 12, 42}, take_part, {part_model, p3, 12, 43},
-                      take_part, {part_model, p4, 12, 44}};
+    const Calls taken{take_part, {set_part_id, p0, 12, 40}, take_part, {set_part_id, p1, 12, 41},
+                      take_part, {set_part_id, p2, 12, 42}, take_part, {set_part_id, p3, 12, 43},
+                      take_part, {set_part_id, p4, 12, 44}};
     const Answers parts_given{take_part, {p0, p1, p2, p3, p4}};
     play({"stage-g-01", driver, {self}, given, parts_given},
          {
@@ -81,26 +80,38 @@ TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
 TEST(StageGFivePartMover, RunsByVariantAndState) {
     play({"stage-g-01", driver, {self}, {life, 1}},
          {
-             {"variant 0 runs its worker", {}, {}, {{first_variant_worker, self}}, only()},
-             {"variant 0 shown after", {shown_byte, 1}, {}, {{first_variant_worker, self}, {matrix, self}}, only()},
-             {"variant 2 only the tail", {{variant, 2}, {shown_byte, 1}}, {}, {{matrix, self}}, only()},
-             {"waits for the trigger", {{variant, 1}, {trigger, 1}}, {visible, 0}, {{visible, self}}, only()},
-             {"seen, untriggered", {variant, 1}, {visible, 1}, {{visible, self}}, only()},
+             {"variant 0 runs its worker", {}, {}, {{variant_0_worker, self}}, only()},
+             {"variant 0 resident_80077EBC after",
+              {byte_01, 1},
+              {},
+              {{variant_0_worker, self}, {resident_800517F8, self}},
+              only()},
+             {"variant 2 only the tail", {{variant, 2}, {byte_01, 1}}, {}, {{resident_800517F8, self}}, only()},
+             {"waits for the trigger",
+              {{variant, 1}, {trigger, 1}},
+              {resident_8007778C, 0},
+              {{resident_8007778C, self}},
+              only()},
+             {"resident_8007778C answers nonzero, untriggered",
+              {variant, 1},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}},
+              only()},
              {"triggered",
               {{variant, 1}, {trigger, 1}, {sub_state, 9}},
-              {visible, 1},
-              {{visible, self}, {state_table, self, 0, 0x8012A194}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {state_table, self, 0, 0x8012A194}},
               only({{trigger, 0}, {actor.u8(0), 2}, {self.u8(0x70), 2}, {sub_state, 0}, {state, 1}})},
              {"moves out",
               {{variant, 1}, {state, 1}},
               {},
-              {{shown, self}, {move_out_together, self}, {matrix, self}},
-              only({shown_byte, 1})},
+              {{resident_80077EBC, self}, {move_out_together, self}, {resident_800517F8, self}},
+              only({byte_01, 1})},
              {"moves back",
               {{variant, 1}, {state, 2}},
               {},
-              {{shown, self}, {move_back_together, self}, {matrix, self}},
-              only({shown_byte, 1})},
+              {{resident_80077EBC, self}, {move_back_together, self}, {resident_800517F8, self}},
+              only({byte_01, 1})},
              {"no such state", {{variant, 1}, {state, 3}}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -114,7 +125,7 @@ const Values parts_turned{
 
 TEST(StageGFivePartMover, ArrivesSlidesAndBouncesToRest) {
     play(
-        {"stage-g-01", first_variant_worker, {self}, linked + Values{{part_count, 5}}},
+        {"stage-g-01", variant_0_worker, {self}, linked + Values{{part_count, 5}}},
         {
             {"waits for its start", {progress, 4}, {}, {}, only()},
             {"starts",
@@ -127,12 +138,12 @@ TEST(StageGFivePartMover, ArrivesSlidesAndBouncesToRest) {
             {"slides, the parts but the first turning",
              {{state, 2}, {speed, 0x5000}, {x, 0x2E000000}, {x_half, 0x2E00}},
              {},
-             {{shown, self}},
-             only(parts_turned + Values{{shown_byte, 1}, {x, 0x2E000000 - 0x500000}, {actor_1C2, 0x2DB0}})},
+             {{resident_80077EBC, self}},
+             only(parts_turned + Values{{byte_01, 1}, {x, 0x2E000000 - 0x500000}, {actor_1C2, 0x2DB0}})},
             {"reaches the rest point",
              {{state, 2}, {speed, 0x5000}, {x, 0x2C500000}},
              {},
-             {{shown, self}},
+             {{resident_80077EBC, self}},
              {{progress, 7},
               {x, 0x2C000000},
               {y_speed, -10240},
@@ -142,24 +153,24 @@ TEST(StageGFivePartMover, ArrivesSlidesAndBouncesToRest) {
             {"first bounce sets +0x58 by its height",
              {{state, 2}, {sub_state, 1}, {y, s32(0xF0000000)}, {y_speed, 0}, {y_accel, 0x100}},
              {},
-             {{shown, self}},
+             {{resident_80077EBC, self}},
              {{angle_58, u32(((0xF000 + 0xD3E) * 2) & 0xFFFF)}, {y_speed, 0x100}, {y, s32(0xF0000000) + 0x10000}}},
             {"lands exactly on the floor",
              {{state, 2}, {sub_state, 2}, {y, s32(0xF2C20000)}, {y_speed, 0}, {y_accel, 0}, {angle_58, 9}},
              {},
-             {{shown, self}},
+             {{resident_80077EBC, self}},
              {{y, s32(0xF2C20000)}, {angle_58, 0}, {y_speed, -10240}, {y_accel, 2 * 3584}, {sub_state, 3}, {state, 2}}},
             {"last bounce hands over to the gate",
              {{state, 2}, {sub_state, 3}, {y, s32(0xF2C30000)}},
              {},
-             {{shown, self}},
+             {{resident_80077EBC, self}},
              {{y_accel, 3 * 3584}, {sub_state, 0}, {state, 3}, {actor_1EC, 7}, {progress, 6}}},
-            {"waits for the gate", {{state, 3}, {gate, 1}}, {}, {{shown, self}}, only({shown_byte, 1})},
+            {"waits for the gate", {{state, 3}, {gate, 1}}, {}, {{resident_80077EBC, self}}, only({byte_01, 1})},
             {"becomes variant 1",
              {{state, 3}, {sub_state, 4}},
              {},
-             {{shown, self}},
-             only({{variant, 1}, {state, 0}, {sub_state, 0}, {shown_byte, 1}})},
+             {{resident_80077EBC, self}},
+             only({{variant, 1}, {state, 0}, {sub_state, 0}, {byte_01, 1}})},
             {"no such state", {state, 4}, {}, {}, only()},
         });
 }

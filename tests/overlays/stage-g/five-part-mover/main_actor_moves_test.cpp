@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
 constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1FC, call_54DAC = 0x80054DAC,
-                  step_table = 0x80041098, sound = 0x80074590, rand = 0x8009A450;
+                  step_table = 0x80041098, resident_80074590 = 0x80074590, rand = 0x8009A450;
 constexpr Place event = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
@@ -42,7 +42,7 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
              {"lands on the object",
               {{sub_state, 1}, {actor_x, 11000}, {y_speed, 0}, {actor_y, -3420 << 16}, {p1.u16(0xC), 0x1234}},
               {rand, 6},
-              {{sound, 3, 0, 0, with({a3, 0x44})}, rand, {call_54DAC, actor, 0x33, 8}},
+              {{resident_80074590, 3, 0, 0, with({a3, 0x44})}, rand, {call_54DAC, actor, 0x33, 8}},
               {{actor_x, 11250},
                {actor_y_half, -3420},
                {speed, 0},
@@ -67,10 +67,10 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
                             {sub_state, 3},
                             {x, (13000 << 16) + 0x100000},
                             {actor_x, 13000 + 16}})},
-             {"top speed, and the first part wraps with a sound",
+             {"top speed, and the first part wraps with a call of resident_80074590",
               {{sub_state, 3}, {speed, 0x3FF0}, {accel, 0xC0}, {p1.s16(0xC), 4000}},
               {},
-              {{sound, 0x89, 0, 0}},
+              {{resident_80074590, 0x89, 0, 0}},
               {{speed, 0x4000}, {p1.s16(0xC), (4000 + 256) & 0xFFF}, {p2.s16(0xC), 256}}},
              {"no such sub-state", {sub_state, 4}, {}, {}, only()},
          });
@@ -103,7 +103,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
              {"drives in, the first part wrapping below -4095",
               {{sub_state, 1}, {speed, 0x100}, {accel, 0xC0}, {x, 0x30000000}, {p1.s16(0xC), -4000}},
               {},
-              {{sound, 0x89, 0, 0}},
+              {{resident_80074590, 0x89, 0, 0}},
               only(parts_at(-256)
                    + Values{{p1.s16(0xC), (-4256) & 0xFFF},
                             {speed, 0x1C0},
@@ -112,7 +112,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
              {"stops at the rest point",
               {{sub_state, 1}, {speed, 0x100}, {accel, -0xC0}, {x, 0x2C010000}},
               {},
-              {{call_54DAC, actor, 25, 4}, {sound, 0x32, -6, 0x37}},
+              {{call_54DAC, actor, 25, 4}, {resident_80074590, 0x32, -6, 0x37}},
               {{speed, -14336},
                {accel, 0x380},
                {x, 0x2C000000},
@@ -136,7 +136,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
              {"lands exactly on the floor",
               stepping + Values{{sub_state, 4}, {y, s32(0xF2C20000)}, {y_speed, 0}, {y_accel, 0}, {angle_58, 5}},
               {},
-              {{sound, 0x2F, -14, 0}},
+              {{resident_80074590, 0x2F, -14, 0}},
               {{angle_58, 0}, {y, s32(0xF2C20000)}, {y_speed, -10240}, {y_accel, 4 * 3584}, {sub_state, 5}}},
              {"at the level before x is home it keeps falling",
               {{sub_state, 5}, {actor_x, 11000}, {speed, 0x100}, {accel, 0x10}, {actor_y, -3000 << 16}},
@@ -154,7 +154,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
                {section, 8},
                {gate, 2}},
               {},
-              {{sound, 3, 0, 0}, {call_54DAC, actor, 2, 4}},
+              {{resident_80074590, 3, 0, 0}, {call_54DAC, actor, 2, 4}},
               {{actor_x, 10750},
                {speed, 0x3000},
                {actor_y_half, -3210},

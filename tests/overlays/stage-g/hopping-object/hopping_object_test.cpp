@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
 constexpr Address attach = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, release = 0x8007A624,
-                  worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450, sound = 0x80074590;
+                  worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
                 speed = self.s16(0x4A), turn = self.s16(0x52), heading = self.s16(0x56), angle = self.s16(0x58),
                 fine_y = self.s32(0x30), progress_800BF816 = mem.u8(0x800BF816), phase = mem.u8(0x800BF9FA),
                 hold = mem.u8(0x800BFA02);
 
-// The spots of variants 0 and 1: x, y, z.
-const Values spots{mem.u16(0x8012A208), {11, 0xFFCE, 33, 7, 100, 9}};
+// The positions of variants 0 and 1: x, y, z.
+const Values positions{mem.u16(0x8012A208), {11, 0xFFCE, 33, 7, 100, 9}};
 
 TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
     play({"stage-g-01", 0x8011BE48, {self}, {{life, 1}, {progress_800BF816, 1}}},
@@ -22,8 +22,8 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
               {attach, 1},
               {{attach, self, 12, 55}},
               only() + Values{v1, 100}},
-             {"set-up at the variant's spot",
-              {spots, {life, 0}, {variant, 1}, fill(self + 0x54, 6, 0xEE), {wait, 5}, {self.u8(0x2B), 9}},
+             {"set-up at the variant's position",
+              {positions, {life, 0}, {variant, 1}, fill(self + 0x54, 6, 0xEE), {wait, 5}, {self.u8(0x2B), 9}},
               {},
               {{attach, self, 12, 55}},
               only({{self.s16(0x80), {100, 200, 100, 200}},
@@ -77,7 +77,7 @@ TEST(HoppingObject, WorkerFollowsTheScenePhase) {
               {},
               {},
               only({{self.s16(0x2E), 10120}, {self.s16(0x32), -1833}, {self.s16(0x36), 8557}, {step, 1}})},
-             {"then it rises", {{phase, 5}, {variant, 1}, {step, 1}}, {}, {}, only({angle, 237})},
+             {"then it raises +0x58", {{phase, 5}, {variant, 1}, {step, 1}}, {}, {}, only({angle, 237})},
              {"and at the top hands itself over",
               {{phase, 5}, {variant, 1}, {step, 1}, {angle, 900}},
               {},
@@ -88,7 +88,7 @@ TEST(HoppingObject, WorkerFollowsTheScenePhase) {
 }
 
 TEST(HoppingObject, HopsWaitsAndLands) {
-    play({"stage-g-01", 0x8011BACC, {self}, {spots, {variant, 1}}},
+    play({"stage-g-01", 0x8011BACC, {self}, {positions, {variant, 1}}},
          {
              {"held on the ground", {{hold, 3}, {wait, 5}}, {}, {}, only()},
              {"waits on the ground", {{hold, 2}, {wait, 5}}, {}, {}, only({wait, 4})},
@@ -97,28 +97,28 @@ TEST(HoppingObject, HopsWaitsAndLands) {
               {rand, {0x3FF, 0x1FF}},
               {rand, rand},
               only({{wait, -1}, {speed, -4608}, {turn, -255}, {angle, 0xFF}, {step, 1}}) + Values{v1, 1}},
-             {"the smallest spin",
+             {"the smallest hop turn rate",
               {wait, 1},
               {rand, {0x200, 0}},
               {rand, rand},
               only({{wait, 0}, {speed, -4608}, {turn, 256}, {angle, 0}, {step, 1}})},
-             {"rises under gravity and spins",
+             {"rises under gravity and turns",
               {{step, 1}, {speed, -4608}, {turn, -255}, {heading, 100}, {fine_y, 50 << 16}},
               {},
               {},
               only({{speed, -3712}, {heading, -155}, {fine_y, (50 << 16) - 3712 * 256}})
                   + Values{{a0, -3712 * 256}, {v1, 100 << 16}}},
-             {"lands on its spot, keeping the fraction",
+             {"lands on its position's y, keeping the fraction",
               {{step, 1}, {speed, -896}, {fine_y, (100 << 16) + 0x1234}, {angle, 40}},
               {rand, 0x1FF},
-              {rand, {sound, 14, -5, -25}},
+              {rand, {resident_80074590, 14, -5, -25}},
               only({{speed, 0}, {self.u16(0x32), 100}, {angle, 0}, {wait, 0x7F}, {step, 0}})},
              {"lands at exactly its height",
               {{step, 1}, {speed, -896}, {fine_y, 100 << 16}},
               {},
-              {rand, sound},
+              {rand, resident_80074590},
               only({{speed, 0}, {step, 0}})},
-             {"a spot below zero is compared signed",
+             {"a position y below zero is compared signed",
               {{step, 1}, {variant, 0}, {speed, -896}, {fine_y, -60 << 16}},
               {},
               {},

@@ -82,8 +82,8 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
 TEST(PlacementSpawner, ServesTheRequest) {
     play({"stage-g-01", manager, {self}, lists + Values{{life, 1}, {state, 0}}, {{alloc, {first, second}}}},
          {
-             {"renewed once progress_800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
-             {"not while progress_800BF816 is set", {{request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
+             {"renewed once byte 0x800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
+             {"not while byte 0x800BF816 is set", {{request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
              {"even at another entry_byte",
               {{request, 2}, {progress_800BF816, 1}, {entry_byte, 6}},

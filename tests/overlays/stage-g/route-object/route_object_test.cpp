@@ -57,7 +57,7 @@ TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
          {
              {"six-phase route", {variant, 0}, {}, {{six_phase, self}, {visibility, self}}, only()},
              {"for the second variant too", {variant, 1}, {}, {six_phase, visibility}, only()},
-             {"four-phase route with progress_800BF816 set",
+             {"four-phase route with byte 0x800BF816 set",
               {variant, 2},
               {},
               {{four_phase, self}, {visibility, self}},

@@ -31,7 +31,7 @@ Values hidden(std::initializer_list<int> list) {
 // The routines of one moving segment, one follower and one visible segment, with the four-state visibility step.
 const Rows pair_rows{
     {"swings and hands the angle on", {}, {}, {{swing, self, seg[1]}}, only({seg[2].u16(0x0A), 0x101})},
-    {"hides when progress_800BF816 set",
+    {"hides when byte 0x800BF816 set",
      {hiding, 1},
      {},
      {swing},

@@ -62,7 +62,7 @@ TEST(HandshakeSequence, StepsByTheTable) {
         {"busy then", at(2, {{busy, 1}}), {}, {}, only(), 0},
         {"event phase 3", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
         {"not yet closed", at(3, {{handshake, 2}}), {}, {}, only(), 0},
-        {"progress_800BF816 set",
+        {"byte 0x800BF816 set",
          at(4, {}),
          {},
          {{enter, self}, {hand, self}},

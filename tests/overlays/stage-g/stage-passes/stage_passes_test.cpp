@@ -100,7 +100,7 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
              {"another entry byte", {entry_byte, 6}, {}, {prepare, second_list}},
-             {"progress_800BF816 clear", {progress_800BF816, 0}, {}, {prepare, second_list}},
+             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {prepare, second_list}},
              {"the area changed", {areas, 4}, {}, {prepare, second_list}},
          });
 }
@@ -170,7 +170,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
               0},
              {"out of neither", {}, {}, probes, only(), 0},
              {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
-             {"progress_800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
+             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"another entry byte", {entry_byte, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
          });

@@ -146,7 +146,7 @@ TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
               {push_step},
               {},
               1},
-             {"with progress_800BF816 set the area's map is not read",
+             {"with byte 0x800BF816 set the area's map is not read",
               map({0, 0xFFFF})
                   + Values{{progress_800BF816, 1},
                            {entry_byte, 6},

@@ -41,7 +41,7 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
              {"variant 1 refused", {variant, 1}, {set_up_gate, 3}, {set_up_gate}, only({life, 1})},
              {"variant 4: nothing to set up", {variant, 4}, {}, {}, only({life, 1})},
              {"variant 0 runs the worker", {life, 1}, {}, {{worker, self}}, only()},
-             {"variant 3 runs while progress_800BF816 is set",
+             {"variant 3 runs while byte 0x800BF816 is set",
               {{life, 1}, {variant, 3}, {progress_800BF816, 1}},
               {},
               {{worker, self}},

@@ -26,7 +26,7 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
          {
              {"set up: extents, and both parts start_angle", {}, {}, {{set_up, self}}, only(set)},
              {"too few records: nothing more", {}, {set_up, 1}, {set_up}, only()},
-             {"with progress_800BF816 set it stands at its place there",
+             {"with byte 0x800BF816 set it stands at its place there",
               {{life, 1}, {pinned, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
               {},
               {},

@@ -128,7 +128,7 @@ TEST(StageGVariantObject, FacingTheView) {
              {},
              {},
              only({main_state, 3})},
-            {"with progress_800BF816 set",
+            {"with byte 0x800BF816 set",
              running + placed + Values{{progress_800BF816, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},
              Calls{{call_80077B5C, self, with({self.u8(1), 7})}} + rest,

@@ -18,7 +18,7 @@ const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 32512}, {self.u16(0x
 TEST(StageGVariantSpawners, Companion) {
     play({"stage-g-01", 0x80114CC8, {self}, placed + rotation},
          {
-             {"made above its maker",
+             {"made above the calling record",
               {},
               {alloc, made},
               {{set_up_gate, self, 12, 38}, {alloc, self, 129, 3, 16, with(cleared)}},

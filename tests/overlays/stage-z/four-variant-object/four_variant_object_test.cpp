@@ -44,7 +44,7 @@ TEST(FourVariantObject, RunsTheSprite) {
     const Values running{{life, 1}, {progress_800BF816, 1}};
     const Calls shown{{view, self}, {0x8004B374, self, 0}};
     play({"stage-z", behave, {self}, running},
-         {{"progress_800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
+         {{"byte 0x800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
           {"follows its parent",
            {{self.u32(0x10), parent}, {parent.s16(0x2E), {-5, 0, 50, 0, 7}}},
            {},
@@ -145,7 +145,7 @@ TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
 TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
     const Calls shown{{view, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
-         {{"progress_800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
+         {{"byte 0x800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
           {"follows its parent, wrapping",
            {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
            {},

@@ -76,7 +76,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
               {},
               {{matrix, self}},
               only({run_gate, 1})},
-             {"progress_800BF816 clear",
+             {"byte 0x800BF816 clear",
               frame_word(0x8013260C) + Values{{progress_800BF816, 0}, {entry_byte, 3}},
               {},
               {},
@@ -173,7 +173,7 @@ TEST(KindSpawners, MakeTheirKinds) {
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
     play({"stage-z-01", 0x80132750, {self}},
          {{"at its entry byte", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({run_gate, 1})},
-          {"progress_800BF816 clear", {{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
+          {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
           {"at another entry byte", {{progress_800BF816, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {{"progress byte at 255",

@@ -82,7 +82,7 @@ TEST(ModelDrivers, DrawOneModel) {
               .given = {zone, 11},
               .calls = pair(cued_triangles, cued_quads),
               .holds = {gte::control(21), {2048, 2048, 2048}}},
-             {.name = "with progress_800BF816 set",
+             {.name = "with byte 0x800BF816 set",
               .given = {{zone, 11}, {progress_800BF816, 1}},
               .calls = pair(resident_triangles, resident_quads)},
              {.name = "from zone 12", .given = {zone, 12}, .calls = pair(resident_triangles, resident_quads)},

@@ -84,14 +84,14 @@ TEST(NineKindObject, HidesAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{plain, object}, {label, object, 92}};
     play(scene,
-         {{"progress_800BF816 clear", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
+         {{"byte 0x800BF816 clear", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
           {"its entry byte",
            {{progress_800BF816, 1}, {entry_byte, 0}, {object.u8(1), 1}},
            {},
            {{show, object}, plain_run, {matrix, object}},
            {{latch, 0}}},
-          {"progress_800BF816 clear again",
+          {"byte 0x800BF816 clear again",
            {{latch, 1}, {active, 3}},
            {},
            {{test_view, object}, plain_run},

@@ -17,7 +17,7 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
     const Values reaching{{touched, 1}, {main.u8(0x29), 0x80}};
     const Scene scene{"stage-z-01", 0x80128A74, {object}, {cases, {object.u16(0x8C), 0x80}, {object.u8(3), 6}}};
     play(scene,
-         {{"progress_800BF816 clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
+         {{"byte 0x800BF816 clear", {}, {}, {}, only({object.u16(0x36), 0x80})},
           {"its entry byte, flagged",
            {{progress_800BF816, 1}, {entry_byte, 6}},
            {},

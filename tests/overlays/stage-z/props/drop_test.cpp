@@ -28,7 +28,7 @@ TEST(Drop, FallsJittersAndEnds) {
           {0x8009A450, {per_object_call, self}},
           only({shown, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
           1},
-         {"waits for progress_800BF816", {state, 2}, {}, closing, only(shown), 1},
+         {"waits for byte 0x800BF816", {state, 2}, {}, closing, only(shown), 1},
          {"ends out of it", {{state, 2}, {progress_800BF816, 0}}, {}, closing, only({shown, {life, 3}}), 1},
          {"later states", {state, 7}, {}, closing, only(shown), 1}});
 }

@@ -79,7 +79,7 @@ TEST(LaunchedProp, SlidesAndBounces) {
           {},
           flight,
           {{y, -12090}, {self.u16(0x30), 0x1234}, {self.s16(0x56), 0}, {self.s16(0x58), 0}, {rise, -7168}, {state, 3}}},
-         {"waits for progress_800BF816", {state, 3}, {}, {}, only()},
+         {"waits for byte 0x800BF816", {state, 3}, {}, {}, only()},
          {"ends out of it", {{state, 3}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
          {"later", {{state, 4}, {progress_800BF816, 0}}, {}, {}, only()}});
 }

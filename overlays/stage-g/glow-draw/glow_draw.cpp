@@ -1,45 +1,45 @@
-// The light effect of stage G: a point that, while it is in view, has three flare sprites drawn along the line from it
-// through the centre of the screen, and that may carry a sprite with a shell of small sprites on latitude rings that
-// turn and sway about it.
+// The glow draw of stage G: a glowing object that, while it is in view, has three flare sprites drawn along the line
+// from it through the centre of the screen, and that may hand its position to the resident 3D routines and draw a
+// halo of particles on a sphere about it, whose radius wobbles with a phase.
 #include "game/effects.h"
 
-namespace stage_g::flare_shell_draw {
+namespace stage_g::glow_draw {
 namespace {
 
 using namespace effects;
 
-struct LightEffect : EffectActor {
-    FIELD(u32, sprite_frame, 0x34)       // 0: no sprite and no shell
-    FIELD(u32, next_sprite_frame, 0x38)  // what the sprite's draw answered
-    FIELD(s16, shell_radius, 0x4E)
-    FIELD(s32, width_factor, 0x50)  // scales the sprite's width, and dims the shell's sprites
-    FIELD(s32, height_factor, 0x54)
+struct GlowObject : EffectActor {
+    FIELD(u32, word_34, 0x34)    // 0: no resident 3D calls and no halo; else a1 of resident_800328BC
+    FIELD(u32, answer_38, 0x38)  // what resident_800328BC answered
+    FIELD(s16, halo_radius, 0x4E)
+    FIELD(s32, factor_a, 0x50)  // factor a: scales 0x1F800084, and sets the base of the particle value
+    FIELD(s32, factor_b, 0x54)
 };
 
-/// LightEffect::main_state: the flares are drawn only then.
-constexpr u8 flaring = 1;
+/// GlowObject::main_state: the flares are drawn only then.
+constexpr u8 draws_flares = 1;
 
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
 constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 shade_base = 48, last_shade_base = 40, shade_jitter = 31;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;
-constexpr s32 shell_blue = 1020, ring_step = 256, wobble_rate = 7;
-constexpr u32 shell_jitter = 0x7FF;
+constexpr s32 halo_far_blue = 1020, ring_step = 256, wobble_rate = 7;
+constexpr u32 halo_random_mask = 0x7FF;
 
 /// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
 /// pointer past them, or the same one when the shade leaves nothing to draw.
 constexpr Routine draw_quad_pair{0x80127034};
-constexpr FrameTable shell_sprite{0x801389C0};
+constexpr FrameTable halo_particle{0x801389C0};
 
 s32 halfword(s32 value) { return s16(value); }
 
-/// a0: the light effect. Projects it, draws its flares and then its sprite and shell.
-Answer draw_light_effect() {
+/// a0: the glowing object. Projects it, draws its flares, then its resident 3D calls and its halo.
+Answer glow_draw() {
     constexpr Frame frame{104, 64, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
-    constexpr LocalRecord<ShortVector> centre{32}, shell_point{48};
+    constexpr LocalRecord<ShortVector> centre{32}, halo_point{48};
     constexpr LocalRecord<ScreenPoint> screen{40};
     constexpr Local<s32> projection_flags{56}, ring_cosine{60};
-    constexpr Ref<LightEffect> self{s7}, owner{s3};
+    constexpr Ref<GlowObject> self{s7}, owner{s3};
     constexpr Int sx{s1}, sy{s0}, outside{s4}, dx{s5}, dy{s6}, packet{s0}, palette{s2};
     constexpr Int ring_angle{s5}, ring_sine{s6}, ring_step_size{s4}, along{s2}, phase{s7}, unit{fp};
     constexpr Int along_cosine{s1}, along_sine{s0}, per_ring{v1};
@@ -91,7 +91,7 @@ Answer draw_light_effect() {
         dx = centre_x - sx;
         dy = centre_y - sy;
         s0 = self;
-        if (self->main_state() != flaring) goto sprite_and_shell;
+        if (self->main_state() != draws_flares) goto resident_calls_and_halo;
 
         BLOCK(0x8012727C, 4);
         // sy's register now holds the packet pointer: the flares take sy from the frame again.
@@ -111,12 +111,12 @@ Answer draw_light_effect() {
         prim_buffer_ptr = v0;
         s0 = self;
 
-    sprite_and_shell:
+    resident_calls_and_halo:
         JOIN(0x801273A4, 7);
         s1 = s2 = scratchpad;
         s5 = draw_scale_x.address;
         s4 = draw_scale_y.address;
-        if (self->sprite_frame() == 0) goto leave;
+        if (self->word_34() == 0) goto leave;
         BLOCK(0x801273C0, 2);
         CALL(set_up_projection(), 0x801273C8, 11);
         set_far_colour_black();
@@ -124,28 +124,28 @@ Answer draw_light_effect() {
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(project_effect_point(self->depth_bias()), 0x801273F4, 2);
         a0 = self;
-        if (v0 == 0) goto draw_sprite;
+        if (v0 == 0) goto resident_3d_calls;
         BLOCK(0x801273FC, 2);
         CALL(resident_80031780(self), 0x80127404, 2);
         goto leave;
 
-    draw_sprite:
+    resident_3d_calls:
         BLOCK(0x8012740C, 16);
         {
             const s32 size = draw_scale_x;
-            const s32 height = mul(self->height_factor(), size);
-            const s32 width = mul(self->width_factor(), size);
+            const s32 height = mul(self->factor_b(), size);
+            const s32 width = mul(self->factor_a(), size);
             draw_param = 0;
             draw_scale_y = u32(height) >> 8;
             draw_scale_x = u32(width) >> 8;
         }
-        CALL(draw_effect_sprite(self, self->sprite_frame()), 0x8012744C, 10);
-        self->next_sprite_frame() = v0;
+        CALL(draw_effect_sprite(self, self->word_34()), 0x8012744C, 10);
+        self->answer_38() = v0;
         owner = self;
-        set_far_colour(0, 0, shell_blue);
+        set_far_colour(0, 0, halo_far_blue);
         CALL(set_up_projection(), 0x80127474, 6);
 
-        // The shell: rings of latitude a sixteenth of a turn apart, their points spaced by the ring's size, each
+        // The halo: rings of latitude a sixteenth of a turn apart, their points spaced by the ring's size, each
         // point's distance wobbling with the phase.
         unit = full_turn;
         phase = u16(run_pass_count) << 7;
@@ -176,24 +176,24 @@ Answer draw_light_effect() {
                 along_sine = v0;
                 CALL(resident_cos(wobble_rate * (ring_angle + along) + phase), 0x8012751C, 47);
                 {
-                    const s32 reach = mul(v0, owner->shell_radius()) >> 12;
+                    const s32 reach = mul(v0, owner->halo_radius()) >> 12;
                     const s32 across = mul(reach, ring_sine) >> 12;
                     // The double stores are the game's: each coordinate is written about the origin first.
                     const s32 x = mul(across, along_cosine) >> 12;
-                    shell_point->x() = x;
-                    shell_point->x() = u16(x) + u16(owner->x());
+                    halo_point->x() = x;
+                    halo_point->x() = u16(x) + u16(owner->x());
                     const s32 cosine = ring_cosine;
                     const s32 y = mul(reach, cosine) >> 12;
-                    shell_point->y() = y;
-                    shell_point->y() = u16(y) + u16(owner->y());
+                    halo_point->y() = y;
+                    halo_point->y() = u16(y) + u16(owner->y());
                     const s32 z = mul(across, along_sine) >> 12;
-                    shell_point->z() = z;
-                    shell_point->z() = u16(z) + u16(owner->z());
+                    halo_point->z() = z;
+                    halo_point->z() = u16(z) + u16(owner->z());
                 }
-                gte::load(gte::VXY0, shell_point->xy_word());
-                gte::load(gte::VZ0, shell_point->z_word());
+                gte::load(gte::VXY0, halo_point->xy_word());
+                gte::load(gte::VZ0, halo_point->z_word());
                 CALL(project_effect_point(0), 0x801275D8, 2);
-                if (v0 != 0) goto next_shell_sprite;
+                if (v0 != 0) goto next_halo_particle;
                 BLOCK(0x801275E0, 8);
                 {
                     const s32 size = s32(draw_scale_x) >> 2;
@@ -201,9 +201,9 @@ Answer draw_light_effect() {
                     draw_scale_y = size;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                draw_param = (v0 & shell_jitter) + (full_turn - (owner->width_factor() << 4));
-                CALL(draw_image(shell_sprite, shell_sprite.frames()), 0x80127624);
-            next_shell_sprite:
+                draw_param = (v0 & halo_random_mask) + (full_turn - (owner->factor_a() << 4));
+                CALL(draw_image(halo_particle, halo_particle.frames()), 0x80127624);
+            next_halo_particle:
                 BLOCK(0x80127624, 5);
                 along = along + ring_step_size;
             } while (s32(along + ring_step_size) < full_turn);
@@ -219,6 +219,6 @@ Answer draw_light_effect() {
 }
 
 }  // namespace
-}  // namespace stage_g::flare_shell_draw
+}  // namespace stage_g::glow_draw
 
-BODY(stage_g, func_80127170, stage_g::flare_shell_draw::draw_light_effect());
+BODY(stage_g, func_80127170, stage_g::glow_draw::glow_draw());

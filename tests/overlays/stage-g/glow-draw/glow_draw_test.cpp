@@ -1,0 +1,128 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address resident_800329E0 = 0x800329E0, rand = 0x8009A450, quad_pair = 0x80127034,
+                  resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
+                  resident_80027A4C = 0x80027A4C;
+constexpr Address glow_draw = 0x80127170;
+constexpr Place prim = mem.u32(0x800BF544), word_1F800084 = mem.u32(0x1F800084), word_1F800088 = mem.u32(0x1F800088),
+                particle_value = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
+
+Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
+
+TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
+    const Values drawing_flares{{self.u8(4), 1}, {prim, 0x80100000}};
+    const Answers packets{{quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
+    play({"stage-g-01 stage-g-02", glow_draw, {self}, drawing_flares + Values{{self.s16(0x2C), {10, 20, 30}}}},
+         {
+             {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
+              .answers = Answers{projected(100, 80), packets},
+              .calls = {{resident_800329E0, 6, with({ra, 0x801271C8})},
+                        rand,
+                        {quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {quad_pair, 0x80100040, 122, 95, 32, 32, 53, 6},
+                        {quad_pair, 0x80100080, 190, 140, 48, 48, 45, 7}},
+              .holds = only({prim, 0x801000C0}),
+              .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
+             {"right of and below it: the shifts round down",
+              {},
+              Answers{projected(300, 200), packets},
+              {resident_800329E0,
+               rand,
+               {quad_pair, any, 177, 130},
+               {quad_pair, any, 247, 170},
+               {quad_pair, any, 90, 80}}},
+             {"outside on two sides by 50 in all: still drawn, with the distance taken from the shade",
+              {},
+              Answers{projected(-30, -20), packets},
+              {resident_800329E0,
+               rand,
+               {quad_pair, any, any, any, 12, 12, -45 + 48, 6},
+               quad_pair,
+               {quad_pair, any, any, any, 48, 48, -5, 7}}},
+             {"by 55: nothing", {}, Answers{projected(-30, -25), packets}, {resident_800329E0}, only()},
+             {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {resident_800329E0}, only()},
+             {"past the right by 51: nothing", {}, Answers{projected(371, 100), packets}, {resident_800329E0}, only()},
+             {"a widened right edge counts nothing before it",
+              {margin, 20},
+              Answers{projected(339, 100), packets},
+              {resident_800329E0, rand, {quad_pair, any, any, any, 12, 12, 53}, quad_pair, quad_pair}},
+             {"and beyond it still counts from 320",
+              {margin, 20},
+              Answers{projected(371, 100), packets},
+              {resident_800329E0},
+              only()},
+             {"a projection error: nothing",
+              {},
+              {{gte::rtps, sets({gte::flag, 0x80000000})}},
+              {resident_800329E0},
+              only()},
+             {"byte +4 not 1: no flares, and the buffer is left alone",
+              {self.u8(4), 2},
+              Answers{projected(100, 80), packets},
+              {resident_800329E0},
+              only()},
+         });
+}
+
+TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
+    const Values carried{{self.u32(0x34), 0x80105000}, {self.s16(0x32), -7},          {self.s16(0x2C), {100, 200, 300}},
+                         {self.s16(0x4E), 64},         {self.s32(0x50), -1},          {self.s32(0x54), 3},
+                         {word_1F800084, 0x200},       {mem.u32(0x801389C0), 0x1234}, {pass, 2}};
+    // The first point of the first ring that has any: the ring a sixteenth of a turn down, where the phase (2 << 7)
+    // makes the wobble's cosine -4096, so the point lies the whole radius out.
+    const s32 ring_sine = *math::compute(math::sin, 256), ring_cosine = *math::compute(math::cos, 256);
+    const s32 reach = -64, across = (reach * ring_sine) >> 12;
+    const Values first_point{{(frame(104) + 48).u16(0), u16(((across * ring_cosine) >> 12) + 100)},
+                             {(frame(104) + 50).u16(0), u16(((reach * ring_cosine) >> 12) + 200)},
+                             {(frame(104) + 52).u16(0), u16(((across * ring_sine) >> 12) + 300)}};
+    Machine machine("stage-g-01 stage-g-02");
+    machine.given(carried)
+        .answer(Answers{projected(100, 80), {resident_800317CC, {0, 1}}, {resident_800328BC, 0x80105010}})
+        .ignore({math::sin, math::cos});
+    machine.call(glow_draw, self);
+    EXPECT_THAT(machine, Called({resident_800329E0,
+                                 {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}})},
+                                 {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                                 {resident_800328BC, self, 0x80105000,
+                                  with({{particle_value, 0}, {word_1F800088, 0x6}, {word_1F800084, 0xFFFFFE}})},
+                                 {resident_800329E0, 6, with({gte::control(23), 1020})},
+                                 {resident_800317CC, 0, with(first_point)},
+                                 etc}));
+    EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
+    // Eight rings, of 0, 3, 5, 7, 7, 7, 5 and 3 points; none is in view, so no random number is drawn for them.
+    EXPECT_EQ(machine.count(resident_800317CC), 1 + 37);
+    EXPECT_EQ(machine.count(resident_80027A4C), 0);
+    EXPECT_EQ(machine.count(rand), 0);
+
+    machine.answer(resident_800317CC, sets({word_1F800084, 0x800}, 0)).answer(rand, 0xFFFF);
+    machine.call(glow_draw, self);
+    EXPECT_EQ(machine.count(resident_80027A4C), 37);
+    EXPECT_THAT(machine,
+                Called({etc,
+                        {resident_80027A4C, 0x801389C4, 0x1234,
+                         with({{word_1F800084, 0x200}, {word_1F800088, 0x200}, {particle_value, 0x7FF + 4096 + 16}})},
+                        etc}));
+}
+
+TEST(GlowDraw, HiddenPositionSkipsItsAnswerAndHalo) {
+    play({"stage-g-01 stage-g-02", glow_draw, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
+         {
+             {"skipped",
+              {},
+              Answers{projected(100, 80), {resident_800317CC, 1}},
+              {resident_800329E0, resident_800329E0, resident_800317CC, {resident_80031780, self}},
+              only()},
+             {"+0x34 zero: nothing after the flares",
+              {self.u32(0x34), 0},
+              projected(100, 80),
+              {resident_800329E0},
+              only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
