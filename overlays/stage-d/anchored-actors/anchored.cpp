@@ -13,15 +13,15 @@ struct AnchoredActor : Actor {
     FIELD(s16, anchor_choice, 0x62)
 };
 
-enum State { waking, hanging, bouncing, flying_off, shown_only };
+enum State { activation, hanging, bounce_state, fly_off_state, resident_step_only };
 enum ParentMode : u8 { bounce_mode = 1, first_fly_mode, second_fly_mode };
-enum Flight { launching, in_flight, landed };
+enum Flight { launch_step, flight_step, landed };
 
 constexpr Table<u32> state_targets{0x8010970C};
-constexpr s16 far_anchor_choice = 200, near_anchor_choice = 204;
-constexpr int far_anchor = 3, near_anchor = 2;
-constexpr u8 far_zone = 10, near_zone = 1;
-constexpr u8 leaving_event = 2;  // in `event`: the actor stops whatever it does
+constexpr s16 index_3_choice = 200, index_2_choice = 204;
+constexpr int anchor_index_3 = 3, anchor_index_2 = 2;
+constexpr u8 zone_with_index_3 = 10, zone_with_index_2 = 1;
+constexpr u8 state_4_event = 2;  // in `event`: state 4, whatever the state did
 constexpr s16 bounce_speed = -2048, first_bounce_pull = 384, second_bounce_pull = 768;
 constexpr s16 launch_speed = 256, launch_rise = 4096, launch_pull = 512, speed_change = 4;
 
@@ -46,15 +46,15 @@ Answer anchored_actor() {
     ROUTINE(0x80118B10, 11) {
         frame.open();
         self = a0;
-        v0 = far_anchor_choice;
+        v0 = index_3_choice;
         v1 = self->anchor_choice();
         parent = self->parent();
-        if (v1 != far_anchor_choice) {
+        if (v1 != index_3_choice) {
             BLOCK(0x80118B48, 1);
-            anchor = parent->part(near_anchor);
+            anchor = parent->part(anchor_index_2);
         } else {
             BLOCK(0x80118B3C, 3);
-            anchor = parent->part(far_anchor);
+            anchor = parent->part(anchor_index_3);
         }
         JOIN(0x80118B4C, 5);
         state = self->state();
@@ -62,23 +62,23 @@ Answer anchored_actor() {
         if (u32(state) >= 5) goto tail;
         BLOCK(0x80118B60, 7);
         JUMP(state_targets[state], v0)
-        CASE(0x80118B7C, 9) {  // waking: which anchor it has decides its zone and index
+        CASE(0x80118B7C, 9) {  // activation: the anchor choice decides its zone and index
             v0 = self->state();
             v1 = self->anchor_choice();
             a0 = 1;
             self->flags() = a0;
             self->state() = v0 + 1;
-            if (v1 == far_anchor_choice) {
+            if (v1 == index_3_choice) {
                 BLOCK(0x80118BA0, 5);
-                self->zone() = far_zone;
-                self->anchor_index() = far_anchor;
+                self->zone() = zone_with_index_3;
+                self->anchor_index() = anchor_index_3;
                 goto tail;
             }
             BLOCK(0x80118BB4, 2);
-            if (v1 != near_anchor_choice) goto tail;
+            if (v1 != index_2_choice) goto tail;
             BLOCK(0x80118BBC, 3);
-            self->zone() = near_zone;
-            self->anchor_index() = near_anchor;
+            self->zone() = zone_with_index_2;
+            self->anchor_index() = anchor_index_2;
             goto tail;
         }
         CASE(0x80118BC8, 6) {  // hanging, while the parent is shown
@@ -86,15 +86,15 @@ Answer anchored_actor() {
             BLOCK(0x80118BE0, 4);
             if ((mode = parent->mode()) == bounce_mode) {
                 BLOCK(0x80118BF0, 4);
-                self->state() = bouncing;
+                self->state() = bounce_state;
                 self->sub_state() = 0;
             } else {
                 BLOCK(0x80118C00, 4);
                 IF (u8(mode - first_fly_mode) < 2,
                     AND(0x80118C10, 5, self->anchor_index() == s32(parent->current_anchor()))) {
                     BLOCK(0x80118C24, 5);
-                    self->state() = flying_off;
-                    self->sub_state() = launching;
+                    self->state() = fly_off_state;
+                    self->sub_state() = launch_step;
                     self->launch_mode() = parent->mode();
                 }
             }
@@ -145,9 +145,9 @@ Answer anchored_actor() {
 
     tail:
         BLOCK(0x80118D84, 4);
-        if (self->event() == leaving_event) {
+        if (self->event() == state_4_event) {
             BLOCK(0x80118D94, 1);
-            self->state() = shown_only;
+            self->state() = resident_step_only;
         }
         JOIN(0x80118D98, 6);
         return frame.ret();
@@ -164,12 +164,12 @@ Answer fly_off() {
         self = a0;
         flight = self->sub_state();
         a0 = 1;
-        if (flight == in_flight) goto at_0x80118A30;
+        if (flight == flight_step) goto at_0x80118A30;
         BLOCK(0x801189D8, 2);
         if (s32(flight) >= 2) goto back;
         BLOCK(0x801189E0, 2);
         v0 = 2;
-        if (flight != launching) goto back;
+        if (flight != launch_step) goto back;
         BLOCK(0x801189E8, 4);
         v1 = self->launch_mode();
         self->sub_state() = a0;

@@ -10,12 +10,12 @@ namespace {
 struct DroppingActor : Actor {
     FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
     FIELD(s16, zone_choice, 0x40)   // picks its zone from zone_by_index
-    FIELD(u8, first_mode, 0x47)     // the parent's mode when it was set up
+    FIELD(u8, mode_seen, 0x47)      // the parent's mode as seen in state 0
     FIELD(u16, vertical_acceleration, 0x50)
 };
 
-enum State { noting_mode, waiting, dropping };
-enum Drop { setting_off, falling, lying };
+enum State { copy_mode, waiting, dropping };
+enum Drop { drop_set_up, fall, after_ground_test };
 
 constexpr u8 release_mode = 0;
 constexpr s16 drop_speed = 4096, drop_pull = 512;
@@ -35,11 +35,11 @@ Answer dropping_actor() {
         a1 = 1;
         RUN(0x80118DD0, 0x80118DF0, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(noting_mode) {
+        WHEN(copy_mode) {
             BLOCK(0x80118DF8, 5);
             parent = self->parent();
             self->state() = a1;
-            self->first_mode() = parent->mode();
+            self->mode_seen() = parent->mode();
         }
         WHEN(waiting) {
             BLOCK(0x80118E0C, 6);
@@ -55,7 +55,7 @@ Answer dropping_actor() {
             BLOCK(0x80118E48, 4);
             drop = self->sub_state();
             anchor = self->anchor();
-            if (drop == falling) {
+            if (drop == fall) {
                 BLOCK(0x80118EBC, 11);
                 a0 = self;
                 a1 = self->vertical_speed() << 8;
@@ -75,7 +75,7 @@ Answer dropping_actor() {
                 if (s32(drop) < 2) {
                     BLOCK(0x80118E60, 2);
                     v0 = 0x80150000;
-                    if (drop == setting_off) {
+                    if (drop == drop_set_up) {
                         BLOCK(0x80118E68, 21);
                         v1 = self->zone_choice();  // read before the sub-state is stored
                         self->sub_state() = a1;

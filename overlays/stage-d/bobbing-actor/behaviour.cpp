@@ -99,7 +99,7 @@ Answer behaviour() {
         self->flags() = 1;
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
         self->state() = 0;
-        self->sub_state() = settling;
+        self->sub_state() = settle;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->contact() = 0;

@@ -1,6 +1,6 @@
-// The bobbing actor: it bobs on its base height, starts a fresh bob when touched, can be pushed by the main actor
-// along its heading inside a box, tilts its four parts with the main actor and swings them back once let go. Every
-// bob hands its place, raised by 60, to its parent record.
+// The bobbing actor: it bobs on its base height, starts a fresh bob when its contact flag is raised, can be pushed by
+// the main actor along its heading inside a box, tilts its four parts with the main actor and swings them back once let
+// go. Every bob hands its place, raised by 60, to its parent record.
 #pragma once
 
 #include "game/game.h"
@@ -20,7 +20,7 @@ struct BobbingActor : Actor {
     FIELD(u8, hold, 0x2B)              // set from outside: the idle bob skips one step
     FIELD(s16, idle_phase, 0x42)       // of the cosine that the idle amplitude follows
     FIELD(s16, sound_countdown, 0x42)  // while pushed
-    FIELD(s16, swing_speed, 0x44)      // of the parts' angle
+    FIELD(s16, swing_velocity, 0x44)   // of the parts' angle
     FIELD(u16, bob_phase, 0x48)
     FIELD(s16, bob_amplitude, 0x4A)
     FIELD(s16, base_height, 0x60)
@@ -31,17 +31,7 @@ struct BobbingActor : Actor {
 enum Mode : s16 { still, touched, pushed };
 
 /// Values of Actor::sub_state.
-enum Motion : u8 {
-    settling,
-    idling,
-    touch_start,
-    touching,
-    push_start,
-    pushing,
-    unused_motion,
-    letting_go,
-    swinging_back
-};
+enum Motion : u8 { settle, idle, contact_start, contact, push_start, push, unused_motion, release, swing_back };
 
 /// A home by variant: the place and the heading that the push follows.
 struct Home : Record {

@@ -1,4 +1,4 @@
-// The bobbing actor's motion, one sub-state a frame: the bob, the reaction to a touch, the push by the main actor
+// The bobbing actor's motion, one sub-state a frame: the bob, the reaction to contact, the push by the main actor
 // and the swing of its parts back to rest.
 #include "overlays/stage-d/bobbing-actor/bobbing_actor.h"
 
@@ -9,11 +9,11 @@ constexpr u32 motions = 9;
 constexpr Table<u32> motion_blocks{0x80109EA0};
 constexpr u16 decay_phase_step = 136, idle_phase_step = 51;
 constexpr s16 idle_phase_base_step = 34, parent_copy_rise = 60;
-constexpr s32 touch_sound = 146, touch_sound_mode = 4, push_sound = 151;
+constexpr s32 contact_sound = 146, contact_sound_mode = 4, push_sound = 151;
 constexpr s16 push_sound_every = 10;
-constexpr u8 push_level = 3;  // from this level of the main actor on, a touch becomes a push
+constexpr u8 push_from_168 = 3;  // from this value of the main actor's byte +0x168 on, contact becomes a push
 constexpr u32 push_factor = 6;
-constexpr s32 level_offset = 2;
+constexpr s32 push_factor_offset = 2;
 constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, resting_swing = 140;
 
 constexpr Ref<BobbingActor> self{s1};
@@ -39,8 +39,8 @@ void turn_parts(s16 near) {
     self->part(3)->angle_0C() = far;
 }
 
-/// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's level less 2.
-s32 push_step() { return mul(s32(u32(v0) * push_factor), s32(main->number_168()) - level_offset) >> 12; }
+/// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's byte +0x168 less 2.
+s32 push_step() { return mul(s32(u32(v0) * push_factor), s32(main->number_168()) - push_factor_offset) >> 12; }
 
 Answer motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -66,9 +66,9 @@ Answer motion() {
 
         // Settling: the bob decays, and the actor idles once it has.
         BLOCK(0x80135460, 4);
-        if (self->contact() != 0) goto touch_start;
+        if (self->contact() != 0) goto contact_start;
         BLOCK(0x80135470, 4);
-        v0 = Motion::idling;
+        v0 = Motion::idle;
         if (self->bob_amplitude() != 0) goto settle_decay;
         BLOCK(0x80135480, 1);
         self->sub_state() = v0;
@@ -93,7 +93,7 @@ Answer motion() {
 
         // Idling: the amplitude follows a cosine whose phase creeps on at random.
         BLOCK(0x801354E4, 4);
-        if (self->contact() != 0) goto touch_start;
+        if (self->contact() != 0) goto contact_start;
         BLOCK(0x801354F4, 4);
         if (self->hold() == 0) goto idle_bob;
         BLOCK(0x80135504, 2);
@@ -113,65 +113,65 @@ Answer motion() {
         finish_height();
         goto end;
 
-    touch_start:
+    contact_start:
         BLOCK(0x80135594, 11);
         self->parent_record()->mode() = touched;
         self->bob_phase() = fresh_phase;
         self->bob_amplitude() = fresh_amplitude;
-        CALL(play_sound(touch_sound, touch_sound_mode, 0), 0x801355C0, 3);
+        CALL(play_sound(contact_sound, contact_sound_mode, 0), 0x801355C0, 3);
         self->sound_countdown() = 0;
-        self->sub_state() = touching;
+        self->sub_state() = contact;
 
         // Touched: the bob decays while the parts follow the main actor's tilt, until it pushes or lets go.
         JOIN(0x801355CC, 5);
-        if (!(u32(self->variant()) < bobbing_variants)) goto touch_bobbed;
+        if (!(u32(self->variant()) < bobbing_variants)) goto contact_bobbed;
         BLOCK(0x801355E0, 4);
-        if (self->bob_amplitude() <= 0) goto touch_flat;
+        if (self->bob_amplitude() <= 0) goto contact_flat;
         BLOCK(0x801355F0, 9);
         self->bob_phase() = self->bob_phase() + decay_phase_step;
         v0 = self->bob_amplitude() - 1;
         self->bob_amplitude() = v0;
-        if (s16(v0) > 0) goto touch_height;
+        if (s16(v0) > 0) goto contact_height;
         BLOCK(0x80135614, 4);
         self->parent_record()->mode() = still;
         self->bob_amplitude() = 0;
-        goto touch_height;
-    touch_flat:
+        goto contact_height;
+    contact_flat:
         BLOCK(0x80135624, 1);
         self->bob_amplitude() = 0;
-    touch_height:
+    contact_height:
         JOIN(0x80135628, 4);
         parent_record = self->parent_record();
         CALL(resident_sin(s16(self->bob_phase())), 0x80135638, 15);
         finish_height();
-    touch_bobbed:
+    contact_bobbed:
         JOIN(0x80135674, 4);
-        if (self->contact() != 0) goto still_touched;
+        if (self->contact() != 0) goto still_in_contact;
         BLOCK(0x80135684, 2);
-        self->sub_state() = letting_go;
+        self->sub_state() = release;
         goto end;
-    still_touched:
+    still_in_contact:
         BLOCK(0x8013568C, 6);
-        self->swing_speed() = main->speed();
-        if (!(u32(self->variant()) < variants_with_parts)) goto touch_level;
+        self->swing_velocity() = main->speed();
+        if (!(u32(self->variant()) < variants_with_parts)) goto contact_push_check;
         BLOCK(0x801356A4, 4);
         tilt = main->rotation_z();
-        if (main->side() == 0) goto touch_tilt;
+        if (main->side() == 0) goto contact_tilt;
         BLOCK(0x801356B4, 3);
         tilt = -s32(tilt);
-    touch_tilt:
+    contact_tilt:
         JOIN(0x801356C0, 16);
         turn_parts(tilt);
-    touch_level:
+    contact_push_check:
         JOIN(0x80135700, 5);
-        if (main->number_168() < push_level) goto end;
+        if (main->number_168() < push_from_168) goto end;
         BLOCK(0x80135714, 2);
         self->sub_state() = push_start;
         goto end;
 
         BLOCK(0x8013578C, 7);
         self->parent_record()->mode() = pushed;
-        self->sub_state() = pushing;
+        self->sub_state() = push;
         self->pushed_angle() = main->rotation_z();
 
         // Pushed: along the heading or against it by the main actor's side and the variant, within the box.
@@ -179,11 +179,11 @@ Answer motion() {
         self->pushed_angle() = main->rotation_z();
         if (self->contact() != 0) goto still_pushed;
         BLOCK(0x801357C0, 2);
-        self->sub_state() = letting_go;
+        self->sub_state() = release;
         goto end;
     still_pushed:
         BLOCK(0x801357C8, 6);
-        self->swing_speed() = main->speed();
+        self->swing_velocity() = main->speed();
         v1 = main->side();
         a0 = self->variant();
         if (v1 == 0) goto facing_along;
@@ -198,12 +198,12 @@ Answer motion() {
         BLOCK(0x801357FC, 7);
         CALL(resident_cos(self->heading()), 0x80135818, 14);
         {
-            const s32 step = push_step();  // the main actor's level is read before the place
+            const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->x() = self->x() + step;
         }
         CALL(resident_sin(self->heading()), 0x80135850, 12);
         {
-            const s32 step = push_step();  // the main actor's level is read before the place
+            const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->z() = self->z() + step;
         }
         self->bob_phase() = main->rotation_z();
@@ -212,12 +212,12 @@ Answer motion() {
         BLOCK(0x80135880, 6);
         CALL(resident_cos(self->heading()), 0x80135898, 14);
         {
-            const s32 step = push_step();  // the main actor's level is read before the place
+            const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->x() = self->x() - step;
         }
         CALL(resident_sin(self->heading()), 0x801358D0, 16);
         {
-            const s32 step = push_step();  // the main actor's level is read before the place
+            const s32 step = push_step();  // the main actor's +0x168 is read before the place
             self->z() = self->z() - step;
         }
         self->bob_phase() = -s32(main->rotation_z());
@@ -237,20 +237,20 @@ Answer motion() {
         JOIN(0x8013594C, 6);
         if (self->z() < box->z_min()) goto z_low;
         BLOCK(0x80135964, 4);
-        if (!(self->z() > box->z_max())) goto push_level_check;
+        if (!(self->z() > box->z_max())) goto push_end_check;
         BLOCK(0x80135974, 2);
         self->z() = box->z_max();
-        goto push_level_check;
+        goto push_end_check;
     z_low:
         BLOCK(0x8013597C, 1);
         self->z() = box->z_min();
-    push_level_check:
-        // The push ends when the main actor's level falls, but the rest of this frame still runs.
+    push_end_check:
+        // The push ends when the main actor's +0x168 falls to 2, but the rest of this frame still runs.
         JOIN(0x80135980, 5);
-        if (main->number_168() >= push_level) goto push_tilt_check;
+        if (main->number_168() >= push_from_168) goto push_tilt_check;
         BLOCK(0x80135994, 5);
         self->parent_record()->mode() = touched;
-        self->sub_state() = touching;
+        self->sub_state() = contact;
     push_tilt_check:
         JOIN(0x801359A8, 4);
         if (!(u32(self->variant()) < variants_with_parts)) goto push_bob;
@@ -279,10 +279,10 @@ Answer motion() {
 
         // Let go: the parts swing back from where they were left, damped, until they cross rest slowly.
         BLOCK(0x80135B18, 6);
-        self->sub_state() = swinging_back;
+        self->sub_state() = swing_back;
         if (main->side() == 0) goto swing_back;
         BLOCK(0x80135B30, 4);
-        self->swing_speed() = -s32(self->swing_speed());
+        self->swing_velocity() = -s32(self->swing_velocity());
     swing_back:
         JOIN(0x80135B40, 5);
         if (!(u32(self->variant()) < bobbing_variants)) goto swing_bobbed;
@@ -309,11 +309,11 @@ Answer motion() {
         JOIN(0x80135BE8, 4);
         if (self->contact() == 0) goto damp;
         BLOCK(0x80135BF8, 2);
-        self->sub_state() = touch_start;
+        self->sub_state() = contact_start;
         goto end;
     damp:
         BLOCK(0x80135C00, 4);
-        swing = self->swing_speed();
+        swing = self->swing_velocity();
         if (s32(swing) <= 0) goto damp_rising;
         BLOCK(0x80135C10, 4);
         swing = swing - swing_damping;
@@ -360,10 +360,10 @@ Answer motion() {
         BLOCK(0x80135CCC, 3);
         next_angle = 0;
         swing = 0;
-        self->sub_state() = settling;
+        self->sub_state() = settle;
     store:
         JOIN(0x80135CD8, 5);
-        self->swing_speed() = swing;
+        self->swing_velocity() = swing;
         if (!(u32(self->variant()) < variants_with_parts)) goto end;
         BLOCK(0x80135CEC, 24);
         turn_parts(next_angle);

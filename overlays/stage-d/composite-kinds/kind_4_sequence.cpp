@@ -23,10 +23,10 @@ constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11,
              sequence_14 = 14, sequence_15 = 15, sequence_16 = 16, sequence_17 = 17, sequence_18 = 18, sequence_19 = 19,
              sequence_23 = 23;
 
-constexpr s16 initial_part_pitch = -896, pitch_step = 8;
+constexpr s16 initial_angle_08 = -896, angle_08_step = 8;
 constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, raised_offset = -320;
 constexpr s16 first_turn_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
-              let_go_offset = -1299, lowest_offset = -2432, focus_drop = 300;
+              let_go_offset = -1299, lowest_offset = -2432, point_drop = 300;
 constexpr u8 burst_size = 8;
 
 constexpr Ref<CompositeActor> self{s2};
@@ -50,7 +50,7 @@ void place_offset_point() {
     point->z() = self->z();
 }
 
-/// The camera focus height that follows the first part.
+/// The height of the point (main_actor +0x1C6) that follows the first part.
 void follow_first_part() { camera->point_38()->y() = self->y() + first_part()->offset_y(); }
 
 /// Links an effect that went off at the offset point to the first part, as read before the effect.
@@ -117,7 +117,7 @@ Answer kind_4_sequence() {
             self->tick_wait() = 0;
             ++self->sub_state();
             last_part()->scale_y() = -first_part()->offset_y();
-            for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_part_pitch;
+            for (int k = 1; k <= 4; ++k) self->part(k)->angle_08() = initial_angle_08;
             first_part()->rise_speed() = 0;
             goto epilogue;
         bring_companion:
@@ -240,7 +240,7 @@ Answer kind_4_sequence() {
             i = 1;
         lower_part:
             JOIN(0x8012B360, 7);
-            self->part(i)->angle_08() = self->part(i)->angle_08() + pitch_step;
+            self->part(i)->angle_08() = self->part(i)->angle_08() + angle_08_step;
             if (self->part(i)->angle_08() < 0) goto next_part;
             BLOCK(0x8012B37C, 1);
             self->part(i)->angle_08() = 0;
@@ -392,7 +392,7 @@ Answer kind_4_sequence() {
             sequence_progress = sequence_16;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
             support_object_ptr = nullptr;
-            camera->point_38()->y() = main_actor->y() - focus_drop;
+            camera->point_38()->y() = main_actor->y() - point_drop;
             advance();
             goto epilogue;
         }
@@ -404,7 +404,7 @@ Answer kind_4_sequence() {
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:
             BLOCK(0x8012BBB4, 27);
-            camera->point_38()->y() = main_actor->y() - focus_drop;
+            camera->point_38()->y() = main_actor->y() - point_drop;
             spin();
             sink();
             if (first_part()->offset_y() >= lowest_offset) goto epilogue;

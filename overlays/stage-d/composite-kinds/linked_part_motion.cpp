@@ -1,6 +1,6 @@
 // The linked-part motion of the kind-2 composite actor: in step with the sequence byte it sets its inner parts high,
-// lets them fall one after another to their floors, makes each rebound and swing twice with five effects on an arc, and
-// signals the main actor while parts are moving.
+// lets them fall one after another up to their limits, makes each rebound and swing twice with five effects on an arc,
+// and signals the main actor while parts are moving.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -13,17 +13,17 @@ constexpr Table<u8> fall_order{0x80149F84};  // by position from 2: the part tha
 /// What each part of the row falls to and how it faces once the second fall begins.
 struct FallEntry : Record {
     static constexpr u32 size = 16;
-    FIELD(s16, floor, 0x4)
-    FIELD(u16, pitch, 0x8)
-    FIELD(u16, heading, 0xA)
-    FIELD(u16, roll, 0xC)
+    FIELD(s16, limit, 0x4)
+    FIELD(u16, angle_08, 0x8)
+    FIELD(u16, angle_0A, 0xA)
+    FIELD(u16, angle_0C, 0xC)
 };
 constexpr Array<FallEntry> fall_entries{0x80149F90};
 
 /// Fields of the actor that only this motion gives a meaning.
 struct LinkedParts : CompositeActor {
-    FIELD(u8, moved, 0x2B)        // a part moved in this call
-    FIELD(s16, signalling, 0x60)  // 1 while this motion holds the main actor's signal byte raised
+    FIELD(u8, moved, 0x2B)         // a part moved in this call
+    FIELD(s16, signal_flag, 0x60)  // 1 while this motion holds the main actor's signal byte raised
     FIELD(u16, pace_mask, 0x62)
 };
 
@@ -126,7 +126,7 @@ Answer linked_part_motion() {
             self->reach() = 2;
             self->fall_counter() = 0;
             self->moved() = 0;
-            self->signalling() = 0;
+            self->signal_flag() = 0;
             goto epilogue;
         }
         CASE(0x8012C098, 5) {
@@ -146,7 +146,7 @@ Answer linked_part_motion() {
                 part->offset_y() = offset + speed;
                 part->fall_speed() = speed + part->fall_acceleration();
                 part->angle_0C() = part->angle_0C() + 64;
-                v1 = fall_entries[j]->floor();
+                v1 = fall_entries[j]->limit();
             }
             if (s16(v1) >= part->offset_y()) goto first_next;
             BLOCK(0x8012C14C, 1);
@@ -175,9 +175,9 @@ Answer linked_part_motion() {
             part->fall_acceleration() = 2;
             part->swing_phase() = 0;
             part->swing_speed() = 64;
-            part->angle_08() = fall_entries[index]->pitch();
-            part->heading() = fall_entries[index]->heading();
-            part->angle_0C() = fall_entries[index]->roll();
+            part->angle_08() = fall_entries[index]->angle_08();
+            part->heading() = fall_entries[index]->angle_0A();
+            part->angle_0C() = fall_entries[index]->angle_0C();
             index = index + 1;
             if (inside_row(index)) goto second_arm;
         second_armed:
@@ -185,7 +185,7 @@ Answer linked_part_motion() {
             self->reach() = 2;
             self->fall_counter() = 0;
             self->moved() = 0;
-            self->signalling() = 0;
+            self->signal_flag() = 0;
             self->pace_mask() = 31;
             goto epilogue;
         }
@@ -204,7 +204,7 @@ Answer linked_part_motion() {
                 part->offset_y() = offset + speed;
                 part->fall_speed() = speed + part->fall_acceleration();
             }
-            v1 = fall_entries[index]->floor();  // read once, for the test and the landing
+            v1 = fall_entries[index]->limit();  // read once, for the test and the landing
             if (s16(v1) >= part->offset_y()) goto next_fall;
             BLOCK(0x8012C2E0, 3);
             part->offset_y() = v1;
@@ -302,10 +302,10 @@ Answer linked_part_motion() {
             JOIN(0x8012C600, 4);
             if (self->moved() == 0) goto quiet;
             BLOCK(0x8012C610, 3);
-            if (self->signalling() != 0) goto signalled;
+            if (self->signal_flag() != 0) goto signalled;
             BLOCK(0x8012C61C, 6);
             camera->signal() = moving_signal;
-            self->signalling() = 1;
+            self->signal_flag() = 1;
         signalled:
             JOIN(0x8012C634, 3);
             self->moved() = 0;
@@ -317,7 +317,7 @@ Answer linked_part_motion() {
             camera->signal() = stopped_signal;
         unsignalled:
             JOIN(0x8012C658, 2);
-            self->signalling() = 0;
+            self->signal_flag() = 0;
             goto epilogue;
         }
         CASE(0x8012C660, 6) {

@@ -122,7 +122,7 @@ Answer walk_and_hop() {
         if (u32(sub_state) >= walk_case_count) goto out;
         BLOCK(0x80126898, 7);
         JUMP(walk_cases[sub_state])
-        CASE(0x801268B4, 3) {  // idle: perhaps turn round, then choose what comes next
+        CASE(0x801268B4, 3) {  // idle: a random direction change and a random next sub-state
             if (s16(range) < 0) {
                 BLOCK(0x801268C0, 2);
                 CALL(resident_rand(), 0x801268C8, 3);

@@ -1,4 +1,4 @@
-// The segment chain: an actor of thirteen part records, each hung on the one before, that springs along y and, in its
+// The segment chain: an actor of thirteen part records, each linked to the one before, that springs along y and, in its
 // second variant, swings from side to side, carrying a linked actor at its far end.
 #pragma once
 

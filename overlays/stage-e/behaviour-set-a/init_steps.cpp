@@ -61,7 +61,7 @@ Answer init_ranged() {
     }
 }
 
-Answer init_parented() {
+Answer init_type_8() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
 
@@ -95,5 +95,5 @@ Answer init_type_9() {
 BODY(stage_e, func_80115C34, stage_e::set_a::init_type_3());
 BODY(stage_e, func_80115DE0, stage_e::set_a::init_strip_object());
 BODY(stage_e, func_80115EC0, stage_e::set_a::init_ranged());
-BODY(stage_e, func_80115FB4, stage_e::set_a::init_parented());
+BODY(stage_e, func_80115FB4, stage_e::set_a::init_type_8());
 BODY(stage_e, func_801160F8, stage_e::set_a::init_type_9());

@@ -1,11 +1,12 @@
-// The type-7 object: once armed and touched it waits a moment, launches the main actor, stretches its first part
-// and asks for the exit, then wobbles. Every call it sets its second part and its contact size from the stretch.
+// The type-7 object: once armed and triggered it waits a moment, launches the main actor, stretches its first part
+// and sets three progress values, then wobbles. Every call it sets its second part and its two size values from the
+// stretch.
 #include "overlays/stage-e/behaviour-set-a/set_a.h"
 
 namespace stage_e::set_a {
 namespace {
 
-enum Phase : u8 { armed, waiting, launching, launched };
+enum Phase : u8 { armed, delay, launch, after_launch };
 
 constexpr s16 launch_delay = 4, launch_calls = 10, stretch_speed = 1024, stretch_slowing = -128;
 constexpr s16 throw_speed = -12288, throw_slowing = 256, wobble_step = 512;
@@ -33,13 +34,13 @@ Answer run_launcher_body() {
         self = a0;
         thrown = main_actor;
         phase = self->state();
-        if (phase == waiting) goto wait;
+        if (phase == delay) goto wait;
         BLOCK(0x80115454, 2);
-        if (phase < launching) goto check_trigger;
+        if (phase < launch) goto check_trigger;
         BLOCK(0x8011545C, 2);
-        if (phase == launching) goto launch;
+        if (phase == launch) goto launch;
         BLOCK(0x80115464, 2);
-        if (phase == launched) goto motion;
+        if (phase == after_launch) goto motion;
         BLOCK(0x8011546C, 5);
         goto tail;
 
@@ -49,7 +50,7 @@ Answer run_launcher_body() {
         BLOCK(0x80115490, 4);
         if (self->contact() == 0) goto disarm;
         BLOCK(0x801154A0, 7);
-        self->state() = waiting;
+        self->state() = delay;
         self->timer() = launch_delay;
         object_gate_byte = 2;
         goto tail;
@@ -65,7 +66,7 @@ Answer run_launcher_body() {
         self->vertical_speed() = stretch_speed;
         self->acceleration() = stretch_slowing;
         self->wobble_phase() = 0;
-        self->state() = launching;
+        self->state() = launch;
         thrown->main_state() = thrown_state;
         thrown->state() = thrown_mode;
         thrown->sub_state() = 0;
@@ -79,7 +80,7 @@ Answer run_launcher_body() {
         BLOCK(0x80115548, 8);
         if (--self->timer() != -1) goto motion;
         BLOCK(0x80115568, 10);
-        self->state() = launched;
+        self->state() = after_launch;
         boundary_request = 3;
         transition_state = 2;
         boundary_request_code = launch_exit;

@@ -61,7 +61,7 @@ Answer test_ranged() {
     }
 }
 
-Answer run_parented() {
+Answer run_type_8() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<SetObject> self{s0};
     constexpr Ref<Actor> parent{a1};
@@ -156,5 +156,5 @@ Answer run_type_9() {
 BODY(stage_e, func_80115BF4, stage_e::set_a::run_plain());
 BODY(stage_e, func_80115C74, stage_e::set_a::run_type_3());
 BODY(stage_e, func_80115F08, stage_e::set_a::test_ranged());
-BODY(stage_e, func_80115FEC, stage_e::set_a::run_parented());
+BODY(stage_e, func_80115FEC, stage_e::set_a::run_type_8());
 BODY(stage_e, func_80116194, stage_e::set_a::run_type_9());

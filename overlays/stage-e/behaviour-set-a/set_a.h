@@ -20,7 +20,7 @@ enum Type : u8 {
     strip,
     ranged,
     launcher,
-    parented,
+    type_8,
     vertical_launch,
     types
 };

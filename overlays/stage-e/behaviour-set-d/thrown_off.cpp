@@ -1,14 +1,14 @@
-// The set D object thrown off: launched along its heading, away from or toward the direction in its event byte, it
+// The set D object thrown off: launched along its heading, away from or toward the direction in its flag byte, it
 // moves under a pull until the resident contact test reports contact, and hands itself back.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {
 namespace {
 
-enum Flight : u8 { launching, flying };
+enum Flight : u8 { launch, flight };
 
-constexpr s32 ground_reach = 70, landing_cue = 27;
-constexpr s16 launch_rise = -512, pull = 48, fastest_fall = 4096, unit_scale = 4096;
+constexpr s32 contact_reach = 70, contact_cue = 27;
+constexpr s16 launch_rise = -512, pull = 48, largest_vertical = 4096, unit_scale = 4096;
 constexpr u16 angle_step = 384;
 
 Answer thrown_off_flight_body() {
@@ -21,9 +21,9 @@ Answer thrown_off_flight_body() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step == launching) goto launch;
+        if (step == launch) goto launch;
         BLOCK(0x8011D124, 2);
-        if (step == flying) goto fly;
+        if (step == flight) goto fly;
         BLOCK(0x8011D12C, 2);
         goto done;
 
@@ -76,12 +76,12 @@ Answer thrown_off_flight_body() {
         }
         CALL(resident_8004766C(self), 0x8011D238, 7);
         self->rotation_z() = s16(u16(self->rotation_z()) + angle_step);
-        CALL(touch_test(self, ground_reach, 0), 0x8011D254, 2);
+        CALL(touch_test(self, contact_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);
         if (self->run_gate() == 0) goto contact;
         BLOCK(0x8011D26C, 3);
-        CALL(resident_80074590(landing_cue, 0, 0), 0x8011D278, 2);
+        CALL(resident_80074590(contact_cue, 0, 0), 0x8011D278, 2);
         CALL(cue_effect_at(self->position()), 0x8011D280);
     contact:
         BLOCK(0x8011D280, 3);
@@ -92,9 +92,9 @@ Answer thrown_off_flight_body() {
         BLOCK(0x8011D28C, 9);
         fall = u16(self->vertical_speed()) + pull;
         self->vertical_speed() = s16(fall);
-        if (s16(fall) <= fastest_fall) goto done;
+        if (s16(fall) <= largest_vertical) goto done;
         BLOCK(0x8011D2B0, 1);
-        self->vertical_speed() = fastest_fall;
+        self->vertical_speed() = largest_vertical;
     done:
         JOIN(0x8011D2B4, 4);
         return frame.ret();

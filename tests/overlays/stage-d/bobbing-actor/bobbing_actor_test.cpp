@@ -12,8 +12,8 @@ constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
                 mode = parent_record.s16(0x40), parts_left = mem.s16(0x800ED098),
-                scratch_code_byte = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), level = mem.u8(0x800E7FE8),
-                main_side = mem.u8(0x800E7FC7), main_roll = mem.s16(0x800E7ED8);
+                scratch_code_byte = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA), byte_168 = mem.u8(0x800E7FE8),
+                main_side = mem.u8(0x800E7FC7), main_angle_58 = mem.s16(0x800E7ED8);
 
 Values linked() {
     Values values = {self.u32(0x10), parent_record};
@@ -135,7 +135,7 @@ TEST(BobbingActor, Bobs) {
               {},
               {{sine, 9}},
               only(Values{{self.u8(0x2B), 0}, {y, 105}, {parent_record.s16(0x4E), {10, 165, 30}}})},
-             {"touched while idle",
+             {"contact while idle",
               {{sub, 1}, {contact, 1}},
               {},
               {{sound, 146, 4, 0}, {sine, 648}},
@@ -144,13 +144,13 @@ TEST(BobbingActor, Bobs) {
          });
 }
 
-TEST(BobbingActor, IsTouchedAndPushed) {
+TEST(BobbingActor, MeetsContactAndIsPushed) {
     const Values at = linked() + motions + homes + Values{{main_state, 1}, {x, 200}, {z, 300}, {self.u16(0x56), 0}};
     play({"stage-d-16", 0x80135414, {self}, at, {{sine, 0}, {cosine, 4096}}},
          {
              {.name = "let go", .given = {sub, 3}, .holds = {{sub, 7}}},
              {.name = "tilted",
-              .given = {{sub, 3}, {contact, 1}, {main_roll, 100}, {mem.s16(0x800E7EC4), 77}},
+              .given = {{sub, 3}, {contact, 1}, {main_angle_58, 100}, {mem.s16(0x800E7EC4), 77}},
               .holds = {{sub, 3},
                         {swing, 77},
                         {part(0).s16(0xC), 100},
@@ -158,11 +158,11 @@ TEST(BobbingActor, IsTouchedAndPushed) {
                         {part(2).s16(0xC), -150},
                         {part(3).s16(0xC), -150}}},
              {.name = "tilted mirrored",
-              .given = {{sub, 3}, {contact, 1}, {main_roll, 101}, {main_side, 1}},
+              .given = {{sub, 3}, {contact, 1}, {main_angle_58, 101}, {main_side, 1}},
               .holds = {{part(0).s16(0xC), -101}, {part(3).s16(0xC), 151}}},
-             {.name = "pushed", .given = {{sub, 3}, {contact, 1}, {level, 3}}, .holds = {{sub, 4}}},
+             {.name = "pushed", .given = {{sub, 3}, {contact, 1}, {byte_168, 3}}, .holds = {{sub, 4}}},
              {.name = "push starts",
-              .given = {{sub, 4}, {contact, 1}, {level, 3}, {main_roll, 5}, {self.s16(0x42), 0}},
+              .given = {{sub, 4}, {contact, 1}, {byte_168, 3}, {main_angle_58, 5}, {self.s16(0x42), 0}},
               .calls = {{cosine, 0}, {sine, 0}, {sine, 5}, {sound, 151, 0, 0}},
               .holds = {{mode, 2},
                         {sub, 5},
@@ -173,16 +173,18 @@ TEST(BobbingActor, IsTouchedAndPushed) {
                         {self.s16(0x42), 10},
                         {self.s16(0x62), 5}}},
              {.name = "push eases",
-              .given = {{sub, 5}, {contact, 1}, {level, 2}, {self.s16(0x42), 3}},
+              .given = {{sub, 5}, {contact, 1}, {byte_168, 2}, {self.s16(0x42), 3}},
               .holds = {{x, 200}, {mode, 1}, {sub, 3}, {self.s16(0x42), 2}}},
-             {.name = "pushed back at level 1", .given = {{sub, 5}, {contact, 1}, {level, 1}}, .holds = {{x, 194}}},
+             {.name = "pushed back with +0x168 at 1",
+              .given = {{sub, 5}, {contact, 1}, {byte_168, 1}},
+              .holds = {{x, 194}}},
              {.name = "mirrored",
-              .given = {{sub, 5}, {contact, 1}, {level, 3}, {main_side, 1}, {main_roll, 5}},
+              .given = {{sub, 5}, {contact, 1}, {byte_168, 3}, {main_side, 1}, {main_angle_58, 5}},
               .holds = {{x, 194}, {phase, u16(-5)}}},
              {.name = "variant 1 mirrored",
               .given = {{sub, 5},
                         {contact, 1},
-                        {level, 3},
+                        {byte_168, 3},
                         {main_side, 1},
                         {variant, 1},
                         {mem.s16(0x8014A7C0), {50, 500, 250, 350}}},
@@ -190,26 +192,26 @@ TEST(BobbingActor, IsTouchedAndPushed) {
              {.name = "variant 2 always back",
               .given = {{sub, 5},
                         {contact, 1},
-                        {level, 3},
+                        {byte_168, 3},
                         {variant, 2},
                         {x, 100},
                         {mem.s16(0x8014A7C8), {50, 500, 250, 350}}},
               .holds = {{x, 94}, {part(0).s16(0xC), 0}}},
              {.name = "held in the box",
-              .given = {{sub, 5}, {contact, 1}, {level, 3}, {x, 499}, {z, 100}},
+              .given = {{sub, 5}, {contact, 1}, {byte_168, 3}, {x, 499}, {z, 100}},
               .holds = {{x, 500}, {z, 250}}},
-             {"push let go", {{sub, 5}, {level, 3}}, {}, {}, only({{sub, 7}, {self.s16(0x62), 0}})},
-             {.name = "the push reads the level before the place, each way",
-              .given = {{sub, 5}, {contact, 1}, {level, 3}},
-              .accesses = {etc, cosine, load(level), load(x), store(x, 206), load(self.s16(0x56)), sine, load(level),
-                           load(z), store(z), etc}},
+             {"push let go", {{sub, 5}, {byte_168, 3}}, {}, {}, only({{sub, 7}, {self.s16(0x62), 0}})},
+             {.name = "the push reads +0x168 before the place, each way",
+              .given = {{sub, 5}, {contact, 1}, {byte_168, 3}},
+              .accesses = {etc, cosine, load(byte_168), load(x), store(x, 206), load(self.s16(0x56)), sine,
+                           load(byte_168), load(z), store(z), etc}},
              {.name = "and against the heading",
-              .given = {{sub, 5}, {contact, 1}, {level, 3}, {main_side, 1}},
-              .accesses = {etc, cosine, load(level), load(x), store(x, 194), load(self.s16(0x56)), sine, load(level),
-                           load(z), store(z), etc}},
+              .given = {{sub, 5}, {contact, 1}, {byte_168, 3}, {main_side, 1}},
+              .accesses = {etc, cosine, load(byte_168), load(x), store(x, 194), load(self.s16(0x56)), sine,
+                           load(byte_168), load(z), store(z), etc}},
          });
     // Another overlay's routine begins at the clamp: it runs on with the registers as they stand.
-    play({"stage-d-16", 0x80135910, {}, at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {level, 3}}, {sine, 0}},
+    play({"stage-d-16", 0x80135910, {}, at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {byte_168, 3}}, {sine, 0}},
          {{.name = "clamped", .calls = {sine, {sound, 151, 0, 0}}, .holds = {{x, 500}, {amplitude, 50}}}});
 }
 
@@ -225,7 +227,8 @@ TEST(BobbingActor, PushTimesEveryInstructionBeforeItsCalls) {
         {"along the heading", 0x80135818, 14 + 8}, {"against it", 0x80135898, 14 + 8}, {"to the bob", 0x80135A80, 7}};
     for (const auto& stretch : stretches) {
         Machine machine("stage-d-16");
-        machine.given(linked() + Values{{s1, self}, {s2, 0x800E7E80}, {v0, 4096}, {sub, 5}, {contact, 1}, {level, 3}});
+        machine.given(linked()
+                      + Values{{s1, self}, {s2, 0x800E7E80}, {v0, 4096}, {sub, 5}, {contact, 1}, {byte_168, 3}});
         machine.answer(sine, 0).stop_after(1);
         machine.resume(0x80135414, stretch.from);
         EXPECT_EQ(machine.callees(), std::vector<Address>{sine}) << stretch.name;
@@ -246,7 +249,7 @@ TEST(BobbingActor, SwingsBack) {
     play({"stage-d-16", 0x80135414, {self}, at, {sine, 0}},
          {
              {"at rest", {}, {}, {}, only({sub, 0})},
-             {"touched again", {contact, 1}, {}, {}, only({sub, 2})},
+             {"contact again", {contact, 1}, {}, {}, only({sub, 2})},
              swing_row("damped and pulled", 100, 500, 60, 590, 8),
              swing_row("no pull beyond -149", -200, 500, -190, 310, 8),
              swing_row("pulled up on the high side", -100, 3000, -60, 2910, 8),

@@ -39,7 +39,7 @@ TEST(LinkedPartMotion, Steps) {
                     {counter, 0},
                     {moved, 0},
                     {self.s16(0x60), 0}})},
-             {"the first fall moves the part that the order names, up to its floor",
+             {"the first fall moves the part that the order names, up to its limit",
               at(2) + Values{{sequence, 18}, {reach, 2}, {counter, 3}, {p3.s16(2), 190}, {p3.s16(0x10), {1, 20}}},
               {},
               {},
@@ -99,7 +99,7 @@ TEST(LinkedPartMotion, Steps) {
          });
 }
 
-// A landing reads the floor once, for its test and the store, and the pace stores its count before it reads the mask.
+// A landing reads the limit once, for its test and the store, and the pace stores its count before it reads the mask.
 TEST(LinkedPartMotion, ReadsInTurn) {
     play({"stage-d-03", 0x8012BF34, {self}, row},
          {{.name = "lands",

@@ -74,12 +74,9 @@ Rows ranged_rows(Values also) {
 
 Rows held_rows(Values also) {
     const Values turned{self.s16(0x54), {1, 2, 3}};
-    return {{"parented",
-             turned,
-             {set_up_gate, 0},
-             {{set_up_gate, self, 12, 74}},
-             only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"parented, no model", turned, {set_up_gate, 1}, {set_up_gate}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
+    return {
+        {"type 8", turned, {set_up_gate, 0}, {{set_up_gate, self, 12, 74}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
+        {"type 8, no model", turned, {set_up_gate, 1}, {set_up_gate}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
 }
 
 Rows type_9_rows(Values also) {
@@ -125,7 +122,7 @@ Rows held_run_rows() {
         {self.u32(0x10), parent}, {parent.u32(0xD0), 0x4D0}, {parent.u32(0xDC), 0x4DC}, {mem.u8(0x800BF87F), 6}};
     const Values offset{mem.s16(0x1F8000C0), {0, 98, -32}};
     const Call placed{0x8004BD64, self, 2, 0x4DC, 0x4D0, 0x1F8000C0};
-    return {{.name = "parented",
+    return {{.name = "type 8",
              .given = {parented, {mem.u8(0x800BFA3E), 2}},
              .calls = {placed, {resident_800517F8, self}},
              .holds = only({offset, {run_gate, 1}}),

@@ -3,8 +3,8 @@
 namespace test::set_d {
 namespace {
 
-constexpr Address turn = 0x80077768, resident_8004766C = 0x8004766C, ground = 0x800495DC, landing_effect = 0x800315D4,
-                  isqrt = 0x80084080;
+constexpr Address turn = 0x80077768, resident_8004766C = 0x8004766C, contact_test = 0x800495DC,
+                  resident_800315D4 = 0x800315D4, isqrt = 0x80084080;
 constexpr Place fall = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
 
 TEST(SetDThrownOff, LaunchesAlongItsHeading) {
@@ -44,32 +44,36 @@ TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
             {"falls",
              {},
              {},
-             {{resident_8004766C, self, 0, -512 * 4096}, {ground, self, 70, 0}},
+             {{resident_8004766C, self, 0, -512 * 4096}, {contact_test, self, 70, 0}},
              only({moved, {fall, -464}})},
             // Each velocity component is read before the scale is first needed, and the scale once: the block's
             // count leaves room for no second read before the +0x2C store.
             {.name = "the order of the steps' reads",
              .accesses = {etc, load(self.u8(0x06)), load(self.s16(0x48)), load(self.s16(0x44)), load(self.s16(0x4A)),
                           load(self.s16(0x4C)), load(self.s32(0x2C)), etc}},
-            {"fastest",
+            {"vertical component at its most",
              {fall, 4090},
              {},
-             {resident_8004766C, ground},
+             {resident_8004766C, contact_test},
              only(
                  {{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0x1000000 + 4090 * 4096}, {angle, 0x80}, {fall, 4096}})},
             {"wraps",
              {fall, 0x7FF0},
              {},
-             {resident_8004766C, ground},
+             {resident_8004766C, contact_test},
              only({{self.s32(0x2C), 0x100000},
                    {self.s32(0x30), 0x1000000 + 0x7FF0 * 4096},
                    {angle, 0x80},
                    {fall, -32736}})},
-            {"lands unseen", {}, {ground, 1}, {resident_8004766C, ground}, only({moved, {main_state, 3}})},
-            {"lands",
+            {"contact, no part pass",
+             {},
+             {contact_test, 1},
+             {resident_8004766C, contact_test},
+             only({moved, {main_state, 3}})},
+            {"contact, with the part pass",
              {run_gate, 1},
-             {ground, 1},
-             {resident_8004766C, ground, {sound, 27, 0, 0}, {landing_effect, self + 0x2C}},
+             {contact_test, 1},
+             {resident_8004766C, contact_test, {sound, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
              only({moved, {main_state, 3}})},
         });
 }
@@ -91,7 +95,7 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
            .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(fall), load(self.s16(0x4C)),
                         load(self.u32(0x2C)), store(self.u32(0x2C)), load(self.u32(0x30)), load(self.u32(0x34)),
                         store(self.u32(0x30)), store(self.u32(0x34)), resident_8004766C, load(angle), store(angle),
-                        ground, load(fall), store(fall), store(fall, 4096), etc}}});
+                        contact_test, load(fall), store(fall), store(fall, 4096), etc}}});
 }
 
 TEST(SetDPartner, IsDrawnInToTheFourthPart) {
