@@ -9,7 +9,8 @@ constexpr Address controller = 0x80115F58, horizontal_follow = 0x80115794, heigh
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
-constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
+                entry_byte = mem.u8(0x800BF817);
 constexpr Place section = mem.u8(0x800BF871), byte_1F800236 = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
                 progress_800BF80F = mem.u8(0x800BF80F);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),

@@ -60,31 +60,30 @@ TEST(StageGLoweringObject, SetUp) {
 }
 
 TEST(StageGLoweringObject, MovesDownAndBack) {
-    play(
-        {"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {visible, 1}},
-        {
-            {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
-            {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
-            {"waiting", {}, {}, {visible, {matrix, self}}, only()},
-            {"struck", {event, 1}, {}, {visible, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
-            {"lowering", {{state, 1}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 515}})},
-            {"lowered",
-             {{state, 1}, {timer, 1}},
-             {},
-             {visible, matrix},
-             only({{timer, 0}, {event, 2}, {state, 2}, {y, 515}})},
-            {"held down", {{state, 2}, {event, 2}}, {}, {visible, matrix}, only()},
-            {"let go", {{state, 2}, {event, 0}}, {}, {visible, matrix}, only({{timer, 8}, {state, 3}})},
-            {"rising", {{state, 3}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 485}})},
-            {"back at rest",
-             {{state, 3}, {timer, 1}, {self.u8(0), 3}, {event, 5}},
-             {},
-             {visible, matrix},
-             only({{timer, 0}, {state, 0}, {event, 0}, {self.u8(0), 1}, {y, 485}})},
-            {"a state beyond", {state, 4}, {}, {visible, matrix}, only()},
-            {"released", {life, 3}, {}, {{release, self}}, only()},
-            {"idle", {life, 2}, {}, {}, only()},
-        });
+    play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {visible, 1}},
+         {
+             {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
+             {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
+             {"waiting", {}, {}, {visible, {matrix, self}}, only()},
+             {"struck", {event, 1}, {}, {visible, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
+             {"lowering", {{state, 1}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 515}})},
+             {"lowered",
+              {{state, 1}, {timer, 1}},
+              {},
+              {visible, matrix},
+              only({{timer, 0}, {event, 2}, {state, 2}, {y, 515}})},
+             {"held down", {{state, 2}, {event, 2}}, {}, {visible, matrix}, only()},
+             {"let go", {{state, 2}, {event, 0}}, {}, {visible, matrix}, only({{timer, 8}, {state, 3}})},
+             {"rising", {{state, 3}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 485}})},
+             {"back at rest",
+              {{state, 3}, {timer, 1}, {self.u8(0), 3}, {event, 5}},
+              {},
+              {visible, matrix},
+              only({{timer, 0}, {state, 0}, {event, 0}, {self.u8(0), 1}, {y, 485}})},
+             {"a state beyond", {state, 4}, {}, {visible, matrix}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
 }
 
 TEST(StageGLoweringObject, ComesBackWhereItStarted) {

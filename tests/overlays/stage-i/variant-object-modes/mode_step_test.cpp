@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
 constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, sequence = 0x80113D7C;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
-constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70), run_gate = self.u8(1),
-                transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
+constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+                run_gate = self.u8(1), transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
 
 // The case blocks that the overlay's data gives for modes 0 to 8 and 99; 9 to 98 lead to the return.
 Values mode_table() {

@@ -8,11 +8,11 @@ constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, alloc = 0x8007A980, r
                   resident_80041AC0 = 0x80041AC0, effect = 0x800310F4, wall = 0x80045CAC,
                   resident_80041A1C = 0x80041A1C, resident_800455C0 = 0x800455C0, floor_angles = 0x80049674,
                   sound = 0x80074590, submit = 0x80077E7C, release = 0x8007A624;
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), motion = self.u8(5), link = self.u32(0x10),
-                contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32), timer = self.s16(0x40),
-                speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E), blocked = self.u8(0x5F),
-                heading = self.u16(0x60), reach = self.u16(0x80), width = self.u16(0x82), top = self.u16(0x84),
-                height = self.u16(0x86), size = self.u16(0xB8), direction_flag = self.u8(0xBE),
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), motion = self.u8(5),
+                link = self.u32(0x10), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
+                timer = self.s16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E),
+                blocked = self.u8(0x5F), heading = self.u16(0x60), reach = self.u16(0x80), width = self.u16(0x82),
+                top = self.u16(0x84), height = self.u16(0x86), size = self.u16(0xB8), direction_flag = self.u8(0xBE),
                 count = mem.u8(0x1F80025A), end_all = mem.u8(0x1F800259), frozen = mem.u8(0x800BF809),
                 probe_angle = mem.u16(0x1F8001A0), probe_flags = mem.u16(0x1F8001A6);
 
