@@ -74,9 +74,12 @@ struct ContactBox : Actor {
 
 /// A listed record as the contact routines of stages E, F, H and J see it.
 struct ListedObject : Actor {
-    static constexpr u8 anchored = 2;  // in `contact_form`: it is measured at its anchor, part(0)
+    // in +0x47: the record is met by the contact measured from its reference record (+0xC0), not by the resident
+    // contact routines
+    static constexpr u8 reference_contact = 2;
 
-    FIELD(u8, contact_form, 0x47)
+    FIELD(u8, byte_47, 0x47)   // stages E and J: no role beyond the value 2
+    FIELD(u8, sub_kind, 0x47)  // stage H's texts: the sub-kind
     FIELD(u8, gate, 0xBF)  // stage E's record selection and second-list pass, stage F's: a gate, in each its own sense
     // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else contact_response
     FIELD(u8, response_choice, 0xBF)

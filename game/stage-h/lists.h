@@ -18,8 +18,8 @@ struct ListOneKind {
     enum : u8 { swing_point = 7, resident_met = 18, part_contact = 23, type_24 = 24, related = 100 };
 };
 
-/// A record of the lists. Its part(0) is its reference record; one whose `contact_form` is `anchored` is met as a part
-/// cylinder there, not by the resident contact routines.
+/// A record of the lists. Its part(0) is its reference record; one whose `sub_kind` is 2 is met by the contact measured
+/// from that record, not by the resident contact routines.
 struct ListedRecord : ListedObject {
     // in `facing_flags`: its contact turns the heading by half a turn; in flight the same bit is
     // FlightFlag::mirrored_pitch
@@ -27,7 +27,7 @@ struct ListedRecord : ListedObject {
 
     FIELD(u8, facing_flags, 0x46)
     FIELD(u8, low_side_mark, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4
-    FIELD(Ptr<SwingReference>, anchor,
+    FIELD(Ptr<SwingReference>, reference_record,
           0xC0)  // part(0), as the passes hand it on; a swinging record's arm hangs from it
 };
 

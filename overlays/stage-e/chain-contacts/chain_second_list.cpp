@@ -60,7 +60,7 @@ Answer chain_meets_second_list() {
                         if (held_by_main_actor(object)) goto next;
                     }
                     BLOCK(0x8010FE84, 4);
-                    if (object->contact_form() != ListedObject::anchored) goto not_anchored;
+                    if (object->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
                     BLOCK(0x8010FE94, 4);
                     CALL(resident_80022E04(chain, object, object->part(0)), 0x8010FEA4, 2);
                     if (!answer) goto refused;
@@ -78,7 +78,7 @@ Answer chain_meets_second_list() {
                 refused:
                     BLOCK(0x8010FEFC, 2);
                     goto next;
-                not_anchored:
+                not_reference_contact:
                     BLOCK(0x8010FF04, 4);
                     if (held_by_main_actor(object)) goto next;
                     BLOCK(0x8010FF14, 1);

@@ -59,7 +59,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F740, 4) {
-                if (object->contact_form() == ListedObject::anchored) {
+                if (object->byte_47() == ListedObject::reference_contact) {
                     BLOCK(0x8010F750, 3);
                     CALL(stage_e::meet_at_placement(mover, object, object->part(0)), 0x8010F75C, 2);
                     goto next;

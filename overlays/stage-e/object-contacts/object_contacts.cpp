@@ -60,7 +60,7 @@ Answer meet_object_by_byte_47() {
         frame.open();
         chain = a0;
         object = a1;
-        if (object->contact_form() != ListedObject::anchored) goto not_anchored;
+        if (object->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
         BLOCK(0x80110454, 3);
         CALL(resident_80022E04(chain, object, object->part(0)), 0x80110460, 2);
         if (!answer) {
@@ -80,7 +80,7 @@ Answer meet_object_by_byte_47() {
         v0 = scratchpad;
         end_walk();
         goto out;
-    not_anchored:
+    not_reference_contact:
         BLOCK(0x801104BC, 4);
         if (chain->kind() == 0) {
             BLOCK(0x801104CC, 5);
@@ -140,11 +140,11 @@ Answer meet_solid() {
 
     ROUTINE(0x8011064C, 6) {
         frame.open();
-        if (object->contact_form() != ListedObject::anchored) goto not_anchored;
+        if (object->byte_47() != ListedObject::reference_contact) goto not_reference_contact;
         BLOCK(0x80110664, 3);
         CALL(stage_e::meet_at_placement(actor, object, object->part(0)), 0x80110670, 2);
         goto out;
-    not_anchored:
+    not_reference_contact:
         BLOCK(0x80110678, 3);
         CALL(resident_8001F650(actor, object, object->part(0)), 0x80110684);
     out:

@@ -72,7 +72,7 @@ Answer second_list_pass() {
             BLOCK(0x801102A0, 2);
             if (kind != kind_17) goto next;
             BLOCK(0x801102A8, 4);
-            if (object->contact_form() == ListedObject::anchored) goto next;
+            if (object->byte_47() == ListedObject::reference_contact) goto next;
             BLOCK(0x801102B8, 3);
             CALL(test_contact_with_reference(actor, object, object->part(0)), 0x801102C4, 2);
             if (!answer) goto next;
@@ -113,8 +113,8 @@ Answer kind_17_step() {
         frame.open();
         actor = a0;
         object = a1;
-        s2 = ListedObject::anchored;
-        if (object->contact_form() == ListedObject::anchored) {
+        s2 = ListedObject::reference_contact;
+        if (object->byte_47() == ListedObject::reference_contact) {
             v0 = s2;
             goto out;
         }

@@ -1,5 +1,5 @@
-// Single contact steps on a record and a listed record of the anchored-contact kind, as the list passes take them:
-// an anchored record is met at its anchor by the cylinder contact, any other by the resident program's own.
+// Single contact steps on a record and a listed record of kind 23, as the list passes take them: one of sub-kind 2 is
+// met by the contact measured from its reference record, any other by the resident program's own.
 #include "game/main_actor.h"
 #include "game/stage-h/lists.h"
 #include "game/stage-h/routines.h"
@@ -8,8 +8,8 @@
 namespace stage_h::list_contacts {
 namespace {
 
-/// The span that the resident program's contact of a record that is not anchored is given.
-constexpr int unanchored_span = 0x1200;
+/// The fourth argument that the resident program's contact is given.
+constexpr int resident_contact_argument = 0x1200;
 
 /// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `cylinder` is the
 /// stage's own contact measured from the placement record.
@@ -20,14 +20,14 @@ Answer meet_listed_object(Routine cylinder) {
     STORES(0x8010AE28);
     ROUTINE(0x8010AE24, 6) {
         frame.open();
-        v1 = object->contact_form();
-        v0 = ListedObject::anchored;
-        if (v1 != v0) goto unanchored;
+        v1 = object->sub_kind();
+        v0 = ListedObject::reference_contact;
+        if (v1 != v0) goto other_sub_kind;
         BLOCK(0x8010AE3C, 3);
         a2 = object->part(0);
         CALL(cylinder(), 0x8010AE48, 2);
         goto finish;
-    unanchored:
+    other_sub_kind:
         BLOCK(0x8010AE50, 3);
         a2 = object->part(0);
         CALL(resident_8001F650(), 0x8010AE5C);
@@ -37,9 +37,9 @@ Answer meet_listed_object(Routine cylinder) {
     }
 }
 
-/// a0: the record, a1: the listed record. Only a record that is not anchored is met, and a record of kind 0 never meets
-/// the one that the main actor holds.
-Answer meet_unanchored_object() {
+/// a0: the record, a1: the listed record. Only a record whose sub-kind is not 2 is met, and a record of kind 0 never
+/// meets the one that the main actor holds.
+Answer meet_unless_sub_kind_2() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Ref<ListedRecord> object{a1};
@@ -47,8 +47,8 @@ Answer meet_unanchored_object() {
     STORES(0x8010AE70);
     ROUTINE(0x8010AE6C, 6) {
         frame.open();
-        v1 = object->contact_form();
-        v0 = ListedObject::anchored;
+        v1 = object->sub_kind();
+        v0 = ListedObject::reference_contact;
         if (v1 == v0) goto finish;
         BLOCK(0x8010AE84, 4);
         v0 = self->kind();
@@ -63,7 +63,7 @@ Answer meet_unanchored_object() {
     meet:
         BLOCK(0x8010AEA4, 3);
         a2 = object->part(0);
-        a3 = unanchored_span;
+        a3 = resident_contact_argument;
         CALL(resident_80020F7C(), 0x8010AEB0);
     finish:
         BLOCK(0x8010AEB0, 4);
@@ -76,5 +76,5 @@ Answer meet_unanchored_object() {
 
 BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(meet_at_placement));
 BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::meet_at_placement));
-BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_unanchored_object());
-BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_unanchored_object());
+BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_unless_sub_kind_2());
+BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_unless_sub_kind_2());

@@ -1,6 +1,6 @@
 // The second list's objects for a record on their own, each by its kind: kind 18 to the resident contact, kind 7 to
-// its swing point, kind 23 to the contact measured from its placement record or to the resident contact for the
-// other forms.
+// its swing point, kind 23 to the contact measured from its reference record when its sub-kind is 2, else to the
+// resident contact.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
@@ -53,19 +53,19 @@ Answer pass_over_second_list() {
             goto next;
         swinging:
             BLOCK(0x8010B124, 3);
-            CALL(meet_swing_point(record, object, object->anchor()), 0x8010B130, 2);
+            CALL(meet_swing_point(record, object, object->reference_record()), 0x8010B130, 2);
             v1 = scratchpad;
             goto next;
         met:
             BLOCK(0x8010B138, 4);
-            kind = object->contact_form();
-            a2 = object->anchor();
-            if (kind != ListedObject::anchored) goto other_forms;
+            kind = object->sub_kind();
+            a2 = object->reference_record();
+            if (kind != ListedObject::reference_contact) goto other_sub_kind;
             BLOCK(0x8010B148, 3);
             CALL(meet_at_placement(record, object, a2), 0x8010B154, 2);
             v1 = scratchpad;
             goto next;
-        other_forms:
+        other_sub_kind:
             BLOCK(0x8010B15C, 3);
             CALL(resident_8001F650(record, object, a2), 0x8010B168);
         skipped:

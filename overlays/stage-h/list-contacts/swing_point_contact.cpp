@@ -1,6 +1,6 @@
-// A record against the swing point of an object of kind 7: the point lies 110 units from the object's anchor at the
-// anchor's swing angle, in the upright plane along the object's heading. Within reach and height the record is pushed
-// off sideways along the object's heading, or set on the point's high or low side.
+// A record against the swing point of an object of kind 7: the point lies 110 units from the object's reference record
+// at that record's swing angle, in the upright plane along the object's heading. Within reach and height the record is
+// pushed off sideways along the object's heading, or set on the point's high or low side.
 #include "game/game.h"
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
@@ -19,10 +19,10 @@ inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach))
 
 /// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
 /// narrowed by its offset, meets the object's. Leaves dy, the low side's clearance and the high side's.
-bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingReference> anchor, s32 offset,
+bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingReference> reference, s32 offset,
                    Int point_y, Int dy, Int low, Int clearance) {
-    const s32 anchor_y = u16(anchor->y());  // point_y's register held the anchor until now
-    point_y = anchor_y + along_swing_arm(v0);
+    const s32 reference_y = u16(reference->y());  // point_y's register held the reference until now
+    point_y = reference_y + along_swing_arm(v0);
     dy = u16(record->y()) - point_y;
     const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
     const s32 record_height = record->height(), object_height = object->height();
@@ -31,12 +31,12 @@ bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingR
     return record_height - 2 * offset + object_height >= u16(low + dy);
 }
 
-/// a0: the record, a1: the object, a2: its anchor. Answers 0 for no contact, else a ContactResult.
+/// a0: the record, a1: the object, a2: its reference record. Answers 0 for no contact, else a ContactResult.
 Answer meet_swing_point_body() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
     constexpr Ref<SwingingObject> object{s3};
-    constexpr Ref<SwingReference> anchor{s5};
+    constexpr Ref<SwingReference> reference{s5};
     constexpr Int offset{s0}, depth{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
     constexpr Int arm_r{s0}, x_term{s6}, z_term{s4}, heading{s4};
     constexpr Int dy{t0}, low{t1}, clearance{t2};
@@ -47,19 +47,19 @@ Answer meet_swing_point_body() {
            0x8010A27C, 0x8010A2A0);
     ROUTINE(0x80109ED8, 16) {
         frame.open();
-        record = a0, anchor = a2;
+        record = a0, reference = a2;
         object = a1;
-        CALL(resident_sin(anchor->swing_angle()), 0x80109F18, 8);
+        CALL(resident_sin(reference->swing_angle()), 0x80109F18, 8);
         arm_r = along_swing_arm(v0);
         CALL(resident_cos(object->heading()), 0x80109F38, 7);
         arm_r = s16(arm_r);
         depth = fixed_mul(v0, arm_r);
         CALL(resident_sin(object->heading()), 0x80109F54, 25);
-        swing_x = u16(anchor->x()) - depth;
+        swing_x = u16(reference->x()) - depth;
         dx = u16(record->x()) - swing_x;
         {
             const s32 sine_part = fixed_mul(v0, arm_r);
-            const s32 z = u16(anchor->z()) + sine_part;
+            const s32 z = u16(reference->z()) + sine_part;
             swing_z = z;
             dz = u16(record->z()) - z;
         }
@@ -81,8 +81,8 @@ Answer meet_swing_point_body() {
         offset = full_offset;
     offset_set:
         JOIN(0x80109FFC, 3);
-        CALL(resident_cos(anchor->swing_angle()), 0x8010A008, 27);
-        if (!within_window(record, object, anchor, offset, point_y, dy, low, clearance)) {
+        CALL(resident_cos(reference->swing_angle()), 0x8010A008, 27);
+        if (!within_window(record, object, reference, offset, point_y, dy, low, clearance)) {
             BLOCK(0x8010A074, 2);
             v0 = 0;
             goto finish;
@@ -205,7 +205,7 @@ Answer meet_swing_point_body() {
     }
 }
 
-/// a0: the record, a1: the object; the object's anchor is found here. Answers as meet_swing_point.
+/// a0: the record, a1: the object; the object's reference record is found here. Answers as meet_swing_point.
 Answer meet_swing_point_of() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SwingingObject> object{a1};
@@ -213,7 +213,7 @@ Answer meet_swing_point_of() {
     STORES(0x8010AEC4);
     ROUTINE(0x8010AEC0, 5) {
         frame.open();
-        CALL(meet_swing_point(a0, a1, object->anchor()), 0x8010AED4, 4);
+        CALL(meet_swing_point(a0, a1, object->reference_record()), 0x8010AED4, 4);
         return frame.ret();
     }
 }

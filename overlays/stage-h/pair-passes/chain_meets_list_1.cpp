@@ -22,8 +22,8 @@ Answer touch_swing_point_body() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
     constexpr Ref<ChainRecord> chain{s2};
     constexpr Ref<ListedRecord> object{s3};
-    constexpr Ref<SwingReference> anchor{s6};
-    constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the anchor's axis
+    constexpr Ref<SwingReference> reference{s6};
+    constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the reference record's axis
     constexpr Int z_offset{s1}, swing_y{s1};
     constexpr Int swing_x{s5}, swing_z{s4};
     constexpr Int aim_class{v1};
@@ -32,9 +32,9 @@ Answer touch_swing_point_body() {
            0x80109E2C, 0x80109E30, 0x80109E44, 0x80109E50, 0x80109E54, 0x80109E78, 0x80109E7C, 0x80109E8C, 0x80109EA8);
     ROUTINE(0x80109C64, 16) {
         frame.open();
-        chain = a0, object = a1, anchor = a2;
+        chain = a0, object = a1, reference = a2;
         s7 = chain + 0x60;
-        CALL(resident_sin(anchor->swing_angle()), 0x80109CA4, 8);
+        CALL(resident_sin(reference->swing_angle()), 0x80109CA4, 8);
         radius = along_swing_arm(v0);
         CALL(resident_sin(object->heading()), 0x80109CC4, 7);
         radius = s16(radius);
@@ -42,18 +42,18 @@ Answer touch_swing_point_body() {
         CALL(resident_cos(object->heading()), 0x80109CE0, 21);
         {
             const s32 x_offset = fixed_mul(radius, v0);
-            swing_x = u16(anchor->x()) - x_offset;
+            swing_x = u16(reference->x()) - x_offset;
             const s32 dx = s16(u16(chain->x()) - swing_x);
             const s32 dx_squared = mul(dx, dx);
-            swing_z = z_offset + u16(anchor->z());
+            swing_z = z_offset + u16(reference->z());
             const s32 dz = s16(u16(chain->z()) - swing_z);
             a0 = dx_squared + mul(dz, dz);
         }
         CALL(resident_isqrt(a0), 0x80109D34, 7);
         if (!within_reach(chain, object, v0)) goto finish;
         BLOCK(0x80109D50, 3);
-        CALL(resident_cos(anchor->swing_angle()), 0x80109D5C, 21);
-        swing_y = along_swing_arm(v0) + u16(anchor->y());
+        CALL(resident_cos(reference->swing_angle()), 0x80109D5C, 21);
+        swing_y = along_swing_arm(v0) + u16(reference->y());
         {
             const s32 dy = u16(chain->y()) - swing_y;
             const bool touches = heights_overlap(chain, object, dy);
@@ -110,7 +110,7 @@ Answer touch_swing_point_body() {
         a0 = chain;
     report_as_set:
         JOIN(0x80109E94, 4);
-        CALL(contact_response(chain, object, anchor, report_flags), 0x80109EA4, 2);
+        CALL(contact_response(chain, object, reference, report_flags), 0x80109EA4, 2);
         v0 = scratchpad;
         end_walk();
     finish:
@@ -194,8 +194,8 @@ Answer pair_chain_with_list_one_body() {
                 }
                 BLOCK(0x8010A710, 4);
                 {
-                    v1 = object->contact_form();
-                    const bool cylinder = v1 == ListedObject::anchored;
+                    v1 = object->sub_kind();
+                    const bool cylinder = v1 == ListedObject::reference_contact;
                     v0 = scratchpad;
                     if (cylinder) goto next;
                 }
@@ -215,12 +215,12 @@ Answer pair_chain_with_list_one_body() {
                 a0 = chain;
             meet:
                 JOIN(0x8010A73C, 4);
-                CALL(resident_80020F7C(a0, object, object->anchor(), meet_manner), 0x8010A74C, 2);
+                CALL(resident_80020F7C(a0, object, object->reference_record(), meet_manner), 0x8010A74C, 2);
                 v0 = scratchpad;
                 goto next;
             swinging:
                 BLOCK(0x8010A754, 4);
-                CALL(touch_swing_point(chain, object, object->anchor()), 0x8010A764);
+                CALL(touch_swing_point(chain, object, object->reference_record()), 0x8010A764);
             passed_over:
                 BLOCK(0x8010A764, 1);
                 v0 = scratchpad;

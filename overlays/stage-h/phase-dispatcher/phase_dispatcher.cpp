@@ -75,7 +75,7 @@ inline Answer begin_list_one_pass(Ptr<MainActor> actor) {
 inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
     constexpr Ref<ListedRecord> record{a1};
-    constexpr Int kind{v1}, form{v1};
+    constexpr Int kind{v1}, sub_kind{v1};
 
     SECTION(0) {
         JOIN(0x00, 9);
@@ -96,9 +96,9 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
         }
         WHEN(ListOneKind::part_contact) {
             BLOCK(0x84, 4);
-            form = record->contact_form();
+            sub_kind = record->sub_kind();
             a2 = record->part(0);
-            if (form != ListedObject::anchored) goto resident_contact;
+            if (sub_kind != ListedObject::reference_contact) goto resident_contact;
             BLOCK(0x94, 3);
             CALL(meet_at_placement(actor, record, a2), 0xA0, 2);
         }

@@ -31,19 +31,20 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
 
 // ---- the probe point at a swing point ----
 
-/// 1 when a0's probe point is within reach of the swing point of a1, whose anchor a2 is, and inside its height window.
+/// 1 when a0's probe point is within reach of the swing point of a1, whose reference record a2 is, and inside its
+/// height window.
 Answer reach_swing_point_body() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> probing{s4};
     constexpr Ref<ListedRecord> object{s3};
-    constexpr Ref<SwingReference> anchor{s2};
+    constexpr Ref<SwingReference> reference{s2};
     constexpr Int radius{s0}, z_offset{s1};
 
     STORES(0x80109AF0, 0x80109AF8, 0x80109B00, 0x80109B04, 0x80109B08, 0x80109B0C, 0x80109C38, 0x80109C40);
     ROUTINE(0x80109AEC, 12) {
         frame.open();
-        probing = a0, anchor = a2, object = a1;
-        CALL(resident_sin(anchor->swing_angle()), 0x80109B1C, 8);
+        probing = a0, reference = a2, object = a1;
+        CALL(resident_sin(reference->swing_angle()), 0x80109B1C, 8);
         radius = along_swing_arm(v0);
         CALL(resident_sin(object->heading()), 0x80109B3C, 7);
         radius = s16(radius);
@@ -51,10 +52,10 @@ Answer reach_swing_point_body() {
         CALL(resident_cos(object->heading()), 0x80109B58, 21);
         {
             const s32 x_offset = fixed_mul(radius, v0);
-            const s32 swing_x = u16(anchor->x()) - x_offset;
+            const s32 swing_x = u16(reference->x()) - x_offset;
             const s32 dx = s16(u16(probing->probe_point_x()) - swing_x);
             const s32 dx_squared = mul(dx, dx);
-            const s32 swing_z = u16(anchor->z()) + z_offset;
+            const s32 swing_z = u16(reference->z()) + z_offset;
             const s32 dz = s16(u16(probing->probe_point_z()) - swing_z);
             a0 = dx_squared + mul(dz, dz);
         }
@@ -66,9 +67,9 @@ Answer reach_swing_point_body() {
             if (!reached) goto finish;
         }
         BLOCK(0x80109BCC, 3);
-        CALL(resident_cos(anchor->swing_angle()), 0x80109BD8, 22);
+        CALL(resident_cos(reference->swing_angle()), 0x80109BD8, 22);
         {
-            const s32 swing_y = along_swing_arm(v0) + u16(anchor->y());
+            const s32 swing_y = along_swing_arm(v0) + u16(reference->y());
             a1 = u16(probing->probe_half_height());
             const s32 dy = u16(probing->probe_point_y()) - swing_y;
             const s32 window = u16(dy + (u16(object->vertical_offset()) + a1));
@@ -80,7 +81,7 @@ Answer reach_swing_point_body() {
         BLOCK(0x80109C30, 5);
         v0 = 1;
         probing->half_156() = swing_arm_length;
-        contact_link_ptr = anchor;  // the anchor of the swing point that the probe point reached
+        contact_link_ptr = reference;  // the reference record of the swing point that the probe point reached
     finish:
         JOIN(0x80109C44, 8);
         return frame.ret();
@@ -127,7 +128,7 @@ Answer probe_pass() {
             goto next;
         swinging:
             BLOCK(0x8010AC28, 4);
-            CALL(reach_swing_point(probing, object, object->anchor()), 0x8010AC38, 2);
+            CALL(reach_swing_point(probing, object, object->reference_record()), 0x8010AC38, 2);
             {
                 const bool reached = v0 != 0;
                 v1 = scratchpad;
@@ -141,14 +142,14 @@ Answer probe_pass() {
         met:
             BLOCK(0x8010AC54, 4);
             {
-                v1 = object->contact_form();
-                const bool cylinder = v1 == ListedObject::anchored;
-                v0 = ListedObject::anchored;
+                v1 = object->sub_kind();
+                const bool cylinder = v1 == ListedObject::reference_contact;
+                v0 = ListedObject::reference_contact;
                 v1 = scratchpad;
                 if (cylinder) goto next;
             }
             BLOCK(0x8010AC64, 4);
-            CALL(test_contact_with_reference(probing, object, object->anchor()), 0x8010AC74, 2);
+            CALL(test_contact_with_reference(probing, object, object->reference_record()), 0x8010AC74, 2);
             {
                 const bool accepted = v0 != 0;
                 v1 = scratchpad;
@@ -181,7 +182,7 @@ Answer probe_pass_kind_7_step() {
     ROUTINE(0x8010AD58, 8) {
         step_frame.open();
         object = a1, probing = a0;
-        CALL(reach_swing_point(a0, a1, object->anchor()), 0x8010AD78, 2);
+        CALL(reach_swing_point(a0, a1, object->reference_record()), 0x8010AD78, 2);
         {
             const bool reached = v0 != 0;
             v0 = 3;
@@ -205,14 +206,14 @@ Answer probe_pass_kind_23_step() {
         step_frame.open();
         object = a1;
         {
-            v1 = object->contact_form();
-            const bool cylinder = v1 == ListedObject::anchored;
-            v0 = ListedObject::anchored;
+            v1 = object->sub_kind();
+            const bool cylinder = v1 == ListedObject::reference_contact;
+            v0 = ListedObject::reference_contact;
             probing = a0;
             if (cylinder) goto finish;
         }
         BLOCK(0x8010ADCC, 3);
-        CALL(test_contact_with_reference(probing, object, object->anchor()), 0x8010ADD8, 2);
+        CALL(test_contact_with_reference(probing, object, object->reference_record()), 0x8010ADD8, 2);
         {
             const bool accepted = v0 != 0;
             v0 = 1;

@@ -58,7 +58,7 @@ Answer first_list_against_second() {
                 SELECT(kind)
                 WHEN(SecondListKind::kind_23) {
                     BLOCK(0x8010A00C, 4);
-                    if (inner->contact_form() == ListedObject::anchored) goto next_inner;
+                    if (inner->byte_47() == ListedObject::reference_contact) goto next_inner;
                     BLOCK(0x8010A01C, 3);
                     CALL(resident_80023870(outer, inner, inner->link()), 0x8010A028, 2);
                 }

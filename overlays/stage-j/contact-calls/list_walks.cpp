@@ -45,9 +45,9 @@ Answer pass_objects_for_record() {
             BLOCK(0x8010A910, 2);
             if (kind != bindable_kind) goto skipped;
             BLOCK(0x8010A918, 4);
-            kind = object->contact_form();
+            kind = object->byte_47();
             a2 = object->part(0);
-            if (kind != ListedObject::anchored) goto other_forms;
+            if (kind != ListedObject::reference_contact) goto other_forms;
             BLOCK(0x8010A928, 3);
             CALL(meet_at_placement(record, object, a2), 0x8010A934, 2);
             v1 = scratchpad;
@@ -72,7 +72,7 @@ Answer pass_objects_for_record() {
     }
 }
 
-/// a0: the record. The first active, not anchored object of kind 23 that resident_80024BD8 accepts is marked,
+/// a0: the record. The first active object of kind 23 whose +0x47 is not 2 that resident_80024BD8 accepts is marked,
 /// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is left for the caller. Answers the
 /// word in selected_object_ptr, which no miss clears.
 Answer find_bind_object() {
@@ -100,7 +100,7 @@ Answer find_bind_object() {
             BLOCK(0x8010A9F4, 4);
             if (object->kind() != bindable_kind) goto skipped;
             BLOCK(0x8010AA04, 4);
-            if (object->contact_form() == ListedObject::anchored) goto skipped;
+            if (object->byte_47() == ListedObject::reference_contact) goto skipped;
             BLOCK(0x8010AA14, 4);
             CALL(test_contact_with_reference(record, object, object->part(0)), 0x8010AA24, 2);
             if (v0 == 0) goto skipped;

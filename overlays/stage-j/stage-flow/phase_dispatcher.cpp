@@ -44,7 +44,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             if (kind != SecondListKind::part_contact) goto next;
             BLOCK(0x5C, 4);
             a2 = record->part(0);
-            if (record->contact_form() != ListedObject::anchored) goto resident_contact;
+            if (record->byte_47() != ListedObject::reference_contact) goto resident_contact;
             BLOCK(0x6C, 3);
             CALL(meet_at_placement(actor, record, a2), 0x78, 2);
             goto next;

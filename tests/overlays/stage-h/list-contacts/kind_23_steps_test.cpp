@@ -3,50 +3,50 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), object = record(1), anchor = record(2);
+constexpr Record self = record(0), object = record(1), reference = record(2);
 constexpr Address resident_8001F650 = 0x8001F650, resident_80020F7C = 0x80020F7C;
-constexpr Place contact_form = object.u8(0x47), held = mem.u32(0x800E7FD8);
+constexpr Place sub_kind = object.u8(0x47), held = mem.u32(0x800E7FD8);
 
 TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
     // Stage J holds the same step, which calls its own copy of the cylinder contact.
     for (const auto& [module, entry, meet_cylinder] :
          {std::tuple{"stage-h-01", 0x8010AE24u, 0x80109808u}, std::tuple{"stage-j-01", 0x8010A788u, 0x801097FCu}}) {
-        play({module, entry, {self, object}, {{object.u32(0xC0), anchor}, {a3, 0x77}}},
+        play({module, entry, {self, object}, {{object.u32(0xC0), reference}, {a3, 0x77}}},
              {
-                 {"anchored",
-                  {contact_form, 2},
+                 {"sub-kind 2",
+                  {sub_kind, 2},
                   {meet_cylinder, -1},
-                  {{meet_cylinder, self, object, anchor, 0x77}},
+                  {{meet_cylinder, self, object, reference, 0x77}},
                   only(),
                   -1},
-                 {"not anchored",
-                  {contact_form, 0},
+                 {"sub-kind 0",
+                  {sub_kind, 0},
                   {resident_8001F650, 5},
-                  {{resident_8001F650, self, object, anchor, 0x77}},
+                  {{resident_8001F650, self, object, reference, 0x77}},
                   only(),
                   5},
-                 {"other form",
-                  {contact_form, 3},
+                 {"another sub-kind",
+                  {sub_kind, 3},
                   {resident_8001F650, 2},
-                  {{resident_8001F650, self, object, anchor}},
+                  {{resident_8001F650, self, object, reference}},
                   only(),
                   2},
              });
     }
 }
 
-TEST(Kind23Steps, MeetsOnlyLooseRecordsThatTheMainActorDoesNotHold) {
+TEST(Kind23Steps, MeetsOtherSubKindsThatTheMainActorDoesNotHold) {
     for (const auto& [module, entry] : {std::pair{"stage-h-01", 0x8010AE6Cu}, std::pair{"stage-j-01", 0x8010A7D0u}}) {
-        play({module, entry, {self, object}, {{object.u32(0xC0), anchor}, {held, object}}},
+        play({module, entry, {self, object}, {{object.u32(0xC0), reference}, {held, object}}},
              {
-                 {"anchored", {contact_form, 2}, {}, {}, only(), 2},  // what the tests leave in v0
+                 {"sub-kind 2", {sub_kind, 2}, {}, {}, only(), 2},  // what the tests leave in v0
                  {"held, kind 0", {}, {}, {}, only(), object},
                  {"held, another kind",
                   {self.u8(2), 5},
                   {},
-                  {{resident_80020F7C, self, object, anchor, 0x1200}},
+                  {{resident_80020F7C, self, object, reference, 0x1200}},
                   only()},
-                 {"not held", {held, anchor}, {}, {{resident_80020F7C, self, object, anchor, 0x1200}}, only()},
+                 {"not held", {held, reference}, {}, {{resident_80020F7C, self, object, reference, 0x1200}}, only()},
              });
     }
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address pass = 0x8010A5F8, swing_contact = 0x80109C64, resident_800216B4 = 0x800216B4,
                   resident_80020F7C = 0x80020F7C, resident_8001E860 = 0x8001E860;
-constexpr Record next_chain = record(6), anchor_1 = record(7), anchor_2 = record(8), anchor_3 = record(9);
+constexpr Record next_chain = record(6), reference_1 = record(7), reference_2 = record(8), reference_3 = record(9);
 constexpr Place held = mem.u32(0x800E7FD8);
 
 const Values chain{
@@ -18,15 +18,15 @@ Values listed_kinds() {
             active(second, 18),
             active(third, 23),
             active(part, 8),
-            {first.u32(0xC0), anchor_1},
-            {second.u32(0xC0), anchor_2},
-            {third.u32(0xC0), anchor_3}};
+            {first.u32(0xC0), reference_1},
+            {second.u32(0xC0), reference_2},
+            {third.u32(0xC0), reference_3}};
 }
 
-const Calls one_record{{swing_contact, mover, first, anchor_1},
+const Calls one_record{{swing_contact, mover, first, reference_1},
                        {resident_800216B4, mover, second, 0},
-                       {resident_80020F7C, mover, second, anchor_2, 0x1200},
-                       {resident_80020F7C, mover, third, anchor_3, 0x1200}};
+                       {resident_80020F7C, mover, second, reference_2, 0x1200},
+                       {resident_80020F7C, mover, third, reference_3, 0x1200}};
 
 TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
     play({"stage-h-01", pass, {}, listed_kinds()},
@@ -55,7 +55,7 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
 }
 
 TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
-    const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), anchor_3}};
+    const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), reference_3}};
     play({"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
          {
              {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
@@ -64,7 +64,7 @@ TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
              {"a chain record of kind 0 meets the rest",
               {mover.u8(2), 0},
               {},
-              {{resident_80020F7C, mover, third, anchor_3, 0x1200}}},
+              {{resident_80020F7C, mover, third, reference_3, 0x1200}}},
              {"a doubly met record is still met first",
               {{third.u8(2), 18}, {third.u8(0x47), 2}},
               {},
@@ -87,12 +87,12 @@ TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
 
 // ---- the swing point ----
 
-constexpr Record anchor = record(5);
+constexpr Record reference = record(5);
 constexpr Place x = mover.u16(0x2E), y = mover.u16(0x32), z = mover.u16(0x36);
 
-// The anchor at (1000, 500, 2000); with angle 0 the point is 110 below it.
+// The reference record at (1000, 500, 2000); with angle 0 the point is 110 below it.
 const Values swing{
-    {anchor.u16(0x2C), {1000, 0, 500, 0, 2000}},
+    {reference.u16(0x2C), {1000, 0, 500, 0, 2000}},
     {mover.u16(0x2E), {1030, 0, 610, 0, 2000}},
     {mover.s16(0x80), 10},
     {first.s16(0x80), 20},
@@ -102,7 +102,7 @@ const Values swing{
     {mover.u16(0x56), 0x0FF0},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Calls reported{etc, {resident_8001E860, mover, first, anchor, 0x200}};
+const Calls reported{etc, {resident_8001E860, mover, first, reference, 0x200}};
 const Values ended{left, 0};
 const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
 
@@ -115,7 +115,7 @@ const Rows swing_rows{
     {"a level one is pushed onto the circle at its own heading turned back",
      {{mover.u8(0x46), 3}, {mover.s16(0x68), 0x100}},
      {{math::sin, {0, 0, 2048}}, {math::cos, {4096, 4096, -4096}}},
-     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {resident_8001E860, mover, first, anchor, 0x200}},
+     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {resident_8001E860, mover, first, reference, 0x200}},
      only({{x, 970}, {y, 610}, {z, 1985}, ended})},
     {"an upright one is set onto the point, in the swing's plane",
      {{mover.u8(0x46), 4}, {mover.u16(0x2E), 975}, {mover.u16(0x36), 2055}, {mover.u16(0x32), 500}},
@@ -124,7 +124,7 @@ const Rows swing_rows{
      only({{x, 945}, {y, 510}, {z, 2055}, ended})},
     {"other aims stay", {mover.u8(0x46), 8}, level, reported, only(ended)},
     {"the differences count by their low halves, across the wrap",
-     {{anchor.u16(0x2C), 0xFFF0}, {x, 0x000E}},
+     {{reference.u16(0x2C), 0xFFF0}, {x, 0x000E}},
      level,
      {etc, {math::isqrt, 900}, etc},
      {ended}},
@@ -135,11 +135,11 @@ const Rows swing_rows{
 };
 
 TEST(SwingPointContact, MovesTheChainRecordOrMarksTheOther) {
-    play({"stage-h-01", swing_contact, {mover, first, anchor}, swing}, swing_rows);
+    play({"stage-h-01", swing_contact, {mover, first, reference}, swing}, swing_rows);
 }
 
 TEST(SwingPointContact, StandsInStageDToo) {
-    play({"stage-d-05", 0x80110024, {mover, first, anchor}, swing}, swing_rows);
+    play({"stage-d-05", 0x80110024, {mover, first, reference}, swing}, swing_rows);
 }
 
 }  // namespace

@@ -5,34 +5,34 @@ namespace {
 
 constexpr Address probe_test = 0x80109AEC, walk = 0x8010AB94, kind_7_step = 0x8010AD58, kind_23_step = 0x8010ADA8,
                   contact_test = 0x80024BD8;
-constexpr Record anchor = record(5), second_anchor = record(6);
-constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_anchor = mem.u32(0x1F800084);
+constexpr Record reference = record(5), second_reference = record(6);
+constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_reference = mem.u32(0x1F800084);
 constexpr Place contact_code = mover.u8(0x164), half_156 = mover.u16(0x156);
 constexpr Address poisoned = 0x1F800000;
 
 // ---- the probe point at a swing point ----
 
-// The anchor at (1000, 500, 2000); with angle 0 the point is 110 below it.
+// The reference record at (1000, 500, 2000); with angle 0 the point is 110 below it.
 const Values swing{
-    {anchor.u16(0x2C), {1000, 0, 500, 0, 2000}},
+    {reference.u16(0x2C), {1000, 0, 500, 0, 2000}},
     {mover.u16(0x14C), {1030, 610, 2000}},
     {first.s16(0x80), 20},
     {probe_reach, 10},
     {first.s16(0x86), 20},
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
-const Values reached{{half_156, 110}, {reached_anchor, anchor}};
+const Values reached{{half_156, 110}, {reached_reference, reference}};
 
 const Rows swing_rows{
     {"within reach and window", {}, level, {etc}, only(reached), 1},
     {"the point swings out along the record's heading",
-     {{mover.u16(0x14C), {975, 500, 2055}}, {first.s16(0x56), 0x123}, {anchor.s16(0x0C), 0x321}},
+     {{mover.u16(0x14C), {975, 500, 2055}}, {first.s16(0x56), 0x123}, {reference.s16(0x0C), 0x321}},
      {{math::sin, {4096, 2048}}, {math::cos, {2048, 0}}},
      {{math::sin, 0x321}, {math::sin, 0x123}, {math::cos, 0x123}, {math::isqrt, 900}, {math::cos, 0x321}},
      only(reached),
      1},
     {"the differences count by their low halves, across the wrap",
-     {{anchor.u16(0x34), 0xFFF0}, {mover.u16(0x150), 0x000E}, {mover.u16(0x14C), 1000}},
+     {{reference.u16(0x34), 0xFFF0}, {mover.u16(0x150), 0x000E}, {mover.u16(0x14C), 1000}},
      level,
      {etc, {math::isqrt, 900}, etc},
      only(reached),
@@ -47,11 +47,11 @@ const Rows swing_rows{
 };
 
 TEST(HandAtSwingPoint, HoldsTheAnchorOnAHit) {
-    play({"stage-h-01", probe_test, {mover, first, anchor}, swing}, swing_rows);
+    play({"stage-h-01", probe_test, {mover, first, reference}, swing}, swing_rows);
 }
 
 TEST(HandAtSwingPoint, StandsInStageDToo) {
-    play({"stage-d-05", 0x8011040C, {mover, first, anchor}, swing}, swing_rows);
+    play({"stage-d-05", 0x8011040C, {mover, first, reference}, swing}, swing_rows);
 }
 
 // ---- the walk and its steps ----
@@ -67,8 +67,8 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
                       active(third, 23),
                       active(first, 23),
                       {third.u8(0x47), 2},
-                      {second.u32(0xC0), second_anchor},
-                      {first.u32(0xC0), anchor},
+                      {second.u32(0xC0), second_reference},
+                      {first.u32(0xC0), reference},
                       {found, 0x80001234},
                       kind_23_reaches};
     play({"stage-h-01", walk, {mover}, list},
@@ -76,7 +76,7 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
              {"nothing reached leaves the last find",
               {},
               {},
-              {{probe_test, mover, second, second_anchor}, {contact_test, mover, first, anchor}},
+              {{probe_test, mover, second, second_reference}, {contact_test, mover, first, reference}},
               only({left, 0}),
               0x80001234},
              {"a kind-23 hit", {}, {contact_test, 1}, {probe_test, contact_test}, only(kind_23_hit), first},
@@ -102,13 +102,13 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
 }
 
 TEST(HandMeetsList, StepsOnTheirOwn) {
-    const Values swinging{{first.u32(0xC0), anchor}, {left, 5}};
+    const Values swinging{{first.u32(0xC0), reference}, {left, 5}};
     play({"stage-h-01", kind_7_step, {mover, first}, swinging},
          {
              {"a swing point",
               {},
               {probe_test, 1},
-              {{probe_test, mover, first, anchor}},
+              {{probe_test, mover, first, reference}},
               only({{contact_code, 3}, {found, first}, {left, 0}}),
               poisoned},
              {"a miss", {}, {}, {probe_test}, only(), 3},
@@ -120,7 +120,7 @@ const Rows kind_23_rows{
     {"a kind-23 hit",
      {},
      {contact_test, 1},
-     {{contact_test, mover, first, anchor}},
+     {{contact_test, mover, first, reference}},
      only(kind_23_hit) + Values{{v1, 0x20}, {a0, 0x10}},
      poisoned},
     {"a miss", {}, {}, {contact_test}, only(), 1},
@@ -128,12 +128,12 @@ const Rows kind_23_rows{
 };
 
 TEST(HandMeetsList, GripStepOnItsOwn) {
-    play({"stage-h-01", kind_23_step, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, kind_23_reaches}},
+    play({"stage-h-01", kind_23_step, {mover, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 
 TEST(HandMeetsList, GripStepStandsInStageJToo) {
-    play({"stage-j-07", 0x8010A824, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, kind_23_reaches}},
+    play({"stage-j-07", 0x8010A824, {mover, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 
