@@ -26,14 +26,21 @@ struct KindObject : Actor {
     FIELD(u8, kind_variant, 0x5E)  // set by the spawner; picks variants of the set-up
     FIELD(u8, call_count, 0x5E)    // stage K's number label
     FIELD(u8, craft_stage, 0x5E)   // stage K's craft: 0 the phase sequence, 1 the closing count, any other idle
-    FIELD(s16, bounce_x, 0x60)     // the base point of a bouncing motion
-    FIELD(s16, base_x, 0x60)       // stage K's craft: where it stood when the main actor boarded
+    // The bouncing motion as the behaviour's own set-up and step name it; the table set-ups and the sway step beside
+    // them name the same cells the sway motion and its home point.
+    FIELD(s16, bounce_x, 0x60)  // the base point of a bouncing motion
+    FIELD(s16, home_x, 0x60)    // the sway motion's home point
+    FIELD(s16, base_x, 0x60)    // stage K's craft: where it stood when the main actor boarded
     FIELD(s16, bounce_y, 0x62)
+    FIELD(s16, home_y, 0x62)  // drifts on by 4 to 7 each sway step
     FIELD(s16, base_y, 0x62)  // stage K's craft
     FIELD(s16, bounce_z, 0x64)
+    FIELD(s16, home_z, 0x64)        // the sway motion's
     FIELD(s16, base_z, 0x64)        // stage K's craft
     FIELD(s16, bounce_angle, 0x66)  // 4096 to the turn
+    FIELD(s16, sway_angle, 0x66)    // the sway motion's
     FIELD(s16, bounce_radius, 0x68)
+    FIELD(s16, sway_radius, 0x68)  // the sway motion's
 };
 
 /// The behaviour word of every kind object; the spawners store it.
@@ -48,9 +55,10 @@ inline constexpr Address set_up_table = 0x8011A6D4;
 inline constexpr s32 fixed_entry = 1, fixed_variant_entry = 2;
 inline constexpr s16 fixed_x = 1600, fixed_y = -860, fixed_z = 2400;
 
-/// The bouncing kind: its entry, the next while the event step is nonzero and two further in the variant; the variant
-/// starts below the reference point with a smaller radius.
+/// The bouncing kind (the sway motion's, as the table set-ups name it): its entry, the next while the event step is
+/// nonzero and two further in the variant; the variant starts below the reference point with a smaller radius.
 inline constexpr s32 bouncing_entry = 3, event_step_entry_step = 1, variant_entry_step = 2;
+inline constexpr s32 sway_entry = bouncing_entry;
 inline constexpr s16 variant_drop = 150, variant_radius = 64, plain_start_angle = 1400, plain_radius = 128;
 
 /// The kind that is set up where it is, without a place of its own.

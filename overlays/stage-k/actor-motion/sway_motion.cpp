@@ -6,7 +6,7 @@ namespace stage_k::actor_motion {
 namespace {
 
 constexpr s16 bob_height = 16, turn_step = 48, least_drift = 4;
-constexpr u32 drift_jitter = 3;
+constexpr u32 drift_random_mask = 3;
 
 Answer sway() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -17,24 +17,24 @@ Answer sway() {
         frame.open();
         self = a0;
         self->run_gate() = 1;
-        self->x() = self->bounce_x();
-        CALL(resident_sin(self->bounce_angle()), 0x801120B4, 4);
+        self->x() = self->home_x();
+        CALL(resident_sin(self->sway_angle()), 0x801120B4, 4);
         bob = s32(u32(v0) * bob_height) >> 12;  // a shift in the game's code
         if (s32(bob) < 0) {
             BLOCK(0x801120C4, 1);
             bob = -s32(bob);
         }
         JOIN(0x801120C8, 5);
-        self->y() = s16(self->bounce_y() - bob);
-        CALL(resident_cos(self->bounce_angle()), 0x801120DC, 9);
+        self->y() = s16(self->home_y() - bob);
+        CALL(resident_cos(self->sway_angle()), 0x801120DC, 9);
         {
-            const s32 radius = self->bounce_radius();
+            const s32 radius = self->sway_radius();
             const s32 swing = mul(v0, radius) >> 12;
-            self->z() = s16(self->bounce_z() + swing);
+            self->z() = s16(self->home_z() + swing);
         }
         CALL(resident_rand(), 0x80112100, 12);
-        self->bounce_y() = s16(self->bounce_y() + least_drift + (v0 & drift_jitter));
-        self->bounce_angle() = s16(self->bounce_angle() + turn_step);
+        self->home_y() = s16(self->home_y() + least_drift + (v0 & drift_random_mask));
+        self->sway_angle() = s16(self->sway_angle() + turn_step);
         return frame.ret();
     }
 }

@@ -42,7 +42,7 @@ Answer set_up_at_reference_point() {
         frame.open();
         self = a0;
         self->resource() = resource_800ECF80;
-        a2 = bouncing_entry;
+        a2 = sway_entry;
         if (stage_k_event_step != 0) {
             BLOCK(0x80111FD0, 1);
             a2 = a2 + event_step_entry_step;
@@ -61,25 +61,25 @@ Answer set_up_at_reference_point() {
         {
             const s16 x = ref_position->x();
             self->x() = x;
-            self->bounce_x() = x;
+            self->home_x() = x;
             const s16 z = ref_position->z();
             self->z() = z;
-            self->bounce_z() = z;
+            self->home_z() = z;
         }
         if (self->kind_variant() != 0) {
             BLOCK(0x80112040, 8);
-            self->bounce_angle() = 0;
-            self->bounce_radius() = variant_radius;
+            self->sway_angle() = 0;
+            self->sway_radius() = variant_radius;
             const s16 y = s16(ref_position->y() - variant_drop);
             self->y() = y;
-            self->bounce_y() = y;
+            self->home_y() = y;
         } else {
             BLOCK(0x80112060, 7);
-            self->bounce_angle() = plain_start_angle;
-            self->bounce_radius() = plain_radius;
+            self->sway_angle() = plain_start_angle;
+            self->sway_radius() = plain_radius;
             const s16 y = ref_position->y();
             self->y() = y;
-            self->bounce_y() = y;
+            self->home_y() = y;
         }
         JOIN(0x8011207C, 4);
         return frame.ret();

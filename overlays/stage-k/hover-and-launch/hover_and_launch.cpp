@@ -64,7 +64,7 @@ constexpr SectionKind launch_kind{.part_count = 15,
 
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
 constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_acceleration = 256, flight_end_height = -1200;
-constexpr s16 timed_flight_frames = 30, ride_lift = 20;
+constexpr s16 timed_flight_frames = 30, anchored_raise = 20;
 constexpr u8 kept_draw_bits = 0xC0, set_up_draw_bit = 0x80, launched_draw_mask = 0x3F;
 
 /// The set-up's first steps, which both kinds share: the part set-up, then the section's heading and state table, and
@@ -314,7 +314,7 @@ Answer launched() {
                 }
                 ENTRY(0x8010DE60, 2);
                 CALL(place_at_anchor(self), 0x8010DE68, 5);
-                self->y() = s16(self->y() + ride_lift);
+                self->y() = s16(self->y() + anchored_raise);
                 goto model;
             }
             ALSO(0x8010DE60);

@@ -12,8 +12,8 @@ namespace {
 
 /// What the clock-running phase of the run holds.
 constexpr u8 clock_runs = 1;
-/// The linked path actor carries the main actor in its state 1, once its step has come this far.
-constexpr u8 carrying = 1, carrier_ready = 6;
+/// The linked path actor's state in which the hop machine may run, and the sub-state from which it does.
+constexpr u8 linked_running = 1, first_hop_sub_state = 6;
 /// The finish sequence's first step after an abort, the one that a finished run starts from, and the one that step 4
 /// goes back to when the result is not below the threshold.
 constexpr u8 first_step = 0, finished_run_step = 4, back_to_step = 1;
@@ -131,9 +131,9 @@ Answer drive_frame() {
     clock_kept:
         JOIN(0x80109128, 5);
         linked = actor->linked_actor();
-        if (linked->main_state() != carrying) goto run_control;
+        if (linked->main_state() != linked_running) goto run_control;
         BLOCK(0x8010913C, 4);
-        if (linked->state() >= carrier_ready) goto hop_machine;
+        if (linked->state() >= first_hop_sub_state) goto hop_machine;
         BLOCK(0x8010914C, 3);
         actor->hop_height() = rest_height;
         goto run_control;
@@ -147,7 +147,7 @@ Answer drive_frame() {
         if (hop == falling) goto fall;
         if (hop != riding) goto land;
 
-        // Riding: it leaves for a hop where the carrier walks by the second timing or stands on an element without
+        // Riding: it leaves for a hop where the linked actor walks by the second timing or stands on an element without
         // orientation.
         BLOCK(0x801091A4, 4);
         if (!(linked->path_flags() & PathFlag::first_timing)) goto leave_riding;
@@ -163,7 +163,7 @@ Answer drive_frame() {
         actor->hop_state() = hop_start;
         goto advance;
 
-        // The hop waits while the carrier's vertical step is negative.
+        // The hop waits while the linked actor's vertical step is negative.
     starting:
         BLOCK(0x80109220, 4);
         RUN(0x80109230, 0x80109240, take_riding_pose());

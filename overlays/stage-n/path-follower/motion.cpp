@@ -1,4 +1,4 @@
-// The path follower's two motion workers, one run each: on lane A the follower rides the path, leans into its turns,
+// The path follower's two motion workers, one run each: on lane A the follower walks the path, leans into its turns,
 // loses and gains speed and spawns records beside it; where the path drops away it leaves for lane B, where it falls
 // until it meets that lane's point and lands back on lane A. The second worker, which the update driver picks once two
 // progress bytes are both 255, pulls and damps the lean harder and slows more; otherwise both run the same code.
@@ -48,7 +48,7 @@ constexpr Handling standard{56, false, 3}, heavy{68, true, 6};
 
 /// Rides the path by one speed step, turns the path's transform by the lean and leaves the turn since the last run
 /// in v1 and the new heading in v0. Ends in its block at the heading's turn.
-Answer ride_lane_a() {
+Answer move_on_lane_a() {
     SECTION(0x8010D22C) {
         BLOCK(0x8010D22C, 28);
         self->transform()->copy_to(work);
@@ -308,7 +308,7 @@ bool open_run() {
 Answer move_follower() {
     ROUTINE(0x8010D1F4, 14) {
         if (!open_run()) goto lane_b;
-        RUN(0x8010D22C, 0x8010D3B4, ride_lane_a());
+        RUN(0x8010D22C, 0x8010D3B4, move_on_lane_a());
 
         // The lean follows its rate; the turn and the steering drive the rate.
         JOIN(0x8010D3B8, 16);
@@ -403,7 +403,7 @@ Answer move_follower() {
 Answer move_follower_second() {
     ROUTINE(0x8010D988, 14) {
         if (!open_run()) goto lane_b;
-        RUN(0x8010D9C0, 0x8010DB48, ride_lane_a());
+        RUN(0x8010D9C0, 0x8010DB48, move_on_lane_a());
 
         // As the other worker, but the heading is stored before the lean and the turn term has no rounding.
         JOIN(0x8010DB4C, 28);

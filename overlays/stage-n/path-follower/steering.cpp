@@ -10,12 +10,12 @@ namespace {
 enum Steer : u8 { no_direction = 1, to_left = 2, to_right = 3 };
 
 constexpr s32 steering_limit = 7;
-constexpr s32 gentle_push = 10001;  // below it, as x² + (y/2)², the stick steps by 1, else by 2
+constexpr s32 one_step_magnitude = 10001;  // below it, as x² + (y/2)², the stick steps by 1, else by 2
 constexpr s16 release_wait = 3;
 constexpr u8 stick_states_from = 5;  // the follower's states 5 and 6 listen to the stick
 
 constexpr Ref<PathFollower> self{a3};
-constexpr Int stick_x{v0}, stick_y{v1}, push{a2}, value{v1}, direction{v0}, flags{v0};
+constexpr Int stick_x{v0}, stick_y{v1}, magnitude{a2}, value{v1}, direction{v0}, flags{v0};
 constexpr Int buttons_now{a0}, previous{v1}, delay{v1};
 
 /// Called in main state 1 by the update driver.
@@ -38,12 +38,12 @@ Answer steer_follower() {
         {
             const s32 half_y = stick_y / 2;
             const s32 along = mul(stick_x, stick_x);
-            push = s16(along + mul(half_y, half_y));
+            magnitude = s16(along + mul(half_y, half_y));
         }
         value = self->steering();
         if (stick_x >= 0) goto not_left;
         BLOCK(0x8010D010, 5);
-        if (push < gentle_push) {
+        if (magnitude < one_step_magnitude) {
             BLOCK(0x8010D024, 2);
             value -= 1;
         } else {
@@ -65,7 +65,7 @@ Answer steer_follower() {
 
     right:
         BLOCK(0x8010D04C, 5);
-        if (push < gentle_push) {
+        if (magnitude < one_step_magnitude) {
             BLOCK(0x8010D060, 2);
             value += 1;
         } else {

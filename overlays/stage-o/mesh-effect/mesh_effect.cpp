@@ -53,7 +53,7 @@ constexpr Cursor<TrailColour> colour{s2};
 /// The scattered coordinate around a whole-unit position: the low 8 bits of the random value, less 128.
 s32 scattered(u16 centre) { return centre + (random & scatter_mask) - scatter_centre; }
 
-void ride_on_parent() {
+void keep_on_parent() {
     self->frame_flag() = parent->run_gate();
     self->x() = parent->x();
     self->y() = parent->y();
@@ -117,7 +117,7 @@ Answer run_mesh_effect() {
 
     run:
         BLOCK(0x801117FC, 13);
-        ride_on_parent();
+        keep_on_parent();
         older = trail_vertex_table[trail_length - 2];
         remaining = trail_length - 1;
         do {

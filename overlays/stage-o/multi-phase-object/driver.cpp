@@ -42,7 +42,7 @@ constexpr Routine follow_parent_on_ground{0x80110208};
 /// The moves that the handler table leads to, besides the chooser and the rest: the overlay's three move routines,
 /// whose code stage H holds too, and the three turn-and-fire moves.
 constexpr Routine first_move{0x8010E4C8}, second_move{0x8010EB5C}, third_move{0x8010F3C0};
-constexpr Routine fire_random_burst{0x801108C0}, fire_homing{0x80110B28}, fire_fixed_burst{0x80110D7C};
+constexpr Routine fire_random_repeats{0x801108C0}, fire_homing{0x80110B28}, fire_fixed_repeats{0x80110D7C};
 /// (object, main actor): the object's state 2, which acts on both records.
 constexpr Routine reaction_dispatch{0x8010F504};
 
@@ -185,14 +185,14 @@ Answer multi_phase_driver() {
             goto frame_end;
         }
         CASE(0x80111440, 2) {
-            CALL(fire_random_burst(self), 0x80111448, 2);
+            CALL(fire_random_repeats(self), 0x80111448, 2);
             goto frame_end;
         }
         CASE(0x80111450, 2) {
             CALL(fire_homing(self), 0x80111458, 2);
             goto frame_end;
         }
-        CASE(0x80111460, 2) return leave_to_callee(fire_fixed_burst(self), 0x80111468);  // back into the close
+        CASE(0x80111460, 2) return leave_to_callee(fire_fixed_repeats(self), 0x80111468);  // back into the close
         END_JUMP
 
         // ---- after every active frame ----

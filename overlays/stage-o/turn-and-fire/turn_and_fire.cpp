@@ -25,9 +25,9 @@ constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
 constexpr u16 ballistic_trigger = 16;
 constexpr u8 homing_trigger = 1;
 constexpr s32 ballistic_call = 10, homing_call = 0x86;
-/// Frames of the waits: after each shot, and after the recovery motion of the last.
-constexpr s16 random_shot_wait = 40, homing_shot_wait = 40, fixed_shot_wait = 20;
-constexpr s16 pause_after_burst = 60, homing_pause = 30;
+/// Frames of the waits: after each fire, and after the recovery motion of the last.
+constexpr s16 random_fire_time = 40, homing_fire_time = 40, fixed_fire_time = 20;
+constexpr s16 pause_after_repeats = 60, homing_pause = 30;
 /// A move kind that runs the homing move twice.
 constexpr s16 twice_kind = 2;
 /// The random bits that give the first ballistic move its repeats.
@@ -35,18 +35,18 @@ constexpr u32 repeat_bits = 0x300;
 constexpr u32 repeat_shift = 8;
 
 /// The step tables of the three moves, in overlay data.
-constexpr Table<u32> random_burst_steps{0x8010916C}, homing_steps{0x80109184}, fixed_burst_steps{0x8010919C};
-constexpr u32 burst_step_bound = 5, homing_step_bound = 4;
+constexpr Table<u32> random_repeat_steps{0x8010916C}, homing_steps{0x80109184}, fixed_repeat_steps{0x8010919C};
+constexpr u32 repeat_step_bound = 5, homing_step_bound = 4;
 
 /// The facings that the turn heads for, once its side is read: the axis, or the axis turned half round.
 s32 facing_along(Ptr<StateActor> self) { return u16(self->base_direction()) & angle_mask; }
 s32 facing_against(Ptr<StateActor> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
 /// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
-s32 random_burst_call() { return widened_offset(ballistic_call, 0); }
+s32 random_repeat_call() { return widened_offset(ballistic_call, 0); }
 
 /// One frame of the ballistic move with a random number of repeats (0 to 3).
-Answer fire_random_burst() {
+Answer fire_random_repeats() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1}, repeats{v0};
@@ -59,9 +59,9 @@ Answer fire_random_burst() {
         if (v0 != 0) goto finish;
         BLOCK(0x801108E0, 5);
         step = self->sub_state();
-        if (u32(step) > burst_step_bound) goto finish;
+        if (u32(step) > repeat_step_bound) goto finish;
         BLOCK(0x801108F4, 7);
-        JUMP(random_burst_steps[u32(step)])
+        JUMP(random_repeat_steps[u32(step)])
         CASE(0x80110910, 5) {
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_rand(), 0x80110924, 5);
@@ -107,11 +107,11 @@ Answer fire_random_burst() {
         CASE(0x801109F4, 6) {
             if (self->status_record()->status_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110A0C, 6);
-            a0 = random_burst_call();
+            a0 = random_repeat_call();
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80074590(a0, 0, 0), 0x80110A24, 3);
             CALL(spawn_ballistic_object(self, 0), 0x80110A30, 3);
-            self->timer() = random_shot_wait;
+            self->timer() = random_fire_time;
             goto finish;
         }
         CASE(0x80110A3C, 2) {
@@ -134,7 +134,7 @@ Answer fire_random_burst() {
             goto finish;
         pause:
             BLOCK(0x80110AA0, 3);
-            self->timer() = pause_after_burst;
+            self->timer() = pause_after_repeats;
             goto finish;
         }
         CASE(0x80110AAC, 2) {
@@ -234,7 +234,7 @@ Answer fire_homing() {
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80074590(homing_call, 0, 0), 0x80110C8C, 2);
             CALL(spawn_homing_object(self), 0x80110C94, 3);
-            self->timer() = homing_shot_wait;
+            self->timer() = homing_fire_time;
             goto finish;
         }
         CASE(0x80110CA0, 2) {
@@ -289,7 +289,7 @@ Answer fire_homing() {
 }
 
 /// One frame of the ballistic move with three repeats, which also breaks off its turn on contact.
-Answer fire_fixed_burst() {
+Answer fire_fixed_repeats() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<StateActor> self{s1};
     constexpr Int facing{s0}, step{v1}, repeats{v0};
@@ -303,9 +303,9 @@ Answer fire_fixed_burst() {
         if (v0 != 0) goto finish;
         BLOCK(0x80110D9C, 5);
         step = self->sub_state();
-        if (u32(step) > burst_step_bound) goto finish;
+        if (u32(step) > repeat_step_bound) goto finish;
         BLOCK(0x80110DB0, 7);
-        JUMP(fixed_burst_steps[u32(step)])
+        JUMP(fixed_repeat_steps[u32(step)])
         CASE(0x80110DCC, 7) {
             self->state_count() = fixed_repeats;
             self->sub_state() = self->sub_state() + 1;
@@ -356,7 +356,7 @@ Answer fire_fixed_burst() {
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80074590(ballistic_call, 0, 0), 0x80110EE4, 3);
             CALL(spawn_ballistic_object(self, 1), 0x80110EF0, 3);
-            self->timer() = fixed_shot_wait;
+            self->timer() = fixed_fire_time;
             goto finish;
         }
         CASE(0x80110EFC, 2) {
@@ -379,7 +379,7 @@ Answer fire_fixed_burst() {
             goto finish;
         pause:
             BLOCK(0x80110F60, 3);
-            self->timer() = pause_after_burst;
+            self->timer() = pause_after_repeats;
             goto finish;
         }
         CASE(0x80110F6C, 2) {
@@ -416,6 +416,6 @@ Answer fire_fixed_burst() {
 }  // namespace
 }  // namespace stage_o::turn_and_fire
 
-BODY(stage_o, func_801108C0, stage_o::turn_and_fire::fire_random_burst());
+BODY(stage_o, func_801108C0, stage_o::turn_and_fire::fire_random_repeats());
 BODY(stage_o, func_80110B28, stage_o::turn_and_fire::fire_homing());
-BODY(stage_o, func_80110D7C, stage_o::turn_and_fire::fire_fixed_burst());
+BODY(stage_o, func_80110D7C, stage_o::turn_and_fire::fire_fixed_repeats());

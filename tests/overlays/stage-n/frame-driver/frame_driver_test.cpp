@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), element = record(2), handed = record(3);
+constexpr Record self = record(0), path_actor = record(1), element = record(2), handed = record(3);
 constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
 constexpr Address reset = 0x80058648, resident_80054790 = 0x80054790, start = 0x80077C40, blend = 0x80077CFC,
                   setup_a = 0x800752B4, setup_b = 0x80075D24, advance = 0x80076D68, end_test = 0x8010E820,
@@ -12,15 +12,16 @@ constexpr Address reset = 0x80058648, resident_80054790 = 0x80054790, start = 0x
 constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = self.u8(0x46), clock = self.u16(0x40),
                 countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84), kept = self.u32(0x14),
                 touched = self.u8(0x2B);
-constexpr Place carrier_life = carrier.u8(4), carrier_step = carrier.u8(5), carrier_vertical = carrier.s16(0x4A),
-                timing_flag = carrier.u8(0x72), lean = carrier.s16(0x76);
+constexpr Place path_actor_state = path_actor.u8(4), path_actor_sub_state = path_actor.u8(5),
+                path_actor_vertical = path_actor.s16(0x4A), timing_flag = path_actor.u8(0x72),
+                lean = path_actor.s16(0x76);
 constexpr Place cursor = mem.u8(0x800BF808), run_request = mem.u8(0x800BF80D), finished = mem.u8(0x800BF80E),
                 transition = mem.u8(0x800BF80F), clock_seen = mem.u8(0x800BF81E), boundary_request = mem.u8(0x800BF839),
                 exit_to = mem.u16(0x800BF83A), rule_x = mem.u8(0x800BF907), rule_y = mem.u8(0x800BF909),
                 last_time = mem.u16(0x800BF9B6), best = mem.s16(0x800BF9B8), threshold = mem.s16(0x800BF9F6),
                 result = mem.u8(0x800BF9FB), gate = mem.u8(0x1F800137);
 
-const Values linked{{self.u32(0x10), carrier}, {carrier.u32(0x60), element}};
+const Values linked{{self.u32(0x10), path_actor}, {path_actor.u32(0x60), element}};
 const Values finish_table{
     {mem.u32(0x80108FA0), {0x80109624, 0x80109634, 0x8010969C, 0x801096F0, 0x80109700, 0x80109764, 0x801097B4}}};
 const Values placed{{self.u16(0x2E), 0x1111},
@@ -81,13 +82,18 @@ TEST(FrameDriver, SetUp) {
 TEST(FrameDriver, HopMachine) {
     // The run control is skipped: only the hop is seen.
     const Values riding_on{
-        {life, 1}, {boundary_request, 1}, {carrier_life, 1}, {carrier_step, 6}, {timing_flag, 1}, {lean, 2}, {pose, 0}};
+        {life, 1}, {boundary_request, 1}, {path_actor_state, 1}, {path_actor_sub_state, 6}, {timing_flag, 1}, {lean, 2},
+        {pose, 0}};
     const Calls motion_step{{advance, self}};
     play({"stage-n", driver, {self}, linked + riding_on},
          {
-             {"carrier not started: nothing moves", {{carrier_life, 0}, {height, 50}}, {}, {}, only({height, 50})},
-             {"carrier not under way: height held, no motion step",
-              {{carrier_step, 5}, {height, 50}},
+             {"path actor not started: nothing moves",
+              {{path_actor_state, 0}, {height, 50}},
+              {},
+              {},
+              only({height, 50})},
+             {"path actor not under way: height held, no motion step",
+              {{path_actor_sub_state, 5}, {height, 50}},
               {},
               {},
               only({height, 96})},
@@ -112,13 +118,13 @@ TEST(FrameDriver, HopMachine) {
               {},
               motion_step,
               only({hop, 1})},
-             {"hop waits while the carrier sinks",
-              {{hop, 1}, {carrier_vertical, -1}},
+             {"hop waits while the path actor sinks",
+              {{hop, 1}, {path_actor_vertical, -1}},
               {},
               pose_change(9) + motion_step,
               only({{pose, 9}, {height, 96}})},
              {"hop starts and rises at once",
-              {{hop, 1}, {carrier_vertical, 0}},
+              {{hop, 1}, {path_actor_vertical, 0}},
               {},
               pose_change(9) + blended_pose(1) + motion_step,
               only({{pose, 1}, {hop, 2}, {height, 96 + 20}, {speed, 5120 - 219}})},
@@ -154,42 +160,42 @@ TEST(FrameDriver, RunControl) {
              {"the clock runs and the frame is marked",
               {},
               {},
-              {{end_test, carrier}},
+              {{end_test, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
-             {"the clock wraps", {clock, 0xFFFF}, {}, {{end_test, carrier}}, only({{clock, 0}, {clock_seen, 1}})},
-             {"the clock stopped: no mark", {phase, 2}, {}, {{end_test, carrier}}, only()},
+             {"the clock wraps", {clock, 0xFFFF}, {}, {{end_test, path_actor}}, only({{clock, 0}, {clock_seen, 1}})},
+             {"the clock stopped: no mark", {phase, 2}, {}, {{end_test, path_actor}}, only()},
              {"the threshold's frame gives notice",
               {threshold, 42},
               {},
-              {{end_test, carrier}, {resident_8004ED94, 53, 65}},
+              {{end_test, path_actor}, {resident_8004ED94, 53, 65}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"no notice under the second rule",
               {{threshold, 42}, {rule_y, 0xFF}},
               {},
-              {{end_test, carrier}},
+              {{end_test, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"only the low half of the end test counts",
               {},
               {end_test, 0x10000},
-              {{end_test, carrier}},
+              {{end_test, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"a negative request lets the run go on",
               {run_request, 0x80},
               {},
-              {{end_test, carrier}},
+              {{end_test, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"a request of 2 or more: no control", {run_request, 0x7F}, {}, {}, only({clock, 42})},
              {"an exit request: no control", {boundary_request, 1}, {}, {}, only({clock, 42})},
              {.name = "abort, in the order of its stores",
-              .given = {{run_request, 1}, {carrier_life, 5}, {carrier_step, 3}},
+              .given = {{run_request, 1}, {path_actor_state, 5}, {path_actor_sub_state, 3}},
               .calls = {},
               .stores = {{clock, 42},
                          {run_request, 2},
                          {cursor, 0},
                          {life, 2},
                          {phase, 0},
-                         {carrier_life, 2},
-                         {carrier_step, 0},
+                         {path_actor_state, 2},
+                         {path_actor_sub_state, 0},
                          {touched, 0},
                          {mem.u16(0x1F800160), 0},
                          {mem.u16(0x1F800162), 0},
@@ -203,7 +209,7 @@ TEST(FrameDriver, FinishRecordsTheRun) {
     // The clock is stopped so that the given time is the run's.
     const Values at_end{{life, 1}, {phase, 0}, {cursor, 1}, {kept, 0x12345678}};
     const Values finish{{finished, 1}, {cursor, 0}, {life, 2}, {phase, 4}};
-    const Calls arrive{{end_test, carrier}, {hand_on, self, with({last_time, 500})}};
+    const Calls arrive{{end_test, path_actor}, {hand_on, self, with({last_time, 500})}};
     const Calls fast = arrive + Calls{{request, 24, 3}}, slow = arrive + Calls{{request, 40, 3}, resident_8004FB20};
     const Values first_rule{{rule_x, 0}, {rule_y, 0}}, second_rule{{rule_x, 0xFF}, {rule_y, 0}},
         third_rule{{rule_x, 0xFF}, {rule_y, 0xFF}};
@@ -232,7 +238,7 @@ TEST(FrameDriver, FinishRecordsTheRun) {
              {"first rule: a clock past 32767 beats any time",
               first_rule + Values{{clock, 0x8000}, {best, 600}, {threshold, 400}},
               {},
-              Calls{{end_test, carrier}, hand_on, {request, 24, 3}},
+              Calls{{end_test, path_actor}, hand_on, {request, 24, 3}},
               only(finish
                    + Values{{last_time, 0x8000}, {best, -32768}, {threshold, 2100}, {kept, handed}, {result, 4}})},
              {"second rule: a best of 0 stays, the threshold too",

@@ -14,7 +14,7 @@ const Values stick{{life, 1}, {state, 5}, {kind, 7}};
 TEST(Steering, StickStepsByHowFarItIsPushed) {
     play({"stage-n", 0x8010CF6C, {self}, stick},
          {
-             {"a push of 10000 steps by 1", {stick_x, -100}, {}, {}, only({{steering, -1}, {last, 1}})},
+             {"a magnitude of 10000 steps by 1", {stick_x, -100}, {}, {}, only({{steering, -1}, {last, 1}})},
              {"10001 steps by 2", {{stick_x, -100}, {stick_y, 2}}, {}, {}, only({{steering, -2}, {last, 1}})},
              {"clamped at -7",
               {{stick_x, -100}, {stick_y, 2}, {steering, -6}},

@@ -12,7 +12,7 @@ constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), repea
                 side = self.u8(0xBE), trigger = progress.u16(2), held = mem.u8(0x800BF809),
                 homing_live = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
-constexpr Address random_burst = 0x801108C0, homing_move = 0x80110B28, fixed_burst = 0x80110D7C;
+constexpr Address random_repeats = 0x801108C0, homing_move = 0x80110B28, fixed_repeats = 0x80110D7C;
 
 /// Each move's step table with its entries in address order.
 const Values tables{
@@ -30,7 +30,7 @@ const Calls side_choice{{heading_to, self + 0x2C, -5, 700}, {turn_side, -32768, 
 const Answers side_answers{{heading_to, 0x18000}, {turn_side, 1}};
 
 TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
-    for (const Address move : {random_burst, homing_move, fixed_burst}) {
+    for (const Address move : {random_repeats, homing_move, fixed_repeats}) {
         play({"stage-o-09 stage-o-01", move, {self}, scene},
              {
                  {"held", {{held, 1}, {step, 2}}, {}, {}, only()},
@@ -42,7 +42,7 @@ TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
 }
 
 TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
-    play({"stage-o-09", random_burst, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+    play({"stage-o-09", random_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
          {
              {.name = "both random bits: three repeats, and the far side",
               .given = {step, 0},
@@ -71,7 +71,7 @@ TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
 
 TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
     // The axis turned half round wraps within the turn; the new heading's low half is what counts.
-    play({"stage-o-09", random_burst, {self}, scene + Values{{step, 2}, {axis, 0x1F00}, {heading, -2}}},
+    play({"stage-o-09", random_repeats, {self}, scene + Values{{step, 2}, {axis, 0x1F00}, {heading, -2}}},
          {
              {"against the axis, reached",
               {side, 1},
@@ -96,7 +96,7 @@ TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
         {"15 waits", {trigger, 15}, {}, {}, only()},
         {"16 with a high bit waits", {trigger, 0x8010}, {}, {}, only()},
     };
-    play({"stage-o-09", random_burst, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+    play({"stage-o-09", random_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{
              {"fires", {}, {}, {{sound, 10, 0, 0}, {ballistic, self, 0}}, only({{step, 4}, {timer, 40}})},
              {"in a widened picture the sound moves up",
@@ -106,7 +106,7 @@ TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
               only({{step, 4}, {timer, 40}})},
              {.name = "the step is stored before the sound", .calls = {{sound, with({step, 4})}, ballistic}},
          } + waits);
-    play({"stage-o-01", fixed_burst, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+    play({"stage-o-01", fixed_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{
              {"fires", {}, {}, {{sound, 10, 0, 0}, {ballistic, self, 1}}, only({{step, 4}, {timer, 20}})},
              {"a widened picture changes nothing",
@@ -118,7 +118,7 @@ TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
 }
 
 /// The recovery and the final pause of both ballistic moves, which differ only in their step entries.
-const Rows burst_waits{
+const Rows repeat_waits{
     {"the recovery counts down", {{step, 4}, {timer, 5}}, {}, {near}, only({timer, 4})},
     {"a timer of 0 wraps and goes on", {{step, 4}, {timer, 0}}, {}, {near}, only({timer, 0xFFFF})},
     {"a repeat left goes back to the side choice",
@@ -148,12 +148,12 @@ const Rows burst_waits{
 };
 
 TEST(TurnAndFire, TheBurstsRecoverRepeatAndPause) {
-    play({"stage-o-09", random_burst, {self}, scene}, burst_waits);
-    play({"stage-o-01", fixed_burst, {self}, scene}, burst_waits);
+    play({"stage-o-09", random_repeats, {self}, scene}, repeat_waits);
+    play({"stage-o-01", fixed_repeats, {self}, scene}, repeat_waits);
 }
 
 TEST(TurnAndFire, TheFixedBurstTakesThreeRepeatsAndChecksWhileItTurns) {
-    play({"stage-o-01", fixed_burst, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+    play({"stage-o-01", fixed_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
          {
              {.name = "three repeats, stored before the step",
               .given = {step, 0},
@@ -224,26 +224,26 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
         });
 }
 
-/// Runs a move frame by frame until it hands the object back, counting its shots.
-int shots_until_done(Address move, const char* module, Address spawner) {
+/// Runs a move frame by frame until it hands the object back, counting its fires.
+int fires_until_done(Address move, const char* module, Address spawner) {
     Machine machine(module);
     const Record object = machine.record(), motion_record = machine.record();
     machine.given(tables).given(
         {{object.u32(0x38), motion_record}, {motion_record.u16(2), 16}, {object.u8(5), 6}, {object.u8(0x79), 1}});
     machine.answer(rand, 0x300);
-    int shots = 0;
+    int fires = 0;
     for (int frame = 0; frame < 1000 && machine[object.u8(5)] != 0; ++frame) {
         machine.call(move, object);
-        shots += int(machine.count(spawner));
+        fires += int(machine.count(spawner));
     }
     EXPECT_EQ(machine[object.u8(5)], 0);
-    return shots;
+    return fires;
 }
 
 TEST(TurnAndFire, BurstsFireFourTimesAndTheHomingMoveOnce) {
-    EXPECT_EQ(shots_until_done(random_burst, "stage-o-09", ballistic), 4);
-    EXPECT_EQ(shots_until_done(fixed_burst, "stage-o-01", ballistic), 4);
-    EXPECT_EQ(shots_until_done(homing_move, "stage-o-09", homing), 1);
+    EXPECT_EQ(fires_until_done(random_repeats, "stage-o-09", ballistic), 4);
+    EXPECT_EQ(fires_until_done(fixed_repeats, "stage-o-01", ballistic), 4);
+    EXPECT_EQ(fires_until_done(homing_move, "stage-o-09", homing), 1);
 }
 
 }  // namespace
