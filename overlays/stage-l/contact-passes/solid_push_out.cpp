@@ -1,18 +1,18 @@
 // A mover against one solid object, both upright cylinders: where they overlap, the mover is pushed out along the
 // shallower way, sideways onto the rim with a turn code, or in height onto the level set by the two records' vertical
-// terms. A landing well inside the rim marks the object, and can hand the mover to state 24, sub-state 14.
+// terms. A push in height well inside the rim marks the object, and can hand the mover to state 24, sub-state 14.
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
 namespace stage_l::contact_passes {
 namespace {
 
-/// Inside the summed reach by more than this, a push in height is a deep landing.
+/// Inside the summed reach by more than this, a push in height is a deep vertical contact.
 constexpr s32 deep_margin = 100;
-/// The object's contact mark after a deep landing, by whether the mover's vertical motion byte is clear.
-constexpr u8 landed_mark = 1, landed_in_phase_mark = 2;
-/// A main state from this on leaves the mover's state alone after a deep landing.
-constexpr u8 busy_main_state = 2;
-/// The state that a deep landing hands the mover to, with its sub-state.
+/// The object's contact mark after a deep vertical contact, by whether the mover's vertical motion byte is clear.
+constexpr u8 contact_mark = 1, contact_in_phase_mark = 2;
+/// From this main state on, a deep vertical contact goes to the resident routine instead of the state change.
+constexpr u8 resident_call_main_state = 2;
+/// The state that a deep vertical contact hands the mover to, with its sub-state.
 constexpr u8 state_24 = 24, sub_state_14 = 14;
 
 /// a0: the mover (the main actor, as the object walk calls it), a1: the solid object.
@@ -67,21 +67,21 @@ Answer push_out_of_solid_object() {
         if (is_rising(mover)) goto finish;
         BLOCK(0x80109A50, 11);
         place_at_height(mover, object->y() + s16(offset));
-        if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto landed;
+        if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto resident_call;
 
         BLOCK(0x80109A7C, 3);
-        if (mover->vertical_motion() != 0) goto landed_in_phase;
+        if (mover->vertical_motion() != 0) goto in_phase;
         BLOCK(0x80109A88, 6);
-        object->contact() = landed_mark;
-        if (mover->state() != state_24) goto landed;
+        object->contact() = contact_mark;
+        if (mover->state() != state_24) goto resident_call;
         BLOCK(0x80109AA0, 3);
         mover->contact() = 1;
         goto finish;
 
-    landed_in_phase:
+    in_phase:
         BLOCK(0x80109AAC, 5);
-        object->contact() = landed_in_phase_mark;
-        if (mover->main_state() >= busy_main_state) goto landed;
+        object->contact() = contact_in_phase_mark;
+        if (mover->main_state() >= resident_call_main_state) goto resident_call;
         BLOCK(0x80109AC0, 4);
         if (mover->state() == state_24) goto finish;
         BLOCK(0x80109AD0, 15);
@@ -96,7 +96,7 @@ Answer push_out_of_solid_object() {
         }
         goto finish;
 
-    landed:
+    resident_call:
         BLOCK(0x80109B0C, 2);
         CALL(report_landing(mover), 0x80109B14);
     finish:

@@ -84,7 +84,7 @@ Answer projectile_step() {
         }
         ALSO(0x8010F064);
 
-        // On the launch frame of the motion: the sound and the projectile.
+        // On the launch frame of the motion: resident_80074590 and the projectile.
         CASE(0x8010F0E4, 6) {
             if (self->status_record()->status_word() != launch_frame) goto finish;
             BLOCK(0x8010F0FC, 6);

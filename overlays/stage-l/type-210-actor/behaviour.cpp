@@ -109,7 +109,7 @@ Answer active_tick() {
     }
 }
 
-/// A record that ended by contact spawns the effect of code 0xF01 once more, and a sound goes with it.
+/// A record that ended by contact spawns the effect of code 0xF01 once more, and resident_80074590 is called with it.
 Answer end() {
     constexpr Var<u16> heading{v1};
 

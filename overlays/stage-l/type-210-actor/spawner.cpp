@@ -46,7 +46,7 @@ Answer spawn_type_210_actor() {
         made->z() = placed_axis(parent->part_record_1()->origin_z(), scratch_rotated_vector->z());
         made->side_flag() = reversed;
         made->zone() = parent->zone();
-        CALL(play_sound(spawn_code, 0, 0), 0x80118008, 1);
+        CALL(resident_80074590(spawn_code, 0, 0), 0x80118008, 1);
         v0 = made;
     finish:
         JOIN(0x8011800C, 8);

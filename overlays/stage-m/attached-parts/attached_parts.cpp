@@ -1,6 +1,6 @@
-// An object that rides on the main actor and, while it may, builds four parts one after another, growing the newest;
-// once it may no longer, it takes them apart, newest first, taking_newest_apart each into pieces and pushing it back on
-// the object stack.
+// An object that rides on the main actor and, until its end condition holds, builds four parts one after another,
+// growing the newest; once the end condition holds, it takes them apart, newest first, turning each into pieces and
+// pushing it on the object stack.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -34,9 +34,9 @@ constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
 constexpr s32 part_id_second = 0x16, new_part_call = 0x91;
 constexpr s32 take_apart_call = 0x2D, take_apart_call_second = 0xB, take_apart_call_third = -50;
 
-// The object stays only while the objects are free, the main actor's state sets this flag and not that status bit.
-constexpr u8 staying_frame_flag = 0x02;  // of main_actor's flags_177
-constexpr u16 leaving_status = 0x400;    // of main_actor's status
+// The end condition holds when object_gate_byte is nonzero, this flag is clear or that status bit is set.
+constexpr u8 end_when_clear_flag = 0x02;    // of main_actor's flags_177
+constexpr u16 end_when_set_status = 0x400;  // of main_actor's status
 
 // ---- the part maker ----
 
@@ -89,15 +89,15 @@ Answer make_one_part_body() {
 constexpr Ref<AttachedObject> self{s2};
 constexpr Ref<MainActor> ridden{s3};
 
-/// True when the object may stay no longer: the objects are held, or the main actor's state says so.
-Answer must_leave() {
+/// True when the end condition holds.
+Answer end_condition_holds() {
     SECTION(0x8011467C) {
         BLOCK(0x8011467C, 4);
         if (object_gate_byte != 0) return done(true);
         BLOCK(0x8011468C, 5);
-        if (!(ridden->flags_177() & staying_frame_flag)) return done(true);
+        if (!(ridden->flags_177() & end_when_clear_flag)) return done(true);
         BLOCK(0x801146A0, 5);
-        return done((u16(ridden->status()) & leaving_status) != 0);
+        return done((u16(ridden->status()) & end_when_set_status) != 0);
     }
 }
 
@@ -108,7 +108,8 @@ bool grow_newest(Ref<Part> newest) {
     return u16(newest->scale_y()) >= full_size;
 }
 
-void follow_leader() {
+/// The common tail's copy of the main actor's position and angle halves.
+void copy_main_actor() {
     self->x() = ridden->x();
     self->y() = ridden->y();
     self->z() = ridden->z();
@@ -117,8 +118,8 @@ void follow_leader() {
     self->rotation_z() = ridden->rotation_z();
 }
 
-/// Pushes the newest part back on the object stack.
-void give_back(Int newest_index) {
+/// Pushes the newest part on the object stack.
+void push_on_object_stack(Int newest_index) {
     ++object_stack_count;
     const u32 newest = self->part(newest_index);
     const u32 top = object_stack_ptr -= 4;
@@ -155,7 +156,7 @@ Answer attached_parts_behaviour() {
         goto finish;
 
     set_up:
-        RUN(0x8011467C, 0x801146A0, must_leave());
+        RUN(0x8011467C, 0x801146A0, end_condition_holds());
         if (passed()) {
             BLOCK(0x801146B4, 2);
             self->main_state() = ended;
@@ -180,7 +181,7 @@ Answer attached_parts_behaviour() {
         BLOCK(0x80114700, 2);
         if (step == growing_last) goto grow_last;
         BLOCK(0x80114708, 2);
-        goto test_leaving;
+        goto end_test;
 
     add_parts:
         BLOCK(0x80114710, 23);
@@ -192,25 +193,25 @@ Answer attached_parts_behaviour() {
         {
             const s16 timer = ++self->build_timer();
             count = self->live_parts();
-            if (timer < 2 * count) goto test_leaving;
+            if (timer < 2 * count) goto end_test;
         }
         BLOCK(0x80114798, 9);
         newest->scale_y() = full_size;
         CALL(make_one_part(self, count), 0x801147BC, 8);
-        if (u8(++self->live_parts()) < part_total) goto test_leaving;
+        if (u8(++self->live_parts()) < part_total) goto end_test;
         BLOCK(0x801147DC, 2);
         goto next_build_step;
 
     grow_last:
         BLOCK(0x801147E4, 23);
-        if (!grow_newest(newest)) goto test_leaving;
+        if (!grow_newest(newest)) goto end_test;
         BLOCK(0x80114840, 2);
         newest->scale_y() = full_size;
     next_build_step:
         JOIN(0x80114848, 5);
         ++self->state();
-    test_leaving:
-        RUN(0x8011485C, 0x80114880, must_leave());
+    end_test:
+        RUN(0x8011485C, 0x80114880, end_condition_holds());
         if (passed()) {
             BLOCK(0x80114894, 3);
             self->main_state() = taking_apart;
@@ -266,7 +267,7 @@ Answer attached_parts_behaviour() {
         } while (piece_index < piece_total);
     pieces_made:
         JOIN(0x80114988, 19);
-        give_back(newest_index);
+        push_on_object_stack(newest_index);
     count_off:
         --self->second_part_count();
         if (--self->live_parts() == 0) {
@@ -288,7 +289,7 @@ Answer attached_parts_behaviour() {
         JOIN(0x80114A1C, 1);
     ride:
         JOIN(0x80114A20, 19);
-        follow_leader();
+        copy_main_actor();
         CALL(resident_80051844(self), 0x80114A6C, 3);
         self->run_gate() = ridden->run_gate();
         goto finish;

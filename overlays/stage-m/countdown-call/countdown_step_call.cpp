@@ -15,8 +15,8 @@ struct CountedObject : Actor {
 constexpr Table<u32> countdown_id_table{0x8012460C};
 constexpr s32 id_call_constant = 12, count_call = 141;
 
-/// a0: the object. Hands the word of its count with its linked word to the resident program, then sounds. v0 is what
-/// the sound call left.
+/// a0: the object. Hands the word of its count with its linked word to the resident program, then calls
+/// resident_80074590. v0 is what that call left.
 Answer countdown_step_call() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<CountedObject> self{a0};

@@ -1,6 +1,6 @@
-// The dot field: white dots scattered through a box before the view. The scatter comes from the record's seed, which
-// is never stepped in the record, so the same record gives the same dots in every frame; they move only with the
-// record's offset and with the view.
+// The dot field: white dots scattered through a box whose place follows the view. The scatter comes from the record's
+// seed, which is never stepped in the record, so the same record gives the same dots in every frame; they move only
+// with the record's offset and with the view.
 #include "game/effects.h"
 #include "game/services.h"
 
@@ -27,13 +27,13 @@ void step_seed() { seed = mul(seed, dot_seed_multiplier) + 1; }
 
 s32 coordinate(s32 offset) { return ((seed >> 16) + offset) & (box_side - 1); }
 
-/// The box's corner stands half a side back from the view and half the view's forward row ahead of it.
+/// The box's corner stands half a side back from the view's position, moved by half the view matrix's third row.
 void place_box(Ptr<DotField> self) {
-    const Ptr<MatrixRow> forward = view_matrix->row(2);
-    const s32 ahead_x = forward->x() >> 1, ahead_y = forward->y() >> 1, ahead_z = forward->z() >> 1;
-    const s16 x = corner->x() = u16(view_position->x()) - box_side / 2 + ahead_x;
-    const s16 y = corner->y() = u16(view_position->y()) - box_side / 2 + ahead_y;
-    const s16 z = corner->z() = u16(view_position->z()) - box_side / 2 + ahead_z;
+    const Ptr<MatrixRow> third_row = view_matrix->row(2);
+    const s32 direction_x = third_row->x() >> 1, direction_y = third_row->y() >> 1, direction_z = third_row->z() >> 1;
+    const s16 x = corner->x() = u16(view_position->x()) - box_side / 2 + direction_x;
+    const s16 y = corner->y() = u16(view_position->y()) - box_side / 2 + direction_y;
+    const s16 z = corner->z() = u16(view_position->z()) - box_side / 2 + direction_z;
     const s32 along = self->offset()->x();
     offset_x = along - x;
     offset_y = self->offset()->y() - y;

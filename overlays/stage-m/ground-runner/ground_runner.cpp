@@ -41,7 +41,7 @@ constexpr s32 companion_code = 0xC02;
 /// Where the runner starts, along the spawning record's frame.
 constexpr s16 start_offset = 300;
 constexpr s16 lifetime = 320;
-/// Every 32 steps of its life the runner makes this sound.
+/// Every 32 steps of its life the runner calls resident_80074590 with this.
 constexpr s32 run_call = 140, call_period_mask = 0x1F;
 constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
 constexpr s16 start_reach = 15, start_width = 30;

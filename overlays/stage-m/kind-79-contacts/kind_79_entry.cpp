@@ -1,4 +1,4 @@
-// An entry of list 0 that takes hits: a record that touches it counts a hit on its hit counter, and the entry notes
+// An entry of list 0 with a hit counter: a record that touches it counts a hit on that counter, and the entry notes
 // whether the contact came from the side that it names. The main actor (or the record of a list-0 walk) is also
 // pushed out of it; a record of the primary chain hands the pair to resident_8001DC9C or to contact_response.
 #include "game/chain_record.h"
@@ -15,10 +15,10 @@ namespace {
 
 /// The entry. Its bytes +0/+4/+5/+6 are its state; what it does in each belongs to its own behaviour routine.
 struct HitEntry : Actor {
-    FIELD(u8, from_counted_side, 0x2B)  // 1 when the last contact came from the side that `counted_side` names
-    FIELD(u8, hits_left, 0x5E)          // 0: used up
-    FIELD(s16, side_heading, 0x60)
-    FIELD(u8, counted_side, 0xBE)  // the turn direction that counts as a contact from its side
+    FIELD(u8, side_match, 0x2B)   // 1 when the last contact came from the side that `side_code` names
+    FIELD(u8, hits_left, 0x5E)    // the hit counter; 0: used up
+    FIELD(s16, heading_60, 0x60)  // the heading that the side check hands to resident_turn_direction
+    FIELD(u8, side_code, 0xBE)    // the turn direction that counts as a match
 
     /// Its byte +0 while it can be hit, and the values that a hit leaves there.
     struct Flags {
@@ -26,7 +26,7 @@ struct HitEntry : Actor {
     };
     static constexpr u8 takes_response = 0x02;  // a bit of +0: a chain record goes to contact_response
     struct MainState {
-        enum : u8 { struck = 1, spent = 2 };
+        enum : u8 { hit = 1, used_up = 2 };
     };
     struct State {
         enum : u8 { reset = 0, hit = 1 };
@@ -48,7 +48,7 @@ constexpr Cell<u16> contact_angle_half{0x1F80009C};
 /// the entry's heading.
 inline Call ask_contact_side(Ptr<HitEntry> entry) {
     const s16 reversed_angle = s16(contact_angle_half + half_turn);
-    return resident_turn_direction(reversed_angle, entry->side_heading(), contact_side_code);
+    return resident_turn_direction(reversed_angle, entry->heading_60(), contact_side_code);
 }
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
@@ -83,7 +83,7 @@ Answer meet_kind_79_entry() {
         if (entry->flags() != HitEntry::Flags::active) goto finish;
 
         BLOCK(0x8010A498, 6);
-        entry->main_state() = HitEntry::MainState::struck;
+        entry->main_state() = HitEntry::MainState::hit;
         entry->sub_state() = 0;
         v0 = entry->hits_left();
         if (v0 == 0) goto used_up;
@@ -93,7 +93,7 @@ Answer meet_kind_79_entry() {
         if (u8(v0) != 0) goto hits_left;
     used_up:
         BLOCK(0x8010A4C4, 5);
-        entry->main_state() = HitEntry::MainState::spent;
+        entry->main_state() = HitEntry::MainState::used_up;
         entry->state() = HitEntry::State::reset;
         entry->flags() = HitEntry::Flags::used_up;
         goto side_check;
@@ -106,14 +106,14 @@ Answer meet_kind_79_entry() {
     side_check:
         BLOCK(0x8010A4F0, 8);
         CALL(ask_contact_side(entry), 0x8010A510, 4);
-        if (v0 != s32(entry->counted_side())) goto other_side;
+        if (v0 != s32(entry->side_code())) goto other_side;
         BLOCK(0x8010A520, 4);
-        entry->from_counted_side() = 1;
+        entry->side_match() = 1;
         set_turn_code(entry, v0);
         goto finish;
     other_side:
         BLOCK(0x8010A530, 1);
-        entry->from_counted_side() = 0;
+        entry->side_match() = 0;
 
     finish:
         BLOCK(0x8010A534, 7);
@@ -142,7 +142,7 @@ Answer chain_meets_kind_79_entry() {
     react:
         BLOCK(0x8010A5A8, 4);
         CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
-        entry->main_state() = HitEntry::MainState::struck;
+        entry->main_state() = HitEntry::MainState::hit;
         entry->sub_state() = 0;
         if (record->byte_5E() != 0) goto weigh;
         BLOCK(0x8010A5CC, 4);
@@ -187,7 +187,7 @@ Answer chain_meets_kind_79_entry() {
         if (entry->hits_left() != 0) goto hits_left;
     used_up:
         BLOCK(0x8010A658, 4);
-        entry->main_state() = HitEntry::MainState::spent;
+        entry->main_state() = HitEntry::MainState::used_up;
         entry->state() = HitEntry::State::reset;
         goto mark_hit;
     hits_left:
@@ -201,14 +201,14 @@ Answer chain_meets_kind_79_entry() {
     side_check:
         BLOCK(0x8010A684, 8);
         CALL(ask_contact_side(entry), 0x8010A6A4, 4);
-        if (v0 != s32(entry->counted_side())) goto other_side;
+        if (v0 != s32(entry->side_code())) goto other_side;
         // Unlike the pushing contact, a match here leaves the turn code alone.
         BLOCK(0x8010A6B4, 3);
-        entry->from_counted_side() = 1;
+        entry->side_match() = 1;
         goto finish;
     other_side:
         BLOCK(0x8010A6C0, 3);
-        entry->from_counted_side() = 0;
+        entry->side_match() = 0;
 
     finish:
         BLOCK(0x8010A6CC, 5);

@@ -20,17 +20,18 @@ struct Kind85Entry : Actor {
     FIELD(u16, contact_frames, 0x64)  // consecutive frames of contact; 0 after one without
 };
 
-/// The actor's `flags` bits that mark it busy: while either is set the entry leaves it alone, and a launch sets both.
-constexpr u8 busy_flags = 0x0C;
+/// Bits 2 and 3 of the actor's per-frame state byte (`flags`): while either is set the entry leaves it alone, and a
+/// launch sets both.
+constexpr u8 gate_bits = 0x0C;
 /// Bits of the actor's `status` and `flags_177` read here.
-constexpr u16 wide_enlargement_status = 0x0040, launch_blocking_status = 0x0400;
+constexpr u16 larger_enlargement_status = 0x0040, launch_blocking_status = 0x0400;
 constexpr u8 launch_blocking_frame_flag = 0x02;
 
-/// How much the entry's vertical extents are enlarged for the test: with the wide contact status, and without.
-constexpr s32 wide_enlargement = 400, narrow_enlargement = 200;
+/// How much the entry's vertical extents are enlarged for the test: with that status bit, and without.
+constexpr s32 larger_enlargement = 400, smaller_enlargement = 200;
 constexpr s32 depth_base = 300;
-/// The vertical speed bounds: the upper one, and the lower one below and from the deep contact on.
-constexpr s32 highest_speed = 640, shallow_lowest_speed = -15872, deep_lowest_speed = -10240, deep_contact = 500;
+/// The vertical speed bounds: the upper one, and the lower one below a depth of 500 and from it on.
+constexpr s32 highest_speed = 640, lowest_speed_below_500 = -15872, lowest_speed_from_500 = -10240, depth_500 = 500;
 constexpr s32 contact_call = 37;
 /// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with the vertical motion
 /// byte at 1.
@@ -58,20 +59,20 @@ Answer meet_kind_85_entry() {
         if (hold_flag_byte != 0) goto finish;
         BLOCK(0x8010A988, 8);
         if (progress_800BF80A != 0) goto finish;
-        if ((actor->flags() & busy_flags) != 0) goto finish;
+        if ((actor->flags() & gate_bits) != 0) goto finish;
 
         BLOCK(0x8010A9A8, 7);
         top = u16(entry->vertical_offset());
         height = u16(entry->height());
-        if ((u16(actor->status()) & wide_enlargement_status) == 0) goto narrow;
+        if ((u16(actor->status()) & larger_enlargement_status) == 0) goto smaller;
         BLOCK(0x8010A9C4, 5);
-        entry->vertical_offset() = top + wide_enlargement;
-        entry->height() = height + wide_enlargement;
+        entry->vertical_offset() = top + larger_enlargement;
+        entry->height() = height + larger_enlargement;
         goto test;
-    narrow:
+    smaller:
         BLOCK(0x8010A9D8, 4);
-        entry->vertical_offset() = top + narrow_enlargement;
-        entry->height() = height + narrow_enlargement;
+        entry->vertical_offset() = top + smaller_enlargement;
+        entry->height() = height + smaller_enlargement;
     test:
         BLOCK(0x8010A9E8, 3);
         CALL(test_actor_contact(actor, entry), 0x8010A9F4, 18);
@@ -120,17 +121,17 @@ Answer meet_kind_85_entry() {
         goto action;
     lower_bound:
         BLOCK(0x8010AAF0, 3);
-        if (s16(depth) >= deep_contact) goto deep;
+        if (s16(depth) >= depth_500) goto from_500;
         BLOCK(0x8010AAFC, 3);
-        if (s16(speed) >= shallow_lowest_speed) goto action;
+        if (s16(speed) >= lowest_speed_below_500) goto action;
         BLOCK(0x8010AB08, 3);
-        actor->vertical_speed() = shallow_lowest_speed;
+        actor->vertical_speed() = lowest_speed_below_500;
         goto action;
-    deep:
+    from_500:
         BLOCK(0x8010AB14, 6);
-        if (s16(speed) >= deep_lowest_speed) goto action;
+        if (s16(speed) >= lowest_speed_from_500) goto action;
         BLOCK(0x8010AB2C, 4);
-        actor->vertical_speed() = deep_lowest_speed;
+        actor->vertical_speed() = lowest_speed_from_500;
 
     action:
         BLOCK(0x8010AB3C, 12);
@@ -158,7 +159,7 @@ Answer meet_kind_85_entry() {
         if (actor->byte_78() != 0) goto finish_contact;
         if ((u16(actor->status()) & launch_blocking_status) != 0) goto finish_contact;
 
-        // The launch: the step says whether the hit was dealt.
+        // The launch: +7 is 0 only when report_contact answers nonzero.
         BLOCK(0x8010AC20, 5);
         answer = 1;
         if (progress_800BFAD5 != 0) goto launch;
@@ -171,7 +172,7 @@ Answer meet_kind_85_entry() {
         actor->main_state() = launch_main_state;
         actor->state() = launch_state;
         actor->sub_state() = 0;
-        actor->flags() = actor->flags() | busy_flags;
+        actor->flags() = actor->flags() | gate_bits;
         entry->flags() = Kind85Entry::launched;
         entry->timer() = 0;
 

@@ -1,5 +1,5 @@
-// A list-0 entry borne by a plank: within the plank's z window, square box and run, and near enough the plank line,
-// the entry's y is set at a fixed height from the line and the entry is marked as standing on something. The front end
+// A list-0 entry tested against a plank: within the plank's z window, square box and run, and near enough the plank
+// line, the entry's y is set at a fixed height from the line and the entry is marked in its byte +0x29. The front end
 // is the plank contact routines' without their gate and their four-way class.
 #include "overlays/stage-m/plank-contacts/plank.h"
 

@@ -1,4 +1,4 @@
-// A plank made solid for an actor: the actor lands on its upper face or bumps its lower face, or, at a steep plank,
+// A plank made solid for an actor: the actor lands on its upper face or hits its lower face, or, at a steep plank,
 // is pushed off the side that its reference point lies on.
 #include "overlays/stage-m/plank-contacts/plank.h"
 

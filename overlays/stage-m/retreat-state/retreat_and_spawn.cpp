@@ -24,7 +24,8 @@ using state_driver::contact_blend, state_driver::contact_motion;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_braking = 128;
-/// The status halfword that lets the rolling object out, the sound that goes with it, and its placement mode.
+/// The status halfword that lets the rolling object out, the resident_80074590 argument that goes with it, and its
+/// placement mode.
 constexpr u16 spawn_status = 9;
 constexpr int spawn_call = 134, relative_placement = 0;
 constexpr s16 first_wait_time = 40, final_wait_time = 60, skipped_wait_time = 1;
@@ -91,7 +92,7 @@ Answer retreat_and_spawn() {
         ALSO(0x8010F614);
 
         // Slide back, braking, along the facing direction, with the direction and span probes, until the status
-        // halfword reads 9; then the sound and the rolling object.
+        // halfword reads 9; then resident_80074590 and the rolling object.
         CASE(0x8010F688, 4) {
             target = u16(self->base_direction());
             if (self->side() == 0) goto slide_target;

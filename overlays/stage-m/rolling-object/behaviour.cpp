@@ -228,7 +228,7 @@ Answer rolling_object_behaviour_body() {
             self->cue_distance() = v0 = s16(u16(self->cue_distance()) + v1);
             if (s16(v0) <= rolling_cue_distance) goto end_test;
             BLOCK(0x801172B8, 3);
-            CALL(resident_80074590(rolling_sound, 0, 0), 0x801172C4, 1);
+            CALL(resident_80074590(rolling_cue_id, 0, 0), 0x801172C4, 1);
             self->cue_distance() = 0;
 
         end_test:
@@ -288,7 +288,7 @@ Answer rolling_object_behaviour_body() {
             self->trail_distance() += v1;
             if (self->cue_distance() <= rolling_cue_distance) goto trail_test;
             BLOCK(0x80117424, 4);
-            CALL(resident_80074590(rolling_sound, 0, 0), 0x80117434, 1);
+            CALL(resident_80074590(rolling_cue_id, 0, 0), 0x80117434, 1);
             self->cue_distance() = 0;
         trail_test:
             JOIN(0x80117438, 5);
@@ -302,7 +302,7 @@ Answer rolling_object_behaviour_body() {
                 trail_point->y() = y + rise;
             }
             trail_point->z() = self->z();
-            CALL(spawn_effect_at(trail_effect, word(trail_point), effect_bias), 0x80117480);
+            CALL(spawn_effect_at(effect_3072, word(trail_point), effect_bias), 0x80117480);
         turn:
             BLOCK(0x80117480, 4);
             position_block = self + 0x2C;
@@ -316,7 +316,7 @@ Answer rolling_object_behaviour_body() {
             goto finish;
         }
         WHEN(Life::state_2) {
-            // Four frames: the two ending effects with their sound, two frames more, then the release.
+            // Four frames: the two ending effects with resident_80074590, two frames more, then the release.
             BLOCK(0x801174B8, 5);
             counter = self->ending_step();
             if (counter == 1) goto counting;

@@ -84,7 +84,7 @@ Answer turn_and_spawn() {
             goto finish;
         }
 
-        // Once the event byte +0x79 reads 1: the sound and the ground runner.
+        // Once the event byte +0x79 reads 1: resident_80074590 and the ground runner.
         CASE(0x8010FB14, 4) {
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address run_motion_step = 0x80076D68, resident_80053D90 = 0x80053D90, change_state = 0x80054D14,
                   resident_80055E28 = 0x80055E28, resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48,
                   resident_80055D5C = 0x80055D5C, resident_80055390 = 0x80055390, probe = 0x800489E4,
-                  sound = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
+                  resident_80074590 = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), timer = self.u16(0x40), presses = self.u16(0x42),
                 turned = self.u8(0x149), input = self.u8(0x14A), code = self.u16(0x6A), extra = self.u16(0x16C),
                 y = self.s16(0x32), pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800170), tick = mem.u16(0x1F80017C),
@@ -127,11 +127,11 @@ TEST(BobbingState, AnswersFurtherPresses) {
 }
 
 TEST(BobbingState, SoundsOnTicksOfItsPeriod) {
-    const auto at_tick = [](const char* name, int phase, int given, bool sounds) {
+    const auto at_tick = [](const char* name, int phase, int given, bool calls_80074590) {
         return Row{name,
                    {{sub_state, phase}, {tick, given}, no_press, {timer, 5}},
                    {},
-                   sounds ? Calls{etc, probed, {sound, 51, 0, 0}} : Calls{etc, probed}};
+                   calls_80074590 ? Calls{etc, probed, {resident_80074590, 51, 0, 0}} : Calls{etc, probed}};
     };
     play({"stage-l-01", state_routine, {self}, {{y, -4}}}, {
                                                                at_tick("idle, tick 0", 2, 0, true),
@@ -175,7 +175,7 @@ TEST(BobbingState, SameCodeInStageD) {
             {resident_80055D5C, self},
             {resident_80055390, self},
             probed,
-            {sound, 51, 0, 0}},
+            {resident_80074590, 51, 0, 0}},
            {{timer, 7}, {presses, 1}}}});
 }
 

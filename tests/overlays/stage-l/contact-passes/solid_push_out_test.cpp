@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record mover = record(0), solid = record(1);
 constexpr Address isqrt = 0x80084080, atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, turn = 0x80077768,
-                  landing = 0x80022C78;
+                  resident_80022C78 = 0x80022C78;
 constexpr Place mover_x = mover.u16(0x2E), mover_y = mover.u16(0x32), mover_z = mover.u16(0x36),
                 whole_y = mover.u32(0x30), turn_code = mover.u8(0x5F), phase = mover.u8(0x145),
                 angle = mem.u32(0x1F80009C), mark = solid.u8(0x29);
@@ -52,21 +52,22 @@ TEST(StageLSolidPushOut, ApartOrPushedSideways) {
 }
 
 TEST(StageLSolidPushOut, PushedInHeight) {
-    play({"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, scene + Values{{mover.u16(0x30), 0x1234}}},
-         {
-             {"from above, onto the solid's top; the fraction is cleared",
-              {mover_y, 155},
-              {},
-              {isqrt, {landing, mover}},
-              only({whole_y, 160 << 16})},
-             {"equal depths push in height", {mover_y, 150}, {}, {isqrt, landing}, only({whole_y, 160 << 16})},
-             {"from below, under the solid",
-              {{mover_x, 1040}, {mover_y, 95}},
-              {},
-              {isqrt, landing},
-              only({whole_y, 80 << 16})},
-             {"a mover in its rising phase is left where it is", {{mover_y, 155}, {phase, 1}}, {}, {isqrt}, only()},
-         });
+    play(
+        {"stage-l-01 stage-l-02", 0x80109870, {mover, solid}, scene + Values{{mover.u16(0x30), 0x1234}}},
+        {
+            {"from above, onto the solid's top; the fraction is cleared",
+             {mover_y, 155},
+             {},
+             {isqrt, {resident_80022C78, mover}},
+             only({whole_y, 160 << 16})},
+            {"equal depths push in height", {mover_y, 150}, {}, {isqrt, resident_80022C78}, only({whole_y, 160 << 16})},
+            {"from below, under the solid",
+             {{mover_x, 1040}, {mover_y, 95}},
+             {},
+             {isqrt, resident_80022C78},
+             only({whole_y, 80 << 16})},
+            {"a mover in its rising phase is left where it is", {{mover_y, 155}, {phase, 1}}, {}, {isqrt}, only()},
+        });
 }
 
 TEST(StageLSolidPushOut, ADeepLandingMarksTheSolid) {
@@ -79,27 +80,27 @@ TEST(StageLSolidPushOut, ADeepLandingMarksTheSolid) {
             {"100 inside the rim is not deep",
              {mover_x, 1100},
              {},
-             {isqrt, {landing, mover}},
+             {isqrt, {resident_80022C78, mover}},
              only({whole_y, 160 << 16})},
             {"a distance of 32768 passes unsigned, then counts as negative: in height, and deep",
              {{mover.s16(0x80), 0x4000}, {solid.s16(0x80), 0x4000}},
              {isqrt, 0x8000},
-             {isqrt, {landing, mover}},
+             {isqrt, {resident_80022C78, mover}},
              only({{whole_y, 160 << 16}, {mark, 1}})},
-            {"clear phase: mark 1, and the landing",
+            {"clear phase: mark 1, and resident_80022C78",
              {},
              {},
-             {isqrt, {landing, mover}},
+             {isqrt, {resident_80022C78, mover}},
              only({{whole_y, 160 << 16}, {mark, 1}})},
             {"clear phase in state 24: mark 1 and its contact byte",
              {state, 24},
              {},
              {isqrt},
              only({{whole_y, 160 << 16}, {mark, 1}, {mover.u8(0x29), 1}})},
-            {"phase 2, busy: mark 2, and the landing",
+            {"phase 2, main state 2: mark 2, and the resident call",
              {{phase, 2}, {main_state, 2}},
              {},
-             {isqrt, landing},
+             {isqrt, resident_80022C78},
              only({{whole_y, 160 << 16}, {mark, 2}})},
             {"phase 2, already in state 24: mark 2 alone",
              {{phase, 2}, {main_state, 1}, {state, 24}},

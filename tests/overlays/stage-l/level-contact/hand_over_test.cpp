@@ -9,7 +9,7 @@ constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), vertica
                 fast_mode = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
                   resident_80053D90 = 0x80053D90, change_state = 0x80054D14, resident_800551C4 = 0x800551C4,
-                  wait_call = 0x80076D68, resident_80055844 = 0x80055844, sound = 0x80074590,
+                  wait_call = 0x80076D68, resident_80055844 = 0x80055844, resident_80074590 = 0x80074590,
                   resident_800538E0 = 0x800538E0;
 
 TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
@@ -22,8 +22,8 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
     const auto jump_calls = [&](int speed_before, int cut_to) {
         return waiting
                + Calls{{resident_80055844, with(handed_over(speed_before))},
-                       {sound, 15, 0, 0, with({vertical_speed, cut_to})},
-                       {sound, 37, 0, 0},
+                       {resident_80074590, 15, 0, 0, with({vertical_speed, cut_to})},
+                       {resident_80074590, 37, 0, 0},
                        {change_state, self, 18, 4},
                        {resident_800538E0, self, self + 0x2C, 0},
                        {resident_800551C4, self}};

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), progress = record(1);
 constexpr Address step = 0x8010EFA0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
-                  contact = 0x8010C4AC, change_motion = 0x80041768, sound = 0x80074590, launcher = 0x80117960,
-                  chooser = 0x8010C598;
+                  contact = 0x8010C4AC, change_motion = 0x80041768, resident_80074590 = 0x80074590,
+                  launcher = 0x80117960, chooser = 0x8010C598;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
                 side = self.u8(0xBE), progress_count = progress.u16(2), held = mem.u8(0x800BF809),
@@ -63,10 +63,10 @@ TEST(OpponentProjectileStep, LaunchesOnTheLaunchFrameAndWaitsTwice) {
          {
              {"not yet the launch frame", {{sub_state, 2}, {progress_count, 17}}, {}, {}, only()},
              {"past it", {{sub_state, 2}, {progress_count, 19}}, {}, {}, only()},
-             {"the launch frame: the sound and the projectile on the side taken",
+             {"the launch frame: resident_80074590 and the projectile on the side taken",
               {{sub_state, 2}, {progress_count, 18}, {side, 1}},
               {},
-              {{sound, 0x86, 0, 0}, {launcher, self, 0, 1, with({ra, 0x8010F124})}},
+              {{resident_80074590, 0x86, 0, 0}, {launcher, self, 0, 1, with({ra, 0x8010F124})}},
               only({{sub_state, 3}, {timer, 40}})},
              {"the launch wait runs", {{sub_state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"the launch wait ends: the still motion and the final wait",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address range_entry = 0x801173C4, param_entry = 0x801174AC, linked_callback = 0x80117390;
-constexpr Address overlay_setup = 0x8001D2A8, param_routine = 0x80075448, sound = 0x80074590;
+constexpr Address overlay_setup = 0x8001D2A8, param_routine = 0x80075448, resident_80074590 = 0x80074590;
 constexpr Address records = 0x80150000;
 constexpr Place record_array = mem.u32(0x1F80021C);
 
@@ -56,10 +56,10 @@ TEST(OverlayEntry, LinkedRecordEndsBeforeTheSound) {
     constexpr Record self = record(0), linked = record(1);
     play({"stage-l-01", linked_callback, {self}, {self.u32(0x38), linked}},
          {
-             {"any state becomes 2, and the answer is 1 whatever the sound says",
+             {"any state becomes 2, and the answer is 1 whatever resident_80074590 answers",
               {linked.u8(4), 7},
-              {sound, 0x55},
-              {{sound, 55, 22, 0, with({{linked.u8(4), 2}, {ra, 0x801173B4}})}},
+              {resident_80074590, 0x55},
+              {{resident_80074590, 55, 22, 0, with({{linked.u8(4), 2}, {ra, 0x801173B4}})}},
               only({linked.u8(4), 2}),
               1},
          });

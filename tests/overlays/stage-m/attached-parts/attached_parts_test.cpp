@@ -7,16 +7,17 @@ constexpr Record self = record(0), piece = record(5);
 Record part(int i) { return record(1 + i); }
 
 constexpr Place life = self.u8(4), step = self.u8(5), live = self.u8(0x46), timer = self.s16(0x42),
-                delay = self.s16(0x40), held = self.u8(9);
+                delay = self.s16(0x40), byte_9 = self.u8(9);
 constexpr Place gate = mem.u8(0x1F800137), main_flags_177 = mem.u8(0x800E7FF7), main_status = mem.u16(0x800E7FFE),
                 stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
-constexpr Address behave = 0x80114608, make_part = 0x801144F4, contact_step = 0x80051844, sound = 0x80074590,
-                  count_pieces = 0x800270F8, new_piece = 0x8007B26C, shape_piece = 0x80027058, release = 0x8007A624;
+constexpr Address behave = 0x80114608, make_part = 0x801144F4, resident_80051844 = 0x80051844,
+                  resident_80074590 = 0x80074590, count_pieces = 0x800270F8, new_piece = 0x8007B26C,
+                  shape_piece = 0x80027058, resident_8007A624 = 0x8007A624;
 
-const Values may_stay{{main_flags_177, 2}};
+const Values end_condition_clear{{main_flags_177, 2}};
 
-TEST(StageMAttachedParts, SetsUpOnlyWhileItMayStay) {
-    play({"stage-m-01", behave, {self}, may_stay},
+TEST(StageMAttachedParts, SetsUpUnlessTheEndConditionHolds) {
+    play({"stage-m-01", behave, {self}, end_condition_clear},
          {{"sets up",
            {main_status, 0xFBFF},
            {},
@@ -30,55 +31,56 @@ TEST(StageMAttachedParts, SetsUpOnlyWhileItMayStay) {
           {"object_gate_byte set", {gate, 1}, {}, {}, only({life, 3})},
           {"without the flag", {main_flags_177, 0xFD}, {}, {}, only({life, 3})},
           {"with the status bit", {main_status, 0x400}, {}, {}, only({life, 3})},
-          {"ended", {life, 3}, {}, {{release, self}}, only()},
+          {"ended", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"state 4", {life, 4}, {}, {}, only()},
           {"state 255", {life, 255}, {}, {}, only()}});
 }
 
 TEST(StageMAttachedParts, BuildsAndGrowsItsPartsAndRides) {
-    const Values building{may_stay
+    const Values building{end_condition_clear
                           + Values{{life, 1},
                                    {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
                                    {mem.s16(0x800E7EAE), {10, 0, 20, 0, 30}},
                                    {mem.s16(0x800E7ED4), {40, 50, 60}},
                                    {mem.u8(0x800E7E81), 1}}};
     const Values rides{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {self.s16(0x54), {40, 50, 60}}, {self.u8(1), 1}};
-    play({"stage-m-01", behave, {self}, building}, {{"grows the first part",
-                                                     {live, 1},
-                                                     {},
-                                                     {{contact_step, self}},
-                                                     only({rides, {part(0).s16(0x3A), 2048}, {timer, 1}})},
-                                                    {"a grown part is held at full size",
-                                                     {{live, 1}, {part(0).s16(0x3A), 4096}},
-                                                     {},
-                                                     {{contact_step, self}},
-                                                     only({rides, {timer, 1}})},
-                                                    {"adds the next on the second run",
-                                                     {{live, 1}, {timer, 1}, {part(0).s16(0x3A), 2048}},
-                                                     {},
-                                                     {{make_part, self, 1}, {contact_step, self}},
-                                                     only({rides, {part(0).s16(0x3A), 4096}, {timer, 2}, {live, 2}})},
-                                                    {"a part that cannot be had still counts",
-                                                     {{live, 1}, {timer, 1}},
-                                                     {{make_part, runs}, {0x8007AAE8, 0}},
-                                                     {{make_part, self, 1}, 0x8007AAE8, {contact_step, self}},
-                                                     {{self.u32(0xC4), 0}, {life, 3}, {live, 2}}},
-                                                    {"adds the fourth",
-                                                     {{live, 3}, {timer, 5}},
-                                                     {},
-                                                     {{make_part, self, 3}, contact_step},
-                                                     {{live, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
-                                                    {"grows the fourth",
-                                                     {{live, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
-                                                     {},
-                                                     {contact_step},
-                                                     only({rides, {part(3).s16(0x3A), 4096}, {step, 2}})},
-                                                    {"grown", {{live, 4}, {step, 2}}, {}, {contact_step}, only(rides)},
-                                                    {"starts taking apart once it may not stay",
-                                                     {{live, 4}, {step, 2}, {main_status, 0x400}},
-                                                     {},
-                                                     {{contact_step, self}},
-                                                     only({rides, {life, 2}, {step, 0}})}});
+    play({"stage-m-01", behave, {self}, building},
+         {{"grows the first part",
+           {live, 1},
+           {},
+           {{resident_80051844, self}},
+           only({rides, {part(0).s16(0x3A), 2048}, {timer, 1}})},
+          {"a grown part is held at full size",
+           {{live, 1}, {part(0).s16(0x3A), 4096}},
+           {},
+           {{resident_80051844, self}},
+           only({rides, {timer, 1}})},
+          {"adds the next on the second run",
+           {{live, 1}, {timer, 1}, {part(0).s16(0x3A), 2048}},
+           {},
+           {{make_part, self, 1}, {resident_80051844, self}},
+           only({rides, {part(0).s16(0x3A), 4096}, {timer, 2}, {live, 2}})},
+          {"a part that cannot be had still counts",
+           {{live, 1}, {timer, 1}},
+           {{make_part, runs}, {0x8007AAE8, 0}},
+           {{make_part, self, 1}, 0x8007AAE8, {resident_80051844, self}},
+           {{self.u32(0xC4), 0}, {life, 3}, {live, 2}}},
+          {"adds the fourth",
+           {{live, 3}, {timer, 5}},
+           {},
+           {{make_part, self, 3}, resident_80051844},
+           {{live, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
+          {"grows the fourth",
+           {{live, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
+           {},
+           {resident_80051844},
+           only({rides, {part(3).s16(0x3A), 4096}, {step, 2}})},
+          {"grown", {{live, 4}, {step, 2}}, {}, {resident_80051844}, only(rides)},
+          {"starts taking apart once the end condition holds",
+           {{live, 4}, {step, 2}, {main_status, 0x400}},
+           {},
+           {{resident_80051844, self}},
+           only({rides, {life, 2}, {step, 0}})}});
 }
 
 TEST(StageMAttachedParts, TakesItsPartsApart) {
@@ -86,7 +88,7 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
                               {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
                               {stack_ptr, 0x80160100},
                               {stack_count, 7},
-                              {held, 4},
+                              {byte_9, 4},
                               {part(3).u32(0x40), 0x80150000},
                               {part(3).u16(0x2C), {0x11, 0, 0x22, 0, 0x33}}};
     const Values pushed{{stack_ptr, 0x801600FC}, {stack_count, 8}};
@@ -98,11 +100,12 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
          {{"turns the newest part into at most six pieces",
            {live, 4},
            {{count_pieces, 9}, {new_piece, piece}},
-           Calls{{sound, 0x2D, 0xB, -50}, {count_pieces, 0x80150000}} + six_pieces + Calls{{contact_step, self}},
+           Calls{{resident_80074590, 0x2D, 0xB, -50}, {count_pieces, 0x80150000}} + six_pieces
+               + Calls{{resident_80051844, self}},
            only({pushed,
                  {mem.u32(0x801600FC), part(3)},
                  {live, 3},
-                 {held, 3},
+                 {byte_9, 3},
                  {delay, 3},
                  {step, 1},
                  {piece.u8(1), {1, 5}},
@@ -114,30 +117,39 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
           {"skips a piece that it cannot have",
            {live, 4},
            {{count_pieces, 2}, {new_piece, {0, piece}}},
-           {sound, count_pieces, new_piece, new_piece, {shape_piece, piece, 0x80150000, 1}, contact_step},
+           {resident_80074590,
+            count_pieces,
+            new_piece,
+            new_piece,
+            {shape_piece, piece, 0x80150000, 1},
+            resident_80051844},
            {{piece.u8(2), 1}, {live, 3}}},
           {"with no pieces the part is still given back",
            {live, 4},
            {count_pieces, 0},
-           {sound, count_pieces, contact_step},
-           {pushed, {mem.u32(0x801600FC), part(3)}, {live, 3}, {held, 3}}},
+           {resident_80074590, count_pieces, resident_80051844},
+           {pushed, {mem.u32(0x801600FC), part(3)}, {live, 3}, {byte_9, 3}}},
           {"the last part ends it, and it still rides",
-           {{live, 1}, {held, 1}},
+           {{live, 1}, {byte_9, 1}},
            {count_pieces, -1},
-           {sound, count_pieces, contact_step},
-           {pushed, {mem.u32(0x801600FC), part(0)}, {live, 0}, {held, 0}, {life, 3}, {step, 0}}},
+           {resident_80074590, count_pieces, resident_80051844},
+           {pushed, {mem.u32(0x801600FC), part(0)}, {live, 0}, {byte_9, 0}, {life, 3}, {step, 0}}},
           {"a part that was never made is only counted off",
            {{live, 4}, {self.u32(0xCC), 0}},
            {},
-           {sound, contact_step},
-           only({{live, 3}, {held, 3}, {delay, 3}, {step, 1}, {self.u8(1), any}})},
+           {resident_80074590, resident_80051844},
+           only({{live, 3}, {byte_9, 3}, {delay, 3}, {step, 1}, {self.u8(1), any}})},
           {"counts the delay down",
            {{live, 3}, {step, 1}, {delay, 2}},
            {},
-           {contact_step},
+           {resident_80051844},
            only({{delay, 1}, {self.u8(1), any}})},
-          {"goes on after the delay", {{live, 3}, {step, 1}, {delay, 1}}, {}, {contact_step}, {{delay, 0}, {step, 0}}},
-          {"sub-state 2 only rides", {{live, 3}, {step, 2}}, {}, {contact_step}, only({self.u8(1), any})}});
+          {"goes on after the delay",
+           {{live, 3}, {step, 1}, {delay, 1}},
+           {},
+           {resident_80051844},
+           {{delay, 0}, {step, 0}}},
+          {"sub-state 2 only rides", {{live, 3}, {step, 2}}, {}, {resident_80051844}, only({self.u8(1), any})}});
 }
 
 TEST(StageMAttachedParts, MakesAPart) {
@@ -145,7 +157,7 @@ TEST(StageMAttachedParts, MakesAPart) {
          {{"made",
            {},
            {0x8007AAE8, part(2)},
-           {{0x8007AAE8, self, 2}, {0x80051B04, part(2), 0x16, 3}, {sound, 0x91, 0, 0}},
+           {{0x8007AAE8, self, 2}, {0x80051B04, part(2), 0x16, 3}, {resident_80074590, 0x91, 0, 0}},
            only({{self.u32(0xC8), part(2)},
                  {part(2).s16(0), {5, 6, 7, -1, 0, 0, 0}},
                  {part(2).s16(0x38), {4096, 0, 4096}},

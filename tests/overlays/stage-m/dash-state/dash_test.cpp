@@ -112,7 +112,7 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
               {angle_approach, 700},
               {{touches, self}, {angle_approach, 952, 100, 128}},
               only({heading, 700})},
-             {"launches with the area's effect and a sound",
+             {"launches with the area's effect and resident_80074590",
               {status, 0x8000},
               {angle_approach, 700},
               {{touches, self},

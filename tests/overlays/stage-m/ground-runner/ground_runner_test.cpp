@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1), source = record(2), fr
 constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, alloc = 0x8007A980, rotate = 0x800844C0,
                   resident_80041AC0 = 0x80041AC0, effect = 0x800310F4, wall = 0x80045CAC,
                   resident_80041A1C = 0x80041A1C, resident_800455C0 = 0x800455C0, floor_angles = 0x80049674,
-                  sound = 0x80074590, submit = 0x80077E7C, release = 0x8007A624;
+                  resident_80074590 = 0x80074590, submit = 0x80077E7C, release = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), motion = self.u8(5),
                 link = self.u32(0x10), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 timer = self.s16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E),
@@ -82,10 +82,10 @@ TEST(GroundRunner, TimesGrowsAndEnds) {
               {},
               {{submit, self}},
               only({tail, grown})},
-             {"a sound every 32 steps",
+             {"resident_80074590 every 32 steps",
               {timer, 33},
               {},
-              {{sound, 140, 0, 0}, {submit, self}},
+              {{resident_80074590, 140, 0, 0}, {submit, self}},
               {{timer, 32}, {size, 632}}},
              {"the size stops at 5120, compared unsigned",
               {size, 5100},

@@ -7,16 +7,18 @@ namespace {
 
 constexpr Record actor = record(0), entry = record(1);
 constexpr Address kind_85_entry = 0x8010A93C;
-constexpr Address contact = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14, report_contact = 0x80022D08;
+constexpr Address contact = 0x80022F04, resident_80074590 = 0x80074590, change_state = 0x80054D14,
+                  report_contact = 0x80022D08;
 constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
-                flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), guard = mem.u8(0x800BFAD5),
-                gate = mem.u8(0x1F800137);
+                flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E),
+                progress_800BFAD5 = mem.u8(0x800BFAD5), gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
-                byte_78 = actor.u8(0x78), phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
+                byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
                 flags_177 = actor.u8(0x177), status = actor.u16(0x17E);
-constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), touched = entry.u8(0x5E);
+constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64),
+                contact_mark = entry.u8(0x5E);
 
-// Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 in the narrow case.
+// Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 with the smaller enlargement.
 const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
@@ -24,9 +26,9 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
              {"the end flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
-             {"frozen actors", {mem.u8(0x800BF809), 1}, {}, {}, only()},
-             {"an item in use", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
-             {"an actor busy with bit 2", {flags, 4}, {}, {}, only()},
+             {"progress_800BF809", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+             {"progress_800BF80A", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
+             {"bit 2 of the actor's +0", {flags, 4}, {}, {}, only()},
              {"or bit 3", {flags, 8}, {}, {}, only()},
          });
 }
@@ -34,12 +36,12 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
 TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{frames, 30}}},
          {
-             {"narrow, no contact",
+             {"enlarged by 200, no contact",
               {},
               {contact, 0},
               {{contact, actor, entry, with({{top, 200}, {height, 250}})}},
               only({frames, 0})},
-             {"wide, no contact",
+             {"by 400 with status 0x40, no contact",
               {status, 0x40},
               {contact, 0},
               {{contact, actor, entry, with({{top, 400}, {height, 450}})}},
@@ -55,8 +57,8 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
              {"a contact",
               {},
               {contact, 1},
-              {contact, {sound, 37, 0, 0}},
-              only({{frames, 31}, {touched, 1}, {request_allowed, 0}, {flag_byte, 1}, {vertical, -1000}})},
+              {contact, {resident_80074590, 37, 0, 0}},
+              only({{frames, 31}, {contact_mark, 1}, {request_allowed, 0}, {flag_byte, 1}, {vertical, -1000}})},
          });
 }
 
@@ -77,11 +79,11 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
         {
             driven("641 is bounded", 0, 641 + 1000, 640),
             driven("640 stays", 0, 640 + 1000, 640),
-            driven("below the shallow bound", 1, -15873 + 998, -15872),
+            driven("below the bound under a depth of 500", 1, -15873 + 998, -15872),
             driven("at it", 1, -15872 + 998, -15872),
-            driven("a deep contact has the higher bound", 0, -15000 + 1000, -10240),
+            driven("a depth of 500 has the higher bound", 0, -15000 + 1000, -10240),
             driven("at it", 0, -10240 + 1000, -10240),
-            driven("a shallow one not", 1, -15000 + 998, -15000),
+            driven("a smaller one not", 1, -15000 + 998, -15000),
             {"the actor's own top and the entry's enlarged one count",
              {{actor.u16(0x84), 10}, {actor.u16(0x32), 0xFFFF}, {vertical, 0}},
              {},
@@ -97,29 +99,33 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
         });
 }
 
-TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
+TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{contact, 1}}},
          {
-             {"no code: 1, with a sound", {}, {}, {contact, {sound, 37, 0, 0}}, {{flag_byte, 1}}},
+             {"no code: 1, with a resident_80074590",
+              {},
+              {},
+              {contact, {resident_80074590, 37, 0, 0}},
+              {{flag_byte, 1}}},
              {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {contact}, {{flag_byte, 1}}},
              {"a code is copied", {contact_flag_word, 0x1234}, {}, {contact}, {{flag_byte, 0x34}}},
              {"codes 19 to 21, 202, 229 and 230 change the state",
               {action_code, 21},
               {},
-              {contact, sound, {change_state, actor, 18, 4}},
+              {contact, resident_80074590, {change_state, actor, 18, 4}},
               {}},
              {"202", {action_code, 202}, {}, {etc, {change_state, actor, 18, 4}}, {}},
              {"229", {action_code, 229}, {}, {etc, {change_state, actor, 18, 4}}, {}},
              {"230", {action_code, 230}, {}, {etc, {change_state, actor, 18, 4}}, {}},
-             {"22 does not", {action_code, 22}, {}, {contact, sound}, {}},
-             {"18 neither", {action_code, 18}, {}, {contact, sound}, {}},
-             {"with a code while rising, only the flag",
-              {{action_code, 19}, {contact_flag_word, 5}, {phase, 1}},
+             {"22 does not", {action_code, 22}, {}, {contact, resident_80074590}, {}},
+             {"18 neither", {action_code, 18}, {}, {contact, resident_80074590}, {}},
+             {"with a code and launch_phase 1, only the flag",
+              {{action_code, 19}, {contact_flag_word, 5}, {launch_phase, 1}},
               {},
               {contact},
               {{flag_byte, 4}}},
-             {"with a code while falling, the action_code",
-              {{action_code, 19}, {contact_flag_word, 5}, {phase, 2}},
+             {"with a code and launch_phase 2, the state change",
+              {{action_code, 19}, {contact_flag_word, 5}, {launch_phase, 2}},
               {},
               {contact, {change_state, actor, 18, 4}},
               {{flag_byte, 5}}},
@@ -127,27 +133,27 @@ TEST(Kind85Entry, TheLandingFlagAndTheActionCodes) {
 }
 
 const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, {flags, 0x0D},
-                      {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {touched, 1}};
+                      {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {contact_mark, 1}};
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene + waiting, {{contact, 1}}},
          {
-             {"the 60th does not", {frames, 59}, {}, {contact, sound}, {{frames, 60}, {flags, 1}}},
-             {"a dealt hit",
+             {"the 60th does not", {frames, 59}, {}, {contact, resident_80074590}, {{frames, 60}, {flags, 1}}},
+             {"report_contact answers nonzero",
               {frames, 60},
               {report_contact, 1},
-              {contact, sound, {report_contact, actor, 0, 1, 1}},
+              {contact, resident_80074590, {report_contact, actor, 0, 1, 1}},
               launched + Values{{actor.u8(7), 0}}},
-             {"a hit not dealt",
+             {"report_contact answers 0",
               {frames, 60},
               {report_contact, 0},
               {etc, report_contact},
               launched + Values{{actor.u8(7), 1}}},
-             {"with the guard item no hit is asked",
-              {{frames, 60}, {guard, 1}},
+             {"with the progress_800BFAD5 item no hit is asked",
+              {{frames, 60}, {progress_800BFAD5, 1}},
               {},
-              {contact, sound},
+              {contact, resident_80074590},
               launched + Values{{actor.u8(7), 1}}},
              {"and later frames go on trying",
               {frames, 200},
@@ -159,14 +165,14 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
 
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
-    const Values held{{frames, 62}, {touched, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
+    const Values held{{frames, 62}, {contact_mark, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
     play({"stage-m-01", kind_85_entry, {actor, entry}, scene + blocked, {{contact, 1}}},
          {
-             {"+0x16E at 0", {count_16E, 0}, {}, {contact, sound}, held},
-             {"a closed object gate", {gate, 1}, {}, {contact, sound}, held},
-             {"bit 2 of +0x177", {flags_177, 2}, {}, {contact, sound}, held},
+             {"+0x16E at 0", {count_16E, 0}, {}, {contact, resident_80074590}, held},
+             {"a closed object gate", {gate, 1}, {}, {contact, resident_80074590}, held},
+             {"bit 1 of +0x177", {flags_177, 2}, {}, {contact, resident_80074590}, held},
              {"+0x78 set", {byte_78, 1}, {}, {contact}, held},
-             {"status 0x400", {status, 0x400}, {}, {contact, sound}, held},
+             {"status 0x400", {status, 0x400}, {}, {contact, resident_80074590}, held},
          });
 }
 

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1);
-constexpr Address callback = 0x80116B1C, sound = 0x80074590;
+constexpr Address callback = 0x80116B1C, resident_80074590 = 0x80074590;
 
 TEST(LinkedStateCallback, EndsTheLinkedRecordBeforeTheSound) {
     play({"stage-m-01", callback, {self}, {self.u32(0x38), target}},
          {
              {"any state becomes 2",
               {target.u8(4), 7},
-              {sound, 0x55},
-              {{sound, 55, 22, 0, with({{target.u8(4), 2}, {v0, 2}, {v1, target}, {ra, 0x80116B40}})}},
+              {resident_80074590, 0x55},
+              {{resident_80074590, 55, 22, 0, with({{target.u8(4), 2}, {v0, 2}, {v1, target}, {ra, 0x80116B40}})}},
               only({target.u8(4), 2}),
               1},
              {.name = "resumed at the return",

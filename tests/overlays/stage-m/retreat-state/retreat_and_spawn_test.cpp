@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), status = record(1);
 constexpr Address aim = 0x800782B0, side_of = 0x80077768, approach = 0x800776F8, motion = 0x80041768,
-                  sound = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34, cos = 0x80083F50,
-                  sin = 0x80083E80, wall = 0x80045CAC, path = 0x80041AC0, resident_800455C0 = 0x800455C0;
+                  resident_80074590 = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34,
+                  cos = 0x80083F50, sin = 0x80083E80, wall = 0x80045CAC, path = 0x80041AC0,
+                  resident_800455C0 = 0x800455C0;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), wall_flag = self.u8(0x5F), axis = self.u16(0x60),
@@ -68,7 +69,7 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
              {"the slide stops at 0 and the signal lets the child out",
               {{step, 2}, {speed, -64}, {wall_flag, 2}, {ground_flag, 1}, {signal, 9}},
               {approach, 952},
-              {cos, sin, path, approach, {sound, 134, 0, 0, with({step, 3})}, {spawn, self, 0, 1}},
+              {cos, sin, path, approach, {resident_80074590, 134, 0, 0, with({step, 3})}, {spawn, self, 0, 1}},
               only({{speed, 0}, {heading, 952}, {step, 3}, {timer, 40}})},
              {"a signal past 9 keeps it sliding",
               {{step, 2}, {wall_flag, 2}, {ground_flag, 1}, {signal, 10}, {heading, 952}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
-constexpr Address approach = 0x800776F8, length = 0x80077FB0, sound = 0x80074590, submit = 0x80077E7C;
+constexpr Address approach = 0x800776F8, length = 0x80077FB0, resident_80074590 = 0x80074590, submit = 0x80077E7C;
 constexpr Address per_object_call = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
 constexpr Place held = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4);
@@ -37,7 +37,8 @@ TEST(RollingObject, ReleaseCountsOnlyTheFreeObject) {
 }
 
 TEST(RollingObject, EndsInFourFrames) {
-    const Calls ending_effects{{effect, 3073, self + 0x2C, -80}, {effect, 3078, self + 0x2C, -80}, {sound, 141, 0, 0}};
+    const Calls ending_effects{
+        {effect, 3073, self + 0x2C, -80}, {effect, 3078, self + 0x2C, -80}, {resident_80074590, 141, 0, 0}};
     play(behaviour({{state, 2}}),
          {
              {"first: the effects",
@@ -51,7 +52,7 @@ TEST(RollingObject, EndsInFourFrames) {
              {"past the steps", {ending_step, 4}, {}, closing, only({run_gate, 1})},
              {"the step is read again after the calls",
               {ending_step, 0},
-              {sound, sets({ending_step, 5})},
+              {resident_80074590, sets({ending_step, 5})},
               ending_effects + closing,
               {{ending_step, 6}}},
          });
@@ -84,7 +85,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                       {approach, 0x400, 0x100, 32},
                       // The saved position is the one before the move: 16 back in x, 32 in y, 8 in z.
                       {length, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
-                      {sound, 142, 0, 0}};
+                      {resident_80074590, 142, 0, 0}};
     // Height 143: the spin step is (36 << 10) / 143 = 257.
     const Values moved{{self.s16(0x6E), 143},
                        {self.s16(0x84), 143},
@@ -224,7 +225,7 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
              {"the cue past 3072",
               {cue, 2927},
               {},
-              {submit, per_object_call, length, {sound, 142, 0, 0}, effect, heading_to},
+              {submit, per_object_call, length, {resident_80074590, 142, 0, 0}, effect, heading_to},
               {{cue, 0}}},
              {"the heading is taken from the saved x and z",
               {{self.s16(0x66), 5}, {self.s16(0x6A), -7}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address aim = 0x800782B0, side_of = 0x80077768, touches = 0x8010C948, approach = 0x800776F8,
-                  motion = 0x80041768, sound = 0x80074590, spawn = 0x80117FD8, chooser = 0x8010CA34;
+                  motion = 0x80041768, resident_80074590 = 0x80074590, spawn = 0x80117FD8, chooser = 0x8010CA34;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), event = self.u8(0x79),
                 side = self.u8(0xBE), held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
@@ -59,7 +59,7 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              {"spawns the side child",
               {{step, 2}, {event, 1}},
               {},
-              {{sound, 140, 0, 0}, {spawn, self}},
+              {{resident_80074590, 140, 0, 0}, {spawn, self}},
               only({{step, 3}, {timer, 40}})},
              {"first hold counts", {{step, 3}, {timer, 5}}, {}, {{touches, self}}, only({timer, 4})},
              {"first hold ends in the still motion",
