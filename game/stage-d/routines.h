@@ -90,8 +90,8 @@ inline constexpr u8 toggle_threshold = 25;
 
 // ---- the composite actor's swing ----
 
-/// The handle of the sound that a swing of the composite actor plays, kept while the swing runs; 0 when none does.
-inline constexpr Cell<u32> swing_sound_handle{0x8014A270};
+/// The word in which the composite swing keeps the answer of its call with id 129 while the swing runs; 0 when none.
+inline constexpr Cell<u32> call_word_8014A270{0x8014A270};
 
 // ---- overlay tables ----
 

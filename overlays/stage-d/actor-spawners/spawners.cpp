@@ -57,8 +57,8 @@ Answer spawn_chain_actor() {
     }
 }
 
-/// Makes the companion once: while its guard is set nothing is allocated and the answer is 0.
-Answer spawn_companion() {
+/// Makes the new actor once: while its guard is set nothing is allocated and the answer is 0.
+Answer spawn_once() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> caller{s1}, made{v0};
     constexpr Int link{s2};
@@ -144,7 +144,7 @@ Answer spawn_high_kind_child() { return spawn_box_child({2, high_kind_child_beha
 }  // namespace stage_d::actor_spawners
 
 BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_chain_actor());
-BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_companion());
+BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_once());
 BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_companion_record());
 BODY(stage_d, func_801360F4, stage_d::actor_spawners::spawn_low_kind_child());
 BODY(stage_d, func_80139838, stage_d::actor_spawners::spawn_pair_child());

@@ -60,8 +60,8 @@ inline constexpr Routine place_side_parts{0x801314B4};
 inline constexpr Routine group_driver{0x801316CC};
 /// (actor, part index, reference flag): marks the neighbours of one part.
 inline constexpr Routine start_picked_pair{0x80131768};
-/// (parent, word): a companion of the actor, made once while its progress bit is clear.
-inline constexpr Routine spawn_companion{0x80146348};
+/// (parent, word): a new actor, made once while bit 7 of progress byte 0x800BF823 is clear.
+inline constexpr Routine spawn_once{0x80146348};
 /// The code that the card file overlay leaves in high RAM; the host runs whatever is there.
 inline constexpr Routine high_ram_handler{0x8018C820};
 

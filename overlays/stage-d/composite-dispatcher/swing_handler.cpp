@@ -79,11 +79,11 @@ Answer swing_handler() {
         if (u32(step) >= swing_step_count) goto tail;
         BLOCK(0x8012F660, 7);
         JUMP(swing_steps[step])
-        CASE(0x8012F688, 4) {  // starts the sound of the swing, unless the drive holds it back at its limit
+        CASE(0x8012F688, 4) {  // makes the call with id 129, unless the drive holds it back at its limit
             if (self->refresh() == 0) goto started;
             BLOCK(0x8012F698, 5);
             flag = 1;
-            if (swing_sound_handle != 0) goto started;
+            if (call_word_8014A270 != 0) goto started;
             BLOCK(0x8012F6AC, 4);
             if (s16(angle) != self->lower_limit()) goto upper_test;
             BLOCK(0x8012F6BC, 4);
@@ -126,8 +126,8 @@ Answer swing_handler() {
             a2 = 42;
         play:
             JOIN(0x8012F758, 2);
-            CALL(resident_80074590(swing_sound_id, a1, a2), 0x8012F760, 1);
-            swing_sound_handle = v0;
+            CALL(resident_80074590(swing_call_id, a1, a2), 0x8012F760, 1);
+            call_word_8014A270 = v0;
         started:
             JOIN(0x8012F764, 4);
             step = self->sub_state();  // read before the phase is cleared
@@ -173,10 +173,10 @@ Answer swing_handler() {
             self->swing_rate() = 0;
             self->mode() = 0;
             self->swing_phase() = 0;
-            if (swing_sound_handle == 0) goto tail;
+            if (call_word_8014A270 == 0) goto tail;
             BLOCK(0x8012F864, 3);
-            CALL(resident_80074AF0(swing_sound_handle), 0x8012F870, 3);
-            swing_sound_handle = 0;
+            CALL(resident_80074AF0(call_word_8014A270), 0x8012F870, 3);
+            call_word_8014A270 = 0;
             goto tail;
 
         drive:
@@ -209,9 +209,9 @@ Answer swing_handler() {
             BLOCK(0x8012F93C, 2);
             if (s16(entry_angle) == self->upper_limit()) goto side;
             BLOCK(0x8012F944, 2);
-            CALL(resident_80074AF0(swing_sound_handle), 0x8012F94C, 5);
-            swing_sound_handle = 0;
-            CALL(resident_80074590(stop_sound_id, 0, 0), 0x8012F960, 2);
+            CALL(resident_80074AF0(call_word_8014A270), 0x8012F94C, 5);
+            call_word_8014A270 = 0;
+            CALL(resident_80074590(second_swing_call_id, 0, 0), 0x8012F960, 2);
         side:
             JOIN(0x8012F968, 3);
             if (s16(angle) >= 0) goto not_lower;

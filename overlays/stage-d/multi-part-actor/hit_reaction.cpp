@@ -77,7 +77,7 @@ Answer check_hit() {
         BLOCK(0x80130A30, 4);
         if (self->run_gate() == 0) goto state_one;
         BLOCK(0x80130A40, 4);
-        if (swing_sound_handle != 0) goto second;
+        if (call_word_8014A270 != 0) goto second;
         BLOCK(0x80130A50, 2);
         a0 = first_effect;
         if (s16(pitch) >= upper_pitch) goto lower;
@@ -92,7 +92,7 @@ Answer check_hit() {
     start_first:
         JOIN(0x80130A6C, 2);
         CALL(resident_80074590(a0, a1, a2), 0x80130A74, 1);
-        swing_sound_handle = v0;
+        call_word_8014A270 = v0;
     second:
         JOIN(0x80130A78, 4);
         if (self->run_gate() == 0) goto state_one;

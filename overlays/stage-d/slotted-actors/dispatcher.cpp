@@ -23,9 +23,9 @@ void set_up() {
     self->reach() = 30;
     self->half_82() = 40;
     self->vertical_offset() = 16;
-    self->spin() = 0;
+    self->half_5C() = 0;
     self->hop_phase() = 0;
-    self->direction() = 0;
+    self->landing_toggle() = 0;
     self->rotation_x() = 0;
     self->heading() = 0;
     self->rotation_z() = 0;
@@ -37,10 +37,10 @@ void set_up() {
 
 void set_up_attached() {
     attached->flags_0B() = 16;
-    attached->tilt() = 2560;
+    attached->half_5A() = 2560;
     attached->part_count() = 252;
     attached->offset_x() = 24;
-    attached->direction() = 0;
+    attached->landing_toggle() = 0;
     attached->offset_y() = 80;
     attached->offset_z() = 0;
 }
@@ -140,24 +140,24 @@ Answer behaviour_dispatcher() {
         }
         CASE(0x80125080, 4) {
             phase = self->sub_state();
-            if (phase == 0) goto drop_set_up;
+            if (phase == 0) goto entry_set_up;
             BLOCK(0x80125090, 2);
-            if (phase == one) goto dropping;
-        drop_done:
+            if (phase == one) goto entry_test;
+        entry_done:
             BLOCK(0x80125098, 2);
             goto ran;
-        drop_set_up:
+        entry_set_up:
             BLOCK(0x801250A0, 6);
             self->sub_state() = one;
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801250B8, 2);
             goto ran;
-        dropping:
+        entry_test:
             BLOCK(0x801250C0, 2);
             CALL(resident_8004DAEC(self), 0x801250C8, 2);
-            if (v0 == 0) goto drop_done;
+            if (v0 == 0) goto entry_done;
             BLOCK(0x801250D0, 2);
             self->main_state() = Life::ending;
-            goto drop_done;
+            goto entry_done;
         }
         CASE(0x801250D8, 6) {
             v0 = 2;
@@ -214,7 +214,7 @@ Answer behaviour_dispatcher() {
             v0 = self->x();
             self->sub_state() = one;
             self->flags() = one;
-            self->home_x() = v0;
+            self->saved_x() = v0;
             goto swung;
         swinging:
             BLOCK(0x801251BC, 2);
@@ -223,7 +223,7 @@ Answer behaviour_dispatcher() {
             BLOCK(0x801251CC, 2);
             CALL(swing(self), 0x801251D4, 5);
             self->x() =
-                u16(self->home_x() + u16(self->swing_offset()->x()));  // x of the offset: what the swing routine keeps
+                u16(self->saved_x() + u16(self->swing_offset()->x()));  // x of the offset: what the swing routine keeps
         swung:
             JOIN(0x801251E8, 2);
             goto ran;

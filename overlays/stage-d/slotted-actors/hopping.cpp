@@ -1,6 +1,6 @@
 // The workers of the hopping variants: one hops beside its parent along z once the stage's progress lets it, one hops
 // a counted number of times along x and then flies off, and one hops at a home spot, straight and sideways in turn.
-// Each lands with a sound and toggles its direction byte.
+// Each lands with a call of resident_80074590 and toggles its byte +0x47.
 #include "game/copy.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
@@ -65,8 +65,8 @@ Answer first_hop_worker() {
             self->state() = HopAlongZ::waiting;
             self->flags() = 1;
             self->flags_0B() = 16;
-            self->tilt() = 0;
-            self->direction() = 0;
+            self->half_5A() = 0;
+            self->landing_toggle() = 0;
             self->hop_phase() = self->slot() & 3;
             CALL(spawn_effect_at(a0, word(self->position()), set_up_effect_bias, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
@@ -155,7 +155,7 @@ Answer first_hop_worker() {
         if (self->contact() == 0) goto out;
         BLOCK(0x80124980, 15);
         self->state() = HopAlongZ::launch;
-        self->direction() = 1 - self->direction();
+        self->landing_toggle() = 1 - self->landing_toggle();
         ++self->hop_phase();
         self->y() -= 8;
         CALL(land(), 0x801249BC);
@@ -197,13 +197,13 @@ Answer second_hop_worker() {
             if (self->y() < parent->y()) goto tail;
             BLOCK(0x80124A4C, 22);
             count = counts[self->slot() - 2];
-            self->tilt() = 0;
-            self->direction() = 0;
+            self->half_5A() = 0;
+            self->landing_toggle() = 0;
             ++self->state();
             self->flags() = 1;
             self->flags_0B() = 16;
             self->hop_phase() = self->slot() & 1;
-            self->hops_left() = count;
+            self->hop_counter() = count;
             CALL(set_up_from_table(self, stage_d_entry_table, 4, count), 0x80124AA4, 2);
             goto tail;
         }
@@ -227,17 +227,17 @@ Answer second_hop_worker() {
             if (self->y() < parent->y()) goto tail;
             BLOCK(0x80124B24, 7);
             self->fine_y() = parent->y() << 16;
-            if (--self->hops_left() != 0) {
+            if (--self->hop_counter() != 0) {
                 BLOCK(0x80124B50, 3);
                 --self->state();
                 goto landed;
             }
             BLOCK(0x80124B40, 4);
-            self->hops_left() = 1;
+            self->hop_counter() = 1;
             ++self->state();
         landed:
             JOIN(0x80124B5C, 9);
-            self->direction() = 1 - self->direction();
+            self->landing_toggle() = 1 - self->landing_toggle();
             CALL(land(), 0x80124B80, 2);
             goto tail;
         }
@@ -318,9 +318,9 @@ Answer third_hop_worker() {
             self->state() = HopAtHome::launch;
             self->flags() = 1;
             self->flags_0B() = 16;
-            self->tilt() = 0;
+            self->half_5A() = 0;
             self->hop_phase() = spot_number;
-            self->direction() = spot_number;
+            self->landing_toggle() = spot_number;
             self->x() = home->x();
             self->y() = home->y();
             self->z() = home->z();
@@ -361,7 +361,7 @@ Answer third_hop_worker() {
         self->state() = HopAtHome::launch;
         v0 = 1 - self->hop_phase();
         self->hop_phase() = v0;
-        self->direction() = v0;
+        self->landing_toggle() = v0;
         self->y() -= 8;
         CALL(land(), 0x80124E60);
     out:

@@ -64,7 +64,7 @@ Answer pacing_worker() {
     later_run:
         BLOCK(0x801245C8, 2);
         CALL(resident_test(self), 0x801245D0, 2);
-        matrix = word(self->model_matrix());
+        matrix = word(self->block_98());
         if (v0 == 0) goto test_progress;
         BLOCK(0x801245D8, 3);
         CALL(resident_80051794(matrix), 0x801245E4, 3);
@@ -114,7 +114,7 @@ Answer pacing_step() {
         BLOCK(0x80124340, 7);
         JUMP(pacing_steps[step])
         CASE(0x8012435C, 10) {
-            self->drift() = 4096;
+            self->drift_speed() = 4096;
             self->drift_step() = -512;
             ++self->sub_state();
             v0 = 3072;
@@ -149,15 +149,15 @@ Answer pacing_step() {
         }
         ALSO(0x8012439C);
         CASE(0x801243E8, 17) {
-            v1 = self->drift();
+            v1 = self->drift_speed();
             self->fine_x() += s32(s16(v1)) << 8;
             v0 = s16(u16(self->heading()) + 128);
             self->heading() = v0;
-            self->drift() = v1 + self->drift_step();
+            self->drift_speed() = v1 + self->drift_step();
             if (v0 != 2048) goto out;
             BLOCK(0x8012442C, 7);
             self->timer() = 90;
-            self->drift() = -4096;
+            self->drift_speed() = -4096;
             self->drift_step() = 512;
             goto next_step;
         }
@@ -173,16 +173,16 @@ Answer pacing_step() {
             goto leg_over;
         }
         CASE(0x80124488, 14) {
-            v1 = self->drift();
+            v1 = self->drift_speed();
             self->fine_x() += s32(s16(v1)) << 8;
             v0 = u16(u16(self->heading()) - 128);
             self->heading() = v0;
-            self->drift() = v1 + self->drift_step();
+            self->drift_speed() = v1 + self->drift_step();
             if (v0 != 0) goto out;
             BLOCK(0x801244C0, 8);
             self->sub_state() = 1;
             self->timer() = 90;
-            self->drift() = 4096;
+            self->drift_speed() = 4096;
             self->drift_step() = -512;
             goto out;
         }

@@ -1,5 +1,5 @@
 // The parent-attached actor worker: it keeps the actor on its parent with a swing and a bounce until the parent's
-// release bit is set, then lets it hop about on its own, half a turn after each landing.
+// detach bit is set, then lets it hop about on its own, half a turn after each landing.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {
@@ -39,7 +39,7 @@ Answer parent_attached_worker() {
     riding:
         BLOCK(0x801241F4, 9);
         parent = self->parent();
-        if (((ended_actor_bits >> (parent->variant() & 31)) & 1) == 0) goto held;  // the parent's release bit
+        if (((ended_actor_bits >> (parent->variant() & 31)) & 1) == 0) goto held;  // the parent's detach bit
         BLOCK(0x80124218, 14);
         self->x() = parent->x();
         self->y() = parent->y();
@@ -63,7 +63,7 @@ Answer parent_attached_worker() {
         BLOCK(0x80124280, 12);
         owner = self->parent();
         v1 = owner->vertical_offset();
-        self->hold_height() = -((s32(v1) + (u32(v1) >> 31)) >> 1);  // halved toward zero
+        self->offset_66() = -((s32(v1) + (u32(v1) >> 31)) >> 1);  // halved toward zero
         CALL(swing(self), 0x801242B0, 7);
         scratchpad_base = scratchpad;
         placed = scratch_offset_vector;

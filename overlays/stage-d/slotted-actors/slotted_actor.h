@@ -10,26 +10,26 @@ namespace stage_d::slotted_actors {
 
 struct SlottedActor : Actor {
     FIELD(u8, hop_phase, 0x46)
-    FIELD(u8, direction, 0x47)
-    FIELD(u16, hops_left, 0x40)
+    FIELD(u8, landing_toggle, 0x47)
+    FIELD(u16, hop_counter, 0x40)
     FIELD(s16, glide_speed, 0x44)  // while it paces
-    FIELD(s16, drift, 0x48)        // while it turns
+    FIELD(s16, drift_speed, 0x48)  // while it turns
     FIELD(s16, drift_step, 0x4E)
     FIELD(s16, pull, 0x50)
-    FIELD(s16, glide_step, 0x52)  // added to the vertical speed on each run in the air
-    FIELD(s16, tilt, 0x5A)
-    FIELD(u16, spin, 0x5C)
+    FIELD(s16, glide_step, 0x52)  // added to glide_speed on every glide step
+    FIELD(s16, half_5A, 0x5A)
+    FIELD(u16, half_5C, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
     FIELD(s16, slot, 0x60)
     NESTED(ShortVector, swing_offset, 0x64)  // from the parent's frame; the swing routine keeps its x
-    FIELD(s16, hold_height, 0x66)
+    FIELD(s16, offset_66, 0x66)
     FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
-    FIELD(u16, home_x, 0x7E)
+    FIELD(u16, saved_x, 0x7E)
     NESTED(ShortVector, offset, 0x88)  // from the parent, for those that ride on one
     FIELD(s16, offset_x, 0x88)
     FIELD(s16, offset_y, 0x8A)
     FIELD(s16, offset_z, 0x8C)
-    NESTED(Record, model_matrix, 0x98)
+    NESTED(Record, block_98, 0x98)
 };
 
 /// The record that pacing and hopping actors keep by. Its position is in whole units.

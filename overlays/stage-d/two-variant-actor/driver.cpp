@@ -6,11 +6,12 @@
 namespace stage_d::two_variant_actor {
 namespace {
 
-constexpr Address state_table_80148D2C = 0x80148D2C;
+constexpr Address action_80148D2C = 0x80148D2C;
 constexpr Cell<u32> set_up_word = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
-constexpr Table<u8> record_sets{0x8014934C};  // by record_set_index: which pair of data offsets the linked records take
-constexpr u8 trigger_event = 3, action_choice = 20, near_zone = 10;
-constexpr s16 near_x = 8000;
+constexpr Table<u8> pair_choices{
+    0x8014934C};  // by pair_choice_index: which pair of data offsets the linked records take
+constexpr u8 trigger_event = 3, code_before_action = 20, code_10 = 10;
+constexpr s16 ref_x_limit = 8000;
 enum WaitStep : u8 { waiting, acting };
 
 constexpr Ref<TwoVariantActor> self{s0};
@@ -77,7 +78,7 @@ Answer drive() {
         variant = self->variant();
         JOIN(0x8011D614, 23);
         set_up_fields();
-        if (variant == 0) goto face_away;
+        if (variant == 0) goto variant_0_heading;
         BLOCK(0x8011D670, 3);
         if (variant != 1) goto animate;
         BLOCK(0x8011D67C, 2);
@@ -85,7 +86,7 @@ Answer drive() {
         self->heading() = 0x400;
         self->rest_value() = 0;
         goto animate;
-    face_away:
+    variant_0_heading:
         BLOCK(0x8011D698, 3);
         self->heading() = 0xC00;
         self->rest_value() = 7;
@@ -103,11 +104,11 @@ Answer drive() {
         BLOCK(0x8011D6D8, 2);
         if (variant == life) goto waiting_variant;
         BLOCK(0x8011D6E0, 2);
-        goto shown;
+        goto flag_work;
     machine:
         BLOCK(0x8011D6E8, 2);
         CALL(variant_0_machine(self), 0x8011D6F0, 2);
-        goto shown;
+        goto flag_work;
 
     waiting_variant:
         BLOCK(0x8011D6F8, 4);
@@ -116,29 +117,30 @@ Answer drive() {
         BLOCK(0x8011D708, 2);
         if (step == life) goto act;
         BLOCK(0x8011D710, 2);
-        goto step_table;
+        goto closing_calls;
 
     wait:
         BLOCK(0x8011D718, 5);
-        if (scratch_code_byte != near_zone) goto look;
+        if (scratch_code_byte != code_10) goto test;
         BLOCK(0x8011D72C, 5);
-        if (ref_position->x() < near_x) goto step_table;
-    look:
+        if (ref_position->x() < ref_x_limit) goto closing_calls;
+    test:
         BLOCK(0x8011D740, 2);
         CALL(resident_test(self), 0x8011D748, 2);
-        if (answer) goto visible;
+        if (answer) goto test_passed;
         BLOCK(0x8011D750, 5);
-        if (turned_entry_progress != progress_done) goto step_table;  // out of view, it ends
+        if (turned_entry_progress != progress_done)
+            goto closing_calls;  // the test failed: byte 0x800BF8BC at 255 ends the record
         BLOCK(0x8011D764, 2);
         self->main_state() = Life::ending;
-        goto step_table;
-    visible:
+        goto closing_calls;
+    test_passed:
         BLOCK(0x8011D76C, 4);
-        if (self->event() != trigger_event) goto step_table;
+        if (self->event() != trigger_event) goto closing_calls;
         BLOCK(0x8011D77C, 4);
-        self->code_byte() = action_choice;
+        self->code_byte() = code_before_action;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
-        CALL(start_sequence_table(self, state_table_80148D2C), 0x8011D79C, 5);
+        CALL(start_sequence_table(self, action_80148D2C), 0x8011D79C, 5);
         v0 = self->state() + 1;
         self->sequence_status() = 2;
         goto store_step;
@@ -147,18 +149,18 @@ Answer drive() {
         BLOCK(0x8011D7B0, 2);
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011D7B8, 4);
-        if (self->sequence_status() != action_over) goto step_table;
+        if (self->sequence_status() != action_over) goto closing_calls;
         v0 = self->state();
         BLOCK(0x8011D7C8, 3);
         v0 = v0 - 1;
     store_step:
         JOIN(0x8011D7D4, 1);
         self->state() = v0;
-    step_table:
+    closing_calls:
         JOIN(0x8011D7D8, 2);
         CALL(resident_80041098(self), 0x8011D7E0, 2);
         CALL(resident_8004190C(self), 0x8011D7E8);
-    shown:
+    flag_work:
         BLOCK(0x8011D7E8, 4);
         if (self->request_flag()) {
             BLOCK(0x8011D7F8, 2);
@@ -186,7 +188,7 @@ Answer point_linked_records() {
     STORES(0x8011D878, 0x8011D894, 0x8011D8A8);
     ROUTINE(0x8011D82C, 11) {
         actor = a0;
-        set = record_sets[actor->record_set_index()];
+        set = pair_choices[actor->pair_choice_index()];
         block = set_up_word;
         entries = block + 4;
         if (set == 0) goto first_pair;

@@ -1,5 +1,5 @@
-// A sequence of seven steps for the variant-0 actor's state tables: most start once the last action is over and start
-// another; one waits for the area's step byte, and the last raises the actor's colour bytes to full in ticks of five
+// A sequence of seven steps for the variant-0 actor: most start once the last action is over and start
+// another; one waits for a progress byte, and the last raises the actor's colour bytes to full in ticks of five
 // calls.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
@@ -59,7 +59,7 @@ Answer seven_steps_body() {
         if (u32(step) >= step_count) goto end;
         BLOCK(0x8011CEBC, 8);
         JUMP_OUT(steps[step])
-        CASE(0x8011CEDC, 4) {  // the actor becomes the area's actor
+        CASE(0x8011CEDC, 4) {  // publish step: the record's address goes to 0x800BF860
             if (self->sequence_status()) goto end;
             BLOCK(0x8011CEEC, 5);
             if (progress_800BF80A) goto end;
@@ -74,26 +74,26 @@ Answer seven_steps_body() {
             if (!second_pair()) goto first_value;
             BLOCK(0x8011CF2C, 2);
             v0 = 12;
-            goto set_stage;
+            goto set_progress;
         first_value:
             BLOCK(0x8011CF34, 1);
             v0 = 2;
-        set_stage:
+        set_progress:
             JOIN(0x8011CF38, 4);
             script_progress = v0;
             v0 = self->step();
             goto count;
         }
-        CASE(0x8011CF48, 3) {  // the answer is the value after the one set
-            if (!second_pair()) goto first_answer;
+        CASE(0x8011CF48, 3) {  // progress-wait step: 13 with the flag, 3 without
+            if (!second_pair()) goto flag_zero_test;
             BLOCK(0x8011CF54, 6);
             ready = script_progress == 13;
-            goto answered;
-        first_answer:
+            goto ready_known;
+        flag_zero_test:
             BLOCK(0x8011CF6C, 5);
             ready = u32(script_progress ^ 3) < 1;
             JOIN(0x8011CF80, 1);
-        answered:
+        ready_known:
             JOIN(0x8011CF84, 2);
             if (!ready) goto end;
             BLOCK(0x8011CF8C, 4);
@@ -129,7 +129,7 @@ Answer seven_steps_body() {
             goto end;
         }
         CASE(0x8011D014, 6) {  // the colour ramp, from one of the linked records as its motion data says
-            source = self->driver_param_table()->cell_at<u16>(4);
+            source = self->source_choice_record()->cell_at<u16>(4);
             if (source != 0) {
                 BLOCK(0x8011D02C, 2);
                 if (source == 1) {

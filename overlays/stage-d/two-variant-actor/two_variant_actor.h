@@ -1,4 +1,4 @@
-// The two-variant actor: variant 0 waits for its trigger, runs state tables and step sequences and brings out a child,
+// The two-variant actor: variant 0 waits for its trigger, starts actions and step sequences and spawns a child,
 // then becomes variant 1, which waits and acts on every trigger. This is its record and what
 // its routines share.
 #pragma once
@@ -19,10 +19,10 @@ struct TwoVariantActor : Actor {
     FIELD(u8, colour_19, 0x19)
     FIELD(u8, colour_1A, 0x1A)
     FIELD(Ptr<Actor>, child, 0x14)
-    FIELD(Ptr<Record>, driver_param_table, 0x38)
+    FIELD(Ptr<Record>, source_choice_record, 0x38)
     FIELD(u16, countdown, 0x40)
-    FIELD(u8, record_set_index, 0x46)  // into record_sets
-    FIELD(u8, sequence_flag, 0x47)     // the steps set and clear it
+    FIELD(u8, pair_choice_index, 0x46)  // into pair_choices
+    FIELD(u8, sequence_flag, 0x47)      // the steps set and clear it
     FIELD(u32, sequence_data, 0x7C)
 };
 

@@ -1,5 +1,5 @@
-// The variant-0 actor: it idles until its trigger, then runs a state table; after it comes one of
-// two step sequences, the second of which brings out a child and turns the actor into variant 1.
+// The variant-0 actor: it idles until its trigger, then starts one of two actions; after the action come a follow-up
+// action or one of two step sequences, the second of which spawns a child and switches the actor to variant 1.
 #include "game/transform.h"
 #include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
 
@@ -13,13 +13,14 @@ constexpr Address idle_actions = 0x80109954;  // four action numbers
 constexpr Table<u32> second_steps{0x80109958};
 constexpr u32 second_step_count = 10;
 constexpr Address first_trigger_action = 0x80149174, second_trigger_action = 0x8014932C;
-constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0x80148EC4;
-constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
-                  usual_follow_up = 0x8014924C;
-constexpr Cell<u32> visit_word{progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
-constexpr u8 near_zone = 10, trigger_event = 3, late_stage = 10, child_variant = 2;
-constexpr u32 second_trigger_ids = 0x63010000;
-constexpr s16 near_origin_x = 7000;  // the view origin's x, below which the actor closes
+constexpr Address first_sequence_start = 0x80148D74, second_sequence_start = 0x80148EC4;
+constexpr Address follow_up_801491AC = 0x801491AC, follow_up_80149204 = 0x80149204, follow_up_801491D4 = 0x801491D4,
+                  follow_up_8014924C = 0x8014924C;
+constexpr Cell<u32> progress_word_800BF808{
+    progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
+constexpr u8 code_10 = 10, trigger_event = 3, progress_limit = 10, child_variant = 2;
+constexpr u32 trigger_word_6301 = 0x63010000;
+constexpr s16 origin_x_limit = 7000;  // the view origin's x, below which the resident test is skipped
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
@@ -32,8 +33,8 @@ void start_sequence(u8 next) {
     self->sequence_flag() = 1;
 }
 
-/// The child goes on by itself. A child that could not be made is left out rather than written through.
-void release_child() {
+/// Hands the child its two state bytes. A child that could not be made is left out rather than written through.
+void hand_child_bytes() {
     v0 = self->child();
     if (v0) v0.as<Actor>()->main_state() = 2;
     v0 = self->child();
@@ -71,13 +72,13 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D174, 2);
         goto closing;
 
-    waiting:  // near enough, or in the opening, the resident test decides
+    waiting:  // the resident test runs unless the scratchpad byte is 10 and the origin's x below 7000
         BLOCK(0x8011D17C, 4);
         if (progress_800BF89C == 2) goto test;
         BLOCK(0x8011D18C, 4);
-        if (scratch_code_byte != near_zone) goto test;
+        if (scratch_code_byte != code_10) goto test;
         BLOCK(0x8011D19C, 5);
-        if (view_origin->x() < near_origin_x) goto closing;
+        if (view_origin->x() < origin_x_limit) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
         CALL(resident_test(self), 0x8011D1B8, 2);
@@ -85,13 +86,13 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D1C0, 4);
         if (self->event() == trigger_event) {
             BLOCK(0x8011D1D0, 5);
-            trigger_kind = scratch_code_byte == near_zone;
+            trigger_kind = scratch_code_byte == code_10;
             goto chosen;
         }
         BLOCK(0x8011D1E4, 2);
-        v0 = visit_word;
+        v0 = progress_word_800BF808;
         JOIN(0x8011D1EC, 6);
-        trigger_kind = (u32(v0) & 0xFFFF0000) == second_trigger_ids ? 2 : 0;
+        trigger_kind = (u32(v0) & 0xFFFF0000) == trigger_word_6301 ? 2 : 0;
         JOIN(0x8011D204, 1);
     chosen:
         JOIN(0x8011D208, 2);
@@ -140,7 +141,7 @@ Answer variant_0_machine_body() {
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
         choice = self->sub_state();
-        if (choice == second_trigger) goto sequence_after_meeting;
+        if (choice == second_trigger) goto enter_sequence;
         BLOCK(0x8011D2F4, 2);
         if (choice >= 2) goto maybe_follow_up_over;
         BLOCK(0x8011D2FC, 2);
@@ -155,25 +156,25 @@ Answer variant_0_machine_body() {
 
     choose_follow_up:
         BLOCK(0x8011D31C, 6);
-        if (script_progress >= late_stage) goto late;
+        if (script_progress >= progress_limit) goto take_801491AC;
         BLOCK(0x8011D334, 4);
-        if (progress_800BFB17) goto noted;
+        if (progress_800BFB17) goto take_80149204;
         BLOCK(0x8011D344, 4);
-        if (follow_up_progress == status) goto finished;
+        if (follow_up_progress == status) goto take_801491D4;
         BLOCK(0x8011D354, 4);
-        a1 = usual_follow_up;
+        a1 = follow_up_8014924C;
         goto play_follow_up;
-    finished:
+    take_801491D4:
         BLOCK(0x8011D364, 4);
-        a1 = finished_follow_up;
+        a1 = follow_up_801491D4;
         goto play_follow_up;
-    noted:
+    take_80149204:
         BLOCK(0x8011D374, 3);
-        a1 = noted_follow_up;
+        a1 = follow_up_80149204;
         goto play_follow_up;
-    late:
+    take_801491AC:
         BLOCK(0x8011D380, 4);
-        a1 = late_follow_up;
+        a1 = follow_up_801491AC;
         self->code_byte() = 5;
     play_follow_up:
         JOIN(0x8011D390, 2);
@@ -183,16 +184,16 @@ Answer variant_0_machine_body() {
         self->sequence_status() = 2;
         goto closing;
 
-    sequence_after_meeting:
+    enter_sequence:
         BLOCK(0x8011D3AC, 5);
         if (script_progress != 0) goto second_start;
         BLOCK(0x8011D3C0, 3);
-        CALL(start_sequence_table(self, first_sequence_script), 0x8011D3CC, 2);
+        CALL(start_sequence_table(self, first_sequence_start), 0x8011D3CC, 2);
         v0 = first_sequence;
         goto begin;
     second_start:
         BLOCK(0x8011D3D4, 3);
-        CALL(start_sequence_table(self, second_sequence_script), 0x8011D3E0, 1);
+        CALL(start_sequence_table(self, second_sequence_start), 0x8011D3E0, 1);
         v0 = second_sequence;
     begin:
         JOIN(0x8011D3E4, 7);
@@ -248,7 +249,7 @@ Answer variant_0_machine_body() {
             if (self->sequence_status()) goto end_of_sequence;
             BLOCK(0x8011D4E0, 3);
             CALL(change_actor_motion(self, 0, 4), 0x8011D4EC, 8);
-            release_child();
+            hand_child_bytes();
         count:
             JOIN(0x8011D50C, 4);
             self->sequence_status() = 2;

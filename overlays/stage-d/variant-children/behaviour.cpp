@@ -15,7 +15,7 @@ constexpr int set_up_entry = 8, pause_entry = 7, ending_entry = 12;
 constexpr u8 roaming_zone = 26;  // of the main actor: the children roam only from there on
 enum Roam : u8 { choosing, acting, pausing };
 enum PauseStep : u8 { starting, counting };
-enum Ending : u8 { completing, turning_away };
+enum Ending : u8 { completing, one_time_step };
 enum class RoamStart { end, act, pause };
 
 constexpr Ref<Child> self{s0};
@@ -32,15 +32,15 @@ void clear_for_set_up(Int resource_word) {
     self->resource() = resource_word;
 }
 
-void size_for_contacts() {
+void common_set_up() {
     variant = self->variant();
     self->reach() = 50;
     self->half_82() = 100;
     self->vertical_offset() = 70;
     self->height() = 100;
     self->contact() = 0;
-    self->home_y() = 0;
-    self->spare() = 0;
+    self->saved_y() = 0;
+    self->half_62() = 0;
 }
 
 void place_from_set_up_table() {
@@ -121,7 +121,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C1C0, 14);
         clear_for_set_up(v1);
         CALL(start_table_entry(self, set_up_entry), 0x8011C1F8, 12);
-        size_for_contacts();
+        common_set_up();
         if (variant >= 2) goto later_variants;
         BLOCK(0x8011C228, 3);
         self->flags() = 1;
@@ -228,7 +228,7 @@ Answer variant_actor_behaviour() {
             CALL(resident_test(self), 0x8011C55C, 2);
             if (!answer) goto run_done;
             BLOCK(0x8011C564, 2);
-            CALL(hop_on_view(self), 0x8011C56C);
+            CALL(hop_with_pauses(self), 0x8011C56C);
         }
         ALSO(0x8011C56C);
         END_JUMP_WITH_WORD
@@ -242,7 +242,7 @@ Answer variant_actor_behaviour() {
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011C580, 4);
         selector = self->state();
-        if (selector == turning_away) goto turn_away;
+        if (selector == one_time_step) goto start_one_time_step;
         BLOCK(0x8011C590, 2);
         if (u32(selector) >= 2) goto maybe_complete;
         BLOCK(0x8011C598, 2);
@@ -256,11 +256,11 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C5B0, 2);
         CALL(run_complete_child(self), 0x8011C5B8, 2);
         goto epilogue;
-    turn_away:
+    start_one_time_step:
         BLOCK(0x8011C5C0, 4);
         if (self->sub_state()) goto epilogue;
         BLOCK(0x8011C5D0, 6);
-        self->sub_state() = turning_away;
+        self->sub_state() = one_time_step;
         self->half_5A() = 0;
         CALL(start_table_entry(self, ending_entry), 0x8011C5E8, 2);
         goto epilogue;

@@ -19,8 +19,8 @@ struct Child : TableSetUpActor {
     FIELD(u16, pause, 0x40)
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
-    FIELD(s16, home_y, 0x60)        // the height that a swing comes back to
-    FIELD(u16, spare, 0x62)
+    FIELD(s16, saved_y, 0x60)       // the saved y, the height that a swing returns to
+    FIELD(u16, half_62, 0x62)
 };
 
 /// Starts an entry of the overlay-data table 0x8014C808 on a child, through resident_80077B38.
@@ -33,7 +33,7 @@ inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13
 inline constexpr Routine swing_and_descent{0x8011B324};
 inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
 inline constexpr Routine run_hop_with_floor_test{0x8011BC3C};
-inline constexpr Routine hop_on_view{0x8011BF04};
+inline constexpr Routine hop_with_pauses{0x8011BF04};
 inline constexpr Routine run_complete_child{0x8011C090};
 
 }  // namespace stage_d::variant_children

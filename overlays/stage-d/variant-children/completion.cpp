@@ -6,14 +6,14 @@
 namespace stage_d::variant_children {
 namespace {
 
-constexpr int first_id = 38, ended_sound = 42;
-constexpr int two_ended_stage = 7, all_ended_event = 7, all_ended_report = 8;
+constexpr int first_id = 38, call_code = 42;
+constexpr int both_marked_value = 7, all_marked_call = 7, all_marked_second_call = 8;
 
 constexpr Ref<Child> self{s1};
 constexpr Int base{s0}, flags{v0};
 
-/// The ended children among the first three, counted before this one is added.
-s32 ended_children(u32 bits) { return (bits & 1) + (bits >> 1 & 1) + (bits >> 2 & 1); }
+/// The marked children among the first three, counted before this one is added.
+s32 marked_children(u32 bits) { return (bits & 1) + (bits >> 1 & 1) + (bits >> 2 & 1); }
 
 Answer complete_child() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -26,21 +26,21 @@ Answer complete_child() {
         BLOCK(0x8011C0B0, 14);
         base = area_number.address;
         v1 = child_spawn_flags;
-        CALL(resident_8004ED94(first_id + ended_children(v1), 66), 0x8011C0E8, 2);
+        CALL(resident_8004ED94(first_id + marked_children(v1), 66), 0x8011C0E8, 2);
         CALL(resident_8004B0D8(self), 0x8011C0F0, 3);
-        CALL(resident_8004D4F4(ended_sound, 1), 0x8011C0FC, 9);
+        CALL(resident_8004D4F4(call_code, 1), 0x8011C0FC, 9);
         flags = child_spawn_flags;
         flags = flags | 1u << (self->variant() & 31);
         child_spawn_flags = flags;
         if ((flags & 3) == 3) {
             BLOCK(0x8011C120, 2);
-            progress_800BF9E5 = two_ended_stage;
+            progress_800BF9E5 = both_marked_value;
         }
         JOIN(0x8011C128, 4);
         if ((flags & 7) == 7) {
             BLOCK(0x8011C138, 2);
-            CALL(resident_80040C00(all_ended_event), 0x8011C140, 2);
-            CALL(resident_80040B48(all_ended_report), 0x8011C148);
+            CALL(resident_80040C00(all_marked_call), 0x8011C140, 2);
+            CALL(resident_80040B48(all_marked_second_call), 0x8011C148);
         }
     end:
         BLOCK(0x8011C148, 7);

@@ -17,14 +17,14 @@ constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, y_speed_step =
 constexpr s16 y_speed_limit = 0x2E00;
 constexpr u8 byte_08_value = 216;
 constexpr int start_entry = 8, turned_entry = 12, y_move_entry = 7;
-constexpr int y_move_call = 0, call_second = 5, sound_third = -15, phase_4_call = 143;
+constexpr int y_move_call = 0, call_second = 5, call_third = -15, phase_4_call = 143;
 
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
-/// The runs on which the y move plays its sound: one in eight.
-bool on_call_beat() { return (run_pass_count & 7) == 0; }
-Call y_move_call_call() { return resident_80074590(y_move_call, call_second, sound_third); }
+/// The runs on which the y move makes its call: one in eight.
+bool on_eighth_pass() { return (run_pass_count & 7) == 0; }
+Call y_move_call_call() { return resident_80074590(y_move_call, call_second, call_third); }
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
 
@@ -102,7 +102,7 @@ Answer diagonal_phases_body() {
         drift_2:
             BLOCK(0x8011AEFC, 10);
             move_by(drift_step, -drift_step);
-            if (!on_call_beat()) goto end;
+            if (!on_eighth_pass()) goto end;
             BLOCK(0x8011AF24, 4);
             CALL(y_move_call_call(), 0x8011AF34, 2);
             goto end;
@@ -137,7 +137,7 @@ Answer diagonal_phases_body() {
         CASE(0x8011AFF4, 4) {  // the y move, until the progress byte reaches 7
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B004, 5);
-                if (on_call_beat()) {
+                if (on_eighth_pass()) {
                     BLOCK(0x8011B018, 3);
                     CALL(y_move_call_call(), 0x8011B024);
                 }

@@ -188,8 +188,8 @@ Answer hop_to_floor() {
     }
 }
 
-/// Hops while the child is in view, with a pause of up to 31 runs after each, until the sequence stops it.
-Answer hop_on_view_body() {
+/// Hops while resident_8007778C answers nonzero, with a pause of up to 31 runs after each, until the sequence stops it.
+Answer hop_with_pauses_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8011BF04, 5) {
@@ -279,4 +279,4 @@ Answer hop_on_view_body() {
 
 BODY(stage_d, func_8011BC3C, stage_d::variant_children::hop_with_floor_test());
 BODY(stage_d, func_8011BDB8, stage_d::variant_children::hop_to_floor());
-BODY(stage_d, func_8011BF04, stage_d::variant_children::hop_on_view_body());
+BODY(stage_d, func_8011BF04, stage_d::variant_children::hop_with_pauses_body());

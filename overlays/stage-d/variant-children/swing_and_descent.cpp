@@ -143,7 +143,7 @@ Answer swing_and_descent_body() {
         JUMP(swing_phases[step])
         CASE(0x8011B4DC, 5) {
             CALL(start_table_entry(self, start_entry), 0x8011B4F0, 8);
-            self->home_y() = self->y();
+            self->saved_y() = self->y();
             ++self->sub_state();
             if (self->variant() & 1) {
                 BLOCK(0x8011B510, 3);
@@ -175,9 +175,9 @@ Answer swing_and_descent_body() {
         }
         CASE(0x8011B5EC, 11) {  // back up to the height it started from
             self->fine_y() += climb_step;
-            if (self->y() < self->home_y()) goto epilogue;
+            if (self->y() < self->saved_y()) goto epilogue;
             BLOCK(0x8011B618, 9);
-            self->fine_y() = self->home_y() << 16;
+            self->fine_y() = self->saved_y() << 16;
             ++self->sub_state();
             CALL(start_table_entry(self, start_entry), 0x8011B63C, 2);
             goto epilogue;

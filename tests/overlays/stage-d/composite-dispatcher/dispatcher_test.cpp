@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Place refresh = self.u8(1), variant = self.u8(3), life = self.u8(4), type = self.u8(5),
                 sub_state = self.u8(6), trigger = self.u8(0x2B), swing = self.s16(0x48), rate = self.s16(0x4E),
                 mode = self.u16(0x78), turned = mem.u8(0x800BF9D2), gate = mem.u8(0x1F800137);
-constexpr Address reach = 0x80130AC4, show = 0x80077EBC, marks = 0x80131134, flagged = 0x801316CC,
-                  companion = 0x80146348, update = 0x8012E8A8;
+constexpr Address reach = 0x80130AC4, show = 0x80077EBC, marks = 0x80131134, flagged = 0x801316CC, spawner = 0x80146348,
+                  update = 0x8012E8A8;
 
 /// Type t names the handler block at `block`.
 Values handler(u32 t, u32 block) { return {{type, t}, {mem.u32(0x80109DEC + 4 * t), block}}; }
@@ -86,10 +86,10 @@ TEST(CompositeDispatcher, Handlers) {
                                                            {},
                                                            {reach, marks, flagged, update},
                                                            only({{trigger, 0}})},
-                                                          {"variant 0 makes a companion",
+                                                          {"byte 3 at 0 calls the spawner",
                                                            {{type, 6}, {variant, 0}},
                                                            {},
-                                                           {reach, marks, flagged, {companion, self, 0xC8C8}},
+                                                           {reach, marks, flagged, {spawner, self, 0xC8C8}},
                                                            only({{trigger, 0}})},
                                                       });
 }

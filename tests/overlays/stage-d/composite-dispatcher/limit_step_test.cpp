@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part1 = record(1);
-constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), pitch = self.s16(0x54),
+constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), second = self.s16(0x54),
                 bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), held = self.u16(0x7A),
                 angle = part1.u16(8);
 constexpr Address fit = 0x801314B4, pick = 0x80130788, trigger = 0x801308E0;
 
-const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), part1}, {pitch, 0x123}};
+const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), part1}, {second, 0x123}};
 
 TEST(CompositeLimitStep, FirstPass) {
     play({"stage-d-01 stage-d-18", 0x8012F494, {self}, stepping},
@@ -28,7 +28,7 @@ TEST(CompositeLimitStep, FirstPass) {
               {{pick, self, 1}, {trigger, self}},
               only({{type, 1}, {sub_state, 0}})},
              {"another variant does not step", {{variant, 1}, {angle, 0x100}}, {{pick, 0}}, {pick, trigger}, only()},
-             {"the limit's low bits at the pitch",
+             {"the limit's low bits at the second",
               {{limit, 0x5123}, {angle, 0x100}},
               {{pick, 0}},
               {pick, trigger},

@@ -71,7 +71,7 @@ TEST(CompositeSetUp, ShortTable) {
 
 TEST(CompositeSetUp, FirstVariant) {
     play({"stage-d-03", 0x8012ED84, {self}, parts(7) + Values{{bits, 0x04}, {mem.u8(0x800BF89C), 2}}},
-         {{"angles, companions and resident_8004CBD8",
+         {{"angles, the call of 0x801312CC and resident_8004CBD8",
            {},
            {pool, {count, 6}},
            {etc, {count, self}, {0x801312CC, self}, {resident_8004CBD8, self, 0}},

@@ -11,7 +11,7 @@ constexpr Place refresh = self.u8(1), type = self.u8(5), step = self.u8(6), driv
 constexpr Place code_61 = mem.u8(0x800E7EE1), vertical_motion = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
                 byte_841 = mem.u8(0x800BF841), frozen = mem.u8(0x800BF809), handle = mem.u32(0x8014A270);
 constexpr Address pick = 0x80130788, sin = 0x80083E80, fit = 0x801314B4, trigger = 0x801308E0, hit_turn = 0x80131578,
-                  sound = 0x80074590, stop_sound = 0x80074AF0, entry = 0x8012F5B4;
+                  resident_80074590 = 0x80074590, resident_80074AF0 = 0x80074AF0, entry = 0x8012F5B4;
 constexpr Address start = 0x8012F688, drive = 0x8012F774, free_swing = 0x8012FA80, pause = 0x8012FBEC,
                   restart = 0x8012FC54;
 
@@ -49,14 +49,20 @@ TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
 
 TEST(CompositeSwing, StartPlaysItsSoundUnlessHeldAtALimit) {
     const Values first = swinging + in(0, start) + Values{refresh, 1};
-    const auto plays = [](s32 pitch, s32 volume) { return Calls{{sound, 129, pitch, volume}, fit, hit_turn}; };
+    const auto plays = [](s32 second, s32 third) {
+        return Calls{{resident_80074590, 129, second, third}, fit, hit_turn};
+    };
     play({"stage-d-03", entry, {self}, first},
          {
-             {"above zero", {}, {{sound, 0x55}}, plays(-10, -14), only({{handle, 0x55}, {step, 1}})},
-             {"below zero", {angle, 0xF00}, {{sound, 0x55}}, plays(0, 42), only({{handle, 0x55}, {step, 1}})},
+             {"above zero", {}, {{resident_80074590, 0x55}}, plays(-10, -14), only({{handle, 0x55}, {step, 1}})},
+             {"below zero",
+              {angle, 0xF00},
+              {{resident_80074590, 0x55}},
+              plays(0, 42),
+              only({{handle, 0x55}, {step, 1}})},
              {"half a turn still counts as above zero", {angle, 0x800}, {}, plays(-10, -14), Values{{angle, 0x800}}},
              {"past half a turn, below zero", {angle, 0x801}, {}, plays(0, 42), Values{{angle, 0x801}}},
-             {"a sound already plays", {handle, 9}, {}, {fit, hit_turn}, only({{step, 1}})},
+             {"a resident_80074590 already plays", {handle, 9}, {}, {fit, hit_turn}, only({{step, 1}})},
              {"no refresh", {refresh, 0}, {}, {fit, hit_turn}, only({{step, 1}})},
              {"at the lower limit, held", {{angle, 0xE00}, {drive_bits, 0x80}}, {}, {fit, hit_turn}, only({{step, 1}})},
              {"at the lower limit, driven down",
@@ -93,9 +99,10 @@ TEST(CompositeSwing, Drive) {
              {"stops once the speed no longer opposes the push",
               {{speed, 0x100}, {push, -0x100}, {mode, 0}, {handle, 0x77}, {type, 1}},
               {{pick, 0}},
-              {pick, {stop_sound, 0x77}, fit, hit_turn},
+              {pick, {resident_80074AF0, 0x77}, fit, hit_turn},
               only({{type, 0}, {step, 0}, {speed, 0}, {push, 0}, {handle, 0}, {timer, 4}})},
-             {.name = "the stop clears type, sub-state, speed, push, mode and phase, then hands the sound back",
+             {.name =
+                  "the stop clears type, sub-state, speed, push, mode and phase, then hands the resident_80074590 back",
               .given = {{speed, 0x100}, {push, -0x100}, {handle, 0x77}, {type, 1}},
               .answers = {{pick, 0}},
               .stores = {{timer, 4},
@@ -127,10 +134,10 @@ TEST(CompositeSwing, Drive) {
               {{pick, 0}},
               {pick, fit, hit_turn},
               only({{speed, 0}, {mode, 0}, {type, 0}, {step, 0}, {angle, 0xE00}, {timer, 4}})},
-             {"past a limit from inside, the sound ends",
+             {"past a limit from inside, the resident_80074590 ends",
               {{angle, 0x1FA}, {speed, 0x900}, {refresh, 1}, {handle, 0x33}, {phase, 2}},
               {{pick, 2}},
-              {pick, {stop_sound, 0x33}, {sound, 130, 0, 0}, fit, hit_turn},
+              {pick, {resident_80074AF0, 0x33}, {resident_80074590, 130, 0, 0}, fit, hit_turn},
               only({{speed, 0}, {handle, 0}, {phase, 0}, {angle, 0x200}, {timer, 4}})},
          });
 }

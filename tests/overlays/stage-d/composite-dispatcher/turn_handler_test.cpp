@@ -12,7 +12,7 @@ constexpr Place heading1 = part1.s16(0xA), wobble_speed = part1.s16(0x12), wobbl
 constexpr Place roll = part2.u16(0xC), heading2 = part2.s16(0xA), deceleration = part2.s16(0x12),
                 speed = part2.s16(0x14), part_flags = part2.u8(0x3E);
 constexpr Place turned = mem.u8(0x800BF9D2);
-constexpr Address direction = 0x80077768, flag_call = 0x8004CBD8, sound = 0x80074590, spawn = 0x80127384,
+constexpr Address direction = 0x80077768, flag_call = 0x8004CBD8, resident_80074590 = 0x80074590, spawn = 0x80127384,
                   neighbours = 0x80131768, trigger = 0x801308E0, entry = 0x8012FD88;
 
 const Values parts = {{self.u32(0xC4), part1}, {self.u32(0xC8), part2},
@@ -64,7 +64,11 @@ TEST(CompositeTurn, SetUp) {
                     {target, u16(0x100 - 0x800)},
                     {step, 1},
                     {heading1, -16}})},
-             {"the sound", {refresh, 1}, {}, {direction, {sound, 131, 0, 0}, trigger}, Values{{step, 1}}},
+             {"the resident_80074590",
+              {refresh, 1},
+              {},
+              {direction, {resident_80074590, 131, 0, 0}, trigger},
+              Values{{step, 1}}},
              {"a part that spawns is marked to follow up",
               {part_flags, 1},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), anchor = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), progress = mem.u8(0x800BF9DD), x = self.s32(0x2C),
                 speed = self.s16(0x44), drift = self.s16(0x48), heading = self.s16(0x56);
-constexpr Address visibility = 0x8007778C, rand = 0x8009A450, pace_step = 0x80124328;
+constexpr Address resident_8007778C = 0x8007778C, rand = 0x8009A450, pace_step = 0x80124328;
 
 TEST(SlottedActors, Pacing) {
     const Values anchored = {{self.u32(0x10), anchor},
@@ -32,22 +32,22 @@ TEST(SlottedActors, Pacing) {
               {},
               {etc},
               {{self.s16(0x2E), {7}}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
-             {"paces out of view", {}, {}, {visibility, {pace_step, self}}, only()},
+             {"paces out of view", {}, {}, {resident_8007778C, {pace_step, self}}, only()},
              {"paces in view",
               {},
-              {visibility, 1},
-              {visibility,
+              {resident_8007778C, 1},
+              {resident_8007778C,
                {0x80051794, self + 0x98},
                {0x800847F0, self + 0x54, self + 0x98},
                {0x80084360, 0x1F8000F8, self + 0x98},
                {0x80077B5C, self},
                pace_step},
               only()},
-             {"beyond the pacing progress", {progress, 15}, {}, {visibility}, only()},
+             {"beyond the pacing progress", {progress, 15}, {}, {resident_8007778C}, only()},
              {"moves next to the anchor",
               {{progress, 14}, {step, 3}},
               {rand, {0x40, 0}},
-              {visibility, rand, {0x8003116C, 263, self + 0x2C, -10}, rand},
+              {resident_8007778C, rand, {0x8003116C, 263, self + 0x2C, -10}, rand},
               only({{self.s16(0x2E), {960}},
                     {self.s16(0x32), 500},
                     {self.u8(0x5E), 1},
@@ -57,7 +57,7 @@ TEST(SlottedActors, Pacing) {
              {"80 to the right, no effect",
               {progress, 14},
               {rand, {1, 3}},
-              {visibility, rand, rand},
+              {resident_8007778C, rand, rand},
               {self.s16(0x2E), {1080}}},
          });
 }

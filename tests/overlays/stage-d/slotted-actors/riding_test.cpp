@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), frame_part = record(2);
 constexpr Place mode = self.u8(0x5E), phase = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50),
                 y = self.s32(0x30), heading = self.u16(0x56);
-constexpr Address visibility = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C, place = 0x80051D90,
+constexpr Address resident_8007778C = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C, place = 0x80051D90,
                   entry_step = 0x80077B5C, rand = 0x8009A450, ground = 0x80049250;
 
 TEST(SlottedActors, Riding) {
@@ -15,7 +15,7 @@ TEST(SlottedActors, Riding) {
          {
              {"no such mode", {mode, 2}, {}, {}, only()},
              {"hops", {mode, 1}, {}, {{0x8012400C, self}}, only()},
-             {"the parent is out of view", {parent.u8(1), 0}, {}, {}, only()},
+             {"the parent's byte +1 is 0", {parent.u8(1), 0}, {}, {}, only()},
              {"the bounce places it", {}, {bounce, 1}, {{0x80077E7C, self}, {bounce, self}}, only({self.u8(1), 1})},
              {"placed on the parent",
               {{parent.s16(0x84), -3}, {self.s16(0x6C), -2}, {y, 0x00100000}},
@@ -54,40 +54,45 @@ TEST(SlottedActors, Riding) {
 TEST(SlottedActors, Hopping) {
     play({"stage-d-07", 0x8012400C, {self}},
          {
-             {"out of view", {}, {}, {visibility}, only()},
+             {"resident_8007778C answers 0", {}, {}, {resident_8007778C}, only()},
              {"set-up",
               {self.u16(0x56), 5},
-              {visibility, 1},
-              {visibility, {0x80077B38, self, 0x8014C808, 4}, {entry_step, self}},
+              {resident_8007778C, 1},
+              {resident_8007778C, {0x80077B38, self, 0x8014C808, 4}, {entry_step, self}},
               only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"high hop",
               {phase, 1},
-              {{visibility, 1}, {rand, 0}},
-              {visibility, rand, entry_step},
+              {{resident_8007778C, 1}, {rand, 0}},
+              {resident_8007778C, rand, entry_step},
               only({{phase, 2}, {speed, -5120 + 384}, {pull, 384}, {y, -5120 << 8}})},
-             {"low hop", {phase, 1}, {{visibility, 1}, {rand, 2}}, {etc}, {{speed, -3072 + 512}, {pull, 512}}},
-             {"negative and not a multiple", {phase, 1}, {{visibility, 1}, {rand, -4}}, {etc}, {pull, 512}},
+             {"low hop", {phase, 1}, {{resident_8007778C, 1}, {rand, 2}}, {etc}, {{speed, -3072 + 512}, {pull, 512}}},
+             {"negative and not a multiple", {phase, 1}, {{resident_8007778C, 1}, {rand, -4}}, {etc}, {pull, 512}},
              {"rises to the top",
               {{phase, 2}, {speed, -512}, {pull, 512}},
-              {visibility, 1},
-              {visibility, entry_step},
+              {resident_8007778C, 1},
+              {resident_8007778C, entry_step},
               only({{speed, 0}, {y, -512 << 8}})},
              {"turns to fall",
               {{phase, 2}, {speed, 0}, {pull, 512}},
-              {visibility, 1},
+              {resident_8007778C, 1},
               {etc},
               only({{speed, 512}, {y, 0}, {phase, 3}})},
              {"falls",
               {{phase, 3}, {speed, 1024}, {pull, 512}, {self.s16(0x84), 16}, {self.s16(0x86), 32}},
-              {visibility, 1},
-              {visibility, {0x8004766C, self, 1024 << 8, 512}, {ground, self, 0, 16}, entry_step},
+              {resident_8007778C, 1},
+              {resident_8007778C, {0x8004766C, self, 1024 << 8, 512}, {ground, self, 0, 16}, entry_step},
               only({{speed, 1536}, {y, 1024 << 8}})},
              {"lands",
               {{phase, 3}, {heading, 0xF800}},
-              {{visibility, 1}, {ground, 1}},
-              {visibility, 0x8004766C, ground, {0x80074590, 143, 0, 0}, {0x8003116C, 8, self + 0x2C, -10}, entry_step},
+              {{resident_8007778C, 1}, {ground, 1}},
+              {resident_8007778C,
+               0x8004766C,
+               ground,
+               {0x80074590, 143, 0, 0},
+               {0x8003116C, 8, self + 0x2C, -10},
+               entry_step},
               {{phase, 1}, {heading, 0}}},
-             {"beyond the phases", {phase, 4}, {visibility, 1}, {visibility, entry_step}, only()},
+             {"beyond the phases", {phase, 4}, {resident_8007778C, 1}, {resident_8007778C, entry_step}, only()},
          });
 }
 
@@ -96,11 +101,11 @@ TEST(SlottedActors, HoppingReadsTheSpeedOnce) {
     const Accesses flies = {load(self.u16(0x4A)), load(y), store(y), load(self.u16(0x50)), store(self.u16(0x4A))};
     play({"stage-d-07", 0x8012400C, {self}}, {{.name = "rises",
                                                .given = {{phase, 2}, {speed, -1024}, {pull, 512}},
-                                               .answers = {visibility, 1},
+                                               .answers = {resident_8007778C, 1},
                                                .accesses = {etc, flies, entry_step, etc}},
                                               {.name = "falls",
                                                .given = {{phase, 3}, {speed, 1024}, {pull, 512}},
-                                               .answers = {visibility, 1},
+                                               .answers = {resident_8007778C, 1},
                                                .accesses = {etc, flies, {0x8004766C, self, 1024 << 8, 512}, etc}}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
                 contact = self.u8(0x29), progress = mem.u8(0x800BF9DD);
-constexpr Address pace = 0x801244E8, first_hop = 0x801246B4, second_hop = 0x801249D4, visibility = 0x8007778C,
+constexpr Address pace = 0x801244E8, first_hop = 0x801246B4, second_hop = 0x801249D4, resident_8007778C = 0x8007778C,
                   start_entry = 0x80077B38;
 
 // The handlers in address order, one for each variant.
@@ -70,7 +70,7 @@ TEST(SlottedActors, SetUpAndVariants) {
 TEST(SlottedActors, RidingDroppingAndWaiting) {
     play({"stage-d-07", 0x80124E74, {self}, {{self.u32(0x10), parent}}},
          {
-             {"rider set up, parent not carrying",
+             {"handler 0x80124FAC sets up",
               running(2),
               {},
               {{start_entry, self, 0x8014C808, 4}},
@@ -80,39 +80,52 @@ TEST(SlottedActors, RidingDroppingAndWaiting) {
                     {self.u8(8), 252},
                     {self.s16(0x88), {24, 80, 0}},
                     {contact, 0}})},
-             {"rides on the parent",
+             {"placed by the parent",
               {running(2), {phase, 1}, {parent.u8(0x3F), 1}},
               {0x80051D90, sets({{mem.s16(0x1F8000C0), {11, 22, 33}}})},
               {{0x80077E7C, self, with({self.u8(1), 1})},
                {0x80051D90, parent, self + 0x88, 0x1F8000C0},
                {0x80077B5C, self, with({self.s16(0x36), 33})}},
               {{self.s16(0x2E), {11}}, {self.s16(0x32), 22}, {contact, 0}}},
-             {"drop set up", running(3), {}, {{start_entry, self, 0x8014C808, 4}}, only({{phase, 1}, {contact, 0}})},
-             {"drops, not yet", {running(3), {phase, 1}}, {}, {{0x8004DAEC, self}}, only({contact, 0})},
-             {"dropped", {running(3), {phase, 1}}, {0x8004DAEC, 1}, {0x8004DAEC}, only({{life, 3}, {contact, 0}})},
-             {"waits for the cue", running(6), {}, {}, only({contact, 0})},
-             {"the cue",
+             {"handler 0x80125080 sets up",
+              running(3),
+              {},
+              {{start_entry, self, 0x8014C808, 4}},
+              only({{phase, 1}, {contact, 0}})},
+             {"resident_8004DAEC answers 0", {running(3), {phase, 1}}, {}, {{0x8004DAEC, self}}, only({contact, 0})},
+             {"resident_8004DAEC answers nonzero",
+              {running(3), {phase, 1}},
+              {0x8004DAEC, 1},
+              {0x8004DAEC},
+              only({{life, 3}, {contact, 0}})},
+             {"waits for byte 0x800BF8BC at 255", running(6), {}, {}, only({contact, 0})},
+             {"byte 0x800BF8BC at 255",
               {running(6), {mem.u8(0x800BF8BC), 255}, {self.u16(0x2E), 900}},
               {},
               {},
               only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x7E), 900}, {contact, 0}})},
-             {"out of view", {running(6), {phase, 1}, {self.u16(0x2E), 5}}, {}, {visibility}, only({contact, 0})},
+             {"resident_8007778C answers 0",
+              {running(6), {phase, 1}, {self.u16(0x2E), 5}},
+              {},
+              {resident_8007778C},
+              only({contact, 0})},
              {"swings",
               {running(6), {phase, 1}, {self.u16(0x7E), 900}, {self.u16(0x64), 0xFFF0}},
-              {visibility, 1},
-              {visibility, {0x80123E9C, self}},
+              {resident_8007778C, 1},
+              {resident_8007778C, {0x80123E9C, self}},
               only({{self.u16(0x2E), 884}, {contact, 0}})},
          });
 }
 
 TEST(SlottedActors, Finish) {
-    const Calls finishing = {{visibility, self}, {0x8004D4C4, 119, 1}, {0x8004B0D8, self}, {0x80074590, 17, 0, 0}};
+    const Calls finishing = {
+        {resident_8007778C, self}, {0x8004D4C4, 119, 1}, {0x8004B0D8, self}, {0x80074590, 17, 0, 0}};
     const Values ending = {
         {life, 2}, {self.u8(5), 2}, {self.s16(0x60), 3}, {mem.u8(0x800BF9E7), 0x81}, {mem.u8(0x800BF9E8), 0x40}};
     play({"stage-d-07", 0x80124E74, {self}, ending},
          {
-             {"not yet", {self.u8(5), 1}, {}, {visibility}, only()},
-             {"nor after", {self.u8(5), 4}, {}, {visibility}, only()},
+             {"not yet", {self.u8(5), 1}, {}, {resident_8007778C}, only()},
+             {"nor after", {self.u8(5), 4}, {}, {resident_8007778C}, only()},
              {"variant 0", {}, {}, finishing, only({{life, 3}, {mem.u8(0x800BF9E7), 0x89}})},
              {"variant 5",
               {{variant, 5}, {self.u8(5), 3}},
