@@ -1,18 +1,18 @@
 // The GTE polygon list drawers of the overlay's 3D effect: lists of triangles and of quads, whose textures may scroll.
 //
-// Each takes the first face, an ordering table and a count, keeps all three, and answers the end of its list.
+// Each takes the first record, an ordering table and a count, keeps all three, and answers the end of its list.
 // Neither knows of the wide-screen margin.
 #include "game/draw.h"
 
 namespace {
 
-/// In a face's flags. Like any other bit, it also has the face sorted by a corner instead of the average.
+/// In a record's flags. Like any other bit, it also has the record take a vertex's depth instead of the average.
 constexpr int scrolls = 4;
 
 /// Added to u and v as one halfword, so u carries into v.
 constexpr Cell<s16> texture_scroll_offset{0x80145A6E};
 
-constexpr Int first_face{a0}, ordering_table{a1}, face_count{a2}, remaining{t9};
+constexpr Int first_record{a0}, ordering_table{a1}, record_count{a2}, remaining{t9};
 constexpr Int last_z{t4}, packed{t5}, flags{t6}, depth{t1};
 
 // ---- triangles ----
@@ -20,7 +20,7 @@ constexpr Int last_z{t4}, packed{t5}, flags{t6}, depth{t1};
 constexpr Cursor<TriangleFace> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t8};
 
-/// The first corner moves twice and the third not at all, so the texture shears as it moves.
+/// Vertex 0's texture coordinates take the offset twice, vertex 1's once and vertex 2's not at all.
 void scroll_triangle() {
     const Cell<u16> first = triangle_packet->corner(0)->uv(), second = triangle_packet->corner(1)->uv();
     const s32 offset = texture_scroll_offset, first_uv = first, second_uv = second;
@@ -84,11 +84,11 @@ Answer draw_triangle() {
 
 Answer draw_triangles() {
     ROUTINE(0x80140FBC, 2) {
-        triangle = first_face;
-        if (face_count) {
+        triangle = first_record;
+        if (record_count) {
             BLOCK(0x80140FC4, 5);
             triangle_packet = prim_buffer_ptr;
-            remaining = face_count;
+            remaining = record_count;
             do {
                 JOIN(0x80140FD8, 20);
                 RUN(0x80141028, 0x801411A0, draw_triangle());
@@ -138,11 +138,11 @@ Answer draw_quad() {
 
 Answer draw_quads() {
     ROUTINE(0x801411D8, 2) {
-        quad = first_face;
-        if (face_count) {
+        quad = first_record;
+        if (record_count) {
             BLOCK(0x801411E0, 5);
             quad_packet = prim_buffer_ptr;
-            remaining = face_count;
+            remaining = record_count;
             do {
                 JOIN(0x801411F4, 16);
                 RUN(0x80141234, 0x801413FC, draw_quad());

@@ -1,4 +1,4 @@
-// The objects of the third handler group (kind 95): each waits until ref_position comes near, runs a timed sequence,
+// The objects of the third handler group: each waits until ref_position comes near, runs a timed sequence,
 // and then roams and hands itself to its sequencers or the seize.
 #pragma once
 

@@ -8,7 +8,7 @@ namespace stage_d::contact_reactions {
 
 /// A part record of a list object, as the handlers see it.
 struct ContactPart : Part {
-    FIELD(s16, contact_state, 0x16)  // 2 (or above, for some handlers) ends the part walks
+    FIELD(s16, half_16, 0x16)  // 2 (or above, for some handlers) ends the part walks
 };
 
 /// A list object whose part records are the surfaces that the acting record meets.
@@ -17,8 +17,8 @@ struct PartedObject : Actor {
 
     FIELD(u8, turn_answer, 0x47)  // which way the contact heading lies from the acting record's heading
     FIELD(u16, part_flags, 0x60)
-    FIELD(s16, push, 0x48)       // a push that the slope handler gives the object
-    FIELD(s16, push_lock, 0x78)  // nonzero: the slope handler reports the contact and pushes nothing
+    FIELD(s16, push, 0x48)     // a push that the slope handler gives the object
+    FIELD(s16, half_78, 0x78)  // nonzero: the slope handler reports the contact and pushes nothing
 };
 
 /// The kind of the acting record that these handlers treat apart.

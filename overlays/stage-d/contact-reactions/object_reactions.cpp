@@ -1,5 +1,5 @@
 // Handlers that mark or restart an object that the acting record touches, and two wrappers that hand an object's
-// front part to a part test.
+// part record 0 to a part test.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
@@ -79,9 +79,9 @@ Answer restart_touched() {
     }
 }
 
-/// The object's front parts, 0 then 1: the first that meets the acting record ends the pass, and its answer is
+/// The object's parts 0 then 1: the first that meets the acting record ends the pass, and its answer is
 /// the result.
-Answer meet_front_parts() {
+Answer meet_parts_0_and_1() {
     constexpr Frame frame{40, 16, s3, s2, s1, s4, s0, ra};
     constexpr Ref<Actor> actor{s3}, object{s2}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
     constexpr Int tested{s1}, base{s4};
@@ -130,8 +130,8 @@ Answer restart_and_end_pass() {
     }
 }
 
-/// Hands the object's front part to a part test and answers what it answers.
-Answer test_front_part(Routine test) {
+/// Hands the object's part record 0 to a part test and answers what it answers.
+Answer test_part_0(Routine test) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> object{a1};
 
@@ -149,8 +149,8 @@ Answer test_front_part(Routine test) {
 
 BODY(stage_d, func_80114DF4, contact_reactions::mark_touch_side());
 BODY(stage_d, func_80114E74, contact_reactions::restart_touched());
-BODY(stage_d, func_80114ED4, contact_reactions::meet_front_parts());
+BODY(stage_d, func_80114ED4, contact_reactions::meet_parts_0_and_1());
 BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
-BODY(stage_d, func_80115084, contact_reactions::test_front_part(resident_8001F650));
-BODY(stage_o, func_8010BB20, stage_d::contact_reactions::test_front_part(resident_8001F650));
-BODY(stage_d, func_801150A8, contact_reactions::test_front_part(touch_at_linked_record));
+BODY(stage_d, func_80115084, contact_reactions::test_part_0(resident_8001F650));
+BODY(stage_o, func_8010BB20, stage_d::contact_reactions::test_part_0(resident_8001F650));
+BODY(stage_d, func_801150A8, contact_reactions::test_part_0(touch_at_linked_record));

@@ -30,13 +30,13 @@ Answer walk_parts_to_the_last() {
         do {
             BLOCK(0x80114A2C, 6);
             part = cursor->part(0);
-            if (part->contact_state() == last_part_state) goto out;
+            if (part->half_16() == last_part_state) goto out;
             BLOCK(0x80114A44, 2);
             if (index == count - 2) {
                 BLOCK(0x80114A4C, 8);
                 a0 = actor;
                 last = object->part(count - 1);
-                if (last->contact_state() != 0) goto in_reach;
+                if (last->half_16() != 0) goto in_reach;
                 BLOCK(0x80114A6C, 5);
                 CALL(test_part_side(actor, object, part, reacting_flag(actor)), 0x80114A80, 2);
                 if (v0 == 0) goto next;
@@ -101,7 +101,7 @@ Answer meet_inner_parts() {
 
 /// The flow controller enters here with the frame of the code before it already lowered: only ra is saved, and the
 /// return gives the 24 bytes back.
-Answer end_pass_at_front_part() {
+Answer end_pass_at_part_0() {
     constexpr Local<u32> saved_ra{16};
     constexpr Ref<Actor> object{a1};
 
@@ -125,7 +125,7 @@ Answer end_pass_at_front_part() {
 
 /// Part 0 through the part contact routine; a reacting record that meets an object with turn code 1 starts its
 /// reaction.
-Answer meet_front_part() {
+Answer meet_part_0() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> actor{s0}, object{s1};
     constexpr Int reacting{s2};
@@ -158,5 +158,5 @@ Answer meet_front_part() {
 
 BODY(stage_d, func_801149F4, contact_reactions::walk_parts_to_the_last());
 BODY(stage_d, func_80114AF4, contact_reactions::meet_inner_parts());
-BODY(stage_d, func_80114B90, contact_reactions::end_pass_at_front_part());
-BODY(stage_d, func_80114BBC, contact_reactions::meet_front_part());
+BODY(stage_d, func_80114B90, contact_reactions::end_pass_at_part_0());
+BODY(stage_d, func_80114BBC, contact_reactions::meet_part_0());

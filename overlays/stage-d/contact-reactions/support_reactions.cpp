@@ -64,7 +64,7 @@ constexpr s16 slight_push = 2048, strong_push = 4608;
 constexpr u8 slope_mark = 4;
 
 /// Answers 1 when the acting record is within reach of the slope part and not above its sloped top, and then
-/// pushes the object away from the side that the record is on, unless the object is locked.
+/// pushes the object away from the side that the record is on, unless the object's +0x78 is nonzero.
 Answer push_slope() {
     constexpr Frame frame{40, 16, s2, s1, ra, s3, s0};
     constexpr Ref<Actor> actor{s2};
@@ -98,7 +98,7 @@ Answer push_slope() {
             }
         }
         BLOCK(0x80115194, 4);
-        if (object->push_lock() != 0) goto answer_contact;
+        if (object->half_78() != 0) goto answer_contact;
         BLOCK(0x801151A4, 6);
         object->contact() = slope_mark;
         push = slight_push;

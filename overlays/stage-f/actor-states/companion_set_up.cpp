@@ -1,7 +1,8 @@
 // The set-up of an actor that comes with two companion records: one that runs its own behaviour, and a follower
-// that keeps a ground point below it. In one section of the area it starts turned and the mode steps on.
+// that keeps a ground point below it. When the progress byte 0x800BF871 is 3 it starts turned and the mode levels
+// are set.
 #include "game/actor.h"
-#include "game/main_actor.h"
+#include "game/actor_set.h"
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -15,7 +16,7 @@ constexpr u32 ground_point_follower = 0x8010F954;
 /// The upper half of that address as the game builds it, which stays in v0 when no follower comes.
 constexpr u32 ground_point_follower_upper = 0x80110000;
 
-constexpr u8 section_3 = 3;
+constexpr u8 progress_3 = 3;
 constexpr u8 main_state_4 = 4;
 constexpr s16 heading_0x400 = 0x400;
 constexpr u16 sub_mode_4 = 4;
@@ -24,8 +25,8 @@ constexpr int set_up_state_number = 2;
 
 Answer set_up_with_companions() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<MainActor> self{s1};
-    constexpr Int section{s2};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int progress_byte{s2};
     constexpr Ref<Actor> follower{v1};
 
     ROUTINE(0x80112428, 7) {
@@ -34,12 +35,12 @@ Answer set_up_with_companions() {
         CALL(spawn_link_request_actor(), 0x80112444, 9);
         self->run_gate() = 1;
         self->surface_flags() = 0;
-        section = progress_800BF871;
+        progress_byte = progress_800BF871;
         scratch_1F8001C6 = 0;
-        if (section != section_3) goto plain;
+        if (progress_byte != progress_3) goto plain;
         BLOCK(0x80112468, 8);
         progress_800BF816 = 1;
-        focus_object_ptr = 0;
+        pending_partner = 0;
         scratch_1F8001C6 = 0;
         CALL(resident_80054198(self), 0x80112488, 12);
         self->main_state() = main_state_4;
@@ -47,7 +48,7 @@ Answer set_up_with_companions() {
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;
             mode->sub_mode() = sub_mode_4;
-            mode->step() = u16(section);
+            mode->step() = u16(progress_byte);
         }
         handshake_byte = handshake_2;
         goto turned;
@@ -56,8 +57,8 @@ Answer set_up_with_companions() {
         self->heading() = 0;
     turned:
         JOIN(0x801124BC, 6);
-        self->rotation_z() = 0;
-        self->timer_172() = 0;
+        self->cleared_58() = 0;
+        self->turnaround_heading() = 0;
         CALL(resident_object_change_state(self, set_up_state_number, 0), 0x801124D4, 2);
         CALL(resident_8003315C(self), 0x801124DC, 3);
         follower = v0;

@@ -10,17 +10,17 @@ namespace {
 
 enum Drift : u8 { drift_start, drifting, drift_hold_start, drift_holding };
 
-constexpr u8 drift_state = 0xE0, hold_state = 0xDF, state_mode = 4, drift_call = 0x3A;
+constexpr u8 drift_state = 0xE0, hold_state = 0xDF, state_mode = 4, drift_effect_id = 0x3A;
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 held_main_state = 4, held_state = 0x20;
-constexpr s16 lift = 10;
+constexpr s16 raise_y = 10;
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int along_x{s1}, step{v1};
-    constexpr Var<u8> footing{v1};
+    constexpr Var<u8> contact{v1};
 
     ROUTINE(0x8010E448, 9) {
         frame.open();
@@ -34,7 +34,7 @@ Answer drift_or_hold() {
             CALL(resident_80053D90(self), 0x8010E4A8, 2);
             CALL(resident_80054198(self), 0x8010E4B0, 4);
             CALL(resident_object_change_state(self, drift_state, state_mode), 0x8010E4C0, 4);
-            CALL(resident_80074590(drift_call, 0, 0), 0x8010E4D0, 9);
+            CALL(resident_80074590(drift_effect_id, 0, 0), 0x8010E4D0, 9);
             self->drift_frames() = drift_frames;
             self->step() = 0;
             self->timer() = first_effect_countdown;  // the contact effect timer counts it down
@@ -59,16 +59,16 @@ Answer drift_or_hold() {
         self->fine_x() = self->fine_x() + along_x;
         self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
         scratch_offset_vector->x() = 0;
-        footing = self->contact();
-        if (footing == GroundContact::wall_free) goto at_0x8010E5AC;
+        contact = self->contact();
+        if (contact == GroundContact::wall_free) goto at_0x8010E5AC;
         BLOCK(0x8010E580, 2);
-        if (footing == GroundContact::wall_free_first_path) goto at_0x8010E5AC;
+        if (contact == GroundContact::wall_free_first_path) goto at_0x8010E5AC;
         BLOCK(0x8010E588, 9);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = self->probe_height();
         CALL(stage_f_wall_push_out(word(self->position()), scratch_offset_vector, 0), 0x8010E5AC, 2);
         CALL(run_motion_step(self), 0x8010E5B4, 5);
-        self->y() = self->y() + lift;
+        self->y() = self->y() + raise_y;
         CALL(probe_ground(self), 0x8010E5C8, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010E5D8, 2);
@@ -107,7 +107,7 @@ Answer drift_or_hold() {
         CALL(resident_80053D90(self), 0x8010E68C, 2);
         CALL(resident_80054198(self), 0x8010E694, 4);
         CALL(resident_object_change_state(self, hold_state, state_mode), 0x8010E6A4, 4);
-        CALL(resident_80074590(drift_call, 0, 0), 0x8010E6B4, 6);
+        CALL(resident_80074590(drift_effect_id, 0, 0), 0x8010E6B4, 6);
         self->timer() = hold_frames;
         ++self->sub_state();
         goto leave;

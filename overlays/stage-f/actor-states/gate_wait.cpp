@@ -1,5 +1,6 @@
-// An actor that holds its parent's attention and waits, animating, until the object gate opens again.
+// An actor that marks its parent and waits until object_gate_byte reads 0; then it goes back to main state 1.
 #include "game/actor.h"
+#include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
@@ -11,18 +12,13 @@ namespace {
 enum WaitStep : u8 { mark_parent, waiting };
 
 constexpr u8 parent_marked = 1;
-constexpr u8 released_delay = 20;
+constexpr u8 pause_on_release = 20;
 constexpr u8 released_main_state = 1;
 constexpr int released_state_number = 2, released_state_detail = 6;
 
-/// The fields that the wait gives a meaning.
-struct GateWaiter : Actor {
-    FIELD(u8, release_delay, 0x180)  // set when the gate opens
-};
-
 Answer wait_for_gate() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<GateWaiter> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Int step{v1};
     constexpr Ref<Actor> parent{a1};
 
@@ -45,7 +41,7 @@ Answer wait_for_gate() {
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801123E4, 13);
         progress_800BF80E = 0;
-        self->release_delay() = released_delay;
+        self->hand_over_pause() = pause_on_release;
         self->main_state() = released_main_state;
         self->state() = 0;
         self->sub_state() = 0;

@@ -1,6 +1,6 @@
-// A state of the steered actor that plays the approach which a hand-over starts with its partner: by the event,
-// the actor glides to a point beside the partner and turns as the partner wants, or turns toward the partner and
-// then waits, holds, or hands itself on.
+// A state of the steered actor that plays the approach which a hand-over starts with its partner: by the event code,
+// the actor glides to a point beside the partner and turns to a heading taken from the partner, or turns toward the
+// partner and then waits for a scratchpad code to change, holds, or hands itself over.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/stage_objects.h"
@@ -10,28 +10,29 @@ namespace {
 
 /// The events of ActorSetActor::event_code that pick the approach.
 enum PartnerEvent : s16 {
-    beside = 0x1000,         // glide to the partner; in area 7 a turn toward it instead
-    side_approach = 0x1100,  // glide, then turn to the partner's side
-    face_and_wait = 0x1200,
-    face_and_hold = 0x1400,
-    in_front = 0x1500,  // glide to the point before the partner, with the gate held
-    face_and_go_on = 0x1800,
+    code_1000 = 0x1000,  // glide to the second approach offset; in area 7 a turn toward the partner instead
+    code_1100 = 0x1100,  // glide, then turn a quarter from the partner's heading
+    code_1200 = 0x1200,
+    code_1400 = 0x1400,
+    code_1500 = 0x1500,  // glide to the first approach offset, with object_gate_byte set to 2
+    code_1800 = 0x1800,
 };
 
 constexpr s16 pending_4400 = 0x4400, pending_4800 = 0x4800;  // pending events for which the wait goes on
-constexpr u8 plain_area = 7;
+constexpr u8 area_7 = 7;
 constexpr u16 glide_frames = 16, hold_frames = 60;
-constexpr s32 facing_step = 0x100, quarter = 0x400, side_variants = 100;
-constexpr u8 standing_state = 2, standing_mode = 6, gliding_state = 4, arrived_state = 0xCD, partnered_state = 0xCE;
-constexpr u8 partnered_mode = 3;
-constexpr u8 beside_state = 2, after_glide_state = 3, facing_state = 4, go_on_state = 0x1B;
+constexpr s32 facing_step = 0x100, quarter = 0x400, byte_3_limit = 100;
+constexpr u8 standing_state = 2, standing_mode = 6, gliding_state = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
+constexpr u8 object_state_CE_mode = 3;
+constexpr u8 next_state_2 = 2, next_state_3 = 3, next_state_4 = 4, next_state_1B = 0x1B;
 constexpr u8 gate_held = 2;
 
-/// Sub-states that the set-up and the final turn choose; the others follow on by one.
-enum : u8 { arrive = 2, snap = 4, face_then_wait = 5, face_then_hold = 8, face_then_go_on = 10 };
+/// Sub-states that the set-up and the final turn choose (the overlay's table gives their blocks); the others follow
+/// on by one.
+enum : u8 { step_2 = 2, step_4 = 4, step_5 = 5, step_8 = 8, step_10 = 10 };
 
 s32 goal_at_side(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
-    if (partner->variant() < side_variants && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
+    if (partner->variant() < byte_3_limit && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
     return (partner->heading() - quarter) & 0xFFF;
 }
 
@@ -71,48 +72,48 @@ Answer approach_partner(Address steps) {
         CASE(0x8010E8AC, 2) {
             CALL(resident_80054198(self), 0x8010E8B4, 7);
             event = self->event_code();
-            if (event == face_and_wait) {
+            if (event == code_1200) {
                 CALL(resident_80042354(1, 1), 0x8010E8D0, 4);
                 CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E8E0, 7);
                 CALL(partner_direction(self, partner), 0x8010E8FC, 5);
                 self->goal_heading() = v0 & 0xFFF;
-                self->sub_state() = face_then_wait;
+                self->sub_state() = step_5;
                 goto leave;
             }
             BLOCK(0x8010E910, 3);
-            if (event == face_and_hold) {
+            if (event == code_1400) {
                 BLOCK(0x8010E91C, 3);
                 CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E928, 7);
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
                 self->goal_heading() = v0 & 0xFFF;
-                self->sub_state() = face_then_hold;
+                self->sub_state() = step_8;
                 CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8010E95C, 2);
                 goto leave;
             }
             BLOCK(0x8010E964, 3);
-            if (event == face_and_go_on) {
+            if (event == code_1800) {
                 BLOCK(0x8010E970, 3);
                 CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E97C, 7);
                 CALL(partner_direction(self, partner), 0x8010E998, 5);
                 self->goal_heading() = v0 & 0xFFF;
-                self->sub_state() = face_then_go_on;
+                self->sub_state() = step_10;
                 goto leave;
             }
             BLOCK(0x8010E9AC, 5);
-            if (area_number != plain_area) goto glide_set_up;
+            if (area_number != area_7) goto glide_set_up;
             BLOCK(0x8010E9C0, 2);
-            if (event != beside) goto glide_set_up;
+            if (event != code_1000) goto glide_set_up;
             BLOCK(0x8010E9C8, 3);
-            self->sub_state() = arrive;
+            self->sub_state() = step_2;
             goto leave;
         glide_set_up:
             BLOCK(0x8010E9D4, 3);
-            if (event == in_front) {
+            if (event == code_1500) {
                 BLOCK(0x8010E9E0, 2);
                 object_gate_byte = gate_held;
             }
             JOIN(0x8010E9E8, 28);
-            if (event == beside) {
+            if (event == code_1000) {
                 self->approach_x() = approach_b_x;
                 self->approach_z() = approach_b_z;
             } else {
@@ -144,11 +145,11 @@ Answer approach_partner(Address steps) {
         CASE(0x8010EB58, 2) {
             CALL(run_motion_step(self), 0x8010EB60, 28);
             event = self->event_code();
-            if (event == side_approach) {
+            if (event == code_1100) {
                 goal = goal_at_side(self, partner);
-            } else if (event == in_front) {
+            } else if (event == code_1500) {
                 goal = quarter;
-            } else if (area_number == plain_area && event == beside) {
+            } else if (area_number == area_7 && event == code_1000) {
                 goto heading_to_partner;
             } else {
                 goal = (partner->heading() - quarter) & 0xFFF;
@@ -165,14 +166,14 @@ Answer approach_partner(Address steps) {
             self->heading() = v0;
             if (s16(word(v0)) != goal) goto leave;
             BLOCK(0x8010EC20, 3);
-            if (self->event_code() != beside) goto to_snap;
+            if (self->event_code() != code_1000) goto to_snap;
             BLOCK(0x8010EC2C, 5);
-            CALL(resident_object_change_state(self, arrived_state, standing_mode), 0x8010EC40, 4);
+            CALL(resident_object_change_state(self, object_state_CD, standing_mode), 0x8010EC40, 4);
             ++self->sub_state();
             goto leave;
         to_snap:
             BLOCK(0x8010EC50, 3);
-            self->sub_state() = snap;
+            self->sub_state() = step_4;
         }
         CASE(0x8010EC5C, 2) {
             CALL(run_motion_step(self), 0x8010EC64, 3);
@@ -181,18 +182,18 @@ Answer approach_partner(Address steps) {
             ++self->sub_state();
         }
         CASE(0x8010EC84, 3) {
-            if (self->event_code() != beside) goto after_glide;
+            if (self->event_code() != code_1000) goto after_glide;
             BLOCK(0x8010EC90, 10);
-            self->state() = beside_state;
+            self->state() = next_state_2;
             self->sub_state() = 0;
             partner->hand_over_code() = 1;
-            CALL(resident_object_change_state(self, partnered_state, partnered_mode), 0x8010ECB8, 4);
-            if (area_number == plain_area) goto leave;
+            CALL(resident_object_change_state(self, object_state_CE, object_state_CE_mode), 0x8010ECB8, 4);
+            if (area_number == area_7) goto leave;
             BLOCK(0x8010ECC8, 2);
             goto snap_to_point;
         after_glide:
             BLOCK(0x8010ECD0, 3);
-            self->state() = after_glide_state;
+            self->state() = next_state_3;
             self->sub_state() = 0;
         snap_to_point:
             JOIN(0x8010ECDC, 11);
@@ -205,7 +206,7 @@ Answer approach_partner(Address steps) {
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;
             BLOCK(0x8010ED34, 4);
-            self->state() = facing_state;
+            self->state() = next_state_4;
             self->sub_state() = 0;
         }
         CASE(0x8010ED44, 4) {
@@ -256,7 +257,7 @@ Answer approach_partner(Address steps) {
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;
             BLOCK(0x8010EE94, 1);
-            self->state() = go_on_state;
+            self->state() = next_state_1B;
             JOIN(0x8010EE98, 2);
             self->sub_state_and_step() = 0;
         }

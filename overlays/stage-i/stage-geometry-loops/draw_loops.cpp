@@ -12,7 +12,7 @@ namespace {
 
 using namespace stage_i_geometry;
 
-constexpr Int remaining{a2}, back_colours{t2}, depth{v1};
+constexpr Int remaining{a2}, packed_colours{t2}, depth{v1};
 constexpr LocalTable<s32> depths{0};
 constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp};
 
@@ -62,12 +62,12 @@ Answer draw_triangle() {
 
     SECTION(0x80114FC0) {
         project_face(triangle.get(), packet.get());
-        back_colours = triangle->packed();
+        packed_colours = triangle->packed();
         if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x80114FC0, 7);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(back_colours, colour_only);
+        packet->corner(1)->colour() = first_colour(packed_colours, colour_only);
         if (faces_away(gte_test_word)) return done();
 
         BLOCK(0x80114FDC, 7);
@@ -76,7 +76,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8011505C, 23);
-        packet->corner(2)->colour() = second_colour(back_colours, colour_only);
+        packet->corner(2)->colour() = second_colour(packed_colours, colour_only);
         store_depths(depths, TriangleSource::corners);
         depth = greatest_depth(TriangleSource::corners) >> 2;
         ot_depth_word = depth;
@@ -138,7 +138,7 @@ Answer draw_quad() {
             gte::run(gte::RTPT);
             packet->corner(1)->colour() = second_colour(front_colours, colour_only);
         }
-        back_colours = quad->packed();
+        packed_colours = quad->packed();
         if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x801156D4, 7);
@@ -148,7 +148,7 @@ Answer draw_quad() {
 
         BLOCK(0x801156F0, 20);
         store_points(packet);
-        project_last_corner(quad.get(), packet.get(), back_colours, colour_only);
+        project_last_corner(quad.get(), packet.get(), packed_colours, colour_only);
         if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x80115740, 6);

@@ -10,8 +10,8 @@ using namespace grid_cells;
 namespace stage_n::terrain_cells {
 namespace {
 
-constexpr s32 depth = 16000, half_angle = 455;
-constexpr s32 grid_centre = 0x8000, cell_width = 1024;
+constexpr s32 distance = 16000, half_angle = 455;
+constexpr s32 origin_offset = 0x8000, cell_width = 1024;  // world 0 at cell coordinate 32
 constexpr u32 cell_shift = 10;
 
 constexpr Routine cover_triangle{0x8010EC34};
@@ -20,10 +20,10 @@ constexpr Ref<TerrainDrawList> list{s4};
 /// The corners' six words in the frame, x and z of the apex and then of the two far corners.
 constexpr LocalTable<s32> corner_words{16};
 
-/// The set-back along one axis: up to 5/16 of the depth, which is read once for both axes.
-s32 setback(s32 tilted, s32 reach) { return mul(tilted, reach) * 5 >> 16; }
+/// The pull-back along one axis: up to 5/16 of the distance, which is read once for both axes.
+s32 pull_back(s32 tilted, s32 reach) { return mul(tilted, reach) * 5 >> 16; }
 
-/// Turns one biased corner word into cells, rounding toward zero, and stores it. RUN(first, first + 4, ...)
+/// Turns one offset corner word into cells, rounding toward zero, and stores it. RUN(first, first + 4, ...)
 Answer store_in_cells(Int value, int word, u32 tail) {
     SECTION(0) {
         if (value < 0) {
@@ -40,13 +40,13 @@ Answer store_in_cells(Int value, int word, u32 tail) {
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, s2, s0, s1, ra, s3};
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
-    constexpr Int apex_x{t0}, apex_z{t1}, left_x{t2}, left_z{t3}, right_x{t4}, right_z{t5};
+    constexpr Int apex_x{t0}, apex_z{t1}, first_x{t2}, first_z{t3}, second_x{t4}, second_z{t5};
 
     ROUTINE(0x8010E964, 28) {
         frame.open();
         list = a0;
         s0 = camera_block, s1 = s2 = wedge_page;
-        view_distance = depth;
+        view_distance = distance;
         {
             const s32 heading = view_heading;
             view_half_angle = widened_constant(half_angle);
@@ -97,21 +97,21 @@ Answer list_cells_in_view() {
         {
             const s32 tilted_z = fixed_mul(cosine, tilt);
             const s32 reach = view_distance;
-            const s32 back_x = setback(tilted_x, reach);
-            const s32 back_z = setback(tilted_z, reach);
-            apex_x = corner_0->x() - back_x + grid_centre;
-            apex_z = corner_0->z() - back_z + grid_centre;
-            left_x = corner_1->x() - back_x + grid_centre;
-            left_z = corner_1->z() - back_z + grid_centre;
-            right_x = corner_2->x() - back_x + grid_centre;
-            right_z = corner_2->z() - back_z + grid_centre;
+            const s32 back_x = pull_back(tilted_x, reach);
+            const s32 back_z = pull_back(tilted_z, reach);
+            apex_x = corner_0->x() - back_x + origin_offset;
+            apex_z = corner_0->z() - back_z + origin_offset;
+            first_x = corner_1->x() - back_x + origin_offset;
+            first_z = corner_1->z() - back_z + origin_offset;
+            second_x = corner_2->x() - back_x + origin_offset;
+            second_z = corner_2->z() - back_z + origin_offset;
         }
         RUN(0x8010EB7C, 0x8010EB80, store_in_cells(apex_x, 0, 5));
         RUN(0x8010EB94, 0x8010EB98, store_in_cells(apex_z, 1, 5));
-        RUN(0x8010EBAC, 0x8010EBB0, store_in_cells(left_x, 2, 5));
-        RUN(0x8010EBC4, 0x8010EBC8, store_in_cells(left_z, 3, 5));
-        RUN(0x8010EBDC, 0x8010EBE0, store_in_cells(right_x, 4, 5));
-        RUN(0x8010EBF4, 0x8010EBF8, store_in_cells(right_z, 5, 7));
+        RUN(0x8010EBAC, 0x8010EBB0, store_in_cells(first_x, 2, 5));
+        RUN(0x8010EBC4, 0x8010EBC8, store_in_cells(first_z, 3, 5));
+        RUN(0x8010EBDC, 0x8010EBE0, store_in_cells(second_x, 4, 5));
+        RUN(0x8010EBF4, 0x8010EBF8, store_in_cells(second_z, 5, 7));
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8010EC14, 8);
         return frame.ret();

@@ -1,7 +1,7 @@
 // The homing object: it speeds up along its pitch and heading, then turns its pitch toward the reference position
 // until its byte +0x2B is set; then it tests its position against the main actor's, and once that test answers nonzero
 // it stays on the reference position. In both it slows the main actor, makes its timed call every 150 calls and ends
-// its run after five quick presses of a button. A companion record goes with it.
+// its run after five counted presses. A companion record goes with it.
 #include "game/stage-o/homing_object.h"
 
 #include "game/compare_tree.h"
@@ -25,25 +25,26 @@ constexpr u16 starting_speed = 256, speed_step = 224;
 constexpr s16 full_speed = 4096, top_speed = 6144;
 constexpr s16 reversed_pitch = 2048;
 constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
-/// What spawn_effect makes for the companion.
-constexpr s32 companion_effect = 3329;
+/// The first argument of the companion's spawn call.
+constexpr s32 companion_argument = 3329;
 constexpr u16 timed_call_interval = 150;
 /// The main actor's speed above which it is halved in the position test.
 constexpr s32 slowing_threshold = 5120;
-/// The low byte of the press counter stops here; a press counts when it is below `quick_press`.
-constexpr u8 press_window_cap = 128, quick_press = 10;
+/// The low byte of the press counter stops here; a press counts when it is below `counting_limit`.
+constexpr u8 press_window_cap = 128, counting_limit = 10;
 constexpr u16 one_press = 0x100;
 constexpr s16 presses_to_end = 5 * one_press;
-constexpr u16 any_face_button = 0xF0;
+constexpr u16 press_bits = 0xF0;
 constexpr s16 turn_step = 64;
 
 constexpr Routine turn_toward_reference{0x8011836C};
 
 constexpr Ref<HomingObject> self{s1};
 constexpr Ref<MainActor> main{s0};
-/// The main state that its stores give: running at set-up and while it speeds up (the draw flag of the set-up and the
-/// flag of full speed, both 1, come from it too), 2 in the position test and the hold, for the fifth quick press.
-constexpr Int next_life{s2};
+/// The main state that its stores give: running at set-up and while it speeds up (the set-up's byte +0x0D and the
+/// kind byte at full speed, both 1, come from it too), 2 in the position test and the hold, for the fifth counted
+/// press.
+constexpr Int stored_state{s2};
 
 /// The forward rate from the pitch's cosine, cut to 16 bits; it waits out the sine call in s2.
 s32 forward_rate(s32 cosine) {
@@ -94,8 +95,8 @@ Answer timed_call() {
 
 enum PressOutcome : u8 { press_done, press_cleared };
 
-/// The press counter, from the raise of its low byte on: RUN(first, first + 0x50). A slow press clears it (the
-/// caller's clearing block), the fifth quick one lets go.
+/// The press counter, from the raise of its low byte on: RUN(first, first + 0x50). A press that comes 10 or more
+/// calls after the last clears it (the caller's clearing block), the fifth counted one ends the run.
 Answer count_presses() {
     constexpr Int counter{v0}, calls{v1};
 
@@ -110,16 +111,16 @@ Answer count_presses() {
         BLOCK(0x04, 8);
         counter = (counter & 0xFF00) | calls;
         self->presses() = u16(counter);
-        if ((pad_buttons & any_face_button) == 0) return done(press_done);
+        if ((pad_buttons & press_bits) == 0) return done(press_done);
         BLOCK(0x24, 4);
-        if ((counter & 0xFF) >= quick_press) return done(press_cleared);
+        if ((counter & 0xFF) >= counting_limit) return done(press_cleared);
         BLOCK(0x34, 7);
         counter = (counter + one_press) & 0xFF00;
         self->presses() = u16(counter);
         if (s16(counter) < presses_to_end) return done(press_done);
         BLOCK(0x50, 3);
-        self->flags() = u8(next_life);
-        self->main_state() = u8(next_life);
+        self->flags() = u8(stored_state);
+        self->main_state() = u8(stored_state);
         return done(press_done);
     }
 }
@@ -134,7 +135,7 @@ Answer run_homing_object() {
         frame.open();
         self = a0;
         main = main_actor;
-        next_life = Life::running;
+        stored_state = Life::running;
         state = self->main_state();
         if (state == Life::running) goto run;
         RUN(0x80118488, 0x801184B8, section::pass_long_tree_of_four(state));
@@ -147,7 +148,7 @@ Answer run_homing_object() {
     set_up:
         BLOCK(0x801184C0, 12);
         self->flags_0B() = byte_0B_value;
-        self->flags_0D() = u8(next_life);
+        self->flags_0D() = u8(stored_state);
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;
@@ -158,7 +159,7 @@ Answer run_homing_object() {
         CALL(resident_8004766C(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
         if (v0 == 0) goto refused;
         BLOCK(0x801184F8, 2);
-        self->main_state() = u8(next_life);
+        self->main_state() = u8(stored_state);
         CALL(resident_80049760(self), 0x80118500, 8);
         {
             const u16 heading = u16(ref_heading);
@@ -179,7 +180,7 @@ Answer run_homing_object() {
         self->half_82() = half_82_value;
         self->vertical_offset() = half_84_value;
         self->height() = half_86_value;
-        CALL(spawn_effect(companion_effect, 0), 0x80118554, 2);
+        CALL(spawn_effect(companion_argument, 0), 0x80118554, 2);
         self->companion() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 2);
@@ -229,7 +230,7 @@ Answer run_homing_object() {
         }
         BLOCK(0x8011862C, 5);
         self->speed() = full_speed;
-        self->flags() = u8(next_life);
+        self->flags() = u8(stored_state);
         self->state() = u8(self->state() + 1);
     move_ahead:
         BLOCK(0x80118640, 3);
@@ -260,7 +261,7 @@ Answer run_homing_object() {
 
     test_position:
         BLOCK(0x801187C8, 4);
-        next_life = Life::state_2;
+        stored_state = Life::state_2;
         CALL(resident_8006CEC4(self + 0x2C, main + 0x2C, 0), 0x801187D8, 2);
         if (v0 == 0) goto slow_down;
         BLOCK(0x801187E0, 4);
@@ -287,7 +288,7 @@ Answer run_homing_object() {
         goto closing;
 
     hold:
-        next_life = Life::state_2;
+        stored_state = Life::state_2;
         RUN(0x801188E8, 0x80118904, timed_call());
         BLOCK(0x80118928, 4);
         if (main->contact_code() != 0) goto on_reference;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
                  part3 = record(5), part4 = record(6);
-constexpr Address grip = 0x80024BD8, side_test = 0x80023D48, reach_test = 0x80023870, turn = 0x80077768,
+constexpr Address part_test = 0x80024BD8, side_test = 0x80023D48, reach_test = 0x80023870, turn = 0x80077768,
                   touch = 0x80022F04, rebound = 0x8001E860, meet = 0x80111620, ride = 0x80111B34, support = 0x80111E18,
                   isqrt = 0x80084080, sine = 0x80083E80;
 constexpr Place cursor = mem.u8(0x1F800182), contact_object = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
@@ -14,34 +14,44 @@ constexpr Place count = object.u8(8), mark = object.u8(0x29);
 
 const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {cursor, 5}};
 
-TEST(HandReactions, FrontPartIsTakenFromTheNearSide) {
+TEST(ReactionHandlers, PartOneReactsWithinThePositionTest) {
     const Values scene = {
         parts, {part1.u32(0x2C), 1000}, {object.s16(0x80), 100}, {actor.s16(0x80), 30}, {actor.s16(0x2E), 900}};
-    const Values taken = {{actor.u16(0x156), 20},
-                          {actor.u8(0x164), 2},
-                          {contact_object, object},
-                          {cursor, 0},
-                          {actor.u16(0x152), u16(-130)}};
-    play({"stage-d-05", 0x801147EC, {actor, object}, scene, {grip, 1}},
-         {{"takes it at the front", {}, {}, {{grip, actor, object, part1}}, only(taken)},
-          {"out of the hand's reach", {}, {grip, 0}, {etc}, only()},
-          {"turned the other way", {actor.u8(0x147), 1}, {}, {etc}, only()},
-          {"beyond the front", {actor.s16(0x2E), 901}, {}, {etc}, only()},
+    const Values reacted = {{actor.u16(0x156), 20},
+                            {actor.u8(0x164), 2},
+                            {contact_object, object},
+                            {cursor, 0},
+                            {actor.u16(0x152), u16(-130)}};
+    play({"stage-d-05", 0x801147EC, {actor, object}, scene, {part_test, 1}},
+         {{"part 1 reacts", {}, {}, {{part_test, actor, object, part1}}, only(reacted)},
+          {"no contact", {}, {part_test, 0}, {etc}, only()},
+          {"+0x147 set", {actor.u8(0x147), 1}, {}, {etc}, only()},
+          {"fails the position test", {actor.s16(0x2E), 901}, {}, {etc}, only()},
           {"the distance wraps",
            {{object.s16(0x80), -16}, {actor.s16(0x80), 0x10}, {actor.s16(0x2E), 1016}},
            {},
            {etc},
-           only({taken, {actor.u16(0x152), 0}})}});
+           only({reacted, {actor.u16(0x152), 0}})}});
 }
 
-TEST(HandReactions, LaterPartsUpToTheLastButOne) {
-    const Values taken = {{actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {contact_object, object}, {cursor, 0}};
+TEST(ReactionHandlers, LaterPartsUpToTheLastButOne) {
+    const Values reacted = {{actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {contact_object, object}, {cursor, 0}};
     play({"stage-d-05", 0x801148D8, {actor, object}, {parts, {count, 5}}},
          {{"too few parts", {count, 3}, {}, {}, only(), 0},
-          {"only part 2 of four", {count, 4}, {}, {{grip, actor, object, part2}}, only(), 0},
-          {"parts 2 and 3 of five", {}, {}, {{grip, actor, object, part2}, {grip, actor, object, part3}}, only(), 0},
-          {"takes the first that touches", {}, {grip, {0, 1}}, {{grip, actor, object, part2}, {grip}}, only(taken), 1},
-          {"a busy part ends the walk", {part3.s16(0x16), 1}, {}, {{grip, actor, object, part2}}, only(), 0}});
+          {"only part 2 of four", {count, 4}, {}, {{part_test, actor, object, part2}}, only(), 0},
+          {"parts 2 and 3 of five",
+           {},
+           {},
+           {{part_test, actor, object, part2}, {part_test, actor, object, part3}},
+           only(),
+           0},
+          {"reacts at the first that touches",
+           {},
+           {part_test, {0, 1}},
+           {{part_test, actor, object, part2}, {part_test}},
+           only(reacted),
+           1},
+          {"a busy part ends the walk", {part3.s16(0x16), 1}, {}, {{part_test, actor, object, part2}}, only(), 0}});
 }
 
 TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
@@ -88,7 +98,7 @@ TEST(PartReactions, FlowControllerEntryEndsThePassInReach) {
           {"apart", {}, {}, {{reach_test}}, only(), 0x1F800000}});
 }
 
-TEST(PartReactions, FrontPartStartsTheReaction) {
+TEST(PartReactions, PartZeroStartsTheReaction) {
     const Values scene = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {angle, 0xFFFFF9C0}};
     const Values reacting = {{actor.u8(0), 3}, {actor.u8(4), 2},       {actor.u8(5), 0},
                              {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {cursor, 0}};
@@ -130,7 +140,7 @@ TEST(ObjectReactions, TouchesMarkAndRestart) {
           {"apart", {}, {touch, 0}, {{touch}}, only()}});
 }
 
-TEST(ObjectReactions, FrontPartsEndThePassAtTheFirstContact) {
+TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
     play(
         {"stage-d-12", 0x80114ED4, {actor, object}, parts},
         {{"part 0", {}, {side_test, 3}, {{side_test, actor, object, part0, 0}}, only({cursor, 0}), 3},
@@ -184,7 +194,7 @@ TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
            {etc},
            only({{mark, 4}, {object.s16(0x48), 4608}}),
            1},
-          {"locked", {object.s16(0x78), 1}, {}, {etc}, only(), 1},
+          {"+0x78 set", {object.s16(0x78), 1}, {}, {etc}, only(), 1},
           {"out of reach", {}, {isqrt, 601}, {measures}, only(), 0},
           {"the distance counts by its low half",
            {},

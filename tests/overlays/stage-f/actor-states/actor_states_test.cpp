@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
 constexpr Address gate_wait = 0x8011237C, set_up = 0x80112428;
-constexpr Address animate = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
+constexpr Address motion_step = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
                   allocate = 0x80115334, second_record = 0x8003315C;
-constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), section = mem.u8(0x800BF871);
+constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), progress_871 = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateOpens) {
     const Values released{{ready, 0},      {self.u8(0x180), 20}, {self.u8(4), 1},
@@ -17,20 +17,25 @@ TEST(GateWait, HoldsUntilTheGateOpens) {
              {"an open gate on the first call",
               {},
               {},
-              {{animate, self}, {change_state, self, 2, 6, with({ready, 0})}},
+              {{motion_step, self}, {change_state, self, 2, 6, with({ready, 0})}},
               released + Values{{parent.u8(0x2B), 1}}},
-             {"a shut gate", {gate, 7}, {}, {{animate, self}}, {{self.u8(6), 1}, {ready, 1}, {parent.u8(0x2B), 1}}, 7},
-             {"still waiting", {{gate, 7}, {self.u8(6), 1}}, {}, {animate}, only(), 7},
+             {"a shut gate",
+              {gate, 7},
+              {},
+              {{motion_step, self}},
+              {{self.u8(6), 1}, {ready, 1}, {parent.u8(0x2B), 1}},
+              7},
+             {"still waiting", {{gate, 7}, {self.u8(6), 1}}, {}, {motion_step}, only(), 7},
              {"a gate that the animation opens",
               {{gate, 7}, {self.u8(6), 1}},
-              {animate, sets({gate, 0})},
-              {animate, change_state},
+              {motion_step, sets({gate, 0})},
+              {motion_step, change_state},
               released},
              {"another sub-state", {self.u8(6), 2}, {}, {}, only(), 1},
          });
 }
 
-TEST(CompanionSetUp, SectionThreeTurnsTheActor) {
+TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
     const Values start{{mem.u32(0x1F800138), mode_record},
                        {self.u16(0x56), 0x123},
                        {self.u8(4), 9},
@@ -38,7 +43,7 @@ TEST(CompanionSetUp, SectionThreeTurnsTheActor) {
                        {self.u16(0x6A), 7}};
     play({"stage-f-01", set_up, {self}, start, {{second_record, companion}}},
          {
-             {"another section",
+             {"another progress value",
               {},
               {},
               {allocate, {change_state, self, 2, 0, with({self.u16(0x56), 0})}, {second_record, self}},
@@ -49,8 +54,8 @@ TEST(CompanionSetUp, SectionThreeTurnsTheActor) {
                {companion.u32(0x1C), 0x8010F954},
                {mode_record.u16(0x4C), 0}},
               0x8010F954},
-             {"section 3",
-              {section, 3},
+             {"progress value 3",
+              {progress_871, 3},
               {},
               {allocate,
                {resident_80054198, self},

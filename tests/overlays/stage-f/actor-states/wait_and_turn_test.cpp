@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
+constexpr Address motion_step = 0x80076D68, effect = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
                   probe = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
@@ -22,11 +22,11 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
              {"starts with its first frame",
               {{sub_state, 0}, {self.u8(0x146), 3}},
               landed,
-              {{animate, self},
+              {{motion_step, self},
                {0x80053D90, self},
                {0x80054198, self},
                {change_state, self, 0xE1, 4},
-               {sound, 0x39, 0, 0},
+               {effect, 0x39, 0, 0},
                {0x800551C4, self},
                {0x80055D5C, self},
                {probe, self}},
@@ -38,23 +38,23 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
              {"lands hard",
               {{sub_state, 1}, {fall, 0x1401}},
               landed,
-              {animate, 0x80055D5C, probe, {sound, 3, 0, 0}},
+              {motion_step, 0x80055D5C, probe, {effect, 3, 0, 0}},
               {{fall, 0}}},
-             {"lands softly", {{sub_state, 1}, {fall, 0x1400}}, landed, {animate, 0x80055D5C, probe}, {{fall, 0}}},
+             {"lands softly", {{sub_state, 1}, {fall, 0x1400}}, landed, {motion_step, 0x80055D5C, probe}, {{fall, 0}}},
              expect("done waiting", {{sub_state, 1}, {timer, 0}}, landed, {{state, 0}, {sub_state, 0}, {timer, 0}}),
              {"starts to hold",
               {sub_state, 2},
               {},
-              {animate, 0x80053D90, 0x80054198, {change_state, self, 0xE1, 4}, {sound, 0x39, 0, 0}},
+              {motion_step, 0x80053D90, 0x80054198, {change_state, self, 0xE1, 4}, {effect, 0x39, 0, 0}},
               only({{done, 0}, {timer, 30}, {sub_state, 3}})},
-             {"holds", {sub_state, 3}, {}, {animate, {0x800551C4, self}}, only({timer, 4})},
+             {"holds", {sub_state, 3}, {}, {motion_step, {0x800551C4, self}}, only({timer, 4})},
              {"done holding",
               {{sub_state, 3}, {timer, 1}, {step, 5}},
               {},
-              {animate, 0x800551C4},
+              {motion_step, 0x800551C4},
               only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
              expect("holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {{timer, 0xFFFF}, {sub_state, 3}}),
-             {"beyond", {sub_state, 4}, {}, {animate}, only()},
+             {"beyond", {sub_state, 4}, {}, {motion_step}, only()},
          });
 }
 
@@ -62,12 +62,13 @@ TEST(GroundWait, StepsOnFromTheSubStateItReadAndCountsFromTheFrameItTested) {
     // The code shared by the three overlays reads the sub-state before it stores the frame count.
     const auto starts = [](u32 next) { return Accesses{load(sub_state), store(timer, 30), store(sub_state, next)}; };
     for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E244}, {"stage-g-01", 0x8010B8B8}})
-        play({module, Address(entry), {self}, {{timer, 5}}},
-             {{.name = "the wait starts",
-               .given = {sub_state, 0},
-               .answers = landed,
-               .accesses = {etc, {sound, 0x39, 0, 0}, starts(1), etc, load(timer, 30), store(timer, 29)}},
-              {.name = "the hold starts", .given = {sub_state, 2}, .accesses = {etc, {sound, 0x39, 0, 0}, starts(3)}}});
+        play(
+            {module, Address(entry), {self}, {{timer, 5}}},
+            {{.name = "the wait starts",
+              .given = {sub_state, 0},
+              .answers = landed,
+              .accesses = {etc, {effect, 0x39, 0, 0}, starts(1), etc, load(timer, 30), store(timer, 29)}},
+             {.name = "the hold starts", .given = {sub_state, 2}, .accesses = {etc, {effect, 0x39, 0, 0}, starts(3)}}});
 }
 
 TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
@@ -75,12 +76,12 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
          {{"stage G lands softly below 0x1E01",
            {},
            {0x8010B634, sets({contact, 0x81}, 0x81)},
-           {animate, 0x80055D5C, {0x8010B634, self}},
+           {motion_step, 0x80055D5C, {0x8010B634, self}},
            {{fall, 0}}}});
     // Stage G ends the hold with a byte store to +6 and another to +7, in this order.
     play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 3}, {timer, 1}, {step, 5}, {state, 9}, {done, 7}}},
          {{.name = "stage G clears the sub-state and +7 apart",
-           .calls = {animate, 0x800551C4},
+           .calls = {motion_step, 0x800551C4},
            .stores = {{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}}}});
     // Stage G 13 enters its set-up after the first resident call, with the frame and the record in s0.
     play({"stage-g-13", 0x8010B91C, {}, {{s0, self}, {s1, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}}},
@@ -88,7 +89,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
            .answers = {0x8010B634, sets({contact, 0x81}, 0x81)},
            .calls = {{0x80054198, self},
                      {change_state, self, 225, 4},
-                     {sound, 57, 0, 0},
+                     {effect, 57, 0, 0},
                      {0x800551C4, self},
                      {0x80055D5C, self},
                      {0x8010B634, self}},
@@ -105,23 +106,23 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
              {"already facing it",
               {},
               {{approach, 0x800}, landed},
-              {{change_state, self, 2, 0}, {approach, 0x800, 0x800, 0x100}, {animate, self}, {probe, self}},
+              {{change_state, self, 2, 0}, {approach, 0x800, 0x800, 0x100}, {motion_step, self}, {probe, self}},
               only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {contact, 0x81}})},
              {"turning",
               {{sub_state, 1}, {heading, 0x600}},
               {approach, 0x700},
-              {{approach, 0x800, 0x600, 0x100}, animate, probe},
+              {{approach, 0x800, 0x600, 0x100}, motion_step, probe},
               only({{heading, 0x700}, {fall, 0x800}, {fine_y, 0x80000}})},
              {"turned",
               {{sub_state, 1}, {heading, 0x7F0}},
               {{approach, 0x800}, landed},
-              {approach, animate, probe},
+              {approach, motion_step, probe},
               only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {contact, 0x81}})},
-             {"keeps to the ground", {sub_state, 2}, landed, {animate, probe}, only({contact, 0x81})},
+             {"keeps to the ground", {sub_state, 2}, landed, {motion_step, probe}, only({contact, 0x81})},
              {"a heading outside the circle",
               {sub_state, 1},
               {approach, 0x1800},
-              {approach, animate, probe},
+              {approach, motion_step, probe},
               {{heading, 0x1800}, {sub_state, 1}, {done, 7}}},
          });
 }
@@ -135,14 +136,15 @@ TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
                             etc}}});
 }
 
-// Stage G's copy probes with its own routine and sounds only above 0x1E00.
+// Stage G's copy probes with its own routine and makes the landing call only above 0x1E00.
 TEST(TurnToAngle, StageGLandsItsOwnWay) {
     const Answers landed_g{0x8010B634, sets({contact, 0x81}, 0x81)};
-    play({"stage-g-09", 0x8010BD80, {self}, {{sub_state, 2}}},
-         {
-             {"quiet at 0x1E00", {fall, 0x1E00}, landed_g, {animate, {0x8010B634, self}}, {fall, 0}},
-             {"a sound above", {fall, 0x1E01}, landed_g, {animate, 0x8010B634, {sound, 3, 0, 0}}, {fall, 0}},
-         });
+    play(
+        {"stage-g-09", 0x8010BD80, {self}, {{sub_state, 2}}},
+        {
+            {"no landing call at 0x1E00", {fall, 0x1E00}, landed_g, {motion_step, {0x8010B634, self}}, {fall, 0}},
+            {"a landing call above", {fall, 0x1E01}, landed_g, {motion_step, 0x8010B634, {effect, 3, 0, 0}}, {fall, 0}},
+        });
 }
 
 }  // namespace

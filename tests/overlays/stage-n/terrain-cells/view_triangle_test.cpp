@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0);
 constexpr Address list_cells = 0x8010E964, cover = 0x8010EC34, sin_ = 0x80083E80, cos_ = 0x80083F50;
-constexpr Place count = list.u8(6), depth = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place origin_x = mem.s16(0x1F8000D2), origin_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
@@ -30,8 +30,8 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {sin_, 0},
                         {cos_, 0},
                         {cover, list, words({32, 33}), words({32, 49}), words({32, 49}), with({count, 0})}},
-              .holds = only({{count, 0}, {depth, 16000}, {half_angle, 455}}),
-              .stores = {{depth, 16000}, {half_angle, 455}, {count, 0}}},
+              .holds = only({{count, 0}, {distance, 16000}, {half_angle, 455}}),
+              .stores = {{distance, 16000}, {half_angle, 455}, {count, 0}}},
              {.name = "only the second side follows a widened half angle",
               .given = {{heading, 100}, {widened(455), 600}},
               .answers = level,
@@ -48,18 +48,18 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                                                          : m[a0] == 455 ? 1024
                                                                         : 4096; }}},
               .calls = {etc, {cover, list, words({32, 32}), words({28, 43}), words({39, 35})}}},
-             // The depth is read back before each corner product and once for the set-back, the half angle before
+             // The distance is read back before each corner product and once for the pull-back, the half angle before
              // the second side: the host's cosine changes both. The corners are (0, 0), (-4000, 8000), (0, 4096),
              // moved back 1280 along z.
-             {.name = "the depth and the half angle are read back from memory",
+             {.name = "the distance and the half angle are read back from memory",
               .given = {{origin_x, 0}, {origin_z, 0}, {tilt, 1024}},
               .answers = {{sin_, [](Machine& m) { return m[a0] == 3641   ? -1024
                                                          : m[a0] == 1024 ? 4096
                                                                          : 0; }},
                           {cos_,
                            [](Machine& m) {
-                               if (m[a0] == 3641) m.set(depth, 8000), m.set(half_angle, 600);
-                               if (m[a0] == 600) m.set(depth, 4096);
+                               if (m[a0] == 3641) m.set(distance, 8000), m.set(half_angle, 600);
+                               if (m[a0] == 600) m.set(distance, 4096);
                                return 4096;
                            }}},
               .calls = {{sin_, 3641},
@@ -70,7 +70,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {sin_, 0},
                         {cos_, 0},
                         {cover, list, words({32, 30}), words({28, 38}), words({32, 34})}},
-              .holds = {{depth, 4096}, {half_angle, 600}}},
+              .holds = {{distance, 4096}, {half_angle, 600}}},
              {.name = "tilted up: moved back 5000",
               .given = {tilt, 1024},
               .answers = tilted(1024, 4096),

@@ -176,7 +176,7 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
          });
 }
 
-TEST(HomingObject, FiveQuickPressesEndTheRun) {
+TEST(HomingObject, FiveCountedPressesEndTheRun) {
     // The same counter serves both phases that hold the main actor.
     for (const u8 holding : {2, 3}) {
         const Values given = running + Values{{phase, holding}, {call_timer, 5}, {player_hold, 1}};

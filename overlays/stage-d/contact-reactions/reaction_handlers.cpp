@@ -1,16 +1,17 @@
-// Handlers that let the acting record's hands take one of an object's part records, and say how it holds on.
+// Reaction handlers of the acting record: on a contact with one of an object's part records they write its reaction
+// code and fields, record the object and end the pass.
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
 namespace stage_d::contact_reactions {
 namespace {
 
-/// What the acting record's contact code says after each handler.
-enum Reaction : u8 { held_by_front = 2, held_by_later_part = 5 };
+/// The reaction code that each handler writes into the acting record.
+enum Reaction : u8 { part_1_reaction = 2, later_part_reaction = 5 };
 
-constexpr s16 front_hold_height = 20;
+constexpr s16 value_156 = 20;
 
-/// Part 1 is taken only from the side where the acting record stands no further out than the object's front.
-Answer hold_front_part() {
+/// Part 1 reacts only while the part's x less the object's +0x80 is not below the acting record's x.
+Answer react_to_part_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> object{s1};
@@ -27,9 +28,9 @@ Answer hold_front_part() {
         if (s32(object->part(1)->world_x() - object->reach()) < actor->x()) goto out;
         BLOCK(0x80114844, 12);
         {
-            actor->half_156() = front_hold_height;
+            actor->half_156() = value_156;
             const s32 reaches = u16(object->reach()) + u16(actor->reach());
-            actor->contact_code() = held_by_front;
+            actor->contact_code() = part_1_reaction;
             contact_object_ptr = object;
             end_walk();
             actor->half_152() = -reaches;
@@ -40,8 +41,8 @@ Answer hold_front_part() {
     }
 }
 
-/// Answers 1 when a part from 2 up to the last but one is taken; a part in a contact state above 0 ends the walk.
-Answer hold_later_part() {
+/// Answers 1 when a part from 2 up to the last but one reacts; a part whose +0x16 is above 0 ends the walk.
+Answer react_to_later_part() {
     constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
     constexpr Ref<MainActor> actor{s3};
     constexpr Ref<Actor> object{s2}, cursor{s1};  // the word at cursor+0xC0 is the part in hand
@@ -60,14 +61,14 @@ Answer hold_later_part() {
             JOIN(0x80114910, 6);
             part = cursor->part(0);
             v0 = 0;
-            if (part->contact_state() > 0) goto out;
+            if (part->half_16() > 0) goto out;
             BLOCK(0x80114928, 3);
             CALL(test_contact_with_reference(actor, object, part), 0x80114934, 2);
             index = index + 1;
             if (v0 != 0) {
                 BLOCK(0x8011493C, 10);
                 v0 = 1;
-                actor->contact_code() = held_by_later_part;
+                actor->contact_code() = later_part_reaction;
                 actor->byte_15C() = 1;
                 contact_object_ptr = object;
                 end_walk();
@@ -88,5 +89,5 @@ Answer hold_later_part() {
 }  // namespace
 }  // namespace stage_d::contact_reactions
 
-BODY(stage_d, func_801147EC, contact_reactions::hold_front_part());
-BODY(stage_d, func_801148D8, contact_reactions::hold_later_part());
+BODY(stage_d, func_801147EC, contact_reactions::react_to_part_1());
+BODY(stage_d, func_801148D8, contact_reactions::react_to_later_part());
