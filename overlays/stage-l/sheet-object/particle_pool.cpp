@@ -184,7 +184,7 @@ Answer run_particle_pool() {
             set_off(angle, v0);
             goto next_slot;
 
-            // Patterns 7 to 9 rise the higher the faster they are thrown.
+            // Patterns 7 to 9: the start height is lowered by the vertical speed.
         high_start:
             BLOCK(0x80110920, 11);
             v0 = -(v0 & 63) - 48;

@@ -30,7 +30,7 @@ constexpr s32 lower_row_bias = 30, upper_row_bias = 40, last_sheet_slot = 2045;
 constexpr u32 neutral = gpu::neutral_colour, colour_201000 = gpu::rgb(0x00, 0x10, 0x20),
               colour_DFDFDF = gpu::grey(0xDF);
 constexpr u32 sheet_command = gpu::shaded_quad | gpu::textured, strip_command = sheet_command | gpu::translucent;
-constexpr u16 atlas_palette = 0x3F3E, atlas_page = 0x002D;
+constexpr u16 colour_lookup_word = 0x3F3E, texture_page_word = 0x002D;
 
 constexpr Ref<SheetObject> self{s5};
 constexpr Cursor<QuadPacket> packet{s2};
@@ -63,7 +63,7 @@ Answer project_quad() {
         BLOCK(0x00, 12);
         store_points(packet);
         load_point(corners[3]);
-        packet->corner(1)->page() = atlas_page;
+        packet->corner(1)->page() = texture_page_word;
         gte::run(gte::RTPS);
         if (projection_failed(flag_word.cell())) return done(false);
 
@@ -75,7 +75,7 @@ Answer project_quad() {
             return done(false);
 
         BLOCK(0xB4, 5);
-        packet->corner(0)->palette() = atlas_palette;
+        packet->corner(0)->palette() = colour_lookup_word;
         store_average_depth(gte::AVSZ4, depth_word.cell());
         return done(true);
     }
