@@ -24,6 +24,7 @@
 /// drawers use the same word for their own work (game/faces.h's polygon_hide_word and map_clip_flag).
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
+inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so
 /// A work word that every stage uses for its own short ends. What a search found or caught; the drawers use the same
 /// word for their own work (game/draw.h's
 /// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (draw_scale_x at
@@ -33,6 +34,7 @@ inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
 inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
+inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};   // stage Z: what its grabs and searches accept
 inline constexpr Cell<u32> scratch_1F800080{0x1F800080};  // stage K's texts: only the word at scratchpad 0x1F800080
 /// The linked record of the object in contact: what stage A's probe contact and stage O's slab end leave beside
 /// selected_object_ptr.

@@ -1,6 +1,6 @@
 // A timed state of stage G's object set with two sequences: a drift, in which the object runs on along its heading as
 // if the direction were held, kept out of walls and on the floor, before it goes back to standing; and a hold that
-// tells the stage when it is over.
+// clears a progress byte and sets it again when it ends.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -13,7 +13,7 @@ constexpr u8 drift_state = 224, hold_state = 223, state_mode = 4, drift_sound = 
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 held_state = ActorSetState::state_32;
-constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
+constexpr s16 y_raise = 10;  // added to the integer half of y on every drift frame, before the ground probe
 constexpr Fall fall{.hard_landing = 7680};
 
 Answer drift_or_hold() {
@@ -77,7 +77,7 @@ Answer drift_or_hold() {
         }
         CALL(stage_g_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010BC04, 2);
         CALL(run_motion_step(self), 0x8010BC0C, 5);
-        self->y() = self->y() + lift;
+        self->y() = self->y() + y_raise;
         CALL(stage_g_ground_probe(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC30, 2);

@@ -1,6 +1,7 @@
 // An object of stage G in two roles. An emitter waits a delay picked at random and puts out a piece at its own
-// place; a piece slides along -z, falls with growing speed and stretching until something touches it, then leaves a
-// ring of four effects about itself, shrinks for eight frames and ends.
+// place; a piece slides along -z, then falls with a growing vertical speed while its y size factor grows, until a
+// contact routine reports contact; it then places a ring of four effects about itself, shrinks for eight frames and
+// ends.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -14,7 +15,7 @@ namespace {
 struct Piece : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)  // the emitter's delay; the piece's shrinking frames
     FIELD(s16, z_step, 0x42)     // how far a piece moves along -z each frame
-    FIELD(s16, fall_speed, 0x44)
+    FIELD(s16, vertical_speed, 0x44)
 };
 
 /// Values of Actor::variant.
@@ -30,13 +31,13 @@ constexpr Address own_behaviour = 0x80122AC4;
 
 constexpr s32 piece_entry = 21;
 constexpr s32 piece_pool = 0, piece_category = 2, piece_kind = 31;
-constexpr u8 piece_depth_bias = 208;
-constexpr s16 start_z_step = 10, unit = 4096, start_height = 4095;
+constexpr u8 set_up_byte_08 = 208;
+constexpr s16 start_z_step = 10, unit = 4096, start_y_factor = 4095;
 constexpr s16 contact_reach = 80, contact_width = 160, contact_top = 80, contact_height = 80;
 
 constexpr s16 fall_start_z = 13858;  // a sliding piece falls once its z lies below this
-constexpr s16 gravity = 768, top_fall_speed = 0x3000;
-constexpr s16 stretch_step = 102, stretch_limit = 6144;
+constexpr s16 speed_gain = 768, top_vertical_speed = 0x3000;
+constexpr s16 y_factor_step = 102, y_factor_limit = 6144;
 constexpr u16 shrinking_frames = 8;
 constexpr s16 shrink_x = 256, shrink_yz = 204;
 
@@ -102,10 +103,10 @@ Answer run() {
     set_up_fields:
         BLOCK(0x80122B30, 30);
         self->flags_0B() = table_set_up_actor::set_up_17;
-        self->factors_7A()->y() = start_height;
+        self->factors_7A()->y() = start_y_factor;
         self->factors_7A()->x() = unit;
         self->factors_7A()->z() = unit;
-        self->byte_08() = s8(piece_depth_bias);
+        self->byte_08() = s8(set_up_byte_08);
         self->half_82() = contact_width;
         self->main_state() = u8(one);
         self->flags_0D() = 0;
@@ -173,36 +174,36 @@ Answer run() {
         }
         BLOCK(0x80122CE0, 4);
         self->contact() = 0;
-        self->fall_speed() = 0;
+        self->vertical_speed() = 0;
         goto next_phase;
 
     fall:
         BLOCK(0x80122CF0, 2);
         CALL(resident_80077B5C(self), 0x80122CF8, 4);
         old_step = self->z_step();
-        if (old_step == 0) goto gravity_step;
+        if (old_step == 0) goto speed_step;
         BLOCK(0x80122D08, 5);
         self->z_step() = s16(old_step - 1);
         self->z() = s16(self->z() - old_step);
-    gravity_step:
+    speed_step:
         JOIN(0x80122D1C, 9);
         {
-            const s16 speed = s16(self->fall_speed() + gravity);
-            self->fall_speed() = speed;
-            if (speed <= top_fall_speed) goto move_down;
+            const s16 speed = s16(self->vertical_speed() + speed_gain);
+            self->vertical_speed() = speed;
+            if (speed <= top_vertical_speed) goto move_down;
         }
         BLOCK(0x80122D40, 1);
-        self->fall_speed() = top_fall_speed;
+        self->vertical_speed() = top_vertical_speed;
     move_down:
         JOIN(0x80122D44, 9);
         {
-            const s16 speed = self->fall_speed();
+            const s16 speed = self->vertical_speed();
             self->fine_y() = self->fine_y() + (s32(speed) << 8);
         }
         v0 = self->factors_7A()->y();
-        if (s16(v0) >= stretch_limit) goto look_for_contact;
+        if (s16(v0) >= y_factor_limit) goto look_for_contact;
         BLOCK(0x80122D68, 2);
-        self->factors_7A()->y() = s16(v0 + stretch_step);
+        self->factors_7A()->y() = s16(v0 + y_factor_step);
     look_for_contact:
         JOIN(0x80122D70, 2);
         CALL(stage_g_meet_kind_five_objects(self), 0x80122D78, 2);
@@ -245,7 +246,7 @@ Answer run() {
     }
 }
 
-/// The ring of four effects alone, for a record that is not a falling piece. v0 is 0.
+/// The ring of four effects as a routine of its own; nothing here calls it. v0 is 0.
 Answer ring() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Ref<Piece> self{s1};

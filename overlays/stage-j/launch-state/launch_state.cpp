@@ -1,6 +1,6 @@
 // The launch state of the state machine actor: it decides on which side of its axis ref_position lies, turns onto
-// the axis and aims at a point above that one, backs away along the axis with its tilt rising until its
-// motion signals, launches a child there, and recovers; overlapping the main actor late in the recovery breaks off.
+// the axis and aims at a point 200 units from that one along y, backs away along the axis with its tilt rising until
+// its motion signals, launches a child there, and recovers; overlapping the main actor late in the recovery breaks off.
 #include "game/compare_tree.h"
 #include "game/stage-j/routines.h"
 
@@ -10,8 +10,8 @@ namespace {
 enum LaunchStep : u8 { choose_side, turn_onto_axis, back_away, recover };
 
 constexpr s32 turn_step = 256, tilt_step = 128, settle_step = 128;
-/// The aim takes a point this far above ref_position, and keeps its elevation within these bounds.
-constexpr s32 aim_rise = 200;
+/// The aim takes a point this far from ref_position along y, and keeps its elevation within these bounds.
+constexpr s32 aim_y_offset = 200;
 constexpr s32 lowest_elevation = 512, highest_elevation = 1024;
 constexpr s32 aim_motion = 13, launch_motion = 14, break_off_motion = 3, rest_motion = 0;
 constexpr s32 motion_second = 4, rest_motion_second = 3;
@@ -87,7 +87,7 @@ Answer launch() {
             self->heading() = v0;
             if (s32(s16(v0)) != s32(direction)) goto finish;
 
-            // On the axis: aim at the point above ref_position, in the upright plane of the heading.
+            // On the axis: aim at the point 200 along y from ref_position, in the upright plane of the heading.
             BLOCK(0x8010EDF8, 3);
             CALL(change_actor_motion(self, aim_motion, motion_second), 0x8010EE04, 22);
             self->move_speed() = 0;
@@ -101,7 +101,7 @@ Answer launch() {
                 dz = ref_z - self->z();
             }
             {
-                const s32 ref_y = s16(u16(ref_position->y()) + aim_rise);
+                const s32 ref_y = s16(u16(ref_position->y()) + aim_y_offset);
                 dy = ref_y - self->y();
             }
             heading = self->heading();

@@ -7,9 +7,9 @@ namespace {
 
 struct EffectPairObject : Actor {
     FIELD(u8, runs_done, 0x07)
-    // The motion halves, cleared at set-up as two words.
-    FIELD(u32, motion_low_word, 0x48)
-    FIELD(u32, motion_high_word, 0x4C)
+    // Cleared at set-up, as two words.
+    FIELD(u32, word_48, 0x48)
+    FIELD(u32, word_4C, 0x4C)
 };
 
 constexpr s32 first_effect = 3845, second_effect = 3846, effect_bias = 0;
@@ -37,8 +37,8 @@ Answer run_effect_pair_object() {
 
     set_up:
         BLOCK(0x8011379C, 9);
-        self->motion_low_word() = 0;
-        self->motion_high_word() = 0;
+        self->word_48() = 0;
+        self->word_4C() = 0;
         CALL(spawn_effect_at_point(first_effect, word(point), effect_bias), 0x801137C0, 4);
         CALL(spawn_effect_at_point(second_effect, word(point), effect_bias), 0x801137D0, 2);
         self->main_state() = one;

@@ -1,5 +1,5 @@
 // An object that keeps to its parent's position for as long as the parent runs, or, given no parent, lasts ten runs.
-// Each run hands it to the resident test with its parent; it ends once the parent has ended or its time is up.
+// Each run hands it to resident_8002B278 with its parent; it ends once the parent has ended or its time is up.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {
@@ -11,22 +11,22 @@ struct ParentTracker : Actor {
     FIELD(u16, held_x, 0x2C)
     FIELD(u16, held_y, 0x2E)
     FIELD(u16, held_z, 0x30)
-    FIELD(u32, data_block_copy, 0x34)
-    FIELD(u32, data_block, 0x38)  // a block of overlay data; a default one when found empty
-    // Set once for the resident routines; nothing here reads them back.
-    FIELD(s16, first_size, 0x48)
-    FIELD(s16, second_size, 0x4A)
+    FIELD(u32, data_address_copy, 0x34)
+    FIELD(u32, data_address, 0x38)  // an address in overlay data; a default one when found 0
+    // Set once at set-up; nothing here reads them back.
+    FIELD(s16, half_48, 0x48)
+    FIELD(s16, half_4A, 0x4A)
 };
 
-constexpr s16 initial_size = 176;
+constexpr s16 set_up_half = 176;
 constexpr u8 lasting_runs = 10;
-constexpr Address default_data_block = 0x8011B030;
+constexpr Address default_data_address = 0x8011B030;
 
 /// a0: the object. No result.
 Answer run_parent_tracker() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ParentTracker> self{a0};
-    constexpr Ref<Actor> parent{a1};  // 0 when it has none: the resident test then finds 0
+    constexpr Ref<Actor> parent{a1};  // 0 when it has none: resident_8002B278 then gets 0 in a1
     constexpr Int state{v1}, value{v0};
 
     ROUTINE(0x80113594, 7) {
@@ -43,18 +43,18 @@ Answer run_parent_tracker() {
 
     set_up:
         BLOCK(0x801135CC, 7);
-        self->first_size() = initial_size;
-        self->second_size() = initial_size;
+        self->half_48() = set_up_half;
+        self->half_4A() = set_up_half;
         self->main_state() = Life::running;
         self->runs_left() = lasting_runs;
     run:
         JOIN(0x801135E8, 4);
-        value = self->data_block();
-        self->data_block_copy() = value;
+        value = self->data_address();
+        self->data_address_copy() = value;
         if (value != 0) goto follow;
         BLOCK(0x801135F8, 4);
-        self->data_block() = default_data_block;
-        self->data_block_copy() = default_data_block;
+        self->data_address() = default_data_address;
+        self->data_address_copy() = default_data_address;
     follow:
         JOIN(0x80113608, 2);
         if (parent == 0) goto count_down;

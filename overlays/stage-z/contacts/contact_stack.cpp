@@ -10,11 +10,11 @@ using namespace stage_z_contacts;
 
 constexpr int stack_capacity = 64, first_kind = 8, kind_count = 41;
 constexpr int shallow_height = 20, shallow_reach = 96, deep_overlap = 40;
-constexpr int ahead = 2, behind = 3, kind_pair_code = 8;  // push direction codes
+constexpr int code_2 = 2, code_3 = 3, kind_pair_code = 8;  // push direction codes
 
 /// Bits of the mode of resolve_mutual: bit 0 leaves the carrying mark unset, bit 1 makes the codes go by the speeds.
 enum ResolveMode { mode_0 = 0, no_carrying = 1, by_speeds = 2 };
-enum Outcome { apart = -1, pushed = 0, still_airborne = 1, above = 2, below = 3 };
+enum Outcome { apart = -1, pushed = 0, barred_from_stacking = 1, above = 2, below = 3 };
 
 // The first is indexed by the first actor's kind, and leads to the others, which go by the second's.
 constexpr Table<Address> first_cases{0x801090A8}, second_cases{0x80109150}, other_second_cases{0x801091F8};
@@ -71,15 +71,15 @@ struct Depths {
 
 constexpr Ref<PathActor> mover{s1};
 
-void set_turn_code_if_approaching(Ptr<Actor> actor, s32 code) {
+void set_turn_code_by_speed(Ptr<Actor> actor, s32 code) {
     const s16 speed = actor->speed();
-    if (speed == 0 || code == (speed > 0 ? ahead : behind)) actor->turn_code() = code;
+    if (speed == 0 || code == (speed > 0 ? code_2 : code_3)) actor->turn_code() = code;
 }
 
 void tell_other(Ptr<Actor> other, s32 mode) {
-    const s32 opposite = behind - (mover->turn_code() & 1);
+    const s32 opposite = code_3 - (mover->turn_code() & 1);
     if (mode & by_speeds) {
-        set_turn_code_if_approaching(other, opposite);
+        set_turn_code_by_speed(other, opposite);
     } else {
         other->turn_code() = opposite;
     }
@@ -95,7 +95,7 @@ Answer tell_both(Ref<PathActor> other, Int mode) {
         if (mover->kind() != ListKind::kind_8 && mode & by_speeds) {
             CALL(measure_turn(mover->path_heading()), 0x8010CC4C, 12);
             if (mover->speed() != 0) {
-                set_turn_code_if_approaching(mover, answer + ahead);
+                set_turn_code_by_speed(mover, answer + code_2);
                 goto mover_told;
             }
         }
@@ -163,7 +163,7 @@ void end_deep_overlap() {
 
 Outcome place_vertically(Ptr<Actor> other, s32 depth, s32 offset) {
     const bool is_above = offset <= 0;
-    if (is_above && mover->byte_BF() & 1) return still_airborne;
+    if (is_above && mover->byte_BF() & 1) return barred_from_stacking;
     if (depth > deep_overlap) {
         end_deep_overlap();
     } else {

@@ -1,4 +1,4 @@
-// The actors that have asked, since the last frame, to be kept apart from each other.
+// The records that object routines have pushed since the last frame, to be tested against each other in pairs.
 #pragma once
 
 #include "game/object_lists.h"

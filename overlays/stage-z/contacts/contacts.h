@@ -87,7 +87,7 @@ inline Answer measure_push(Ptr<Actor> mover, Ptr<Actor> other, u32 count) {
 inline void push_other_away(Ptr<Actor> mover, Ptr<Actor> other) { place_beside(other, mover, -push_x, -push_z); }
 
 template <class Centre>
-void push_player_aside(Ptr<MainActor> main, const Centre& centre) {
+void push_main_actor_aside(Ptr<MainActor> main, const Centre& centre) {
     main->x() = centre->x() + push_x;
     main->flag_60() = true;
     main->z() = centre->z() - push_z;

@@ -7,27 +7,27 @@ namespace {
 using namespace stage_z_contacts;
 using namespace stage_z_main_actor;
 
-constexpr Table<Address> first_passes{0x801095A8};  // by the main actor's flags
-constexpr int first_pass_count = 8;
+constexpr Table<Address> step_entries{0x801095A8};  // by the main actor's step byte, its +0
+constexpr int step_count = 8;
 
 constexpr Routine contact_stack_pair_pass{0x8010D0C4}, main_actor_pass{0x8010D490}, object_contact_walk{0x8010D720},
     chain_pass_over_first_list{0x8010DB50}, chain_pass_over_second_list{0x8010DDAC}, list_2_meets_list_0{0x8010B930},
     list_pair_pass{0x8010C6E0}, kind_45_and_8_pair_step{0x8010D308}, limits_and_trigger_step{0x8010A854};
 
-/// The main actor's flags may let it off the passes that concern it, which come first.
+/// The main actor's step byte chooses where the chain of passes is entered; the passes that it skips come first.
 Answer run_frame() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int flags{v1};
+    constexpr Int step{v1};
 
     ROUTINE(0x8010E4B0, 8) {
         frame.open();
         s0 = main_actor_page, main = main_actor;
         CALL(resident_8002288C(main), 0x8010E4D0, 2);
         CALL(contact_stack_pair_pass(), 0x8010E4D8, 5);
-        if ((flags = main_actor->flags()) < first_pass_count) {
+        if ((step = main_actor->flags()) < step_count) {
             BLOCK(0x8010E4EC, 7);
-            JUMP(first_passes[flags])
+            JUMP(step_entries[step])
             ALSO(0x8010E508);
             ALSO(0x8010E518);
             ALSO(0x8010E544);

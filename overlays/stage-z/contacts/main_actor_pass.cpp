@@ -26,7 +26,7 @@ bool leaves_alone(Ptr<MainActor> main) {
     status = u16(main->status());
     return status & MainStatus::stops_contacts;
 }
-bool is_small_now() { return status & MainStatus::bit_8000; }
+bool has_bit_8000() { return status & MainStatus::bit_8000; }
 
 Call call_8001FDB4(Ptr<Actor> other, int manner, int first, int second) {
     return hand_over_object(other, s16(0x8000 | manner), first, second);
@@ -97,7 +97,7 @@ Answer step_3_worker() {
         frame.open();
         main = a0, other = a1;
         if (object_gate_byte || leaves_alone(main)) goto finish;
-        if (is_small_now()) {
+        if (has_bit_8000()) {
             CALL(test_contact(main, other), 0x8010ABE8, 2);
             goto finish;
         }
@@ -130,7 +130,7 @@ Answer place_apart_body() {
         frame.open();
         main = a0, other = a1;
         if (leaves_alone(main)) goto finish;
-        if (is_small_now()) {
+        if (has_bit_8000()) {
             CALL(resident_8001F054(main, other), 0x8010B62C, 2);
             goto finish;
         }
@@ -141,7 +141,7 @@ Answer place_apart_body() {
             goto finish;
         }
         RUN(0x8010B690, 0x8010B6B4, measure_push(main, other, 19));
-        push_player_aside(main, other);
+        push_main_actor_aside(main, other);
         CALL(measure_turn(main->direction_of_motion()), 0x8010B700, 2);
         set_turn_code(main, answer);
     finish:
@@ -186,7 +186,7 @@ Answer store_turn_handler() {
         main = a0, other = a1;
         if (leaves_alone(main)) goto finish;
         BLOCK(0x8010E788, 3);
-        if (is_small_now()) {
+        if (has_bit_8000()) {
             BLOCK(0x8010E794, 2);
             CALL(test_contact(main, other), 0x8010E79C, 2);
             goto finish;
@@ -209,7 +209,7 @@ Answer store_turn_handler() {
 Answer store_turn() {
     SECTION(0x8010D580) {
         if (leaves_alone(main)) return done();
-        if (is_small_now()) {
+        if (has_bit_8000()) {
             CALL(test_contact(main, other), 0x8010D580, 2);
             return done();
         }

@@ -143,7 +143,7 @@ Answer interaction() {
                 OR(0x8010B4CC, 12, !is_level_with(main, object, extra_height / 2, extra_height)))
                 goto finish;
             BLOCK(0x8010B4FC, 7);
-            at<s32>(contact_distance.address) = s16(answer);
+            at<s32>(contact_range.address) = s16(answer);
             CALL(measure_direction(dx, dz), 0x8010B518, 3);
             contact_angle = answer;
             JOIN(0x8010B524, 2);

@@ -52,15 +52,15 @@ Answer end_on_hit_handler() {
 }
 
 bool is_main_actors_parent() { return word(main_actor->parent()) == word(first_record); }
-bool is_released() { return first_record->main_state() >= Life::ending; }
+bool is_past_state_2() { return first_record->main_state() >= Life::ending; }
 
-void release() {
+void end_in_state_3() {
     first_record->flags() = ActorFlag::dealt_with;
     first_record->main_state() = Life::ending;
 }
 
 /// On a hit the record goes to state 3, unless the main actor is attached to it or it is past state 2.
-Answer release_on_hit_handler() {
+Answer state_3_on_hit_handler() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8010EF30, 5) {
@@ -68,10 +68,10 @@ Answer release_on_hit_handler() {
         first_record = a0;
         CALL(test_actor_hit(first_record, handed_second), 0x8010EF44, 2);
         IF (!answer, OR(0x8010EF4C, 5, main_actor->byte_78()), AND(0x8010EF60, 4, is_main_actors_parent()),
-            OR(0x8010EF70, 5, is_released()))
+            OR(0x8010EF70, 5, is_past_state_2()))
             goto finish;
         BLOCK(0x8010EF84, 3);
-        release();
+        end_in_state_3();
     finish:
         JOIN(0x8010EF90, 4);
         return frame.ret();
@@ -119,9 +119,9 @@ Answer meet_second_record() {
         }
         CASE(0x8010C8E4, 3) {
             CALL(test_actor_hit(first_record, second_record), 0x8010C8F0, 15);
-            if (!answer || (main_actor->byte_78() && is_main_actors_parent()) || is_released()) return done();
+            if (!answer || (main_actor->byte_78() && is_main_actors_parent()) || is_past_state_2()) return done();
             BLOCK(0x8010C92C, 3);
-            release();
+            end_in_state_3();
         }
         END_JUMP
         return done();
@@ -245,4 +245,4 @@ Answer kind_45_and_8_pair_step() {
 BODY(stage_z, func_8010C6E0, list_pair_pass());
 BODY(stage_z, func_8010D308, kind_45_and_8_pair_step());
 BODY(stage_z, func_8010EDA8, end_on_hit_handler());
-BODY(stage_z, func_8010EF30, release_on_hit_handler());
+BODY(stage_z, func_8010EF30, state_3_on_hit_handler());

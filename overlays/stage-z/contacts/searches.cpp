@@ -55,7 +55,7 @@ Answer search_first_list(Ref<MainActor> main, Entry entry) {
                 if (!answer) goto next;
                 BLOCK(0x8010AE8C, 4);
                 end_walk();
-                selected_object_ptr = object;
+                found_object_ptr = object;
                 object->event() = accepted_mark;
             }
         next:
@@ -78,7 +78,7 @@ Answer search_second_list(Ref<MainActor> main) {
                 CALL(test_within_radius(main, object, object->reach()), 0x8010AF28, 2);
                 if (answer) {
                     BLOCK(0x8010AF30, 6);
-                    selected_object_ptr = object;
+                    found_object_ptr = object;
                     end_walk();
                     object->event() = accepted_mark;
                 }
@@ -101,17 +101,17 @@ Answer object_range_search() {
         entry = actor_lists->list_b();
         count = actor_lists->count_b();
         frame.save_from(1);
-        selected_object_ptr = nullptr;
+        found_object_ptr = nullptr;
         object_pass_cursor = count;
         main = main_actor;
         if (count != 0) {
             RUN(0x8010ADB4, 0x8010AE9C, search_first_list(main, entry));
         }
         BLOCK(0x8010AEAC, 5);
-        if ((answer = selected_object_ptr) == 0) {
+        if ((answer = found_object_ptr) == 0) {
             RUN(0x8010AEC0, 0x8010AF48, search_second_list(main));
             BLOCK(0x8010AF58, 2);
-            answer = selected_object_ptr;
+            answer = found_object_ptr;
         }
         JOIN(0x8010AF60, 9);
         return frame.ret();
@@ -161,7 +161,7 @@ Answer record_grab(Ref<MainActor> main, Ref<Actor> object) {
         }
         JOIN(0x8010E30C, 8);
         main->contact_code() = GrabState::grabbed;
-        selected_object_ptr = object;
+        found_object_ptr = object;
         if (main->side()) {
             BLOCK(0x8010E32C, 5);
             angle = -object->rotation_z() & angle_mask;
@@ -206,14 +206,14 @@ Answer kind_41_attach(Ref<MainActor> main, Ref<Actor> object) {
         if (!answer) return done();
         BLOCK(0x10, 19);
         {
-            const s32 direction = at<s32>(contact_distance.address);
+            const s32 direction = at<s32>(contact_range.address);
             object->contact() = true;
             object->event() = to_byte_angle(direction + half_turn);
         }
         main->grab_height() = attach_height;
         main->contact_code() = GrabState::attached;
         main->grab_mode() = 0;
-        selected_object_ptr = object;
+        found_object_ptr = object;
         end_walk();
         main->attach_distance() = reach_sum(main, object) - reach_sum_less;
         return done();
@@ -234,7 +234,7 @@ Answer attach_handler() {
     }
 }
 
-/// Answers selected_object_ptr, which is the caller's to clear beforehand.
+/// Answers found_object_ptr, which is the caller's to clear beforehand.
 Answer grab_target_walk() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> object{s0};
@@ -264,7 +264,7 @@ Answer grab_target_walk() {
         } while (walk_goes_on());
     finish:
         BLOCK(0x8010E488, 10);
-        return frame.ret(selected_object_ptr);
+        return frame.ret(found_object_ptr);
     }
 }
 

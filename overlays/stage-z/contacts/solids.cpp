@@ -1,4 +1,4 @@
-// The main actor against solid object_lists: a block, a ceiling and an object placed by its link record.
+// The main actor against solid objects of the object_lists: a solid, a ceiling and an object placed by its link record.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -8,18 +8,18 @@ using namespace stage_z_contacts;
 
 constexpr Ref<MainActor> main{s1};
 
-// ---- a block ----
+// ---- a solid ----
 
-namespace block {
+namespace solid {
 
-constexpr int step_height = 23, wall_height = 145;
+constexpr int stand_on_depth = 23, deep_vertical = 145;
 
 constexpr Ref<Actor> object{s2};
 constexpr Int offset{s0}, clearance{s3}, gap{s4}, dz{s5}, distance{s6}, dx{s7}, marks{a2};
 
 s32 depth() { return height_overlap(clearance, gap); }
 
-/// Where the main actor walks under the block, it is put out the way that it came.
+/// Where the main actor comes from below the solid, it is pushed back along its direction of motion.
 Answer push_back() {
     constexpr Int speed{v1};
 
@@ -43,7 +43,7 @@ Answer push_back() {
     }
 }
 
-/// A block that already carries something cannot be stood on. Answers a ContactResult.
+/// A solid that already carries something cannot be stood on. Answers a ContactResult.
 Answer resolve() {
     SECTION(0x8010B0D0) {
         if ((marks = object->contact()) & Stacking::carrying) {
@@ -53,11 +53,11 @@ Answer resolve() {
                 RUN(0x8010B0EC, 0x8010B110, push_out(main, object, 15));
             }
             JOIN(0x8010B14C, 8);
-            if (depth() > wall_height) main->flag_60() = true;
+            if (depth() > deep_vertical) main->flag_60() = true;
             JOIN(0x8010B16C, 3);
             goto tell_side;
         }
-        IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= step_height)) {
+        IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= stand_on_depth)) {
             BLOCK(0x8010B1A4, 8);
             if (is_rising(main)) return done(ContactResult::none);
             goto stand_on_top;
@@ -70,7 +70,7 @@ Answer resolve() {
                 RUN(0x8010B21C, 0x8010B240, push_out(main, object, 15));
             }
             JOIN(0x8010B27C, 2);
-            if (depth() > wall_height) {
+            if (depth() > deep_vertical) {
                 BLOCK(0x8010B284, 3);
                 main->flag_60() = true;
             }
@@ -122,7 +122,7 @@ Answer meet_solid() {
     }
 }
 
-}  // namespace block
+}  // namespace solid
 
 // ---- a ceiling ----
 
@@ -184,7 +184,7 @@ Answer meet_side() {
     SECTION(0x8010C148) {
         BLOCK(0x8010C148, 2);
         RUN(0x8010C150, 0x8010C174, measure_push(main, object, 19));
-        push_player_aside(main, part);
+        push_main_actor_aside(main, part);
         CALL(measure_turn(main->direction_of_motion()), 0x8010C1C0, 6);
         set_turn_code(main, answer);
         CALL(resident_turn_direction(main->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
@@ -307,6 +307,6 @@ Answer meet_platform() {
 }  // namespace linked
 }  // namespace
 
-BODY(stage_z, func_8010AF84, block::meet_solid());
+BODY(stage_z, func_8010AF84, solid::meet_solid());
 BODY(stage_z, func_8010BFAC, linked::meet_platform());
 BODY(stage_z, func_8010C410, meet_ceiling());

@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address tracker = 0x80113594, cursor_object = 0x8011369C, effect_pair = 0x80113754, growing = 0x801138FC;
-constexpr Address resident_test = 0x8002B278, fallback = 0x80031744, spawn_effect = 0x80031220, release = 0x8007A624;
+constexpr Address tracker = 0x80113594, data_address_object = 0x8011369C, effect_pair = 0x80113754,
+                  growing = 0x801138FC;
+constexpr Address call_8002B278 = 0x8002B278, fallback = 0x80031744, spawn_effect = 0x80031220, release = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
-    for (const Address routine : {tracker, cursor_object, effect_pair, growing}) {
+    for (const Address routine : {tracker, data_address_object, effect_pair, growing}) {
         SCOPED_TRACE(routine);
         play({"stage-l-01", routine, {self}, fill(self, 0x80, 0x11)},
              {
@@ -28,9 +29,9 @@ const Values with_parent{{self.u32(0x10), parent}, {parent.u16(0x2E), {7, 0, 8, 
 TEST(ParentTracker, SetsUpAndKeepsToARunningParent) {
     play({"stage-l-01 stage-l-02", tracker, {self}, with_parent},
          {
-             {.name = "set-up, with the default data block",
+             {.name = "set-up, with the default data address",
               .given = {{state, 0}, {parent.u8(4), 1}},
-              .calls = {{resident_test, self, parent, with({ra, 0x8011367C})}},
+              .calls = {{call_8002B278, self, parent, with({ra, 0x8011367C})}},
               .stores = {{self.s16(0x48), 176},
                          {self.s16(0x4A), 176},
                          {state, 1},
@@ -41,9 +42,9 @@ TEST(ParentTracker, SetsUpAndKeepsToARunningParent) {
                          {self.u16(0x2C), 7},
                          {self.u16(0x2E), 8},
                          {self.u16(0x30), 9}}},
-             {.name = "a data block of its own stays",
+             {.name = "a data address of its own stays",
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}},
-              .calls = {{resident_test, self, parent}},
+              .calls = {{call_8002B278, self, parent}},
               .holds = only({{self.u32(0x34), 0x80120000}, {self.u16(0x2C), {7, 8, 9}}})},
              {.name = "a parent that has ended ends it and leaves the count",
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}, {parent.u8(4), 2}},
@@ -61,7 +62,7 @@ TEST(ParentTracker, WithoutAParentLastsTenRuns) {
     machine.given({{state, 0}});
     for (int run = 1; run <= 10; ++run) {
         machine.call(tracker, self);
-        EXPECT_THAT(machine, Called({{resident_test, self, 0}}));
+        EXPECT_THAT(machine, Called({{call_8002B278, self, 0}}));
         EXPECT_EQ(machine[self.u8(5)], 10 - run);
     }
     machine.call(tracker, self);
@@ -69,25 +70,25 @@ TEST(ParentTracker, WithoutAParentLastsTenRuns) {
     EXPECT_THAT(machine, Holds({{state, 2}, {self.u8(5), 0xFF}}));
 }
 
-// ---- the data cursor object ----
+// ---- the data address object ----
 
-TEST(DataCursorObject, RunsWhileTheCursorHoldsAnAddress) {
-    play({"stage-l-01 stage-l-02", cursor_object, {self, 0x4321}},
+TEST(DataAddressObject, RunsWhileItsWordHoldsAnAddress) {
+    play({"stage-l-01 stage-l-02", data_address_object, {self, 0x4321}},
          {
-             {"set-up, and the fallback where the test answers 0",
+             {"set-up, and the fallback where resident_8002B278 answers 0",
               {state, 0},
-              {resident_test, 0},
-              {{resident_test, self, 0x4321, with({ra, 0x80113724})}, {fallback, self, with({ra, 0x80113734})}},
+              {call_8002B278, 0},
+              {{call_8002B278, self, 0x4321, with({ra, 0x80113724})}, {fallback, self, with({ra, 0x80113734})}},
               only({{self.u32(0x40), 0x8011CE48},
                     {self.u32(0x50), 0x8011CE30},
                     {state, 1},
                     {self.u32(0x3C), 0x8011CE48}})},
-             {"a test that answers 1 needs no fallback",
+             {"an answer of 1 needs no fallback",
               {{state, 1}, {self.u32(0x40), 0x80120010}},
-              {resident_test, 1},
-              {{resident_test, self}},
+              {call_8002B278, 1},
+              {{call_8002B278, self}},
               only({self.u32(0x3C), 0x80120010})},
-             {"a cleared cursor ends it",
+             {"a cleared word +0x40 ends it",
               {{state, 1}, {self.u32(0x3C), 0x80120010}},
               {},
               {},
@@ -97,7 +98,7 @@ TEST(DataCursorObject, RunsWhileTheCursorHoldsAnAddress) {
 
 // ---- the effect pair object ----
 
-TEST(EffectPairObject, StartsTwoEffectsAndIsShownThirtyRuns) {
+TEST(EffectPairObject, StartsTwoEffectsAndSetsByte1ThirtyRuns) {
     play({"stage-l-01 stage-l-02", effect_pair, {self}, fill(self + 0x48, 8, 0xEE)},
          {
              {"set-up: both effects before the state",
@@ -119,28 +120,28 @@ TEST(EffectPairObject, StartsTwoEffectsAndIsShownThirtyRuns) {
 
 // ---- the growing object ----
 
-TEST(GrowingObject, GrowsAfterTheTestUntilItPasses500) {
+TEST(GrowingObject, GrowsAfterTheCallUntilItPasses500) {
     play({"stage-l-01 stage-l-02", growing, {self, 0x4321}},
          {
              {"set-up and the first run",
               {state, 0},
               {},
-              {{resident_test, self, 0x4321, with({{self.s16(0x50), 50}, {ra, 0x80113968}})}},
+              {{call_8002B278, self, 0x4321, with({{self.s16(0x50), 50}, {ra, 0x80113968}})}},
               only({{self.s16(0x50), {60, 10}}, {state, 1}})},
              {"500 keeps it",
               {{state, 1}, {self.s16(0x50), {490, 10}}},
               {},
-              {{resident_test, self}},
+              {{call_8002B278, self}},
               only({self.s16(0x50), 500})},
              {"501 ends it",
               {{state, 1}, {self.s16(0x50), {491, 10}}},
               {},
-              {{resident_test, self}},
+              {{call_8002B278, self}},
               only({{self.s16(0x50), 501}, {state, 2}})},
              {"a size that wraps negative does not",
               {{state, 1}, {self.s16(0x50), {32760, 10}}},
               {},
-              {{resident_test, self}},
+              {{call_8002B278, self}},
               only({self.s16(0x50), -32766})},
          });
 }

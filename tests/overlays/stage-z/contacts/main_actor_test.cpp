@@ -290,7 +290,7 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
           {"under it, with a resting mark", {under, {main.s16(0x44), 5}, {marks, 0x80}}, {}, {}, only({x, 100}), 3}});
 }
 
-TEST(Solids, CeilingStopsAJump) {
+TEST(Solids, CeilingStopsTheUpwardMotion) {
     constexpr Place rise = main.s16(0x4A);
     const Values bumped{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
     play(pair(0x8010C410, {at_object, {rise, -9}}), {{"level", {}, {}, {}, only(bumped), 3},

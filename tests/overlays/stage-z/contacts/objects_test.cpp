@@ -10,16 +10,16 @@ Scene pair(Address start, Values given = {}, Answers answers = {}) {
     return {"stage-z-01", start, {one, two, part}, given, answers, arithmetic};
 }
 
-TEST(Frame, RunsThePassesThatTheMainActorsFlagsLeave) {
+TEST(Frame, RunsThePassesFromWhereTheStepByteEnters) {
     const Calls first{{0x8002288C, main}, 0x8010D0C4}, main_pass{{0x80022760, main}, {0x8010D490, main}},
         walk{{0x8010D720, main}},
         rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, main}};
     play(pair(0x8010E4B0, {mem.u32(0x801095A8), {0x8010E508, 0x8010E518, 0x8010E544}}),
          {{.name = "all", .calls = {first, main_pass, walk, rest}, .stores = {{top, 0x80140E38}, {stacked, 0}}},
           {"beyond the table", {{main.u8(0), 8}, {main.u32(0x158), 1}}, {}, {first, main_pass, walk, rest}},
-          {"holding on", {{main.u8(0), 1}, {main.u32(0x158), 2}}, {}, {first, rest}},
+          {"step byte 1", {{main.u8(0), 1}, {main.u32(0x158), 2}}, {}, {first, rest}},
           {"grab state 10", {{main.u8(0), 1}, {main.u32(0x158), 2}, {main.u8(0x164), 10}}, {}, {first, walk, rest}},
-          {"out of play", {main.u8(0), 2}, {}, {first, rest}}});
+          {"step byte 2", {main.u8(0), 2}, {}, {first, rest}}});
 }
 
 TEST(ContactStack, HoldsSixtyFour) {
@@ -96,18 +96,19 @@ TEST(ContactStack, SeparatesAlongTheShallowerAxis) {
 }
 
 TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
-    play(pair(resolve_one_sided, cylinders), {{"pushed", {x, 60}, {}, {turn}, only({{x, 100}, {code, 2}}), 0},
-                                              {"more than 40 in",
-                                               {one.s16(0x36), -59},
-                                               {},
-                                               {},
-                                               only({{angle, 0x400}, {one.u8(0x2B), 0x40}, ended(one, 2)}),
-                                               0},
-                                              {"lands", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
-                                              {"too deep above", {y, -109}, {}, {}, only(ended(one, 2)), 2},
-                                              {"airborne", {{y, -110}, {one.u8(0xBF), 1}}, {}, {}, only(), 1},
-                                              {"pushed down", {y, 70}, {}, {}, only({y, 110}), 3},
-                                              {"apart", {y, 111}, {}, {}, only(), -1}});
+    play(pair(resolve_one_sided, cylinders),
+         {{"pushed", {x, 60}, {}, {turn}, only({{x, 100}, {code, 2}}), 0},
+          {"more than 40 in",
+           {one.s16(0x36), -59},
+           {},
+           {},
+           only({{angle, 0x400}, {one.u8(0x2B), 0x40}, ended(one, 2)}),
+           0},
+          {"lands", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
+          {"too deep above", {y, -109}, {}, {}, only(ended(one, 2)), 2},
+          {"barred from stacking", {{y, -110}, {one.u8(0xBF), 1}}, {}, {}, only(), 1},
+          {"pushed down", {y, 70}, {}, {}, only({y, 110}), 3},
+          {"apart", {y, 111}, {}, {}, only(), -1}});
 }
 
 TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
@@ -136,18 +137,18 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
            only({{event, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
            0x80}});
     play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_list_record}},
-         {{"a record of the first list", {}, {}, {{push_clear, one, three, 0}}, {}, 0x11},
-          {"clear", {}, {push_clear, -1}, {push_clear}, {}, 0x10}});
+         {{"a record of the first list", {}, {}, {{call_80023A04, one, three, 0}}, {}, 0x11},
+          {"clear", {}, {call_80023A04, -1}, {call_80023A04}, {}, 0x10}});
 }
 
 TEST(PairPasses, Kind45AndKind8RecordsArePaired) {
     play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
-         {{"either order", {}, {}, {{push_clear, one, two, 2}, {push_clear, three, two, 2}}},
-          {"out of play", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
+         {{"either order", {}, {}, {{call_80023A04, one, two, 2}, {call_80023A04, three, two, 2}}},
+          {"+0 of 7 or 2 takes no part", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
           {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})},
           {.name = "the first one's kind read once",
            .given = {{one.u8(2), 8}, {two.u8(2), 45}, {three.u8(2), 8}},
-           .accesses = {etc, load(two.u8(0)), load(one.u8(2)), load(two.u8(2)), push_clear, etc, load(three.u8(0)),
+           .accesses = {etc, load(two.u8(0)), load(one.u8(2)), load(two.u8(2)), call_80023A04, etc, load(three.u8(0)),
                         load(one.u8(2)), load(three.u8(2)), load(mem.u8(0x1F800182)), etc}}});
 }
 
@@ -177,8 +178,8 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                         store(mem.u8(0x1F800183), 1), etc, load(mem.u8(0x1F800183)), store(mem.u8(0x1F800183), 0),
                         load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
-    play(pass(0x8010C82C), {{"kind 0x21, state 2", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
-                            {"misses", {}, {push_clear, -1}, {push_clear}, only()},
+    play(pass(0x8010C82C), {{"kind 0x21, state 2", {}, {}, {{call_80023A04, one, two, 0}}, only(ended(one, 1))},
+                            {"misses", {}, {call_80023A04, -1}, {call_80023A04}, only()},
                             {"other kinds, answer 2", {one.u8(2), 1}, {solid, 2}, {solid}, only({marks, 1})},
                             {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
 
@@ -188,12 +189,12 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
     play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
     play(pair(0x8010EDA8), ends);
 
-    const Rows releases{
+    const Rows to_state_3{
         {"state 3", {main.u32(0x10), one}, {overlap, 1}, {{overlap, one, two}}, only({{one.u8(0), 2}, {one.u8(4), 3}})},
         {"the main actor attached to it", {{main.u32(0x10), one}, {main.u8(0x78), 1}}, {overlap, 1}, {overlap}, only()},
         {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
-    play(pass(0x8010C8E4), releases);
-    play(pair(0x8010EF30), releases);
+    play(pass(0x8010C8E4), to_state_3);
+    play(pair(0x8010EF30), to_state_3);
 }
 
 // ---- the record chain ----

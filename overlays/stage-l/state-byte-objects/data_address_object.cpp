@@ -1,23 +1,23 @@
-// An object that runs for as long as its cursor into overlay data holds an address: each run it copies the cursor to
+// An object that runs for as long as its word +0x40 holds an address in overlay data: each run it copies the word to
 // +0x3C and hands the record to resident_8002B278, with resident_80031744 where that answers 0. Other code ends
-// it by clearing the cursor.
+// it by clearing the word.
 #include "game/effects.h"
 
 namespace stage_l::state_byte_objects {
 namespace {
 
-struct DataCursorObject : Actor {
-    FIELD(u32, cursor_copy, 0x3C)  // the cursor as the last run found it
-    FIELD(u32, cursor, 0x40)
-    FIELD(u32, data_table, 0x50)
+struct DataAddressObject : Actor {
+    FIELD(u32, data_address_copy, 0x3C)  // the address as the last run found it
+    FIELD(u32, data_address, 0x40)
+    FIELD(u32, second_data_address, 0x50)
 };
 
-constexpr Address first_entry = 0x8011CE48, data_table = 0x8011CE30;
+constexpr Address set_up_data_address = 0x8011CE48, set_up_second_address = 0x8011CE30;
 
 /// a0: the object. No result.
-Answer run_data_cursor_object() {
+Answer run_data_address_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<DataCursorObject> self{s0};
+    constexpr Ref<DataAddressObject> self{s0};
     constexpr Int state{v1}, value{v0};
 
     ROUTINE(0x8011369C, 8) {
@@ -28,8 +28,8 @@ Answer run_data_cursor_object() {
         BLOCK(0x801136BC, 2);
         if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x801136C4, 8);
-        self->cursor() = first_entry;
-        self->data_table() = data_table;
+        self->data_address() = set_up_data_address;
+        self->second_data_address() = set_up_second_address;
         self->main_state() = Life::running;
         goto run;
 
@@ -41,8 +41,8 @@ Answer run_data_cursor_object() {
 
     run:
         BLOCK(0x801136F8, 4);
-        value = self->cursor();
-        self->cursor_copy() = value;
+        value = self->data_address();
+        self->data_address_copy() = value;
         if (value != 0) goto test;
         BLOCK(0x80113708, 3);
         self->main_state() = Life::state_2;
@@ -68,4 +68,4 @@ Answer run_data_cursor_object() {
 }  // namespace
 }  // namespace stage_l::state_byte_objects
 
-BODY(stage_l, func_8011369C, stage_l::state_byte_objects::run_data_cursor_object());
+BODY(stage_l, func_8011369C, stage_l::state_byte_objects::run_data_address_object());
