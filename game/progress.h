@@ -43,6 +43,7 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
+inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
 
 // The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the limit
 // level of the height limit.
@@ -419,6 +420,7 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
 /// finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
+inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, whose text gives it no name
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
@@ -430,6 +432,7 @@ inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 /// until it is done. Stage G: done, the relay objects of the first type start from their third variant.
 inline constexpr Cell<u8> gated_actor_progress{0x800BF90F};
+inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};  // stage G's spawn list, whose text gives it no name
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> lookup_object_progress{0x800BF910};
 inline constexpr Cell<u8> two_mode_progress{0x800BF911};  // stage Z's two-mode object; its spawn list waits for it
@@ -664,6 +667,7 @@ inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
+inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, whose text gives it no name
 inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
@@ -694,6 +698,7 @@ inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// object class with a countdown sets bit 0 and picks its table by it, and the five-variant object sets bit 1, which
 /// a spawn list tests.
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
+inline constexpr Cell<u8> progress_800BFA01{0x800BFA01};  // stage G's spawn list, whose text gives it no name
 /// Stage G's hopping pair: bit 0 keeps the objects on the ground.
 inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// Stage G: how far its objects have come. Each object waits for a value of its own and writes the next: the
@@ -702,7 +707,8 @@ inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_progress{0x800BFA04};
-inline constexpr Cell<u8> stage_counter{0x800BFA04};  // stage G's progress staged object
+inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, whose text gives it no name
+inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
 inline constexpr Cell<u8> placement_request{0x800BFA05};

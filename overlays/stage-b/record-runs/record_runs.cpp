@@ -10,19 +10,19 @@ struct SetUpRecord : Record {
 constexpr Table<u32> case_table{0x8010A4D4};
 constexpr u32 table_count = 9;
 
-constexpr Int run_table{v1}, group{a0}, first_record{a2};
+constexpr Int selection_table{v1}, case_value{a0}, record_offset{a2};
 
-void choose(Address table, s32 table_group, s32 table_first_record) {
-    run_table = table;
-    group = table_group;
-    first_record = table_first_record;
+void choose(Address table, s32 value, s32 offset) {
+    selection_table = table;
+    case_value = value;
+    record_offset = offset;
 }
 
 Call set_up_run(s32 index) {
-    const Ptr<RecordRun> entry = Array<RecordRun>{word(run_table)}[index];
+    const Ptr<RecordRun> entry = Array<RecordRun>{word(selection_table)}[index];
     const Array<SetUpRecord> records{setup_record_base_ptr};
-    const s32 first = first_record + entry->first();
-    return resident_overlay_setup(group, records[first], records[first + entry->further() + 1], 0);
+    const s32 first = record_offset + entry->first();
+    return resident_overlay_setup(case_value, records[first], records[first + entry->further() + 1], 0);
 }
 
 /// Takes the table's number and the entry's. The entry's is not checked.

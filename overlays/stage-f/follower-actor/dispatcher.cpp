@@ -106,7 +106,7 @@ Answer first_mode_body() {
             BLOCK(0x80126440, 6);
             if (self->gate_record()->gate_half() != 0) goto finish;
             BLOCK(0x80126458, 5);
-            CALL(resident_80074590(sound_130, 0, 0), 0x8012646C, 5);
+            CALL(resident_80074590(code_130, 0, 0), 0x8012646C, 5);
             CALL(resident_800521F4(0, 0, 241, 2), 0x80126480, 3);
             self->half_68() = half_68_value;
             goto finish;

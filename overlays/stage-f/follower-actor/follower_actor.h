@@ -43,7 +43,7 @@ constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces 
 constexpr u8 code_0 = 0, code_1 = 1, n_4 = 4;
 constexpr s16 walk_speed = 3072;
 constexpr s32 steering_turn = 64;
-constexpr s32 sound_130 = 130;
+constexpr s32 code_130 = 130;
 constexpr u16 half_68_value = 128;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, reach_test{0x80126188};

@@ -72,7 +72,7 @@ Answer steer_toward_ref_body() {
         CALL(move_along_heading(self, 1), 0x80126064);
     call_80042EA4:
         BLOCK(0x80126064, 4);
-        CALL(resident_80042EA4(self, self->half_68().address, sound_130), 0x80126074, 2);
+        CALL(resident_80042EA4(self, self->half_68().address, code_130), 0x80126074, 2);
         if (v0 == 0) goto steered;
         BLOCK(0x8012607C, 4);
         CALL(resident_800521F4(0, 0, 241, 2), 0x8012608C);
@@ -88,7 +88,7 @@ Answer steer_toward_ref_body() {
         result = Steering::near;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x801260D8, 3);
-        CALL(resident_80074590(sound_130, 0, 0), 0x801260E4, 5);
+        CALL(resident_80074590(code_130, 0, 0), 0x801260E4, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x801260F8, 3);
         self->half_68() = half_68_value;
         goto answer;
@@ -101,7 +101,7 @@ Answer steer_toward_ref_body() {
         result = Steering::far;
         if (self->gate_record()->gate_half() != 0) goto answer;
         BLOCK(0x8012612C, 2);
-        CALL(resident_80074590(sound_130, 0, 0), 0x80126134, 5);
+        CALL(resident_80074590(code_130, 0, 0), 0x80126134, 5);
         CALL(resident_800521F4(0, 0, 241, 2), 0x80126148, 2);
         self->half_68() = half_68_value;
     answer:

@@ -13,21 +13,21 @@ namespace stage_g::attendant_spawning_object {
 namespace {
 
 /// Values of the state byte.
-enum State : u8 { idling, playing_variant, finishing };
+enum State : u8 { idling, variant_tables, finishing };
 /// Steps of `idling`: Actor::sub_state.
 enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
 /// Values of the selector byte.
 enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
 
-constexpr u8 event_triggered = 3;  // in Actor::event
-constexpr u8 table_handed = 1;     // Actor::sequence_status, whenever a table is started here
-constexpr u8 table_ended = 255;    // Actor::sequence_flags
+constexpr u8 event_triggered = 3;    // in Actor::event
+constexpr u8 table_handed = 1;       // Actor::sequence_status, whenever a table is started here
+constexpr u8 condition_ready = 255;  // Actor::sequence_flags
 constexpr u8 flag_79_set = 1;
 
-constexpr s32 idle_motion = 33, dormant_motion = 1, reaction_motion = 34, motion_blend = 8;
+constexpr s32 idle_motion = 33, dormant_motion = 1, reaction_motion = 34, motion_a2 = 8;
 constexpr s32 part_set_up_argument = 27, part_set_up_id = 3;
 constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
-constexpr s32 attendant_pool = 0, attendant_category = 2, attendant_kind = 32;
+constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_kind = 32;
 
 constexpr Address first_variant_table = 0x8012AD54, second_variant_table = 0x8012AD64;
 constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
@@ -81,7 +81,7 @@ Answer drive() {
         CALL(resident_80041098(self), 0x8011DD78, 2);
         CALL(resident_8004190C(self), 0x8011DD80, 4);
         state = self->state();
-        if (state == playing_variant) goto play_variant;
+        if (state == variant_tables) goto run_variant_tables;
         RUN(0x8011DD90, 0x8011DDB0, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(idling) goto idle;
@@ -92,7 +92,7 @@ Answer drive() {
         BLOCK(0x8011DDB8, 2);
         CALL(idle_step(self), 0x8011DDC0, 2);
         goto byte_1_test;
-    play_variant:
+    run_variant_tables:
         BLOCK(0x8011DDC8, 2);
         CALL(variant_step(self), 0x8011DDD0, 2);
         goto byte_1_test;
@@ -131,11 +131,11 @@ Answer idle_step_body() {
         BLOCK(0x8011DE3C, 4);
         if (self->event() != event_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
-        CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DE5C, 4);
+        CALL(change_actor_motion(self, reaction_motion, motion_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_script_800A3CC0), 0x8011DE6C, 6);
         self->sequence_status() = table_handed;
         self->timer() = 1;
-        self->state() = playing_variant;
+        self->state() = variant_tables;
         self->sub_state() = awaiting_half_04;
         goto leave;
 
@@ -156,7 +156,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DEB8, 6);
         if (self->motion_record()->half_04() == 0) goto leave;
         BLOCK(0x8011DED0, 6);
-        CALL(resident_actor_alloc(self, attendant_pool, attendant_category, attendant_kind), 0x8011DEE8, 3);
+        CALL(resident_actor_alloc(self, attendant_alloc_a1, attendant_alloc_a2, attendant_kind), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;
         BLOCK(0x8011DEF4, 4);
         attendant->flags() = ActorFlag::active;
@@ -171,11 +171,11 @@ Answer idle_step_body() {
         BLOCK(0x8011DF18, 4);
         if (self->finish_byte() != flag_79_set) goto leave;
         BLOCK(0x8011DF28, 3);
-        CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DF34, 2);
+        CALL(change_actor_motion(self, reaction_motion, motion_a2), 0x8011DF34, 2);
         CALL(resident_rand(), 0x8011DF3C, 8);
         {
-            const s16 pause = s16((v0 & 0xFF) + timer_base);
-            self->timer() = pause;
+            const s16 timer_value = s16((v0 & 0xFF) + timer_base);
+            self->timer() = timer_value;
             self->sub_state() = self->sub_state() + 1;
         }
         goto leave;
@@ -186,7 +186,7 @@ Answer idle_step_body() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto leave;
         BLOCK(0x8011DF74, 3);
-        CALL(change_actor_motion(self, idle_motion, motion_blend), 0x8011DF80, 1);
+        CALL(change_actor_motion(self, idle_motion, motion_a2), 0x8011DF80, 1);
         self->sub_state() = awaiting_half_04;
     leave:
         JOIN(0x8011DF84, 5);
@@ -194,8 +194,7 @@ Answer idle_step_body() {
     }
 }
 
-/// State `playing_variant`: once the table at 0x800A3CC0 has ended, the variant's own table; once that has ended, its
-/// follow-up.
+/// State `variant_tables`: while the condition byte reads ready, first the variant's own table, then its follow-up.
 Answer variant_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v0}, table{a1};
@@ -203,7 +202,7 @@ Answer variant_step_body() {
     ROUTINE(0x8011E2D8, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != table_ended) goto leave;
+        if (self->sequence_flags() != condition_ready) goto leave;
         BLOCK(0x8011E2F8, 4);
         if (self->timer() == 0) goto follow_up;
 
@@ -244,12 +243,12 @@ Answer variant_step_body() {
     }
 }
 
-/// State `finishing`: back to idling once the follow-up has ended.
+/// State `finishing`: back to idling once the condition byte reads ready.
 Answer finishing_step_body() {
     constexpr Ref<Actor> object{a0};
 
     ROUTINE(0x8011E3A8, 4) {
-        if (object->sequence_flags() != table_ended) goto leave;
+        if (object->sequence_flags() != condition_ready) goto leave;
         BLOCK(0x8011E3B8, 2);
         object->state() = idling;
         object->sub_state() = awaiting_half_04;

@@ -1,6 +1,7 @@
 // Two step routines of stage G. Each runs one step of a short sequence per call on the record's step byte
-// and answers 1 while the sequence stands at its end condition: one hands the partner record over and waits
-// for bit 0 of byte 0x800BF822 to clear, the other makes the partner record and waits on byte 0x800BF80E.
+// and answers 1 while the sequence stands at its end condition: one sets the partner record's lifecycle byte to 2
+// and waits for bit 0 of byte 0x800BF822 to clear, the other creates the partner record and waits on byte
+// 0x800BF80E.
 #include "game/game.h"
 #include "game/progress.h"
 
@@ -8,28 +9,28 @@ namespace stage_g::finishing_steps {
 namespace {
 
 constexpr s32 id_147 = 147;  // the id that both sequences hand to the resident calls and to look_up_record
-constexpr s32 count_4 = 4, shown_count = 1;
-constexpr s32 reach_motion = 32, rest_motion = 0, motion_blend = 4;
-constexpr s32 hand_over_motion = 2, hand_over_frames = 4, receive_motion = 207, receive_frames = 2;
+constexpr s32 count_4 = 4, count_1 = 1;
+constexpr s32 motion_32 = 32, motion_0 = 0, motion_a2 = 4;
+constexpr s32 main_actor_a1 = 2, main_actor_a2 = 4, making_main_actor_a1 = 207, making_main_actor_a2 = 2;
 constexpr s16 partner_half_60 = -16;
 
-constexpr Table<u32> hand_over_steps{0x8010973C};
-constexpr u32 hand_over_step_count = 5;
+constexpr Table<u32> step_jump_table{0x8010973C};
+constexpr u32 step_count = 5;
 
-/// The record that these steps run on. +0x38 names the record whose life the hand-over waits for.
+/// The record that these steps run on. +0x38 names the record whose lifecycle byte the first routine waits on.
 struct StepRecord : Actor {
     FIELD(Ptr<Actor>, awaited, 0x38)
 };
 
-/// The partner that the hand-over lets go of, and that the receiving steps make.
+/// The partner record, published in the partner word: the first routine sets its lifecycle byte, the second creates it.
 struct Partner : Actor {
     FIELD(s16, half_60, 0x60)
 };
 
-/// a0: the record. Hands the id to resident_8004ED0C and resident_8004D650, waits for the main actor, hands the partner
-/// over once the awaited record lives, waits for the record's byte +0x79 to read 1, and answers 1 while bit 0 of byte
-/// 0x800BF822 is clear.
-Answer hand_over_steps_run() {
+/// a0: the record. Hands the id to resident_8004ED0C and resident_8004D650, waits for byte 0x800BF80E, sets the
+/// partner's lifecycle byte to 2 once the awaited record's is nonzero, waits for the record's byte +0x79 to read 1, and
+/// answers 1 while bit 0 of byte 0x800BF822 is clear.
+Answer partner_state_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> awaited{v0}, partner{v0};
@@ -39,18 +40,18 @@ Answer hand_over_steps_run() {
         frame.open();
         self = a0;
         step = self->script_step();
-        if (u32(step) >= hand_over_step_count) goto finish_waiting;
+        if (u32(step) >= step_count) goto finish_waiting;
         BLOCK(0x8011F144, 7);
-        word = hand_over_steps[step];
+        word = step_jump_table[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
             CALL(resident_8004ED0C(id_147, count_4), 0x8011F16C, 3);
-            CALL(resident_8004D650(id_147, shown_count), 0x8011F178, 2);
+            CALL(resident_8004D650(id_147, count_1), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {
             if (progress_800BF80E == 0) goto finish_waiting;
-            motion = reach_motion;
+            motion = motion_32;
             goto change_motion;
         }
         CASE(0x8011F19C, 6) {
@@ -58,18 +59,18 @@ Answer hand_over_steps_run() {
             // A missing record is one that does not live yet.
             if (awaited == 0 || awaited->main_state() == Life::set_up) goto finish_waiting;
             BLOCK(0x8011F1B4, 8);
-            partner = handled_object_ptr;
+            partner = linked_record_ptr;
             // With no partner published there is nothing to let go of; the guest's low memory is left alone.
             if (partner != 0) partner->main_state() = Life::state_2;
-            CALL(resident_800440E4(main_actor, hand_over_motion, hand_over_frames), 0x8011F1D4, 2);
+            CALL(resident_800440E4(main_actor, main_actor_a1, main_actor_a2), 0x8011F1D4, 2);
             goto advance;
         }
         CASE(0x8011F1DC, 4) {
-            motion = rest_motion;
+            motion = motion_0;
             if (self->finish_byte() != 1) goto finish_waiting;
         change_motion:
             BLOCK(0x8011F1EC, 4);
-            CALL(change_actor_motion(self, motion, motion_blend), 0x8011F1FC);
+            CALL(change_actor_motion(self, motion, motion_a2), 0x8011F1FC);
         advance:
             BLOCK(0x8011F1FC, 5);
             self->script_step() = self->script_step() + 1;
@@ -89,8 +90,8 @@ Answer hand_over_steps_run() {
     }
 }
 
-/// a0: the record. Makes the partner record and publishes it, then answers 1 whenever the main actor is ready.
-Answer receive_steps_run() {
+/// a0: the record. Creates the partner record and publishes it, then answers 1 whenever byte 0x800BF80E is nonzero.
+Answer partner_making_steps() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Partner> partner{s1};
@@ -102,7 +103,7 @@ Answer receive_steps_run() {
         step = self->script_step();
         if (step == 0) goto make_partner;
         BLOCK(0x8011F65C, 2);
-        if (step == 1) goto wait_for_main_actor;
+        if (step == 1) goto await_800BF80E;
         BLOCK(0x8011F664, 3);
         goto finish_waiting;
 
@@ -112,14 +113,14 @@ Answer receive_steps_run() {
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);
-        CALL(resident_800440E4(main_actor, receive_motion, receive_frames), 0x8011F69C, 10);
-        handled_object_ptr = partner;
+        CALL(resident_800440E4(main_actor, making_main_actor_a1, making_main_actor_a2), 0x8011F69C, 10);
+        linked_record_ptr = partner;
         partner->half_60() = partner_half_60;
         partner->selector() = 0;
         self->script_step() = self->script_step() + 1;
         goto finish_waiting;
 
-    wait_for_main_actor:
+    await_800BF80E:
         BLOCK(0x8011F6C4, 4);
         v0 = progress_800BF80E != 0;
         goto leave;
@@ -136,5 +137,5 @@ Answer receive_steps_run() {
 }  // namespace
 }  // namespace stage_g::finishing_steps
 
-BODY(stage_g, func_8011F120, stage_g::finishing_steps::hand_over_steps_run());
-BODY(stage_g, func_8011F640, stage_g::finishing_steps::receive_steps_run());
+BODY(stage_g, func_8011F120, stage_g::finishing_steps::partner_state_steps());
+BODY(stage_g, func_8011F640, stage_g::finishing_steps::partner_making_steps());

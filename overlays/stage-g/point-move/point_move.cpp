@@ -86,7 +86,7 @@ Answer move_to_point() {
         self = a0;
         one = 1;
         point = self->point();
-        phase = self->script_step();
+        phase = self->phase_byte();
         turn_mode_bits = u16(point->turn_mode());
         if (phase == turning) goto turn;
         BLOCK(0x80126278, 2);
@@ -132,7 +132,7 @@ Answer move_to_point() {
         BLOCK(0x801263B0, 2);
         if (turn_mode() != no_turn) goto aim;
         BLOCK(0x801263B8, 2);
-        self->script_step() = sliding;
+        self->phase_byte() = sliding;
         goto not_there;
 
     face:
@@ -147,16 +147,16 @@ Answer move_to_point() {
         a1 = self->difference_x();
         CALL(resident_atan2(a0, a1), 0x801263E8, 5);
         {
-            const u8 measured = self->script_step();
+            const u8 measured = self->phase_byte();
             self->turn_target() = v0 & 0xFFF;
-            self->script_step() = u8(measured + 1);
+            self->phase_byte() = u8(measured + 1);
         }
     turn:
         JOIN(0x801263FC, 4);
         CALL(turn_actor_toward(self, self->turn_target(), turn_rate), 0x8012640C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x80126414, 5);
-        self->script_step() = u8(self->script_step() + 1);
+        self->phase_byte() = u8(self->phase_byte() + 1);
     turned:
         JOIN(0x80126428, 4);
         v0 = 0;

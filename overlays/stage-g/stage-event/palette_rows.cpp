@@ -9,21 +9,21 @@ using namespace stage_set_up;
 constexpr int palette_row_count = 9;
 constexpr u16 streams_stop_bit = 1 << 2;  // of area_bits: while it is set, the streams do not run
 
-constexpr Array<StreamEntry> palette_streams{0x80129074};
-/// Calls until each row's next change; a row changes once its count, taken as signed, is no longer above 0.
-constexpr Table<s8> palette_timers{0x801390CC};
+constexpr Array<StreamEntry> palette_stream_table{0x80129074};
+/// Calls until each stream's next change; a stream changes once its count, taken as signed, is no longer above 0.
+constexpr Table<s8> palette_stream_timers{0x801390CC};
 
-constexpr Cursor<StreamEntry> row{s0};
-constexpr Int timer_at{s1}, row_y_at{s2}, loop_mark{s3}, timers{s4};
-constexpr Int palettes{a2};  // left set for the transfer, as the game leaves it
+constexpr Cursor<StreamEntry> stream{s0};
+constexpr Int timer_at{s1}, stream_y_at{s2}, loop_mark{s3}, timers{s4};
+constexpr Int row_table{a2};  // left set for the transfer, as the game leaves it
 
-/// Takes a StreamRequest. A restart clears the timers, so the next step sends every row its current set. Until the
-/// progress byte 0x800BF8BE reads 255, every row is sent the first set of its table.
+/// Takes a StreamRequest. A restart clears the timers, so that every stream takes a step at the next call. Until the
+/// progress byte 0x800BF8BE reads 255, every step sends row 0 of its stream's row table.
 Answer step_palette_rows() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<VramRect> rect{16};
     constexpr Ref<StreamStep> step{v1};
-    constexpr Int request{a0}, counter{v0}, palette{a1};
+    constexpr Int request{a0}, counter{v0}, row_number{a1};
 
     ROUTINE(0x8011321C, 10) {
         frame.open();
@@ -32,7 +32,7 @@ Answer step_palette_rows() {
         counter = palette_row_count - 1;
         do {
             JOIN(0x80113250, 4);
-            palette_timers[counter] = 0;
+            palette_stream_timers[counter] = 0;
         } while (--counter >= 0);
         BLOCK(0x80113260, 2);
         goto finish;
@@ -41,40 +41,40 @@ Answer step_palette_rows() {
         BLOCK(0x80113268, 6);
         if (area_bits & streams_stop_bit) goto finish;
         BLOCK(0x80113280, 9);
-        row = palette_streams.address, timer_at = palette_timers.address;
-        row_y_at = palette_streams.address + 10, loop_mark = StreamStep::loop_mark;
-        timers = palette_timers.address, s5 = area_number.address;
+        stream = palette_stream_table.address, timer_at = palette_stream_timers.address;
+        stream_y_at = palette_stream_table.address + 10, loop_mark = StreamStep::loop_mark;
+        timers = palette_stream_timers.address, s5 = area_number.address;
         do {
             JOIN(0x801132A4, 8);
             if (--at<s8>(word(timer_at)) > 0) goto next_row;
 
             BLOCK(0x801132C4, 6);
-            step = row->step();
+            step = stream->step();
             if (step->index() == loop_mark) {
                 BLOCK(0x801132DC, 4);
                 step = word(step) - step->bytes_back();  // the pair found there is used without a test
-                row->step() = step;
+                stream->step() = step;
             }
             JOIN(0x801132EC, 5);
-            palette = 0;
+            row_number = 0;
             if (progress_800BF8BE == progress_done) {
                 BLOCK(0x80113300, 1);
-                palette = step->index();
+                row_number = step->index();
             }
             JOIN(0x80113304, 17);
             at<u8>(word(timer_at)) = step->duration();
-            rect->x() = at<u16>(word(row_y_at) - 2);
+            rect->x() = at<u16>(word(stream_y_at) - 2);
             rect->width() = row_halfwords;
             rect->height() = 1;
-            rect->y() = at<u16>(word(row_y_at));
-            palettes = row->base();
-            CALL(write_vram(rect, palettes + row_bytes * palette), 0x80113348, 4);
-            row->step() += StreamStep::size;
+            rect->y() = at<u16>(word(stream_y_at));
+            row_table = stream->base();
+            CALL(write_vram(rect, row_table + row_bytes * row_number), 0x80113348, 4);
+            stream->step() += StreamStep::size;
         next_row:
             JOIN(0x80113358, 7);
-            ++row;
+            ++stream;
             timer_at += 1;
-            row_y_at += StreamEntry::size;
+            stream_y_at += StreamEntry::size;
         } while (s32(timer_at) < s32(timers + palette_row_count));
 
     finish:

@@ -7,11 +7,11 @@ using namespace stage_set_up;
 
 constexpr int test_count = 13, variant_test_count = 5;
 
-constexpr Table<u32> spawn_lists{0x80128C48}, spawn_tests{0x801093E8}, variant_tests{0x80109420};
+constexpr Table<u32> spawn_list_table{0x80128C48}, spawn_tests{0x801093E8}, variant_tests{0x80109420};
 
-constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
+constexpr u8 first_count = 1, late_count = 5;                               // of progress_800BF9F9
 constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of progress_800BF9FA
-constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
+constexpr u8 first_variant_bit = 0x02;                                      // of progress_800BFA01
 enum GatedVariant { by_stage = 1, by_main_progress };
 
 constexpr Ref<StageEventObject> owner{s4};
@@ -28,7 +28,7 @@ Answer spawn_list() {
         owner = a0;
         list_number = a1;
         owner->spawned_count() = 0;
-        entry = spawn_lists[list_number];
+        entry = spawn_list_table[list_number];
         s2 = end_of_list;
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x80112EE8, 9);
@@ -55,13 +55,13 @@ Answer spawn_list() {
             BLOCK(0x80112F88, 7);
             JUMP(variant_tests[variant])
             CASE(0x80112FA4, 4) {
-                if (slot_complete_byte != first_count) goto step_past;
+                if (progress_800BF9F9 != first_count) goto step_past;
                 BLOCK(0x80112FB4, 7);
-                if (placed_object_bits & first_variant_bit) goto spawn;
+                if (progress_800BFA01 & first_variant_bit) goto spawn;
                 goto step_past;
             }
             CASE(0x80112FD0, 4) {
-                if (slot_complete_byte == 0) goto step_past;
+                if (progress_800BF9F9 == 0) goto step_past;
                 BLOCK(0x80112FE0, 7);
                 if (progress_800BF9FA < early_stage_limit) goto spawn;
                 goto step_past;
@@ -75,7 +75,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x8011302C, 7) {
-                if (slot_complete_byte >= late_count) goto spawn;
+                if (progress_800BF9F9 >= late_count) goto spawn;
                 goto step_past;
             }
             END_JUMP
@@ -94,11 +94,11 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113080, 6) {
-            if (slot_complete_byte != 0) goto spawn;
+            if (progress_800BF9F9 != 0) goto spawn;
             goto step_past;
         }
         CASE(0x80113098, 4) {
-            if (swing_progress == 0) goto step_past;
+            if (progress_800BFA04 == 0) goto step_past;
             BLOCK(0x801130A8, 6);
             if (progress_800BF8FD == 0) goto spawn;
             goto step_past;
@@ -119,11 +119,11 @@ Answer spawn_list() {
             goto unless_done;
         }
         CASE(0x80113118, 3) {
-            flag = second_rule_selector;
+            flag = progress_800BF908;
             goto unless_done;
         }
         CASE(0x80113124, 6) {
-            if (gated_actor_progress == progress_done) goto spawn;
+            if (progress_800BF90F == progress_done) goto spawn;
             goto step_past;
         }
         CASE(0x8011313C, 2) {

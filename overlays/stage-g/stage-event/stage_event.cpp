@@ -1,6 +1,6 @@
 // The stage event object: it spawns the objects of stage G's spawn lists, steps its palette row streams, and runs the
-// six-step event sequence that waits for and writes the event phase byte (handshake_byte) and has the list of an
-// entry_byte spawned after its second step.
+// six-step event sequence that waits for and writes the event phase byte while the wait flag is clear, and has the list
+// that entry_byte names spawned after its second step.
 #include "game/kind_table_object.h"
 #include "game/stage_set_up.h"
 
@@ -33,7 +33,7 @@ Answer event_sequence() {
         JUMP(sequence_steps[step])
         CASE(0x80112D4C, 6) {  // phase 1: note the list of the entry_byte
             v0 = 0;
-            if (handshake_byte != Handshake::first_claim) goto finish;
+            if (event_phase != Handshake::first_claim) goto finish;
             BLOCK(0x80112D64, 5);
             self->list_number() = entry_byte + 1;
             CALL(resident_800269BC(self), 0x80112D78, 2);
@@ -42,25 +42,25 @@ Answer event_sequence() {
         CASE(0x80112D80, 6) {  // write phase 2, and have the list spawned
             progress = progress_flags;
             v0 = 0;
-            if (transition_state != 0) goto finish;
+            if (wait_flag != 0) goto finish;
             BLOCK(0x80112D98, 2);
             CALL(resident_800269EC(self), 0x80112DA0, 10);
             mode_record_ptr->step() = first_answer_step;
             ++self->state();
-            handshake_byte = Handshake::first_answer;
+            event_phase = Handshake::first_answer;
             v0 = 1;
             goto finish;
         }
         CASE(0x80112DC8, 5) {
             v0 = 0;
-            if (transition_state != 0) goto finish;
+            if (wait_flag != 0) goto finish;
             BLOCK(0x80112DDC, 2);
             CALL(resident_800269FC(self), 0x80112DE4, 2);
             goto advance;
         }
         CASE(0x80112DEC, 5) {
             v0 = 0;
-            if (handshake_byte != Handshake::second_claim) goto finish;
+            if (event_phase != Handshake::second_claim) goto finish;
             BLOCK(0x80112E00, 2);
             CALL(resident_800269BC(self), 0x80112E08, 2);
             goto advance;
@@ -68,17 +68,17 @@ Answer event_sequence() {
         CASE(0x80112E10, 6) {  // write phase 4
             progress = progress_flags;
             v0 = 0;
-            if (transition_state != 0) goto finish;
+            if (wait_flag != 0) goto finish;
             BLOCK(0x80112E28, 2);
             CALL(resident_80026A1C(self), 0x80112E30, 2);
             CALL(resident_800269EC(self), 0x80112E38, 5);
             mode_record_ptr->step() = second_answer_step;
-            handshake_byte = Handshake::second_answer;
+            event_phase = Handshake::second_answer;
             goto advance;
         }
         CASE(0x80112E60, 5) {  // the sequence starts again
             v0 = 0;
-            if (transition_state != 0) goto finish;
+            if (wait_flag != 0) goto finish;
             BLOCK(0x80112E74, 3);
             self->state() = 0;
             CALL(resident_800269FC(self), 0x80112E80);

@@ -7,7 +7,7 @@ namespace trio {
 namespace {
 
 /// A shared block whose words at these offsets lead to the two models, from its start.
-constexpr Cell<u32> model_block = resource_ptr_table[12];
+constexpr Cell<u32> shared_block = resource_ptr_table[12];
 constexpr u32 outer_model_offset = 0x150, middle_model_offset = 0x154;
 
 constexpr s32 centre_x = 11266, centre_y = -12608, centre_z = 19563, spread_shift = 4;
@@ -21,7 +21,7 @@ constexpr Ref<Record> block{v1};
 s32 jitter() { return (random - jitter_centre) >> jitter_shift; }
 
 void take_models() {
-    block = model_block;
+    block = shared_block;
     self->outer_model() = word(block) + at<u32>(word(block) + outer_model_offset);
     self->middle_model() = word(block) + at<u32>(word(block) + middle_model_offset);
 }
@@ -99,10 +99,10 @@ Answer scatter() {
         } while (--left != 0);
         BLOCK(0x80138E2C, 2);
         CALL(resident_rand(), 0x80138E34, 5);
-        self->spin_x() += random >> spin_shift;
+        self->rotation_x() += random >> spin_shift;
         self->frame_flag() = 1;
         CALL(resident_rand(), 0x80138E48, 7);
-        self->spin_y() += random >> spin_shift;
+        self->rotation_y() += random >> spin_shift;
         goto done;
 
     hand_over:

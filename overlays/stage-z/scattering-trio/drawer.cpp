@@ -1,4 +1,4 @@
-// Draws the trio: each fragment at its own place with the record's spin, the outer ones with one model and the
+// Draws the trio: each fragment at its own place with the record's rotation, the outer ones with one model and the
 // middle one with the other.
 #include "game/copy.h"
 #include "game/effects.h"

@@ -24,8 +24,8 @@ struct Trio : EffectActor {
     FIELD(u8, frames_left, 0x07)
     FIELD(u32, middle_model, 0x34)  // fragment 1's
     FIELD(u32, outer_model, 0x3C)   // fragments 0 and 2
-    FIELD(u16, spin_x, 0x48)
-    FIELD(u16, spin_y, 0x4A)
+    FIELD(u16, rotation_x, 0x48)
+    FIELD(u16, rotation_y, 0x4A)
     ARRAY(Fragment, fragments, 0x50)
 };
 

@@ -12,14 +12,14 @@ const Values tables = {
 TEST(RecordRuns, ComeFromNineTables) {
     constexpr struct {
         Address table;
-        u32 group, offset;
+        u32 case_value, offset;
     } cases[] = {{0x80143FAC, 3, 0},    {0x80143FC4, 3, 180},  {0x8014407C, 15, 928},
                  {0x80144094, 14, 0},   {0x801440E8, 31, 0},   {0x8014414C, 23, 901},
                  {0x8014419C, 20, 771}, {0x801441A0, 27, 918}, {0x80144200, 2, 97}};
-    for (u32 selector = 0; const auto& [table, group, offset] : cases) {
+    for (u32 selector = 0; const auto& [table, case_value, offset] : cases) {
         const Address start = records + 32 * (offset + 0x8005);
         play({"stage-b-01", select_run, {selector++, 2}, {tables, {mem.u16(table + 8), {0x8005, 3}}}},
-             {{"third entry", {}, {}, {{set_up, group, start, start + 128, 0}}}});
+             {{"third entry", {}, {}, {{set_up, case_value, start, start + 128, 0}}}});
     }
 }
 

@@ -8,18 +8,19 @@ constexpr Address dispatcher = 0x80126BD8, first_mode = 0x80126270, post = 0x801
                   move = 0x80125E40, reach = 0x80126188;
 constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041768, per_object_call = 0x800518FC,
                   stack_hand_off = 0x801150DC, release = 0x8007A624, resident_8004190C = 0x8004190C,
-                  resident_8007703C = 0x8007703C, rand = 0x8009A450, sound = 0x80074590, resident_800521F4 = 0x800521F4,
-                  start = 0x80040D68, step_table = 0x80041098, atan2 = 0x80085690, turn = 0x80041438,
-                  cosine = 0x80083F50, sine = 0x80083E80, keep_clear = 0x8010B5BC, resident_80042EA4 = 0x80042EA4,
-                  isqrt = 0x80084080, push_out = 0x8012EE08, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
-                  resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8006CBD0 = 0x8006CBD0,
-                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8004D650 = 0x8004D650;
+                  resident_8007703C = 0x8007703C, rand = 0x8009A450, resident_80074590 = 0x80074590,
+                  resident_800521F4 = 0x800521F4, start = 0x80040D68, step_table = 0x80041098, atan2 = 0x80085690,
+                  turn = 0x80041438, cosine = 0x80083F50, sine = 0x80083E80, keep_clear = 0x8010B5BC,
+                  resident_80042EA4 = 0x80042EA4, isqrt = 0x80084080, push_out = 0x8012EE08, resident_test = 0x8007778C,
+                  resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
+                  resident_8006CBD0 = 0x8006CBD0, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
+                  resident_8004D650 = 0x8004D650;
 constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
                 status = self.u8(0x70), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), progress = mem.u8(0x800BFA2C), sequence = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137), follow = mem.u8(0x800BF8DB), progress_800BF816 = mem.u8(0x800BF816);
 
-const Calls call_pair = {{sound, 130, 0, 0}, {resident_800521F4, 0, 0, 241, 2}};
+const Calls call_pair = {{resident_80074590, 130, 0, 0}, {resident_800521F4, 0, 0, 241, 2}};
 
 TEST(Follower, Dispatcher) {
     const Calls set_up = {{part_set_up, self, 10, 0x80150000, 0x80131BC0},
@@ -62,12 +63,12 @@ TEST(Follower, WalkIn) {
          {
              {"with byte 0x800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
              {"at the wrong entry_byte", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
-             {"waiting, with a sound",
+             {"waiting, with a call of resident_80074590",
               at_entry_6,
               {rand, 1},
-              {resident_8004190C, {resident_8007703C, self}, rand, {sound, 131, 0, 0}},
+              {resident_8004190C, {resident_8007703C, self}, rand, {resident_80074590, 131, 0, 0}},
               only()},
-             {"waiting, between sounds",
+             {"waiting, between the calls",
               at_entry_6 + Values{{mem.u16(0x1F80017C), 1}},
               {},
               {resident_8004190C, resident_8007703C},
@@ -112,13 +113,13 @@ TEST(Follower, WalkIn) {
               {},
               {resident_8004190C, {start, self, 0x80134D28}},
               only({{self.s16(0x2E), 4000}, {self.s16(0x36), 6700}, {status, 2}, {mode_state, 5}})},
-             {"waiting for it, with a step sound",
+             {"waiting for it, with the call pair",
               {{mode_state, 4}, {self.u16(0x68), 5}},
               {},
               {resident_8004190C, call_pair},
               only({self.u16(0x68), 128})},
              {"waiting for it, held", {{mode_state, 4}, {hold.u16(2), 1}}, {}, {resident_8004190C}, only()},
-             {"waiting for it, between sounds",
+             {"waiting for it, between the call pairs",
               {{mode_state, 4}, {mem.u16(0x1F80017C), 0x10}},
               {},
               {resident_8004190C},
@@ -258,7 +259,7 @@ TEST(Follower, PostWatching) {
              {"the point near, at the post",
               near + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}, {mode_step, 3}},
               {isqrt, 899},
-              {resident_test, isqrt, {sound, 131, 0, 0}, post_exit},
+              {resident_test, isqrt, {resident_80074590, 131, 0, 0}, post_exit},
               only({{follow, 2}, {mode_step, 0}, {mode_state, 2}})},
              {"the point near, away from the post",
               near + Values{{self.s16(0x2E), 5180}, {follow, 0x81}},
@@ -298,7 +299,7 @@ TEST(Follower, PostFollowing) {
              {"near",
               {mode_step, 7},
               {steer, 1},
-              {resident_test, steer, {sound, 131, 0, 0}, {motion, self, 4, 4}, post_exit},
+              {resident_test, steer, {resident_80074590, 131, 0, 0}, {motion, self, 4, 4}, post_exit},
               only({{mode_step, 0}, {mode_state, 3}})},
              {"far",
               {},
@@ -452,7 +453,7 @@ TEST(Follower, PostHandBackAndReturn) {
 TEST(FollowerChecks, SmallRoutines) {
     play({"stage-f-01", 0x80126D6C, {self}, {{self.u32(0x38), hold}}},
          {
-             {"the step sound", {}, {}, call_pair, only({self.u16(0x68), 128}), 128},
+             {"the call pair", {}, {}, call_pair, only({self.u16(0x68), 128}), 128},
              {"held", {hold.u16(2), 7}, {}, {}, only(), 7},
              {.name = "the band's top", .given = {ref_y, -3240}, .result = 0, .start = 0x80126DCC},
              {.name = "the band's bottom", .given = {ref_y, -2160}, .result = 0, .start = 0x80126DCC},

@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), attendant = record(2), frame_record = record(3);
-constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, visibility = 0x8007778C,
-                  step_table = 0x80041098, call_8004190C = 0x8004190C, byte_1_call = 0x800518FC, release = 0x8007A624,
-                  change_motion = 0x80041768, start_table = 0x80040D68, alloc = 0x80072DDC, rand = 0x8009A450,
-                  idle = 0x8011DE1C, play_variant = 0x8011E2D8, finish = 0x8011E3A8;
+constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718,
+                  resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, call_8004190C = 0x8004190C,
+                  byte_1_call = 0x800518FC, release = 0x8007A624, change_motion = 0x80041768, start_table = 0x80040D68,
+                  alloc = 0x80072DDC, rand = 0x8009A450, idle = 0x8011DE1C, variant_tables = 0x8011E2D8,
+                  finish = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
-                selector = self.u8(0x5E), handed = self.u8(0x70), ended = self.u8(0x71), played = self.u8(0x79),
+                selector = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71), byte_79 = self.u8(0x79),
                 progress = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901), second = mem.u8(0x800BFAFB);
-const Calls per_run{visibility, step_table, call_8004190C};
+const Calls per_run{resident_8007778C, resident_80041098, call_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
     // The second link word: byte +9 counts from 1.
@@ -32,7 +33,7 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
              {"state 1, byte +1 set",
               {{state, 1}, {self.u8(1), 1}},
               {},
-              per_run + Calls{{play_variant, self}, {byte_1_call, self}},
+              per_run + Calls{{variant_tables, self}, {byte_1_call, self}},
               only({event, 0})},
              {"state 2", {state, 2}, {}, per_run + Calls{{finish, self}}, only({event, 0})},
              {"no handler above", {state, 3}, {}, per_run, only({event, 0})},
@@ -43,8 +44,8 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
 }
 
 TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
-    const Values cue{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
-    play({"stage-g-01", idle, {self}, {{sub, 1}, {played, 1}}},
+    const Values half_04_set{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
+    play({"stage-g-01", idle, {self}, {{sub, 1}, {byte_79, 1}}},
          {
              {"a dormant object ignores the event", {{selector, 0xFF}, {event, 3}}, {}, {}, only()},
              {"the event hands over the table at 0x800A3CC0",
@@ -52,14 +53,14 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
               {},
               {{change_motion, self, 34, 8}, {start_table, self, 0x800A3CC0}},
               only({{handed, 1}, {timer, 1}, {state, 1}, {sub, 0}})},
-             {"no cue yet", {{sub, 0}, {self.u32(0x38), frame_record}}, {}, {}, only()},
-             {"a cue sends out an attendant",
-              {cue, {sub, 0}, {attendant.u8(3), 7}},
+             {"the half at +4 still 0", {{sub, 0}, {self.u32(0x38), frame_record}}, {}, {}, only()},
+             {"a nonzero half at +4 creates an attendant",
+              {half_04_set, {sub, 0}, {attendant.u8(3), 7}},
               {alloc, attendant},
               {{alloc, self, 0, 2, 32}},
               only({{attendant.u8(0), 1}, {attendant.u8(3), 0}, {attendant.u32(0x1C), 0x80123470}, {sub, 1}})},
-             {"without a free record it goes on", {cue, {sub, 0}}, {alloc, 0}, {alloc}, only({sub, 1})},
-             {"flag +0x79 is not 1 yet", {played, 2}, {}, {}, only()},
+             {"without a free record it goes on", {half_04_set, {sub, 0}}, {alloc, 0}, {alloc}, only({sub, 1})},
+             {"flag +0x79 is not 1 yet", {byte_79, 2}, {}, {}, only()},
              {"then it reacts and starts the timer",
               {},
               {rand, 0x3FF},
@@ -82,9 +83,9 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
 
 TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
     const Values follow_ups{mem.u32(0x8012AE64), {0x80100000, 0x80100010, 0x80100020}};
-    play({"stage-g-01", play_variant, {self}, {follow_ups, {ended, 255}, {timer, 1}}},
+    play({"stage-g-01", variant_tables, {self}, {follow_ups, {condition, 255}, {timer, 1}}},
          {
-             {"waits for the table's end", {ended, 0}, {}, {}, only()},
+             {"waits for the condition byte", {condition, 0}, {}, {}, only()},
              {"the third variant",
               {{third, 255}, {second, 1}},
               {},
@@ -108,8 +109,12 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
          });
     play({"stage-g-01", finish, {self}, {{state, 2}, {sub, 5}}},
          {
-             {"back to idling once it has ended", {ended, 255}, {}, {}, only({{state, 0}, {sub, 0}})},
-             {"not before", {ended, 254}, {}, {}, only()},
+             {"back to idling once the condition byte reads 255",
+              {condition, 255},
+              {},
+              {},
+              only({{state, 0}, {sub, 0}})},
+             {"not before", {condition, 254}, {}, {}, only()},
          });
 }
 

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), awaited = record(1), partner = record(2);
-constexpr Address count = 0x8004ED0C, show = 0x8004D650, motion = 0x80041768, pose = 0x800440E4, spawn = 0x8006FB0C,
-                  main_actor = 0x800E7E80;
-constexpr Place step = self.u8(0x78), done = self.u8(0x79), ready = mem.u8(0x800BF80E), wait_bits = mem.u8(0x800BF822),
-                partner_word = mem.u32(0x800BF844);
+constexpr Address resident_8004ED0C = 0x8004ED0C, resident_8004D650 = 0x8004D650, motion = 0x80041768,
+                  resident_800440E4 = 0x800440E4, resident_8006FB0C = 0x8006FB0C, main_actor = 0x800E7E80;
+constexpr Place step = self.u8(0x78), byte_79 = self.u8(0x79), byte_800BF80E = mem.u8(0x800BF80E),
+                wait_bits = mem.u8(0x800BF822), partner_word = mem.u32(0x800BF844);
 
 constexpr Place steps_table = mem.u32(0x8010973C);
 
-TEST(FinishingSteps, HandOverRunsItsFiveSteps) {
+TEST(FinishingSteps, FirstRoutineRunsItsFiveSteps) {
     play(
         {"stage-g-01",
          0x8011F120,
@@ -20,28 +20,43 @@ TEST(FinishingSteps, HandOverRunsItsFiveSteps) {
           {self.u32(0x38), awaited},
           {partner_word, partner}}},
         {
-            {"hands the id to both calls in one call", {}, {}, {{count, 147, 4}, {show, 147, 1}}, only({step, 1}), 0},
-            {"waits for the main actor", {step, 1}, {}, {}, only(), 0},
-            {"reaches once it is ready", {{step, 1}, {ready, 1}}, {}, {{motion, self, 32, 4}}, only({step, 2}), 0},
-            {"waits for the awaited record to live", {step, 2}, {}, {}, only(), 0},
+            {"hands the id to both calls in one call",
+             {},
+             {},
+             {{resident_8004ED0C, 147, 4}, {resident_8004D650, 147, 1}},
+             only({step, 1}),
+             0},
+            {"waits for byte 0x800BF80E", {step, 1}, {}, {}, only(), 0},
+            {"calls resident_80041768 with 32 once it is nonzero",
+             {{step, 1}, {byte_800BF80E, 1}},
+             {},
+             {{motion, self, 32, 4}},
+             only({step, 2}),
+             0},
+            {"waits for the awaited record's lifecycle byte", {step, 2}, {}, {}, only(), 0},
             {"a missing awaited record counts as not yet", {{step, 2}, {self.u32(0x38), 0}}, {}, {}, only(), 0},
-            {"lets the partner go",
+            {"sets the partner's lifecycle byte to 2",
              {{step, 2}, {awaited.u8(4), 1}},
              {},
-             {{pose, main_actor, 2, 4, with({partner.u8(4), 2})}},
+             {{resident_800440E4, main_actor, 2, 4, with({partner.u8(4), 2})}},
              only({{partner.u8(4), 2}, {step, 3}}),
              0},
-            {"with no partner it still poses and goes on",
+            {"with no partner it still calls resident_800440E4 and goes on",
              {{step, 2}, {awaited.u8(4), 1}, {partner_word, 0}},
              {},
-             {{pose, main_actor, 2, 4}},
+             {{resident_800440E4, main_actor, 2, 4}},
              only({step, 3}),
              0},
-            {"waits for the animation", {{step, 3}, {done, 2}}, {}, {}, only(), 0},
-            {"rests once it has played", {{step, 3}, {done, 1}}, {}, {{motion, self, 0, 4}}, only({step, 4}), 0},
+            {"waits for +0x79 to read 1", {{step, 3}, {byte_79, 2}}, {}, {}, only(), 0},
+            {"calls resident_80041768 with 0 once it does",
+             {{step, 3}, {byte_79, 1}},
+             {},
+             {{motion, self, 0, 4}},
+             only({step, 4}),
+             0},
             {"finished while bit 0 is clear, all but bit 0 ignored", {{step, 4}, {wait_bits, 0xFE}}, {}, {}, only(), 1},
             {"bit 0 holds the end", {{step, 4}, {wait_bits, 1}}, {}, {}, only(), 0},
-            {"past the table nothing", {{step, 5}, {ready, 1}}, {}, {}, only(), 0},
+            {"past the table nothing", {{step, 5}, {byte_800BF80E, 1}}, {}, {}, only(), 0},
             {.name = "a foreign table word leaves to it",
              .given = {{step, 1}, {mem.u32(0x80109740), 0x80123450}},
              .calls = {},
@@ -49,19 +64,24 @@ TEST(FinishingSteps, HandOverRunsItsFiveSteps) {
         });
 }
 
-TEST(FinishingSteps, ReceivingMakesThePartnerThenFollowsTheMainActor) {
+TEST(FinishingSteps, SecondRoutineCreatesThePartnerThenWaitsOnByte800BF80E) {
     play({"stage-g-01", 0x8011F640, {self}},
          {
-             {"makes and publishes the partner",
+             {"creates and publishes the partner",
               {},
-              {spawn, partner},
-              {{spawn, self, 147}, {pose, main_actor, 207, 2}},
+              {resident_8006FB0C, partner},
+              {{resident_8006FB0C, self, 147}, {resident_800440E4, main_actor, 207, 2}},
               only({{partner_word, partner}, {partner.u16(0x60), 0xFFF0}, {partner.u8(0x5E), 0}, {step, 1}}),
               0},
-             {"tries again when no record is free", {}, {spawn, 0}, {{spawn, self, 147}}, only(), 0},
-             {"follows the main actor, ready", {{step, 1}, {ready, 3}}, {}, {}, only(), 1},
-             {"and not ready", {step, 1}, {}, {}, only(), 0},
-             {"later steps nothing", {{step, 2}, {ready, 1}}, {}, {}, only(), 0},
+             {"tries again when no record is free",
+              {},
+              {resident_8006FB0C, 0},
+              {{resident_8006FB0C, self, 147}},
+              only(),
+              0},
+             {"byte 0x800BF80E nonzero", {{step, 1}, {byte_800BF80E, 3}}, {}, {}, only(), 1},
+             {"and zero", {step, 1}, {}, {}, only(), 0},
+             {"later steps nothing", {{step, 2}, {byte_800BF80E, 1}}, {}, {}, only(), 0},
          });
 }
 

@@ -1,5 +1,5 @@
-// Lists the ground cells of stage V that lie under a wedge opening from the view position: a triangle with its apex at
-// the view, pulled back along the view axis as a whole as the view pitches.
+// Lists the ground cells of stage V that lie under the view triangle: its apex at the view position, pulled back along
+// the view axis as a whole as the view pitches.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -10,11 +10,11 @@ using namespace grid_cells;
 namespace stage_v::view_cells {
 namespace {
 
-constexpr s32 depth = 20480, half_angle = 455;
+constexpr s32 far_distance = 20480, half_angle = 455;
 
 constexpr Routine cover_triangle{0x8011478C};
 
-/// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
+/// The first side turns by the constant, the second by the stored half angle; the range is read again for each
 /// product.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
@@ -27,7 +27,7 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s0 = view_origin, s2 = wedge_page;
-        view_range = depth;
+        view_range = far_distance;
         view_half_angle = half_angle;
         corner_0->x() = view_origin->x();
         corner_0->z() = view_origin->z();

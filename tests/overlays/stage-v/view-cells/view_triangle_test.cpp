@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0);
-constexpr Place count = list.u8(6), depth = mem.u32(0x800A3F90);
+constexpr Place count = list.u8(6), range = mem.u32(0x800A3F90);
 constexpr Address cover = 0x8011478C, entry = 0x801144D4, second_entry = 0x80114608, return_address = 0x80109000;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
@@ -19,21 +19,21 @@ const Calls level_view = {
     {math::sin, 0},    {math::sin, 0},
     {math::cos, 0},    {cover, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}};
 
-// A full pitch moves all three points 5/16 of the depth, 6400, toward -z, whichever way the view pitches.
+// A full pitch moves all three points 5/16 of the range, 6400, toward -z, whichever way the view pitches.
 const Calls pitched_view = {etc, {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}};
 
 Answers pitch_sine(s32 sine) {
     return {{math::sin, {-side_sine, side_sine, sine, 0}}, {math::cos, {side_cosine, side_cosine, 4096}}};
 }
 
-TEST(StageVViewCells, CoversTheWedgeAhead) {
+TEST(StageVViewCells, CoversTheTriangleAhead) {
     play({"stage-v-01", entry, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
          {
              {.name = "level",
               .answers = pitch_sine(0),
               .calls = level_view,
-              .holds = {{depth, {20480, 455}}, {count, 0}},
-              .stores = {{depth, 20480}, {mem.u32(0x800A3F94), 455}, {count, 0}}},
+              .holds = {{range, {20480, 455}}, {count, 0}},
+              .stores = {{range, 20480}, {mem.u32(0x800A3F94), 455}, {count, 0}}},
              // The view position is read before the heading that the first side angle is taken from.
              {.name = "the position, then the heading",
               .answers = pitch_sine(0),
@@ -75,13 +75,13 @@ TEST(StageVViewCells, CoversTheWedgeAhead) {
 }
 
 // The second entry comes in at the sine of the view's own direction, with the frame open, the corners in it, the
-// heading in a0 and the size of the pitch in s1; the set-back reads the depth stored at the first entry.
-TEST(StageVViewCells, SecondEntryFinishesTheWedgeAsItStands) {
+// heading in a0 and the size of the pitch in s1; the set-back reads the range stored at the first entry.
+TEST(StageVViewCells, SecondEntryFinishesTheTriangleAsItStands) {
     const Values frame_as_it_stands = {{s0, 0x1F8000D0},
                                        {s2, 0x800A0000},
                                        {s3, list},
                                        {count, 9},
-                                       {depth, {20480, 455}},
+                                       {range, {20480, 455}},
                                        {stack.s32(0x10), {6400, 6400, -6765, 22090, 19565, 22090}},
                                        {stack.u32(0x3C), return_address}};
     play({"stage-v-01", second_entry, {}, frame_as_it_stands},
@@ -106,9 +106,9 @@ TEST(StageVViewCells, SecondEntryFinishesTheWedgeAsItStands) {
          });
 }
 
-// With the module's own cover: from (320, 320) the wedge's apex is cell (0, 0) and it widens over the rows of a
+// With the module's own cover: from (320, 320) the triangle's apex is cell (0, 0) and it widens over the rows of a
 // two-by-two grid; empty cells are passed over, and a grid of empty cells leaves the list empty.
-TEST(StageVViewCells, TheCoverListsTheCellsUnderTheWedge) {
+TEST(StageVViewCells, TheCoverListsTheCellsUnderTheTriangle) {
     constexpr Record grid_model = record(1);
     const Values grid = {
         {mem.u32(0x800ECF78), grid_model}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
