@@ -1,4 +1,4 @@
-// The main actor against solid object_lists: a block, a ceiling and an object placed by its link record.
+// The main actor against solid lists_1: a block, a ceiling and an object placed by its link record.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
