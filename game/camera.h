@@ -137,6 +137,7 @@ inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};
 inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};       // stage B's follow step
 inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};  // stage M's follow controller
+inline constexpr Cell<s16> distance_base{0x1F8000EE};         // stage F's follow point
 /// The view angle whose sine pulls a view wedge back and that backdrops scroll by: the name of the texts of stages F,
 /// I, L and V, which the code whose texts give it no role uses too; the others name it as beside.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
@@ -148,6 +149,7 @@ inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placemen
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};    // stage K's view sector
 inline constexpr Cell<s16> view_angle_y{0x1F8000F2};      // stage J's placements
+inline constexpr Cell<s16> view_yaw{0x1F8000F2};          // stage F
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};  // the last of the three view angles
 /// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
 /// records that it sets up at it in z.

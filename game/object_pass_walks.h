@@ -130,7 +130,7 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
             BLOCK(0x14, 4);
             if (chain->event() != 0) goto next_record;
             BLOCK(0x24, 8);
-            if (!begin_walk(entry, actor_lists)) goto next_record;
+            if (!begin_walk(entry, lists_0)) goto next_record;
             do {
                 BLOCK(0x44, 9);
                 IF (take_active(entry, listed), AND(0x68, 4, listed->kind() == kind)) {
@@ -162,7 +162,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
         CASE(0x1C, 5) {
             if (word(actor->held()) >= first_held_record) goto pairings;
             BLOCK(0x30, 8);
-            if (!begin_walk(entry, object_lists)) goto pairings;
+            if (!begin_walk(entry, lists_1)) goto pairings;
             BLOCK(0x50, 2);
             s1 = scratchpad, s2 = walks.first.address;
             RUN(0x58, 0xE4, dispatch_by_kind(actor, walks.first, walks.cases));
@@ -176,11 +176,11 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
     contact_walks:
         BLOCK(0xFC, 2);
         CALL(resident_80022760(actor), 0x104, 9);
-        if (begin_walk(entry, actor_lists)) RUN(0x128, 0x18C, test_contacts(actor, side_test));
+        if (begin_walk(entry, lists_0)) RUN(0x128, 0x18C, test_contacts(actor, side_test));
         BLOCK(0x19C, 5);
         if (word(actor->held()) >= first_held_record) goto pairings;
         BLOCK(0x1B0, 8);
-        if (!begin_walk(entry, object_lists)) goto pairings;
+        if (!begin_walk(entry, lists_1)) goto pairings;
         BLOCK(0x1D0, 2);
         s1 = scratchpad, s2 = walks.second.address;
         RUN(0x1D8, 0x264, dispatch_by_kind(actor, walks.second, walks.cases));
@@ -188,7 +188,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
     pairings:
         BLOCK(0x274, 2);
         CALL(resident_80022554(), 0x27C, 5);
-        if (actor_lists->wide_count_a() == 0) return done();
+        if (lists_0->wide_count_a() == 0) return done();
         BLOCK(0x290, 4);
         if (!(chain = primary_object_ptr)) return done();
         BLOCK(0x2A0, 2);

@@ -6,8 +6,9 @@
 
 using Entry = Cursor<ObjectListEntry>;
 
-inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0], object_lists = object_list_desc[1],
-                                     third_lists = object_list_desc[2];
+/// Descriptors 0, 1 and 2 of object_list_desc, whose lists A are object lists 0, 1 and 2.
+inline constexpr Ptr<ObjectListDesc> lists_0 = object_list_desc[0], lists_1 = object_list_desc[1],
+                                     lists_2 = object_list_desc[2];
 
 /// Actors of this category meet the overlay's own contact routine, whatever their kind.
 inline constexpr int own_contact_category = 9;
@@ -135,7 +136,7 @@ inline Answer walk_third_list(Entry entry) {
     constexpr Int kind{v1};
 
     SECTION(0) {
-        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) return done();
+        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) return done();
         do {
             BLOCK(0x00, 9);
             take_counted(entry, record, outer_pass_cursor);

@@ -712,9 +712,9 @@ inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress 
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
 inline constexpr Cell<u8> placement_request{0x800BFA05};
-/// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'
-/// sequence go on.
-inline constexpr Cell<u8> removal_bits{0x800BFA06};
+/// Stage E: progress bits that its finish handlers, typed actors and rides set and that its spawns test; bit 1 also
+/// lets the followers' sequence go on.
+inline constexpr Cell<u8> progress_800BFA06{0x800BFA06};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.

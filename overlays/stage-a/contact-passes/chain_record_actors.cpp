@@ -160,14 +160,14 @@ Answer chain_records_meet_actors() {
     STORES(0x8010EA94, 0x8010EA98, 0x8010EA9C, 0x8010EAA0, 0x8010EAA8, 0x8010EAF4, 0x8010EB10, 0x8010EC14, 0x8010EC48,
            0x8010EC98, 0x8010ECDC, 0x8010ECF4);
     ROUTINE(0x8010EA88, 9) {
-        v0 = actor_lists->wide_count_a();
+        v0 = lists_0->wide_count_a();
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010EAAC, 5);
         s2 = scratchpad;
         for (chain_record = primary_object_ptr; chain_record; chain_record = chain_record->next()) {
             BLOCK(0x8010EAC0, 5);
-            RUN(0x8010EAD4, 0x8010EAE4, begin_chain_record_walk(chain_record, entry, actor_lists));
+            RUN(0x8010EAD4, 0x8010EAE4, begin_chain_record_walk(chain_record, entry, lists_0));
             if (passed()) {
                 do {
                     BLOCK(0x8010EB04, 9);

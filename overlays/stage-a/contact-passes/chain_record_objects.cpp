@@ -47,7 +47,7 @@ Answer chain_records_meet_objects() {
     STORES(0x8010EDA4, 0x8010EDA8, 0x8010EDAC, 0x8010EDB0, 0x8010EDB4, 0x8010EDBC, 0x8010EE10, 0x8010EE2C, 0x8010EEAC,
            0x8010EEB4, 0x8010EEC8, 0x8010EED0);
     ROUTINE(0x8010ED98, 10) {
-        v0 = object_lists->wide_count_a();
+        v0 = lists_1->wide_count_a();
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010EDC0, 5);
@@ -57,7 +57,7 @@ Answer chain_records_meet_objects() {
         s4 = object_cases;
         do {
             JOIN(0x8010EDDC, 5);
-            RUN(0x8010EDF0, 0x8010EE00, begin_chain_record_walk(chain_record, entry, object_lists));
+            RUN(0x8010EDF0, 0x8010EE00, begin_chain_record_walk(chain_record, entry, lists_1));
             if (!passed()) goto next_chain_record;
             do {
                 BLOCK(0x8010EE20, 9);

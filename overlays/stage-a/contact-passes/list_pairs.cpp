@@ -31,13 +31,13 @@ constexpr Entry inner_entry{s0};
 Answer list_2_record_meets_list_0(Ptr<Actor> list_2_record) {
     SECTION(0) {
         BLOCK(0x00, 4);
-        left = object_pass_cursor = object_lists->count_a();
+        left = object_pass_cursor = lists_1->count_a();
         RUN(0x10, 0x20, count_through(left));
         BLOCK(0x2C, 8);
-        inner_entry = actor_lists->list_a();
+        inner_entry = lists_0->list_a();
         // Stage T's flow controller enters its copy here, at a fixed address, with registers of its own.
         ENTRY(0x30, 7);
-        if ((object_pass_cursor = actor_lists->count_a()) == 0) return done(false);
+        if ((object_pass_cursor = lists_0->count_a()) == 0) return done(false);
         do {
             BLOCK(0x4C, 9);
             RUN(0x70, 0x8C, visit_next(inner_entry, list_2_record, kind_8, resident_8002423C));
@@ -57,8 +57,8 @@ Answer list_2_meets_list_0() {
     ROUTINE(0x8010E080, 16) {
         // The list and its count are read between the frame's first save and the others.
         frame.open(1);
-        entry = third_lists->list_a();
-        v0 = third_lists->count_a();
+        entry = lists_2->list_a();
+        v0 = lists_2->count_a();
         frame.save_from(1);
         outer_pass_cursor = v0;
         s1 = scratchpad;
@@ -115,7 +115,7 @@ Answer one_list_2_record_meets_list_0() {
     ROUTINE(0x8010F7FC, 11) {
         frame.open();
         list_2_record = a0;
-        left = object_lists->count_a();
+        left = lists_1->count_a();
         for (;;) {
             JOIN(0x8010F834, 4);
             if ((object_pass_cursor = left) == 0) break;
@@ -124,7 +124,7 @@ Answer one_list_2_record_meets_list_0() {
         }
         BLOCK(0x8010F844, 8);
         s1 = scratchpad;
-        if (begin_list_a(inner_entry, actor_lists)) {
+        if (begin_list_a(inner_entry, lists_0)) {
             BLOCK(0x8010F864, 1);
             s2 = kind_8;
             do {
@@ -184,10 +184,10 @@ Answer list_0_meets_list_1() {
     ROUTINE(0x8010E2A4, 17) {
         // The list and both counts are read between the first save and the others.
         frame.open(1);
-        entry = actor_lists->list_a();
-        any_actors = actor_lists->count_a();
+        entry = lists_0->list_a();
+        any_actors = lists_0->count_a();
         // The object count read as a halfword stays in v0, which a walk with no objects returns with.
-        flags = object_lists->wide_count_a();
+        flags = lists_1->wide_count_a();
         frame.save_from(1);
         outer_pass_cursor = any_actors;  // in the delay slot of the test of the object count
         IF (flags == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
@@ -198,7 +198,7 @@ Answer list_0_meets_list_1() {
             take_next(entry, actor, outer_pass_cursor);
             flags = actor->flags();
             IF (flags != ActorFlag::dealt_with, AND(0x8010E31C, 3, !(flags & bit_3)),
-                AND(0x8010E328, 8, begin_list_a(inner_entry, object_lists)))
+                AND(0x8010E328, 8, begin_list_a(inner_entry, lists_1)))
                 RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(actor));
             BLOCK(0x8010E3E8, 5);
         } while (outer_pass_cursor != 0);
@@ -216,11 +216,11 @@ Answer list_0_meets_itself() {
 
     STORES(0x8010E438, 0x8010E448, 0x8010E488, 0x8010E498, 0x8010E4B4);
     ROUTINE(0x8010E420, 7) {
-        count = outer_pass_cursor = actor_lists->count_a();
+        count = outer_pass_cursor = lists_0->count_a();
         a1 = scratchpad_base;  // the cursor bytes are addressed from it
         if (count < 2) goto finish;
         BLOCK(0x8010E43C, 7);
-        entry = actor_lists->list_a();
+        entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
         a3 = ActorFlag::dealt_with;  // the two flag values that the walk skips stay in a3 and a2
         BLOCK(0x8010E458, 2);

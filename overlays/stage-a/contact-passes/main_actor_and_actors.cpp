@@ -87,9 +87,9 @@ Answer main_actor_meets_actors() {
     ROUTINE(0x8010E4CC, 17) {
         // The list and the count are read between the second save and the others.
         frame.open(2);
-        entry = actor_lists->list_a();
+        entry = lists_0->list_a();
         // The count is read once and stored through v0, which an empty list returns with.
-        count = actor_lists->count_a();
+        count = lists_0->count_a();
         frame.save_from(2);
         object_pass_cursor = count;
         main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it

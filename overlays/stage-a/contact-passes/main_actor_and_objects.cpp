@@ -53,8 +53,8 @@ Answer main_actor_meets_objects() {
     ROUTINE(0x8010E7C0, 15) {
         // The list and its count are read between the frame's second save and the others.
         frame.open(2);
-        entry = object_lists->list_a();
-        v0 = object_lists->count_a();
+        entry = lists_1->list_a();
+        v0 = lists_1->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
         main_actor_record = a0, v1 = scratchpad;  // the cursor is addressed from it, and the calls find it

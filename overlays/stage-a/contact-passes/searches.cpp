@@ -85,7 +85,7 @@ Answer scan_kind_88(Routine attempt) {
     ROUTINE(0x8010F8D4, 15) {
         frame.open();
         actor = a0;
-        if (begin_list_b(entry, object_lists)) {
+        if (begin_list_b(entry, lists_1)) {
             BLOCK(0x8010F910, 2);
             s1 = scratchpad, s2 = kind_88;
             do {
@@ -177,9 +177,9 @@ Answer find_within_reach() {
     ROUTINE(0x8010DEB4, 19) {
         // The list, the answer's clearing and the count come between the frame's first save and the others.
         frame.open(1);
-        actor_entry = actor_lists->list_b();
+        actor_entry = lists_0->list_b();
         selected_object_ptr = nullptr;
-        v0 = actor_lists->count_b();
+        v0 = lists_0->count_b();
         frame.save_from(1);
         main_actor_record = main_actor, s2 = s3 = scratchpad;
         if ((object_pass_cursor = v0) != 0) RUN(0x8010DF00, 0x8010DF78, search_first_list(actor_entry));
@@ -187,7 +187,7 @@ Answer find_within_reach() {
         found = selected_object_ptr;
         if (!found) {
             BLOCK(0x8010DF9C, 9);
-            if (begin_list_b(object_entry, object_lists)) RUN(0x8010DFC0, 0x8010E048, search_second_list(object_entry));
+            if (begin_list_b(object_entry, lists_1)) RUN(0x8010DFC0, 0x8010E048, search_second_list(object_entry));
             BLOCK(0x8010E058, 2);
             found = selected_object_ptr;
         }
@@ -222,8 +222,8 @@ Answer find_touched_item() {
     ROUTINE(0x8010A83C, 15) {
         // The list and its count are read between the frame's second save and the others.
         frame.open(2);
-        entry = third_lists->list_b();
-        v0 = third_lists->count_b();
+        entry = lists_2->list_b();
+        v0 = lists_2->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
         actor = a0;

@@ -222,10 +222,10 @@ Answer walk_actor_pairs() {
 
     ROUTINE(0x8010EDB0, 16) {
         frame.open();
-        outer_pass_cursor = count = actor_lists->count_a();
+        outer_pass_cursor = count = lists_0->count_a();
         if (count < 2) goto finish;
         BLOCK(0x8010EDF0, 7);
-        first_entry = actor_lists->list_a();
+        first_entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
         BLOCK(0x8010EE0C, 2);
         s2 = scratchpad, s3 = 2, s4 = 1;

@@ -146,7 +146,7 @@ Answer walk_objects() {
 
     SECTION(0x8010EA50) {
         BLOCK(0x8010EA50, 8);
-        if (!begin_list_a(entry, object_lists)) return done();
+        if (!begin_list_a(entry, lists_1)) return done();
         do {
             BLOCK(0x8010EA70, 9);
             if (take_active(entry, object)) {
@@ -172,9 +172,9 @@ Answer walk_actors_over_objects() {
 
     ROUTINE(0x8010E9AC, 19) {
         frame.open();
-        entry = actor_lists->list_a();
-        outer_pass_cursor = count = actor_lists->count_a();
-        IF (object_lists->wide_count_a() == 0, OR(0x8010E9F8, 3, count == 0)) goto finish;
+        entry = lists_0->list_a();
+        outer_pass_cursor = count = lists_0->count_a();
+        IF (lists_1->wide_count_a() == 0, OR(0x8010E9F8, 3, count == 0)) goto finish;
         BLOCK(0x8010EA04, 4);
         main_actor_record = main_actor;
         s2 = 2, s5 = scratchpad, s6 = scratchpad;

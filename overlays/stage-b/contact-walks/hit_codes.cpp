@@ -123,8 +123,8 @@ Answer walk_list_b() {
     ROUTINE(0x801103F0, 17) {
         // The list and its count are read between the saves.
         frame.open(2);
-        entry = object_lists->list_b();
-        v0 = object_lists->count_b();
+        entry = lists_1->list_b();
+        v0 = lists_1->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
         main_actor_record = a0;

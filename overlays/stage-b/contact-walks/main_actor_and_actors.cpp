@@ -226,7 +226,7 @@ Answer walk_main_actor_over_actors() {
     ROUTINE(0x8010F1CC, 17) {
         frame.open();
         main_actor_record = a0;
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         BLOCK(0x8010F210, 4);
         s2 = 1, s3 = scratchpad, s5 = area_number.address;
         do {

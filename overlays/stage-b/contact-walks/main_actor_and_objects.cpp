@@ -207,7 +207,7 @@ Answer walk_main_actor_over_objects() {
     ROUTINE(0x8010F75C, 16) {
         frame.open();
         main_actor_record = a0;
-        if (!begin_list_a(entry, object_lists)) goto finish;
+        if (!begin_list_a(entry, lists_1)) goto finish;
         BLOCK(0x8010F79C, 3);
         s2 = 1, s4 = progress_flags;
         do {

@@ -115,14 +115,14 @@ Answer walk_primary_chain_over_actors() {
     ROUTINE(0x8010FBEC, 10) {
         // s0 is saved in the delay slot of the count's test, after the count is read.
         frame.open(5);
-        v0 = actor_lists->wide_count_a();
+        v0 = lists_0->wide_count_a();
         frame.save_from(5);
         IF (v0 == 0, OR(0x8010FC14, 5, (primary = primary_object_ptr) == 0)) goto finish;
         BLOCK(0x8010FC28, 1);
         s2 = scratchpad, s3 = 2;
         do {
             JOIN(0x8010FC2C, 5);
-            RUN(0x8010FC40, 0x8010FC50, begin_chain_record_walk(primary, entry, actor_lists));
+            RUN(0x8010FC40, 0x8010FC50, begin_chain_record_walk(primary, entry, lists_0));
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FC70, 9);

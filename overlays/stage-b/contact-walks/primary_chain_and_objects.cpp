@@ -176,14 +176,14 @@ Answer walk_primary_chain_over_objects() {
     ROUTINE(0x8010FF6C, 12) {
         // s0 is saved in the delay slot of the count's test, after the count is read.
         frame.open(7);
-        v0 = object_lists->wide_count_a();
+        v0 = lists_1->wide_count_a();
         frame.save_from(7);
         IF (v0 == 0, OR(0x8010FF9C, 5, (primary = primary_object_ptr) == 0)) goto finish;
         BLOCK(0x8010FFB0, 1);
         s4 = scratchpad, s6 = 1;
         do {
             JOIN(0x8010FFB4, 5);
-            RUN(0x8010FFC8, 0x8010FFD8, begin_chain_record_walk(primary, entry, object_lists));
+            RUN(0x8010FFC8, 0x8010FFD8, begin_chain_record_walk(primary, entry, lists_1));
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FFF8, 9);

@@ -16,7 +16,7 @@ Answer pair_with_first_list() {
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        if (!begin_list_a(entry, actor_lists, object_pass_cursor, ListStart::count_first)) return done(false);
+        if (!begin_list_a(entry, lists_0, object_pass_cursor, ListStart::count_first)) return done(false);
         do {
             BLOCK(0x18, 9);
             RUN(0x3C, 0x58, visit_next(entry, outer, inner_type, resident_8002423C));
@@ -58,7 +58,7 @@ Answer walk_third_list_over_actors() {
            0x8010E15C, 0x8010E1C4, 0x8010E1E0, 0x8010E234, 0x8010E250);
     ROUTINE(0x8010E0FC, 18) {
         frame.open();
-        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto finish;
+        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto finish;
         BLOCK(0x8010E144, 3);
         s2 = scratchpad, s4 = inner_type, s5 = scratchpad, s6 = scratchpad;
         do {

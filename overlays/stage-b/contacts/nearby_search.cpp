@@ -61,8 +61,8 @@ Answer find_nearby() {
 
     ROUTINE(0x8010C710, 18) {
         frame.open();
-        entry = actor_lists->list_b();
-        count = actor_lists->count_b();
+        entry = lists_0->list_b();
+        count = lists_0->count_b();
         selected_object_ptr = nullptr;
         object_pass_cursor = count;
         seeker = main_actor;
@@ -70,7 +70,7 @@ Answer find_nearby() {
         BLOCK(0x8010C7E8, 5);
         if ((found = selected_object_ptr) == 0) {
             BLOCK(0x8010C7FC, 9);
-            if (begin_list_b(entry, object_lists)) RUN(0x8010C820, 0x8010C880, search_second_list());
+            if (begin_list_b(entry, lists_1)) RUN(0x8010C820, 0x8010C880, search_second_list());
             BLOCK(0x8010C890, 2);
             found = selected_object_ptr;
         }

@@ -74,7 +74,7 @@ Answer scan_for_record_contact() {
         v0 = progress_800BF80D;
         if (v0 != 0) goto finish;
         BLOCK(0x80110E0C, 9);
-        if (!begin_list_b(cursor, third_lists)) {
+        if (!begin_list_b(cursor, lists_2)) {
             BLOCK(0x80110E30, 1);
             v0 = 0;
             goto finish;

@@ -28,7 +28,7 @@ Answer chain_meets_list_0() {
     constexpr Int wide_count{v0};
 
     ROUTINE(0x80113700, 10) {
-        wide_count = actor_lists->wide_count_a();
+        wide_count = lists_0->wide_count_a();
         frame.open();
         if (s16(wide_count) == 0) goto finish;
         BLOCK(0x80113728, 5);
@@ -42,7 +42,7 @@ Answer chain_meets_list_0() {
             BLOCK(0x80113758, 4);
             if (chain->event()) goto next_record;
             BLOCK(0x80113768, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_record;
+            if (!begin_list_a(entry, lists_0)) goto next_record;
             do {
                 BLOCK(0x80113788, 9);
                 if (!take_active(entry, object)) goto dealt_with;
@@ -125,7 +125,7 @@ Answer chain_meets_list_1() {
     constexpr Ref<PartState> part{a2};
 
     ROUTINE(0x801138E8, 14) {
-        wide_count = object_lists->wide_count_a();
+        wide_count = lists_1->wide_count_a();
         frame.open();
         if (s16(wide_count) == 0) goto finish;
         BLOCK(0x80113920, 5);
@@ -139,7 +139,7 @@ Answer chain_meets_list_1() {
             BLOCK(0x80113954, 4);
             if (record->event()) goto next_record;
             BLOCK(0x80113964, 8);
-            if (!begin_list_a(slot, object_lists)) goto next_record;
+            if (!begin_list_a(slot, lists_1)) goto next_record;
             do {
                 BLOCK(0x80113984, 9);
                 if (!take_active(slot, object)) goto list_step;

@@ -50,7 +50,7 @@ Answer run_object_passes() {
         CALL(chain_meets_list_0(), 0x80113CEC, 2);
         CALL(chain_meets_list_1(), 0x80113CF4, 9);
         s2 = scratchpad;
-        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto pairs;
+        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto pairs;
         do {
             BLOCK(0x80113D18, 9);
             take_next(entry, listed, outer_pass_cursor);

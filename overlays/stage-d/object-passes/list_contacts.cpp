@@ -53,7 +53,7 @@ Answer acting_meets_list_b() {
     ROUTINE(0x80113DD8, 19) {
         frame.open();
         acting = a0;
-        if (!begin_list_b(entry, object_lists)) goto finish;
+        if (!begin_list_b(entry, lists_1)) goto finish;
         BLOCK(0x80113E24, 3);
         s6 = s5 = scratchpad, s4 = 1;
         do {

@@ -74,8 +74,8 @@ Answer list_0_meets_list_1() {
 
     ROUTINE(0x80112C0C, 20) {
         frame.open(1);  // s7's slot before the loads, the others after them
-        outer = actor_lists->list_a();
-        count = actor_lists->count_a(), wide_count = object_lists->wide_count_a(), v1 = scratchpad;
+        outer = lists_0->list_a();
+        count = lists_0->count_a(), wide_count = lists_1->wide_count_a(), v1 = scratchpad;
         frame.save_from(1);
         outer_pass_cursor = count;
         if (s16(wide_count) == 0) goto finish;
@@ -89,7 +89,7 @@ Answer list_0_meets_list_1() {
             take_next(outer, mover, outer_pass_cursor);
             if ((flags = mover->flags()) == skipped_flags) goto next_outer;
             IF (AT(0x80112C90, 3, flags & out_of_pairs)) goto next_outer;
-            IF (AT(0x80112C9C, 8, !begin_list_a(inner, object_lists))) goto outer_test;
+            IF (AT(0x80112C9C, 8, !begin_list_a(inner, lists_1))) goto outer_test;
             do {
                 BLOCK(0x80112CBC, 9);
                 if (!take_active(inner, other)) goto dealt_with;
@@ -210,7 +210,7 @@ Answer list_2_meets_lists() {
     ROUTINE(0x80112A60, 16) {
         frame.open();
         listed = a0;
-        if (!begin_list_a(entry, object_lists)) goto list_0;
+        if (!begin_list_a(entry, lists_1)) goto list_0;
         BLOCK(0x80112AA0, 2);
         s1 = scratchpad, s4 = 2;
         do {
@@ -252,7 +252,7 @@ Answer list_2_meets_lists() {
     list_0:
         BLOCK(0x80112B74, 9);
         s1 = scratchpad;
-        if (!begin_list_a(second_entry, actor_lists)) goto finish;
+        if (!begin_list_a(second_entry, lists_0)) goto finish;
         BLOCK(0x80112B98, 1);
         s2 = type_8;
         do {
@@ -274,11 +274,11 @@ Answer pairs_within_list_0() {
 
     ROUTINE(0x80112F14, 18) {
         frame.open();
-        count = actor_lists->count_a(), a0 = scratchpad;
+        count = lists_0->count_a(), a0 = scratchpad;
         outer_pass_cursor = count;
         if (u32(count) < 2) goto finish;
         BLOCK(0x80112F5C, 7);
-        outer = actor_lists->list_a();
+        outer = lists_0->list_a();
         fp = 2;
         if ((outer_pass_cursor = count - 1) == 0) goto finish;
         BLOCK(0x80112F78, 5);

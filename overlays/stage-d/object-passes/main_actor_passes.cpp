@@ -30,7 +30,7 @@ Answer main_actor_meets_first_list() {
     ROUTINE(0x801130C4, 17) {
         frame.open();
         actor = a0;
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         BLOCK(0x80113108, 5);
         s3 = scratchpad, s5 = first_list_cases, s4 = area_number.address;
         do {
@@ -130,7 +130,7 @@ Answer main_actor_meets_second_list() {
     ROUTINE(0x8011334C, 19) {
         frame.open();
         actor = a0;
-        if (!begin_list_a(entry, object_lists)) goto finish;
+        if (!begin_list_a(entry, lists_1)) goto finish;
         BLOCK(0x80113398, 3);
         s4 = 2, s5 = 1, s6 = scratchpad;
         do {

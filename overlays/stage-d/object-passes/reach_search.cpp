@@ -17,7 +17,7 @@ Answer search_reach() {
 
     ROUTINE(0x80111128, 19) {
         frame.open(1);
-        first_entry = actor_lists->list_b(), count = actor_lists->count_b();
+        first_entry = lists_0->list_b(), count = lists_0->count_b();
         contact_object_ptr = 0;
         frame.save_from(1);
         s4 = main_actor;
@@ -47,7 +47,7 @@ Answer search_reach() {
         if ((answer = contact_object_ptr)) goto finish;
         BLOCK(0x80111210, 9);
         s1 = scratchpad;
-        if (!begin_list_b(second_entry, object_lists)) goto found;
+        if (!begin_list_b(second_entry, lists_1)) goto found;
         BLOCK(0x80111234, 1);
         s3 = scratchpad;
         do {

@@ -1,5 +1,5 @@
-// The two-kind actor's life: it waits for the area to come far enough, is set up, and then runs its kind's phase
-// routine every frame, with a switch step that is on while it is asked to be and off after.
+// The two-kind actor's life: it waits until progress byte 0x800BF89C lets it appear, is set up, and then runs its
+// kind's phase routine every frame, with a switch step that is on while it is asked to be and off after.
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {

@@ -2,7 +2,6 @@
 // fields of the main actor), waits on +0x70 and a progress byte, and at the end creates a companion and two children
 // and ends its lifecycle.
 #include "game/camera.h"
-#include "game/stage_objects.h"
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {
@@ -14,8 +13,9 @@ constexpr Address state_table_set = 0x8014DC2C;
 constexpr Address first_state_table = 0x80148924, second_state_table = 0x80148974, third_state_table = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
-constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, walk_state = 6;
+constexpr u8 wanted_progress = 1, trigger_event = 3, placed_flags = 9, table_flags = 2, start_entry = 6;
 constexpr u8 companion_variant = 129;
+constexpr s32 trigger_argument = 1;  // a0 of resident_8006E1C0
 
 constexpr Ref<TwoKindActor> self{s1};
 constexpr Int phase{v1}, answer{v0}, next_phase{v0}, held{s0};
@@ -31,8 +31,8 @@ void place() {
     self->byte_46() = v0;
 }
 
-/// The main actor's fields that the third branch writes before its state table (reached from 0x800E8008 as the
-/// camera record).
+/// The main actor's fields that the third branch writes before its state table (reached from 0x800E8008,
+/// main_actor + 0x188).
 void set_main_actor_fields() {
     camera->point_38()->fine_x() = 0x393A0000;
     camera->point_38()->fine_y() = s32(0xF5740000);
@@ -66,7 +66,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C6B8, 20) {
             a0 = self;
             a1 = state_table_set;
-            a2 = walk_state;
+            a2 = start_entry;
             signal_byte = 0;
             place();
             CALL(start_animation(), 0x8011C708, 5);
@@ -107,10 +107,10 @@ Answer kind_0_phases_body() {
             }
             BLOCK(0x8011C7D0, 4);
             a0 = 1;
-            if (!progress_800BFAD8_first) goto repeat;
+            if (!progress_800BFAD8_first) goto second_table;
             BLOCK(0x8011C7E0, 3);
             held = camera.address;
-            CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8011C7EC, 17);
+            CALL(resident_8006E1C0(trigger_argument), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;
             a2 = 139;
@@ -122,7 +122,7 @@ Answer kind_0_phases_body() {
             next_phase = 10;
             self->sequence_status() = held;
             goto set_phase;
-        repeat:
+        second_table:
             BLOCK(0x8011C85C, 6);
             CALL(install_state_table(second_state_table), 0x8011C874);
         table_installed:
@@ -137,7 +137,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C898, 4);
-            if (self->sequence_status() != table_over) goto tail;
+            if (self->sequence_status() != status_255) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
             a0 = self;
@@ -169,7 +169,7 @@ Answer kind_0_phases_body() {
             held = 1;
             self->switch_request() = 1;
             CALL(resident_80077E7C(self), 0x8011C948, 4);
-            if (self->sequence_status() != table_over) goto tail;
+            if (self->sequence_status() != status_255) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
             if (answer) {

@@ -1,5 +1,5 @@
-// The kind-1 actor: placed turned round, it waits for the main actor to stand by it and then starts one of its
-// state tables with a selection value, chosen by how far the game has come, again on every later trigger.
+// The kind-1 actor: placed turned round, it waits for its trigger (a resident test and 3 in +0x2B) and then starts
+// one of its state tables with a selection value, chosen from six progress bytes, again on every later trigger.
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {
@@ -62,36 +62,36 @@ Answer kind_1_phases_body() {
         if (self->event() != trigger_event) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
-        if (turned_entry_progress == progress_done) goto late;
+        if (turned_entry_progress == progress_done) goto second_branch;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
-        if (progress_800BF8BA != 255) goto early_table;
+        if (progress_800BF8BA != 255) goto first_branch_table;
         BLOCK(0x8011CAFC, 4);
         choice = 19;
-        if (progress_800BF8BB == 255) goto early_table;
+        if (progress_800BF8BB == 255) goto first_branch_table;
         BLOCK(0x8011CB0C, 1);
         choice = 18;
-    early_table:
+    first_branch_table:
         JOIN(0x8011CB10, 3);
         a2 = first_state_table;
         goto play;
-    late:
+    second_branch:
         BLOCK(0x8011CB1C, 4);
         flag = progress_800BF902;
         if (flag == 0) {
             BLOCK(0x8011CB2C, 5);
             choice = progress_800BFB2B != 0;
-            goto late_table;
+            goto second_branch_table;
         }
         BLOCK(0x8011CB40, 2);
         if (flag == 255) goto last_choice;
         BLOCK(0x8011CB48, 4);
         choice = (progress_800BF9EA != 0) + 1;
-        goto late_table;
+        goto second_branch_table;
     last_choice:
         BLOCK(0x8011CB58, 1);
         choice = 3;
-    late_table:
+    second_branch_table:
         JOIN(0x8011CB5C, 2);
         a2 = second_state_table;
     play:
@@ -106,14 +106,14 @@ Answer kind_1_phases_body() {
 
     waiting_for_255:
         BLOCK(0x8011CB88, 4);
-        if (self->sequence_status() == table_over) {
+        if (self->sequence_status() == status_255) {
             BLOCK(0x8011CB98, 2);
             self->state() = one;
-            goto shown;
+            goto request_switch;
         }
         BLOCK(0x8011CBA0, 2);
         CALL(resident_80041098(self), 0x8011CBA8);
-    shown:
+    request_switch:
         BLOCK(0x8011CBA8, 4);
         self->switch_request() = 1;
         CALL(resident_80077E7C(self), 0x8011CBB8);

@@ -10,7 +10,7 @@ enum RideState : u8 { at_rest, ridden, called };
 
 constexpr Routine motion_step{0x80129C70};
 constexpr u8 moving = 1, standing = 0;
-constexpr u8 first_marked_type = 2, second_marked_type = 4;  // their first ride is recorded in removal_bits
+constexpr u8 first_marked_type = 2, second_marked_type = 4;  // their first ride is recorded in progress_800BFA06
 constexpr u8 first_marked_bit = 0x02, second_marked_bit = 0x04;
 constexpr u8 first_zoned_type = 11,
              state_6 = 6;  // a stand-alone object of type 11 or more takes state 6 at its first ride
@@ -98,10 +98,10 @@ Answer ride_step() {
         if (type != first_marked_type) goto second_mark_test;
         BLOCK(0x8012A140, 6);
         s1 = area_number.address;
-        if (removal_bits & first_marked_bit) goto marked;
+        if (progress_800BFA06 & first_marked_bit) goto marked;
         BLOCK(0x8012A158, 16);
         CALL(resident_80042354(1, 1), 0x8012A198, 3);
-        removal_bits = removal_bits | first_marked_bit;
+        progress_800BFA06 = progress_800BFA06 | first_marked_bit;
         goto marked;
     second_mark_test:
         BLOCK(0x8012A1A4, 3);
@@ -110,10 +110,10 @@ Answer ride_step() {
         if (self->mode() != on_parent) goto marked;
         BLOCK(0x8012A1BC, 3);
         s1 = area_number.address;
-        if (removal_bits & second_marked_bit) goto marked;
+        if (progress_800BFA06 & second_marked_bit) goto marked;
         BLOCK(0x8012A1C8, 3);
         CALL(resident_80042354(1, 1), 0x8012A1D4, 3);
-        removal_bits = removal_bits | second_marked_bit;
+        progress_800BFA06 = progress_800BFA06 | second_marked_bit;
     marked:
         JOIN(0x8012A1E0, 11);
         self->state() = self->state() + 1;

@@ -27,7 +27,7 @@ Answer chain_meets_second_list() {
     constexpr Int wide_count{v0};
 
     ROUTINE(0x8010FD5C, 10) {
-        wide_count = object_lists->wide_count_a();
+        wide_count = lists_1->wide_count_a();
         frame.open();
         if (s16(wide_count) == 0) goto finish;
         BLOCK(0x8010FD84, 5);
@@ -41,7 +41,7 @@ Answer chain_meets_second_list() {
             BLOCK(0x8010FDB4, 4);
             if (chain->event()) goto next_record;
             BLOCK(0x8010FDC4, 8);
-            if (!begin_list_a(entry, object_lists)) goto next_record;
+            if (!begin_list_a(entry, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010FDE4, 9);
                 if (!take_active(entry, object)) goto next;

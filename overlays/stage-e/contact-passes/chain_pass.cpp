@@ -45,7 +45,7 @@ Answer chain_meets_first_list() {
     constexpr Entry entry{s3};
 
     ROUTINE(0x8010F87C, 10) {
-        v0 = actor_lists->wide_count_a();
+        v0 = lists_0->wide_count_a();
         frame.open();
         if (!v0) goto finish;
         BLOCK(0x8010F8A4, 5);
@@ -60,7 +60,7 @@ Answer chain_meets_first_list() {
             BLOCK(0x8010F8D0, 4);
             if (chain->event()) goto next_record;
             BLOCK(0x8010F8E0, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_record;
+            if (!begin_list_a(entry, lists_0)) goto next_record;
             do {
                 BLOCK(0x8010F900, 9);
                 take_counted(entry, object);

@@ -24,9 +24,9 @@ Answer first_list_meets_second_list() {
 
     ROUTINE(0x8010F240, 18) {
         frame.open();
-        records = actor_lists->list_a();
-        v1 = actor_lists->count_a();
-        v0 = object_lists->wide_count_a();
+        records = lists_0->list_a();
+        v1 = lists_0->count_a();
+        v0 = lists_1->wide_count_a();
         outer_pass_cursor = v1;
         if (!v0) goto finish;
         BLOCK(0x8010F288, 3);
@@ -43,7 +43,7 @@ Answer first_list_meets_second_list() {
             BLOCK(0x8010F2D8, 2);
             if (record_flags & passed_over) goto next_record;
             BLOCK(0x8010F2E0, 8);
-            if (!begin_list_a(objects, object_lists)) goto next_record;
+            if (!begin_list_a(objects, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010F300, 9);
                 take_then_count(objects, object);

@@ -37,7 +37,7 @@ Answer main_actor_meets_second_list() {
 
     ROUTINE(0x8010F690, 14) {
         frame.open();
-        v0 = begin_list_a(entry, object_lists);
+        v0 = begin_list_a(entry, lists_1);
         mover = a0;
         if (!v0) goto finish;
         BLOCK(0x8010F6C8, 2);
@@ -135,7 +135,7 @@ Answer main_actor_meets_first_list() {
     ROUTINE(0x8010F40C, 15) {
         frame.open();
         actor = a0;
-        if (!(answer = begin_list_a(entry, actor_lists))) goto finish;
+        if (!(answer = begin_list_a(entry, lists_0))) goto finish;
         BLOCK(0x8010F448, 2);
         s3 = first_list_cases.address;
         do {

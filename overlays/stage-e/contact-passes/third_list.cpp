@@ -24,8 +24,8 @@ Answer meet_third_list() {
     constexpr Int one{s1};
 
     ROUTINE(0x8010EEA8, 13) {
-        entry = third_lists->list_b();
-        v1 = third_lists->count_b();
+        entry = lists_2->list_b();
+        v1 = lists_2->count_b();
         frame.open();
         object_pass_cursor = v1;
         one = 1;

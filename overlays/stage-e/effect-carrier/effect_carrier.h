@@ -25,7 +25,7 @@ enum Carrier : u8 { consulting = 2, closing = 3 };
 constexpr u8 carrier_done = 2;  // in Actor::flags once finished
 
 /// Bits that record a finished carrier, by type: types 1 and 3 in finished_entry_bits, type 0 in
-/// removal_bits.
+/// progress_800BFA06.
 constexpr u8 type_1_done = 0x80, type_3_done = 0x40;
 constexpr u8 type_0_done = 0x01;
 constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a following carrier finishes
@@ -65,7 +65,7 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
         if (type != following) goto let_go;
         BLOCK(0x48, 9);
         self->parent()->flags() = parent_told;
-        removal_bits |= type_0_done;
+        progress_800BFA06 |= type_0_done;
     let_go:
         JOIN(0x6C, 4);
         effect = self->effect();

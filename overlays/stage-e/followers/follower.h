@@ -5,7 +5,6 @@
 
 namespace stage_e_followers {
 
-/// What a follower follows: the first part of its parent.
 struct Follower : Actor {
     FIELD(u8, follow_state, 0x05)
     FIELD(u8, sequence_step, 0x06)
@@ -13,7 +12,8 @@ struct Follower : Actor {
     FIELD(s16, wait, 0x40)
 };
 
-/// The record that a follower follows. Its position words are read at their low halves, as the game does.
+/// The link record, which a follower follows: the record at its parent's word +0xC0. Its position words are read at
+/// their low halves, as the game does.
 struct FollowedRecord : Record {
     FIELD(u16, x_low, 0x2C)
     FIELD(u16, y_low, 0x30)
@@ -22,7 +22,7 @@ struct FollowedRecord : Record {
 
 inline constexpr int below_link = 72;
 
-/// The follower's link: the first part of its parent.
+/// The follower's link: the record that its parent links to at +0xC0.
 inline Address link_of(Ptr<Follower> self) { return self->parent()->part(0); }
 
 /// The follower stands where its link is, a little above it.

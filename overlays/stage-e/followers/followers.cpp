@@ -1,5 +1,5 @@
-// Two objects that follow the first part of their parent: a plain one, and one that first waits for a removal bit of
-// the saved game and then runs the camera sequence before it settles.
+// Two objects that follow the record that their parent links to: a plain one, and one that first waits for bit 0x02 of
+// progress byte 0x800BFA06 and then runs the seven-step sequence before it settles.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/followers/follower.h"
@@ -10,9 +10,9 @@ namespace {
 enum SequencedState : u8 { setting_up, waiting, sequencing, settled };
 enum PlainState : u8 { plain_setting_up, plain_following };
 
-constexpr int sequence_allowed = 0x02;  // in removal_bits
+constexpr int sequence_bit = 0x02;  // in progress_800BFA06
 constexpr int follower_scale = 6144;
-constexpr Routine run_camera_sequence{0x801130CC};
+constexpr Routine run_sequence{0x801130CC};
 
 constexpr Ref<Follower> self{s0};
 constexpr Ref<FollowedRecord> link{s1};
@@ -30,7 +30,7 @@ Answer follow_after_sequence() {
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80113308, 14);
-            self->follow_state() = removal_bits & sequence_allowed ? settled : waiting;
+            self->follow_state() = progress_800BFA06 & sequence_bit ? settled : waiting;
             self->flags() = ActorFlag::active;
             CALL(resident_8004B354(self, 1), 0x80113340, 6);
             self->scale_x() = follower_scale;
@@ -39,14 +39,14 @@ Answer follow_after_sequence() {
         }
         WHEN(waiting) {
             BLOCK(0x80113358, 4);
-            if (!(removal_bits & sequence_allowed)) goto follow_link;
+            if (!(progress_800BFA06 & sequence_bit)) goto follow_link;
             BLOCK(0x80113368, 4);
             self->follow_state() = sequencing;
             self->sequence_step() = 0;
         }
         WHEN(sequencing) {
             BLOCK(0x80113378, 2);
-            CALL(run_camera_sequence(self), 0x80113380, 3);
+            CALL(run_sequence(self), 0x80113380, 3);
             if (!v0) goto follow_link;
             BLOCK(0x8011338C, 3);
             ++self->follow_state();

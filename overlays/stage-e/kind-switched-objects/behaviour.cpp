@@ -33,7 +33,7 @@ constexpr Table<u32> finish_handlers{0x801096F0};
 constexpr int plain_8004D4C4_value = 43, plain_event = 17, valued_event = 80, counted_8004D4C4_value = 62,
               counted_event = 101;
 constexpr int finish_8004D4C4_value = 127;
-// Of finished_entry_bits, and of removal_bits.
+// Of finished_entry_bits, and of progress_800BFA06.
 constexpr int plain_finished = 0x02, sixth_finished = 0x10, seventh_finished = 0x20;
 
 constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_sequence{0x80112BB8};
@@ -318,7 +318,7 @@ Answer finish() {
         }
         CASE(0x80112718, 2) {
             CALL(resident_8004A3D4(self), 0x80112720, 5);
-            removal_bits |= sixth_finished;
+            progress_800BFA06 |= sixth_finished;
             answer = Life::ending;
             return continue_at(state_is_answer);
         }
@@ -326,7 +326,7 @@ Answer finish() {
             CALL(resident_8004A118(self), 0x8011273C, 2);
             if (!v0) return done();
             BLOCK(0x80112744, 6);
-            removal_bits |= seventh_finished;
+            progress_800BFA06 |= seventh_finished;
             answer = Life::ending;
             JOIN(0x8011275C, 2);
             self->main_state() = answer;

@@ -24,7 +24,7 @@ constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_
 
 /// The stage and the section at which the child needs no lowering.
 constexpr u8 settled_stage = 24, settled_section = 13;
-constexpr u8 sequence_gate_bit = 4;  // of removal_bits: it moves the phases on
+constexpr u8 sequence_gate_bit = 4;  // of progress_800BFA06: it moves the phases on
 constexpr u8 sequence_running = 2;   // of progress_800BF9F0
 
 // The step sequence.
@@ -127,7 +127,7 @@ Answer child_behaviour() {
             SELECT(phase)
             WHEN(Phase::start) {
                 BLOCK(0x80127CF4, 5);
-                v0 = (removal_bits & sequence_gate_bit) ? Phase::done : Phase::waiting_for_gate;
+                v0 = (progress_800BFA06 & sequence_gate_bit) ? Phase::done : Phase::waiting_for_gate;
                 JOIN(0x80127D08, 2);
                 self->state() = v0;
                 goto worker;
@@ -143,7 +143,7 @@ Answer child_behaviour() {
             else goto others;
         waiting_for_gate:
             BLOCK(0x80127D10, 7);
-            if (!(removal_bits & sequence_gate_bit)) goto worker;
+            if (!(progress_800BFA06 & sequence_gate_bit)) goto worker;
             BLOCK(0x80127D2C, 7);
             progress_800BF9F0 |= sequence_running;
             self->sequence_step() = 0;

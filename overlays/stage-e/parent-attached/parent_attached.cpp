@@ -15,7 +15,7 @@ struct AttachedActor : Actor {
 constexpr Ptr<MatrixRow> worked_point{scratch_offset_vector.address};
 
 constexpr s16 spawning_half_0E = 5;
-constexpr u8 spawn_blocked_bit = 1;  // of removal_bits
+constexpr u8 spawn_blocked_bit = 1;  // of progress_800BFA06
 constexpr u8 spawned_mark = 3;
 constexpr Routine effect_carrier{0x801236CC};
 constexpr s32 spawned_pool = 0, spawned_category = 2, spawned_kind = 30;
@@ -67,7 +67,7 @@ Answer follow_parent_and_spawn() {
         CALL(resident_800517F8(self), 0x80128760, 4);
         if (self->half_0E() != spawning_half_0E) goto finish;
         BLOCK(0x80128770, 5);
-        if (removal_bits & spawn_blocked_bit) goto finish;
+        if (progress_800BFA06 & spawn_blocked_bit) goto finish;
         BLOCK(0x80128784, 4);
         CALL(resident_actor_alloc(self, spawned_pool, spawned_category, spawned_kind), 0x80128794, 3);
         if (!spawned) goto finish;

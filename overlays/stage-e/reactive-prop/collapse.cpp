@@ -77,7 +77,7 @@ Answer long_collapse() {
             if (lowered >= lowest_point_y) goto show;
         }
         BLOCK(0x8012B9EC, 10);
-        removal_bits |= bit_0x08;
+        progress_800BFA06 |= bit_0x08;
         self->countdown() = closing_wait;
         ++self->action_step();
         goto show;

@@ -36,7 +36,7 @@ Answer test_against_lists() {
     ROUTINE(0x8010EFBC, 18) {
         frame.open();
         r = a0;
-        if (!begin_list_a(entry, object_lists)) goto first_list;
+        if (!begin_list_a(entry, lists_1)) goto first_list;
         BLOCK(0x8010F004, 1);
         do {
             JOIN(0x8010F008, 9);
@@ -69,7 +69,7 @@ Answer test_against_lists() {
         } while (object_pass_cursor != 0);
     first_list:
         BLOCK(0x8010F114, 9);
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         BLOCK(0x8010F138, 1);
         do {
             JOIN(0x8010F13C, 9);

@@ -38,8 +38,8 @@ Answer choose_record() {
     ROUTINE(0x8010C498, 23) {
         frame.open();
         main = main_actor;
-        first_entry = actor_lists->list_b();
-        count = actor_lists->count_b();
+        first_entry = lists_0->list_b();
+        count = lists_0->count_b();
         smallest_candidate_value = farthest;
         selected_object_ptr = nullptr;
         object_pass_cursor = count;
@@ -91,7 +91,7 @@ Answer choose_record() {
         BLOCK(0x8010C614, 5);
         if ((answer = selected_object_ptr)) goto finish;
         BLOCK(0x8010C628, 9);
-        if (!begin_list_b(second_entry, object_lists)) goto found;
+        if (!begin_list_b(second_entry, lists_1)) goto found;
         do {
             BLOCK(0x8010C64C, 9);
             if (!take_active_counted(second_entry, e)) goto next_in_second;

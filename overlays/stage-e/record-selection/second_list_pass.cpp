@@ -55,8 +55,8 @@ Answer second_list_pass() {
 
     ROUTINE(0x80110214, 18) {
         frame.open(0);
-        first_entry = object_lists->list_b();
-        count = object_lists->count_b();
+        first_entry = lists_1->list_b();
+        count = lists_1->count_b();
         frame.save_from(0);
         object_pass_cursor = count;
         entry = first_entry;

@@ -41,7 +41,7 @@ constexpr s16 set_up_reach = 70, set_up_width = 140, reach = 100, width = 200;
 constexpr s16 full_size = 256, size_step = 12, hold_frames = 40;
 constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
 constexpr u8 tall_place = 7, flat_place = 8;
-constexpr u8 tall_flag = 0x08;  // of removal_bits
+constexpr u8 tall_flag = 0x08;  // of progress_800BFA06
 constexpr s16 tallest = 384, tall_step = 4;
 constexpr s32 least_width = 4096, extent_margin = 200;
 constexpr s16 pulse_fall = 16, pulse_top = 4096;
@@ -145,7 +145,7 @@ Answer size_cycle_actor_behaviour_body() {
         JOIN(0x8013317C, 40);
         value = self->phase() + phase_step;
         self->phase() = s16(value) >= s16(phase_limit) ? u16(value - phase_step - phase_wrap) : u16(value);
-        if (self->variant() == tall_place && (removal_bits & tall_flag)) {
+        if (self->variant() == tall_place && (progress_800BFA06 & tall_flag)) {
             value = self->size();
             if (s16(value) < tallest) self->size() = value + tall_step;
         }

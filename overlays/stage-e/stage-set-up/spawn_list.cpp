@@ -171,7 +171,7 @@ Answer walk_spawn_list_body() {
             goto step_past;
         }
         CASE(0x801110C0, 5) {
-            if (removal_bits & 0x08) goto step_past;
+            if (progress_800BFA06 & 0x08) goto step_past;
             BLOCK(0x801110D4, 2);
             goto spawn;
         }
@@ -203,7 +203,7 @@ Answer walk_spawn_list_body() {
             goto spawn;
         }
         CASE(0x80111190, 5) {
-            if (removal_bits & 0x10) goto step_past;
+            if (progress_800BFA06 & 0x10) goto step_past;
             BLOCK(0x801111A4, 2);
             goto spawn;
         }
@@ -212,7 +212,7 @@ Answer walk_spawn_list_body() {
             goto spawn_if_set;
         }
         CASE(0x801111B8, 5) {
-            if (removal_bits & 0x20) goto step_past;
+            if (progress_800BFA06 & 0x20) goto step_past;
             BLOCK(0x801111CC, 2);
             goto spawn;
         }

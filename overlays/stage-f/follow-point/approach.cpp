@@ -28,7 +28,7 @@ Answer approach_beside() {
         goto place;
     own_distance:
         BLOCK(0x80112B94, 4);
-        length = camera_distance + record->distance_term();
+        length = distance_base + record->distance_term();
         CALL(resident_cos(record->elevation()), 0x80112BA4);
     place:
         BLOCK(0x80112BA4, 11);
@@ -80,7 +80,7 @@ Answer approach_height() {
     own_distance:
         BLOCK(0x80112D4C, 5);
         CALL(resident_sin(record->elevation()), 0x80112D60, 5);
-        v0 = mul(camera_distance + record->distance_term(), v0);
+        v0 = mul(distance_base + record->distance_term(), v0);
     settle:
         JOIN(0x80112D74, 15);
         {
@@ -120,7 +120,7 @@ Answer place_beside() {
         goto place;
     own_distance:
         BLOCK(0x80113594, 4);
-        length = camera_distance + record->distance_term();
+        length = distance_base + record->distance_term();
         CALL(resident_cos(record->elevation()), 0x801135A4);
     place:
         BLOCK(0x801135A4, 11);
@@ -145,7 +145,7 @@ Answer place_beside_main_actor() {
         frame.open();
         record = a0, angle = s16(a1);
         CALL(resident_cos(record->elevation()), 0x801133C8, 14);
-        radius = ground_radius(camera_distance + record->distance_term(), v0);
+        radius = ground_radius(distance_base + record->distance_term(), v0);
         CALL(resident_cos(angle), 0x80113400, 9);
         x = u16(main_actor->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x80113424, 19);

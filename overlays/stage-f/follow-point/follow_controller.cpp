@@ -12,14 +12,14 @@ constexpr int last_state = 5;
 
 using namespace follow_spots;
 
-/// How deep the main actor must stand for the second spot of a pair.
+/// The z above which the main actor takes the second spot of a pair.
 constexpr int entry_pair_split_z = 10000, fallback_pair_split_z = 14000;
 /// What the resident program is told beside a spot of the fallback pair.
 constexpr int fallback_hand_over = 0xE0;
 
 /// transition_byte values after which the set-up takes the far elevation and distance term.
 constexpr u8 first_far_transition = 5, far_transitions = 2;
-constexpr u8 section_at_fallback_spot = 3;
+constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the fixed spot at set-up
 
 constexpr Routine approach_beside{0x80112B1C}, approach_height{0x80112CE8};
 
@@ -30,7 +30,7 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
     SECTION(0) {
         angle = (record->yaw() + half_turn) & angle_mask;
         CALL(resident_cos(record->elevation()), 0x00, 10);
-        radius = ground_radius(camera_distance + record->distance_term(), v0);
+        radius = ground_radius(distance_base + record->distance_term(), v0);
         CALL(resident_cos(angle), 0x28, 9);
         follow_point->x() = u16(actor->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
@@ -47,7 +47,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         follow_record->alternate_elevation() = mode_1_elevation;
         record->set_up_byte() = 0;
         record->distance_term() = 0;
-        camera_distance = set_up_distance;
+        distance_base = set_up_distance;
         record->set_up_half() = 0;
         record->area_state() = 0;
         record->elevation() = set_up_elevation;
@@ -66,7 +66,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         return done();
     usual_set_up:
         BLOCK(0x80112F94, 5);
-        if (progress_800BF871 != section_at_fallback_spot) goto behind;
+        if (progress_800BF871 != progress_871_fixed_spot) goto behind;
         BLOCK(0x80112FA8, 13);
         follow_point->x() = selector_spots[fallback_pair + 1]->x();
         follow_point->y() = selector_spots[fallback_pair + 1]->y();
@@ -141,7 +141,7 @@ Answer run_follow_controller() {
             CALL(approach_height(record, actor->y()), 0x8011309C, 35);
             record->yaw() = yaw_for_depth(actor->z());
             record->elevation() = set_up_elevation;
-            record->distance_term() = actor->byte_17A() != 0 ? raised_distance_term : 0;
+            record->distance_term() = actor->byte_17A() != 0 ? byte_17A_distance_term : 0;
             goto finish;
         }
         CASE(0x80113128, 3) {

@@ -18,22 +18,22 @@ inline constexpr u8 distance_mode_1 = 1;
 /// What the set-up writes, and what the following modes keep.
 inline constexpr s16 set_up_elevation = 0x178, far_elevation = 0x160;
 inline constexpr s16 set_up_distance = -2570;
-inline constexpr s32 far_distance_term = 0x320, raised_distance_term = 0x360;
+inline constexpr s32 far_distance_term = 0x320, byte_17A_distance_term = 0x360;
 inline constexpr s16 mode_1_distance = 0x500, mode_1_elevation = 0x100;
 
 /// How near the point counts as arrived: in the ground plane, and in height.
 inline constexpr s32 near_enough = 400, height_snap = 10;
 
-/// The length along the view from the point to the actor: negative, as camera_distance is.
+/// The follow length L from the point to the actor: negative, as distance_base is.
 inline s32 follow_length(Ref<Camera> record) {
     if (record->mode() == distance_mode_1) return -record->alternate_distance();
-    return camera_distance + record->distance_term();
+    return distance_base + record->distance_term();
 }
 
 /// The radius in the ground plane that a length at an elevation whose cosine is `cos` gives.
 inline s32 ground_radius(s32 length, s32 cos) { return s16(s32(0 - mul(length, cos)) >> 12); }
 
-// The yaw that keeps the view turned by how far the main actor's z lies from a line across the stage.
+// The yaw rule: the yaw turns by how far the main actor's z lies from yaw_line_z, a quarter of that, capped.
 inline constexpr s32 yaw_line_z = 0x2968, widest_yaw_swing = 0x300;
 
 inline s32 yaw_for_depth(s32 z) {

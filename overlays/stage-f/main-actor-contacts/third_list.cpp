@@ -94,7 +94,7 @@ Answer meet_third_list() {
         if (actor->status() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x8010C990, 7);
         s3 = scratchpad, requesting = requesting_kind;
-        if (!begin_list_a(entry, third_lists)) goto finish;
+        if (!begin_list_a(entry, lists_2)) goto finish;
         do {
             BLOCK(0x8010C9AC, 8);
             take_counted(entry, object);

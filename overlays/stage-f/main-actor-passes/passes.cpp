@@ -34,7 +34,7 @@ Answer meet_first_list() {
     ROUTINE(0x8010C584, 15) {
         frame.open();
         actor = a0, s4 = scratchpad, s5 = scratchpad;
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x8010C5C0, 11);
             if (!take_active_counted(entry, object)) goto next;
@@ -76,7 +76,7 @@ Answer meet_second_list() {
 
     ROUTINE(0x8010C6F4, 12) {
         frame.open();
-        if (!begin_list_a(entry, object_lists)) goto finish;
+        if (!begin_list_a(entry, lists_1)) goto finish;
         BLOCK(0x8010C724, 5);
         actor = a0, s3 = contact_kind_table;
         do {
@@ -171,8 +171,8 @@ Answer find_touched_record() {
 
     ROUTINE(0x8010C3C4, 17) {
         frame.open();
-        first_entry = actor_lists->list_b();
-        count = actor_lists->count_b();  // read before the found record is cleared
+        first_entry = lists_0->list_b();
+        count = lists_0->count_b();  // read before the found record is cleared
         found_contact_ptr = 0;
         mark = found_mark, actor = main_actor;
         if ((object_pass_cursor = count) == 0) goto first_done;
@@ -200,7 +200,7 @@ Answer find_touched_record() {
         BLOCK(0x8010C4A8, 4);
         if (found_contact_ptr != 0) goto finish;
         BLOCK(0x8010C4B8, 6);
-        if (!begin_list_b(second_entry, object_lists)) goto finish;
+        if (!begin_list_b(second_entry, lists_1)) goto finish;
         do {
             BLOCK(0x8010C4D0, 9);
             if (!take_active_counted(second_entry, record)) goto next_second;

@@ -26,7 +26,7 @@ Answer meet_lists() {
     ROUTINE(0x8010CBB8, 13) {
         frame.open();
         object = a0, s2 = scratchpad;
-        if (!begin_list_a(entry, object_lists)) goto first_list;
+        if (!begin_list_a(entry, lists_1)) goto first_list;
         do {
             BLOCK(0x8010CBEC, 9);
             if (!take_active_counted(entry, record)) goto next_second;
@@ -63,7 +63,7 @@ Answer meet_lists() {
         } while (object_pass_cursor != 0);
     first_list:
         BLOCK(0x8010CC94, 6);
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x8010CCAC, 9);
             if (!take_active_counted(entry, record)) goto next_first;

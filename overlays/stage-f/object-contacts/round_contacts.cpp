@@ -112,7 +112,7 @@ Answer keep_out_of_obstacles() {
     ROUTINE(0x8010B5BC, 15) {
         frame.open();
         actor = a0, s3 = scratchpad, s4 = scratchpad;
-        if (!begin_list_b(entry, actor_lists)) goto missed;
+        if (!begin_list_b(entry, lists_0)) goto missed;
         do {
             BLOCK(0x8010B5F8, 10);
             take_counted(entry, obstacle);

@@ -49,7 +49,7 @@ Answer run_object_pass() {
         END_JUMP
     objects:
         BLOCK(0x8010CDF8, 8);
-        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto gate;
+        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto gate;
         do {
             BLOCK(0x8010CE18, 9);
             take_counted(entry, object, outer_pass_cursor);

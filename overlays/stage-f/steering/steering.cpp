@@ -11,7 +11,7 @@ constexpr u16 turn_round_from = 0x601, turn_round_to = 0x9FF;  // how far the in
 
 /// The heading that the input direction asks for, against the view's yaw.
 s32 wanted_heading(Ptr<ActorSetActor> self) {
-    return (32 * (self->input_direction() & InputDirection::angle) - u16(view_heading) + 0x1000) & 0xFFF;
+    return (32 * (self->input_direction() & InputDirection::angle) - u16(view_yaw) + 0x1000) & 0xFFF;
 }
 
 Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {

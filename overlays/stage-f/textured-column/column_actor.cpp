@@ -24,7 +24,7 @@ constexpr u8 draw_class = 3, flags_0B_value = 2;
 constexpr Routine set_up_column{0x8011AE24};
 
 /// Faces the actor away from the view.
-inline void face_view(Ptr<Actor> self) { self->heading() = -s32(u16(view_heading)); }
+inline void face_view(Ptr<Actor> self) { self->heading() = -s32(u16(view_yaw)); }
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};

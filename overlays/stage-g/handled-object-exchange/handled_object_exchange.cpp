@@ -1,5 +1,6 @@
-// A cycle of eight passes of the handled object: each time a signal comes up, the object at handled_object_ptr is let
-// go with a sound and, until the eighth pass, another is made in its place; then the signal is awaited down again.
+// A cycle of eight passes of the handled object: each time a signal comes up, the object at handled_object_ptr is put
+// into main state 2, a resident routine is called and, until the eighth pass, another object is made in its place;
+// then the signal is awaited down again.
 #include "game/actor.h"
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -25,7 +26,7 @@ struct Step {
 };
 
 constexpr u16 pass_count = 8;
-constexpr u8 let_go = 2;                      // Actor::main_state of the object that a pass lets go
+constexpr u8 pass_main_state = 2;             // Actor::main_state that a pass gives the handled object
 constexpr u8 first_mode = 1, other_mode = 4;  // Actor::selector of the object made in its place
 constexpr s32 pass_call = 8, pass_call_second = 6, pass_call_third = -30;
 
@@ -61,9 +62,9 @@ Answer exchange() {
         if (self->signal_source()->signal() == 0) goto answer_no;
         BLOCK(0x8011C888, 8);
         {
-            // A pass after one in which no object could be made finds none to let go.
+            // A pass after one in which no object could be made finds none to set.
             const Ptr<Actor> held = handled_object_ptr;
-            if (held != 0) held->main_state() = let_go;
+            if (held != 0) held->main_state() = pass_main_state;
         }
         CALL(resident_80074590(pass_call, pass_call_second, pass_call_third), 0x8011C8A8, 7);
         {

@@ -23,7 +23,7 @@ Answer meet_kind_five_objects() {
     ROUTINE(0x80111FB4, 15) {
         frame.open();
         record = a0;
-        if (!begin_list_b(entry, third_lists)) goto finish;
+        if (!begin_list_b(entry, lists_2)) goto finish;
         BLOCK(0x80111FF0, 3);
         s4 = scratchpad, one = 1;
         do {

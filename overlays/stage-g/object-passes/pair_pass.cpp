@@ -22,7 +22,7 @@ Answer pair_with_first_lists() {
     ROUTINE(0x80112140, 15) {
         frame.open();
         subject = a0;
-        if (!begin_list_a(entry, object_lists)) goto first_lists;
+        if (!begin_list_a(entry, lists_1)) goto first_lists;
         BLOCK(0x8011217C, 3);
         s1 = scratchpad, s3 = paired_kinds.address;
         do {
@@ -42,7 +42,7 @@ Answer pair_with_first_lists() {
         } while (object_pass_cursor != 0);
     first_lists:
         BLOCK(0x801121F0, 9);
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         BLOCK(0x80112214, 1);
         s1 = scratchpad;
         do {

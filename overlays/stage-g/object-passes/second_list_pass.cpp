@@ -25,7 +25,7 @@ Answer meet_second_list() {
     ROUTINE(0x80111974, 18) {
         frame.open();
         mover = a0;
-        if (!begin_list_a(entry, object_lists)) goto finish;
+        if (!begin_list_a(entry, lists_1)) goto finish;
         BLOCK(0x801119BC, 3);
         s5 = scratchpad, s6 = segment_cases.address;
         do {

@@ -31,7 +31,7 @@ Answer find_touched_object() {
         frame.open();
         selected_object_ptr = 0;
         actor = main_actor;
-        if (!begin_list_b(first_list, actor_lists)) goto second_list;
+        if (!begin_list_b(first_list, lists_0)) goto second_list;
         BLOCK(0x80111800, 1);
         first_mark = found_in_first_list;
         do {
@@ -69,9 +69,9 @@ Answer find_touched_object() {
         } while (object_pass_cursor != 0);
     second_list:
         BLOCK(0x801118D0, 10);
-        point_objects = object_lists->list_b();
+        point_objects = lists_1->list_b();
         selected_object_ptr = 0;
-        if ((object_pass_cursor = object_lists->count_b()) == 0) goto answer;
+        if ((object_pass_cursor = lists_1->count_b()) == 0) goto answer;
         BLOCK(0x801118F8, 1);
         s2 = point_kind;
         do {

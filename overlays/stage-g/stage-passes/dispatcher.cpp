@@ -33,7 +33,7 @@ Answer dispatch_stage() {
             if (actor->status() & MainStatus::stops_contacts) goto first_list;
             BLOCK(0x80112330, 10);
             s1 = scratchpad;
-            if (!begin_list_a(entry, third_lists)) goto first_list;
+            if (!begin_list_a(entry, lists_2)) goto first_list;
             do {
                 BLOCK(0x80112358, 9);
                 take_then_count(entry, object);
@@ -55,7 +55,7 @@ Answer dispatch_stage() {
         first_list:
             BLOCK(0x801123CC, 8);
             s1 = scratchpad;
-            if (!begin_list_a(entry, actor_lists)) goto second_list;
+            if (!begin_list_a(entry, lists_0)) goto second_list;
             do {
                 BLOCK(0x801123EC, 10);
                 take_then_count(entry, object);
@@ -105,7 +105,7 @@ Answer dispatch_stage() {
     stage_objects:
         BLOCK(0x80112528, 9);
         s1 = scratchpad;
-        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto exit_corner;
+        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto exit_corner;
         do {
             BLOCK(0x8011254C, 10);
             take_then_count(entry, stage_object, outer_pass_cursor);

@@ -124,7 +124,7 @@ Answer meet_third_list() {
         if (record->status() & MainStatus::stops_contacts) goto finish;
         BLOCK(0x80112BA8, 6);
         s1 = scratchpad, v0 = 0;
-        if (!begin_list_a(entry, third_lists)) goto finish;
+        if (!begin_list_a(entry, lists_2)) goto finish;
         do {
             BLOCK(0x80112BC0, 9);
             take_then_count(entry, object);
@@ -167,7 +167,7 @@ Answer meet_first_list() {
         frame.open();
         record = a0;
         s1 = scratchpad, v0 = 0;
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x80112AC8, 10);
             take_then_count(entry, object);

@@ -15,8 +15,8 @@ Answer pass_over_first_list() {
     STORES(0x8010AF64, 0x8010AF6C, 0x8010AF80, 0x8010AF84, 0x8010AF88, 0x8010AF8C, 0x8010AFAC, 0x8010B01C);
     ROUTINE(0x8010AF60, 15) {
         frame.open(2);  // the count is read between the saves of the first two registers and the rest
-        entry = actor_lists->list_a();
-        v0 = actor_lists->count_a();
+        entry = lists_0->list_a();
+        v0 = lists_0->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
         record = a0;

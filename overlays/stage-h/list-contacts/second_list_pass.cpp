@@ -17,8 +17,8 @@ Answer pass_over_second_list() {
     STORES(0x8010B07C, 0x8010B084, 0x8010B098, 0x8010B09C, 0x8010B0A0, 0x8010B0C0);
     ROUTINE(0x8010B078, 14) {
         frame.open(2);  // the list is read between the saves of the first two registers and the rest
-        entry = object_lists->list_a();
-        v0 = object_lists->count_a();
+        entry = lists_1->list_a();
+        v0 = lists_1->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
         record = a0;

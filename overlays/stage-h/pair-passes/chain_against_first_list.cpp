@@ -30,7 +30,7 @@ Answer pair_chain_with_list_zero_body(u8 met_kind) {
 
     STORES(0x8010A488, 0x8010A48C, 0x8010A490, 0x8010A494, 0x8010A49C, 0x8010A4E8, 0x8010A504, 0x8010A5B4);
     ROUTINE(0x8010A47C, 9) {
-        v0 = actor_lists->wide_count_a();  // both counts of the first list at once
+        v0 = lists_0->wide_count_a();  // both counts of the first list at once
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010A4A0, 5);
@@ -43,7 +43,7 @@ Answer pair_chain_with_list_zero_body(u8 met_kind) {
             BLOCK(0x8010A4C8, 4);
             if (chain->event() != 0) goto next_chain_record;
             BLOCK(0x8010A4D8, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_chain_record;
+            if (!begin_list_a(entry, lists_0)) goto next_chain_record;
             do {
                 BLOCK(0x8010A4F8, 9);
                 if (!take_active(entry, object)) goto next_object;

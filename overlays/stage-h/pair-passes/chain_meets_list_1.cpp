@@ -133,7 +133,7 @@ Answer pair_chain_with_list_one_body() {
 
     STORES(0x8010A604, 0x8010A608, 0x8010A60C, 0x8010A610, 0x8010A614, 0x8010A61C, 0x8010A670, 0x8010A68C);
     ROUTINE(0x8010A5F8, 10) {
-        v0 = object_lists->wide_count_a();
+        v0 = lists_1->wide_count_a();
         frame.open();
         if (s16(v0) == 0) goto finish;
         BLOCK(0x8010A620, 5);
@@ -151,7 +151,7 @@ Answer pair_chain_with_list_one_body() {
                 if (has_hit) goto next_record;
             }
             BLOCK(0x8010A660, 8);
-            if (!begin_list_a(entry, object_lists)) goto next_record;
+            if (!begin_list_a(entry, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010A680, 9);
                 if (!take_active(entry, object)) goto passed_over;

@@ -119,9 +119,9 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
            0x8010A380, 0x8010A40C, 0x8010A418);
     ROUTINE(0x8010A2D4, 16) {
         frame.open(1);  // s3 alone; the list counts are read before the rest is saved
-        outer_entry = actor_lists->list_a();
-        outer_count = actor_lists->count_a();
-        v0 = object_lists->wide_count_a();
+        outer_entry = lists_0->list_a();
+        outer_count = lists_0->count_a();
+        v0 = lists_1->wide_count_a();
         frame.save_from(1);
         outer_pass_cursor = outer_count;  // in the delay slot: also when list 1 is empty
         if (v0 == 0) goto finish;
@@ -142,7 +142,7 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
             BLOCK(0x8010A348, 3);
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x8010A354, 8);
-            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // A kind-24 meeting leaves the outer record finished, and it stays the outer record to the end of the
             // walk: later kind-24 records then find it not ready, but the handed-on kind and kind 100 still meet it.
             do {

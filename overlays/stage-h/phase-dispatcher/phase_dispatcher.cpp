@@ -63,7 +63,7 @@ inline Answer begin_list_one_pass(Ptr<MainActor> actor) {
             if (holding) return done(false);
         }
         BLOCK(0x00, 8);
-        if (!begin_list_a(entry, object_lists)) return done(false);
+        if (!begin_list_a(entry, lists_1)) return done(false);
         BLOCK(0x20, 1);
         s2 = scratchpad;
         return done(true);
@@ -156,7 +156,7 @@ Answer dispatch_phase() {
     full_pass:
         BLOCK(0x8010A908, 2);
         CALL(resident_80022760(actor), 0x8010A910, 9);
-        if (!begin_list_a(list_zero_entry, actor_lists)) goto list_one_again;
+        if (!begin_list_a(list_zero_entry, lists_0)) goto list_one_again;
         BLOCK(0x8010A934, 1);
         s3 = scratchpad;
         do {

@@ -102,8 +102,8 @@ Answer probe_pass() {
            0x8010AC44, 0x8010AC48, 0x8010AC50, 0x8010AC80, 0x8010AC88, 0x8010AC8C, 0x8010AC90, 0x8010AC94, 0x8010ACA0);
     ROUTINE(0x8010AB94, 17) {
         frame.open(2);
-        entry = object_lists->list_b();
-        count = object_lists->count_b();
+        entry = lists_1->list_b();
+        count = lists_1->count_b();
         v1 = scratchpad;
         frame.save_from(2);
         object_pass_cursor = count;

@@ -101,7 +101,7 @@ Answer main_actor_pass() {
         JUMP(interaction_state_table[state])
         CASE(0x8010A24C, 2) {
             CALL(trigger_pass(actor), 0x8010A254, 6);
-            if (!begin_list_a(entry, actor_lists)) goto second_list;
+            if (!begin_list_a(entry, lists_0)) goto second_list;
             do {
                 BLOCK(0x8010A26C, 9);
                 if (!take_active_counted(entry, object)) goto next_first;
@@ -121,7 +121,7 @@ Answer main_actor_pass() {
 
         second_list:
             BLOCK(0x8010A2EC, 5);
-            if (!begin_list_a(entry, object_lists)) goto stage_objects;
+            if (!begin_list_a(entry, lists_1)) goto stage_objects;
             RUN(0x8010A300, 0x8010A3E4, section::second_list_walk(entry, actor));
         }
         ALSO(0x8010A3F4);
@@ -129,7 +129,7 @@ Answer main_actor_pass() {
 
     stage_objects:
         BLOCK(0x8010A3F4, 6);
-        if (!begin_list_a(entry, third_lists, outer_pass_cursor)) goto finish;
+        if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto finish;
         do {
             BLOCK(0x8010A40C, 10);
             take_counted(entry, stage_object, outer_pass_cursor);
@@ -162,7 +162,7 @@ Answer second_list_pass() {
         frame.open();
         ENTRY(0x8010A704, 6);
         actor = a0;
-        if (!begin_list_a(entry, object_lists)) goto finish;
+        if (!begin_list_a(entry, lists_1)) goto finish;
         RUN(0x8010A71C, 0x8010A800, section::second_list_walk(entry, actor));
     finish:
         BLOCK(0x8010A810, 6);
@@ -180,7 +180,7 @@ Answer object_meets_lists_body() {
     ROUTINE(0x80109DBC, 13) {
         frame.open();
         self = a0;
-        if (!begin_list_a(entry, object_lists)) goto first_list;
+        if (!begin_list_a(entry, lists_1)) goto first_list;
         do {
             BLOCK(0x80109DF0, 9);
             if (!take_active_counted(entry, object)) goto next_second;
@@ -199,7 +199,7 @@ Answer object_meets_lists_body() {
 
     first_list:
         BLOCK(0x80109E64, 6);
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x80109E7C, 8);
             if (!take_active_counted(entry, object)) goto next_first;

@@ -117,7 +117,7 @@ Answer trigger_pass() {
         BLOCK(0x8010A088, 4);
         if ((u16(actor->status()) & MainStatus::stops_contacts) != 0) goto finish;
         BLOCK(0x8010A098, 9);
-        if (!begin_list_a(entry, third_lists)) goto finish;
+        if (!begin_list_a(entry, lists_2)) goto finish;
         do {
             BLOCK(0x8010A0BC, 9);
             take_counted(entry, object);

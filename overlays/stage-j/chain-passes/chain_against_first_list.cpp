@@ -27,7 +27,7 @@ Answer chain_against_first_list() {
 
     STORES(0x8010A240, 0x8010A244, 0x8010A248, 0x8010A24C, 0x8010A254, 0x8010A2A0, 0x8010A2BC, 0x8010A394);
     ROUTINE(0x8010A234, 9) {
-        v0 = actor_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_0->wide_count_a();  // the count with the byte after it
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010A258, 5);
@@ -40,7 +40,7 @@ Answer chain_against_first_list() {
             BLOCK(0x8010A280, 4);
             if (chain->event() != 0) goto next_chain_record;
             BLOCK(0x8010A290, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_chain_record;
+            if (!begin_list_a(entry, lists_0)) goto next_chain_record;
             do {
                 BLOCK(0x8010A2B0, 9);
                 if (!take_active(entry, object)) goto next_object;

@@ -20,7 +20,7 @@ Answer chain_against_second_list() {
 
     STORES(0x8010A3E4, 0x8010A3E8, 0x8010A3EC, 0x8010A3F0, 0x8010A3F4, 0x8010A3FC, 0x8010A450, 0x8010A46C);
     ROUTINE(0x8010A3D8, 10) {
-        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_1->wide_count_a();  // the count with the byte after it
         frame.open();
         if (s16(v0) == 0) goto finish;
         BLOCK(0x8010A400, 5);
@@ -34,7 +34,7 @@ Answer chain_against_second_list() {
             BLOCK(0x8010A430, 4);
             if (chain->event() != 0) goto next_chain_record;
             BLOCK(0x8010A440, 8);
-            if (!begin_list_a(entry, object_lists)) goto next_chain_record;
+            if (!begin_list_a(entry, lists_1)) goto next_chain_record;
             do {
                 BLOCK(0x8010A460, 9);
                 if (!take_active(entry, object)) goto passed_over;

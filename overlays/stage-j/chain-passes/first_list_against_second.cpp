@@ -26,9 +26,9 @@ Answer first_list_against_second() {
            0x80109F9C, 0x80109FB8, 0x8010A054, 0x8010A060);
     ROUTINE(0x80109F08, 17) {
         frame.open(1);  // s3 alone; the list counts are read before the rest is saved
-        outer_entry = actor_lists->list_a();
-        outer_count = actor_lists->count_a();
-        v0 = object_lists->wide_count_a();
+        outer_entry = lists_0->list_a();
+        outer_count = lists_0->count_a();
+        v0 = lists_1->wide_count_a();
         frame.save_from(1);
         outer_pass_cursor = outer_count;  // in the delay slot: also when the second list is empty
         if (v0 == 0) goto finish;
@@ -44,7 +44,7 @@ Answer first_list_against_second() {
             BLOCK(0x80109F80, 3);
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109F8C, 8);
-            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
             // later kind-24 records then find it not ready, but kinds 23 and 100 still meet it.
             do {

@@ -28,8 +28,8 @@ Answer pass_objects_for_record() {
     STORES(0x8010A8A4, 0x8010A8AC, 0x8010A8C0, 0x8010A8C4, 0x8010A8C8, 0x8010A8E8);
     ROUTINE(0x8010A8A0, 14) {
         frame.open(2);  // the list is read between the saves of the first two registers and the rest
-        entry = object_lists->list_a();
-        v0 = object_lists->count_a();
+        entry = lists_1->list_a();
+        v0 = lists_1->count_a();
         frame.save_from(2);
         object_pass_cursor = v0;
         record = a0;
@@ -86,8 +86,8 @@ Answer find_bind_object() {
            0x8010AA3C, 0x8010AA40, 0x8010AA44, 0x8010AA48, 0x8010AA54);
     ROUTINE(0x8010A988, 16) {
         frame.open(2);  // the list is read between the saves of the first two registers and the rest
-        entry = object_lists->list_b();
-        v0 = object_lists->count_b();
+        entry = lists_1->list_b();
+        v0 = lists_1->count_b();
         frame.save_from(2);
         object_pass_cursor = v0;
         record = a0;

@@ -39,7 +39,7 @@ Answer first_list_pass() {
     ROUTINE(0x8010A0C8, 17) {
         frame.open(2);
         {
-            const bool listed = begin_list_a(entry, actor_lists);
+            const bool listed = begin_list_a(entry, lists_0);
             actor = a0;
             frame.save_from(2);
             if (!listed) goto finish;

@@ -34,7 +34,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
         if (word(actor->bound_object_ptr()) >= first_held_record) return done(false);
         BLOCK(0x00, 8);
         s2 = scratchpad;
-        if (!begin_list_a(entry, object_lists)) return done(false);
+        if (!begin_list_a(entry, lists_1)) return done(false);
         do {
             BLOCK(0x20, 9);
             if (!take_active(entry, record)) goto next;

@@ -31,8 +31,8 @@ Answer hold_at_boundary() {
     constexpr Int mask{t2}, wanted{t1}, state{t3}, mark{t4};
 
     ROUTINE(0x80109CEC, 12) {
-        entry = actor_lists->list_a();
-        v0 = actor_lists->count_a();
+        entry = lists_0->list_a();
+        v0 = lists_0->count_a();
         mask = state_and_kind_mask, wanted = held_in_state_4, state = held_state, mark = held;
         outer_pass_cursor = v0;
         if (v0 == 0) goto finish;

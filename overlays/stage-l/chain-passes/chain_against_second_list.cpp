@@ -20,7 +20,7 @@ Answer chain_against_second_list() {
     constexpr Int kind{v1};
 
     ROUTINE(0x8010A0C0, 10) {
-        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_1->wide_count_a();  // the count with the byte after it
         frame.open();
         if (s16(v0) == 0) goto finish;
         BLOCK(0x8010A0E8, 5);
@@ -34,7 +34,7 @@ Answer chain_against_second_list() {
             BLOCK(0x8010A118, 4);
             if (chain->event() != 0) goto next_chain;
             BLOCK(0x8010A128, 7);
-            if (!begin_list_a(entry, object_lists)) goto next_chain;
+            if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {
                 BLOCK(0x8010A144, 9);
                 if (!take_active(entry, object)) goto next_object;

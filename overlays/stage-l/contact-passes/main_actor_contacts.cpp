@@ -22,8 +22,8 @@ Answer main_actor_contact_pass() {
 
     ROUTINE(0x80109DB8, 17) {
         frame.open();
-        entry = actor_lists->list_a();
-        v0 = actor_lists->count_a();
+        entry = lists_0->list_a();
+        v0 = lists_0->count_a();
         object_pass_cursor = v0;
         actor = a0;
         if (u8(v0) == 0) goto finish;

@@ -20,10 +20,10 @@ Answer pair_first_list_with_second() {
 
     ROUTINE(0x80109B30, 16) {
         frame.open();
-        outer_entry = actor_lists->list_a();
-        outer_count = actor_lists->count_a();
-        gate = object_lists->wide_count_a();  // the second list's count with the byte after it
-        outer_pass_cursor = outer_count;      // also when the second list is empty
+        outer_entry = lists_0->list_a();
+        outer_count = lists_0->count_a();
+        gate = lists_1->wide_count_a();   // the second list's count with the byte after it
+        outer_pass_cursor = outer_count;  // also when the second list is empty
         if (gate == 0) goto finish;
         BLOCK(0x80109B70, 3);
         s5 = marking_answer;
@@ -41,7 +41,7 @@ Answer pair_first_list_with_second() {
             BLOCK(0x80109BA8, 3);
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109BB4, 5);
-            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
             // later kind-24 records then find it not ready, but solid and related records still meet it.
             do {

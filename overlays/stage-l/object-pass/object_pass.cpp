@@ -30,7 +30,7 @@ inline Answer act_on(Ptr<Actor> record) {
     constexpr Int kind{v1};
 
     SECTION(0) {
-        if (!begin_list_a(entry, object_lists)) return done(false);
+        if (!begin_list_a(entry, lists_1)) return done(false);
         do {
             BLOCK(0x00, 9);
             if (!take_active(entry, object)) goto next;

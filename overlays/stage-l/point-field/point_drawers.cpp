@@ -24,7 +24,7 @@ constexpr Cell<u32> point_field_regen{0x8011CE60};
 
 /// The same seed on every call, so every regeneration gives the same points.
 constexpr u32 field_seed = 0x00FEDCB7;
-constexpr s32 field_floor = 2000;
+constexpr s32 field_y_base = 2000;
 constexpr FrameTable field_sprite_word{0x8011B8E8};
 constexpr s32 field_slot = 2046, field_scale_shift = 4;
 
@@ -36,7 +36,7 @@ s32 next_number() { return effects::draw_number(generator) >> 15; }
 void make_field_point() {
     const s32 x = next_number() & 0x7FFF;
     const s32 z = next_number() & 0x7FFF;
-    const s32 y = (next_number() & 0x7FF) + field_floor;
+    const s32 y = (next_number() & 0x7FF) + field_y_base;
     const s32 w = effects::draw_number(generator) >> 14;
     field_entry->x() = x;
     field_entry->y() = y;
@@ -44,7 +44,8 @@ void make_field_point() {
     field_entry->w() = w;
 }
 
-/// Hands the projected point to the sprite service at its fixed slot, four times the size that the projection gave.
+/// Hands the projected point to the sprite service at its fixed slot, at sixteen times the scale that the projection
+/// gave.
 void stage_field_sprite() {
     store_point(image_point);
     gte::store(gte::MAC0, draw_scale_x);
@@ -111,7 +112,7 @@ struct RowActor : Actor {
 };
 
 constexpr s32 row_points = 3, row_spacing_shift = 7;  // 128 apart, from 192 behind
-constexpr s32 row_depth_bias = -30, row_size_slope = 1;
+constexpr s32 row_depth_bias = -30, row_set_up_argument = 1;
 constexpr u32 row_colour = gpu::grey(0xA0), row_command = 0x3E;
 constexpr u16 row_palette = 0x34F3, row_page = 0x002A;
 constexpr s32 row_top_v = 0xD0, row_bottom_v = 0xFE, row_left_u = 1, row_right_u = 14;
@@ -124,7 +125,7 @@ constexpr Local<s32> cosine{56}, sine{64};
 
 s32 column_base(s16 select) { return ((9 * s32(select)) >> 12) << 4; }
 
-/// Moves along the row: the first point lies 192 behind the actor along its heading.
+/// The first point of the row lies 192 back from the actor along the line of its heading's sine and cosine.
 void start_row() {
     offset_x = -((3 * s32(sine)) << 6);
     offset_z = -((3 * s32(cosine)) << 6);
@@ -186,7 +187,7 @@ Answer draw_quad_row() {
         column_u = column_base(actor->column_select());
         effects::set_far_colour_black();
         draw_param = 0;
-        CALL(effects::set_up_projection(row_size_slope), 0x80112054, 5);
+        CALL(effects::set_up_projection(row_set_up_argument), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;
         CALL(resident_sin(actor->heading()), 0x80112078, 11);

@@ -27,7 +27,7 @@ Answer pair_chain_with_list_zero() {
 
     ROUTINE(0x8010AE50, 9) {
         frame.open();
-        v0 = actor_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_0->wide_count_a();  // the count with the byte after it
         if (v0 == 0) goto finish;
         BLOCK(0x8010AE74, 5);
         chain = primary_object_ptr;
@@ -39,7 +39,7 @@ Answer pair_chain_with_list_zero() {
             BLOCK(0x8010AE9C, 4);
             if (chain->event() != 0) goto next_chain;
             BLOCK(0x8010AEAC, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_chain;
+            if (!begin_list_a(entry, lists_0)) goto next_chain;
             do {
                 BLOCK(0x8010AECC, 9);
                 if (!take_active(entry, entry_record)) goto next_entry;

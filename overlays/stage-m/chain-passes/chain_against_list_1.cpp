@@ -17,7 +17,7 @@ Answer pair_chain_with_list_one() {
 
     ROUTINE(0x8010B010, 9) {
         frame.open();
-        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_1->wide_count_a();  // the count with the byte after it
         if (v0 == 0) goto finish;
         BLOCK(0x8010B034, 5);
         chain = primary_object_ptr;
@@ -29,7 +29,7 @@ Answer pair_chain_with_list_one() {
             BLOCK(0x8010B05C, 4);
             if (chain->event() != 0) goto next_chain;
             BLOCK(0x8010B06C, 8);
-            if (!begin_list_a(entry, object_lists)) goto next_chain;
+            if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {
                 BLOCK(0x8010B08C, 9);
                 if (!take_active(entry, plank)) goto next_entry;

@@ -20,9 +20,9 @@ Answer walk_list_zero() {
         frame.open();
         given = a0;
         s2 = scratchpad;
-        if ((object_pass_cursor = actor_lists->count_a()) == 0) goto finish;
+        if ((object_pass_cursor = lists_0->count_a()) == 0) goto finish;
         BLOCK(0x8010B5C4, 1);
-        entry = actor_lists->list_a();
+        entry = lists_0->list_a();
         do {
             JOIN(0x8010B5C8, 9);
             if (!take_active(entry, record)) goto next;
@@ -69,9 +69,9 @@ Answer walk_list_one() {
         frame.open();
         given = a0;
         s2 = scratchpad;
-        if ((object_pass_cursor = object_lists->count_a()) == 0) goto finish;
+        if ((object_pass_cursor = lists_1->count_a()) == 0) goto finish;
         BLOCK(0x8010B6BC, 2);
-        entry = object_lists->list_a();
+        entry = lists_1->list_a();
         plank_kind = ListOneKind::plank;
         do {
             JOIN(0x8010B6C4, 9);

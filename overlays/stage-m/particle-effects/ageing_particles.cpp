@@ -1,6 +1,6 @@
 // An effect of fourteen particles that age at random rates. Each particle keeps three random bytes for the point tests
 // and an age that grows by one or two a run; at 22 it is spent. While any was still alive at the start of a run,
-// the record is handed on for its view test; once none is, the record ends and is given back.
+// the record is handed to resident_8002B278; once none is, the record ends and is released.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"

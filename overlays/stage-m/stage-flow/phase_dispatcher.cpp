@@ -31,9 +31,9 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
 
     SECTION(0) {
         s2 = scratchpad;
-        if ((object_pass_cursor = actor_lists->count_a()) == 0) return done();
+        if ((object_pass_cursor = lists_0->count_a()) == 0) return done();
         BLOCK(0x00, 1);
-        entry = actor_lists->list_a();
+        entry = lists_0->list_a();
         do {
             JOIN(0x04, 9);
             if (!take_active(entry, record)) goto next;
@@ -84,9 +84,9 @@ inline Answer meet_planks(Ptr<MainActor> actor) {
         if (word(actor->held()) >= first_held_record) return done(false);
         BLOCK(0x00, 7);
         s2 = scratchpad;
-        if ((object_pass_cursor = object_lists->count_a()) == 0) return done(false);
+        if ((object_pass_cursor = lists_1->count_a()) == 0) return done(false);
         BLOCK(0x1C, 3);
-        entry = object_lists->list_a();
+        entry = lists_1->list_a();
         plank_kind = ListOneKind::plank;
         do {
             JOIN(0x28, 9);

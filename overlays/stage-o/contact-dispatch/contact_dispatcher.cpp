@@ -28,7 +28,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
     SECTION(0) {
         if (word(actor->held()) >= first_held_record) return done(false);
         BLOCK(0x00, 8);
-        if (!begin_list_a(entry, object_lists)) return done(false);
+        if (!begin_list_a(entry, lists_1)) return done(false);
         BLOCK(0x20, 1);
         s2 = scratchpad;
         do {

@@ -20,7 +20,7 @@ Answer chain_against_first_list() {
     constexpr Int type{v1}, below_89{v0}, answer{v0};
 
     ROUTINE(0x8010B174, 9) {
-        v0 = actor_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_0->wide_count_a();  // the count with the byte after it
         frame.open();
         if (s16(v0) == 0) goto finish;
         BLOCK(0x8010B198, 5);
@@ -32,7 +32,7 @@ Answer chain_against_first_list() {
             BLOCK(0x8010B1C0, 4);
             if (chain->event() != 0) goto next_chain;
             BLOCK(0x8010B1D0, 8);
-            if (!begin_list_a(entry, actor_lists)) goto next_chain;
+            if (!begin_list_a(entry, lists_0)) goto next_chain;
             do {
                 BLOCK(0x8010B1F0, 9);
                 if (!take_active(entry, listed)) goto next;

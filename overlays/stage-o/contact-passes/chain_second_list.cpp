@@ -111,7 +111,7 @@ Answer chain_against_second_list() {
     constexpr Int type{v1}, below_18{v0};
 
     ROUTINE(0x8010B36C, 10) {
-        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_1->wide_count_a();  // the count with the byte after it
         frame.open();
         if (s16(v0) == 0) goto finish;
         BLOCK(0x8010B394, 5);
@@ -125,7 +125,7 @@ Answer chain_against_second_list() {
             BLOCK(0x8010B3C4, 4);
             if (chain->event() != 0) goto next_chain;
             BLOCK(0x8010B3D4, 8);
-            if (!begin_list_a(entry, object_lists)) goto next_chain;
+            if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {
                 BLOCK(0x8010B3F4, 9);
                 if (!take_active(entry, listed)) goto skipped;

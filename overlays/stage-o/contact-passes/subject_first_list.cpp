@@ -19,7 +19,7 @@ Answer subject_against_first_list() {
     ROUTINE(0x8010AFF8, 15) {
         frame.open();
         {
-            const bool empty = !begin_list_a(entry, actor_lists);
+            const bool empty = !begin_list_a(entry, lists_0);
             subject = a0;
             if (empty) goto finish;
         }

@@ -25,8 +25,8 @@ Answer search_hit() {
 
     ROUTINE(0x8010B888, 17) {
         frame.open();
-        entry = object_lists->list_b();
-        v0 = object_lists->count_b();
+        entry = lists_1->list_b();
+        v0 = lists_1->count_b();
         object_pass_cursor = v0;
         subject = a0;
         if (u8(v0) == 0) goto finish;

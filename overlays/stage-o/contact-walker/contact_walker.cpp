@@ -16,8 +16,8 @@ Answer walk_contacts() {
     ROUTINE(0x8010BE10, 14) {
         frame.open();
         v1 = scratchpad;  // the page through which the walk reads the cursor byte, as every return leaves it
-        entry = object_lists->list_a();
-        v0 = object_lists->count_a();
+        entry = lists_1->list_a();
+        v0 = lists_1->count_a();
         object_pass_cursor = v0;
         subject = a0;
         if (u8(v0) == 0) goto finish;

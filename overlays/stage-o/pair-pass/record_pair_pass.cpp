@@ -24,9 +24,9 @@ Answer first_list_against_second() {
 
     ROUTINE(0x8010AD5C, 18) {
         frame.open();
-        outer_entry = actor_lists->list_a();
-        outer_count = actor_lists->count_a();
-        inner_count_pair = object_lists->wide_count_a();
+        outer_entry = lists_0->list_a();
+        outer_count = lists_0->count_a();
+        inner_count_pair = lists_1->wide_count_a();
         outer_pass_cursor = outer_count;  // also when the second list is empty
         if (inner_count_pair == 0) goto finish;
         BLOCK(0x8010ADA4, 3);
@@ -46,7 +46,7 @@ Answer first_list_against_second() {
             BLOCK(0x8010ADD8, 3);
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x8010ADE4, 8);
-            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // A hit leaves the outer record finished, and it stays the outer record to the end of the inner loop:
             // later type-24 records then find it not ready.
             do {

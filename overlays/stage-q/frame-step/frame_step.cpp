@@ -66,8 +66,8 @@ Answer walker_meets_objects_body() {
     STORES(0x8010939C, 0x801093A4, 0x801093B8, 0x801093BC, 0x801093C0, 0x801093DC, 0x8010957C);
     ROUTINE(0x80109398, 14) {
         frame.open(2);
-        entry = object_lists->list_a();
-        count = object_lists->count_a();
+        entry = lists_1->list_a();
+        count = lists_1->count_a();
         frame.save_from(2);
         object_pass_cursor = count;
         walker = a0;
@@ -160,7 +160,7 @@ Answer chain_meets_objects_body() {
 
     STORES(0x801095C4, 0x801095C8, 0x801095CC, 0x801095D4, 0x80109620, 0x8010963C);
     ROUTINE(0x801095B8, 8) {
-        counts = object_lists->wide_count_a();  // the count and the byte after it
+        counts = lists_1->wide_count_a();  // the count and the byte after it
         frame.open();
         if (counts == 0) goto finish;
         BLOCK(0x801095D8, 5);
@@ -169,7 +169,7 @@ Answer chain_meets_objects_body() {
         if (!chain_record) goto finish;
         do {
             BLOCK(0x801095EC, 5);
-            RUN(0x80109600, 0x80109610, begin_chain_record_walk(chain_record, entry, object_lists));
+            RUN(0x80109600, 0x80109610, begin_chain_record_walk(chain_record, entry, lists_1));
             if (!passed()) goto next_record;
             do {
                 BLOCK(0x80109630, 9);

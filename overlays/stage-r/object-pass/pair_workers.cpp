@@ -84,10 +84,10 @@ Answer first_list_meets_second() {
 
     ROUTINE(0x8010945C, 18) {
         frame.open();
-        outer_entry = actor_lists->list_a();
-        outer_count = actor_lists->count_a();
-        gate = object_lists->wide_count_a();  // descriptor 2's count with the byte after it
-        outer_pass_cursor = outer_count;      // also when the pass goes no further
+        outer_entry = lists_0->list_a();
+        outer_count = lists_0->count_a();
+        gate = lists_1->wide_count_a();   // descriptor 2's count with the byte after it
+        outer_pass_cursor = outer_count;  // also when the pass goes no further
         if (gate == 0) goto finish;
         BLOCK(0x801094A4, 3);
         s4 = scratchpad;
@@ -103,7 +103,7 @@ Answer first_list_meets_second() {
             BLOCK(0x801094E0, 3);
             if (flags & bit_3) goto next_outer;
             BLOCK(0x801094EC, 8);
-            if (!begin_walk(entry, object_lists)) goto next_outer;
+            if (!begin_walk(entry, lists_1)) goto next_outer;
             do {
                 BLOCK(0x8010950C, 9);
                 if (!take_active(entry, listed)) goto next_inner;
@@ -148,7 +148,7 @@ Answer chain_meets_second_list() {
     constexpr Int gate{v0}, kind{v1};
 
     ROUTINE(0x801095A0, 8) {
-        gate = object_lists->wide_count_a();
+        gate = lists_1->wide_count_a();
         frame.open();
         if (gate == 0) goto finish;
         BLOCK(0x801095C0, 5);
@@ -161,7 +161,7 @@ Answer chain_meets_second_list() {
             BLOCK(0x801095E8, 4);
             if (chain->event() != 0) goto next_record;
             BLOCK(0x801095F8, 8);
-            if (!begin_walk(listed_entry, object_lists)) goto next_record;
+            if (!begin_walk(listed_entry, lists_1)) goto next_record;
             do {
                 BLOCK(0x80109618, 9);
                 if (!take_active(listed_entry, listed)) goto next_listed;

@@ -18,7 +18,7 @@ Answer test_contacts_of(Routine side_test) {
     ROUTINE(0x80109C7C, 14) {
         frame.open();
         actor = a0;
-        if (begin_walk(entry, actor_lists)) RUN(0x80109CB4, 0x80109D18, test_contacts(actor, side_test));
+        if (begin_walk(entry, lists_0)) RUN(0x80109CB4, 0x80109D18, test_contacts(actor, side_test));
         BLOCK(0x80109D28, 6);
         return frame.ret();
     }
@@ -32,7 +32,7 @@ Answer dispatch_by_kind_of() {
     ROUTINE(0x80109D40, 15) {
         frame.open();
         actor = a0;
-        if (begin_walk(entry, object_lists)) {
+        if (begin_walk(entry, lists_1)) {
             BLOCK(0x80109D7C, 3);
             s2 = scratchpad, s3 = own_kind_table.address;
             RUN(0x80109D88, 0x80109E14, dispatch_by_kind(actor, own_kind_table));
@@ -48,7 +48,7 @@ Answer pair_chain() {
     constexpr Int kind{s3}, any_listed{v0};
 
     ROUTINE(0x80109E40, 9) {
-        any_listed = actor_lists->wide_count_a();
+        any_listed = lists_0->wide_count_a();
         frame.open();
         if (any_listed == 0) goto finish;
         BLOCK(0x80109E64, 5);

@@ -9,7 +9,7 @@ Answer run_cursor_down() {
     constexpr Var<u8> left{v0};
 
     ROUTINE(0x8010A134, 5) {
-        left = object_lists->count_b();
+        left = lists_1->count_b();
         object_pass_cursor = left;
         for (;;) {
             JOIN(0x8010A158, 3);

@@ -40,7 +40,7 @@ Answer walk_primary_chain_contacts() {
     constexpr Int kind{v1}, answer{v0};
 
     ROUTINE(0x801092E8, 9) {
-        v0 = object_lists->wide_count_a();  // the count with the byte after it
+        v0 = lists_1->wide_count_a();  // the count with the byte after it
         frame.open();
         if (v0 == 0) goto finish;
         BLOCK(0x8010930C, 5);

@@ -20,7 +20,7 @@ Answer walk_list_by_kind() {
     ROUTINE(0x80109C6C, 15) {
         frame.open();
         {
-            const bool any = begin_walk(list_entry, object_lists);
+            const bool any = begin_walk(list_entry, lists_1);
             record = a0;  // in the delay slot
             if (!any) goto finish;
         }

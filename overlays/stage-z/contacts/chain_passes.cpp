@@ -166,10 +166,10 @@ Answer chain_pass_over_first_list() {
     ROUTINE(0x8010DB50, 15) {
         frame.open();
         s2 = scratchpad;
-        if (actor_lists->wide_count_a() == 0) goto finish;
+        if (lists_0->wide_count_a() == 0) goto finish;
         for (record = primary_object_ptr; word(record) != 0; record = record->next()) {
             BLOCK(0x8010DB8C, 17);
-            if (start_walk(entry, actor_lists)) {
+            if (start_walk(entry, lists_0)) {
                 do {
                     BLOCK(0x8010DBD0, 9);
                     if (take_active(entry, other)) RUN(0x8010DBF4, 0x8010DD6C, meet_first_list_entry());
@@ -258,10 +258,10 @@ Answer chain_pass_over_second_list() {
     ROUTINE(0x8010DDAC, 20) {
         frame.open();
         s2 = scratchpad, s3 = 2, s5 = area_number.address;
-        if (object_lists->wide_count_a() == 0) goto finish;
+        if (lists_1->wide_count_a() == 0) goto finish;
         for (record = primary_object_ptr; word(record) != 0; record = record->next()) {
             BLOCK(0x8010DDFC, 17);
-            if (start_walk(entry, object_lists)) {
+            if (start_walk(entry, lists_1)) {
                 do {
                     BLOCK(0x8010DE40, 9);
                     if (take_active(entry, other)) RUN(0x8010DE64, 0x8010E1F8, meet_second_list_entry());

@@ -93,7 +93,7 @@ void push_main_actor_aside(Ptr<MainActor> main, const Centre& centre) {
     main->z() = centre->z() - push_z;
 }
 
-/// Between actor_lists, heights count from the mover's foot. This is how far above the other's y it stands on it.
+/// Between lists_0, heights count from the mover's foot. This is how far above the other's y it stands on it.
 inline s32 standing_height(Ptr<Actor> mover, Ptr<Actor> other) {
     return mover->height() + other->vertical_offset() - mover->vertical_offset();
 }

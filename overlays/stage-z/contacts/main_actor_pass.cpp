@@ -235,7 +235,7 @@ Answer main_actor_pass() {
     ROUTINE(0x8010D490, 17) {
         frame.open();
         main = a0;
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!begin_list_a(entry, lists_0)) goto finish;
         s3 = kind_table;
         do {
             // Thirteen instructions hold the head only with the entry's load in the count load's delay slot.

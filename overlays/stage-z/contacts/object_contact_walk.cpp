@@ -1,4 +1,4 @@
-// The main actor meets the object_lists. The solid kinds have their routines in solids.cpp.
+// The main actor meets the lists_1. The solid kinds have their routines in solids.cpp.
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {
@@ -262,7 +262,7 @@ Answer object_contact_walk() {
     ROUTINE(0x8010D720, 17) {
         frame.open();
         main = a0;
-        if (begin_list_a(entry, object_lists)) {
+        if (begin_list_a(entry, lists_1)) {
             BLOCK(0x8010D764, 3);
             s3 = 1, s5 = progress_flags;
             do {

@@ -79,7 +79,7 @@ Answer walk_contact_lists() {
     ROUTINE(0x8010BE54, 7) {
         frame.open();
         mover = a0, s2 = scratchpad;
-        IF (first_walk, AND(0x8010BE70, 9, begin_list_b(entry, object_lists))) {
+        IF (first_walk, AND(0x8010BE70, 9, begin_list_b(entry, lists_1))) {
             do {
                 BLOCK(0x8010BE94, 16);
                 if (take_active(entry, object)) {
@@ -93,7 +93,7 @@ Answer walk_contact_lists() {
             } while (walk_goes_on());
         }
         BLOCK(0x8010BF00, 9);
-        if (begin_list_b(entry, actor_lists)) {
+        if (begin_list_b(entry, lists_0)) {
             do {
                 BLOCK(0x8010BF24, 16);
                 if (take_active(entry, object) && object->category() == own_contact_category) {

@@ -1,4 +1,4 @@
-// The passes in which actor_lists meet the object_lists, and each other.
+// The passes in which lists_0 meet the lists_1, and each other.
 #include "game/contact_steps.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -144,9 +144,9 @@ Answer list_pair_pass() {
 
     ROUTINE(0x8010C6E0, 20) {
         frame.open();
-        first_entry = actor_lists->list_a();
-        count = actor_lists->count_a();
-        second_count = object_lists->wide_count_a();
+        first_entry = lists_0->list_a();
+        count = lists_0->count_a();
+        second_count = lists_1->wide_count_a();
         outer_pass_cursor = count;
         IF (second_count == 0, OR(0x8010C730, 3, count == 0)) goto finish;
         BLOCK(0x8010C73C, 4);
@@ -156,7 +156,7 @@ Answer list_pair_pass() {
             take_first_record(first_entry);
             IF (first_record->kind() != ListKind::kind_46,
                 AND(0x8010C770, 4, (flags = first_record->flags()) != ActorFlag::dealt_with),
-                AND(0x8010C780, 2, !(flags & bit_0x08)), AND(0x8010C788, 8, begin_list_a(second_entry, object_lists))) {
+                AND(0x8010C780, 2, !(flags & bit_0x08)), AND(0x8010C788, 8, begin_list_a(second_entry, lists_1))) {
                 BLOCK(0x8010C7A8, 2);
                 s4 = main_actor;
                 do {
@@ -175,7 +175,7 @@ Answer list_pair_pass() {
     }
 }
 
-// ---- two actor_lists ----
+// ---- two lists_0 ----
 
 bool takes_part(Ptr<Actor> actor) {
     const u8 flags = actor->flags();
@@ -214,9 +214,9 @@ Answer kind_45_and_8_pair_step() {
 
     ROUTINE(0x8010D308, 18) {
         frame.open();
-        if ((count = outer_pass_cursor = actor_lists->count_a()) < 2) goto finish;
+        if ((count = outer_pass_cursor = lists_0->count_a()) < 2) goto finish;
         BLOCK(0x8010D350, 7);
-        entry = actor_lists->list_a();
+        entry = lists_0->list_a();
         outer_pass_cursor = count - 1;
         JOIN(0x8010D36C, 5);
         s3 = s6 = scratchpad, s4 = ListKind::kind_45, s5 = ListKind::kind_8, s7 = flags_7, fp = 2;

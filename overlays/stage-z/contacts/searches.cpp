@@ -71,7 +71,7 @@ Answer search_second_list(Ref<MainActor> main) {
     SECTION(0x8010AEC0) {
         BLOCK(0x8010AEC0, 9);
         s2 = scratchpad;
-        if (!begin_list_b(entry, object_lists)) return done();
+        if (!begin_list_b(entry, lists_1)) return done();
         do {
             BLOCK(0x8010AEE4, 9);
             IF (take_active(entry, object), AND(0x8010AF08, 8, object->kind() == ListKind::kind_50)) {
@@ -98,8 +98,8 @@ Answer object_range_search() {
 
     ROUTINE(0x8010AD64, 20) {
         frame.open(1);
-        entry = actor_lists->list_b();
-        count = actor_lists->count_b();
+        entry = lists_0->list_b();
+        count = lists_0->count_b();
         frame.save_from(1);
         found_object_ptr = nullptr;
         object_pass_cursor = count;
@@ -245,7 +245,7 @@ Answer grab_target_walk() {
     ROUTINE(0x8010E36C, 16) {
         frame.open();
         main = a0;
-        if (!begin_list_b(entry, object_lists)) goto finish;
+        if (!begin_list_b(entry, lists_1)) goto finish;
         BLOCK(0x8010E3AC, 2);
         s3 = scratchpad, s4 = 1;
         do {
@@ -279,7 +279,7 @@ Answer grab_walk() {
     ROUTINE(0x8010F034, 14) {
         frame.open();
         main = a0;
-        if (begin_list_b(entry, object_lists)) {
+        if (begin_list_b(entry, lists_1)) {
             BLOCK(0x8010F06C, 1);
             s1 = scratchpad;
             do {

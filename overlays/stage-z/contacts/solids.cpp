@@ -1,4 +1,4 @@
-// The main actor against solid objects of the object_lists: a solid, a ceiling and an object placed by its link record.
+// The main actor against solid objects of lists_1: a solid, a ceiling and an object placed by its link record.
 #include "game/main_actor_contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 

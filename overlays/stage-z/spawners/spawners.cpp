@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr s32 made_depth_offset = -300, made_bias = -30;
+constexpr s32 made_draw_bias = -300, made_argument = -30;
 
 /// A made record starts at `position` with the three angles of `rotation`, and gets bit 7 of its +0x28.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
-    made->draw_bias() = made_depth_offset;
+    made->draw_bias() = made_draw_bias;
     made->x() = position->x();
     made->y() = position->y();
     made->z() = position->z();
@@ -26,7 +26,7 @@ constexpr Ref<EffectActor> made{v0};
 namespace scheduled {
 
 struct ScheduledSpawner : EffectActor {
-    FIELD(u8, kept_count, 0x05)  // set at the start and left for others
+    FIELD(u8, byte_05, 0x05)  // set at the start, not read
     FIELD(u8, cleared_byte, 0x06)
     FIELD(u32, levels, 0x50)
     FIELD(u32, frame_count, 0x54)
@@ -42,7 +42,7 @@ struct PieceLayout : Record {
 constexpr Table<u32> piece_schedule_table{0x8010A1D0};  // one case block a frame, from the first scheduled frame
 constexpr Array<PieceLayout> piece_layout_table{0x80140298};
 constexpr u32 first_scheduled = 440, scheduled_frames = 53, last_frame = 504;
-constexpr s32 kept_count = 60, piece_record = 1552, no_piece = -1;
+constexpr s32 byte_05_start = 60, piece_record = 1552, no_piece = -1;
 
 constexpr Ref<ScheduledSpawner> self{a0};
 constexpr Int count{v1}, piece{s0};
@@ -63,7 +63,7 @@ Answer scheduled_spawner() {
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
             self->main_state() = Life::running;
-            self->kept_count() = kept_count;
+            self->byte_05() = byte_05_start;
             self->levels() = 0;
             self->frame_count() = 0;
             self->cleared_byte() = 0;
@@ -122,7 +122,7 @@ Answer scheduled_spawner() {
         JOIN(0x80138860, 4);
         if (piece < 0) goto done;
         BLOCK(0x80138870, 2);
-        CALL(spawn_effect(piece_record, made_bias), 0x80138878, 3);
+        CALL(spawn_effect(piece_record, made_argument), 0x80138878, 3);
         if (word(made) == 0) goto done;
         BLOCK(0x80138884, 26);
         layout = piece_layout_table[piece];
@@ -175,7 +175,7 @@ u32 count_frame() {
     return u32(frame_number);
 }
 
-Call make_record(s32 kind) { return spawn_effect(kind, made_bias); }
+Call make_record(s32 kind) { return spawn_effect(kind, made_argument); }
 void place_made_here() { place_made(made, self->position(), self->rotation()); }
 
 Answer burst_spawner() {

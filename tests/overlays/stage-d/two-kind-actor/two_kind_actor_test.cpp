@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), status = self.u8(0x70), request = self.u8(1),
                 switch_state = self.u8(7);
-constexpr Address set_table = 0x80040CDC, submit = 0x80077E7C, alloc = 0x80072DDC, spawn = 0x8011C610;
+constexpr Address set_table = 0x80040CDC, each_frame_call = 0x80077E7C, alloc = 0x80072DDC, spawn = 0x8011C610;
 
 TEST(TwoKindActor, Driver) {
     play({"stage-d-01", 0x8011CBD0, {self}, {mem.u32(0x800ECFA4), 0x4444}},
          {
-             {"waits for free play", {mem.u8(0x800BF89C), 3}, {}, {}, only()},
+             {"waits for byte 0x800BF89C", {mem.u8(0x800BF89C), 3}, {}, {}, only()},
              {"is set up",
               {mem.u8(0x800BF89C), 4},
               {},
@@ -31,9 +31,9 @@ TEST(TwoKindActor, Driver) {
          });
     play({"stage-d-01", 0x8011CD14, {self}},
          {
-             {"attaches the model", {request, 1}, {}, {{0x800519E0, self, 15, 0, 0x8014BFB4}}, only({switch_state, 1})},
-             {"the model is refused", {request, 1}, {0x800519E0, 1}, {0x800519E0}, only()},
-             {"detaches it", {switch_state, 1}, {}, {{0x8007ADDC, self}}, only({switch_state, 0})},
+             {"switches on", {request, 1}, {}, {{0x800519E0, self, 15, 0, 0x8014BFB4}}, only({switch_state, 1})},
+             {"the switch-on is refused", {request, 1}, {0x800519E0, 1}, {0x800519E0}, only()},
+             {"switches off", {switch_state, 1}, {}, {{0x8007ADDC, self}}, only({switch_state, 0})},
              {"no such state", {{switch_state, 2}, {request, 1}}, {}, {}, only()},
          });
 }
@@ -47,12 +47,12 @@ TEST(TwoKindActor, Kind0Phases) {
              {"the end without a companion",
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
               {alloc, 0},
-              {submit, {alloc, 0, 3, 2, 3}, {spawn, 0, 0}, {spawn, 0, 1}, etc},
+              {each_frame_call, {alloc, 0, 3, 2, 3}, {spawn, 0, 0}, {spawn, 0, 1}, etc},
               only({{request, 1}, {mem.u8(0x800BF9E5), 2}, {mem.u8(0x800BF9EF), 1}, {life, 2}})},
              {"the end with one",
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
               {alloc, companion},
-              {submit, alloc, spawn, spawn, etc},
+              {each_frame_call, alloc, spawn, spawn, etc},
               {{companion.u32(0x1C), 0x80145230},
                {companion.u8(3), 129},
                {companion.s16(0x2E), {14426}},
@@ -80,7 +80,7 @@ TEST(TwoKindActor, Kind0Phases) {
              {"+0x70 at 255, byte 0x800BF830 not",
               {{phase, 2}, {mem.u32(phases + 8), 0x8011C888}, {status, 255}},
               {},
-              {{submit, self}, {0x8006E1E4, self}, tail},
+              {{each_frame_call, self}, {0x8006E1E4, self}, tail},
               only({{request, 1}, {mem.u8(0x800BF9EB), 2}, {phase, 3}})},
          });
 }
@@ -125,10 +125,10 @@ TEST(TwoKindActor, Kind1StateTables) {
               {0x8007778C, 1},
               {etc},
               {self.u8(0x7A), 2}},
-             {"the state table is over",
+             {"+0x70 at 255",
               {{phase, 2}, {status, 255}},
               {},
-              {submit, 0x8004190C},
+              {each_frame_call, 0x8004190C},
               only({{phase, 1}, {request, 1}})},
              {"no such phase", {phase, 3}, {}, {0x8004190C}, only()},
          });

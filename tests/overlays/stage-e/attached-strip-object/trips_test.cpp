@@ -11,7 +11,7 @@ constexpr Address resident_80042354 = 0x80042354, sound = 0x80074590, motion = 0
 constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash = self.u8(7), type = self.u8(3),
                 mode = self.u8(0x47), rider = self.u8(0x29), called = self.u8(0xBF), request = self.u8(0x5E),
                 speed = self.s16(0x4A), step = self.s16(0x50);
-constexpr Place removal = mem.u8(0x800BFA06), launch = mem.u8(0x800BF9FD);
+constexpr Place progress_bfa06 = mem.u8(0x800BFA06), launch = mem.u8(0x800BF9FD);
 
 const Values linked{{self.u32(0xC0), part},
                     {self.u32(0x10), parent},
@@ -37,9 +37,9 @@ TEST(AttachedObject, StartsAndEndsTrips) {
              {{rider, 1}, {type, 2}},
              {},
              {{resident_80042354, 1, 1}, {sound, 0x81, 0, 0}, {motion, self}},
-             only({{removal, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
+             only({{progress_bfa06, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
             {"a recorded trip is not again",
-             {{rider, 1}, {type, 2}, {removal, 2}},
+             {{rider, 1}, {type, 2}, {progress_bfa06, 2}},
              {},
              {sound, motion},
              {{ride_state, 1}}},
@@ -48,7 +48,11 @@ TEST(AttachedObject, StartsAndEndsTrips) {
              {},
              {sound, motion},
              only({{ride_state, 1}, {self.s16(0x7E), 16}, told(1, 1)})},
-            {"the other marked type", {{rider, 1}, {type, 4}}, {}, {resident_80042354, sound, motion}, {{removal, 4}}},
+            {"the other marked type",
+             {{rider, 1}, {type, 4}},
+             {},
+             {resident_80042354, sound, motion},
+             {{progress_bfa06, 4}}},
             {"mode 2 trips broadcast nothing",
              {{rider, 1}, {mode, 2}},
              {},

@@ -8,7 +8,7 @@ constexpr Address spawn_effect = 0x8003116C, submit = 0x80077E7C, visibility = 0
 constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
                   follow = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
-                area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), removal_bits = mem.u8(0x800BFA06);
+                area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), progress_800BFA06 = mem.u8(0x800BFA06);
 constexpr Address finish_table = 0x80109B90;
 
 const Values at_place{{self.s16(0x2E), {100, 0, 500, 0, 300}}};  // x, y, z
@@ -70,24 +70,25 @@ TEST(EffectCarrier, FinishesByItsTable) {
     const Values table{
         {mem.u32(finish_table), {0x80123938, 0x8012394C, 0x80123A38}}, {link, effect}, {self.u32(0x10), parent}};
     const Values closed{{self.u8(0), 2}, {life, 3}};
-    play({"stage-e-12", carrier, {self}, table + Values{{life, 2}}},
-         {
-             {"back to its run", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
-             {"type 3",
-              {{sub, 1}, {type, 3}},
-              {},
-              {},
-              only(closed + Values{{entry_bits, 0x40}, {effect.u8(4), 2}, {link, 0}})},
-             {"type 1", {{sub, 1}, {type, 1}, {entry_bits, 1}}, {}, {}, {{entry_bits, 0x81}}},
-             {"type 0 tells its parent", {sub, 1}, {}, {}, {{parent.u8(0), 1}, {removal_bits, 1}, {entry_bits, 0}}},
-             {"an ending effect is kept",
-              {{sub, 1}, {type, 2}, {effect.u8(4), 2}},
-              {},
-              {},
-              only(closed + Values{{link, effect}})},
-             {"a word that waits", {sub, 2}, {}, {}, only()},
-             {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
-         });
+    play(
+        {"stage-e-12", carrier, {self}, table + Values{{life, 2}}},
+        {
+            {"back to its run", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
+            {"type 3",
+             {{sub, 1}, {type, 3}},
+             {},
+             {},
+             only(closed + Values{{entry_bits, 0x40}, {effect.u8(4), 2}, {link, 0}})},
+            {"type 1", {{sub, 1}, {type, 1}, {entry_bits, 1}}, {}, {}, {{entry_bits, 0x81}}},
+            {"type 0 tells its parent", {sub, 1}, {}, {}, {{parent.u8(0), 1}, {progress_800BFA06, 1}, {entry_bits, 0}}},
+            {"an ending effect is kept",
+             {{sub, 1}, {type, 2}, {effect.u8(4), 2}},
+             {},
+             {},
+             only(closed + Values{{link, effect}})},
+            {"a word that waits", {sub, 2}, {}, {}, only()},
+            {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
+        });
     play({"stage-e-12", carrier, {self}, {{life, 3}, {link, effect}}},
          {{"closing lets the effect go", {}, {}, {{release, self}}, only({effect.u8(4), 2})},
           {"and keeps an ending one", {effect.u8(4), 5}, {}, {{release, self}}, only()}});
@@ -97,7 +98,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
            {},
            {},
            only(closed + Values{{entry_bits, 0x40}, {effect.u8(4), 2}, {link, 0}})},
-          {"type 0", {type, 0}, {}, {}, {{parent.u8(0), 1}, {removal_bits, 1}}},
+          {"type 0", {type, 0}, {}, {}, {{parent.u8(0), 1}, {progress_800BFA06, 1}}},
           {"without an effect", {{link, 0}, {type, 2}}, {}, {}, only(closed)}});
 }
 

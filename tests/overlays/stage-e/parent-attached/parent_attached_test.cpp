@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address work_out = 0x80051D20, matrix = 0x800517F8, alloc = 0x80072DDC, spawner = 0x80112948;
-constexpr Place bits = mem.u8(0x800BF9FC), removal = mem.u8(0x800BFA06);
+constexpr Place bits = mem.u8(0x800BF9FC), progress_bfa06 = mem.u8(0x800BFA06);
 
 const Values placed = {{self.u16(0x2E), 1}, {self.u16(0x32), 2}, {self.u16(0x36), 3}, {self.u16(0x56), 0x345}};
 
@@ -23,7 +23,7 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
          {
              {"spawns on every call", {}, {}, placing + Calls{{alloc, self, 0, 2, 30}}, {placed, spawned}},
              {"another trigger", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
-             {"blocked", {removal, 1}, {}, placing, {{self.u8(0), 0}}},
+             {"blocked", {progress_bfa06, 1}, {}, placing, {{self.u8(0), 0}}},
              {"no room", {}, {alloc, 0}, placing + Calls{alloc}, {{self.u8(0), 0}}},
          });
     for (const char* module : {"stage-e-27", "stage-e-32"}) {

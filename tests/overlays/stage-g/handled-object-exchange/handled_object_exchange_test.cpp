@@ -4,47 +4,47 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), source = record(1), held = record(2), made = record(3);
-constexpr Address sound = 0x80074590, make = 0x8006FDE8;
+constexpr Address pass_call = 0x80074590, make = 0x8006FDE8;
 constexpr Place step = self.u8(6), left = self.u16(0x40), signal = source.u16(4), handled = mem.u32(0x800BF844);
 
-TEST(HandledObjectExchange, EightPassesEachLetTheObjectGoAndMakeAnother) {
+TEST(HandledObjectExchange, EightPassesEachSetTheObjectsStateAndMakeAnother) {
     play({"stage-g-01 stage-g-02", 0x8011C810, {self}, {{self.u32(0x38), source}, {handled, held}}},
          {
              {"starts the cycle and awaits the signal", {left, 3}, {}, {}, only({{left, 8}, {step, 1}}), 0},
-             {"a pass: the object goes and one of the first mode is made",
+             {"a pass: the object gets state 2 and one of the first mode is made",
               {{step, 1}, {left, 8}, {signal, 1}},
               {make, made},
-              {{sound, 8, 6, -30}, {make, self, 0}},
+              {{pass_call, 8, 6, -30}, {make, self, 0}},
               only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled, made}, {made.u8(0x5E), 1}}),
               0},
              {"any other signal gives the other mode",
               {{step, 1}, {left, 8}, {signal, 2}},
               {make, made},
-              {sound, make},
+              {pass_call, make},
               only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled, made}, {made.u8(0x5E), 4}}),
               0},
              {"none could be made",
               {{step, 1}, {left, 8}, {signal, 2}},
               {},
-              {sound, make},
+              {pass_call, make},
               only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled, 0}}),
               0},
-             {"with no object held the pass lets none go",
+             {"with no object held the pass sets none",
               {{step, 1}, {left, 5}, {signal, 2}, {handled, 0}},
               {make, made},
-              {sound, make},
+              {pass_call, make},
               only({{left, 4}, {step, 2}, {handled, made}, {made.u8(0x5E), 4}}),
               0},
              {"the eighth pass ends the cycle",
               {{step, 1}, {left, 1}, {signal, 1}},
               {},
-              {sound},
+              {pass_call},
               only({{held.u8(4), 2}, {left, 0}, {step, 0}}),
               1},
              {"a counter of 0 wraps and goes on",
               {{step, 1}, {left, 0}, {signal, 1}},
               {make, made},
-              {sound, make},
+              {pass_call, make},
               {{left, 0xFFFF}, {step, 2}},
               0},
              {"awaits the signal down", {{step, 2}, {signal, 1}}, {}, {}, only(), 0},

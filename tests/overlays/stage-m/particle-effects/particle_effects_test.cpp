@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Address ageing = 0x80110540, cluster = 0x801113B4;
-constexpr Address rand = 0x8009A450, resident_test = 0x8002B278, release = 0x8007A624;
+constexpr Address rand = 0x8009A450, hand_on = 0x8002B278, release = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
 
@@ -34,18 +34,18 @@ TEST(AgeingParticles, SetsUpFourteenAndAgesThemInTheSameCall) {
     Values after{{state, 1}};
     for (int i = 0; i < 14; ++i) after += Values(entry(i), {3 * i + 1, 3 * i + 2, 3 * i + 3, i % 2 ? 1 : 2});
     EXPECT_THAT(machine, HoldsOnly(after));
-    EXPECT_EQ(machine.count(resident_test), 1u);
+    EXPECT_EQ(machine.count(hand_on), 1u);
 }
 
 TEST(AgeingParticles, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
     const Answers extra{rand, 0x400}, plain{rand, 0};
-    const Calls aged_once{{rand}, {resident_test, self}};
+    const Calls aged_once{{rand}, {hand_on, self}};
     play({"stage-m-01", ageing, {self}, {{state, 1}}},
          {
              {"twenty and the extra step is spent", only_first_alive(20), extra, aged_once, only({age(0), 0xFF})},
              {"twenty-one is spent with or without it", only_first_alive(21), plain, aged_once, only({age(0), 0xFF})},
              {"nineteen and the extra step lives on", only_first_alive(19), extra, aged_once, only({age(0), 21})},
-             {"none alive ends it without the view test", only_first_alive(0x80), {}, {}, only({state, 2})},
+             {"none alive ends it without the hand-on", only_first_alive(0x80), {}, {}, only({state, 2})},
              {"ending", {state, 2}, {}, {{release, self}}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},
@@ -63,7 +63,7 @@ TEST(AgeingParticles, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
         }
         // The run after the last spending ends the effect; the one after that gives it back.
         EXPECT_EQ(runs, draw ? 12 : 23);
-        EXPECT_EQ(machine.count(resident_test), 0u);
+        EXPECT_EQ(machine.count(hand_on), 0u);
         machine.call(ageing, self);
         EXPECT_THAT(machine, Called({{release, self}}));
     }

@@ -1,16 +1,16 @@
-// The camera sequence that the sequenced follower runs: four timed moves of the camera, with two waits between them,
-// one of which lasts until the follower's parent has come to rest.
+// The seven-step sequence that the sequenced follower runs: four timed moves of the resident record at 0x800E8008, with
+// two countdowns between them and a wait until the s16 +0x4A of the follower's parent is 0.
 #include "game/camera.h"
-#include "game/stage_objects.h"
 #include "overlays/stage-e/followers/follower.h"
 
 namespace stage_e_followers {
 namespace {
 
-enum Step : u8 { first_move, first_arrival, second_wait, second_move, parent_rest, third_wait, last_arrival, steps };
+enum Step : u8 { first_move, first_arrival, second_wait, second_move, parent_4A_wait, third_wait, last_arrival, steps };
 
 constexpr int first_frames = 32, second_frames = 80, third_frames = 64, last_frames = 64;
-constexpr s16 rest_wait = 48;
+constexpr s16 step_4_countdown = 48;
+constexpr s32 step_0_argument = 7;  // a0 of resident_8006E1C0
 constexpr Address first_path = 0x8013567C, second_path = 0x80135688, third_path = 0x80135694, last_path = 0x801356A0;
 constexpr Table<u32> step_table{0x80109718};
 
@@ -18,7 +18,7 @@ constexpr Ref<Follower> self{s0};
 constexpr Ref<Camera> moved{s1};
 
 /// One step a call; answers 1 once the last move has arrived.
-Answer run_camera_sequence() {
+Answer run_sequence() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Int step{v1}, arrived{v0};
     constexpr Var<s16> wait{v0};  // read once for the test and the count down
@@ -31,7 +31,7 @@ Answer run_camera_sequence() {
         BLOCK(0x801130F0, 6);
         JUMP(step_table[step])
         CASE(0x80113108, 5) {
-            CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8011311C, 13);
+            CALL(resident_8006E1C0(step_0_argument), 0x8011311C, 13);
             moved->point_38()->x() = u16(ref_position->x());
             moved->point_38()->y() = u16(ref_position->y());
             moved->point_38()->z() = u16(ref_position->z());
@@ -39,7 +39,7 @@ Answer run_camera_sequence() {
             goto start_move;
         }
         CASE(0x80113150, 3) {
-            CALL(camera_may_go_on(moved), 0x8011315C, 3);
+            CALL(resident_8006CDCC(moved), 0x8011315C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113168, 2);
             goto advance;
@@ -52,12 +52,12 @@ Answer run_camera_sequence() {
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
-            CALL(set_camera_key_with_count(moved, second_path, second_frames), 0x801131A0, 2);
+            CALL(resident_8006CC1C(moved, second_path, second_frames), 0x801131A0, 2);
             self->moves_started() = 0;
             goto advance;
         }
         CASE(0x801131A8, 3) {  // the third move starts once the second has arrived, and is waited for in turn
-            CALL(camera_may_go_on(moved), 0x801131B4, 3);
+            CALL(resident_8006CDCC(moved), 0x801131B4, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x801131C0, 3);
             if (self->moves_started() == 0) goto third_move;
@@ -67,14 +67,14 @@ Answer run_camera_sequence() {
             goto advance;
         third_move:
             BLOCK(0x801131E0, 5);
-            CALL(set_camera_key_with_count(moved, third_path, third_frames), 0x801131F4, 4);
+            CALL(resident_8006CC1C(moved, third_path, third_frames), 0x801131F4, 4);
             ++self->moves_started();
             goto not_yet;
         }
         CASE(0x80113204, 5) {
             if (self->parent()->vertical_speed() != 0) goto not_yet;
             BLOCK(0x80113218, 4);
-            self->wait() = rest_wait;
+            self->wait() = step_4_countdown;
             goto advance;
         }
         CASE(0x80113228, 4) {
@@ -88,14 +88,14 @@ Answer run_camera_sequence() {
             a1 = last_path, a2 = last_frames;
         start_move:
             JOIN(0x80113258, 2);
-            CALL(set_camera_key_with_count(moved, a1, a2), 0x80113260);
+            CALL(resident_8006CC1C(moved, a1, a2), 0x80113260);
         advance:
             BLOCK(0x80113260, 4);
             ++self->sequence_step();
             goto not_yet;
         }
         CASE(0x80113270, 3) {
-            CALL(camera_may_go_on(moved), 0x8011327C, 3);
+            CALL(resident_8006CDCC(moved), 0x8011327C, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x80113288, 2);
             CALL(resident_8006E1E4(), 0x80113290, 2);
@@ -116,4 +116,4 @@ Answer run_camera_sequence() {
 }  // namespace
 }  // namespace stage_e_followers
 
-BODY(stage_e, func_801130CC, stage_e_followers::run_camera_sequence());
+BODY(stage_e, func_801130CC, stage_e_followers::run_sequence());
