@@ -34,7 +34,7 @@ Answer follow_reference() {
         RUN(0x8010CF88, 0x8010CFAC, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto retire;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto leave;
 
     set_up:
@@ -60,7 +60,7 @@ Answer follow_reference() {
         self->main_state() = Life::ending;
         goto leave;
 
-    retire:
+    release:
         BLOCK(0x8010D018, 2);
         CALL(release_actor(self), 0x8010D020);
     leave:

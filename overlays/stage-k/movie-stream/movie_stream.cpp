@@ -1,5 +1,5 @@
 // The movie's CD stream: the start of the read into the ring buffer, and the fetch of each frame, which is decoded into
-// the run-length buffer that the picture decoder is not reading. The title build of the flow controller holds the
+// the run-length buffer that the picture decoder is not reading. The flow controller's variant module holds the
 // start and the fetch loop at its own addresses, with its own table of streams.
 #include "game/game.h"
 #include "game/movie.h"
@@ -13,7 +13,7 @@ struct StreamCopy {
     Routine start_reading;
 };
 constexpr StreamCopy in_stage{movie_table, Routine{0x80112D98}},
-    in_title{Array<MovieEntry>{0x80107718}, Routine{0x801076B0}};
+    in_flow_variant{Array<MovieEntry>{0x80107718}, Routine{0x801076B0}};
 
 constexpr u32 ring_buffer_offset = 0x28000;
 constexpr s32 ring_buffer_count = 32;
@@ -152,7 +152,7 @@ Answer fetch_next_frame_body() {
 }  // namespace stage_k::movie_stream
 
 BODY(stage_k, func_80112BA0, stage_k::movie_stream::start_stream(stage_k::movie_stream::in_stage));
-BODY(flow_variant, func_801074BC, stage_k::movie_stream::start_stream(stage_k::movie_stream::in_title));
+BODY(flow_variant, func_801074BC, stage_k::movie_stream::start_stream(stage_k::movie_stream::in_flow_variant));
 BODY(stage_k, func_80112C40, stage_k::movie_stream::fetch_movie_frame());
 BODY(flow_variant, func_8010755C, stage_k::movie_stream::fetch_movie_frame());
 BODY(stage_k, func_80112CDC, stage_k::movie_stream::fetch_next_frame_body());

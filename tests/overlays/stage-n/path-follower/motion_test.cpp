@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), start = record(1), reached = record(2);
 constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, spawn_beside = 0x8010C678,
                   lean_matrix = 0x80051794, turn_matrix = 0x80084D10, combine = 0x80084250, face = 0x80084EB0,
-                  jolt = 0x800521F4, sound = 0x80074590;
+                  resident_800521F4 = 0x800521F4, sound = 0x80074590;
 constexpr Address standard = 0x8010D1F4, heavy = 0x8010D988;
 const Record sp = frame(152);
 constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
@@ -62,18 +62,19 @@ TEST(Motion, RidesLeansAndSlowsOnLaneA) {
                                                      common + Values{{rate, 439}, {speed, 1976}}}});
 }
 
-// A lean of 10 with a rate of -600 and no turn crosses to -28: the rate is cut to -225 (-300) and jolts.
+// A lean of 10 with a rate of -600 and no turn crosses to -28: the rate is cut to -225 (-300) and resident_800521F4 is
+// called.
 TEST(Motion, CrossingUprightCutsTheRate) {
     const Values crossing{
         riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
     const Answers level{{walk_a, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
-    const Calls jolted{etc, {jolt, 0, 0, 144, 1}, etc};
+    const Calls crossing_call{etc, {resident_800521F4, 0, 0, 144, 1}, etc};
     const Calls plain{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
     play({"stage-n", standard, {self}, crossing, level},
-         {{"standard", {}, {}, jolted, {{lean, -28}, {rate, -124}, {flags, 1}}},
-          {"a small rate makes no jolt", {rate, -400}, {}, plain, {}},
+         {{"standard", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
+          {"a small rate makes no resident_800521F4 call", {rate, -400}, {}, plain, {}},
           {"nor outside state 1", {self.u8(4), 2}, {}, plain, {{lean, -28}}}});
-    play({"stage-n", heavy, {self}, crossing, level}, {{"heavy", {}, {}, jolted, {{lean, -28}, {rate, -143}}}});
+    play({"stage-n", heavy, {self}, crossing, level}, {{"heavy", {}, {}, crossing_call, {{lean, -28}, {rate, -143}}}});
 }
 
 TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
@@ -179,7 +180,7 @@ TEST(Motion, FallsAlongLaneBAndLands) {
         {"the point above the new y: lands, back 40 along the second column",
          {},
          walked(4009),
-         faced + Calls{{jolt, 0, 0, 144, 1}, {sound, 131, 0, 0}},
+         faced + Calls{{resident_800521F4, 0, 0, 144, 1}, {sound, 131, 0, 0}},
          {identity, {self.s32(0xAC), {700, 3970, 900}}, {lean, 0}, {rate, 0}, {step, 0}, {flags, 0x11}}},
         {"level with it: falls on", {}, walked(4010), faced, fell + Values{{flags, 0x10}, {lean, 5}}},
         {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), faced, fell},

@@ -4,10 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, link = record(6);
-constexpr Address dispatch = 0x8010B558, prepare = 0x8002288C, full_prepare = 0x80022760, first_list_pass = 0x8010AFF8,
-                  resident_contact = 0x8001F650, resident_met = 0x8002311C, cylinder = 0x80109AA0,
-                  tilted_slab = 0x80109E04, meet_at_placement = 0x801097BC, chain_first = 0x8010B174,
-                  chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
+constexpr Address dispatch = 0x8010B558, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  first_list_pass = 0x8010AFF8, resident_contact = 0x8001F650, resident_met = 0x8002311C,
+                  cylinder = 0x80109AA0, tilted_slab = 0x80109E04, meet_at_placement = 0x801097BC,
+                  chain_first = 0x8010B174, chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
 
@@ -17,19 +17,19 @@ const Calls closing{chain_first, chain_second, record_pairs};
 TEST(StageOContactDispatcher, TheStateChoosesThePath) {
     const Values lists = table + listed(list_1, {first}) + active(first, 18);
     const Calls second_list{{resident_met, actor, first}};
-    const Calls full = Calls{{full_prepare, actor}, {first_list_pass, actor}} + second_list;
+    const Calls full = Calls{{resident_80022760, actor}, {first_list_pass, actor}} + second_list;
     play({"stage-o-02", dispatch, {}, lists},
          {
-             {"the second list alone", {state, 0}, {}, Calls{{prepare, actor}} + second_list + closing},
-             {"the full path", {state, 1}, {}, Calls{{prepare, actor}} + full + closing},
-             {"the closing sequence alone", {state, 2}, {}, Calls{{prepare, actor}} + closing},
+             {"the second list alone", {state, 0}, {}, Calls{{resident_8002288C, actor}} + second_list + closing},
+             {"the full path", {state, 1}, {}, Calls{{resident_8002288C, actor}} + full + closing},
+             {"the closing sequence alone", {state, 2}, {}, Calls{{resident_8002288C, actor}} + closing},
              {.name = "a foreign word",
               .given = {state, 3},
-              .calls = {{prepare, actor}},
+              .calls = {{resident_8002288C, actor}},
               .holds = {{v0, foreign}},
               .exit = foreign},
-             {"state 8 takes the full path", {state, 8}, {}, Calls{{prepare, actor}} + full + closing},
-             {"and so does 255", {state, 255}, {}, Calls{{prepare, actor}} + full + closing},
+             {"state 8 takes the full path", {state, 8}, {}, Calls{{resident_8002288C, actor}} + full + closing},
+             {"and so does 255", {state, 255}, {}, Calls{{resident_8002288C, actor}} + full + closing},
          });
 }
 
@@ -52,7 +52,8 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                     {meet_at_placement, actor, part, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
-        const Calls before = path_state == 0 ? Calls{prepare} : Calls{prepare, full_prepare, first_list_pass};
+        const Calls before =
+            path_state == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, first_list_pass};
         play({"stage-o-02", dispatch, {}, lists + Values{{state, path_state}}},
              {
                  {"each type", {}, {}, before + met + closing, {{left, 0}}},

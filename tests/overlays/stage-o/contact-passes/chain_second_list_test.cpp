@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record chain = record(0), second_chain = record(3), listed = record(1), other = record(2), link = record(4),
                  list = record(9), main_actor{0x800E7E80};
-constexpr Address handed = 0x800216B4, linked = 0x80021150, slab = 0x8010A138, holdable = 0x80020F7C,
-                  cylinder = 0x8010A9A4, probe = 0x80020DB8, rebound = 0x8001E860;
+constexpr Address resident_800216B4 = 0x800216B4, resident_80021150 = 0x80021150, slab = 0x8010A138,
+                  resident_80020F7C = 0x80020F7C, cylinder = 0x8010A9A4, resident_80020DB8 = 0x80020DB8,
+                  resident_8001E860 = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2),
                 head = mem.u32(0x800F2738), held = main_actor.u32(0x158);
 
@@ -17,13 +18,13 @@ const Values one_listed{{mem.u32(0x1F800148), list}, {count, 1},    {list.u32(0)
 TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
     play({"stage-o-02", 0x8010B36C, {}, one_listed},
          {
-             {"type 17", {type, 17}, {}, {{linked, chain, listed, link, 0x200}}, only({cursor, 0})},
+             {"type 17", {type, 17}, {}, {{resident_80021150, chain, listed, link, 0x200}}, only({cursor, 0})},
              {"type 18 is handed on, then met as type 17",
               {type, 18},
               {},
-              {{handed, chain, listed, 0}, {linked, chain, listed, link, 0x200}}},
+              {{resident_800216B4, chain, listed, 0}, {resident_80021150, chain, listed, link, 0x200}}},
              {"type 8 meets the slab", {type, 8}, {}, {{slab, chain, listed, link}}},
-             {"type 1", {type, 1}, {}, {{holdable, chain, listed, link, 0x1200}}},
+             {"type 1", {type, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
              {"type 71 meets the cylinder", {type, 71}, {}, {{cylinder, chain, listed, link}}},
              {"types between meet nothing", {type, 9}, {}, {}, only({cursor, 0})},
              {"nor do 0, 19 and 72", {type, 72}, {}, {}, only({cursor, 0})},
@@ -36,7 +37,7 @@ TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
              {"and a typed one meets records that are not held",
               {{type, 1}, {held, other}, {chain.u8(2), 5}},
               {},
-              {holdable}},
+              {resident_80020F7C}},
          });
 }
 
@@ -53,14 +54,14 @@ TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
              {"each chain record meets each record",
               {},
               {},
-              {{linked, chain, listed},
-               {linked, chain, other},
-               {linked, second_chain, listed},
-               {linked, second_chain, other}}},
+              {{resident_80021150, chain, listed},
+               {resident_80021150, chain, other},
+               {resident_80021150, second_chain, listed},
+               {resident_80021150, second_chain, other}}},
              {"a contact that clears the cursor ends one record's walk",
               {},
-              {linked, sets({cursor, 0})},
-              {{linked, chain, listed}, {linked, second_chain, listed}}},
+              {resident_80021150, sets({cursor, 0})},
+              {{resident_80021150, chain, listed}, {resident_80021150, second_chain, listed}}},
              {"marked and inactive chain records are passed over",
               {{chain.u8(0x2B), 1}, {second_chain.u8(0), 2}},
               {},
@@ -68,7 +69,7 @@ TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
              {"an inactive listed record uses up a count",
               {listed.u8(0), 0},
               {},
-              {{linked, chain, other}, {linked, second_chain, other}}},
+              {{resident_80021150, chain, other}, {resident_80021150, second_chain, other}}},
              {"the count with the byte after it 0 skips the pass", {count, 0}, {}, {}, only()},
              {"a count of 0 with the byte after it set finds empty lists",
               {{count, 0}, {mem.u8(0x1F800151), 1}},
@@ -85,7 +86,7 @@ TEST(StageOChainSecondListPass, TheEntryAfterTheTypeTreeGoesOnWithTheWalk) {
                          {cursor, 1}, {other.u8(0), 1}, {other.u8(2), 17}, {other.u32(0xC0), link}};
     play({"stage-o-02", 0x8010B45C, {}, one_listed + walking},
          {
-             {"the next listed record", {}, {}, {{linked, chain, other, link, 0x200}}, only({cursor, 0})},
+             {"the next listed record", {}, {}, {{resident_80021150, chain, other, link, 0x200}}, only({cursor, 0})},
              {"none when the cursor is 0", {cursor, 0}, {}, {}, only()},
          });
 }
@@ -97,19 +98,23 @@ constexpr Place x = chain.u16(0x2E), y = chain.u16(0x32), z = chain.u16(0x36), a
                 heading = chain.s16(0x68);
 
 TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsDirectionCode) {
-    play({"stage-o-02 stage-o-05", 0x8010A9A4, {chain, listed, link}, carried, {{probe, 1}, {rebound, 7}}},
+    play({"stage-o-02 stage-o-05",
+          0x8010A9A4,
+          {chain, listed, link},
+          carried,
+          {{resident_80020DB8, 1}, {resident_8001E860, 7}}},
          {
-             {"apart", {}, {probe, -2}, {{probe, chain, listed, link}}, only(), -2},
-             {"a record that carries nothing rebounds plainly",
+             {"apart", {}, {resident_80020DB8, -2}, {{resident_80020DB8, chain, listed, link}}, only(), -2},
+             {"a record that carries nothing: the plain resident_8001E860 call",
               {chain.u8(0x5F), 0x11},
               {},
-              {probe, {rebound, chain, listed, link, 0}},
+              {resident_80020DB8, {resident_8001E860, chain, listed, link, 0}},
               only(),
               7},
              {"aim 0 puts it on the circle, half a turn from its heading",
               {},
               {},
-              {probe, etc, {rebound, chain, listed, link, 0x200}},
+              {resident_80020DB8, etc, {resident_8001E860, chain, listed, link, 0x200}},
               only({{x, 970}, {z, 2000}}),
               7,
               {{x, 970}, {z, 2000}}},
@@ -120,24 +125,28 @@ TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsDirectionCode) {
               .holds = only({{x, 970}, {z, 2000}})},
              {"where it lifts",
               {aim, 5},
-              {probe, 3},
-              {probe, {rebound, chain, listed, link, 0x200}},
+              {resident_80020DB8, 3},
+              {resident_80020DB8, {resident_8001E860, chain, listed, link, 0x200}},
               only({y, 137}),
               any,
               {{y, 137}}},
              {.name = "aim 3 always lifts", .given = {aim, 6}, .holds = only({y, 137})},
-             {"aim 4 and above place nothing", {aim, 8}, {}, {probe, {rebound, chain, listed, link, 0x200}}, only()},
+             {"aim 4 and above place nothing",
+              {aim, 8},
+              {},
+              {resident_80020DB8, {resident_8001E860, chain, listed, link, 0x200}},
+              only()},
          });
 }
 
 TEST(StageOChainCylinderContact, ResumesAfterTheSineInTheSecondModule) {
     const Values after_sine{{s0, -30}, {s1, chain}, {s2, listed}, {s3, link}, {v0, 0}, {sp, stack}};
-    play({"stage-o-05", 0x8010AA70, {}, carried + after_sine, {rebound, 7}},
+    play({"stage-o-05", 0x8010AA70, {}, carried + after_sine, {resident_8001E860, 7}},
          {
              {"the x offset is in s0 and the sine in v0",
               {},
               {},
-              {{rebound, chain, listed, link, 0x200}},
+              {{resident_8001E860, chain, listed, link, 0x200}},
               only({{x, 970}, {z, 2000}}),
               7},
          });

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x8010AD5C, slab_mark = 0x8010AB14, relate = 0x801092D4, hit = 0x800240FC,
+constexpr Address pair_pass = 0x8010AD5C, slab_mark = 0x8010AB14, relate = 0x801092D4, resident_800240FC = 0x800240FC,
                   isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6),
                  last = record(7);
@@ -32,7 +32,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
              {"nor 0", types(88, 0), {}, {}},
              {"103 with 100", types(103, 100), {}, {{relate, outer, inner}}},
              {"another type with 100", types(102, 100), {}, {}},
-             {"any other type with 24", types(5, 24), {}, {{hit, outer, inner}}},
+             {"any other type with 24", types(5, 24), {}, {{resident_800240FC, outer, inner}}},
              {"103 with a slab", types(103, 8), {}, {}},
              {"103 with type 1", types(103, 1), {}, {}},
          });
@@ -96,8 +96,8 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
     play({"stage-o-02", pair_pass, {}, lists},
          {
              {.name = "a hit",
-              .answers = {hit, 1},
-              .calls = {{hit, outer, inner}, {relate, outer, last}},
+              .answers = {resident_800240FC, 1},
+              .calls = {{resident_800240FC, outer, inner}, {relate, outer, last}},
               .stores = {{outer_left, 1},
                          {outer_left, 0},
                          {left, 3},
@@ -106,8 +106,12 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
                          {outer.u8(0), 10},
                          {left, 1},
                          {left, 0}}},
-             {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, relate}, {{outer.u8(0), 4}}},
-             {"not ready", {outer.u8(0), 5}, {hit, 1}, {relate}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+             {"a miss",
+              {},
+              {},
+              {{resident_800240FC, outer, inner}, {resident_800240FC, outer, later}, relate},
+              {{outer.u8(0), 4}}},
+             {"not ready", {outer.u8(0), 5}, {resident_800240FC, 1}, {relate}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
 }
 
