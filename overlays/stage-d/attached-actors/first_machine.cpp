@@ -8,7 +8,7 @@ namespace {
 
 constexpr int first_waiting_state = 39, second_waiting_state = 40, forward_state = 52, back_state = 61;
 constexpr int handed_on_state = 55, other_side_state = 168, returned_state = 169;
-constexpr int step_sound = 39, forward_call_second = -5, back_call_second = -3, step_call_third = -70;
+constexpr int step_call = 39, forward_call_second = -5, back_call_second = -3, step_call_third = -70;
 
 /// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
 /// sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 starts a move.
@@ -138,14 +138,14 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             if (buttons & direction_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(run_pass_count & 3)) {
-                    CALL(resident_80074590(step_sound, forward_call_second, step_call_third), 0x8010BAFC, 2);
+                    CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010BAFC, 2);
                 }
                 goto move_forward_state;
             }
             BLOCK(0x8010BB04, 12);
             if (buttons & direction_bit_40) {
                 if (!(run_pass_count & 3)) {
-                    CALL(resident_80074590(step_sound, back_call_second, step_call_third), 0x8010BB34, 2);
+                    CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010BB34, 2);
                 }
                 goto move_back_state;
             }

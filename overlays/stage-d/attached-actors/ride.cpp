@@ -10,13 +10,14 @@ namespace {
 enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
 
 constexpr int forward_state = 65, back_state = 67, riding_state = 64, letting_go_state = 20;
-constexpr int jump_call = 29, step_sound = 151, step_call_third = -30;
+constexpr int jump_call = 29, step_call = 151, step_call_third = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
 constexpr u8 let_go_state = 4, let_go_sub_state = 2;
 
 constexpr Frame ride_frame{32, 16, s0, s1, ra};
 
-/// Takes the actor off its anchor into the jump; the sound, the resident let-go and the object state follow.
+/// Takes the actor off its anchor into the jump; the call of resident_80074590, the resident let-go and the object
+/// state follow.
 void let_go(Ptr<AttachedActor> self, bool stops) {
     self->state() = let_go_state;
     self->sub_state() = let_go_sub_state;
@@ -102,7 +103,7 @@ Answer ride_anchor() {
         if (buttons & direction_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
-            if (!(run_pass_count & 3)) CALL(resident_80074590(step_sound, 0, step_call_third), 0x8010AF64, 2);
+            if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AF64, 2);
             a1 = forward_state;
             goto object_state;
         }
@@ -110,7 +111,7 @@ Answer ride_anchor() {
         if (buttons & direction_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
-            if (!(run_pass_count & 3)) CALL(resident_80074590(step_sound, 0, step_call_third), 0x8010AFA4, 1);
+            if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AFA4, 1);
             a1 = back_state;
         object_state:
             JOIN(0x8010AFA8, 4);

@@ -1,5 +1,5 @@
-// What the chain actor sends out from its last part: a sound, and either an effect near the part (a plain chain) or
-// a turn for the head and a leaping child that starts from the head.
+// What the chain actor sends out from its last part: a call of resident_80074590, and either an effect near the part (a
+// plain chain) or a turn for the head and a leaping child that starts from the head.
 #include "overlays/stage-d/chain-actor/chain_actor.h"
 
 namespace stage_d::chain_actor {

@@ -11,9 +11,9 @@ struct ChainLayout : Record {
     FIELD(s16, offset_x, 0x00)
     FIELD(s16, offset_y, 0x02)
     FIELD(s16, offset_z, 0x04)
-    FIELD(s16, pitch, 0x06)
+    FIELD(s16, first_angle, 0x06)
     FIELD(s16, heading, 0x08)
-    FIELD(s16, roll, 0x0A)
+    FIELD(s16, third_angle, 0x0A)
     FIELD(s16, set_up_id, 0x0C)
 };
 
@@ -57,9 +57,9 @@ Answer set_up() {
         part_at_link<ChainPart>(link)->offset_x() = layout->offset_x();
         part_at_link<ChainPart>(link)->offset_y() = layout->offset_y();
         part_at_link<ChainPart>(link)->offset_z() = layout->offset_z();
-        part_at_link<ChainPart>(link)->angle_08() = layout->pitch();
+        part_at_link<ChainPart>(link)->angle_08() = layout->first_angle();
         part_at_link<ChainPart>(link)->heading() = layout->heading();
-        part_at_link<ChainPart>(link)->angle_0C() = layout->roll();
+        part_at_link<ChainPart>(link)->angle_0C() = layout->third_angle();
         part_at_link<ChainPart>(link)->scale_x() = unit_scale;
         part_at_link<ChainPart>(link)->scale_y() = unit_scale;
         part_at_link<ChainPart>(link)->scale_z() = unit_scale;

@@ -1,6 +1,6 @@
 // The child-list actor: an actor of five variants that owns a list of part records, its children, and turns two of
-// their angles as the stage's progress moves on. The children are part records: the handlers move their pitch in
-// steps and turn their roll on every run.
+// their angles as the stage's progress moves on. The children are part records: the handlers move their first angle
+// (+8) in steps and advance their last angle (+0xC) on every run.
 #pragma once
 
 #include "game/game.h"
@@ -10,11 +10,11 @@ namespace stage_d::child_list_actor {
 
 struct ChildListActor : Actor {
     FIELD(Ptr<Part>, parent_part, 0x10)  // the one that follows a parent follows a part record
-    FIELD(u8, shown, 0x01)               // a latch that the run handlers set, and nothing clears
+    FIELD(u8, active, 0x01)              // the active latch: the run handlers set it, and nothing clears it
     FIELD(u8, children, 0x08)            // valid pointers in the child list
     FIELD(u8, children_held, 0x09)
-    FIELD(u16, spin_step, 0x94)  // added to child 0's spin on every run of one variant
-    TABLE(u16, shape, 0x60)      // nine halfwords that variants 3 and 4 store
+    FIELD(u16, child_step, 0x94)  // added to child 0's +0xC on every run of one variant
+    TABLE(u16, words_60, 0x60)    // nine halfwords that variants 3 and 4 store
 };
 
 enum : u8 { setting_up, running, released = 3 };

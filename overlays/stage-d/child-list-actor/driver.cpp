@@ -1,19 +1,19 @@
 // The child-list actor's driver, which runs the set-up and the run handler of the actor's variant, and the run
-// handlers: two that follow the main actor's place, one on a five-step schedule of its spin, one that follows its
-// parent and spawns another actor of the group, and one that lowers its children's pitch.
+// handlers: two that follow the main actor's place, one on a five-step schedule of its child step, one that follows
+// its parent and spawns another actor of the group, and one that steps its children's first angle.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
 
 namespace stage_d::child_list_actor {
 namespace {
 
-constexpr Table<u32> variant_handlers{0x80109C5C}, spin_cases{0x80109C44};
-constexpr u32 variant_count = 5, spin_case_count = 6;
-constexpr Routine set_up_four{0x801296E0}, set_up_ring{0x8012982C}, set_up_copy{0x80129984};
-constexpr Routine spin_on_schedule{0x80129160}, follow_parent{0x801292E4};
+constexpr Table<u32> variant_handlers{0x80109C5C}, step_cases{0x80109C44};
+constexpr u32 variant_count = 5, step_case_count = 6;
+constexpr Routine set_up_four{0x801296E0}, set_up_variant_3{0x8012982C}, set_up_copy{0x80129984};
+constexpr Routine run_step_schedule{0x80129160}, follow_parent{0x801292E4};
 
 constexpr u8 near_zone = 31, first_side_zone = 26, side_zones = 5, first_front_zone = 23, front_zones = 5;
 constexpr s16 near_limit = 8710;  // of the main actor's z in near_zone
-constexpr int shown_spin = 16, lowered_pitch = -127, pitch_rise = 16;
+constexpr int active_step = 16, angle_floor = -127, angle_rise = 16;
 
 constexpr u8 all_done = 0xFF;
 
@@ -22,7 +22,7 @@ Answer driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> first{v1};
-    constexpr Int state{v1}, kind{v1}, zone{v0}, i{v1}, count{v0}, pitch{v0};
+    constexpr Int state{v1}, kind{v1}, zone{v0}, i{v1}, count{v0}, angle{v0};
     constexpr Ref<Part> item{a0};
 
     ROUTINE(0x80129C00, 8) {
@@ -46,7 +46,7 @@ Answer driver() {
         BLOCK(0x80129C48, 2);
         kind = self->variant();
         JOIN(0x80129C50, 4);
-        if (kind == 3) goto ring;
+        if (kind == 3) goto variant_3;
         BLOCK(0x80129C60, 2);
         if (s32(kind) < 4) {
             BLOCK(0x80129C68, 2);
@@ -60,9 +60,9 @@ Answer driver() {
         BLOCK(0x80129C80, 2);
         CALL(set_up_four(self), 0x80129C88, 2);
         goto out;
-    ring:
+    variant_3:
         BLOCK(0x80129C90, 2);
-        CALL(set_up_ring(self), 0x80129C98, 2);
+        CALL(set_up_variant_3(self), 0x80129C98, 2);
         goto out;
     copy:
         BLOCK(0x80129CA0, 2);
@@ -75,55 +75,56 @@ Answer driver() {
         if (u32(kind) >= variant_count) goto out;
         BLOCK(0x80129CC4, 7);
         JUMP(variant_handlers[kind])
-        CASE(0x80129CE0, 6) {  // shown once the main actor is near, or beside it and turned its way
+        CASE(0x80129CE0, 6) {  // active while the main actor's +0x2A is 31 and its z below 8710, or +0x2A is 26 to 30
+                               // and +0x147 is 1
             zone = main_actor->zone();
             if (zone == near_zone) {
                 BLOCK(0x80129CF8, 5);
-                if (main_actor->z() >= near_limit) goto shown_test;
+                if (main_actor->z() >= near_limit) goto active_test;
                 BLOCK(0x80129D0C, 2);
-                self->shown() = 1;
-                goto shown_test;
+                self->active() = 1;
+                goto active_test;
             }
             BLOCK(0x80129D14, 4);
             if (u8(zone - first_side_zone) < side_zones) {
                 BLOCK(0x80129D24, 4);
                 if (main_actor->side() == 1) {
                     BLOCK(0x80129D34, 2);
-                    self->shown() = 1;
-                    goto shown_test;
+                    self->active() = 1;
+                    goto active_test;
                 }
             }
             BLOCK(0x80129D3C, 2);
             CALL(resident_test(self), 0x80129D44);
-        shown_test:
+        active_test:
             BLOCK(0x80129D44, 4);
-            if (self->shown() == 0) goto out;
+            if (self->active() == 0) goto out;
             BLOCK(0x80129D54, 3);
             first = self->part(0);
             goto turn_and_show;
         }
-        CASE(0x80129D60, 8) {  // shown while the main actor is in front of it and turned its way
+        CASE(0x80129D60, 8) {  // active while the main actor's +0x2A is 23 to 27 and +0x147 is 1
             if (u32(main_actor->zone() - first_front_zone) >= front_zones) goto out;
             BLOCK(0x80129D80, 4);
             if (main_actor->side() != 1) goto out;
             BLOCK(0x80129D90, 2);
-            self->shown() = 1;
+            self->active() = 1;
             first = self->part(0);
         turn_and_show:
             JOIN(0x80129D98, 5);
-            first->angle_0C() = first->angle_0C() + shown_spin;
+            first->angle_0C() = first->angle_0C() + active_step;
             CALL(resident_800517F8(self), 0x80129DAC, 2);
             goto out;
         }
         CASE(0x80129DB4, 2) {
-            CALL(spin_on_schedule(self), 0x80129DBC, 2);
+            CALL(run_step_schedule(self), 0x80129DBC, 2);
             goto out;
         }
         CASE(0x80129DC4, 2) {
             CALL(follow_parent(self), 0x80129DCC, 2);
             goto out;
         }
-        CASE(0x80129DD4, 5) {  // the spawned one: lowers its children until the group ends
+        CASE(0x80129DD4, 5) {  // the spawned one: steps its children's first angle up to -127 until the group ends
             if (start_flag == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
             if (group_ended != all_done) goto lower;
@@ -141,10 +142,10 @@ Answer driver() {
             do {
                 JOIN(0x80129E28, 7);
                 item = self->part(i);
-                pitch = item->angle_08();  // read once: the sum is made before the store's block
-                if (s16(pitch) < lowered_pitch) {
+                angle = item->angle_08();  // read once: the sum is made before the store's block
+                if (s16(angle) < angle_floor) {
                     BLOCK(0x80129E44, 1);
-                    item->angle_08() = pitch + pitch_rise;
+                    item->angle_08() = angle + angle_rise;
                 }
                 JOIN(0x80129E48, 5);
                 i = i + 1;
@@ -153,7 +154,7 @@ Answer driver() {
             BLOCK(0x80129E5C, 1);
         show:
             JOIN(0x80129E60, 3);
-            self->shown() = 1;
+            self->active() = 1;
             CALL(resident_80051C8C(self), 0x80129E6C, 2);
             goto out;
         }
@@ -168,14 +169,15 @@ Answer driver() {
     }
 }
 
-/// Spins child 0 fast at first, then slower as the progress moves on, down to a slow spin.
-Answer spin_on_schedule_body() {
+/// Advances child 0's last angle by the child step: 512 or 256 at first, lowered to 256 and then to 64 as the
+/// progress moves on.
+Answer run_step_schedule_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> first{v1};
     constexpr Int step{v0}, stage{v1};
-    enum : u8 { start, fast, slowing, steady, slowing_more, slow };
-    constexpr s16 fast_step = 512, steady_step = 256, slow_step = 64;
+    enum : u8 { start, at_512, lowering_to_256, at_256, lowering_to_64, at_64 };
+    constexpr s16 step_512 = 512, step_256 = 256, step_64 = 64;
 
     ROUTINE(0x80129160, 5) {
         frame.open();
@@ -184,67 +186,67 @@ Answer spin_on_schedule_body() {
         if (v0 == 0) goto out;
         BLOCK(0x8012917C, 5);
         stage = self->state();
-        if (u32(stage) >= spin_case_count) goto spin;
+        if (u32(stage) >= step_case_count) goto advance;
         BLOCK(0x80129190, 7);
-        JUMP(spin_cases[stage])
+        JUMP(step_cases[stage])
         CASE(0x801291AC, 6) {
             if (progress_800BF8B8 == all_done) {
                 BLOCK(0x801291C4, 4);
-                self->state() = slow;
-                self->spin_step() = slow_step;
-                goto spin;
+                self->state() = at_64;
+                self->child_step() = step_64;
+                goto advance;
             }
             BLOCK(0x801291D4, 5);
             if (script_progress < 7) {
                 BLOCK(0x801291E8, 5);
-                self->state() = fast;
-                self->spin_step() = fast_step;
-                goto spin;
+                self->state() = at_512;
+                self->child_step() = step_512;
+                goto advance;
             }
             BLOCK(0x801291FC, 4);
-            self->state() = steady;
-            self->spin_step() = steady_step;
-            goto spin;
+            self->state() = at_256;
+            self->child_step() = step_256;
+            goto advance;
         }
         CASE(0x8012920C, 6) {
-            if (script_progress < 6) goto spin;
+            if (script_progress < 6) goto advance;
             BLOCK(0x80129224, 3);
             goto next_stage;
         }
         CASE(0x80129230, 9) {
-            step = s16(self->spin_step() - 32);
-            self->spin_step() = step;
-            if (s16(step) > steady_step) goto spin;
+            step = s16(self->child_step() - 32);
+            self->child_step() = step;
+            if (s16(step) > step_256) goto advance;
             BLOCK(0x80129254, 3);
-            step = steady_step;
-            goto settle;
+            step = step_256;
+            goto clamp;
         }
         CASE(0x80129260, 6) {
-            if (script_progress < 16) goto spin;
+            if (script_progress < 16) goto advance;
             BLOCK(0x80129278, 3);
             goto next_stage;
         }
         CASE(0x80129284, 9) {
-            step = s16(self->spin_step() - 8);
-            self->spin_step() = step;
-            if (s16(step) > slow_step) goto spin;
+            step = s16(self->child_step() - 8);
+            self->child_step() = step;
+            if (s16(step) > step_64) goto advance;
             BLOCK(0x801292A8, 2);
-            step = slow_step;
-        settle:
+            step = step_64;
+        clamp:
             JOIN(0x801292B0, 1);
-            self->spin_step() = step;
+            self->child_step() = step;
         next_stage:
             JOIN(0x801292B4, 1);
             ++self->state();
-            goto spin;
+            goto advance;
         }
         ALSO(0x801292B8);
         END_JUMP
-    spin:
+    advance:
         JOIN(0x801292B8, 7);
         first = self->part(0);
         v0 = first->angle_0C();
-        first->angle_0C() = v0 + self->spin_step();
+        first->angle_0C() = v0 + self->child_step();
         CALL(resident_800517F8(self), 0x801292D4);
     out:
         BLOCK(0x801292D4, 4);
@@ -253,17 +255,17 @@ Answer spin_on_schedule_body() {
 }
 
 /// Follows its parent; as the sequence moves on it spawns the actor that lowers its children, then raises its own
-/// children's pitch and lowers it again in two stages.
+/// children's angle and lowers it again in two stages.
 Answer follow_parent_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> parent{s1};
     constexpr Ref<ChildListActor> spawned{a0};
     constexpr Ref<Part> item{a0};
-    constexpr Int stage{v1}, i{v1}, count{v0}, length{a1}, left{v0}, pitch{v0};
+    constexpr Int stage{v1}, i{v1}, count{v0}, length{a1}, left{v0}, angle{v0};
     enum : u8 { awaiting_spawn, raising, holding, lowering };
     constexpr u8 spawn_cue = 8, hold_cue = 9, lower_cue = 15;
-    constexpr s16 raised_pitch = 1344, held_pitch = 705, lowest_pitch = 193, pitch_step = 64;
+    constexpr s16 raised_angle = 1344, held_angle = 705, lowest_angle = 193, angle_change = 64;
 
     ROUTINE(0x801292E4, 10) {
         frame.open();
@@ -336,10 +338,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x80129444, 7);
                 item = self->part(i);
-                pitch = item->angle_08();
-                if (s16(pitch) < raised_pitch) {
+                angle = item->angle_08();
+                if (s16(angle) < raised_angle) {
                     BLOCK(0x80129460, 1);
-                    item->angle_08() = pitch + pitch_step;
+                    item->angle_08() = angle + angle_change;
                 }
                 JOIN(0x80129464, 5);
                 i = i + 1;
@@ -367,10 +369,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x801294C4, 7);
                 item = self->part(i);
-                pitch = item->angle_08();
-                if (s16(pitch) >= held_pitch) {
+                angle = item->angle_08();
+                if (s16(angle) >= held_angle) {
                     BLOCK(0x801294E0, 1);
-                    item->angle_08() = pitch - pitch_step;
+                    item->angle_08() = angle - angle_change;
                 }
                 JOIN(0x801294E4, 5);
                 i = i + 1;
@@ -393,10 +395,10 @@ Answer follow_parent_body() {
             do {
                 JOIN(0x80129534, 7);
                 item = self->part(i);
-                pitch = item->angle_08();
-                if (s16(pitch) >= lowest_pitch) {
+                angle = item->angle_08();
+                if (s16(angle) >= lowest_angle) {
                     BLOCK(0x80129550, 1);
-                    item->angle_08() = pitch - pitch_step;
+                    item->angle_08() = angle - angle_change;
                 }
                 JOIN(0x80129554, 5);
                 i = i + 1;
@@ -408,7 +410,7 @@ Answer follow_parent_body() {
         self->heading() = parent->heading();
         self->x() = parent->x();
         self->y() = parent->y();
-        self->shown() = 1;
+        self->active() = 1;
         self->z() = parent->z();
         CALL(resident_80051C8C(self), 0x801295A0);
     out:
@@ -421,5 +423,5 @@ Answer follow_parent_body() {
 }  // namespace stage_d::child_list_actor
 
 BODY(stage_d, func_80129C00, child_list_actor::driver());
-BODY(stage_d, func_80129160, child_list_actor::spin_on_schedule_body());
+BODY(stage_d, func_80129160, child_list_actor::run_step_schedule_body());
 BODY(stage_d, func_801292E4, child_list_actor::follow_parent_body());

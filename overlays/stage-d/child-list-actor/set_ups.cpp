@@ -1,6 +1,6 @@
 // The set-ups of the child-list actor's variants: each takes its children as part records once the object stack
-// holds enough, and fills their offsets and angles: from an entry list, in a ring, or as a copy of its parent's
-// children turned about each one's own angles.
+// holds enough, and fills their offsets and angles: from an entry list, in the pattern of variant 3, or as a copy of
+// its parent's children turned about each one's own angles.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
 
 namespace stage_d::child_list_actor {
@@ -10,21 +10,21 @@ namespace {
 struct ChildEntry : Record {
     static constexpr u32 size = 10;
     FIELD(u16, parent_index, 0)
-    FIELD(u16, pitch, 2)
+    FIELD(u16, angle_08, 2)
     FIELD(u16, heading, 4)
-    FIELD(u16, roll, 6)
+    FIELD(u16, angle_0C, 6)
     FIELD(s16, set_up_id, 8)
 };
 
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
-constexpr int set_up_argument = 12, ring_draw = 5;
+constexpr int set_up_argument = 12, variant_3_draw = 5;
 constexpr u16 on_actor = 0xFFFF;  // parent_index: the child hangs on the actor itself
-constexpr s16 ring_length = 873, copy_length = 723, ring_offset_y = 64, ring_pitch = 1024;
+constexpr s16 variant_3_length = 873, copy_length = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
 
-/// Stores the shape that the ring and the copy share.
-void store_shape(Ptr<ChildListActor> self) {
-    constexpr u16 shape[] = {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, 0xFFF8};
-    for (int i = 0; i < 9; ++i) self->shape(i) = shape[i];
+/// Stores the nine halfwords from +0x60 that variants 3 and 4 share.
+void store_words_60(Ptr<ChildListActor> self) {
+    constexpr u16 words_60[] = {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, 0xFFF8};
+    for (int i = 0; i < 9; ++i) self->words_60(i) = words_60[i];
 }
 
 Answer set_up_four() {
@@ -67,9 +67,9 @@ Answer set_up_four() {
             item->offset_x() = 0;
             item->offset_y() = 0;
             item->offset_z() = 0;
-            item->angle_08() = entry->pitch();
+            item->angle_08() = entry->angle_08();
             item->heading() = entry->heading();
-            item->angle_0C() = entry->roll();
+            item->angle_0C() = entry->angle_0C();
             CALL(set_part_id(item, set_up_argument, entry->set_up_id()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
@@ -80,7 +80,7 @@ Answer set_up_four() {
     }
 }
 
-Answer set_up_ring() {
+Answer set_up_variant_3() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ChildListActor> self{s2};
     constexpr Ref<Part> item{v0};
@@ -97,11 +97,11 @@ Answer set_up_ring() {
         }
         BLOCK(0x8012986C, 11);
         self->children_held() = 4;
-        self->flags_0B() = ring_draw;
+        self->flags_0B() = variant_3_draw;
         self->flags_0D() = 0;
         ++self->main_state();
         i = 0;
-        if (self->children() == 0) goto shape;
+        if (self->children() == 0) goto words_60;
         BLOCK(0x80129898, 1);
         do {
             JOIN(0x8012989C, 2);
@@ -110,18 +110,18 @@ Answer set_up_ring() {
             self->part(i) = item;
             item->parent_index() = on_actor;
             item->offset_x() = 0;
-            item->offset_y() = ring_offset_y;
+            item->offset_y() = variant_3_offset_y;
             item->offset_z() = 0;
-            item->angle_08() = ring_pitch;
+            item->angle_08() = variant_3_angle;
             item->heading() = i << 10;
             item->angle_0C() = 0;
             item->mesh() = 0;
-            item->scale_y() = ring_length;
+            item->scale_y() = variant_3_length;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
-    shape:
+    words_60:
         BLOCK(0x80129924, 18);
-        store_shape(self);
+        store_words_60(self);
     out:
         JOIN(0x8012996C, 6);
         return frame.ret();
@@ -147,11 +147,11 @@ Answer set_up_copy() {
         }
         BLOCK(0x801299D8, 11);
         self->children_held() = 4;
-        self->flags_0B() = ring_draw;
+        self->flags_0B() = variant_3_draw;
         self->flags_0D() = 0;
         ++self->main_state();
         i = 0;
-        if (self->children() == 0) goto shape;
+        if (self->children() == 0) goto words_60;
         BLOCK(0x80129A04, 8);
         work = scratchpad;
         input = scratch_offset_vector.address;
@@ -176,7 +176,7 @@ Answer set_up_copy() {
             CALL(resident_80084EB0(source->heading(), work), 0x80129AF8, 5);
             CALL(resident_80085050(source->angle_0C(), work), 0x80129B0C, 9);
             scratch_offset_vector->x() = 0;
-            scratch_offset_vector->y() = ring_length;
+            scratch_offset_vector->y() = variant_3_length;
             scratch_offset_vector->z() = 0;
             CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
             // Each offset is read before the turned length that is added to it.
@@ -188,9 +188,9 @@ Answer set_up_copy() {
             item->offset_z() = v0 + scratch_rotated_vector->z();
             i = i + 1;
         } while (s32(i) < s32(self->children()));
-    shape:
+    words_60:
         BLOCK(0x80129B8C, 18);
-        store_shape(self);
+        store_words_60(self);
     out:
         JOIN(0x80129BD4, 11);
         return frame.ret();
@@ -201,5 +201,5 @@ Answer set_up_copy() {
 }  // namespace stage_d::child_list_actor
 
 BODY(stage_d, func_801296E0, child_list_actor::set_up_four());
-BODY(stage_d, func_8012982C, child_list_actor::set_up_ring());
+BODY(stage_d, func_8012982C, child_list_actor::set_up_variant_3());
 BODY(stage_d, func_80129984, child_list_actor::set_up_copy());

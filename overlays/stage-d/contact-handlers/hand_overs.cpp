@@ -108,8 +108,8 @@ Answer touch_or_knock_back() {
     }
 }
 
-/// Starts the acting record's recovery: from state 6 into 50, which also marks it at rest, else into 29.
-Answer start_recovery() {
+/// Puts the acting record into main state 1: into state 50 from state 6, which also sets bit 1 of +0x149, else into 29.
+Answer enter_main_state_1() {
     constexpr Ref<MainActor> acting{a0};
     constexpr int held_action = 4;
 
@@ -117,10 +117,10 @@ Answer start_recovery() {
         v0 = held_action;
         if ((v1 = acting->flag_181())) goto finish;
         BLOCK(0x801140E0, 4);
-        if ((v1 = acting->byte_146()) != held_action) goto recover;
+        if ((v1 = acting->byte_146()) != held_action) goto state_entry;
         BLOCK(0x801140F0, 4);
         if ((v0 = scratch_1F80027B)) goto finish;
-    recover:
+    state_entry:
         BLOCK(0x80114100, 4);
         acting->surface_flags() = 0;
         if ((v1 = acting->state()) != ReactionState::state_6) {
@@ -149,7 +149,7 @@ Answer start_recovery() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_801140D0, stage_d_passes::start_recovery());
+BODY(stage_d, func_801140D0, stage_d_passes::enter_main_state_1());
 BODY(stage_d, func_801143A4, stage_d_passes::mark_and_hand_over());
 BODY(stage_d, func_80114408, stage_d_passes::touch_or_knock_back());
 BODY(stage_d, func_8011479C, stage_d_passes::hand_over());

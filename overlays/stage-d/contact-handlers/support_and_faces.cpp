@@ -14,14 +14,14 @@ constexpr int sliding = 4;  // the list object's contact while it slides
 constexpr int face_call = 130;
 constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int face_manner = 0x1200;
-constexpr int strong_face = 0x80;
+constexpr int mark_top_bit = 0x80;
 
 /// What the face test answers, and the marks that it leaves on the face.
 enum FaceContact { side_face = 1, lower_face = 2, upper_face = 3 };
 enum FaceMark { mark_upper = 2, mark_lower = 3, mark_level = 5, mark_above = 6, mark_below = 7 };
 enum Placement { ring_placement, ring_placement_too, top_placement, top_placement_too };
 
-/// A list object that can carry the main actor down its slope.
+/// A list object that the slope push sets moving along its slope.
 struct SlidingObject : ListObject {
     FIELD(s16, slide_speed, 0x48)
     FIELD(s16, slide_locked, 0x78)  // nonzero: it is not set sliding
@@ -160,11 +160,11 @@ Answer meet_support_or_faces() {
     upper:
         BLOCK(0x8011294C, 3);
         object->byte_47() = mark_upper;
-        goto strength;
+        goto mark_bit_7;
     no_mark:
         BLOCK(0x80112958, 2);
         BLOCK(0x801129E0, 1);
-        goto strength;
+        goto mark_bit_7;
     side:
         BLOCK(0x80112960, 10);
         size = dy = u16(record->y()) - u16(part->y());
@@ -184,15 +184,15 @@ Answer meet_support_or_faces() {
         JOIN(0x801129B8, 7);
         object->byte_47() = mark;
         object->direction() = to_byte_angle(contact_angle);
-        goto strength;
+        goto mark_bit_7;
     lower:
         BLOCK(0x801129D4, 3);
         object->byte_47() = mark_lower;
-    strength:
+    mark_bit_7:
         JOIN(0x801129E4, 4);
         if (record->byte_5E()) {
             BLOCK(0x801129F4, 4);
-            object->byte_47() = object->byte_47() | strong_face;
+            object->byte_47() = object->byte_47() | mark_top_bit;
         }
         JOIN(0x80112A04, 1);
         object->event() = face;

@@ -1,4 +1,4 @@
-// The indexed actor sways to and fro after a sway request. A strong launch of a full-size actor also makes the resident
+// The indexed actor sways to and fro after a sway request. A full launch of a full-size actor also makes the resident
 // call that the launch table names for its index, and the record that answers it sways off at the launch speed.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
@@ -8,10 +8,10 @@ namespace {
 
 using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 
-constexpr u8 strong_launch = 0x80;  // in the sway request, the event byte
-constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, sway_deceleration = 8;
+constexpr u8 full_launch_bit = 0x80;  // in the sway request, the event byte
+constexpr s32 full_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, sway_deceleration = 8;
 constexpr s32 sway_call = 15, sway_call_second = -5;
-/// What each index hands resident_8004CBD8 at a strong launch; -1 makes no call. Indices with bit 6 or 7 set take the
+/// What each index hands resident_8004CBD8 at a full launch; -1 makes no call. Indices with bit 6 or 7 set take the
 /// entries from 6 on.
 constexpr Table<s16> launch_table{0x8014A6D8};
 constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
@@ -25,9 +25,9 @@ struct LaunchedRecord : Record {
 constexpr Ref<IndexedActor> self{s0};
 constexpr Ref<springy::Springy> springy_self{s0};
 
-void set_strength(s32 strength) {
-    self->sway_speed() = strength;
-    self->sway_limit() = strength;
+void set_launch_values(s32 value) {
+    self->sway_speed() = value;
+    self->sway_limit() = value;
 }
 
 Answer sway() {
@@ -62,10 +62,10 @@ Answer sway() {
 
     launch:
         BLOCK(0x80132AF4, 5);
-        if (!(self->event() & strong_launch)) goto other_launch;
+        if (!(self->event() & full_launch_bit)) goto other_launch;
         BLOCK(0x80132B08, 4);
-        set_strength(strong_launch_speed);
-        if (self->form() == 0) goto weaken;
+        set_launch_values(full_launch_speed);
+        if (self->form() == 0) goto reduce_for_small_form;
         BLOCK(0x80132B18, 5);
         entry = self->variant();
         if ((entry & high_index_bits) == 0) goto own_entry;
@@ -84,12 +84,12 @@ Answer sway() {
     after_launch_call:
         JOIN(0x80132B78, 3);
         if (self->form() != 0) goto aim;
-        goto weaken;
+        goto reduce_for_small_form;
     other_launch:
         BLOCK(0x80132B84, 4);
-        set_strength(other_launch_speed);
+        set_launch_values(other_launch_speed);
         if (self->form() != 0) goto aim;
-    weaken:
+    reduce_for_small_form:
         BLOCK(0x80132B94, 7);
         self->sway_speed() = u16(self->sway_speed()) - small_form_loss;
         self->sway_limit() = u16(self->sway_limit()) - small_form_loss;

@@ -52,15 +52,15 @@ Answer drive() {
         BLOCK(0x80125E74, 2);
         CALL(resident_test(self), 0x80125E7C, 4);
         stage = self->state();
-        if (stage == Stage::on_path) goto on_path;
+        if (stage == SubState::on_path) goto on_path;
         RUN(0x80125E8C, 0x80125EAC, section::pass_short_tree_of_three(stage));
         SELECT(stage)
-        WHEN(Stage::launching) {
+        WHEN(SubState::before_launch) {
             BLOCK(0x80125EB4, 2);
             CALL(start_launch(self), 0x80125EBC, 2);
             goto model;
         }
-        WHEN(Stage::arrived) {
+        WHEN(SubState::arrived) {
             BLOCK(0x80125ED4, 2);
             CALL(sub_state_2_worker(self), 0x80125EDC, 2);
             goto model;

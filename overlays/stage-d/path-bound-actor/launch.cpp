@@ -66,7 +66,7 @@ Answer launch() {
         self->flags() = 9;
         self->contact() = 0;
         self->path_mode() = 1;
-        self->state() = Stage::on_path;
+        self->state() = SubState::on_path;
         self->step() = 0;
         self->rise_step() = 0;
         if (progress_event_mask != 0) goto no_event;

@@ -32,7 +32,7 @@ Answer sub_state_1_worker() {
         parent = self->parent();
         reached = parent->target()[2 + self->target()];
         reached->marks() |= 0x40;
-        self->state() = Stage::arrived;
+        self->state() = SubState::arrived;
         self->step() = 0;
         self->rise_step() = 0;
         goto out;
@@ -102,23 +102,23 @@ Answer sub_state_1_worker() {
         self->target() = v0;
 
     tilt:
-        // The first part leans with the spin while it is on the lower half of the turn.
+        // The spin tilt: part record 0 takes a height from the spin's cosine while the spin lies from 1024 to 3072.
         JOIN(0x80125778, 6);
         spin = u16(self->spin());
         a0 = s16(spin);  // the cosine's argument is set where the spin is tested
-        if (u32(spin - 1024) <= 2048) goto lean;
+        if (u32(spin - 1024) <= 2048) goto tilt_from_cosine;
         BLOCK(0x80125790, 3);
         self->part()[0]->offset_y() = 0;
-        goto track;
-    lean:
+        goto after_tilt;
+    tilt_from_cosine:
         BLOCK(0x8012579C, 2);
         CALL(resident_cos(a0), 0x801257A4, 11);
         height = u16(mul(5, v0) >> 9);
         self->part()[0]->offset_y() = height;
-        if (s16(height) >= 0) goto track;
+        if (s16(height) >= 0) goto after_tilt;
         BLOCK(0x801257D0, 1);
         self->part()[0]->offset_y() = -s16(height);
-    track:
+    after_tilt:
         JOIN(0x801257D4, 4);
         if (self->event_recorded() == 0) goto out;
         BLOCK(0x801257E4, 2);

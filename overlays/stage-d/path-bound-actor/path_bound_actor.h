@@ -46,9 +46,9 @@ struct PathTarget : Record {
 inline constexpr Routine place_on_base{0x80110EE4};
 inline constexpr Routine run_move{0x80126138}, rise_step_routine{0x80126040};
 
-/// Values of Actor::state while it runs.
-struct Stage {
-    enum : u8 { launching, on_path, arrived };
+/// Values of Actor::state (+5) in main state 1: the worker that each one runs.
+struct SubState {
+    enum : u8 { before_launch, on_path, arrived };
 };
 
 /// The linked part of the actor's parent, which its position and heading come from.

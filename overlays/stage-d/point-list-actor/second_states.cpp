@@ -1,5 +1,5 @@
 // The point-list actor's handlers of main state 2: a countdown that steps its y and hands it back to its first states,
-// an arc that flies it until it meets something, and the mark that its segment gives it.
+// an arc that moves it until it meets something, and the mark that its segment gives it.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -8,12 +8,12 @@ namespace {
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
 constexpr int start_call = 153, end_call = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
 constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
-constexpr int arc_rise = -512, arc_speed = 4096, arc_y_step = 48, arc_fall_limit = 4096, arc_spin = 384;
+constexpr int arc_rise = -512, arc_speed = 4096, arc_y_step = 48, arc_fall_limit = 4096, arc_angle_step = 384;
 
 struct ArcActor : PointListActor {
     FIELD(u16, frames_left, 0x42)
-    FIELD(s16, spin, 0x58)
-    FIELD(u8, sway_flag, 0x5E)
+    FIELD(s16, angle_58, 0x58)
+    FIELD(u8, flag_5E, 0x5E)
     FIELD(Ptr<Record>, linked_record, 0xC4)
 };
 
@@ -48,7 +48,7 @@ Answer mark() {
 
 Answer count_down() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{s1}, left{v0}, spin{v1};
+    constexpr Int sub_state{s1}, left{v0}, angle_58{v1};
     constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
                       second_set_up = 0x80120800, counting = 0x8012092C, after_contact = 0x801209C8;
 
@@ -64,7 +64,7 @@ Answer count_down() {
 
         BLOCK(0x80120728, 4);
         self->countdown() = 0;
-        self->sway_flag() = 0;
+        self->flag_5E() = 0;
         if (self->run_gate()) {
             BLOCK(0x80120738, 4);
             CALL(resident_80074590(start_call, 0, 0), 0x80120748);
@@ -78,10 +78,10 @@ Answer count_down() {
         JOIN(0x8012077C, 8);
         self->frames_left() = countdown_time;
         ++self->sub_state();
-        spin = self->spin();
-        if (spin > 0) {
+        angle_58 = self->angle_58();
+        if (angle_58 > 0) {
             BLOCK(0x8012079C, 2);
-            self->spin() = spin & angle_mask;
+            self->angle_58() = angle_58 & angle_mask;
         }
         JOIN(0x801207A4, 2);
         CALL(run_mark(self), 0x801207AC, 2);
@@ -157,7 +157,7 @@ Answer count_down() {
         return continue_at(closing_step);
 
         BLOCK(counting, 7);
-        self->spin() = self->spin() - angle_drop;
+        self->angle_58() = self->angle_58() - angle_drop;
         CALL(::resident_8004766C(self), 0x80120948, 5);
         self->y() = self->y() + y_step;
         v1 = self->step();
@@ -167,13 +167,13 @@ Answer count_down() {
         return continue_at(0x80120A10);
 
         BLOCK(0x80120968, 4);
-        spin = self->spin();
-        if (spin < -1024) {
+        angle_58 = self->angle_58();
+        if (angle_58 < -1024) {
             BLOCK(0x80120978, 7);
             self->heading() = u16(self->heading()) + u16(self->turn_rate());
-            if (spin < -3071) {
+            if (angle_58 < -3071) {
                 BLOCK(0x80120994, 2);
-                self->spin() = -3072;
+                self->angle_58() = -3072;
             }
         }
         JOIN(0x8012099C, 3);
@@ -186,14 +186,14 @@ Answer count_down() {
         self->flags() = 7;
         self->vertical_offset() = 40;
         self->height() = 80;
-        self->spin() = self->spin() & angle_mask;
+        self->angle_58() = self->angle_58() & angle_mask;
         ++self->step();
         return continue_at(closing_step);
 
         BLOCK(0x80120A10, 4);
-        if (self->spin() < -383) {
+        if (self->angle_58() < -383) {
             BLOCK(0x80120A20, 2);
-            self->spin() = -384;
+            self->angle_58() = -384;
         }
         JOIN(0x80120A28, 4);
         CALL(probe_for_ground(self, 0, 100), 0x80120A38);
@@ -224,7 +224,7 @@ Answer arc() {
         return continue_at(finish_now);
 
         BLOCK(0x80120A94, 6);
-        self->sway_flag() = 0;
+        self->flag_5E() = 0;
         self->delay_flags() = self->delay_flags() & ~launched_flag;
         if (self->run_gate()) {
             BLOCK(0x80120AAC, 4);
@@ -271,7 +271,7 @@ Answer arc() {
         BLOCK(0x80120BB4, 2);
         CALL(run_move_step(self, 2), 0x80120BBC, 2);
         CALL(::resident_8004766C(self), 0x80120BC4, 7);
-        self->spin() = self->spin() + arc_spin;
+        self->angle_58() = self->angle_58() + arc_angle_step;
         CALL(touch_test(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             BLOCK(0x80120BEC, 2);

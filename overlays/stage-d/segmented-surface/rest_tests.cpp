@@ -70,8 +70,8 @@ Answer test_surface_contact() {
     constexpr Ref<Actor> record{a0};
     constexpr Ref<SegmentedSurface> surface{a1};
     constexpr Ref<SurfaceSegment> part{v1};
-    constexpr u8 landed = 2;
-    constexpr s32 landing_effect = 2;
+    constexpr u8 contact_mark = 2;
+    constexpr s32 call_code = 2;
 
     ROUTINE(0x80134C5C, 6) {
         frame.open();
@@ -89,12 +89,12 @@ Answer test_surface_contact() {
         }
         if (s32(v0) < 0) goto back;
         BLOCK(0x80134D90, 16);
-        record->event() = landed;
-        surface->contact() = landed;
+        record->event() = contact_mark;
+        surface->contact() = contact_mark;
         a1 = word(record) + 0x2C;
         a2 = record->selector();
         a3 = word(record) + 0x68;
-        CALL(spawn_effect_with_heading(landing_effect, a1, a2, a3), 0x80134DD0, 2);
+        CALL(spawn_effect_with_heading(call_code, a1, a2, a3), 0x80134DD0, 2);
         object_pass_cursor = 0;
     back:
         JOIN(0x80134DD8, 4);
@@ -109,7 +109,7 @@ Answer place_mover() {
     constexpr Ref<SegmentedSurface> surface{a1};
     constexpr Ref<SurfaceSegment> part{v1};
     constexpr Int offset{t1}, rest{t3}, term{t4};
-    constexpr u8 offset_kind = 3, rising_kind = 7, placed = 1;
+    constexpr u8 offset_kind = 3, speed_keeping_kind = 7, placed = 1;
 
     ROUTINE(0x80134DE8, 4) {
         z = mover->z();
@@ -136,7 +136,7 @@ Answer place_mover() {
         mover->contact() = placed;
         mover->y() = part->start_y() - s32(rest) - s32(offset);
         mover->fine_y() = mover->fine_y() + (term << 4);
-        if (mover->kind() != rising_kind) goto follow_slope;
+        if (mover->kind() != speed_keeping_kind) goto follow_slope;
         BLOCK(0x80134F88, 4);
         if (mover->vertical_speed() < 0) goto back;
     follow_slope:

@@ -32,7 +32,7 @@ struct AngleSlot : Record {
 /// Values of Actor::state while it runs.
 enum Run : u8 { placing, arriving, resting };
 
-// Steps of the arrival and of the resting bounce.
+// Steps of the arrival sequence and of the resting surface's bobbing.
 constexpr Routine timed_move_sequence{0x801344AC}, commanded_hop{0x801347E4};
 
 constexpr Table<u16> laid_out_angles{0x8014A758};

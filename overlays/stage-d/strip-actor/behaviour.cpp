@@ -6,7 +6,7 @@ namespace stage_d::strip_actor {
 namespace {
 
 /// Its sub-states in the run state; the word table at 0x80109EC4 leads to each one's step.
-enum Phase : u8 { deciding = 0, waiting = 1, turning = 2, resting = 3, trigger_sequence = 4 };
+enum Phase : u8 { deciding = 0, waiting = 1, turning = 2, after_turning = 3, trigger_sequence = 4 };
 
 /// The block that the adopted record's word +0x38 points at: one of eight positions in the low three bits of its
 /// half +0x02.
@@ -33,8 +33,8 @@ constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
 constexpr s16 trigger_reach = 350, trigger_width = 700, trigger_top = 200, trigger_height = 400;
 constexpr Routine run_turning_sequence{0x8013681C};
 
-/// The turning sequence: a sound and a new model, adopting the record that is offered, turning parts 1 and 2
-/// toward the direction that it shows, then a sound, and part 3 turned back.
+/// The turning sequence: a call of resident_80074590 and a new model, adopting the record that is offered, turning
+/// parts 1 and 2 toward the direction that it shows, then another resident_80074590 call, and part 3 turned back.
 Answer turning_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StripActor> self{s0};

@@ -8,7 +8,7 @@ namespace stage_e::attached {
 namespace {
 
 constexpr u8 followed_mark = 2, off_pose = 2, off_pose_variant = 3;
-constexpr u16 always_lifting = 0x50;  // buttons that take the plain offset, besides the jump mask
+constexpr u16 plain_offset_buttons = 0x50;  // buttons that take the plain offset, besides the jump mask
 constexpr s16 fallen_y = -0xB7B;
 
 /// Takes the actor off the parent and out of the link.
@@ -53,7 +53,7 @@ Answer follow_parent() {
         BLOCK(0x8010A184, 7);
         {
             const u16 buttons = input_bits;
-            if (!(buttons & (input_mask_c | always_lifting))) goto tilted;
+            if (!(buttons & (input_mask_c | plain_offset_buttons))) goto tilted;
         }
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);

@@ -68,11 +68,11 @@ Answer run_sequence() {
         CALL(resident_80062A30(self, a1, move_mode), 0x8010AB30, 7);
         parent = self->anchor();
         RUN(0x8010AB4C, 0x8010AB74, place_beside_parent(self, parent, angle, 10, 16));
-        if (run_pass_count & 3) goto animate;
+        if (run_pass_count & 3) goto motion_step;
         BLOCK(0x8010ABB4, 12);
         write_effect_position(self, spot);
         CALL(spawn_effect_at(effect, sp + 0x10, effect_bias), 0x8010ABE4);
-    animate:
+    motion_step:
         BLOCK(0x8010ABE4, 2);
         CALL(run_motion_step(self), 0x8010ABEC, 2);
         CALL(run_motion_step(self), 0x8010ABF4, 7);

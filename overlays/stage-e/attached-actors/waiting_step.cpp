@@ -14,7 +14,7 @@ constexpr Table<u32> wait_step_table{0x80108FA0};
 
 constexpr int waiting_pose = 0x29, pose_variant = 4, first_pose = 0x28, second_pose = 0x27;
 constexpr int forward_pose = 0x34, back_pose = 0x3D, handed_on_pose = 0x37, choosing_pose = 0xA8, unchosen_pose = 0xA9;
-constexpr int step_sound = 0x27, forward_call_second = -5, back_call_second = -3, step_call_third = -0x46;
+constexpr int step_call = 0x27, forward_call_second = -5, back_call_second = -3, step_call_third = -0x46;
 constexpr int wait_frames = 0x5A, resumed_count = 8, first_choice_count = 6, long_wait_count = 151,
               long_wait_code = 0x48;
 enum MoveMode { forward_move, back_move, still = 3 };
@@ -133,11 +133,11 @@ Answer run_wait_step() {
         JUMP(wait_step_table[step])
         CASE(0x8010A584, 2) {
             CALL(resident_80063098(self), 0x8010A58C, 2);
-            goto animate;
+            goto motion_step;
         }
         CASE(0x8010A594, 2) {
             CALL(resident_80063158(self), 0x8010A59C, 2);
-            goto animate;
+            goto motion_step;
         }
         CASE(0x8010A5A4, 6) {
             self->selector() = 0;
@@ -183,7 +183,7 @@ Answer run_wait_step() {
         react:
             JOIN(0x8010A6A0, 2);
             CALL(Routine{0x8010A32C}(self, link), 0x8010A6A8);
-        animate:
+        motion_step:
             BLOCK(0x8010A6A8, 2);
             CALL(run_motion_step(self), 0x8010A6B0, 2);
             goto placement;
@@ -195,7 +195,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A6D8, 5);
             if (run_pass_count & 3) goto forward;
             BLOCK(0x8010A6EC, 4);
-            CALL(resident_80074590(step_sound, forward_call_second, step_call_third), 0x8010A6FC, 1);
+            CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010A6FC, 1);
         forward:
             JOIN(0x8010A700, 3);
             CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A70C, 4);
@@ -207,7 +207,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A728, 5);
             if (run_pass_count & 3) goto back;
             BLOCK(0x8010A73C, 4);
-            CALL(resident_80074590(step_sound, back_call_second, step_call_third), 0x8010A74C, 1);
+            CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010A74C, 1);
         back:
             JOIN(0x8010A750, 3);
             CALL(resident_object_change_state(self, back_pose, 0), 0x8010A75C, 4);

@@ -10,7 +10,7 @@ constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = 
 
 const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},          {step, 0},
                       {self.u16(0x58), 0},  {timer, 8},        {self.u8(0x149), 3}};
-const Calls releasing{{sound, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
+const Calls releasing{{resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
 
 TEST(Segment, MovesAlongItAndDropsOff) {
     const Values given{attached(),           {mem.u8(0x800A4708), {1, 2, 3, 4, 5, 6}}, {self.s16(0x4A), 2},
@@ -134,7 +134,7 @@ TEST(Ride, PosesByTheButtonsAndIsReleased) {
              {"forward in step",
               {{self.u8(6), 1}, {buttons, 0x10}},
               {},
-              {{sound, 151, 0, -30},
+              {{resident_80074590, 151, 0, -30},
                {change_state, self, 65, 0},
                run_motion_step,
                {0x8006271C, self, 0},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), first = record(10), secon
 constexpr Place phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 countdown = self.u16(0x40), counter = self.u16(0x42), mode = self.s16(0x6A), pulses = self.s16(0x6C),
                 flag = mem.u8(0x800BF821), order = parent.u16(0x76), quiet = parent.s16(0x78);
-constexpr Address start_morph = 0x80137E70, step_morph = 0x801386A0, emit = 0x80137BE8, sound = 0x80074590,
+constexpr Address start_morph = 0x80137E70, step_morph = 0x801386A0, emit = 0x80137BE8, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 
 /// A part's pulse: its scale, step, limit and state.
@@ -129,7 +129,7 @@ TEST(ChainActorPulses, RunsTheHead) {
              {"sways and greets a pulse",
               head_at(0) + sway + Values{{first.u8(0x3E), 2}},
               {},
-              {{sound, 139, 0, 0}},
+              {{resident_80074590, 139, 0, 0}},
               {{second.s16(0x0A), 124}, {second.u8(0x3F), 1}, {counter, 5}}},
              {"turns back at the end of its sway",
               head_at(0) + sway + Values{{second.s16(0x0A), 120}},

@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = record(3), spawned = record(4),
                  p0 = record(5);
-constexpr Address visibility = 0x8007778C, matrix = 0x800517F8, show = 0x80051C8C, release = 0x8007A624,
-                  alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_set_up = 0x80051B04;
-constexpr Address four = 0x801296E0, ring = 0x8012982C, copy = 0x80129984, schedule = 0x80129160, follow = 0x801292E4;
+constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051C8C = 0x80051C8C,
+                  release = 0x8007A624, alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_set_up = 0x80051B04;
+constexpr Address four = 0x801296E0, variant_3 = 0x8012982C, copy = 0x80129984, schedule = 0x80129160,
+                  follow = 0x801292E4;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), zone = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
-                side = mem.u8(0x800E7FC7), start_flag = mem.u8(0x800BF816), fast_done = mem.u8(0x800BF8B8),
+                side = mem.u8(0x800E7FC7), start_flag = mem.u8(0x800BF816), byte_800BF8B8 = mem.u8(0x800BF8B8),
                 ended = mem.u8(0x800BF8BC), cue = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
                 stack_count = mem.s16(0x800ED098);
 
@@ -23,51 +24,55 @@ const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0
 TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
     const Rows rows{
         {"set-up, variants 0 to 2", {{life, 0}, {variant, 2}}, {}, {{four, self}}, only()},
-        {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{ring, self}}, only()},
+        {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{variant_3, self}}, only()},
         {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{copy, self}}, only()},
         {"set-up, no variant 5", {{life, 0}, {variant, 5}}, {}, {}, only()},
         {"released", {life, 3}, {}, {{release, self}}, only()},
         {"idle", {life, 2}, {}, {}, only()},
         {"run, no variant 5", {{life, 1}, {variant, 5}}, {}, {}, only()},
-        {"near: shown without a test",
+        {"+0x2A at 31: active without a test",
          {{life, 1}, {variant, 0}, {zone, 31}, {main_z, 8709}, {c0.u16(0xC), 0xFFF8}},
          {},
-         {{matrix, self}},
+         {{resident_800517F8, self}},
          only({{run_gate, 1}, {c0.u16(0xC), 8}})},
-        {"near but past the limit, shown before",
+        {"+0x2A at 31 but z at the limit, active before",
          {{life, 1}, {variant, 0}, {zone, 31}, {main_z, 8710}, {run_gate, 1}},
          {},
-         {{matrix, self}},
+         {{resident_800517F8, self}},
          only({c0.u16(0xC), 16})},
-        {"beside, turned its way",
+        {"+0x2A from 26 to 30 and +0x147 at 1",
          {{life, 1}, {variant, 0}, {zone, 30}, {side, 1}},
          {},
-         {{matrix, self}},
+         {{resident_800517F8, self}},
          {{run_gate, 1}}},
-        {"beside, turned away", {{life, 1}, {variant, 0}, {zone, 30}}, {}, {{visibility, self}}, only()},
-        {"elsewhere", {{life, 1}, {variant, 0}, {zone, 25}}, {}, {{visibility, self}}, only()},
-        {"in front",
+        {"+0x2A from 26 to 30 and +0x147 not 1",
+         {{life, 1}, {variant, 0}, {zone, 30}},
+         {},
+         {{resident_8007778C, self}},
+         only()},
+        {"elsewhere", {{life, 1}, {variant, 0}, {zone, 25}}, {}, {{resident_8007778C, self}}, only()},
+        {"+0x2A from 23 to 27 and +0x147 at 1",
          {{life, 1}, {variant, 1}, {zone, 27}, {side, 1}},
          {},
-         {{matrix, self}},
+         {{resident_800517F8, self}},
          only({{run_gate, 1}, {c0.u16(0xC), 16}})},
-        {"not in front", {{life, 1}, {variant, 1}, {zone, 28}, {side, 1}}, {}, {}, only()},
+        {"+0x2A from 23 to 27 and +0x147 not 1", {{life, 1}, {variant, 1}, {zone, 28}, {side, 1}}, {}, {}, only()},
         {"scheduled", {{life, 1}, {variant, 2}}, {}, {{schedule, self}}, only()},
         {"following", {{life, 1}, {variant, 3}}, {}, {{follow, self}}, only()},
-        {"lowering its children",
+        {"stepping its children",
          {{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}},
          {},
-         {{show, self}},
+         {{resident_80051C8C, self}},
          only({{c0.s16(8), -112}, {run_gate, 1}})},
-        {"lowering ends with the group", {{life, 1}, {variant, 4}, {ended, 0xFF}}, {}, {}, only({life, 3})},
-        {"and out of the room", {{life, 1}, {variant, 4}, {start_flag, 0}}, {}, {}, only({life, 3})},
+        {"stepping ends with the group", {{life, 1}, {variant, 4}, {ended, 0xFF}}, {}, {}, only({life, 3})},
+        {"and when byte 0x800BF8BC reads 255", {{life, 1}, {variant, 4}, {start_flag, 0}}, {}, {}, only({life, 3})},
     };
     play({"stage-d-41", 0x80129C00, {self}, tables}, rows);
 }
 
-// The host may stop the lowering handler at any of its blocks: the release is the block after the two flag tests,
+// The host may stop the stepping handler at any of its blocks: the release is the block after the two flag tests,
 // and the one-instruction block before the loop's head goes into the loop.
-TEST(ChildListActor, ResumesTheLoweringHandlerAtItsBlocks) {
+TEST(ChildListActor, ResumesTheSteppingHandlerAtItsBlocks) {
     struct Point {
         Address block;
         Values given;
@@ -76,8 +81,8 @@ TEST(ChildListActor, ResumesTheLoweringHandlerAtItsBlocks) {
     };
     const Point points[]{
         {0x80129DF8, {}, {{life, 3}}, {}},
-        {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {run_gate, 1}}, {{show, self}}},
-        {0x80129E5C, {}, {{run_gate, 1}}, {{show, self}}},
+        {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {run_gate, 1}}, {{resident_80051C8C, self}}},
+        {0x80129E5C, {}, {{run_gate, 1}}, {{resident_80051C8C, self}}},
     };
     for (const Point& point : points) {
         SCOPED_TRACE(point.block);
@@ -93,45 +98,53 @@ TEST(ChildListActor, ResumesTheLoweringHandlerAtItsBlocks) {
     }
 }
 
-TEST(ChildListActor, SpinsOnItsSchedule) {
+TEST(ChildListActor, StepsOnItsSchedule) {
     const Rows rows{
-        {"out of view", {{sub, 0}}, {visibility, 0}, {{visibility, self}}, only(), 0},
-        {"starts fast",
+        {"resident_8007778C answers 0", {{sub, 0}}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only(), 0},
+        {"starts at 512",
          {{sub, 0}, {progress, 6}},
-         {{visibility, 1}, {matrix, 7}},
-         {{visibility}, {matrix, self}},
+         {{resident_8007778C, 1}, {resident_800517F8, 7}},
+         {{resident_8007778C}, {resident_800517F8, self}},
          only({{sub, 1}, {step, 512}, {c0.u16(0xC), 512}}),
          7},
-        {"starts steady",
+        {"starts at 256",
          {{sub, 0}, {progress, 7}},
-         {visibility, 1},
+         {resident_8007778C, 1},
          {etc},
          only({{sub, 3}, {step, 256}, {c0.u16(0xC), 256}})},
-        {"starts slow",
-         {{sub, 0}, {fast_done, 0xFF}},
-         {visibility, 1},
+        {"starts at 64",
+         {{sub, 0}, {byte_800BF8B8, 0xFF}},
+         {resident_8007778C, 1},
          {etc},
          only({{sub, 5}, {step, 64}, {c0.u16(0xC), 64}})},
         {"waits for the progress byte",
          {{sub, 1}, {step, 512}, {progress, 5}},
-         {visibility, 1},
+         {resident_8007778C, 1},
          {etc},
          only({c0.u16(0xC), 512})},
-        {"slows", {{sub, 1}, {step, 512}, {progress, 6}}, {visibility, 1}, {etc}, {{sub, 2}}},
-        {"slowing", {{sub, 2}, {step, 290}}, {visibility, 1}, {etc}, only({{step, 258}, {c0.u16(0xC), 258}})},
-        {"slowed", {{sub, 2}, {step, 288}}, {visibility, 1}, {etc}, only({{step, 256}, {sub, 3}, {c0.u16(0xC), 256}})},
-        {"slows again", {{sub, 3}, {progress, 16}}, {visibility, 1}, {etc}, {{sub, 4}}},
-        {"down to the slowest",
+        {"progress 6 goes on", {{sub, 1}, {step, 512}, {progress, 6}}, {resident_8007778C, 1}, {etc}, {{sub, 2}}},
+        {"lowers toward 256",
+         {{sub, 2}, {step, 290}},
+         {resident_8007778C, 1},
+         {etc},
+         only({{step, 258}, {c0.u16(0xC), 258}})},
+        {"reaches 256",
+         {{sub, 2}, {step, 288}},
+         {resident_8007778C, 1},
+         {etc},
+         only({{step, 256}, {sub, 3}, {c0.u16(0xC), 256}})},
+        {"progress 16 goes on", {{sub, 3}, {progress, 16}}, {resident_8007778C, 1}, {etc}, {{sub, 4}}},
+        {"reaches 64",
          {{sub, 4}, {step, 70}},
-         {visibility, 1},
+         {resident_8007778C, 1},
          {etc},
          only({{step, 64}, {sub, 5}, {c0.u16(0xC), 64}})},
-        {"stays", {{sub, 5}, {step, 64}}, {visibility, 1}, {etc}, only({c0.u16(0xC), 64})},
+        {"stays", {{sub, 5}, {step, 64}}, {resident_8007778C, 1}, {etc}, only({c0.u16(0xC), 64})},
     };
     play({"stage-d-10", schedule, {self}, tables}, rows);
 }
 
-TEST(ChildListActor, FollowsItsParentAndSpawnsTheLoweringOne) {
+TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
     const Values placed{{self.u32(0x10), parent},
                         {parent.u16(0x0A), 100},
                         {parent.u16(0x2C), 200},
@@ -141,11 +154,16 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheLoweringOne) {
         {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {run_gate, 1}, {self.u16(0x36), 400}};
     const Rows rows{
         {"ended", {{ended, 0xFF}}, {}, {}, only({life, 3}), 3},
-        {"waits for its cue", {{sub, 0}}, {show, 9}, {{show, self}}, only({followed}), 9},
+        {"waits for its progress byte",
+         {{sub, 0}},
+         {resident_80051C8C, 9},
+         {{resident_80051C8C, self}},
+         only({followed}),
+         9},
         {"spawns",
          {{sub, 0}, {cue, 8}, {self.u16(0x2E), 5}, {self.u16(0x54), {7, 8, 9}}},
          {alloc, spawned},
-         {{alloc, self, 130, 3, 7}, {show}},
+         {{alloc, self, 130, 3, 7}, {resident_80051C8C}},
          only({followed,
                {spawned.u32(0x1C), 0x80129C00},
                {spawned.u8(3), 4},
@@ -157,7 +175,7 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheLoweringOne) {
         {"spawns nothing, goes on",
          {{sub, 0}, {cue, 8}, {count, 0}},
          {alloc, 0},
-         {{alloc}, {show}},
+         {{alloc}, {resident_80051C8C}},
          only({followed, {sub, 1}})},
         {"raises",
          {{sub, 1}, {c0.s16(8), 1343}, {c1.s16(8), 1344}, {cue, 9}},
@@ -199,21 +217,22 @@ TEST(ChildListActor, SetsUpItsChildren) {
                     {c0.s16(0), {0, 0, 0, 7, 100, 200, 300}},
                     {c0.u8(0xE), 0xEE}})},
          });
-    play({"stage-d-41", ring, {self}}, {
-                                           {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})},
-                                           {"a ring of four",
-                                            {stack_count, 4},
-                                            {part_alloc, {c0, c1, parent, spawned}},
-                                            {part_alloc, part_alloc, part_alloc, part_alloc},
-                                            {{self.u32(0xC0), {c0, c1, parent, spawned}},
-                                             {c0.s16(0), {0, 64, 0, -1, 1024, 0, 0}},
-                                             {spawned.s16(0xA), 3072},
-                                             {c1.s16(0xA), 1024},
-                                             {c0.u16(0x3A), 873},
-                                             {self.u8(0xB), 5},
-                                             {self.s16(0x60), {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, -8}},
-                                             {life, 1}}},
-                                       });
+    play({"stage-d-41", variant_3, {self}},
+         {
+             {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})},
+             {"variant 3, four children",
+              {stack_count, 4},
+              {part_alloc, {c0, c1, parent, spawned}},
+              {part_alloc, part_alloc, part_alloc, part_alloc},
+              {{self.u32(0xC0), {c0, c1, parent, spawned}},
+               {c0.s16(0), {0, 64, 0, -1, 1024, 0, 0}},
+               {spawned.s16(0xA), 3072},
+               {c1.s16(0xA), 1024},
+               {c0.u16(0x3A), 873},
+               {self.u8(0xB), 5},
+               {self.s16(0x60), {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, -8}},
+               {life, 1}}},
+         });
 }
 
 TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
@@ -253,21 +272,22 @@ TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
                         store(c0.u16(4)), etc}}});
 }
 
-// Each child's pitch is read once for its test and its step, and the spin reads child 0's roll before the step.
-TEST(ChildListActor, ReadsEachPitchOnce) {
+// Each child's first angle is read once for its test and its step, and the schedule reads child 0's +0xC before the
+// step.
+TEST(ChildListActor, ReadsEachFirstAngleOnce) {
     const Accesses stepped = {load(self.u32(0xC0)), load(c0.u16(8)), store(c0.u16(8)), load(count)};
     play(
         {"stage-d-41", 0x80129C00, {self}, {tables, {count, 1}}},
-        {{.name = "lowering", .given = {{life, 1}, {variant, 4}, {c0.s16(8), -128}}, .accesses = {etc, stepped, etc}}});
+        {{.name = "stepping", .given = {{life, 1}, {variant, 4}, {c0.s16(8), -128}}, .accesses = {etc, stepped, etc}}});
     play({"stage-d-20", follow, {self}, {tables, {count, 1}, {self.u32(0x10), parent}}},
          {{.name = "raises", .given = {{sub, 1}, {c0.s16(8), 1343}}, .accesses = {etc, stepped, etc}},
           {.name = "holds", .given = {{sub, 2}, {c0.s16(8), 800}}, .accesses = {etc, stepped, etc}},
           {.name = "lowers", .given = {{sub, 3}, {c0.s16(8), 300}}, .accesses = {etc, stepped, etc}}});
-    play({"stage-d-10", schedule, {self}, tables},
-         {{.name = "spins",
-           .given = {sub, 5},
-           .answers = {visibility, 1},
-           .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)), load(step), store(c0.u16(0xC)), matrix}}});
+    play({"stage-d-10", schedule, {self}, tables}, {{.name = "advances",
+                                                     .given = {sub, 5},
+                                                     .answers = {resident_8007778C, 1},
+                                                     .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)),
+                                                                  load(step), store(c0.u16(0xC)), resident_800517F8}}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address resting_chain = 0x8011454C, struck_parts = 0x801146E0, raised_part = 0x80114640,
                   sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
-                  touch_or_knock_back = 0x80114408, recovery = 0x801140D0, base_placement = 0x80110EE4;
+                  touch_or_knock_back = 0x80114408, state_entry = 0x801140D0, base_placement = 0x80110EE4;
 constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, turn = 0x80077768, rebound = 0x8001E860,
                   sound = 0x80074590, classify = 0x8001F40C, face = 0x8010F390;
 constexpr Record p2 = record(20), p3 = record(21);
@@ -79,7 +79,7 @@ TEST(HandOvers, ATouchGoesToTheResidentReaction) {
          });
 }
 
-TEST(StateEntries, KnockBackAndRecovery) {
+TEST(StateEntries, KnockBackAndMainState1) {
     const Values knocked{{mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}, {mover.u8(0x2B), 0x00}};
     play({"stage-d-05", touch_or_knock_back, {mover, first}, {{angle, -4096}, {left, 3}}},
          {
@@ -98,9 +98,9 @@ TEST(StateEntries, KnockBackAndRecovery) {
              {"not while its contact code is 1", {mover.u8(0x164), 1}, {}, {classify}, only({left, 0}), 0x800C0000},
              {"no contact", {}, {classify, -1}, {classify}, only(), 0x1F800000},
          });
-    play({"stage-d-05", recovery, {mover}, {mover.u8(0x149), 0xFD}},
+    play({"stage-d-05", state_entry, {mover}, {mover.u8(0x149), 0xFD}},
          {
-             {"from the rise",
+             {"from state 6",
               {{mover.u8(5), 6}, {mover.u8(0x144), 1}},
               {},
               {},
@@ -111,8 +111,13 @@ TEST(StateEntries, KnockBackAndRecovery) {
                     {mover.u8(0x144), 0}}),
               1},
              {"otherwise", {mover.u8(6), 9}, {}, {}, {{mover.u8(4), {1, 29, 0, 0}}, {mover.u8(0x149), 0xFD}}, 1},
-             {"not while riding", {mover.u8(0x181), 1}, {}, {}, only(), 4},
-             {"nor while the action is held", {{mover.u8(0x146), 4}, {mem.u8(0x1F80027B), 5}}, {}, {}, only(), 5},
+             {"not while +0x181 is set", {mover.u8(0x181), 1}, {}, {}, only(), 4},
+             {"nor while +0x146 is 4 and byte 0x1F80027B is set",
+              {{mover.u8(0x146), 4}, {mem.u8(0x1F80027B), 5}},
+              {},
+              {},
+              only(),
+              5},
          });
 }
 

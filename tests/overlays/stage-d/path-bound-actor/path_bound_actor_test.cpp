@@ -11,7 +11,7 @@ TEST(PathBoundActor, Driver) {
     play({"stage-d-22", 0x80125E0C, {self}, {run_gate, 1}},
          {
              {"set-up", {}, {}, {{0x801253E8, self}}, only()},
-             {"launching", {life, 1}, {}, {{visibility, self}, {0x80125FE0, self}, {per_actor_step, self}}, only()},
+             {"before_launch", {life, 1}, {}, {{visibility, self}, {0x80125FE0, self}, {per_actor_step, self}}, only()},
              {"on the path", {{life, 1}, {stage, 1}}, {}, {visibility, {0x801255CC, self}, per_actor_step}, only()},
              {"arrived", {{life, 1}, {stage, 2}}, {}, {visibility, {0x80125800, self}, per_actor_step}, only()},
              {"no such stage, not shown", {{life, 1}, {stage, 3}, {run_gate, 0}}, {}, {visibility}, only()},

@@ -82,19 +82,23 @@ TEST(PathBoundActor, OnPath) {
               {{path, 1}, {sin, 0}},
               {moves, sin},
               only({{contact, 1}, {speed, 0}})},
-             {"leans by the spin",
+             {"tilts by the spin",
               {{spin, 2048}, {step, 2}},
               {cos, -4096},
               {moves, {cos, 2048}},
               only({part0.u16(2), 40})},
-             {"leans the other way", {{spin, 1024}, {step, 2}}, {cos, -2896}, {moves, cos}, only({part0.u16(2), 29})},
-             {"no lean beyond", {{spin, 3073}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
-             {"no lean before", {{spin, 1023}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+             {"a negative cosine tilts the same way",
+              {{spin, 1024}, {step, 2}},
+              {cos, -2896},
+              {moves, cos},
+              only({part0.u16(2), 29})},
+             {"no tilt beyond", {{spin, 3073}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+             {"no tilt before", {{spin, 1023}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
              {"event recorded", {{step, 2}, {self.s16(0x60), 1}}, {}, {moves, {0x8006CBA8, self + 0x2C}}, only()},
          });
 }
 
-// The rise and the speed ramp test the sum that they stored, and the lean reads the spin once.
+// The rise and the speed ramp test the sum that they stored, and the tilt reads the spin once.
 TEST(PathBoundActor, StepsTestWhatTheyStored) {
     play({"stage-d-22", 0x80126040, {self}},
          {{.name = "held at the limit",
@@ -112,7 +116,7 @@ TEST(PathBoundActor, StepsTestWhatTheyStored) {
            .answers = {path, 1},
            .accesses = {etc, sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096), load(speed),
                         store(side, 1), load(spin), etc}},
-          {.name = "leans", .given = {{step, 2}, {spin, 2048}}, .accesses = {etc, load(step), load(spin), cos, etc}}});
+          {.name = "tilts", .given = {{step, 2}, {spin, 2048}}, .accesses = {etc, load(step), load(spin), cos, etc}}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record other = record(0), surface = record(1);
 constexpr Record segment(int i) { return record(2 + i); }
-constexpr Address landing_effect = 0x80031470;
+constexpr Address resident_80031470 = 0x80031470;
 constexpr Place cursor = mem.u8(0x1F800182);
 
 /// Nine segments in use, starting every 100 units of z from 4400 at a y of 10 per segment, flat.
@@ -22,24 +22,24 @@ Values nine_segments() {
 Values at(s16 z, s16 y) { return {{other.s16(0x36), z}, {other.s16(0x32), y}}; }
 
 TEST(SurfaceLanding, FindsTheSegmentAndMarksTheLanding) {
-    const Values landed = {{other.u8(0x2B), 2}, {surface.u8(0x29), 2}, {cursor, 0}};
-    const Calls marked = {{landing_effect, 2, other + 0x2C, 7, other + 0x68}};
+    const Values contact_marks = {{other.u8(0x2B), 2}, {surface.u8(0x29), 2}, {cursor, 0}};
+    const Calls marked = {{resident_80031470, 2, other + 0x2C, 7, other + 0x68}};
     play({"stage-d-16", 0x80134C5C, {other, surface}, nine_segments() + Values{{other.u8(0x5E), 7}, {cursor, 5}}},
          {
              {"below the first", at(4399, 1000), {}, {}, only()},
-             {"first from its lowest", at(4400, 0), {}, marked, only(landed)},
-             {"a segment holds its start", at(4700, 30), {}, marked, only(landed)},
+             {"first from its lowest", at(4400, 0), {}, marked, only(contact_marks)},
+             {"a segment holds its start", at(4700, 30), {}, marked, only(contact_marks)},
              {"above the surface", at(4700, 29), {}, {}, only()},
-             {"last to its bound", at(5699, 80), {}, marked, only(landed)},
+             {"last to its bound", at(5699, 80), {}, marked, only(contact_marks)},
              {"beyond the last", at(5700, 1000), {}, {}, only()},
-             {"within the middle", at(5150, 70), {}, marked, only(landed)},
+             {"within the middle", at(5150, 70), {}, marked, only(contact_marks)},
              {"rounded down",
               at(4450, 9) + Values{{segment(0).s32(0x34), 4451}, {segment(0).s16(0x22), 1}, {segment(0).s32(0x30), 10}},
               {},
               marked,
-              only(landed)},
+              only(contact_marks)},
              {"steep", at(4550, 59) + Values{{segment(1).s16(0x22), 4096}}, {}, {}, only()},
-             {"on the steep", at(4550, 60) + Values{{segment(1).s16(0x22), 4096}}, {}, marked, only(landed)},
+             {"on the steep", at(4550, 60) + Values{{segment(1).s16(0x22), 4096}}, {}, marked, only(contact_marks)},
              {.name = "reads the segment's start z, slope and height, then the y",
               .given = at(4550, 60),
               .accesses = {etc, load(segment(1).s32(0x34)), load(segment(1).s16(0x22)), load(segment(1).s32(0x30)),

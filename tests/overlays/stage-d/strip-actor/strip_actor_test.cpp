@@ -9,8 +9,9 @@ constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), par
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), bits_4B = mem.u8(0x800BFA4B);
 constexpr Address part_record = 0x8007AAE8, part_set_up = 0x80051B04, visibility = 0x8007778C, update = 0x800517F8,
-                  release = 0x8007A624, sound = 0x80074590, turning = 0x8013681C, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, supply = 0x8006FF10, motion = 0x800440E4, draw_quad = 0x8003B320;
+                  release = 0x8007A624, resident_80074590 = 0x80074590, turning = 0x8013681C,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, supply = 0x8006FF10,
+                  motion = 0x800440E4, draw_quad = 0x8003B320;
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2, part3}}};
 
@@ -146,7 +147,7 @@ TEST(StripActor, TurnsTowardItsRecord) {
     const Values in_turning = parts + Values{{phase, 2}, {adopted.u32(0x38), position}, {position.u16(2), 13}};
     play({"stage-d-21", 0x8013681C, {self}, in_turning},
          {
-             {"starts", {step, 0}, {}, {{sound, 26, 27, 0}, {part_set_up, part0, 12, 11}}, only({step, 1})},
+             {"starts", {step, 0}, {}, {{resident_80074590, 26, 27, 0}, {part_set_up, part0, 12, 11}}, only({step, 1})},
              {"waits for 13", {{step, 1}, {progress, 12}}, {}, {}, only()},
              {"adopts the record offered",
               {{step, 1}, {progress, 13}, {mem.u32(0x800BF860), adopted}},
@@ -158,7 +159,11 @@ TEST(StripActor, TurnsTowardItsRecord) {
               {},
               {},
               only({{part1.s16(8), 2560}, {part2.s16(8), 2560}})},
-             {"ends its turn at 15", {{step, 2}, {progress, 15}}, {}, {{sound, 142, 0, 10}}, only({step, 3})},
+             {"ends its turn at 15",
+              {{step, 2}, {progress, 15}},
+              {},
+              {{resident_80074590, 142, 0, 10}},
+              only({step, 3})},
              {"turns part 3 back",
               {{step, 3}, {part3.s16(8), 99}},
               {},

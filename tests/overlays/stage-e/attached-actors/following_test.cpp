@@ -30,7 +30,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     for (const auto& [module, entry] : {std::pair{"stage-e-01", 0x8010A0F0u}, std::pair{"stage-j-01", 0x8010B0FCu}}) {
         play({module, entry, {self, link}, attached_values},
              {
-                 {"by the lifting buttons",
+                 {"by the buttons 0x50",
                   {buttons, 0x50},
                   {},
                   {first, {cos, 0}, {sin, 0, with({x, 7})}},

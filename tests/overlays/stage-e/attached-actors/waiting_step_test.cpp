@@ -47,7 +47,7 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
               {{step, 5}, {buttons, 0x50}},
               {},
               {{run_motion_step, self},
-               {sound, 0x27, -5, -0x46},
+               {resident_80074590, 0x27, -5, -0x46},
                {change_state, self, 0x34, 0},
                {move_on, self, link, 0},
                cos,
