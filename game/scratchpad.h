@@ -57,10 +57,11 @@ inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
 inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
 inline constexpr Cell<u8> toggle_level{0x1F800207};   // stage D's threshold toggle
 
-// The object that a contact test last selected, with the heading and the code that the tests leave beside it. Stage
-// Z's box range test and contact walk leave the object here (focus_object_ptr), stage G's posted requests and target
-// claims their record; stage E's set-ups and the set-ups and main actor placements of stages A, B, G and R clear it.
+// The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
+// Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
+// Cleared by stage E's set-ups and the set-ups and main actor placements of stages A, B, F, G and R.
+inline constexpr Cell<Ptr<Actor>> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced

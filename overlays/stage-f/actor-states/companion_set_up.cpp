@@ -39,7 +39,7 @@ Answer set_up_with_companions() {
         if (section != section_3) goto plain;
         BLOCK(0x80112468, 8);
         progress_800BF816 = 1;
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         scratch_1F8001C6 = 0;
         CALL(resident_80054198(self), 0x80112488, 12);
         self->main_state() = main_state_4;
