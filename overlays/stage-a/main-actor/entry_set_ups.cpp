@@ -83,7 +83,7 @@ Answer set_up_by_progress_byte() {
     ROUTINE(0x80112238, 8) {
         medium_frame.open();
         record = a0;
-        follow_target_ptr = 0;  // cleared first
+        scratch_1F800248 = 0;  // cleared first
         CALL(resident_8006F0E4(record), 0x80112258, 6);
         record->run_gate() = true;
         record->slope() = 0;
