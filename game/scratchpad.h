@@ -226,8 +226,8 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 /// Stage A's actor set-up by progress byte clears it first, stage V's hover driver publishes itself here, and stage H's
 /// rising record writes 2 to byte +0x05 of the record here when it ends.
 inline constexpr Cell<Ptr<Actor>> scratch_1F800248{0x1F800248};
-inline constexpr Cell<Ptr<Actor>> first_event_record_ptr{
-    0x1F800248};                                                   // stage O's view director: the first event record
+/// Stage O's view director: the first of its two event records.
+inline constexpr Cell<Ptr<Actor>> first_event_record_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
