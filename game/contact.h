@@ -59,8 +59,10 @@ inline constexpr Cell<u32> contact_flag_word{0x1F800090};
 /// it, stage D's segment contact moves it in z, and stage G's part contacts take their side-block mode, by the name
 /// below.
 inline constexpr Cell<u32> scratch_1F800094{0x1F800094};
-inline constexpr Cell<u32> side_block_mode{0x1F800094};    // stage G's part contacts: nonzero chooses that mode
-inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
+inline constexpr Cell<u32> side_block_mode{0x1F800094};  // stage G's part contacts: nonzero chooses that mode
+/// Read by contact routines, never written: nonzero, they place nothing on the high-y side of another record; some
+/// of their rules want it to be 1.
+inline constexpr Cell<u32> scratch_1F800098{0x1F800098};
 /// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact
 /// routines of stages A, B, D, E, H, J, M, O and Z write it; who reads it is the resident program's matter.
 inline constexpr Cell<u8> byte_1F800253{0x1F800253};

@@ -966,12 +966,12 @@ inline constexpr Cell<u8> progress_800BFB04{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
 inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the turning actor's first sequence
 inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
-/// Stage I: picks the longer branch of the variant object's fifth-variant modes 2 and 4.
-inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
+/// Stage I: nonzero takes the other branch of the variant object's fifth-variant modes 2 and 4.
+inline constexpr Cell<u8> modes_2_and_4_branch{0x800BFB07};
 inline constexpr Cell<u8> pairing_opened{0x800BFB08};  // stage D's dropping walker
-/// Stage R: nonzero ends the trigger watchers of its four-variant actor, which then set the byte at
-/// 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
-inline constexpr Cell<u8> watch_end_flag{0x800BFB0C};
+/// Stage R: the end trigger of the four-variant actor's variant 3: nonzero ends its trigger watchers, which then set
+/// the byte at 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
+inline constexpr Cell<u8> end_trigger{0x800BFB0C};
 inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // stage E's variant object
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0 machine: picks a follow-up action
 /// Stage Z's progress-gated object: with gated_object_progress, picks the second table of its waiting phase.

@@ -57,10 +57,11 @@ inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
 inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
 inline constexpr Cell<u8> toggle_level{0x1F800207};   // stage D's threshold toggle
 
-// The object that a contact test last selected, with the heading and the code that the tests leave beside it. Stage
-// Z's box range test and contact walk leave the object here (focus_object_ptr), stage G's posted requests and target
-// claims their record; stage E's set-ups and the set-ups and main actor placements of stages A, B, G and R clear it.
+// The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
+// Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
+// Cleared by stage E's set-ups and the set-ups and main actor placements of stages A, B, F, G and R.
+inline constexpr Cell<Ptr<Actor>> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the object that the main actor rides
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
@@ -220,10 +221,13 @@ inline constexpr Cell<u16> probe_region_flags{0x1F800242};
 /// Stage N's main actor display: the low four bits are the pulse's phase; bits 0-1 and 4-5 time the flash.
 inline constexpr Cell<u8> colour_phase_byte{0x1F800247};
 /// The record that others follow: stage H's and J's follow point goes after it, and stage K's craft and path carrier
-/// publish themselves here for the objects that ride on them or are placed from them. Under this name stage A's actor
-/// set-up by progress byte clears it first, stage V's hover driver publishes itself and stage O's view director
-/// points the view at it.
+/// publish themselves here for the objects that ride on them or are placed from them.
 inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
+/// Stage A's actor set-up by progress byte clears it first, stage V's hover driver publishes itself here, and stage H's
+/// rising record writes 2 to byte +0x05 of the record here when it ends.
+inline constexpr Cell<Ptr<Actor>> scratch_1F800248{0x1F800248};
+/// Stage O's view director: the first of its two event records.
+inline constexpr Cell<Ptr<Actor>> first_event_record_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here

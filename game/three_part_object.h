@@ -1,6 +1,6 @@
 // The three-part object that stages A, B, E and Q each drive with the same workers under drivers of their own: part 0
-// and two side parts that swing apart as the main actor comes near and then pull it in, or, where the object's area
-// section matches, a sequence that holds the main actor while part 0 shakes and a burst of effects goes off.
+// and two side parts that swing apart as the main actor comes near and then pull it in, or, where its +0x7A matches
+// progress_800BF871, a sequence that holds the main actor while part 0 shakes and a burst of effects goes off.
 #pragma once
 
 #include "game/actor.h"
@@ -8,11 +8,11 @@
 struct ThreePartObject : PathActor {
     FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way the side parts swing
     FIELD(u8, sequence, 0x5E)
-    FIELD(s16, number, 0x78)                // set for other code to read
-    FIELD(s16, matched_area_section, 0x7A)  // compared with progress_800BF871: a match runs the third sequence
-    FIELD(s16, part_0_heading, 0x7C)        // copied into part 0's heading
-    FIELD(s16, listed_id, 0x7E)             // it exists only while this is among listed_ids
-    FIELD(u8, request_byte, 0xBF)           // times 16 into the request code 0x800BF83A at the end of the pull
+    FIELD(s16, number, 0x78)          // set for other code to read
+    FIELD(s16, half_7A, 0x7A)         // compared with progress_800BF871: a match runs the third sequence
+    FIELD(s16, part_0_heading, 0x7C)  // copied into part 0's heading
+    FIELD(s16, listed_id, 0x7E)       // it exists only while this is among listed_ids
+    FIELD(u8, request_byte, 0xBF)     // times 16 into the request code 0x800BF83A at the end of the pull
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, part_1, 0xC4)
     FIELD(Ptr<Part>, part_2, 0xC8)

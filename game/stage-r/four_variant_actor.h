@@ -14,7 +14,7 @@ struct FourVariant {
         anchor,          // makes the companion at set-up
         companion,       // mirrors its parent's flag byte +0x01, and runs the shade step while it is set
         phase_follower,  // hands on words of the main actor, then of its parent, until transfer_pending ends the phase
-        end_trigger_variant,  // 280 above its parent until the end trigger byte watch_end_flag is set
+        end_trigger_variant,  // 280 above its parent until end_trigger is set
     };
 };
 

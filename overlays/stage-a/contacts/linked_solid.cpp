@@ -66,7 +66,7 @@ Answer push_aside() {
         v0 = scratchpad;  // the gate word is read from it
         if (!player->fast_mode()) goto finish;
         BLOCK(0x8010B828, 4);
-        if (ceiling_bump_gate != 1) return done();
+        if (scratch_1F800098 != 1) return done();
         BLOCK(0x8010B838, 4);
         loaded_speed = u16(player->speed());
         if ((speed = loaded_speed) < 0) {

@@ -61,7 +61,7 @@ Answer land() {
 Answer bump_from_below() {
     SECTION(0x8010CCE0) {
         BLOCK(0x8010CCE0, 4);
-        if (!ceiling_bump_gate) {
+        if (!scratch_1F800098) {
             BLOCK(0x8010CCF0, 11);
             mark_high_y_placement();
             place_on_platform();

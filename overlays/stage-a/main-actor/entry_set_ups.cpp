@@ -83,7 +83,7 @@ Answer set_up_by_progress_byte() {
     ROUTINE(0x80112238, 8) {
         medium_frame.open();
         record = a0;
-        follow_target_ptr = 0;  // cleared first
+        scratch_1F800248 = 0;  // cleared first
         CALL(resident_8006F0E4(record), 0x80112258, 6);
         record->run_gate() = true;
         record->slope() = 0;
@@ -216,7 +216,7 @@ Answer place_main_actor() {
         JOIN(0x801137E8, 15);
         main_actor_record->sub_state() = 0;
         entry_flag = true;
-        focus_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         main_actor_record->ground_mode() = 0;
         start_facing = main_actor_record->facing();
         if ((entry = entry_byte) < placement_count) RUN(0x80113824, 0x80113978, run_placement_body(entry));
@@ -270,7 +270,7 @@ Answer start_set_up_by_entry_byte() {
         entry_flag = false;
         camera->byte_64() = 0;
         camera->area_state() = 0;
-        focus_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         if (!main_actor_record->flag_181()) {
             BLOCK(0x801139DC, 6);
             set_state(main_actor_record, plain_start_state, 0);

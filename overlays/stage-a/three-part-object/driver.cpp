@@ -23,7 +23,7 @@ void set_parameters() {
     self->request_byte() = request_value << 4;
     self->listed_id() = 24;
     self->part_0_heading() = quarter_turn;
-    self->matched_area_section() = 12;
+    self->half_7A() = 12;
     self->number() = 27;
     self->rotation_x() = 0;
     self->rotation_z() = 0;

@@ -106,7 +106,7 @@ Answer check_activation() {
         release:
             BLOCK(0x80124E90, 3);
             self->main_state() = Life::ending;
-        } else IF (AT(0x80124E9C, 5, self->matched_area_section() == progress_800BF871)) {
+        } else IF (AT(0x80124E9C, 5, self->half_7A() == progress_800BF871)) {
             BLOCK(0x80124EB0, 12);
             stand_open(self);
             start_sequence(self, main_actor_state);

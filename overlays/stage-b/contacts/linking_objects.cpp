@@ -77,7 +77,7 @@ Answer test_linked_point() {
         } else IF (AT(0x8010BF98, 5, sideways_depth < vertical_depth)) {
             v0 = ContactClass::lower_side;
         } else {
-            IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
+            IF (AT(0x8010BFAC, 5, !scratch_1F800098), AND(0x8010BFC0, 2, !classify_only)) {
                 BLOCK(0x8010BFC8, 12);
                 ceiling_bump_byte = 4;
                 mover->y() = part->y() + mover->height() - mover->vertical_offset()

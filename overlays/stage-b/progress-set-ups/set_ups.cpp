@@ -44,7 +44,7 @@ Answer set_up_by_step() {
         CALL(resident_80054198(player), 0x80111A94, 10);
         s0 = progress_flags;
         progress_800BF816 = true;
-        focus_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         step = entry_byte;
         RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(step));
         SELECT(step)
@@ -146,7 +146,7 @@ Answer second_set_up_by_step() {
         player = main_actor, view = camera;
         progress_800BF816 = false;
         view->byte_64() = 0;
-        focus_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         step = entry_byte;
         player->state() = state_36;
         player->ground_mode() = 0;
@@ -213,7 +213,7 @@ Answer first_path() {
         a1 = 2;  // the handshake value, still in a1 when the object state is changed
         s1 = value_19C;
         object_gate_byte = 2;
-        focus_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         self->ground_mode() = value_16B;
         start_facing = facing;
         {

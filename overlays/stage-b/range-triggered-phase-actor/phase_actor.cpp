@@ -24,7 +24,7 @@ void set_fixed_fields() {
     self->request_byte() = 208;
     self->listed_id() = 26;
     self->part_0_heading() = quarter_turn;
-    self->matched_area_section() = 4;
+    self->half_7A() = 4;
     self->number() = 41;
 }
 

@@ -107,7 +107,7 @@ Answer meet_support_part() {
         }
         BLOCK(0x80112114, 6);
         v0 = Contact::high_side;
-        if (ceiling_bump_gate == 0) {
+        if (scratch_1F800098 == 0) {
             BLOCK(0x8011212C, 9);
             mark_high_y_placement();
             place_at_height(record, link->world_y() + h(end_offset));

@@ -80,7 +80,7 @@ Answer offset_cylinder_test() {
         BLOCK(0x8010E1A8, 5);
         if (u16(mover->status()) & MainStatus::stops_contacts) goto above_only;
         BLOCK(0x8010E1BC, 5);
-        if (ceiling_bump_gate) goto above_only;
+        if (scratch_1F800098) goto above_only;
         BLOCK(0x8010E1D0, 2);
         if (no_placement) goto above_only;
         BLOCK(0x8010E1D8, 15);

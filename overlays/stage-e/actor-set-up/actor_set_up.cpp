@@ -30,7 +30,7 @@ Answer set_up() {
             if (room == second_room) {
                 BLOCK(0x80109FC8, 3);
                 CALL(resident_80042354(1, 1), 0x80109FD4, 19);
-                focus_object_ptr = nullptr;
+                scratch_1F800184 = nullptr;
                 self->ground_mode() = on_room_floor;
                 start_facing = entry_facing;
                 self->facing() = entry_facing;

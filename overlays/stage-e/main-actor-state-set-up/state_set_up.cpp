@@ -70,7 +70,7 @@ Answer set_up_with_entry_flag() {
         a0 = area_number;
         {
             const s16 facing = main->facing();
-            focus_object_ptr = nullptr;
+            scratch_1F800184 = nullptr;
             main->ground_mode() = on_fixed_ground;
             start_facing = facing;
         }
@@ -112,7 +112,7 @@ Answer set_up_without_entry_flag() {
         view->byte_64() = 0;
         v0 = scratchpad;
         frame.reload(3);
-        focus_object_ptr = nullptr;
+        scratch_1F800184 = nullptr;
         return frame.ret_from(3);
     }
 }

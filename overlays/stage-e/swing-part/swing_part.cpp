@@ -26,7 +26,7 @@ void set_parameters() {
     self->request_byte() = request_byte;
     self->listed_id() = 25;
     self->part_0_heading() = quarter_turn;
-    self->matched_area_section() = 5;
+    self->half_7A() = 5;
     self->number() = 34;
 }
 

@@ -78,7 +78,7 @@ Answer set_up_stage() {
         actor = starting_actor, follower = follow_record;
         actor->ground_mode() = 0;
         progress_800BF816 = 0;
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         {
@@ -130,7 +130,7 @@ Answer set_up_at_first_row() {
     placed:
         JOIN(0x8011256C, 17);
         actor->y() = y;
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         scratch_1F8001C6 = 0;
         actor->z() = point->z();
         progress_800BF816 = 1;
@@ -198,7 +198,7 @@ Answer set_up_behind() {
         actor = starting_actor, follower = follow_record;
         actor->ground_mode() = 0;
         progress_800BF816 = 0;
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         y = point->y();

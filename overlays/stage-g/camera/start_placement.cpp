@@ -86,7 +86,7 @@ Answer start_at_first_point() {
     stand:
         JOIN(0x8011530C, 19);
         actor->y() = y;
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         scratch_1F8001C6 = 0;
         actor->z() = start->z();
         progress_800BF816 = 1;
@@ -144,7 +144,7 @@ Answer start_at_second_point() {
         actor = main_actor, record = stage_camera;
         actor->ground_mode() = 0;
         progress_800BF816 = 0;
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         start = start_point(actor, 1);
         actor->x() = start->x();
         y = start->y();

@@ -1,4 +1,4 @@
-// The longer table chains: the fifth variant's modes 2 and 4, which branch on the long-branch flag and end by
+// The longer table chains: the fifth variant's modes 2 and 4, which branch on the byte modes_2_and_4_branch and end by
 // handing the object on, and the sixth variant's two phases.
 #include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
 
@@ -17,7 +17,7 @@ constexpr u8 second_phase_flags = 2;  // Actor::flags once the second phase begi
 constexpr u8 choice_a_done = 14, choice_a_zero = 4, choice_a_other = 10;
 
 /// Mode 2: a first table after the transition has ended, then either a second table and mode 4 from its cue, or,
-/// with the long-branch flag set, the long last table, running on into mode 4's last stage.
+/// with modes_2_and_4_branch set, the long last table, running on into mode 4's last stage.
 Answer mode_2_step_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<VariantObject> self{s0};
@@ -59,12 +59,12 @@ Answer mode_2_step_body() {
         status = self->sequence_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114228, 4);
-        if (long_branch_flag != 0) goto long_branch;
+        if (modes_2_and_4_branch != 0) goto branch_set;
         BLOCK(0x80114238, 6);
         self->sub_state() = self->sub_state() + 1;
         table = mode_2_second_table;
         goto install;
-    long_branch:
+    branch_set:
         BLOCK(0x80114250, 6);
         self->mode() = FifthMode::later_chain;
         self->sub_state() = 2;
@@ -90,8 +90,8 @@ Answer mode_2_step_body() {
     }
 }
 
-/// Mode 4: from the event cue a first table, chosen by the long-branch flag. Without the flag its end starts the cycle
-/// again; with it the long last table follows, and its end hands the object to its last mode.
+/// Mode 4: from the event cue a first table, chosen by modes_2_and_4_branch. Without it its end starts the cycle
+/// again; set, the long last table follows, and its end hands the object to its last mode.
 Answer mode_4_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
@@ -115,7 +115,7 @@ Answer mode_4_step_body() {
         event = self->event();
         if (event != cycle_cue) goto leave;
         BLOCK(0x80114310, 4);
-        if (long_branch_flag != 0) {
+        if (modes_2_and_4_branch != 0) {
             BLOCK(0x80114320, 2);
             table = mode_4_long_first_table;
         } else {
@@ -135,7 +135,7 @@ Answer mode_4_step_body() {
         status = self->sequence_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114398, 3);
-        if (long_branch_flag == 0) goto start_again;
+        if (modes_2_and_4_branch == 0) goto start_again;
         BLOCK(0x801143A4, 6);
         CALL(install_table(self, long_last_table), 0x801143BC, 5);
         self->sequence_status() = SequenceStatus::started;

@@ -136,7 +136,7 @@ Answer run_view_director() {
         BLOCK(0x8010D494, 2);
         if (mode != ease_beside_first) goto aim_view;
         BLOCK(0x8010D49C, 4);
-        CALL(ease_beside_target(self, follow_target_ptr, 0), 0x8010D4AC, 5);
+        CALL(ease_beside_target(self, first_event_record_ptr, 0), 0x8010D4AC, 5);
         viewed_record = current_actor_ptr;
         // The resident call finds a2 as the follow step left it.
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4C0, 2);
@@ -147,13 +147,13 @@ Answer run_view_director() {
         BLOCK(0x8010D4D0, 5);
         viewed_record = current_actor_ptr;
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D4E4, 7);
-        target = follow_target_ptr;
+        target = first_event_record_ptr;
         goto aim;
     aim_at_first:
         BLOCK(0x8010D500, 4);
-        viewed_record = follow_target_ptr;
+        viewed_record = first_event_record_ptr;
         CALL(resident_8006E3F4(self, viewed_record->position()), 0x8010D510, 5);
-        target = follow_target_ptr;
+        target = first_event_record_ptr;
     aim:
         JOIN(0x8010D524, 8);
         // Only the whole halves of the aim are written; the fractions keep what the stack held.

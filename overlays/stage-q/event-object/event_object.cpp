@@ -40,7 +40,7 @@ enum TakingStep : u8 { handing_over, awaiting_main_actor };
 
 /// The object's parameters, as check_activation and pull_sequence read them; the first goes to +0xBF shifted by 4.
 constexpr u8 parameter_bf = 15;
-constexpr s16 object_listed_id = 28, object_matched_section = 99;
+constexpr s16 object_listed_id = 28, object_half_7A = 99;
 
 /// What the event spawns at the object, 800 units lower in z.
 constexpr s32 event_effect = 2563, event_effect_a2 = -60;
@@ -68,7 +68,7 @@ void set_parameters() {
     self->part_0_heading() = quarter_turn;
     const u8 step = self->state();
     self->flags() = ActorFlag::active;
-    self->matched_area_section() = object_matched_section;
+    self->half_7A() = object_half_7A;
     self->state() = step + 1;
 }
 

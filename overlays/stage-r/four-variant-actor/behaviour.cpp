@@ -120,7 +120,7 @@ Answer behaviour() {
             }
             WHEN(FourVariant::end_trigger_variant) {
                 BLOCK(0x8010CD88, 5);
-                if (watch_end_flag != 0) {
+                if (end_trigger != 0) {
                     BLOCK(0x8010CD9C, 2);
                     self->main_state() = Life::ending;
                     progress_800BFE55 = 1;

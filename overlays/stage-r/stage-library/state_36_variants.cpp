@@ -25,7 +25,7 @@ Answer state_36_first_variant() {
         CALL(resident_80054198(actor), 0x8010A0D8, 17);
         progress_800BF816 = 1;
         facing = u16(actor->facing());
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         actor->state() = main_actor_released;
         actor->sub_state() = 0;
         actor->ground_mode() = ground_mode_8;
@@ -44,7 +44,7 @@ Answer state_36_second_variant() {
         camera->byte_64() = camera_mode_0;
         frame.save_from(0, 1);
         actor = main_actor;
-        focus_object_ptr = 0;
+        scratch_1F800184 = 0;
         frame.save_from(1);
         actor->state() = main_actor_released;
         actor->step() = 0;

@@ -1,4 +1,4 @@
-// The record mark at the overlay's tail: raises a record's byte +1, and once the progress byte watch_end_flag is set
+// The record mark at the overlay's tail: raises a record's byte +1, and once the progress byte end_trigger is set
 // also moves the record into state 3 and raises progress_800BFE55.
 #include "game/game.h"
 
@@ -15,7 +15,7 @@ Answer mark_record() {
 
     ROUTINE(0x8010D124, 6) {
         progress_base = area_number.address;
-        end_flag = watch_end_flag;
+        end_flag = end_trigger;
         if (end_flag == 0) goto mark;
         BLOCK(0x8010D13C, 3);
         self->main_state() = state_3;

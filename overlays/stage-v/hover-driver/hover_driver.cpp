@@ -86,7 +86,7 @@ void set_up_fields() {
     self->cleared_at_set_up() = 0;
     self->half_78() = half_78_value;
     self->timer() = 0;
-    follow_target_ptr = self;
+    scratch_1F800248 = self;
 }
 
 /// a0: the hovering actor. One frame of its life.

@@ -196,7 +196,7 @@ Answer meet_side() {
             switch_to_state_19();
             return done();
         }
-        IF (AT(0x8010C22C, 8, !main->fast_mode() || ceiling_bump_gate != 1)) return done();
+        IF (AT(0x8010C22C, 8, !main->fast_mode() || scratch_1F800098 != 1)) return done();
         BLOCK(0x8010C24C, 5);
         JOIN(0x8010C260, 13);
         if (s16(abs(main->speed())) <= state_19_speed || !may_switch_to_state_19()) return done();
