@@ -1,4 +1,5 @@
-// What the modes' workers share: the two texts, the sounds, and the ways from one mode to the next.
+// What the modes' workers share: the two texts, the ids passed to resident_80074590, and the ways from one mode to the
+// next.
 #pragma once
 
 #include "overlays/stage-a/card-load/card_record.h"

@@ -39,7 +39,7 @@ bool side_matches() {
     return side == u32(v1);
 }
 
-/// Calls resident_8004ED94 and plays its sound once, then waits until the contact has ended and bit 0 of the main
+/// Calls resident_8004ED94 and resident_80074590 once, then waits until the contact has ended and bit 0 of the main
 /// actor's +0x147 equals the sequence parameter.
 Answer call_once_then_wait() {
     enum Step { first_step, waiting };

@@ -10,7 +10,8 @@ constexpr Ref<KindTableObject> self{s0};
 
 // ---- own start or claim ----
 
-/// The claim, with a sound where claim_call is set. RUN(first, first + 0x10, ...); it returns to first + 0x18.
+/// The claim, with a call of resident_80074590 where claim_call is set. RUN(first, first + 0x10, ...); it returns to
+/// first + 0x18.
 Answer claim_main_actor() {
     constexpr Int sound{v1};
 

@@ -280,7 +280,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
     }
 }
 
-/// A follower flips back within the frame, without a sound.
+/// A follower flips back within the frame, without the resident_80074590 call.
 Answer flip_back_at_once(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);

@@ -262,7 +262,8 @@ inline Answer run_motion_calls(Ref<MovedRecord> self) {
     }
 }
 
-inline constexpr int slow_pace = 15, fast_pace = 7;  // the divisors of run_pass_count that pace the sound call
+// The divisors of run_pass_count that pace the resident_80074590 call.
+inline constexpr int slow_pace = 15, fast_pace = 7;
 
 template <u32 period>
 bool pace_is_due() {

@@ -28,7 +28,7 @@ constexpr Routine set_up_routine{0x80123BF0}, shake_step{0x80123D10}, motion_ste
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TwoPartSlider> self{s0};
 
-/// 0x800BF8DF at 255 picks the set-up id and the shake step's sound, and lets the object latch.
+/// 0x800BF8DF at 255 picks the set-up id and the shake step's resident_80074590 call, and lets the object latch.
 bool progress_8DF_done() { return progress_800BF8DF == progress_done; }
 
 Answer set_up() {
@@ -106,7 +106,7 @@ Answer shake_step_body() {
     }
 }
 
-// Part 2 and its position are read once; part 2 again only after the sound.
+// Part 2 and its position are read once; part 2 again only after the resident_80074590 call.
 constexpr Ref<Part> part_2{v1};
 constexpr Var<s16> part_2_y{v0};
 

@@ -79,7 +79,7 @@ Answer end_wait() {
     }
 }
 
-/// One call pair on a part, resident_80027144 and the sound; the first of a run may find the part's mesh in a0
+/// One call pair on a part, resident_80027144 and resident_80074590; the first of a run may find the part's mesh in a0
 /// already. Blocks 4 and `next_count`; last at 0x10.
 Answer call_pair(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6, bool mesh_read = false) {
     constexpr int second_part_style = 1, first_part_style = 8, pair_call = 12;

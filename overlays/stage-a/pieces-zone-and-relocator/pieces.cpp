@@ -172,8 +172,8 @@ void set_up(Ptr<Piece> piece) {
     piece->main_state() = Life::running;
 }
 
-/// Once the progress byte reaches end_progress the run ends, but a piece of variant 0 first makes its seven sound
-/// calls.
+/// Once the progress byte reaches end_progress the run ends, but a piece of variant 0 first makes its seven
+/// resident_80074590 calls.
 Answer run(Ref<Piece> piece) {
     constexpr Int end_calls{a1};
 

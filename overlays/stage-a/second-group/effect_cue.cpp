@@ -1,4 +1,5 @@
-// The effect cues 0 to 3 of an object of the second group: one of three effects at the floor height, with its sound.
+// The effect cues 0 to 3 of an object of the second group: one of three effects at the floor height, with a call of
+// resident_80074590.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 

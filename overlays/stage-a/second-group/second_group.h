@@ -181,8 +181,8 @@ inline Answer note_push(Ptr<SecondGroupObject> self, Int stop, u32 count) {
     }
 }
 
-/// The sound and effect cues of its end, if it is in view: RUN(first, first + 0xC, ...). The last call returns to the
-/// caller's block at first + 0x14.
+/// The resident_80074590 and effect cues of its end, if its run gate is set: RUN(first, first + 0xC, ...). The last
+/// call returns to the caller's block at first + 0x14.
 inline Answer cue_effects(Ptr<SecondGroupObject> self) {
     SECTION(0) {
         if (!self->run_gate()) return done();

@@ -233,8 +233,8 @@ Answer run_test_chain() {
     }
 }
 
-/// Waits for the variant's sequence to end. In variant 2, once its step byte arms it, a repeat timer makes a sound
-/// every sixth run.
+/// Waits for the variant's sequence to end. In variant 2, once its step byte arms it, a repeat timer calls
+/// resident_80074590 every sixth run.
 Answer sub_state_2_worker_body() {
     constexpr Ref<SequencedObject> self{a0};
     constexpr Int variant{v1}, step{v1};

@@ -15,7 +15,7 @@ inline constexpr int own_draw_modes = 4;  // in flags_0D: set wherever the parts
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
-/// Marks the object visible and shows it, wherever it is.
+/// Sets the object's run gate and calls resident_80077EBC on it, wherever it is.
 inline Call force_into_view(Ptr<Actor> object) {
     object->run_gate() = true;
     return resident_80077EBC(object);

@@ -52,7 +52,7 @@ bool copy_parent() {
     return followed->run_gate();
 }
 
-/// Answers whether the attached object is to be shown with its parent.
+/// Answers whether the attached object follows its parent, and then sets its run gate.
 bool follow_parent() {
     if (!copy_parent()) return false;
     self->run_gate() = true;

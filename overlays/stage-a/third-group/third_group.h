@@ -122,8 +122,8 @@ inline Answer cue_and_step_on(Ptr<ThirdGroupObject> self, s32 mode) {
     }
 }
 
-/// The sound cue, if it is in view. Follows the block of that test: RUN(first, first, ...). The call returns to the
-/// caller's block at first + 0xC.
+/// The resident_80074590 cue, if its run gate is set. Follows the block of that test: RUN(first, first, ...). The call
+/// returns to the caller's block at first + 0xC.
 inline Answer sound_cue(Ptr<ThirdGroupObject> self, s32 sound) {
     SECTION(0) {
         if (!self->run_gate()) return done();

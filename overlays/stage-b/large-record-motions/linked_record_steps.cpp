@@ -482,7 +482,7 @@ Answer direct_step_3_requests() {
         medium_frame.open();
         self = a0, linked = a1;
         RUN(0x80116004, 0x80116014, state_and_travel(self, linked, code_61, travel_133, 6));
-        v0 = tick_half & 3;  // left for the caller when no sound is due
+        v0 = tick_half & 3;  // left for the caller when no resident_80074590 call is due
         a0 = call_39;        // readied on either way
         if (!v0) {
             BLOCK(0x8011602C, 3);

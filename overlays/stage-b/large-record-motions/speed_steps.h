@@ -17,7 +17,7 @@ inline void clear_bytes_145_146(Ptr<MainActor> self) {
     self->byte_146() = 0;
 }
 
-/// Repeats the sound on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
+/// Calls resident_80074590 with 131 on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
 inline Answer repeat_call_131(Ref<MainActor> self) {
     constexpr int call_131 = 131, pause = 12;
 

@@ -280,7 +280,7 @@ Answer parent_following_behaviour_body() {
             BLOCK(0x8011C48C, 12);
             follower->x() = parent->x();
             follower->y() = parent->y() + raise_y;
-            parent_z = parent->z();  // read before the follower is made visible
+            parent_z = parent->z();  // read before the follower's run gate is set
             follower->run_gate() = true;
             follower->z() = parent_z;
             CALL(resident_800517F8(follower), 0x8011C4BC, 2);

@@ -1,6 +1,6 @@
 // The tally actor: in main state 2 it runs the tally step at once, or spins and moves along y until two resident tests
-// answer nonzero and runs it then. The tally step makes two resident calls at its position, each with its sound,
-// spawns a follow-up actor and counts it.
+// answer nonzero and runs it then. The tally step makes two resident_80027144 calls at its position, each followed by
+// a call of resident_80074590, spawns a follow-up actor and counts it.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"

@@ -44,8 +44,8 @@ Call emit_periodic_effect(s32 spacing) {
     return spawn_effect_at(effect_1284, word(spot), type_6_effect_bias);
 }
 
-/// The sound and the effects. Answers whether it is to count the scale down; the last call, for the periodic effect,
-/// returns straight into that.
+/// The resident_80074590 call and the effects. Answers whether it is to count the scale down; the last call, for the
+/// periodic effect, returns straight into that.
 Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
     enum Step { starting, running };
     constexpr Int step{v1};

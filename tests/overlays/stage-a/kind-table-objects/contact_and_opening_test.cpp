@@ -137,7 +137,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
               {etc},
               only({{state, 3}, {flags, 1}, {byte_871, 18}})},
              {"without the area bit", touched, {}, {}, only({state, 4})},
-             {"the id and the sound",
+             {"the id and the resident_80074590 call",
               {{state, 4}, {gate, 2}},
               {{resident_8004ED94, 1}, {sound, 1}},
               {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}},

@@ -158,7 +158,8 @@ TEST(Handshake, OwnStartOrClaim) {
               only(second_claimed),
               0},
              {"second flip test answers 0", {step, 5}, {}, {second_flip_test}, only(), 0},
-             // The calls after a step's store find the new step in v0, and the claim's sound the claim byte in v1.
+             // The calls after a step's store find the new step in v0, and the claim's resident_80074590 call the claim
+             // byte in v1.
              {"starts first, its registers",
               {{contact, 1}, {main_actor_contact, 1}},
               {},

@@ -107,7 +107,8 @@ TEST(TwoPartSlider, SlidesPartTwo) {
              rows);
     }
     play({"stage-a", 0x80124128, {self}, parts}, rows);
-    // Part 2's word and its position are each read once before the move; the word again only after the sound.
+    // Part 2's word and its position are each read once before the move; the word again only after the
+    // resident_80074590 call.
     const Place part_2_word = self.u32(0xC8);
     const Rows order = {
         {.name = "reads part 2 once sliding on",
@@ -161,7 +162,11 @@ TEST(TwoPartSlider, ShakesPartOne) {
               {},
               {dice, {sound, 136, 7, -40}},
               only({shaken, {flags_A3F, 0x80}})},
-             {"between sounds", {{progress_8DF, 255}, {tick, 4}}, {}, dice, only({shaken, {flags_A3F, 0x80}})},
+             {"between resident_80074590 calls",
+              {{progress_8DF, 255}, {tick, 4}},
+              {},
+              dice,
+              only({shaken, {flags_A3F, 0x80}})},
              {"stops",
               {{timer, 1}, {flags_A3F, 0x88}},
               {},

@@ -128,7 +128,7 @@ TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
               {},
               only({{state, 3}, {hand_over, 0}, {self.u32(0x10), list}})},
              {"follows the dial", {state, 3}, {}, {{sound, 26, 14, -30}}, only({part(1).u16(8), 3584})},
-             {"between sounds", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
+             {"between resident_80074590 calls", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
              {"progress 10 reached", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
              {"idle", {state, 4}, {}, {}, only({v1, 0x80109B78 + 16}), 0x8011CE94},
              {"0x800BF8DE done",

@@ -250,7 +250,7 @@ TEST(SecondGroupMovement, EffectCues) {
              {},
              {etc, {spawn_fixed_effect_record, 10, halves({36, 200, 300}), 10, 2048}}},
             {"reversed", {{a2, 1}, {reversed, 1}}, {}, {etc, {spawn_fixed_effect_record, 10, any, 10, 3072}}},
-            {"its sound", {{a2, 1}, {tick, 4}}, {}, {{sound, 7, 5, -75}}},
+            {"its resident_80074590 call", {{a2, 1}, {tick, 4}}, {}, {{sound, 7, 5, -75}}},
             {"neither", {{a2, 2}, {tick, 2}}, {}, {}},
             {"puff", {a2, 3}, {}, {{puff, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {sound, 136, 8, -50}}},
             {"no such kind", {a2, 4}, {}, {}},

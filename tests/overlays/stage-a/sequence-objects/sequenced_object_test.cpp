@@ -97,7 +97,7 @@ TEST(SequencedObject, EndsItsSequences) {
              {"variant 4", {{ran_out, 255}, {stage, 4}}, {}, {}, only({{stage, 5}, {state, 0}})},
              {"arming", {{stage, 2}, {step, 1}}, {}, {}, only({{repeat_timer, 6}, {step, 2}})},
              {"counting", {{stage, 2}, {step, 2}, {repeat_timer, 2}}, {}, {}, only({repeat_timer, 1})},
-             {"repeat sound",
+             {"repeat call",
               {{stage, 2}, {step, 2}, {repeat_timer, 1}},
               {},
               {{sound, 8, 6, -30}},

@@ -172,7 +172,7 @@ TEST(ThirdGroupHandlers, SecondSequencer) {
              {"moves at progress 1", {{stage, 1}, {cue, 1}}, {}, {}, only({{stage, 2}, {speed, 2048}})},
              {"above the ground line", {{stage, 2}, {main_part.s32(0x30), -1}}, {}, {move}, only()},
              {"cues at the ground line", {stage, 2}, {}, {{start_by_kind, self, 5, 3}, move}, only({stage, 3})},
-             {"sound cue at progress 2",
+             {"resident_80074590 cue at progress 2",
               {{stage, 3}, {cue, 2}, {run_gate, 1}},
               {},
               {move, {sound, 142, 0, 0}},

@@ -116,7 +116,7 @@ TEST(TwoVariantHandler, Variant1Worker) {
     play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
          {
              {"entry flag set", {entry_flag, 1}, {}, {}, only()},
-             {"sound on tick 16",
+             {"resident_80074590 on tick 16",
               {selector_23, {entry_flag, 1}, {tick, 16}},
               {},
               {step_table, {sound, 53, 20, 0}, resident_8004190C},

@@ -390,13 +390,13 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
          {
              {"step 0", {}, {}, {{set_motion, self, 17, 4}, main_actor_pose}, only({step, 1}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
-             {"sound 49",
+             {"calls with 49",
               {{step, 1}, {cue, 1}},
               {},
               {{resident_800521F4, 0, 0, 160, 4}, {sound, 49, 8, 0}},
               only({step, 2}),
               0},
-             {"sound 15", {{step, 1}, {cue, 1}, {counter, -1}}, {}, {resident_800521F4, {sound, 15, 5, 0}}},
+             {"calls with 15", {{step, 1}, {cue, 1}, {counter, -1}}, {}, {resident_800521F4, {sound, 15, 5, 0}}},
              {"jitters", {step, 2}, {}, jitter, only(jittered), 0},
              {"at rest", {{step, 2}, {played, 1}}, {}, jitter, only(at_spot(other, 100, 200, 300)), 1},
          });
@@ -428,7 +428,7 @@ TEST(TwoWorkerSteps, MarkTheirStepsAtTheirOwnStores) {
     play({"stage-a", 0x8013BFE4, {self}, given},
          {
              {.name = "step 0", .stores = {{step, 1, marked(0x8013C070)}}},
-             {.name = "sound 49", .given = {step, 1}, .stores = {{step, 2, marked(0x8013C0CC)}}},
+             {.name = "calls with 49", .given = {step, 1}, .stores = {{step, 2, marked(0x8013C0CC)}}},
          });
     // the first three steps share one block for their advance
     const Values jittered = {{other.s16(0x2E), any, marked(0x8013C30C)},

@@ -41,7 +41,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {zone_test, advance, {0x801323A4, self}},
            only({{cycle, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
           {"rises, motion over", {state, 1}, {advance, 0x10001}, {etc, 0x8012D1A0}, {cycle, 0}},
-          {"patrols in view", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
+          {"patrols with its run gate set", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
           {"descends, swaying",
            {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},
            {},

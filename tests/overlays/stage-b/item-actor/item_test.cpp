@@ -156,7 +156,7 @@ TEST(ItemActor, DriftsUntilItsTimeIsUp) {
               .holds = {{self.u8(0x46), 1}, {x, -3 * 24}, {z, 2 * 24}}},
              {.name = "nearly over", .given = {{state, 1}, {timer, 149}}, .holds = {{life, 0}, {one_out, 1}}},
              {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {one_out, 0}}},
-             {.name = "in view", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
+             {.name = "run gate set", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
              sway_read_back({step_phase, x_factor, z_factor}),
              {"unknown state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {one_out, 0}})},
          });

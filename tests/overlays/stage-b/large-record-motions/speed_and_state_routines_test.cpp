@@ -41,7 +41,7 @@ TEST(FiveStateRoutine, RunsItsStates) {
                     {mem.u8(0x800E800B), 22},
                     {mem.u16(0x800E802E), 0},
                     {mem.u16(0x800E8094), 0}})},
-             {"sound 131",
+             {"calls with 131",
               {{sub_state, 1}, {timer, 12}, {roll, 10}},
               {},
               {{sound, 131, 0, 0}, etc},

@@ -130,7 +130,7 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
              {.name = "the count of parts is read again after the free parts",
               .given = {{kind, 2}, {free_parts, 1}},
               .accesses = {etc, store(self.u8(8), 2), load(free_parts), load(self.u8(8), 2), store(life, 3), etc}},
-             {"shown", {life, 1}, {}, {{place, self}}, only({self.u8(1), 1})},
+             {"sets its run gate", {life, 1}, {}, {{place, self}}, only({self.u8(1), 1})},
              {"runs its sequence",
               {{kind, {2, 1}}, {self.u32(0xC4), second_part_record}},
               {},

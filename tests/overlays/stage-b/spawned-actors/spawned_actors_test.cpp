@@ -94,7 +94,7 @@ TEST(LineEndpoint, KeepsItsPoints) {
               only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
              {"variant 1 moving point", {variant, {1, 1}}, {}, {{turn, any, halves({0, 203, 0})}}},
              {"no side", {variant, {2, 1}}, {}, {{turn, any, halves({7, 7, 7})}}},
-             {"out of view", {{life, 1}, {run_gate, 1}, {parent.u8(1), 0}}, {}, {}, only({run_gate, 0})},
+             {"parent's run gate clear", {{life, 1}, {run_gate, 1}, {parent.u8(1), 0}}, {}, {}, only({run_gate, 0})},
              {"parent ends", {{life, 1}, {parent.u8(4), 3}}, {}, {}, only({life, 3})},
              released,
          });
@@ -203,7 +203,7 @@ TEST(PulsingPart, RidesAndPulses) {
               {sin, -4095},
               {turn, {sin, 8}},
               {{phase, 8}, {self.u16(0x7A), {3072, 3072, 3072}}}},
-             {"out of view", {parent.u8(1), 0}, {}, {}, only()},
+             {"parent's run gate clear", {parent.u8(1), 0}, {}, {}, only()},
              {"drifts off", {{variant, 2}, {parent.u8(4), 3}}, {}, {{0x8013EBE4, self + 0x2C, 0, 2}}, only({life, 3})},
              released,
          });
@@ -292,7 +292,7 @@ TEST(Companion, SecondActorFollowsIt) {
              {.name = "the state is read before the angles are cleared",
               .accesses = {etc, set_up_gate, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
                            store(self.u16(0x58)), store(life, 1), etc}},
-             {.name = "the parent's z is read before the base is shown",
+             {.name = "the parent's z is read before the base's run gate is set",
               .given = {life, 1},
               .accesses = {etc, load(parent.s16(0x36)), store(run_gate, 1), store(self.u16(0x36)), place, etc}},
              released,

@@ -85,7 +85,7 @@ TEST(SpinActor, Dispatches) {
            {},
            {zone_test, advance, 0x80133FF4, per_object_call},
            {z, 6654}},
-          {"state 2, not visible", {{state, 2}, {run_gate, 0}}, {}, {zone_test, advance, 0x80134350}},
+          {"state 2, run gate clear", {{state, 2}, {run_gate, 0}}, {}, {zone_test, advance, 0x80134350}},
           {"gate byte set, event 3",
            {{event, 3}, {gate, 1}},
            {},

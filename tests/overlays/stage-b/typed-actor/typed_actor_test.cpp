@@ -56,7 +56,7 @@ TEST(TypedActor, ActiveState) {
     const Values type_8 = {{run_gate, 1}, {variant, 8}, {state, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
          {
-             {"in view", {run_gate, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}},
+             {"run gate set", {run_gate, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}},
              {"type 6, window A", type_6_at(5501, 6701, 1023), {}, {{resident_8007703C, self}}},
              {"type 6, x 5500", type_6_at(5500, 8999, 1023), {}, {resident_test}},
              {"type 6, z 9000", type_6_at(5501, 9000, 1023), {}, {resident_test}},

@@ -114,7 +114,7 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {},
                 {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
                 only({state, 1})},
-               {"sound 13 on every 16th pass", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {sound}, only()},
+               {"calls with 13 on every 16th pass", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {sound}, only()},
                {"byte 2", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
                {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {label, self, 107}}},
                {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {label, self, 107}}},
