@@ -16,7 +16,7 @@ struct CompositeActor : Actor {
     FIELD(u16, fall_counter, 0x42)    // stage D's composite kinds
     FIELD(u16, restarted, 0x42)       // kind 4: 1 once the rise of its parts has started again
     FIELD(u8, set_up_mark, 0x46)      // kinds 0 to 2: set to 1 by the set-up
-    FIELD(u8, tick_wait, 0x5F)        // kind 4: calls left before the next turning sound
+    FIELD(u8, tick_wait, 0x5F)        // kind 4: calls left before the next resident_80074590 tick
     TABLE(u16, pivot_settings, 0x60)  // kind 4: nine halves that its set-up gives
     FIELD(u8, reference_below, 0xBF)  // kind 2: 0 while the reference point is higher than its limit
 };
@@ -33,7 +33,7 @@ struct TurningPart : Part {
 inline Ptr<TurningPart> turning_part(Ptr<CompositeActor> self, s32 i) { return self->part(i).as<TurningPart>(); }
 
 constexpr Table<s16> effect_kinds{0x8014A240};
-constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two turning sounds, by the turn speed
+constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two resident_80074590 ticks, by the turn speed
 constexpr s16 effect_bias = -100;
 
 // Routines of the family that call one another by address.

@@ -77,8 +77,8 @@ Call face_pivot() {
     return resident_atan2(-dz, dx);
 }
 
-/// The turning sound: it plays when the wait byte has run down, and the wait starts again from the interval that
-/// the first part's turn speed picks. Each turning phase holds its own copy.
+/// The turning tick: it calls resident_80074590 when the wait byte has run down, and the wait starts again from the
+/// interval that the first part's turn speed picks. Each turning phase holds its own copy.
 Answer tick() {
     SECTION(0x8012B588) {
         v0 = self->tick_wait();

@@ -1,5 +1,5 @@
 // Small routines that go with the composite sequences: an effect linked to its caller, the heading toward the pivot
-// actor, and the turning sound's countdown as a routine of its own.
+// actor, and the turning phases' resident_80074590 countdown as a routine of its own.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -48,8 +48,8 @@ Answer heading_to_pivot() {
     }
 }
 
-/// (actor): counts the wait byte down; at 0 it plays the turning sound and starts the wait again from the interval
-/// that sub-record 0's turn speed picks. Answers the new wait.
+/// (actor): counts the wait byte down; at 0 it calls resident_80074590 with 6 and starts the wait again from the
+/// interval that sub-record 0's turn speed picks. Answers the new wait.
 Answer turning_tick() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CompositeActor> self{s0};

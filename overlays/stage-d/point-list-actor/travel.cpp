@@ -17,7 +17,7 @@ struct TravelActor : PointListActor {
 constexpr Ref<TravelActor> self{s3};
 constexpr Int target_x{s2}, target_y{s1}, target_z{s0};
 
-/// One run of travel at its speed, without the resident steps, and the countdown to the sound.
+/// One run of travel at its speed, without the resident steps, and the countdown to the resident_80074590 call.
 Answer travel_one_run() {
     constexpr Int travelled{v1}, left{v0};
 

@@ -8,7 +8,7 @@ namespace {
 struct NineStepObject : Actor {
     FIELD(s16, speed_4A, 0x4A)
     FIELD(s16, height, 0x50)
-    FIELD(u32, sound, 0x80)  // what the first sound answered, for the resident call that stops it
+    FIELD(u32, sound, 0x80)  // what the first resident_80074590 call answered, handed to resident_80074AF0 later
 };
 
 constexpr Table<Address> nine_steps{0x80109C20};

@@ -198,7 +198,11 @@ TEST(CompositeKind4Sequence, TurningPhases) {
               {},
               {sound, carry, atan2},
               {{wait, 14}, {speed, 201}, {s0.s16(0x0A), 200}}},
-             {"and counts down to the next sound", at(13) + Values{{wait, 2}}, {}, {carry, atan2}, {{wait, 1}}},
+             {"and counts down to the next resident_80074590 call",
+              at(13) + Values{{wait, 2}},
+              {},
+              {carry, atan2},
+              {{wait, 1}}},
              {"faces the pivot",
               at(14)
                   + Values{{countdown, 5},

@@ -44,7 +44,7 @@ TEST(SequenceHelpers, TurningTick) {
           {{self.u32(0xC0), part}, {mem.u8(0x8014A258), {11, 12, 13, 14, 15, 16, 17, 18}}}},
          {
              {"counts down", {self.u8(0x5F), 1}, {}, {}, only({self.u8(0x5F), 0}), 0},
-             {"sounds and starts again",
+             {"calls resident_80074590 and starts again",
               {part.u16(0x16), 0x240},
               {},
               {{sound, 6, 4, 30}},

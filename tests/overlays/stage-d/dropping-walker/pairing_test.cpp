@@ -71,7 +71,7 @@ TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
          only({{pairing, 0x60}, {slots, 0x81}, {timer, 2}, {sub, 2}})},
         {"low side", {{sub, 1}, {side, 2}, {pairing, 0x02}}, {}, {etc}, {{pairing, 0x06}, {slots, 0x08}}},
         {"partner absent, in the walking zone", {{sub, 1}, {zone, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
-        {"count ends with a sound by chance",
+        {"count ends with a resident_80074590 call by chance",
          {{sub, 1}, {zone, 3}, {timer, 1}, {run_gate, 1}},
          {rand, 1},
          {rand, {sound, 152, 18, 0}},

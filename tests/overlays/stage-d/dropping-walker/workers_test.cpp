@@ -106,12 +106,12 @@ TEST(DroppingWalker, WalksWaitsAndHopsAfterItsLink) {
          only({{sub, 3}, {air, 1}, {vspeed, -4096}})},
         {"hop again still flying", {{sub, 5}}, {}, {etc}, only()},
         {"no sub-state beyond the table", {{sub, 6}}, {}, {opening}, only()},
-        {"a step sound one pass in 32, by chance",
+        {"resident_80074590 with 152 one pass in 32, by chance",
          {{sub, 6}, {run_gate, 1}, {pass, 64}},
          {rand, 1},
          {opening, rand, {sound, 152, 18, 0}},
          only()},
-        {"no sound between", {{sub, 6}, {run_gate, 1}, {pass, 65}}, {}, {opening}, only()},
+        {"no call between", {{sub, 6}, {run_gate, 1}, {pass, 65}}, {}, {opening}, only()},
     };
     play({"stage-d-45", 0x8012681C, {self}, walk_table}, rows);
 }

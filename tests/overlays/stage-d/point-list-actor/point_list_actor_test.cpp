@@ -744,7 +744,7 @@ TEST(PointListActor, TravelsBetweenPoints) {
            {},
            {{move, self, 2}},
            only({{left, 968}, {countdown, 1}})},
-          {"the sound is due",
+          {"the resident_80074590 call is due",
            {{sub_state, 1}, {left, 1000}, {countdown, 1}, {speed, 8192}},
            {},
            {move, {sound, 149, 0, 0}},

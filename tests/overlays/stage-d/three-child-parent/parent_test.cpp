@@ -405,7 +405,7 @@ TEST(ThreeChildParent, MoreProgressActions) {
                     {main_actor.u16(0x1F6), 0x180},
                     {main_actor.u16(0x1F8), 0x240}}),
               0},
-             {"a sound ends the step",
+             {"a resident_80074590 call with 114 ends the step",
               action(14, 0x8011A118),
               {},
               {{0x80074590, 114, 0, 0}},
