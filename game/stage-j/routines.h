@@ -55,7 +55,7 @@ inline constexpr Routine animation_step{0x8011636C};
 /// (circling object): sub-states 1 to 3 of its active main state: the engaged step, which turns it toward the
 /// reference point, and the two machines that work against the record at the target pointer.
 inline constexpr Routine engaged_step{0x80116E9C}, sub_state_2_step{0x80116FC8}, sub_state_3_step{0x8011738C};
-/// (record): the view test; 1 when it found the record in view, set its +1 and showed it.
+/// (record): the view test; 1 when it found the record in view, set its run gate and called resident_80077EBC on it.
 inline constexpr Routine view_test{0x80117864};
 
 }  // namespace stage_j

@@ -1,5 +1,5 @@
 // The leap type: the object jumps along the x axis, turning to face the way it leaps, rises and falls under its own
-// gravity until the ground probe finds a floor, and goes back to type 0 with a landing sound.
+// gravity until the ground probe finds a floor, and goes back to type 0; a hard landing calls resident_80074590.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 

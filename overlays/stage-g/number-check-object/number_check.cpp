@@ -1,6 +1,6 @@
 // The number-check object's support: the check of the number, which takes the number and picks the selector of
-// a known one, and the edge-triggered calls that play a sound once each time a watched u16 of the record at +0x38
-// turns from 0 to nonzero (the chained sequence object makes one of them at its own address).
+// a known one, and the edge-triggered calls that call resident_80074590 once each time a watched u16 of the record at
+// +0x38 turns from 0 to nonzero (the chained sequence object makes one of them at its own address).
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -78,14 +78,15 @@ Answer check() {
     }
 }
 
-/// What one of the edge-triggered calls watches in the record at +0x38, and the sound that it plays.
+/// What one of the edge-triggered calls watches in the record at +0x38, and the arguments it passes to
+/// resident_80074590.
 struct EdgeCall {
     s32 watched;  // the offset of a u16 in the record at +0x38
     s32 sound, second, third = 0;
 };
 
-/// a0: the object. Plays the call's sound when its watched value is nonzero while the object is armed, and disarms;
-/// a watched value of 0 arms it again.
+/// a0: the object. Calls resident_80074590 with the call's arguments when its watched value is nonzero while the object
+/// is armed, and disarms; a watched value of 0 arms it again.
 Answer edge_triggered_call(EdgeCall call) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};

@@ -31,7 +31,8 @@ constexpr u16 first_band = 7152, first_band_width = 424, second_band = 7576, sec
 constexpr s16 third_band = 11032;
 constexpr s16 first_band_z = 10465, second_band_z = 10720, third_band_z = 10619;
 
-// The pace of the push: a heavy sound once in 32 frames, a step once in 8, its pitch alternating.
+// The pace of the push: a heavy resident_80074590 call once in 32 frames, a step call once in 8, its second
+// argument alternating.
 constexpr int heavy_sound = 23, heavy_sound_second = 10, step_sound = 0, forward_pitch = 5, backward_pitch = -3;
 constexpr u32 heavy_pace = 0x1F, step_pace = 7, backward_pace = 8;
 
@@ -49,7 +50,7 @@ s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(factor, acto
 namespace section {
 
 /// The pace of a push, after the caller's call of run_motion_step: RUN(first, first + 0x34, ...), where the caller's
-/// block before `first` tests the counter for the heavy sound, and its block at first + 0x3C goes on after the step.
+/// block before `first` tests the counter for the heavy call, and its block at first + 0x3C goes on after the step.
 inline Answer pace_push() {
     using namespace stage_g_parent_push;
     constexpr Var<u16> pace{v0};

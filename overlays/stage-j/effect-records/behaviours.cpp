@@ -14,8 +14,8 @@ constexpr Address frame_bytes = 0x8011EAE0;  // two bytes to a frame
 constexpr s16 start_x = 4832, start_y = -1004, start_z = 4512;
 constexpr s32 start_call = 0x8B;
 
-/// a0: the effect. Starts at a fixed point with a sound, and takes its frame bytes from the table until its frame
-/// source runs out; the table is read from its second entry on, and the index wraps after 255 runs.
+/// a0: the effect. Starts at a fixed point, calls resident_80074590, and takes its frame bytes from the table until its
+/// frame source runs out; the table is read from its second entry on, and the index wraps after 255 runs.
 Answer run_table_framed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TableFramedEffect> self{s0};

@@ -59,7 +59,8 @@ void set_up() {
     self->runs_left() = delays[self->variant()];
 }
 
-/// a0: the spawn parameter, which picks the delay and the landing sound's second argument. The new record, or 0.
+/// a0: the spawn parameter, which picks the delay and the second argument of the landing's resident_80074590 call. The
+/// new record, or 0.
 Answer spawn_arrival_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int parameter{s0};

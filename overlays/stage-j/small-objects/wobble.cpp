@@ -1,5 +1,5 @@
-// A decaying wobble: while the start flag is set it starts again from a size that the linked record gives, with a
-// sound; once the flag is clear its phase turns and its amplitude falls by a step at every full turn.
+// A decaying wobble: while the start flag is set it starts again from a size that the linked record gives, and
+// calls resident_80074590; once the flag is clear its phase turns and its amplitude falls by a step at every full turn.
 #include "game/game.h"
 #include "game/services.h"
 

@@ -1,5 +1,6 @@
-// State 5 of stage J's state machine actor: it turns to a fixed point of the stage, plays a motion with a sound and an
-// effect at another record's point, then waits facing the reference point, ready to meet the main actor.
+// State 5 of stage J's state machine actor: it turns to a fixed point of the stage, plays a motion, calls
+// resident_80074590, spawns an effect at another record's point, then waits facing the reference point, ready to meet
+// the main actor.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -73,7 +74,7 @@ Answer turn_to_point_state() {
             goto finish;
         }
 
-        // Once the motion reaches its mark: the sound, and the effect at the source's point.
+        // Once the motion reaches its mark: the resident_80074590 call, and the effect at the source's point.
         CASE(0x8010EB54, 6) {
             if (self->motion_ptr()->motion_word() != motion_mark) goto finish;
             BLOCK(0x8010EB6C, 6);

@@ -115,7 +115,7 @@ TEST(ChainedSequenceObject, TheCueSoundsOncePerRise) {
     const Place watched = frame_record.u16(2);
     play({"stage-g-01 stage-g-02", edge_call, {self}, {{self.u32(0x38), frame_record}}},
          {
-             {"armed, a rise sounds and disarms",
+             {"armed, a rise makes the call and disarms",
               {{armed, 1}, {watched, 5}},
               {},
               {{sound, 46, -12, -40}},

@@ -27,7 +27,7 @@ TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
               {},
               {{set_table, self, 0x80139240, 0x8012B490}, {motion, self, 16, 0}},
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 2048}, {life, 1}})},
-             {"a run after a shown frame",
+             {"a run after a frame that set the gate",
               {event, 2},
               {handler, sets({run_gate, 1})},
               {{handler, self}, {model, self}},

@@ -34,7 +34,8 @@ TEST(StageGFiveVariantShared, Move) {
               {etc},
               only({{speed, 0}, {left, 50}, {self.s16(0x48), 0x99}, {self.s16(0x4C), -205}, {sub_state, 1}}),
               0},
-             {.name = "speeds up, with the sound on every eighth pass, testing the new speed without reading it again",
+             {.name = "speeds up, with the resident call on every eighth pass, testing the new speed without reading "
+                      "it again",
               .given = {{sub_state, 1},
                         {speed, 0x100},
                         {left, 50},

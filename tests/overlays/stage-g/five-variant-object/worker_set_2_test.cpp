@@ -93,7 +93,7 @@ TEST(StageGFiveVariantSet2, Replacement) {
               {sequence_step, {effect, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
               only({{byte_76, 1}, {self.u32(0x10), made}, {made.u8(0x28), 0x80}, {made.u8(0x2B), 1}, {sub_state, 2}})},
              {"or none", {sub_state, 1}, {effect, 0}, {sequence_step, effect}, only({{byte_76, 1}, {sub_state, 2}})},
-             {"counts the motion step's runs, sounding on every eighth pass",
+             {"counts the motion step's runs, calling the resident on every eighth pass",
               stepping + Values{{self.u16(0x42), 2}, {passes, 8}},
               {},
               {{sound, 0x86, 0, 0}, {motion_step, self}},

@@ -59,7 +59,7 @@ TEST(Leap, SetsOffRisesFallsAndLands) {
               {probe, 0},
               {motion_step, approach, probe},
               {{vertical_speed, 11776}, {y, 11776 * 256}}},
-             {"lands, moving in that run, with a sound",
+             {"lands, moving in that run, with the resident call",
               {{sub_state, 3}, {vertical_speed, 11776}, {speed, 5120}, {phase, 2}, {target, 2048}},
               {probe, 0x81},
               {motion_step, approach, probe, {sound, 3, 0, 0}},

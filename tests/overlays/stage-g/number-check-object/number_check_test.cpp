@@ -37,7 +37,7 @@ TEST(NumberCheckObject, CuesFireOnceEachTimeTheirValueRises) {
         const Place value = frame.u16(watched);
         play({"stage-g-01 stage-g-02", Address(entry), {self}, {{self.u32(0x38), frame}, {frame.u32(0), 0}}},
              {
-                 {"armed, the value turns nonzero: the sound plays and it disarms",
+                 {"armed, the value turns nonzero: the call is made and it disarms",
                   {{armed, 1}, {value, 5}},
                   {},
                   calls,

@@ -77,7 +77,7 @@ TEST(ParentPush, HoldsTheParentBackByItsZLimits) {
 TEST(ParentPush, PacesThePush) {
     play({"stage-g-01", push, {self}, setting + Values{speed, 1}},
          {
-             {"both sounds",
+             {"both resident calls",
               {pace, 0},
               {},
               {read_input, steer, animate, {sound, 23, 10, 0}, {sound, 0, 5, 0}, cos, etc}},

@@ -87,7 +87,7 @@ TEST(ProgressStagedObject, RunsTheStateHandlerBetweenItsPerFrameCalls) {
              row("the closing table", 2, {{handlers[2], self}}),
              row("the long sequence", 3, {{handlers[3], self}}),
              row("no handler above", 5, {}),
-             {"standing, it is not shown and keeps the view byte",
+             {"standing, it leaves its run gate clear",
               {{variant, 255}, {self.u8(1), 0}, {flag, 3}, {state, 5}},
               {},
               {step_table, run_pass_call},

@@ -78,12 +78,12 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
 TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
     play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {event, 3}, {contact, 1}}},
          {
-             {"type 0, shown",
+             {"type 0, gate set",
               {{type, 0}, {run_gate, 1}},
               {},
               {{0x80120718, self}, {jointed, self}},
               only({{event, 0}, {contact, 0}})},
-             {"type 0, not shown", {type, 0}, {}, {{0x80120718, self}}, only({{event, 0}, {contact, 0}})},
+             {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{event, 0}, {contact, 0}})},
              {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {event, 0}},
              {"the trigger_value series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {event, 0}},
              {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{event, 0}, {contact, 0}})},
@@ -209,7 +209,7 @@ TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
                     {step, 3},
                     {state, 1},
                     {run_gate, 1}})},
-             {"later steps only show it", {step, 2}, {}, played, only({run_gate, 1})},
+             {"later steps only set its run gate", {step, 2}, {}, played, only({run_gate, 1})},
          });
 }
 

@@ -65,8 +65,8 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
               shown_tail,
               only({{run_gate, 1}, {life, 2}, {marker, 2}, {step, 4}})},
              {"later steps only advance", {step, 4}, {}, shown_tail, only({{run_gate, 1}, {marker, 2}, {step, 5}})},
-             {"the first steps wait unshown", {{step, 1}, {marker, 2}}, {}, tail, only()},
-             {"later ones wait shown", {{step, 2}, {marker, 2}}, {}, shown_tail, only({run_gate, 1})},
+             {"the first steps wait with the gate clear", {{step, 1}, {marker, 2}}, {}, tail, only()},
+             {"later ones wait with the gate set", {{step, 2}, {marker, 2}}, {}, shown_tail, only({run_gate, 1})},
              {"another state runs the tail", {state, 2}, {}, tail, only()},
          });
 }

@@ -97,7 +97,7 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
              {{heading_to, 0}, {approach, 77}},
              before + Calls{{heading_to, self + 0x2C, 7, 9}, {approach, -1024, 5, 128}} + after,
              only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
-            {"a view hit shows it",
+            {"a view hit runs the view call",
              {},
              {view_test, 1},
              before + Calls{{sin, 100}, {view_test, self}, {view_call, self}, {per_actor_step, self}},

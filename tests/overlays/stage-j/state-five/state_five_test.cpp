@@ -38,7 +38,7 @@ TEST(StateFive, TurnsToTheSpotThenPlaysItsMotion) {
               {overlaps, heading_to, approach, {motion_change, self, 12, 6}},
               only({{heading, 0x234}, {sub_state, 1}})},
              {"waits for the motion's mark", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
-             {"the mark: a sound and an effect at the source's point",
+             {"the mark: a resident call and an effect at the source's point",
               {{sub_state, 1},
                {motion.u16(2), 10},
                {source.u16(0x2C), 11},

@@ -260,7 +260,7 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
     play({"stage-j-01", behaviour, {self}, segment},
          {
              {"segments end flag", {segments_end, 1}, {}, {}, only({main_state, 3})},
-             {"held: shown, no growth", {held, 1}, {}, {{submit, self}}, shown({})},
+             {"held: gate set, no growth", {held, 1}, {}, {{submit, self}}, shown({})},
              {"held skips the data address test too",
               {{held, 1}, {self.u32(0x78), 0x80110000}},
               {},
