@@ -42,7 +42,7 @@ struct RollingObject : PathActor {
     FIELD(s16, saved_x, 0x66)    // the integer position of the previous frame
     FIELD(s16, saved_y, 0x68)
     FIELD(s16, saved_z, 0x6A)
-    FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last sounded
+    FIELD(s16, cue_distance, 0x6C)    // distance covered since the rolling cue last called resident_80074590
     FIELD(s16, size, 0x6E)            // scale is 29 times it
     FIELD(s16, trail_distance, 0x70)  // distance covered since the measured object's last trail effect
     FIELD(s16, double_reach, 0x82)    // twice Actor::reach

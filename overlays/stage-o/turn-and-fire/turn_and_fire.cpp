@@ -20,7 +20,8 @@ constexpr u8 contact_step = 1;
 constexpr u8 contacted = 2;
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr s32 turn_step = 0x100, turn_blend = 5, recovery_motion = 0, recovery_blend = 6;
-/// The fired move's motion, the trigger it waits for and the sound it fires with.
+/// The fired move's motion, the trigger it waits for and the first argument of the resident_80074590 call it fires
+/// with.
 constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
 constexpr u16 ballistic_trigger = 16;
 constexpr u8 homing_trigger = 1;
@@ -42,7 +43,8 @@ constexpr u32 repeat_step_bound = 5, homing_step_bound = 4;
 s32 facing_along(Ptr<StateActor> self) { return u16(self->base_direction()) & angle_mask; }
 s32 facing_against(Ptr<StateActor> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
-/// The sound of the first ballistic move: its own, or shifted up into the widened range when the picture is widened.
+/// The resident_80074590 argument of the first ballistic move: its own, or shifted up into the widened range when the
+/// picture is widened.
 s32 random_repeat_call() { return widened_offset(ballistic_call, 0); }
 
 /// One frame of the ballistic move with a random number of repeats (0 to 3).

@@ -19,7 +19,7 @@ inline constexpr int carry_speed = 10;
 inline constexpr int moving_sound = 54, moving_call_a1 = -9, moving_call_a2 = -60;
 inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 3072;
 
-/// The sound of a moving carrier comes on every tenth frame.
+/// A moving carrier calls resident_80074590 on every tenth frame.
 inline bool moving_call_is_due() {
     constexpr u32 period = 10;
     const u32 pass = run_pass_count;

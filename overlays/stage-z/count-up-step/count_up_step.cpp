@@ -1,5 +1,5 @@
-// A step that counts three bytes of the actor up to 127, with a sound every sixth frame, then resets the record at
-// 0x800BF844, and in its last step answers 1 while byte +0x79 is 1.
+// A step that counts three bytes of the actor up to 127, with a resident_80074590 call every sixth frame, then resets
+// the record at 0x800BF844, and in its last step answers 1 while byte +0x79 is 1.
 #include "game/game.h"
 #include "game/stage-z/routines.h"
 

@@ -49,7 +49,8 @@ Answer turn_at_random(u32 last_count) {
     }
 }
 
-/// Up and away, with its sound and motion. RUN(first, first + 0x34, ...); its last block has `last_count`.
+/// Up and away, with its resident_80074590 call and motion. RUN(first, first + 0x34, ...); its last block has
+/// `last_count`.
 Answer take_off(int speed, int spread, u32 last_count) {
     constexpr Int launch{s0};
 

@@ -49,7 +49,7 @@ Answer show_number_through_state_226() {
     }
 }
 
-/// Shows the count, with a sound on the first frame.
+/// Shows the count, with a resident_80074590 call on the first frame.
 Answer show_count() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int first_call = 146;

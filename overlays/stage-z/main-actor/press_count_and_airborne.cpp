@@ -193,7 +193,7 @@ Answer press_count() {
 
 constexpr Ref<MainActor> actor{s0};
 
-/// A nonzero step +7 skips the sound and the effect.
+/// A nonzero step +7 skips the resident_80074590 call and the effect.
 Answer airborne_set_up_step() {
     constexpr Int jump{v1};
 

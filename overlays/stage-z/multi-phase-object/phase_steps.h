@@ -91,8 +91,8 @@ Answer aim_and_turn(Ref<Object> self, s32 motion_entry) {
     }
 }
 
-/// The contact ending's sound, when the zone numbers match, and its effect. Its test of the zones lies in the block
-/// before; it returns to the caller's block at first + 0x20.
+/// The contact ending's resident_80074590 call, when the zone numbers match, and its effect. Its test of the zones lies
+/// in the block before; it returns to the caller's block at first + 0x20.
 template <class Object>
 Answer contact_ending(Ref<Object> self) {
     SECTION(0) {

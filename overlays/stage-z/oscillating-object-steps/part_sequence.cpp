@@ -1,5 +1,5 @@
 // The oscillating object's timed part sequence: a wait, three part steps, a second wait and three more steps, with a
-// sound at the end of each wait for the kinds that the area's progress lets sound.
+// resident_80074590 call at the end of each wait for the kinds that the area's progress lets make it.
 #include "game/game.h"
 #include "game/stage-z/routines.h"
 
@@ -42,7 +42,7 @@ bool kind_calls() {
     return false;
 }
 
-/// Whether the wait's end sounds; with a yes, a0 holds the sound. RUN(first, first + 0x6C, ...).
+/// Whether the wait's end makes the call; with a yes, a0 holds its first argument. RUN(first, first + 0x6C, ...).
 Answer check_call(int call, u32 last_count) {
     SECTION(0x00) {
         BLOCK(0x00, 3);

@@ -170,9 +170,9 @@ inline constexpr u8 dormant_from_step = 21;
 
 // ---- the rising gate ----
 
-/// The gate rises while its flag lets it, with a sound every fourth frame, until it is a little above its top; then it
-/// settles there and tells. The sub-state is read in the caller's block, and the last block, which raises the
-/// sub-state, has `last_count` instructions.
+/// The gate rises while its flag lets it, with a resident_80074590 call every fourth frame, until it is a little above
+/// its top; then it settles there and tells. The sub-state is read in the caller's block, and the last block, which
+/// raises the sub-state, has `last_count` instructions.
 inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
     constexpr s16 past_top = -12045, top = -12032;
     constexpr int step = 8, rise_call = 143;

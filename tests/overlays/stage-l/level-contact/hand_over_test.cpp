@@ -18,7 +18,8 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
     const auto handed_over = [](int cut_to) {
         return Values{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {vertical_speed, cut_to}};
     };
-    // The state is handed over before resident_80055844 is asked, and the vertical-speed cut is made before the sounds.
+    // The state is handed over before resident_80055844 is asked, and the vertical-speed cut is made before the
+    // resident_80074590 calls.
     const auto jump_calls = [&](int speed_before, int cut_to) {
         return waiting
                + Calls{{resident_80055844, with(handed_over(speed_before))},

@@ -121,7 +121,11 @@ TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
     const Calls sounded{{sound, 130, 0, -65}};
     play({"stage-n", standard, {self}, acting + Values{self.u16(0x40), 8}, level},
-         {{"on a fourth frame with a sound", {}, {}, before + both + sounded, {{flags, 0x0F}, {speed, 1968}}},
+         {{"on a fourth frame with the resident_80074590 call",
+           {},
+           {},
+           before + both + sounded,
+           {{flags, 0x0F}, {speed, 1968}}},
           {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
     play({"stage-n", heavy, {self}, acting + Values{self.u16(0x40), 8}, level},
          {{"the heavy worker spawns twice each way",

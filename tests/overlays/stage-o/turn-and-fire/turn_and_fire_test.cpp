@@ -99,12 +99,13 @@ TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
     play({"stage-o-09", random_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{
              {"fires", {}, {}, {{sound, 10, 0, 0}, {ballistic, self, 0}}, only({{step, 4}, {timer, 40}})},
-             {"in a widened picture the sound moves up",
+             {"in a widened picture the call's first argument moves up",
               {margin, 24},
               {},
               {{sound, 290, 0, 0}, ballistic},
               only({{step, 4}, {timer, 40}})},
-             {.name = "the step is stored before the sound", .calls = {{sound, with({step, 4})}, ballistic}},
+             {.name = "the step is stored before the resident_80074590 call",
+              .calls = {{sound, with({step, 4})}, ballistic}},
          } + waits);
     play({"stage-o-01", fixed_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{

@@ -12,7 +12,7 @@ TEST(CountUpStep, BrightensThenWaits) {
     play(
         {"stage-z", 0x801159B0, {self}, {{colour, 48}, {tick, 7}}},
         {{"starts", {}, {}, {{table, self, 14, 0x80140F7C}, {motion, self, 17, 0}}, only({lit, {phase, 1}}), 0},
-         {"counts with a sound", {{phase, 1}, {tick, 12}}, {}, {{sound, 8, 6, -30}}, only(lit), 0},
+         {"counts with a resident_80074590 call", {{phase, 1}, {tick, 12}}, {}, {{sound, 8, 6, -30}}, only(lit), 0},
          {"a tick of 0 is a sixth", {{phase, 1}, {tick, 0}}, {}, {sound}, only(lit), 0},
          {"a count of 255 wraps", {{phase, 1}, {colour, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
          {.name = "full",

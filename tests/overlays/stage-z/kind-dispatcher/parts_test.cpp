@@ -176,7 +176,7 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                 {self.u16(0x48), 8},
                 {run_gate, 1}})},
          {"rises", rising + Values{timer, 10}, {}, {{matrix, self}}, only({moved, {timer, 9}, {run_gate, 1}})},
-         {"the rise sound",
+         {"the rise call",
           rising + Values{timer, 41},
           {},
           {{sound, 45, 8, 0}, {matrix, self}},

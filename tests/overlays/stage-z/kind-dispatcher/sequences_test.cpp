@@ -64,12 +64,12 @@ TEST(KindSequences, LeadByVariant) {
               only({{state, 2}, {timer, 16}, {run_gate, 1}})},
              {"after the object state", {{variant, 1}, {state, 2}}, {}, shows, only({run_gate, 1})},
              {"count", {variant, 2}, {}, shows, only({run_gate, 1})},
-             {"count with a sound",
+             {"count with a resident_80074590 call",
               {{variant, 3}, {state, 0}},
               {},
               {{sound, 146, 0, 0}, shows},
               only({{state, 1}, {run_gate, 1}})},
-             {"count after the sound", {{variant, 3}, {state, 1}}, {}, shows, only({run_gate, 1})},
+             {"count after the call", {{variant, 3}, {state, 1}}, {}, shows, only({run_gate, 1})},
              {"no such variant", {variant, 4}, {}, {}, only()},
          });
 }

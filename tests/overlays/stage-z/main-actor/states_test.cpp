@@ -91,8 +91,8 @@ TEST(ScriptedMoveSequence, SoundsFadesAndHolds) {
     const Calls waits{call_80076D68, {0x80065478, self, 0}};
     play(
         {"stage-z-01", 0x8010F304, {self}, {script, {contact, 1}}},
-        {{"the walking sound", {{step, 1}, {tick, 65534}}, {}, {{call_80076D68, self}, {sound, 0, 5, 0}}},
-         {"between walking sounds", {{step, 3}, {tick, 8}}, {}, {call_80076D68}},
+        {{"the walking call", {{step, 1}, {tick, 65534}}, {}, {{call_80076D68, self}, {sound, 0, 5, 0}}},
+         {"between walking calls", {{step, 3}, {tick, 8}}, {}, {call_80076D68}},
          {"walking back right", {{step, 6}, {x, 0}}, {}, {call_80076D68, {change_state, self, 4, 6}, {sound, 2, 0, 0}}},
          {"the fade starts",
           {fade_on, {step, 4}},

@@ -86,7 +86,7 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
           {{start_motion, self, motion_table, 0, 1, with({sub_state, 1})}},
           Values{{sub_state, 1}, {spin, 0}, {timer, 19}} + watched},
          {.name = "holds", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
-         {"with a sound", {{sub_state, 1}, {timer, 17}}, {}, {{sound, 16, 3, 0}}, {timer, 16}},
+         {"with a resident_80074590 call", {{sub_state, 1}, {timer, 17}}, {}, {{sound, 16, 3, 0}}, {timer, 16}},
          {.name = "done",
           .given = {{sub_state, 1}, {timer, 1}},
           .holds = {{timer, 0}, {sub_state, 2}, {game_wide_word, 5}, {choice, 255}}},

@@ -102,7 +102,7 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
           {"resting", {state, 11}, {}, start + tail},
           {"beyond its actions", {state, 12}, {}, start + tail},
           {"visible", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
-          {"a step that sounds",
+          {"a step that calls resident_80074590",
            {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {counter, 8}},
            {},
            start + tail + closing + Calls{{sound, 6, 30, -40}}},

@@ -48,7 +48,10 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
                      {fine_x, 0x00640000 - 11 * 4096},
                      {fine_y, 0x00C80000 + 80 * 4096},
                      {fine_z, 0x012C0000 + 160 * 4096}}},
-          {"glides with a sound", {{sub_state, 2}, {timer, 5}, {counter, 16}}, {}, {{sound, 147, 0, 0}}},
+          {"glides with a resident_80074590 call",
+           {{sub_state, 2}, {timer, 5}, {counter, 16}},
+           {},
+           {{sound, 147, 0, 0}}},
           {.name = "arrives",
            .given = {{sub_state, 2}, {timer, 1}, {state, 0}, {due, 0x81}},
            .holds = {{timer, 0}, {sub_state, 0}, {state, 1}, {due, 1}}},
@@ -78,7 +81,7 @@ TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {
            .given = {{sub_state, 2}, {timer, 2}},
            .holds = {{timer, 1}, {sub_state, 2}, {fine_x, 0x00640000}}},
           {.name = "done", .given = {{sub_state, 2}, {timer, 1}, {state, 1}}, .holds = {{sub_state, 0}, {state, 2}}},
-          {"with a sound", {counter, 8}, {}, {{sound, 147, 0, 0}}},
+          {"with a resident_80074590 call", {counter, 8}, {}, {{sound, 147, 0, 0}}},
           {"beyond its steps", {{sub_state, 3}, {counter, 8}}, {}, {{sound, 147, 0, 0}}, only(watched(128, 0))}});
 }
 

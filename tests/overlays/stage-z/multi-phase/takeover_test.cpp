@@ -32,7 +32,7 @@ TEST(MultiPhaseTakeover, FallsIntoTheFiringPhase) {
          {
              {"facing its way", {}, {}, first, only(after + Values{self.u16(0x60), 0x0C00})},
              {"facing away", {self.u8(0xBE), 1}, {}, first, only(after + Values{self.u16(0x60), 0x1400})},
-             {"with a sound", {self.u8(1), 1}, {}, first + Calls{{0x80074590, 140, 0, 0}}, {after}},
+             {"with a resident_80074590 call", {self.u8(1), 1}, {}, first + Calls{{0x80074590, 140, 0, 0}}, {after}},
          });
 }
 

@@ -50,7 +50,7 @@ TEST(PartSequence, WaitsStepsAndSounds) {
            .given = {{phase, 1}, {timer, 1}, {index, 2}, {mem.u8(0x800BF9CA), 9}},
            .accesses = {etc, store(self.u8(0x5E), 0), load(mem.u16(0x8013F22E)), load(self.u16(0x64)),
                         store(wait, 1200), etc}},
-          {.name = "wait over, the kind read once for the sound check",
+          {.name = "wait over, the kind read once for the call check",
            .given = {{phase, 0}, {wait, 1}, {kind, 3}},
            .accesses = {etc, store(phase, 1), load(kind), load(mem.u8(0x800BF9C9)), etc}},
           {"second wait cut short",

@@ -111,7 +111,7 @@ TEST(PropBehaviour, RaisesTheGate) {
     const Calls closing{{matrix, self}};
     play(scene(gate),
          {{"waits for its flag", {gate_flags, 0}, {}, closing, only({run_gate, 1})},
-          {"rises, with its sound",
+          {"rises, with its resident_80074590 call",
            {y, -12000},
            {},
            {{sound, 143, 0, 0}, {matrix, self}},
