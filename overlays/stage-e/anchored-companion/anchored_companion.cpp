@@ -1,6 +1,6 @@
 // The anchored companion: a record that another actor keeps beside itself. Each frame it stands at the point of the
-// record that its parent names, pushed out along that record's vector, cycles its frames, and is shown while its
-// parent runs and shows itself.
+// record that its parent names, pushed out along that record's vector, cycles its frames, and takes its parent's run
+// gate as its own.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 

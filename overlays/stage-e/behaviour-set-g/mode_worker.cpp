@@ -1,6 +1,6 @@
 // The mode worker of behaviour set G: in mode 0 it watches the contact bytes until release_sequence_stage reaches 2,
-// in mode 1 it counts down after five resident calls (three effects, a sound and a part call), and in mode 2 it runs
-// a five-handler sequence that ends with the completion writes.
+// in mode 1 it counts down after five resident calls (three effects, resident_80074590 and a part call), and in mode 2
+// it runs a five-handler sequence that ends with the completion writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -23,8 +23,8 @@ struct EffectPlace {
 };
 constexpr EffectPlace effect_places[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
 
-/// Mode 1 takes 31 frames: the three effects, a sound and the resident_80051B04 call on the part in the first, then a
-/// count from 30. Nonzero in the frame in which the count runs out.
+/// Mode 1 takes 31 frames: the three effects, resident_80074590 and the resident_80051B04 call on the part in the
+/// first, then a count from 30. Nonzero in the frame in which the count runs out.
 Answer mode_1_countdown_body() {
     constexpr Frame frame{56, 40, s1, ra, s0};
     constexpr Ref<SetGActor> self{s1};

@@ -40,7 +40,7 @@ inline constexpr s32 swing_step = 16, swing_limit = 768;
 inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor coming in
 inline constexpr s32 countdown_start = 15;
 
-inline constexpr u16 call_pace = 0xF;  // the sound comes on passes whose low bits these are clear
+inline constexpr u16 call_pace = 0xF;  // the resident_80074590 call comes on passes whose low bits these are clear
 inline bool periodic_call_is_due() { return (run_pass_count & call_pace) == 0; }
 inline Call play_periodic_sound() { return resident_80074590(13, -29, 0); }
 

@@ -1,5 +1,6 @@
-// The facing object's two cycle phases: a sound, then 32 steps through the eight entries of the cycle table, after
-// which the object is active again. The phase with effects first raises a column of effects for the large slot.
+// The facing object's two cycle phases: a resident_80074590 call, then 32 steps through the eight entries of the cycle
+// table, after which the object is active again. The phase with effects first raises a column of effects for the large
+// slot.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 

@@ -19,7 +19,7 @@ constexpr u8 driver_part_draw_mode = 64;
 /// Where the placed driver of this pair stands.
 constexpr s16 placed_x = 16768, placed_y = -6642, placed_z = 9024;
 
-/// The turn is the drive value over this, and the pulse sound comes once in `period` driving steps.
+/// The turn is the drive value over this, and the resident_80074590 call comes once in `period` driving steps.
 constexpr s32 drive_per_turn_unit = 62;
 constexpr s32 fastest_drive = 7936, shortest_period = 7;
 constexpr s32 pulse_call = 130;

@@ -222,7 +222,7 @@ Answer take_parts() {
 // ---- the linked step ----
 
 enum Linked : u8 { linked_idle, linked_driving, linked_following };
-constexpr s16 fast_drive = 7936;  // from here on the drive sound comes every 7 frames
+constexpr s16 fast_drive = 7936;  // from here on the resident_80074590 call comes every 7 frames
 constexpr s32 fastest_pulse = 7, drive_call = 130;
 
 /// The turn of the second part by the drive, a 62nd of it each frame, forward or backward.
@@ -234,8 +234,8 @@ s32 turn_by_drive(Ptr<Member> self, s32 drive) {
 }
 
 /// While the record that it is linked to is driven, a member drives: it tells its partner to follow, turns its second
-/// part and sounds at a rate that rises with the drive. A follower turns its part until its partner lets it go.
-/// Either way its third part then turns against the view.
+/// part and calls resident_80074590 at a rate that rises with the drive. A follower turns its part until its partner
+/// lets it go. Either way its third part then turns against the view.
 Answer first_pair_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Member> self{s0};
@@ -313,7 +313,7 @@ Answer first_pair_step() {
         self->pulse() = count;
         JOIN(0x80126998, 13);
         {
-            // The sound's first argument is set in the delay slot, so the fast drive goes straight to the call.
+            // The call's first argument is set in the delay slot, so the fast drive goes straight to the call.
             const bool due = s16(count) >= fastest_pulse;
             a0 = drive_call;
             if (due) goto call_due;

@@ -1,7 +1,7 @@
 // The rise and fall of the lookup record: it moves by a vertical speed that starts upward and grows, spinning its
-// angle and emitting effects, is pinned at a fixed height with a placed record and a sound, and the sequence ends once
-// the event that it waits on has come to its second state. A sequence routine: one step a call, and 1 on the call that
-// finishes.
+// angle and emitting effects, is pinned at a fixed height with a placed record and a resident_80074590 call, and the
+// sequence ends once the event that it waits on has come to its second state. A sequence routine: one step a call, and
+// 1 on the call that finishes.
 #include "overlays/stage-e/lookup-object/lookup_object.h"
 
 namespace stage_e::lookup_object {

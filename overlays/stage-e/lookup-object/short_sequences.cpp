@@ -12,7 +12,7 @@ constexpr u8 reset_variant = 2;
 constexpr s16 reset_offset = 48;
 constexpr s16 answering_id = 98;
 
-/// Waits until +0x79 reads 1; an odd variant then plays its sound on eight calls, and an even one has done.
+/// Waits until +0x79 reads 1; an odd variant then calls resident_80074590 over eight calls, and an even one has done.
 Answer counted_call_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LookupObject> self{s0};

@@ -1,6 +1,7 @@
 // The rising chain: kind-26 members that start at one fixed point and rise for sixteen frames; each makes the next
 // in its seventh frame, up to thirteen in all. While high enough and in view, a member meets the third list's
-// objects, and it emits effects at a drifting point with a sound every ninth such frame. Also its spawner.
+// objects, and it emits effects at a drifting point with a resident_80074590 call every ninth such frame. Also its
+// spawner.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 

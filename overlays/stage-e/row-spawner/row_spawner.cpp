@@ -1,5 +1,5 @@
 // The row spawner: a stage object at a fixed place that waits out a countdown, then lays a row of up to eight
-// pieces of its model along z, and is shown while the reference stands in one of two zones.
+// pieces of its model along z, and sets its run gate while the reference stands in one of two zones.
 #include "game/game.h"
 #include "game/stage_objects.h"
 

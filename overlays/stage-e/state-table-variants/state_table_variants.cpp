@@ -1,6 +1,6 @@
 // The two variants of an object kind that plays state tables: the first waits for a trigger, hands over its
-// table, and otherwise idles between two motions with a sound; the second waits for the reference position to come
-// far enough, plays three tables one after the other and then makes two objects in its place.
+// table, and otherwise idles between two motions with a resident_80074590 call; the second waits for the reference
+// position to come far enough, plays three tables one after the other and then makes two objects in its place.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -22,7 +22,7 @@ constexpr Routine spawn_kind_29_object{0x8012B2D8};
 constexpr Routine spawn_placed_object{0x8011FB2C};
 
 struct CueSource : Record {
-    FIELD(u16, cue, 0x04)  // nonzero lets the idle sound play
+    FIELD(u16, cue, 0x04)  // nonzero lets the idle resident_80074590 call run
 };
 
 /// The record of both variants.

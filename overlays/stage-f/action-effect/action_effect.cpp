@@ -1,5 +1,5 @@
-// The record that the steered actor's spawning state leaves at its feet: it plays the action's sounds, fires one
-// effect when the actor's action reaches its second phase, and hands itself back once the action is over.
+// The record that the steered actor's spawning state leaves at its feet: it makes the action's resident_80074590 calls,
+// fires one effect when the actor's action reaches its second phase, and hands itself back once the action is over.
 #include "game/actor_set.h"
 
 namespace stage_f::action_effect {

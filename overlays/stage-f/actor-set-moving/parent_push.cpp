@@ -16,13 +16,13 @@ constexpr u16 guided_frames = 16;
 constexpr s32 guided_link_step = 0x70;
 constexpr int stand_state = 2, stand_mode = 6;
 constexpr int step_sound = 0, forward_call_second = 5, backward_call_second = -3;
-constexpr u32 pace_mask = 7, backward_pace = 8;  // of run_pass_count: a step sounds on one frame in eight
+constexpr u32 pace_mask = 7, backward_pace = 8;  // of run_pass_count: resident_80074590 is called on one frame in eight
 
 /// The parent's own hand-over codes and what it is told as the push ends.
 constexpr u8 parent_pushed_home = 2, parent_let_go = 1, parent_guided_home = 5;
 constexpr u8 parent_guided_selector = 2;
 
-/// The second argument of this frame's step sound: its cadence alternates between going and coming back.
+/// The second argument of this frame's resident_80074590 call: its cadence alternates between going and coming back.
 s32 step_sound_second() { return (run_pass_count & backward_pace) ? backward_call_second : forward_call_second; }
 
 /// How far behind its parent the actor keeps: both reaches, less a little.

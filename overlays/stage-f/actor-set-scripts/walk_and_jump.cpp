@@ -53,8 +53,8 @@ Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
     }
 }
 
-/// One frame of a run in y, with its sound and its state change. Starts with the sound's block; the caller has tested
-/// the cadence in its own block, and goes on after the state change in the section's last block.
+/// One frame of a run in y, with its resident_80074590 call and its state change. Starts with the call's block; the
+/// caller has tested the cadence in its own block, and goes on after the state change in the section's last block.
 Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
         if (run_pass_count & run_call_cadence) goto change_step;

@@ -11,8 +11,9 @@ namespace {
 struct MultiPartActor : Actor {
     FIELD(u8, spawned, 0x05)      // for the spawning variants; the stepping ones keep their sub-state here
     FIELD(u8, part_choice, 0x46)  // 1 or 0, by variant
-    FIELD(u32, call, 0x60)        // the sound that one variant starts, ended with the actor
-    FIELD(u8, built_mark, 0xBF)   // 0 once the parts are built; some variants set it again
+    FIELD(u32, call,
+          0x60)  // what one variant's resident_80074590 call answered, handed to resident_80074AF0 with the actor
+    FIELD(u8, built_mark, 0xBF)  // 0 once the parts are built; some variants set it again
 };
 
 struct PartCount : Record {

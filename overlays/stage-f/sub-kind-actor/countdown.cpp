@@ -1,6 +1,6 @@
 // The countdown variant: it waits a while, is handed to resident_8004BD64 with the two records that main_actor links at
 // +0xD0 and +0xDC until its parent signals, then lowers its y by 10 a frame until a second countdown runs out, with a
-// sound, and at the end clears the signal, sets off an effect and a sound, and ends.
+// resident_80074590 call, and at the end clears the signal, sets off an effect and another such call, and ends.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {

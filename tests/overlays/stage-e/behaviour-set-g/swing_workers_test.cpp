@@ -14,7 +14,11 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
         {"forward to the limit", {{direction, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
         {"from beyond the limit", {{direction, 1}, {swing, 1024}}, {}, {}, {{swing, 768}, {state, 4}}},
         {"not at all", {{direction, 2}, {swing, 5}}, {}, {}, {{swing, 5}, {heading, 1005}, {state, 3}}},
-        {"sounds now and then", {{direction, 2}, {tick, 0x20}}, {}, {{periodic_sound, 13, -29, 0}}, {state, 3}},
+        {"calls resident_80074590 now and then",
+         {{direction, 2}, {tick, 0x20}},
+         {},
+         {{periodic_sound, 13, -29, 0}},
+         {state, 3}},
     };
     play({"stage-e-07", second, {self}, {{state, 3}, {base_heading, 1000}, {tick, 1}}}, rows);
 }

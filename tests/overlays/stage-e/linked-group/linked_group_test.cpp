@@ -142,7 +142,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
              {"turns by a 62nd", {{state, 1}, {drive, 62}, {turn, 10}}, {}, {}, {{turn, 11}, {pulse, 1}}},
              {"not by 61", {{state, 1}, {drive, 61}, {turn, 10}}, {}, {}, {turn, 10}},
              {"backward", {{state, 1}, {drive, -62}, {turn, 10}, {self.u8(0x46), 1}}, {}, {}, {turn, 11}},
-             {"sounds every 7th frame when fast",
+             {"calls resident_80074590 every 7th frame when fast",
               {{state, 1}, {drive, 7936}, {pulse, 6}},
               {},
               {{sound, 130, 0, 0}},

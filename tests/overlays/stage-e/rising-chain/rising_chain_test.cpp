@@ -63,7 +63,7 @@ TEST(RisingChain, RisesAndThrowsEffectsWhileInView) {
         {
             {"out of view", {}, {visible, 0}, {visible}, only({{age, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
             {"in view, between effects", {}, {}, {{visible, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
-            {"an effect, then a sound",
+            {"an effect, then resident_80074590 with 2",
              {{pass_count, 7}, {place, 1}, {countdown, 1}},
              {},
              {visible, meet, rand, rand, {effect, 13, halves({any, 500, any, 600, any, 700}), -30}, {sound, 2, -14, 0}},

@@ -64,7 +64,7 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
              {"down", {}, {{sin, -5}, {cos, 0}}, {etc}, {{heading, 0xFF}, {countdown, 4}}, 0},
              {"up", {}, {{sin, 5}, {cos, 0}}, {etc}, {heading, 0x101}},
              {"a sine of 0 leaves it", {}, {}, {etc}, {heading, 0x100}},
-             {"then the emitting sequence and its sound",
+             {"then the emitting sequence and its resident_80074590 call",
               {countdown, 0},
               {},
               {sin, {sequence_start, self, 0x80139B24, 14, 7, with({countdown, 180})}, {sound, 138, 7, 0}, cos, rand},
@@ -134,7 +134,7 @@ TEST(StageEAimAndEmit, ItsEntriesAfterTheSoundAndTheChildWhereTheyAreShared) {
     const Values live{{s2, self}, {s3, self + 0x60}, {s4, 0}};
     play({"stage-e-04 stage-e-13", 0x80117D7C, {}, sequence_steps + live + Values{step, 2}, level},
          {
-             {"after the sound", {}, {}, {cos, rand}, {step, 3}, 0},
+             {"after the resident_80074590 call", {}, {}, {cos, rand}, {step, 3}, 0},
              {.name = "after the child",
               .given = {{step, 3}, {countdown, 2}},
               .calls = {cos, rand},

@@ -142,7 +142,7 @@ TEST(WalkAndJump, Jumps) {
 TEST(WalkAndJump, RunsInY) {
     play({"stage-f", walk, {self}, table},
          {
-             {"rises with its sound",
+             {"rises with its resident_80074590 call",
               {{sub_state, 6}, {y, -2720}, {cadence, 4}},
               {},
               {animate, {sound, 0x27, -3, -70}, {change_state, self, 0x3D, 0}},

@@ -67,7 +67,7 @@ TEST(MultiPart, SetUpEntriesByVariant) {
          {
              {"variant 0 has no entry", {variant, 0}, {}, {}, {{state, 1}, {count, 0}, {held, 0}, {heading, 0}}},
              {"variant 1", {variant, 1}, {}, {}, {heading, 0xFC00}},
-             {"variant 3 starts a sound",
+             {"variant 3 calls resident_80074590",
               {variant, 3},
               {{sound, 0x4444}},
               {{sound, 129, 0, 0, with({heading, 0xFC00})}},
@@ -131,7 +131,11 @@ TEST(MultiPart, RunEntries) {
 TEST(MultiPart, EndingAndIdle) {
     play({"stage-f-01", run, {self}, {{state, 3}, {self.u32(0x60), 0x4444}}},
          {
-             {"variant 6 ends its sound", {variant, 6}, {}, {{stop, 0x4444}, {release, self}}, only()},
+             {"variant 6 hands the call's answer to resident_80074AF0",
+              {variant, 6},
+              {},
+              {{stop, 0x4444}, {release, self}},
+              only()},
              {"others only release", {variant, 3}, {}, {{release, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
              {"state 4", {state, 4}, {}, {}, only()},

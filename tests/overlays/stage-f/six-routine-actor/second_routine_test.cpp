@@ -303,7 +303,7 @@ TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
               {},
               {visibility, {focus, self + 0x2C}, animate},
               {{angle, 0x800}, {step, 5}, {v, -0xD80}}},
-             {"the somersault's sound",
+             {"the somersault's resident_80074590 call",
               at(9, 4) + away + Values{{v, -0x1000}, {lift, 0x280}},
               {},
               {visibility, {sound, 6, -2, -20}, {focus, self + 0x2C}, animate},

@@ -172,7 +172,7 @@ TEST(VariantHandlers, HeadingSweep) {
              {"outside", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"in another entry byte", {entry_byte, 5}, {}, {}, only(), 6},
              {"waiting", {}, {}, {{sweep_step, self}}, only(), 0},
-             {"starting, with a step read after the sound",
+             {"starting, with a step read after the resident_80074590 call",
               {progress, 1},
               {sound, sets({phase, 4})},
               {sweep_step, {sound, 133, 0, 0}},
