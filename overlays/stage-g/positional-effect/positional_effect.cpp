@@ -1,6 +1,6 @@
 // An object that keeps two resident effects running and sets their levels each frame from the reference position: the
 // first grows as the position sinks below a depth in the open area, the second fades with the distance from a fixed
-// point while progress_800BF816 and entry_byte call for it and is heard from its direction.
+// point while progress_800BF816 and entry_byte call for it, split into its two levels by the direction to that point.
 #include "game/game.h"
 
 namespace {

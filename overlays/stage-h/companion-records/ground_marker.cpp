@@ -1,6 +1,6 @@
 // The state actor's ground marker: it lies on the ground under its parent, at the angles of the surface there, with
-// two sizes that shrink as the parent rises, and hides where there is no ground under the parent or the parent is too
-// high. Four other stages hold the same routine.
+// two sizes that shrink as the parent rises, and clears its run gate where there is no ground under the parent or the
+// parent is too high. Four other stages hold the same routine.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -11,7 +11,7 @@ namespace {
 
 /// The parent as the marker reads it.
 struct MarkedParent : Actor {
-    FIELD(u32, head_word, 0x00)  // the flags, the shown byte and the kind
+    FIELD(u32, head_word, 0x00)  // the flags, the run gate and the kind
 };
 
 struct GroundMarker : Actor {
@@ -27,7 +27,7 @@ struct GroundMarker : Actor {
 
 enum Lifecycle : u8 { setting_up, following, ending = 3 };
 
-/// The parent is followed while it is shown and bits 2 and 3 of its flags are clear.
+/// The parent is followed while its run gate is set and bits 2 and 3 of its flags are clear.
 constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
 constexpr s16 smaller_sizes_b8 = 2048;
 constexpr u16 half_first_size = 80, half_second_size = 110, full_first_size = 160, full_second_size = 220;

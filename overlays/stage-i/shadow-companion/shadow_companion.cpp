@@ -1,5 +1,6 @@
-// A companion that stays on the ground below its parent: it takes the parent's position, heading and display flag
-// every frame, and two values that fall as the parent rises above the ground point; it hides once either runs out.
+// A companion that stays on the ground below its parent: it takes the parent's position, heading and run gate
+// every frame, and two values that fall as the parent rises above the ground point; it clears its run gate once either
+// runs out.
 #include "game/game.h"
 #include "game/services.h"
 #include "game/stage-i/routines.h"

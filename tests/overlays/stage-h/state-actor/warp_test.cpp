@@ -85,17 +85,17 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
               {},
               {},
               only({{speed, -12288}, {fine_y, -12288 * 256}, {timer, 8}, levels(56)})},
-             {"the last rising frame hides the actor",
+             {"the last rising frame clears the actor's run gate",
               {{sub_state, 2}, {timer, 1}, {run_gate, 1}, levels(8)},
               {},
               {},
               only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {run_gate, 0}, {sub_state, 3}, levels(0)})},
-             {"hidden, held: the count holds",
+             {"gate clear, held: the count holds",
               {{sub_state, 3}, {held, 1}, {timer, 5}, {run_gate, 1}},
               {},
               {},
               only({run_gate, 0})},
-             {"hidden, counting", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
+             {"gate clear, counting", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
          });
 
     Machine machine("stage-h-01");

@@ -60,7 +60,7 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 0}} + rest},
          {
              {"no shake", {}, {}, {{step_table, with({{run_gate, 1}})}, upkeep}, only({run_gate, 1})},
-             {"not visible after the table skips the model update",
+             {"a gate cleared by the table skips the model update",
               {},
               {step_table, sets({run_gate, 0}, 0)},
               {step_table, {run_pass_call, self}},

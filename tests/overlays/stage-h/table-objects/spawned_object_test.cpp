@@ -42,7 +42,7 @@ TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
          {
              {"playing", {}, {}, {{step_table, self}, upkeep}, only({run_gate, 1})},
              {"table done", {status, 255}, {}, {step_table, upkeep}, only({{run_gate, 1}, {life, 3}})},
-             {"not visible", {}, {step_table, sets({run_gate, 0}, 0)}, {step_table, {run_pass_call, self}}, only()},
+             {"gate clear", {}, {step_table, sets({run_gate, 0}, 0)}, {step_table, {run_pass_call, self}}, only()},
              {"later phases touch neither flag", {{phase, 1}, {status, 255}, {run_gate, 1}}, {}, upkeep, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},

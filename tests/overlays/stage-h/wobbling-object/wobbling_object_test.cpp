@@ -21,7 +21,7 @@ TEST(WobblingObject, LifeCycle) {
                                                      });
 }
 
-/// A run frame: the object faces against the view, is shown and clears the flag byte +0x2B.
+/// A run frame: the object faces against the view, sets its run gate and clears the flag byte +0x2B.
 Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {flag_2b, 0}} + more; }
 
 TEST(WobblingObject, RunFrame) {

@@ -20,7 +20,7 @@ TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
     const Height heights[] = {
         {"on the ground", 90, 86, 254, 1},
         {"first value just reaches 0", 435, 0, 168, 1},
-        {"first value below 0 hides it", 436, 0, 167, 0},
+        {"first value below 0 clears the gate", 436, 0, 167, 0},
         {"second value just reaches 0", 1107, 0, 0, 0},
         {"second value below 0", 1108, 0, 0, 0},
         {"ground point above the parent", -100, 128, 256, 1},
@@ -67,7 +67,7 @@ TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
              {.name = "airborne",
               .given = {{parent_y, 0}, {base_offset, 90}, {airborne, 1}, {view_y_offset, 800}},
               .holds = {{ground_y, 90 - 1568 - 800}, {near, 128}, {far, 256}, {run_gate, 1}}},
-             {.name = "parent hidden: only the flag follows",
+             {.name = "parent's gate clear: only the gate follows",
               .given = {{parent.u8(1), 0}, {run_gate, 1}},
               .calls = {},
               .holds = only({run_gate, 0})},

@@ -27,12 +27,12 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
         const Values base{{sub_state, 1}, {walk_frames, 5}, {timer, 5}, {y, 100}, {direction, 0x80}};
         play({"stage-i-01", entry, {self}, base},
              {
-                 {.name = "no thud up to 0x1400",
+                 {.name = "no resident call up to 0x1400",
                   .given = {fall, 0x1400},
                   .answers = landed,
                   .calls = {etc, probe, etc},
                   .holds = {fall, 0}},
-                 {.name = "a thud above",
+                 {.name = "a resident call above",
                   .given = {fall, 0x1401},
                   .answers = landed,
                   .calls = {etc, probe, etc, {resident_80074590, 3, 0, 0}, etc},
