@@ -27,7 +27,7 @@ TEST(HitResponse, StandsAgainOrBreaks) {
                   {},
                   {set_model, sound},
                   only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
-                 {"second hit, unseen", {total, 1}, {}, {}, only({{total, 2}, {shake, 4}, {step, 1}})},
+                 {"second hit, run gate clear", {total, 1}, {}, {}, only({{total, 2}, {shake, 4}, {step, 1}})},
                  {"broken with its run gate set",
                   {{damage, 2}, {self.u8(1), 1}},
                   {},
