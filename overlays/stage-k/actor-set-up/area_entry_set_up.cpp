@@ -17,7 +17,7 @@ constexpr u32 variant_count = 6;
 constexpr Address part_placements = 0x801178E0;  // PartPlacement entries, one for each part, in overlay data
 constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
-constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::visible
+constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::run_gate
 constexpr s16 turned_about = 0x800;
 constexpr int call_a0 = 1, call_a1 = 6;  // of resident_80042354
 constexpr int set_up_state = 2;

@@ -124,7 +124,8 @@ Answer follow_scale() {
     }
 }
 
-/// Keeps the actor in view and places its parts, unless it is the gated variant and progress_800BF850 is 2 or more.
+/// Calls resident_8007703C and, with the run gate set, places its parts, unless it is the gated variant and
+/// progress_800BF850 is 2 or more.
 Answer show() {
     SECTION(0x80115598) {
         JOIN(0x80115598, 4);

@@ -50,7 +50,7 @@ Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Int step{s1}, one{s2}, life{v1}, speed{a0}, dividend{a0}, extent{v1};
 
-    STORES(0x80114B68);  // the visible byte, set in the delay slot of the call that follows it
+    STORES(0x80114B68);  // the run gate, set in the delay slot of the call that follows it
     ROUTINE(0x80114AA8, 10) {
         frame.open();
         self = a0;

@@ -308,7 +308,7 @@ Answer run_on_ground() {
 }
 
 /// The running state: unless all runners are told to end or objects are held still, a step of motion, then the
-/// timer, the growth and the extents; every run ends by showing the runner.
+/// timer, the growth and the extents; every run ends by setting its run gate.
 Answer run() {
     constexpr Int motion{v1}, left{v0}, size{v0}, reach{v1};
 

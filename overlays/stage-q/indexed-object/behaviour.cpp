@@ -74,7 +74,7 @@ Answer set_up() {
     }
 }
 
-/// A running frame: the object is shown, its phase runs, the index-0 object's timed event runs beside the flag
+/// A running frame: the object sets its run gate, its phase runs, the index-0 object's timed event runs beside the flag
 /// phases, and the model follows.
 Answer run_phases() {
     constexpr Int one{s0}, phase{v1};

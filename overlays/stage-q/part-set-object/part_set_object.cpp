@@ -1,6 +1,6 @@
 // An object built of a set of parts. Its type gives, in overlay data, how many parts it has and a description of each:
-// at set-up it takes that many part records, places each and hands it to resident_80051B04, and from then on it is
-// shown every frame. While too few part records are free it gives itself back instead.
+// at set-up it takes that many part records, places each and hands it to resident_80051B04, and from then on it
+// sets its run gate every frame. While too few part records are free it gives itself back instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

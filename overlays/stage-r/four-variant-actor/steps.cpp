@@ -94,7 +94,7 @@ Answer set_up_follower() {
     }
 }
 
-/// The phase follower's frame. v0: 1, the value of its visible byte.
+/// The phase follower's frame. v0: 1, the value of its run gate.
 Answer run_follower() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<FourVariantActor> self{s0}, parent{s2};

@@ -144,12 +144,13 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
 }
 
 TEST(KindObject, FrameStepsThatCallOut) {
-    play({"stage-k", behaviour, {self}}, {
-                                             {"craft", frame_word(0x80111B18), {}, {{0x80111094, self}}, only()},
-                                             {"number label", frame_word(0x80111B28), {}, {{0x80111298, self}}, only()},
-                                             {"thrown piece", frame_word(0x80111B38), {}, {{0x801115A4, self}}, only()},
-                                             {"only shown", frame_word(0x80111BD0), {}, {}, only({run_gate, 1})},
-                                         });
+    play({"stage-k", behaviour, {self}},
+         {
+             {"craft", frame_word(0x80111B18), {}, {{0x80111094, self}}, only()},
+             {"number label", frame_word(0x80111B28), {}, {{0x80111298, self}}, only()},
+             {"thrown piece", frame_word(0x80111B38), {}, {{0x801115A4, self}}, only()},
+             {"only its run gate set", frame_word(0x80111BD0), {}, {}, only({run_gate, 1})},
+         });
 }
 
 TEST(KindObject, LoweringPart) {

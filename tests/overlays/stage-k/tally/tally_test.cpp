@@ -90,7 +90,7 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
               {},
               Calls{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
               only({{heading, 0x0123}, {run_gate, 1}})},
-             {"0x800BF841 set: only shown",
+             {"0x800BF841 set: only submitted, with its run gate set",
               {{section, 4}, {progress_800BF841, 1}},
               {},
               {{submit, self, with({run_gate, 1})}},

@@ -34,7 +34,7 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
               .stores = {{ready, 0}, {target, 0x400}, {phase, 1}}},
              // The phase's advance leaves the number that it read in v0.
              {"+0x6E set", {flag_6E, 1}, {}, {{flag_call, with({v0, 0})}}, {phase, 1}},
-             {"animated first while visible", {run_gate, 1}, {}, {{animate, self}}, {phase, 1}},
+             {"animated first while its run gate is set", {run_gate, 1}, {}, {{animate, self}}, {phase, 1}},
              {"nothing else from phase 10 on", {{run_gate, 1}, {phase, 10}}, {}, {{animate, self}}, only()},
              {"nor while hidden", {phase, 255}, {}, {}, only()},
          });

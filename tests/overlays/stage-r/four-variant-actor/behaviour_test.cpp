@@ -97,7 +97,7 @@ TEST(FourVariantActor, Frames) {
               {},
               {{call_80077B5C, self}},
               only({run_gate, 0})},
-             {"a companion of a shown anchor",
+             {"a companion of an anchor with its run gate set",
               running(1) + Values{{parent.u8(1), 3}},
               {},
               {{shade_step, self}, {call_80077B5C, self}},

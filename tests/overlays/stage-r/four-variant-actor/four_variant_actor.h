@@ -29,7 +29,7 @@ inline const Values part_words{{mem.u32(0x800E7F5C), main_second},
 inline const Calls on_main_actor{{place, self, 0, main_second, main_first, 0}};
 inline const Calls on_parent{{place, self, 0, parent_second, parent_first, 0}};
 
-/// The follower's frames, from either routine; every one of them shows it.
+/// The follower's frames, from either routine; every one of them sets its run gate.
 inline const Rows follower_frames{
     {"it waits for the phase", {{phase_step, 0}, {phase_word, 0}}, {}, on_main_actor, only({run_gate, 1})},
     {"a phase word of 2 does not start it", {{phase_step, 0}, {phase_word, 2}}, {}, on_main_actor, only({run_gate, 1})},

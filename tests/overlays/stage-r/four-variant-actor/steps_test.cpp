@@ -81,7 +81,7 @@ TEST(FourVariantActorSteps, Frames) {
     play({"stage-r", run_companion, {self}, {{self.u32(0x10), parent}}},
          {
              // The shade step finds the record in a0, as the routine was given it.
-             {"a shown anchor",
+             {"an anchor with its run gate set",
               {parent.u8(1), 2},
               {call_80077B5C, 9},
               {{shade_step, with({a0, self})}, {call_80077B5C, self}},
@@ -96,7 +96,7 @@ TEST(FourVariantActorSteps, Frames) {
          });
     play({"stage-r", run_follower, {self}, part_words}, follower_frames);
     play({"stage-r", run_follower, {self}, part_words},
-         {{"v0 is the shown byte", {{phase_step, 1}, {phase_word, 2}}, {}, {call_8004ED94, place}, {}, 1},
+         {{"v0 is the run gate", {{phase_step, 1}, {phase_word, 2}}, {}, {call_8004ED94, place}, {}, 1},
           {"on every way", {phase_step, 5}, {}, {}, {}, 1}});
 }
 

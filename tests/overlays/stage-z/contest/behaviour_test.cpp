@@ -111,7 +111,7 @@ TEST(ContestObjects, SetUp) {
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {{life, 3}, {open, 7}}, {}, {{release, self}}, only({open, is_first ? 0 : 7})},
                  {"past the phases", {{life, 1}, {phase, 11}, {event, 3}}, {}, {{visibility, self}}, only({event, 0})},
-                 {"shown",
+                 {"run gate set",
                   {{life, 1}, {phase, 11}, {run_gate, 1}},
                   {},
                   {{visibility, self}, {per_object_call, self}},

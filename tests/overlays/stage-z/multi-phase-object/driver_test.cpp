@@ -101,7 +101,7 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
           {"arc in place", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
           {"resting", {state, 11}, {}, start + tail},
           {"beyond its actions", {state, 12}, {}, start + tail},
-          {"visible", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
+          {"run gate set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
           {"a step that calls resident_80074590",
            {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {counter, 8}},
            {},

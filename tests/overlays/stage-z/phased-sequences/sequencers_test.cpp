@@ -98,7 +98,7 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
     for (const Variant& v : {second, third}) {
         play(scene_of(v), {
                               {"phase 0", phase_0, {}, {{visibility, self}, {motion_sequence, self}}, only({event, 0})},
-                              {"shown",
+                              {"run gate set",
                                phase_0 + Values{run_gate, 1},
                                {},
                                {etc, {motion_sequence, self}, {per_object_call, self}},

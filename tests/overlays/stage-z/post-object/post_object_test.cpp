@@ -124,7 +124,7 @@ TEST(PostObject, ActsInItsZone) {
            only({cleared, {self.u16(0x64), 1}})},
           {"stands still", {step, 11}, {}, {visible, in_reach, 0x80126AB4, tail}, only(cleared)},
           {"out of reach", {}, {in_reach, 0}, {visible, in_reach, tail}, only(cleared)},
-          {"unseen", {run_gate, 0}, {}, {visible, in_reach, {0x800493E8, self, 0, -64}}, only(cleared)},
+          {"run gate clear", {run_gate, 0}, {}, {visible, in_reach, {0x800493E8, self, 0, -64}}, only(cleared)},
           {"frozen", {mem.u8(0x800BF809), 1}, {}, {visible, in_reach, tail}, only(cleared)},
           {"the object gate byte set", {mem.u8(0x1F800137), 1}, {}, {visible, in_reach, tail}, only(cleared)},
           {"no such action", {step, 12}, {}, {visible, in_reach, tail}, only(cleared)},

@@ -69,7 +69,7 @@ TEST(PropSetUpSteps, PlaceTheFollowers) {
 
 TEST(PropRunSteps, RunTheModelStep) {
     play({"stage-z-02", 0x8013084C, {self}, {}, {0x80077B5C, 9}},
-         {{"shown first", {}, {}, {{0x80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
+         {{"the run gate set first", {}, {}, {{0x80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
 }
 
 TEST(PropRunSteps, RaiseTheGate) {

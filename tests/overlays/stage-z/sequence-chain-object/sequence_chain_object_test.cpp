@@ -66,12 +66,16 @@ TEST(SequenceChainObject, SetsUpByVariant) {
 TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
     play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {event, 3}}},
          {{"chained", {variant, 0}, {}, {{chain, self}}, only({event, 0})},
-          {"single and shown",
+          {"single, with its run gate set",
            {{variant, 1}, {run_gate, 1}},
            {},
            {{single, self}, {per_object_call, self}},
            only({event, 0})},
-          {"another variant, shown", {{variant, 7}, {run_gate, 1}}, {}, {{per_object_call, self}}, only({event, 0})},
+          {"another variant, with its run gate set",
+           {{variant, 7}, {run_gate, 1}},
+           {},
+           {{per_object_call, self}},
+           only({event, 0})},
           {"ending", {life, 2}, {}, {{release, self}}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});

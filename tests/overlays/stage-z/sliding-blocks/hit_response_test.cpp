@@ -12,24 +12,27 @@ constexpr Place roll = self.u16(0x58);
 TEST(HitResponse, StandsAgainOrBreaks) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{self.u32(0xC0), part}, {damage, 1}}};
     const Calls bursts{{fragment, self, 0}, {fragment, self, 1}, {fragment, self, 2}, {sound, 131, 0, 0}};
-    play(scene,
-         {{"light, at rest",
-           {},
-           {},
-           {{set_model, part, 12, 37}, {sound, 130, 0, 0}},
-           only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
-          {"light, moving",
-           {{self.s16(0x44), -5}, {self.u8(3), 0x38}},
-           {},
-           {{set_model, part, 12, 35}, sound},
-           only({{total, 1}, {self.u8(4), {1, 2}}, {self.u8(0), 1}})},
-          {"light after a debt",
-           {{total, 0xFFFF}, {damage, 2}},
-           {},
-           {set_model, sound},
-           only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
-          {"second hit, unseen", {total, 1}, {}, {}, only({{total, 2}, {shake, 4}, {step, 1}})},
-          {"broken in view", {{damage, 2}, {self.u8(1), 1}}, {}, bursts, only({{total, 2}, {shake, 4}, {step, 1}})}});
+    play(scene, {{"light, at rest",
+                  {},
+                  {},
+                  {{set_model, part, 12, 37}, {sound, 130, 0, 0}},
+                  only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
+                 {"light, moving",
+                  {{self.s16(0x44), -5}, {self.u8(3), 0x38}},
+                  {},
+                  {{set_model, part, 12, 35}, sound},
+                  only({{total, 1}, {self.u8(4), {1, 2}}, {self.u8(0), 1}})},
+                 {"light after a debt",
+                  {{total, 0xFFFF}, {damage, 2}},
+                  {},
+                  {set_model, sound},
+                  only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
+                 {"second hit, run gate clear", {total, 1}, {}, {}, only({{total, 2}, {shake, 4}, {step, 1}})},
+                 {"broken with its run gate set",
+                  {{damage, 2}, {self.u8(1), 1}},
+                  {},
+                  bursts,
+                  only({{total, 2}, {shake, 4}, {step, 1}})}});
 }
 
 TEST(HitResponse, ShakesThenEnds) {

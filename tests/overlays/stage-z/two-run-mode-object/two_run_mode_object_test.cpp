@@ -47,7 +47,7 @@ TEST(TwoRunModeObject, SetsUpByItsTask) {
 TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
     play({"stage-z", behave, {self}, {{life, 1}, {signal, 7}}},
          {{"second mode", {}, {}, {{second_mode, self}}, only({signal, 0})},
-          {"in view", {run_gate, 1}, {}, {second_mode, {per_object_call, self}}, only({signal, 0})},
+          {"run gate set", {run_gate, 1}, {}, {second_mode, {per_object_call, self}}, only({signal, 0})},
           {"other mode", {mode, 2}, {}, {}, only({signal, 0})},
           {"own, waits out of view", {mode, 1}, {}, {{view, self}, {call_8004190C, self}}, only({signal, 0})},
           {"own, waits for the signal", {mode, 1}, {{view, 1}}, {view, call_8004190C}, only({signal, 0})},
