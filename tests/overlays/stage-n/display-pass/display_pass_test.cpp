@@ -70,8 +70,8 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
 TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsRunGateIsSet) {
     play({"stage-n", 0x80109CE0},
          {
-             {"in view", {{run_gate, 1}, {mode, 0}}, {}, {{carried_transform, actor}, {resident_8003CCA4, actor}}, only()},
-             {"out of view", {{run_gate, 0}, {mode, 0}}, {}, {{carried_transform, actor}}, only()},
+             {"gate set", {{run_gate, 1}, {mode, 0}}, {}, {{carried_transform, actor}, {resident_8003CCA4, actor}}, only()},
+             {"gate clear", {{run_gate, 0}, {mode, 0}}, {}, {{carried_transform, actor}}, only()},
          });
 }
 
