@@ -70,7 +70,11 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
 TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsRunGateIsSet) {
     play({"stage-n", 0x80109CE0},
          {
-             {"gate set", {{run_gate, 1}, {mode, 0}}, {}, {{carried_transform, actor}, {resident_8003CCA4, actor}}, only()},
+             {"gate set",
+              {{run_gate, 1}, {mode, 0}},
+              {},
+              {{carried_transform, actor}, {resident_8003CCA4, actor}},
+              only()},
              {"gate clear", {{run_gate, 0}, {mode, 0}}, {}, {{carried_transform, actor}}, only()},
          });
 }

@@ -62,7 +62,8 @@ const Calls primitive_filled(u32 at) { return {{resident_80083DE0, at, 0, 1, 53,
 TEST(LineStrip, DrawsNothingWithoutRoom) {
     const auto room = [](const char* name, u32 select, u32 at, bool draws) {
         const Values given = {{buffer_select, select}, {next_packet, at}};
-        return draws ? Row{name, given, {}, primitive_filled(at), {next_packet, at + 12}} : Row{name, given, {}, {}, only()};
+        return draws ? Row{name, given, {}, primitive_filled(at), {next_packet, at + 12}}
+                     : Row{name, given, {}, {}, only()};
     };
     play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
