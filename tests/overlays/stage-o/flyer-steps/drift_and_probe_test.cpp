@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record flyer = record(0);
 constexpr Address follow = 0x8004766C, resident_8004954C = 0x8004954C, second_series = 0x800493E8,
-                  third_series = 0x80049250, path_angles = 0x80049760;
+                  third_series = 0x80049250, resident_80049760 = 0x80049760;
 constexpr Place hit = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
 constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
                 facing = flyer.u8(0xBE);
@@ -17,7 +17,8 @@ const Values still{{turn, -1}, {angle, 0x234}};
 const Reply raises = sets({hit, 1});
 
 const Calls first_probe{{resident_8004954C, flyer, 108, 0, with({hit, 0})}};
-const Calls pairs_answered{{second_series, flyer, 100, -140}, {third_series, flyer, 100, 120}, {path_angles, flyer}};
+const Calls pairs_answered{
+    {second_series, flyer, 100, -140}, {third_series, flyer, 100, 120}, {resident_80049760, flyer}};
 
 TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
     play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}},
@@ -81,7 +82,7 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
                {second_series, flyer, -100, -140},
                {third_series, flyer, 100, 120},
                {third_series, flyer, -100, 120},
-               {path_angles, flyer}}},
+               {resident_80049760, flyer}}},
              {"second_series nonzero",
               {},
               {second_series, -1},
@@ -90,7 +91,7 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
                {second_series, flyer, 100, -140},
                {third_series, flyer, 100, 120},
                {third_series, flyer, -100, 120},
-               path_angles}},
+               resident_80049760}},
              {"third series nonzero",
               {},
               {third_series, 2},
@@ -99,7 +100,7 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
                {second_series, flyer, 100, -140},
                {second_series, flyer, -100, -140},
                {third_series, flyer, 100, 120},
-               path_angles}},
+               resident_80049760}},
          });
 }
 
@@ -109,7 +110,7 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
           {flyer},
           {{heading, 0x777}},
           {{second_series, 1}, {third_series, 1}},
-          {math::sin, math::cos, follow, resident_8004954C, second_series, third_series, path_angles}},
+          {math::sin, math::cos, follow, resident_8004954C, second_series, third_series, resident_80049760}},
          {
              {"no turn", {{turn, -1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {heading, 0x234}, {hit, any}})},
              {"facing back goes past a turn",
