@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record object = record(0);
 constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, effect = 0x8003116C, release = 0x8007A624,
-                  resident_test = 0x8007778C, resident_800495DC = 0x800495DC, follow = 0x8004766C,
+                  resident_test = 0x8007778C, resident_800495DC = 0x800495DC, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760;
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
                 speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
@@ -59,7 +59,7 @@ TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
               {},
               {{math::cos, 0x123},
                {math::sin, 0x123},
-               {follow, object, -100 << 12, with({{object.s32(0x30), 0x100000 - (100 << 12)}, {rise, -55}})},
+               {resident_8004766C, object, -100 << 12, with({{object.s32(0x30), 0x100000 - (100 << 12)}, {rise, -55}})},
                {resident_80049760, object},
                {resident_800495DC, object, 0, 0, with({{direction, 0x321}, {heading, 0x321}})},
                {resident_test, object}},
@@ -109,7 +109,7 @@ const Rows touch_downs{
     {"touched before",
      {touched, 5},
      {},
-     {math::cos, math::sin, follow, resident_80049760, resident_test},
+     {math::cos, math::sin, resident_8004766C, resident_80049760, resident_test},
      {{touched, 5}, {state, 2}, {kind, 2}}},
 };
 
