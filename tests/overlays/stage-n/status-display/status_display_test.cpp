@@ -11,7 +11,7 @@ constexpr Record source = record(0), main_actor{0x800E7E80};
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
                 source_ptr = mem.u32(0x1F800208), state = source.u8(4), speed = source.s16(0x6C),
                 phase = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), extra_gate = mem.u8(0x1F800135),
-                extra_bits = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), best = mem.u16(0x800BF9B8),
+                extra_bits = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
                 gauge_gate = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6), blink_bit = mem.u16(0x1F80017C),
                 icon_counter = mem.s32(0x80111B44), segment_count = mem.u32(0x80111AEC);
 
@@ -210,8 +210,8 @@ TEST(StatusDisplay, ClocksShowMinutesSecondsAndHundredths) {
              {"a minute", {ticks, 1800}, {}, {resident_80083DE0, etc}, clock_a(1, 0, 0)},
              {"ten minutes show as 0", {ticks, 18000}, {}, {resident_80083DE0, etc}, clock_a(0, 0, 0)},
              {"the largest count", {ticks, 32767}, {}, {resident_80083DE0, etc}, clock_a(8, 12, 23)},
-             {"clock B once there is a best time",
-              {{ticks, 1800}, {best, 1799}},
+             {"clock B once its tick count is nonzero",
+              {{ticks, 1800}, {clock_b_ticks, 1799}},
               {},
               {resident_80083DE0,
                resident_80083DE0,
