@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
                   resident_800310F4 = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                  resident_800776F8 = 0x800776F8, position_test = 0x8006CEC4, report_contact = 0x80022D08,
+                  resident_800776F8 = 0x800776F8, position_test = 0x8006CEC4, resident_80022D08 = 0x80022D08,
                   closing_call = 0x8007778C, release = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
                 marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
@@ -140,7 +140,7 @@ TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
             {"the timed call",
              {call_timer, 1},
              {},
-             {position_test, {report_contact, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
+             {position_test, {resident_80022D08, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
              {{call_timer, 150}, {player_mark, 0x23}}},
         });
 }
@@ -160,7 +160,7 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
              {"held",
               {player_speed, -5},
               {},
-              {{report_contact, main_actor, self, 1, 1,
+              {{resident_80022D08, main_actor, self, 1, 1,
                 with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
                closing},
               {{player_speed, -3},
