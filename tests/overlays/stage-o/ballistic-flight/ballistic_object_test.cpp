@@ -98,9 +98,13 @@ TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
 
 /// The touch-down, alike in both phases; the object rises, so the first phase's fall test stays out of it.
 const Rows touch_downs{
-    {"ground answers a zero low byte", {}, {resident_800495DC, 0x100}, {etc}, {{touched, 0}, {state, 1}, {kind, 0}}},
+    {"the touch-down answer has a zero low byte",
+     {},
+     {resident_800495DC, 0x100},
+     {etc},
+     {{touched, 0}, {state, 1}, {kind, 0}}},
     {"touches down", {}, {resident_800495DC, 1}, {etc}, {{touched, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
-    {"ground refuses a flyer",
+    {"bit 15 of 0x1F8001A6 refuses a flyer",
      {ground_flags, 0x8000},
      {resident_800495DC, 3},
      {etc},
