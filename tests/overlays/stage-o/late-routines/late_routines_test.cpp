@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address path_step = 0x8004766C, path_angles = 0x80049760, make_record = 0x800310F4, flag_test = 0x800495DC;
+constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4,
+                  resident_800495DC = 0x800495DC;
 constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), reversed = self.u8(0xBE),
                 half_1F8001A6 = mem.s16(0x1F8001A6);
 
@@ -20,31 +21,32 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
     const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {heading_source, 0x0ABC}, {reversed, 1}};
     const Values linked{cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
                         + Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
-    const Calls all{{path_step, self, 0x11, 0x22, 0x33}, {path_angles, self}, {make_record, 3329, 0}};
+    const Calls all{
+        {resident_8004766C, self, 0x11, 0x22, 0x33}, {resident_80049760, self}, {resident_800310F4, 3329, 0}};
     play({"stage-o-06", 0x80118B54, {self, 0x11, 0x22, 0x33}, given},
          {
              {.name = "reversed: pitch half a turn, linked both ways",
-              .answers = {{path_step, 1}, {make_record, companion}},
+              .answers = {{resident_8004766C, 1}, {resident_800310F4, companion}},
               .calls = all,
               .holds = only(linked),
               .result = companion,
               .stores = linked},
              {.name = "not reversed: pitch 0",
               .given = {reversed, 0},
-              .answers = {{path_step, -1}, {make_record, companion}},
+              .answers = {{resident_8004766C, -1}, {resident_800310F4, companion}},
               .calls = all,
               .holds = {self.u16(0x64), 0},
               .result = companion},
              {.name = "no companion: the link word is still written",
-              .answers = {{path_step, 1}, {make_record, 0}},
+              .answers = {{resident_8004766C, 1}, {resident_800310F4, 0}},
               .calls = all,
               .holds = {{self.u32(0x10), 0}, {self.u16(0x64), 2048}},
               .result = 0,
               .stores = cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
                         + Values{{self.u32(0x10), 0}}},
              {.name = "refused by the path: state 3 after the marks, the rest untouched",
-              .answers = {path_step, 0},
-              .calls = {{path_step, self, 0x11, 0x22, 0x33}},
+              .answers = {resident_8004766C, 0},
+              .calls = {{resident_8004766C, self, 0x11, 0x22, 0x33}},
               .holds = only(cleared + Values{{main_state, 3}}),
               .result = 3,
               .stores = cleared + Values{{main_state, 3}}},
@@ -99,23 +101,23 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
 constexpr Place flag = self.u8(0x29), mark = self.u8(0x5E);
 
 TEST(LatchedFlag, AsksOnceAndMarksOnBit15) {
-    const Calls asked{{flag_test, self, 0, 0}};
+    const Calls asked{{resident_800495DC, self, 0, 0}};
     play({"stage-o-06", 0x80118168, {self}, {{half_1F8001A6, s16(0x8000)}, {mark, 9}}},
          {
              {"already set: no call, given back", {flag, 5}, {}, {}, only(), 5},
              {"set now, with the probe bit: marked",
               {},
-              {flag_test, 0x1234},
+              {resident_800495DC, 0x1234},
               asked,
               only({{flag, 0x34}, {mark, 1}}),
               0x34},
              {"without the probe bit the mark stays",
               {half_1F8001A6, 0x7FFF},
-              {flag_test, 0x1234},
+              {resident_800495DC, 0x1234},
               asked,
               only({flag, 0x34}),
               0x34},
-             {"a low byte of 0 stores 0 and marks nothing", {}, {flag_test, 0x100}, asked, only({flag, 0}), 0},
+             {"a low byte of 0 stores 0 and marks nothing", {}, {resident_800495DC, 0x100}, asked, only({flag, 0}), 0},
          });
 }
 
