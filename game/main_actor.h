@@ -19,7 +19,8 @@ struct MainCondition {
     enum : u8 { bit_04 = 4 };  // gates resident steps and notices of several objects
 };
 
-/// Values of MainActor::vertical_motion, the vertical motion byte. While bit 0 is set (rising) nothing lands it.
+/// Values of MainActor::vertical_motion, the vertical motion byte (stage M: launch_phase). While bit 0 is set (rising)
+/// nothing lands it.
 struct VerticalMotion {
     enum : u8 { none, rising, falling };
 };
@@ -42,6 +43,7 @@ struct MainActor : Actor {
     // 0x800E7EAA  stages T and U: Actor::zone, the tag byte that actor records compare their own tag with
     FIELD(u8, tag_byte, 0x2A)
     FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(u8, action_code, 0x46)  // stage M's texts
     FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
     FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
@@ -79,6 +81,7 @@ struct MainActor : Actor {
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
     // 0x800E7FC5  the vertical motion byte, as stage Z's texts call it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
+    FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
