@@ -104,6 +104,7 @@ struct Actor : Record {
 
     FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
     FIELD(u8, turn_code, 0x5F)  // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, script_extra, 0x64)  // four, from an extended entry
