@@ -31,11 +31,16 @@ struct SequenceStatus {
 
 /// An entry of an actor's script in overlay data, at Actor::script_entry once start_sequence_table has installed it.
 /// The step routines that carry an actor along a way read its end point and the way's turn mode.
+/// Stage G's texts call it the point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
+    FIELD(u16, x, 0x04)  // stage G
     FIELD(u16, end_z, 0x06)
+    FIELD(u16, z, 0x06)          // stage G
     FIELD(s16, turn_mode, 0x0A)  // 0 no turn, 1 turn before travelling, -1 face the way at once, else turn on the way
+    FIELD(s16, mode, 0x0A)       // stage G
 };
+using PointRecord = WaypointRecord;  // stage G's texts
 
 /// The record at Actor::motion_record, which the resident motion routines keep.
 struct MotionRecord : Record {
