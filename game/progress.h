@@ -267,8 +267,8 @@ inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
 inline constexpr u8 progress_done = 255;
 /// All of them by number.
 inline constexpr Table<u8> progress_bytes{0x800BF8B4};
-/// Stage D: the two-variant actor's follow-up; a trigger waits.
-inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
+/// Stage D: the two-variant actor's variant-0 machine compares it with 255; a trigger of the main actor waits on it.
+inline constexpr Cell<u8> progress_800BF8B6{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry;
 /// the heading-swing and child list actors test it for 255 too.
 inline constexpr Cell<u8> progress_800BF8B8{0x800BF8B8};
