@@ -276,8 +276,8 @@ inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until p
 /// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
 /// progress_800BFB2B and progress_800BF9EA in its second.
 inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};
-inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
-                                                              // round and the variant children of variant 3 end at once
+/// Stage D: its start set-up, view steering, two-kind and two-variant actors and variant children compare it with 255.
+inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
 /// all_done ends the group, as start_flag at 0 does.
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
