@@ -595,9 +595,9 @@ inline constexpr Cell<u8> progress_counter{0x800BF9CA};
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
 /// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.
 inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-scale actor
-/// Bit n: the indexed actor of index n has been ended; it stays inert after, and the actors that ride on it as their
-/// parent let go.
-inline constexpr Cell<u8> ended_actor_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
+/// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
+/// indexed actor sets its own as it ends, and stays inert after.
+inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
 /// Bit 7: the companion lets go of its parent; the spawn list tests it too.
 inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
