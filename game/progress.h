@@ -753,8 +753,8 @@ inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 /// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
 inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
 /// A bit for each stage (J 0x01, M 0x02, O 0x04, L 0x10, H 0x20; stage V's hovering actor reads 0x04 too): set, its
-/// actor skips the first-run sequence and starts active at once.
-inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
+/// actor's set-up skips its sequence and starts it active at once.
+inline constexpr Cell<u8> progress_800BFA1A{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 /// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.
