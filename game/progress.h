@@ -329,9 +329,9 @@ inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
 /// Stage F: progress_done once the variant actors' event sequence has played; the actor set's target points open then.
 inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
-/// Stage F: 0 before the tethered drop, progress_done after it; other values let it start at once. The follower sets
-/// and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
-inline constexpr Cell<u8> tethered_drop_progress{0x800BF8DB};
+/// Stage F's tethered drop: 0 fresh, progress_done gone, any other value lets its sequence start at once. The follower
+/// sets and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
+inline constexpr Cell<u8> progress_800BF8DB{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
 inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
 /// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler

@@ -157,7 +157,7 @@ Answer fifth_routine() {
     ROUTINE(0x80125400, 9) {
         frame.open();
         self = a0;
-        if (tethered_drop_progress != progress_done) goto phases;
+        if (progress_800BF8DB != progress_done) goto phases;
         BLOCK(0x80125424, 10);
         reached_routine = 5;
         self->reach() = last_reach;
