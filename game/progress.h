@@ -327,8 +327,9 @@ inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800
 /// a thrown object in mode 0 into mode 1 at its place, and has the three-variant actor's variant 0 change to variant
 /// 1; while it is 0 the area director's spawn list skips the entries that it gates.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
-/// Stage F: progress_done once the variant actors' event sequence has played; the actor set's target points open then.
-inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
+/// Stage F: the variant actors' set-ups, the actor set's target point test and the sub-kind actor's part set-ups
+/// compare it with 255.
+inline constexpr Cell<u8> progress_800BF8DC{0x800BF8DC};
 /// Stage F's tethered drop: 0 fresh, progress_done gone, any other value lets its sequence start at once. The follower
 /// sets and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> progress_800BF8DB{0x800BF8DB};

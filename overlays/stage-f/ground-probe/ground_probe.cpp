@@ -36,7 +36,7 @@ Answer test_target_point() {
         frame.open();
         self = a0;
         v0 = 0;
-        if (event_sequence_progress != progress_done) goto leave;  // the target points open with the event sequence
+        if (progress_800BF8DC != progress_done) goto leave;  // the target points open with the event sequence
         if (progress_800BF816 == 0) {
             point = target_point_a;
         } else if (entry_byte == entry_of_point_b) {

@@ -112,7 +112,7 @@ Answer fourth_routine() {
     second_form:
         BLOCK(0x80125348, 5);
         v0 = fourth_choice;
-        if (event_sequence_progress == 0) goto store_choice;
+        if (progress_800BF8DC == 0) goto store_choice;
         BLOCK(0x8012535C, 1);
         v0 = fourth_choice_after_event;
     store_choice:
