@@ -293,8 +293,8 @@ inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
 // at 255.
 inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
-// Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
-inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
+// Stage G: at 255 the progress counter object starts completed, and the gate contact leaves its record's sub-state.
+inline constexpr Cell<u8> progress_800BF8C0{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 // Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
 inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
