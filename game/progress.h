@@ -688,7 +688,7 @@ inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 /// Stage E: bits that some objects set as they finish (0x40 and 0x80 the carriers' types 3 and 1); a set bit keeps a
 /// spawn entry out. Bits 2 to 4 stand while a strip end's spawned companion of that variant lives, and bit 0 moves the
 /// phased worker and the behaviour set G actors on at once.
-inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
+inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// Stage G's phase byte. The five-variant class's first set steps it (bit 0x80 while it carries the object to its far
 /// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
 /// reads 3.
