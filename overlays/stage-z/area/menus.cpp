@@ -70,7 +70,7 @@ bool move_highlight(int item_count) {
     return true;
 }
 
-void result_2_writes() { stage_objects::menu_result_2_writes(); }
+void result_2_writes() { stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839); }
 
 /// The three items share the left edge of the longest.
 Answer draw_menu() {
@@ -216,10 +216,10 @@ Answer enter_area() {
             } else if (choice == answer_3) {
                 BLOCK(0x8010A79C, 12);
                 object_gate_byte = object_gate_2;
-                boundary_request = leaving_exit;
-                transition_state = changing_screen;
+                progress_800BF839 = leaving_exit;
+                progress_800BF80F = changing_screen;
                 progress_800BF80D = 0;
-                boundary_request_code = result_3_exit_code;
+                progress_800BF83A = result_3_exit_code;
                 challenge_state = start_turn_last;
                 progress_800BF9C9 = 0;
             }
@@ -244,10 +244,10 @@ Answer set_result_2() {
 Answer set_result_3() {
     ROUTINE(0x8010A824, 12) {
         object_gate_byte = object_gate_2;
-        transition_state = changing_screen;
-        boundary_request = leaving_exit;
+        progress_800BF80F = changing_screen;
+        progress_800BF839 = leaving_exit;
         progress_800BF80D = 0;
-        boundary_request_code = result_3_exit_code;
+        progress_800BF83A = result_3_exit_code;
         return ret();
     }
 }
