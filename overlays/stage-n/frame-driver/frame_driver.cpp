@@ -223,7 +223,7 @@ Answer drive_frame() {
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
         progress_800BF80D = no_run_control;
-        menu_cursor = 0;
+        prompt_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = first_step;
         linked->main_state() = finishing;
@@ -238,7 +238,7 @@ Answer drive_frame() {
         // The finish: the run's time, then the best time and the result by the record rules.
         BLOCK(0x8010940C, 11);
         finish_flag = 1;
-        menu_cursor = 0;
+        prompt_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = finished_run_step;
         last_run_time = actor->run_clock();
@@ -336,7 +336,7 @@ Answer drive_frame() {
             if (frames_left()) goto tail;
             BLOCK(0x80109648, 12);
             ++actor->phase();
-            menu_cursor = 0;
+            prompt_cursor = 0;
             end_signal_80F = sequence_done;
             object_gate_byte = sequence_done;
             record = actor->finish_record();

@@ -42,7 +42,7 @@ Answer entry_routine() {
         BLOCK(0x80111890, 6);
         modes->overlay_sub_state() = choosing;
         pause_state = frame_list_stopped;
-        menu_cursor = 0;
+        prompt_cursor = 0;
         goto finish;
 
     choosing_step:
