@@ -81,6 +81,7 @@ struct Actor : Record {
     FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
     FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, zone, 0x2A)          // the zone byte, which objects compare with the main actor's; elsewhere a class byte
+    FIELD(u8, tag_byte, 0x2A)      // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, event, 0x2B)         // what a contact or other code did to it; stage L and the main actor: a direction
 
     NESTED(Position, position, 0x2C)

@@ -40,8 +40,6 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     // stage A's placement: the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and z
     FIELD(Ptr<Part>, parent_record, 0x10)
-    // 0x800E7EAA  stages T and U: Actor::zone, the tag byte that actor records compare their own tag with
-    FIELD(u8, tag_byte, 0x2A)
     FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
     FIELD(u8, action_code, 0x46)  // stage M's texts
     FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
