@@ -179,8 +179,8 @@ struct ReleasingParent : Actor {
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
 /// of path elements, is another record.
 struct PathActor : Actor {
-    FIELD(s16, path_heading, 0x60)  // from ref_heading
-    FIELD(s16, path_slope, 0x62)    // from ground_slope
+    FIELD(s16, path_heading, 0x60)  // from ground_heading
+    FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
     FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O's texts call it
     FIELD(u8, byte_BF, 0xBF)        // each kind's own

@@ -6,7 +6,7 @@
 
 namespace stage_o {
 
-/// It moves along `path_heading`, which follows ref_heading; `facing_flag` negates its horizontal speed at set-up. In
+/// It moves along `path_heading`, which follows ground_heading; `facing_flag` negates its horizontal speed at set-up. In
 /// flight `contact` keeps the ground answer's low byte (once nonzero, the ground is no longer asked), and `rotation_z`
 /// is its spin angle.
 struct BallisticObject : PathActor {

@@ -120,7 +120,7 @@ Answer set_up() {
         self->heading() = u16(ref_heading);
         if (u32(self->variant() - first_level_index) < 2) goto show;
         BLOCK(0x80132928, 5);
-        self->rotation_z() = ground_slope & angle_mask;
+        self->rotation_z() = scratch_1F8001A2 & angle_mask;
     show:
         JOIN(0x8013293C, 2);
         CALL(resident_800518FC(self), 0x80132944);
