@@ -108,11 +108,11 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
-    FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
-    FIELD(u8, byte_5E, 0x5E)    // where a stage's texts give it no role
+    FIELD(u8, selector, 0x5E)      // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
+    FIELD(u8, byte_5E, 0x5E)       // where a stage's texts give it no role
     FIELD(u8, variant_byte, 0x5E)  // stage G's progress-chosen classes: chosen at set-up, it selects their tables
     FIELD(u8, mode_byte, 0x5E)     // stage G's five-variant and two-variant classes: a mode, entry index or outcome
-    FIELD(u8, turn_code, 0x5F)  // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, turn_code, 0x5F)     // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.

@@ -59,8 +59,8 @@ struct MainActor : Actor {
     FIELD(u16, ground_attribute, 0x6A)  // stage F's other texts: the attribute of the ground that a probe found
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, ground_attribute_low, 0x6A)  // stage F
-    FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
-    FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
+    FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
     // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
     FIELD(u8, byte_78, 0x78)

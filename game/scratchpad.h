@@ -87,8 +87,8 @@ inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
 /// actor's count_16E here.
 inline constexpr Cell<u16> count_16E_copy{0x1F800194};
-/// Two target angles, of which 12 bits are used: the case steps that fill them take scratch_1F8001A2 here and ground_heading
-/// in target_heading.
+/// Two target angles, of which 12 bits are used: the case steps that fill them take scratch_1F8001A2 here and
+/// ground_heading in target_heading.
 inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
 inline constexpr Cell<u16> target_heading{0x1F800196};
 

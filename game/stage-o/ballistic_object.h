@@ -6,9 +6,9 @@
 
 namespace stage_o {
 
-/// It moves along `path_heading`, which follows ground_heading; `facing_flag` negates its horizontal speed at set-up. In
-/// flight `contact` keeps the ground answer's low byte (once nonzero, the ground is no longer asked), and `rotation_z`
-/// is its spin angle.
+/// It moves along `path_heading`, which follows ground_heading; `facing_flag` negates its horizontal speed at set-up.
+/// In flight `contact` keeps the ground answer's low byte (once nonzero, the ground is no longer asked), and
+/// `rotation_z` is its spin angle.
 struct BallisticObject : PathActor {
     FIELD(s16, horizontal_speed, 0x4E)
     FIELD(s16, vertical_speed, 0x50)  // positive is downward; gravity adds to it each frame

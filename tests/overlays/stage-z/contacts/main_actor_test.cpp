@@ -5,8 +5,8 @@ namespace test::contacts {
 namespace {
 
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
-                direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60), jump = main.u8(0x145),
-                contact_mode = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
+                direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
+                jump = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
 constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
@@ -174,15 +174,16 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
     const Values pushing{
         {marks, 0x40}, {main.u8(0x46), 0xC6}, {push_direction_code, 3}, {main.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
     const Answers beside{meet, sets({marks, 0x10}, 1)};
-    const Rows relays{{"push codes set",
-                       {},
-                       beside,
-                       {{meet, main, one}},
-                       only({{push_direction_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
-                      {"other side", {{push_direction_code, 2}, {main.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
-                      {"+0x5F bit 0 differs", {push_direction_code, 2}, beside, {meet}, only({marks, 0x50})},
-                      {"+0x158 set", {main.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
-                      {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
+    const Rows relays{
+        {"push codes set",
+         {},
+         beside,
+         {{meet, main, one}},
+         only({{push_direction_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
+        {"other side", {{push_direction_code, 2}, {main.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
+        {"+0x5F bit 0 differs", {push_direction_code, 2}, beside, {meet}, only({marks, 0x50})},
+        {"+0x158 set", {main.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
+        {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
     play(object_contact_walk_at(0x8010D8B4, pushing), relays);
     play(pair(0x8010E974, pushing),
          relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
