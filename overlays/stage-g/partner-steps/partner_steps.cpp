@@ -58,7 +58,7 @@ Answer make_and_face() {
         partner->second_value() = second_value;
         {
             const u8 flags = partner->made_flags();
-            partner->variant_byte()() = made_variant;
+            partner->variant_byte() = made_variant;
             partner->made_flags() = u8(flags | made_flag);
         }
         self->step() = u8(self->step() + 1);
