@@ -31,11 +31,16 @@ struct SequenceStatus {
 
 /// An entry of an actor's script in overlay data, at Actor::script_entry once start_sequence_table has installed it.
 /// The step routines that carry an actor along a way read its end point and the way's turn mode.
+/// Stage G's texts call it the point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
+    FIELD(u16, x, 0x04)  // stage G
     FIELD(u16, end_z, 0x06)
+    FIELD(u16, z, 0x06)          // stage G
     FIELD(s16, turn_mode, 0x0A)  // 0 no turn, 1 turn before travelling, -1 face the way at once, else turn on the way
+    FIELD(s16, mode, 0x0A)       // stage G
 };
+using PointRecord = WaypointRecord;  // stage G's texts
 
 /// The record at Actor::motion_record, which the resident motion routines keep.
 struct MotionRecord : Record {
@@ -76,6 +81,7 @@ struct Actor : Record {
     FIELD(u8, spawn_flags, 0x28)   // several spawners set bit 0x80
     FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, zone, 0x2A)          // the zone byte, which objects compare with the main actor's; elsewhere a class byte
+    FIELD(u8, tag_byte, 0x2A)      // the same, as stages T and U's texts call it: actors compare their tag with it
     FIELD(u8, event, 0x2B)         // what a contact or other code did to it; stage L and the main actor: a direction
 
     NESTED(Position, position, 0x2C)
@@ -102,8 +108,12 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
-    FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
-    FIELD(u8, turn_code, 0x5F)  // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, selector, 0x5E)      // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
+    FIELD(u8, byte_5E, 0x5E)       // where a stage's texts give it no role
+    FIELD(u8, variant_byte, 0x5E)  // stage G's progress-chosen classes: chosen at set-up, it selects their tables
+    FIELD(u8, mode_byte, 0x5E)     // stage G's five-variant and two-variant classes: a mode, entry index or outcome
+    FIELD(u8, turn_code, 0x5F)     // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, script_extra, 0x64)  // four, from an extended entry
@@ -169,8 +179,8 @@ struct ReleasingParent : Actor {
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
 /// of path elements, is another record.
 struct PathActor : Actor {
-    FIELD(s16, path_heading, 0x60)  // from ref_heading
-    FIELD(s16, path_slope, 0x62)    // from ground_slope
+    FIELD(s16, path_heading, 0x60)  // from ground_heading
+    FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
     FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O's texts call it
     FIELD(u8, byte_BF, 0xBF)        // each kind's own

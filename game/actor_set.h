@@ -99,8 +99,9 @@ struct ActorSetActor : Actor {
     FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
     FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
     FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
-    FIELD(u16, surface_flags, 0x6A)  // of the plane that the last ground probe found, as the main actor's
-    FIELD(u8, speed_profile, 0x6D)   // its entry of speed_table
+    FIELD(u16, surface_flags, 0x6A)     // of the plane that the last ground probe found, as the main actor's
+    FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F's texts call it
+    FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
     FIELD(s16, approach_x, 0x7A)      // beside the partner

@@ -237,6 +237,8 @@ Call measure_turn_of(const Mover& mover) {
     return resident_turn_direction(direction, mover->facing(), 1);
 }
 inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
+/// The same, as stage Z's contact texts name the byte: its push direction code.
+inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_direction_code() = side + 2; }
 
 /// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.
 inline void note_contact_direction(Ptr<Actor> actor) { actor->event() = to_byte_angle(contact_angle); }

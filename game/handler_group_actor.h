@@ -84,14 +84,14 @@ inline s32 squared_distance(Ptr<Actor> actor) {
 }
 
 inline void face_along_path(Ptr<HandlerGroupActor> self) {
-    const s16 heading = ref_heading;
+    const s16 heading = ground_heading;
     self->facing_flag() = false;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
 inline void turn_round(Ptr<HandlerGroupActor> self) {
-    self->heading() = opposite(ref_heading);
+    self->heading() = opposite(ground_heading);
     self->facing_flag() ^= 1;
 }
 

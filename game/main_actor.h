@@ -19,7 +19,8 @@ struct MainCondition {
     enum : u8 { bit_04 = 4 };  // gates resident steps and notices of several objects
 };
 
-/// Values of MainActor::vertical_motion, the vertical motion byte. While bit 0 is set (rising) nothing lands it.
+/// Values of MainActor::vertical_motion, the vertical motion byte (stage M: launch_phase). While bit 0 is set (rising)
+/// nothing lands it.
 struct VerticalMotion {
     enum : u8 { none, rising, falling };
 };
@@ -39,9 +40,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     // stage A's placement: the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and z
     FIELD(Ptr<Part>, parent_record, 0x10)
-    // 0x800E7EAA  stages T and U: Actor::zone, the tag byte that actor records compare their own tag with
-    FIELD(u8, tag_byte, 0x2A)
     FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(u8, action_code, 0x46)  // stage M's texts
     FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
     FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
@@ -56,9 +56,11 @@ struct MainActor : Actor {
     FIELD(u16, event_word, 0x6A)        // stage A's event phase: bit 15 an event is present, bits 8-11 its kind
     FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
+    FIELD(u16, ground_attribute, 0x6A)  // stage F's other texts: the attribute of the ground that a probe found
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
-    FIELD(u8, flag_6E, 0x6E)            // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
-    FIELD(u8, number_6F, 0x6F)          // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
+    FIELD(u8, ground_attribute_low, 0x6A)  // stage F
+    FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
+    FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
     // record that `parent` points to is spared while it is nonzero; stage Z's scenes wait until it is nonzero
     FIELD(u8, byte_78, 0x78)
@@ -79,6 +81,7 @@ struct MainActor : Actor {
     FIELD(u8, contact_mode, 0x144)  // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
     // 0x800E7FC5  the vertical motion byte, as stage Z's texts call it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
+    FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)   // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0

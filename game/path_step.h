@@ -21,7 +21,7 @@ using stage_h::state_actor::StateActor;
 enum Phase : u8 { first_part_phase, path_phase };
 
 /// What a sequence names of its own: the routine that plays its first part, one step a call, and ends it by starting
-/// the path in the path phase; the driver that takes the record back; its bit of `first_run_bits`; and whether its
+/// the path in the path phase; the driver that takes the record back; its bit of `progress_800BFA1A`; and whether its
 /// entry block sets v0 to 1 for the test of the path phase, which then compares with v0.
 struct Sequence {
     Routine first_part, driver;
@@ -105,7 +105,7 @@ inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
         CALL(resident_8006E1E4(), 0x00, 2);
         CALL(resident_80042310(), 0x08, 7);
         self->rotation_z() = 0;
-        first_run_bits |= sequence.played_bit;
+        progress_800BFA1A |= sequence.played_bit;
         return done();
     }
 }

@@ -10,9 +10,11 @@ inline constexpr Address progress_page = 0x800C0000;
 
 // ---- the current visit ----
 
-inline constexpr Cell<u8> menu_cursor{
-    0x800BF808};  // the cursor of the menus; the pause request and their preparations clear it
-inline constexpr Cell<u8> hold_flag_byte{0x800BF809};  // the hold flag: while nonzero, its readers return at once
+/// The cursor of the menus; the pause request and their preparations clear it.
+inline constexpr Cell<u8> menu_cursor{0x800BF808};
+inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // stage Z's texts: the highlighted item of its menus
+inline constexpr Cell<u8> prompt_cursor{0x800BF808};     // stage N's texts
+inline constexpr Cell<u8> hold_flag_byte{0x800BF809};    // the hold flag: while nonzero, its readers return at once
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
 inline constexpr Cell<u8> progress_800BF80A{0x800BF80A};
@@ -44,6 +46,8 @@ inline constexpr Cell<u8> transition_state{0x800BF80F};
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
+inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the area menus of stages I and Z, whose texts name none
+inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N's texts: one of its end signals
 
 // The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the limit
 // level of the height limit.
@@ -106,9 +110,13 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 /// The boundary request byte: nonzero blocks new requests; written with its code. Stage sub-mode 80106B98 chooses the
 /// outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
+inline constexpr Cell<u8> progress_800BF839{0x800BF839};  // the area menus of stages I and Z, whose texts name none
+inline constexpr Cell<u8> end_signal_839{0x800BF839};     // stage N's texts: the other end signal, with its code
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
+inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};  // the area menus of stages I and Z
+inline constexpr Cell<u16> end_signal_code{0x800BF83A};    // stage N's texts: the code of its end signals
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
 /// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check its acceptance
@@ -267,8 +275,8 @@ inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
 inline constexpr u8 progress_done = 255;
 /// All of them by number.
 inline constexpr Table<u8> progress_bytes{0x800BF8B4};
-/// Stage D: the two-variant actor's follow-up; a trigger waits.
-inline constexpr Cell<u8> follow_up_progress{0x800BF8B6};
+/// Stage D: the two-variant actor's variant-0 machine compares it with 255; a trigger of the main actor waits on it.
+inline constexpr Cell<u8> progress_800BF8B6{0x800BF8B6};
 /// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry;
 /// the heading-swing and child list actors test it for 255 too.
 inline constexpr Cell<u8> progress_800BF8B8{0x800BF8B8};
@@ -276,8 +284,8 @@ inline constexpr Cell<u8> strip_actor_progress{0x800BF8B9};  // stage D: until p
 /// Stage D's kind-1 phase routine compares these two with 255 in its first selection branch, and progress_800BF902,
 /// progress_800BFB2B and progress_800BF9EA in its second.
 inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800BF8BB};
-inline constexpr Cell<u8> turned_entry_progress{0x800BF8BC};  // stage D: once done, the second room is entered turned
-                                                              // round and the variant children of variant 3 end at once
+/// Stage D: its start set-up, view steering, two-kind and two-variant actors and variant children compare it with 255.
+inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
 /// all_done ends the group, as start_flag at 0 does.
 inline constexpr Cell<u8> group_ended{0x800BF8BC};  // stage D's child list actor
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
@@ -293,8 +301,8 @@ inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
 // driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
 // at 255.
 inline constexpr Cell<u8> anchored_level_progress{0x800BF8BF};
-// Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
-inline constexpr Cell<u8> counted_out_progress{0x800BF8C0};
+// Stage G: at 255 the progress counter object starts completed, and the gate contact leaves its record's sub-state.
+inline constexpr Cell<u8> progress_800BF8C0{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 // Stage G: at 255 the five-variant object's first triggered routine ends its record at once.
 inline constexpr Cell<u8> placed_object_progress{0x800BF8C1};
@@ -327,11 +335,12 @@ inline constexpr Cell<u8> progress_800BF8CF{0x800BF8CF}, progress_800BF8D6{0x800
 /// a thrown object in mode 0 into mode 1 at its place, and has the three-variant actor's variant 0 change to variant
 /// 1; while it is 0 the area director's spawn list skips the entries that it gates.
 inline constexpr Cell<u8> progress_800BF8D8{0x800BF8D8};
-/// Stage F: progress_done once the variant actors' event sequence has played; the actor set's target points open then.
-inline constexpr Cell<u8> event_sequence_progress{0x800BF8DC};
-/// Stage F: 0 before the tethered drop, progress_done after it; other values let it start at once. The follower sets
-/// and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
-inline constexpr Cell<u8> tethered_drop_progress{0x800BF8DB};
+/// Stage F: the variant actors' set-ups, the actor set's target point test and the sub-kind actor's part set-ups
+/// compare it with 255.
+inline constexpr Cell<u8> progress_800BF8DC{0x800BF8DC};
+/// Stage F's tethered drop: 0 fresh, progress_done gone, any other value lets its sequence start at once. The follower
+/// sets and clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
+inline constexpr Cell<u8> progress_800BF8DB{0x800BF8DB};
 /// Stage F: once done, the code choices of the four-routine actor and of the second sequence take their last code.
 inline constexpr Cell<u8> last_code_progress{0x800BF8DD};
 /// Stage A: the multi-part object's cases wait for 255; its spawn list, first group handler 0, two-variant handler
@@ -595,9 +604,9 @@ inline constexpr Cell<u8> progress_counter{0x800BF9CA};
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
 /// Bit 0x40: the linked-scale actor has finished once; its spawner makes no more.
 inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-scale actor
-/// Bit n: the indexed actor of index n has been ended; it stays inert after, and the actors that ride on it as their
-/// parent let go.
-inline constexpr Cell<u8> ended_actor_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
+/// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
+/// indexed actor sets its own as it ends, and stays inert after.
+inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
 /// Bit 7: the companion lets go of its parent; the spawn list tests it too.
 inline constexpr Cell<u8> companion_released{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
@@ -687,7 +696,7 @@ inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 /// Stage E: bits that some objects set as they finish (0x40 and 0x80 the carriers' types 3 and 1); a set bit keeps a
 /// spawn entry out. Bits 2 to 4 stand while a strip end's spawned companion of that variant lives, and bit 0 moves the
 /// phased worker and the behaviour set G actors on at once.
-inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
+inline constexpr Cell<u8> progress_800BF9FC{0x800BF9FC};
 /// Stage G's phase byte. The five-variant class's first set steps it (bit 0x80 while it carries the object to its far
 /// point), the hopping pair writes it as it hands itself over, and the two-variant object's variant 0 starts once it
 /// reads 3.
@@ -753,8 +762,8 @@ inline constexpr Cell<u8> area_token_bits{0x800BFA18};  // stage L's area token
 /// Bit n: the state sequence of the object of number n has been started; its set-up then ends it at once.
 inline constexpr Cell<u8> sequence_started_bits{0x800BFA19};
 /// A bit for each stage (J 0x01, M 0x02, O 0x04, L 0x10, H 0x20; stage V's hovering actor reads 0x04 too): set, its
-/// actor skips the first-run sequence and starts active at once.
-inline constexpr Cell<u8> first_run_bits{0x800BFA1A};
+/// actor's set-up skips its sequence and starts it active at once.
+inline constexpr Cell<u8> progress_800BFA1A{0x800BFA1A};
 /// Progress bits that the driver's set-up reads: with this one set, it installs the sequence no more.
 inline constexpr Cell<u8> sequence_bits{0x800BFA1A};  // stage M's path sequence
 /// Stage G: nonzero once its number-check object has played its first round; its set-up then picks the later round.

@@ -87,8 +87,8 @@ inline constexpr Cell<u16> turn_target_angle{0x1F800192};
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
 /// actor's count_16E here.
 inline constexpr Cell<u16> count_16E_copy{0x1F800194};
-/// Two target angles, of which 12 bits are used: the case steps that fill them take ground_slope here and ref_heading
-/// in target_heading.
+/// Two target angles, of which 12 bits are used: the case steps that fill them take scratch_1F8001A2 here and
+/// ground_heading in target_heading.
 inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
@@ -107,11 +107,13 @@ inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the ma
 inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
 inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
-/// headings: stage D calls it ref_heading, stage A's texts the slope direction, stage J's the probe angle.
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};
+/// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
+inline constexpr Cell<s16> ground_heading{0x1F8001A0};
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};         // stage D's texts
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};  // stage M's rolling objects, runners and probes
-/// The slope angle of the surface found (stage A's slope elevation), which the objects of every stage copy.
-inline constexpr Cell<s16> ground_slope{0x1F8001A2};
+/// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
+/// most texts give it only its address.
+inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};  // stage M's rolling objects
 /// The height found, 0 when there is none: every stage reads it after a ground probe or query.
 inline constexpr Cell<s16> ground_height{0x1F8001A4};

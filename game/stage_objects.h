@@ -74,12 +74,13 @@ inline void snap_camera_to_main_actor() {
 // ---- leaving the area ----
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
-/// 2 and progress_800BF80D 3 while the screen changes, and the boundary request byte is cleared.
-inline void menu_result_2_writes() {
+/// 2, the byte at 0x800BF80F 2 and progress_800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands the
+/// two bytes in by the names of its own texts.
+inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
     object_gate_byte = object_gate_2;
-    transition_state = 2;
+    byte_80F = 2;
     progress_800BF80D = 3;
-    boundary_request = 0;
+    byte_839 = 0;
 }
 
 /// A boundary request: its byte (1 unless the caller names another) and its code.

@@ -60,7 +60,7 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
     }
 }
 
-/// The sequence that plays before the record first runs: the bit of `first_run_bits` that it sets once it has
+/// The sequence that plays before the record first runs: the bit of `progress_800BFA1A` that it sets once it has
 /// played, the state table and the start that the resident program is handed, and the behaviour routine that plays
 /// it.
 struct FirstSequence {
@@ -80,7 +80,7 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
         JOIN(0x00, 9);
         self->resource() = own_resource;
         state_actor_ptr = self;
-        if ((first_run_bits & first.played_bit) == 0) goto hand_over;
+        if ((progress_800BFA1A & first.played_bit) == 0) goto hand_over;
         BLOCK(0x24, 7);
         self->state_table() = first.state_table;
         ++self->running_state();

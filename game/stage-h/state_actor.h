@@ -128,7 +128,7 @@ inline constexpr u8 full_level = 128;
 /// The detection extents that the proximity test reads: reach, width, top and height.
 inline constexpr s16 detection_reach = 70, detection_width = 140, detection_top = 140, detection_height = 240;
 
-/// Bit of `first_run_bits`: the first-run sequence has been played.
+/// Bit of `progress_800BFA1A`: the first-run sequence has been played.
 inline constexpr u8 first_run_played = 0x20;
 
 /// The routines that hand the record to each other through its behaviour word.

@@ -31,8 +31,8 @@ struct TableFramedEffect : ClearedWordsEffect {
 
 /// An effect drawn at a scale of two factors of its own, its step counter giving the drawing parameter.
 struct ScaledEffect : StageEffect {
-    FIELD(s16, scale_x, 0x48)
-    FIELD(s16, scale_y, 0x4A)
+    FIELD(s16, scale_factor_48, 0x48)  // scales the x of the draw scale; 384 from the set-up
+    FIELD(s16, scale_factor_4A, 0x4A)  // scales its y
 };
 
 /// A model drawn in four passes.

@@ -6,8 +6,8 @@
 
 namespace stage_o {
 
-/// It moves along `path_heading`, which follows ref_heading; `facing_flag` negates its horizontal speed at set-up. In
-/// flight `contact` keeps the touch-down answer's low byte (once nonzero, it is no longer asked), and `rotation_z`
+/// It moves along `path_heading`, which follows ground_heading; `facing_flag` negates its horizontal speed at set-up.
+/// In flight `contact` keeps the touch-down answer's low byte (once nonzero, it is no longer asked), and `rotation_z`
 /// is its spin angle.
 struct BallisticObject : PathActor {
     FIELD(s16, horizontal_speed, 0x4E)

@@ -108,14 +108,14 @@ Answer follow_surface() {
         self->surface_y() = ground;
         CALL(resident_80049674(self), 0x8012F230, 8);
         {
-            const s16 heading = ref_heading;
+            const s16 heading = ground_heading;
             self->path_heading() = heading;
             self->heading() = heading;
         }
-        self->path_slope() = ground_slope;
+        self->path_slope() = scratch_1F8001A2;
     roll_toward_slope:
         JOIN(0x8012F250, 7);
-        slope = ground_slope;
+        slope = scratch_1F8001A2;
         roll = self->rotation_z();
         if (roll < slope) {
             BLOCK(0x8012F26C, 5);

@@ -43,8 +43,8 @@ inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
 /// The parameter word and the two 12-bit angles of a case.
 inline void note_case(ParameterWord word) {
     interaction_code = word;
-    turn_heading = ground_slope & angle_mask;
-    target_heading = ref_heading & angle_mask;
+    turn_heading = scratch_1F8001A2 & angle_mask;
+    target_heading = ground_heading & angle_mask;
 }
 
 /// The hand-over to state 29, with sub-state 1.
@@ -116,7 +116,7 @@ inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecor
         if (!surface_is_in_reach(reads)) return done(out_of_reach);
         BLOCK(0x28, 8);
         CALL(take_surface(self, reads), 0x48, 4);
-        self->slope() = ground_slope;
+        self->slope() = scratch_1F8001A2;
         return done(surface_taken);
     }
 }
@@ -131,7 +131,7 @@ inline Answer follow_surface_long(Ref<MovedRecord> self, int count,
         if (!surface_is_in_reach()) return done(out_of_reach);
         BLOCK(0x28, 9);
         CALL(take_surface(self), 0x4C, count);
-        self->slope() = ground_slope;
+        self->slope() = scratch_1F8001A2;
         return done(surface_taken);
     }
 }
@@ -179,7 +179,7 @@ inline Answer settle_on_surface(Ref<MovedRecord> self, SurfaceReads reads = Surf
         if (!surface_is_in_reach(reads)) return done();
         BLOCK(0x1C, 8);
         CALL(take_surface(self, reads), 0x3C, 4);
-        self->slope() = ground_slope;
+        self->slope() = scratch_1F8001A2;
         return done();
     }
 }

@@ -25,7 +25,7 @@ Answer cancel_turn() {
     SECTION(0x80134120) {
         BLOCK(0x80134120, 5);
         self->turn_phase() = Turn::none;
-        heading = ref_heading;
+        heading = ground_heading;
         self->path_heading() = heading;
         if (self->facing_flag()) {
             BLOCK(0x80134134, 4);

@@ -200,7 +200,7 @@ Answer steer_by_path() {
             CALL(resident_80049674(self), 0x8013552C, 1);
         }
         JOIN(0x80135530, 5);
-        direction = ref_heading;
+        direction = ground_heading;
         self->path_heading() = direction;
         if (self->turn_phase() == Turn::none) {
             BLOCK(0x80135544, 4);

@@ -173,8 +173,8 @@ void start_at_rest(Ptr<Springy> self) {
 }
 
 void align_with_ground(Ptr<Springy> self) {
-    self->heading() = ref_heading;
-    self->rotation_z() = ground_slope & angle_mask;
+    self->heading() = ground_heading;
+    self->rotation_z() = scratch_1F8001A2 & angle_mask;
 }
 
 Answer set_up_object() {
@@ -197,8 +197,8 @@ Answer set_up_object() {
             if (on_ground) {
                 BLOCK(0x8011C940, 7);
                 // Both angles are read before either is stored.
-                heading = ref_heading;
-                slope = ground_slope;
+                heading = ground_heading;
+                slope = scratch_1F8001A2;
                 slope &= angle_mask;
                 self->heading() = heading;
                 self->rotation_z() = slope;

@@ -60,8 +60,8 @@ Answer build_parts_body() {
         CALL(resident_8004766C(self), 0x80124D98, 2);
         CALL(resident_80048750(self), 0x80124DA0, 11);
         // The three are read before any of them is written.
-        heading = ref_heading;
-        slope = ground_slope;
+        heading = ground_heading;
+        slope = scratch_1F8001A2;
         part_0_heading = self->part_0_heading();
         self->path_heading() = heading;
         self->path_slope() = slope;

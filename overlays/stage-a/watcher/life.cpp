@@ -46,7 +46,7 @@ void make_home_here() {
 
 /// Like turn_round, but the direction byte is read before the heading is stored.
 void face_the_other_way() {
-    const s16 heading = ref_heading;
+    const s16 heading = ground_heading;
     const u8 reversed = self->facing_flag();
     self->heading() = opposite(heading);
     self->facing_flag() = reversed ^ 1;

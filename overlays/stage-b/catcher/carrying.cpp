@@ -120,7 +120,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         post_side_outcome(self);
         self->contact() = landed | landing_bit;
         CALL(resident_80049674(self), 0x8012AE1C, 4);
-        self->path_slope() = ground_slope;
+        self->path_slope() = scratch_1F8001A2;
         return done();
     }
 }

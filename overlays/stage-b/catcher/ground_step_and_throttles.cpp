@@ -43,7 +43,7 @@ Answer ground_step() {
             BLOCK(0x8012A514, 3);
             self->contact() = landed | landing_bit;
             CALL(resident_80049674(self), 0x8012A520, 4);
-            self->path_slope() = ground_slope;
+            self->path_slope() = scratch_1F8001A2;
         }
         JOIN(0x8012A530, 4);
         if (self->contact()) {

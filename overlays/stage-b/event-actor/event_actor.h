@@ -112,14 +112,14 @@ inline Answer contact_update(Ptr<EventActor> self, int sink, u32 last_count) {
         if (self->contact() & bit_0x80) {
             BLOCK(0x68, 2);
             CALL(resident_80049674(self), 0x70, 4);
-            self->path_slope() = ground_slope;
+            self->path_slope() = scratch_1F8001A2;
         } else {
             BLOCK(0x80, 2);
             CALL(resident_80049760(self), 0x88, 1);
             self->path_slope() = 0;
         }
         JOIN(0x8C, last_count);
-        self->path_heading() = ref_heading;
+        self->path_heading() = ground_heading;
         return done();
     }
 }

@@ -48,9 +48,9 @@ Answer spawn_state_machine_actor() {
 
 void stand_on_path() {
     self->rotation_x() = 0;
-    self->heading() = ref_heading;
-    self->rotation_z() = ground_slope;
-    self->reference_heading() = ref_heading;
+    self->heading() = ground_heading;
+    self->rotation_z() = scratch_1F8001A2;
+    self->reference_heading() = ground_heading;
     self->far_wait_countdown() = 0;
     self->flag_half() = 0;
     self->flags() = ActorFlag::active;

@@ -19,9 +19,9 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->ground_result_6A() = ground_height;
             self->landed() = true;
             CALL(resident_80049674(self), 0x80124AE4, 14);
-            self->reference_heading() = ref_heading;
+            self->reference_heading() = ground_heading;
             met |= Met::landing;
-            self->rotation_z() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
+            self->rotation_z() = is_mirrored(self) ? (full_turn - scratch_1F8001A2) & angle_mask : +scratch_1F8001A2;
         } else if (found) {
             BLOCK(0x80124B24, 9);
             self->ground_result_68() = ground_flags;
@@ -29,7 +29,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
         } else {
             BLOCK(0x80124B48, 2);
             CALL(resident_80049760(self), 0x80124B50, 4);
-            self->reference_heading() = ref_heading;
+            self->reference_heading() = ground_heading;
         }
         JOIN(0x80124B60, 7);
         if (ground_flags & second_mode_bit) enter_second_mode(self);
@@ -62,13 +62,13 @@ Answer shared_state_step() {
         if (self->landed()) {
             BLOCK(0x80124A8C, 2);
             CALL(resident_80049760(self), 0x80124A94, 3);
-            self->reference_heading() = ref_heading;
+            self->reference_heading() = ground_heading;
         } else {
             RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));
         }
         JOIN(0x80124B7C, 13);
         {
-            const u16 along = ref_heading;
+            const u16 along = ground_heading;
             self->heading() = is_mirrored(self) ? (along - half_turn) & angle_mask : along;
         }
     finish:

@@ -314,7 +314,7 @@ Answer build(Ref<Carrier> self) {
         BLOCK(0x8011F54C, 2);
         CALL(resident_8004766C(self), 0x8011F554, 2);
         CALL(resident_80048750(self), 0x8011F55C, 8);
-        self->heading() = ref_heading;
+        self->heading() = ground_heading;
         ++self->state();
         return done();
     }

@@ -24,22 +24,22 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
         BLOCK(0x8013511C, 2);
         if (!keeps_spin) {
             BLOCK(0x80135124, 5);
-            self->spin_angle() = ground_slope >> 2;
+            self->spin_angle() = scratch_1F8001A2 >> 2;
         }
         JOIN(0x80135138, 4);
         if (self->facing_flag()) {
             BLOCK(0x80135148, 6);
-            self->heading() = (ref_heading + half_turn) & angle_mask;
+            self->heading() = (ground_heading + half_turn) & angle_mask;
             if (!keeps_spin) {
                 BLOCK(0x80135160, 5);
                 self->spin_angle() = full_turn - self->spin_angle();
             }
         } else {
             BLOCK(0x80135174, 3);
-            self->heading() = ref_heading;
+            self->heading() = ground_heading;
         }
         JOIN(0x80135180, last_count);
-        self->ground_heading() = ref_heading;
+        self->ground_heading() = ground_heading;
         self->turn_target() = self->heading();
         return done();
     }

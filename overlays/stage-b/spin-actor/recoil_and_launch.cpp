@@ -52,10 +52,10 @@ Answer set_up_recoil() {
         self->turn_phase() = not_turning;
         if (self->facing_flag()) {
             BLOCK(0x80134A78, 6);
-            heading = (ref_heading + half_turn) & angle_mask;
+            heading = (ground_heading + half_turn) & angle_mask;
         } else {
             BLOCK(0x80134A90, 2);
-            heading = ref_heading;
+            heading = ground_heading;
         }
         JOIN(0x80134A98, 3);
         self->heading() = heading;
@@ -71,7 +71,7 @@ Answer set_off() {
         JOIN(0x80134AA4, 11);
         self->air_state() = rising;
         start_jump(self);
-        CALL(turn_direction_from_angle_byte(ref_heading, 1), 0x80134AD0, 2);
+        CALL(turn_direction_from_angle_byte(ground_heading, 1), 0x80134AD0, 2);
         speed = side ? recoil_speed : -recoil_speed;
         PASS(0x80134AD8, 1, speed < 0);
         JOIN(0x80134ADC, 6);

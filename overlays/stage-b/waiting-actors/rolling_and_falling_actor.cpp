@@ -138,7 +138,7 @@ Answer roll() {
                 BLOCK(0x8012221C, 3);
                 self->contact() = floor_hit;
                 CALL(resident_80049674(self), 0x80122228, 4);
-                self->path_slope() = ground_slope;
+                self->path_slope() = scratch_1F8001A2;
             }
         }
         JOIN(0x80122238, 1);

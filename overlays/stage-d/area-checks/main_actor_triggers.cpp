@@ -104,7 +104,7 @@ Answer watch_main_actor() {
 
     third:
         JOIN(0x80116260, 5);
-        if (follow_up_progress != 0) goto out;
+        if (progress_800BF8B6 != 0) goto out;
         BLOCK(0x80116274, 4);
         if (scratch_1F80019A == 1) goto out;
         BLOCK(0x80116284, 5);

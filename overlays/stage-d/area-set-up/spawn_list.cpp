@@ -57,7 +57,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115D98, 4) {
-            if (turned_entry_progress == never_set) goto step_past;
+            if (progress_800BF8BC == never_set) goto step_past;
             BLOCK(0x80115DA8, 7);
             {
                 const u32 number = entry->variant() - first_numbered_variant;  // the variant before the flags
@@ -162,7 +162,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             BLOCK(0x80115F98, 4);
-            if (turned_entry_progress != never_set) goto spawn;
+            if (progress_800BF8BC != never_set) goto spawn;
             BLOCK(0x80115FA8, 2);
             goto step_past;
         }

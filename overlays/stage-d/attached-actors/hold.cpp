@@ -44,7 +44,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         self->contact() = 1;
         self->surface_flags() = ground_flags;
         CALL(resident_80049674(self), 0x84, 8);
-        self->cross_direction() = ground_slope;
+        self->cross_direction() = scratch_1F8001A2;
         anchor->hold_mark() = let_go_mark;
         self->contact_code() = 0;
         self->held() = nullptr;

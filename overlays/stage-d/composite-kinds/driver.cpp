@@ -74,7 +74,7 @@ Answer drive() {
         kind = self->variant();
         if (kind != kind_4) goto count_parts;
         BLOCK(0x8012C980, 4);
-        if (turned_entry_progress != progress_done) goto count_parts;
+        if (progress_800BF8BC != progress_done) goto count_parts;
         BLOCK(0x8012C990, 3);
         self->main_state() = Life::ending;
         goto epilogue;
@@ -139,7 +139,7 @@ Answer drive() {
         CASE(0x8012CBDC, 8) {
             self->heading() = facing;
             self->colour_set() = 0;
-            if (turned_entry_progress != progress_done) goto epilogue;
+            if (progress_800BF8BC != progress_done) goto epilogue;
             BLOCK(0x8012CBFC, 23);
             for (int spare = 8; spare < 8 + kind_3_spare_parts; ++spare) give_back(self->part(spare));
             self->second_part_count() = self->second_part_count() - kind_3_spare_parts;

@@ -75,7 +75,7 @@ Answer set_up() {
         index = self->variant();
     check_ended:
         JOIN(0x801327C0, 7);
-        if (((ended_actor_bits >> (index & 31)) & 1) == 0) goto choose_form;
+        if (((detach_bits >> (index & 31)) & 1) == 0) goto choose_form;
         BLOCK(0x801327DC, 2);
         self->main_state() = Life::ending;
         goto back;
@@ -120,7 +120,7 @@ Answer set_up() {
         self->heading() = u16(ref_heading);
         if (u32(self->variant() - first_level_index) < 2) goto show;
         BLOCK(0x80132928, 5);
-        self->rotation_z() = ground_slope & angle_mask;
+        self->rotation_z() = scratch_1F8001A2 & angle_mask;
     show:
         JOIN(0x8013293C, 2);
         CALL(resident_800518FC(self), 0x80132944);
@@ -172,7 +172,7 @@ Answer end() {
         CALL(resident_80040B48(ended_event), 0x8013325C, 2);
         if (s32(announced) < 0) goto ended;
         BLOCK(0x80133264, 14);
-        ended_actor_bits = ended_actor_bits | (1u << (self->variant() & 31));
+        detach_bits = detach_bits | (1u << (self->variant() & 31));
         count = u8(progress_800BFA31 + 1);
         progress_800BFA31 = count;
         if (count < call_from_count) goto ended;

@@ -41,7 +41,7 @@ Answer start_with_entry_flag() {
         BLOCK(0x8010CBC0, 6);
         self->entry_offset() = 0;
         self->zone() = mode_2_zone;
-        if (turned_entry_progress == progress_done) {
+        if (progress_800BF8BC == progress_done) {
             BLOCK(0x8010CBD8, 14);
             self->side() = 0;
             side_flag_byte = 0;

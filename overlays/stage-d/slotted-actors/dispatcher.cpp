@@ -209,7 +209,7 @@ Answer behaviour_dispatcher() {
             goto ran;
         waiting:
             BLOCK(0x80125194, 5);
-            if (turned_entry_progress != 255) goto swung;  // the waiting variant goes on once it reads 255
+            if (progress_800BF8BC != 255) goto swung;  // the waiting variant goes on once it reads 255
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->sub_state() = one;

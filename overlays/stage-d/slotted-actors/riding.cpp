@@ -39,7 +39,7 @@ Answer parent_attached_worker() {
     riding:
         BLOCK(0x801241F4, 9);
         parent = self->parent();
-        if (((ended_actor_bits >> (parent->variant() & 31)) & 1) == 0) goto held;  // the parent's detach bit
+        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto held;  // the parent's detach bit
         BLOCK(0x80124218, 14);
         self->x() = parent->x();
         self->y() = parent->y();

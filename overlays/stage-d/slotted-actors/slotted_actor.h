@@ -47,7 +47,7 @@ struct PlacingParent : Actor {
     FIELD(u8, byte_3F, 0x3F)
 };
 
-/// A parent that its riders keep to, until its bit in ended_actor_bits is set.
+/// A parent that its riders keep to, until its bit in detach_bits is set.
 struct RiddenParent : Actor {
     FIELD(Ptr<Record>, frame, 0xC0)  // the part record that the riders are placed against
 };

@@ -62,7 +62,7 @@ Answer kind_1_phases_body() {
         if (self->event() != trigger_event) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
-        if (turned_entry_progress == progress_done) goto second_branch;
+        if (progress_800BF8BC == progress_done) goto second_branch;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
         if (progress_800BF8BA != 255) goto first_branch_table;

@@ -160,7 +160,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D334, 4);
         if (progress_800BFB17) goto take_80149204;
         BLOCK(0x8011D344, 4);
-        if (follow_up_progress == status) goto take_801491D4;
+        if (progress_800BF8B6 == status) goto take_801491D4;
         BLOCK(0x8011D354, 4);
         a1 = follow_up_8014924C;
         goto play_follow_up;

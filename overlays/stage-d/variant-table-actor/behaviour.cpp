@@ -206,7 +206,7 @@ Answer behaviour() {
             if ((at<u32>(start_point_z.address) & 0xFFFF0000) != second_room_entered) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = turned_zone;
-            if (turned_entry_progress != progress_done) goto turned_side;
+            if (progress_800BF8BC != progress_done) goto turned_side;
             BLOCK(0x8013945C, 2);
             self->side() = 0;
             goto tail;

@@ -35,7 +35,7 @@ Answer start_flag_routine() {
         BLOCK(0x8010CCEC, 3);
         if (entry != entry_mode_2) goto finish;
         BLOCK(0x8010CCF8, 3);
-        if (turned_entry_progress == progress_done) goto turned;
+        if (progress_800BF8BC == progress_done) goto turned;
         BLOCK(0x8010CD04, 2);
         goto second_fixed_point;
     from_table:

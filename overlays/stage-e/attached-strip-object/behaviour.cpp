@@ -30,7 +30,7 @@ constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and c
 constexpr u8 gated_type = 2, paired_type = 7, mark_zone = 16;
 constexpr u8 flags_0B_value = 6;  // for the other types in mode 2
 constexpr s16 mark_x = 13501;
-constexpr u8 entry_bit = 0x40;  // of finished_entry_bits: the paired type's kind byte reads 1
+constexpr u8 entry_bit = 0x40;  // of progress_800BF9FC: the paired type's kind byte reads 1
 constexpr u8 attached_state = 4, attach_bit = 2;
 constexpr s16 attach_bias = -12, carry_reach = 600;
 constexpr u16 hold_frames = 16;
@@ -148,7 +148,7 @@ Answer attached_object_behaviour() {
             if (self->variant() != paired_type) goto moving;
             BLOCK(0x8012A6CC, 6);
             v0 = 2;
-            if ((finished_entry_bits & entry_bit) == 0) goto kind_chosen;
+            if ((progress_800BF9FC & entry_bit) == 0) goto kind_chosen;
             BLOCK(0x8012A6E4, 1);
             v0 = 1;
         kind_chosen:

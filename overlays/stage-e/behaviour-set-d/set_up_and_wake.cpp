@@ -60,7 +60,7 @@ Answer set_up_object_body() {
         CALL(resident_8004766C(self), 0x8011C7CC, 2);
         CALL(resident_80048894(self), 0x8011C7D4, 27);
         {
-            const s16 height = ground_height, heading = ref_heading, slope = ground_slope;
+            const s16 height = ground_height, heading = ground_heading, slope = scratch_1F8001A2;
             self->offset_y() = 60;
             self->slot(4) = 255;
             self->aim_step() = 255;

@@ -98,7 +98,7 @@ Answer set_up() {
         JUMP(set_up_table[u32(variant)], v0)
         CASE(0x80125A20, 8) {
             self->approach_mode() = 1;
-            if (finished_entry_bits & 1) goto open_at_start;
+            if (progress_800BF9FC & 1) goto open_at_start;
             BLOCK(0x80125A40, 1);
             self->claim_call() = true;
             goto at_0x80125A44;

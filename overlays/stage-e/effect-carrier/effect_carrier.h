@@ -24,7 +24,7 @@ enum Type : u8 { following, type_1, other_type, type_3 };
 enum Carrier : u8 { consulting = 2, closing = 3 };
 constexpr u8 carrier_done = 2;  // in Actor::flags once finished
 
-/// Bits that record a finished carrier, by type: types 1 and 3 in finished_entry_bits, type 0 in
+/// Bits that record a finished carrier, by type: types 1 and 3 in progress_800BF9FC, type 0 in
 /// progress_800BFA06.
 constexpr u8 type_1_done = 0x80, type_3_done = 0x40;
 constexpr u8 type_0_done = 0x01;
@@ -52,13 +52,13 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
     SECTION(0x00) {
         if (type != type_1) goto not_type_1;
         BLOCK(0x00, 7);
-        finished_entry_bits |= type_1_done;
+        progress_800BF9FC |= type_1_done;
         goto let_go;
     not_type_1:
         BLOCK(0x1C, 2);
         if (type != type_3) goto not_second;
         BLOCK(0x24, 7);
-        finished_entry_bits |= type_3_done;
+        progress_800BF9FC |= type_3_done;
         goto let_go;
     not_second:
         BLOCK(0x40, 2);

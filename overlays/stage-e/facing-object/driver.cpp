@@ -98,7 +98,7 @@ Answer facing_object_behaviour() {
             BLOCK(0x8011BAB8, 2);
             if (self->slot() != companion_slot) goto set_up_call;
             BLOCK(0x8011BAC0, 5);
-            if (finished_entry_bits & slot_6_handed_over) goto set_up_call;
+            if (progress_800BF9FC & slot_6_handed_over) goto set_up_call;
             BLOCK(0x8011BAD4, 4);
             CALL(resident_actor_alloc(self, 1, 4, 28), 0x8011BAE4, 3);
             if (companion) {

@@ -51,7 +51,7 @@ constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's 
 constexpr s32 wait_frames = 120;
 constexpr s32 set_up_argument = 12, part_code = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
-constexpr u8 slot_6_handed_over = 0x20;  // of finished_entry_bits: set by the hand-over phase for slot index 6
+constexpr u8 slot_6_handed_over = 0x20;  // of progress_800BF9FC: set by the hand-over phase for slot index 6
 
 /// The extent rule's tops: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
 constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;

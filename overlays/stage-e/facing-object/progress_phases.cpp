@@ -71,7 +71,7 @@ Answer hand_over() {
             if (!companion) goto advance;
             BLOCK(0x8011B4A4, 10);
             ++companion->state();
-            finished_entry_bits = finished_entry_bits | slot_6_handed_over;
+            progress_800BF9FC = progress_800BF9FC | slot_6_handed_over;
         advance:
             JOIN(0x8011B4CC, 5);
             ++self->sub_state();

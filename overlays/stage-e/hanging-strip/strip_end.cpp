@@ -62,7 +62,7 @@ constexpr s16 hang_short_of_length = 40;
 constexpr s16 resident_778E4_argument = 712;
 constexpr s32 made_pool = 2, made_category = 2, made_kind = 8;
 constexpr s16 made_offset_y = 712;
-constexpr u8 spawn_bits = 0x1C;  // of finished_entry_bits: one for each spawning variant
+constexpr u8 spawn_bits = 0x1C;  // of progress_800BF9FC: one for each spawning variant
 constexpr s16 lowest_spawn_y = -1999;
 constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion this far below the end
 constexpr u8 companion_done = 2;         // its main state once it has finished
@@ -134,7 +134,7 @@ Answer spawn_for_bit(u8 bit) {
         JOIN(0x00, 5);
         if (self->y() < lowest_spawn_y) return continue_at(no_spawn);
         BLOCK(0x14, 8);
-        if (finished_entry_bits & bit) return continue_at(no_spawn);
+        if (progress_800BF9FC & bit) return continue_at(no_spawn);
         BLOCK(0x34, 2);
         return leave_to_callee(spawn_kind_2_object(self), 0x3C);
     }
@@ -183,7 +183,7 @@ Answer companion_behaviour() {
             CALL(resident_8004D7EC(entry()->id(), 1), 0x80127FEC, 2);
             if (v0 == 0) goto by_variant;
             BLOCK(0x80127FF4, 4);
-            finished_entry_bits &= u8(~spawn_bits);
+            progress_800BF9FC &= u8(~spawn_bits);
             goto entered;
         second_variant:
             BLOCK(0x80128004, 3);
@@ -326,17 +326,17 @@ Answer companion_behaviour() {
             BLOCK(0x801283F4, 2);
             RUN(0x801283FC, 0x80128430, spawn_for_bit(4));
             JOIN(0x80128438, 4);
-            finished_entry_bits |= 4;
+            progress_800BF9FC |= 4;
             goto spawned;
         second_spawn:
             RUN(0x80128448, 0x8012847C, spawn_for_bit(8));
             JOIN(0x80128484, 4);
-            finished_entry_bits |= 8;
+            progress_800BF9FC |= 8;
             goto spawned;
         fourth_spawn:
             RUN(0x80128494, 0x801284C8, spawn_for_bit(16));
             JOIN(0x801284D0, 3);
-            finished_entry_bits |= 16;
+            progress_800BF9FC |= 16;
         spawned:
             JOIN(0x801284DC, 2);
             self->companion_mode() = CompanionMode::keeping_at_actor;
@@ -363,16 +363,16 @@ Answer companion_behaviour() {
             BLOCK(0x80128538, 2);
             if (variant != 1) goto back_to_mode_1;
             BLOCK(0x80128540, 3);
-            finished_entry_bits &= u8(~4);
+            progress_800BF9FC &= u8(~4);
             JOIN(0x8012854C, 2);
             goto back_to_mode_1;
         clear_second:
             BLOCK(0x80128554, 4);
-            finished_entry_bits &= u8(~8);
+            progress_800BF9FC &= u8(~8);
             goto back_to_mode_1;
         clear_fourth:
             BLOCK(0x80128564, 5);
-            finished_entry_bits &= u8(~16);
+            progress_800BF9FC &= u8(~16);
         back_to_mode_1:
             JOIN(0x80128578, 5);
             self->companion_mode() = CompanionMode::may_spawn;

@@ -33,7 +33,7 @@ constexpr Table<u32> finish_handlers{0x801096F0};
 constexpr int plain_8004D4C4_value = 43, plain_event = 17, valued_event = 80, counted_8004D4C4_value = 62,
               counted_event = 101;
 constexpr int finish_8004D4C4_value = 127;
-// Of finished_entry_bits, and of progress_800BFA06.
+// Of progress_800BF9FC, and of progress_800BFA06.
 constexpr int plain_finished = 0x02, sixth_finished = 0x10, seventh_finished = 0x20;
 
 constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_sequence{0x80112BB8};
@@ -275,7 +275,7 @@ Answer finish() {
                 linked->main_state() = Life::ending;
             }
             JOIN(0x80112644, 5);
-            finished_entry_bits |= plain_finished;
+            progress_800BF9FC |= plain_finished;
             return done();
         }
         CASE(0x80112658, 2) {

@@ -81,7 +81,7 @@ Answer follow_parent_and_spawn() {
     }
 }
 
-/// (actor, bit): spawns once for each bit of finished_entry_bits, and only while the actor is high enough.
+/// (actor, bit): spawns once for each bit of progress_800BF9FC, and only while the actor is high enough.
 Answer spawn_once_per_bit() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<AttachedActor> self{s1};
@@ -96,11 +96,11 @@ Answer spawn_once_per_bit() {
         if (self->y() < lowest_gated_y) goto finish;
         BLOCK(0x80128800, 8);
         made = 0;
-        if ((finished_entry_bits >> (bit & 31)) & 1) goto finish;
+        if ((progress_800BF9FC >> (bit & 31)) & 1) goto finish;
         BLOCK(0x80128820, 2);
         CALL(spawn_kind_2_object(self), 0x80128828, 8);
         made = v0;
-        finished_entry_bits = u8(finished_entry_bits | 1 << (bit & 31));
+        progress_800BF9FC = u8(progress_800BF9FC | 1 << (bit & 31));
         self->request() = gated_request;
     finish:
         JOIN(0x80128848, 7);

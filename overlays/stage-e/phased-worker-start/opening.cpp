@@ -8,7 +8,7 @@ namespace {
 
 enum Phase0Step : u8 { awaiting_match, counting_down, counted };
 
-constexpr u8 phase_0_skipped = 0x01;  // in finished_entry_bits: go straight to phase 1
+constexpr u8 phase_0_skipped = 0x01;  // in progress_800BF9FC: go straight to phase 1
 constexpr s16 countdown_start = 8;    // counted down to -1: nine runs
 constexpr s32 id_8004ED94 = 52;
 constexpr s32 phase_0_call = 25;
@@ -25,7 +25,7 @@ Answer phase_0_start() {
         frame.open();
         self = a0;
         a0 = main_actor.address;
-        if (!(finished_entry_bits & phase_0_skipped)) goto wait_step;
+        if (!(progress_800BF9FC & phase_0_skipped)) goto wait_step;
         BLOCK(0x80124020, 6);
         self->phase() = phase_1;
         self->sequence_state() = 0;

@@ -150,7 +150,7 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
         JOIN(0x54, 9);
         if (!squash(self)) goto show;
         BLOCK(0x78, 15);
-        finished_entry_bits |= collapsed_bit;
+        progress_800BF9FC |= collapsed_bit;
         CALL(burst_part(self, 1024, 12), 0xB4, 4);
         CALL(resident_80074590(12, 0, 0), 0xC4, 6);
         self->main_state() = ending;

@@ -124,7 +124,7 @@ Answer walk_spawn_list_body() {
             goto spawn;
         }
         CASE(0x80110FD8, 3) {
-            bits = finished_entry_bits & 0x02;
+            bits = progress_800BF9FC & 0x02;
         spawn_unless_set:
             JOIN(0x80110FE4, 2);
             if (bits) goto step_past;
@@ -132,7 +132,7 @@ Answer walk_spawn_list_body() {
             goto spawn;
         }
         CASE(0x80110FF4, 3) {
-            bits = finished_entry_bits & 0x01;
+            bits = progress_800BF9FC & 0x01;
             goto spawn_unless_set;
         }
         CASE(0x80111000, 4) {
@@ -154,12 +154,12 @@ Answer walk_spawn_list_body() {
             BLOCK(0x80111058, 3);
             if (variant != 3) goto spawn;
             BLOCK(0x80111064, 5);
-            if (finished_entry_bits & 0x40) goto step_past;
+            if (progress_800BF9FC & 0x40) goto step_past;
             BLOCK(0x80111078, 2);
             goto spawn;
         second_bit:
             BLOCK(0x80111080, 4);
-            if (finished_entry_bits & 0x80) goto step_past;
+            if (progress_800BF9FC & 0x80) goto step_past;
             BLOCK(0x80111090, 2);
             goto spawn;
         }

@@ -145,7 +145,7 @@ Answer walk_and_jump() {
             RUN(0x801113C0, 0x801113E0, run_in_y(self, rise_state, run_step));
             if (self->y() < rise_hold_mark) goto leave;
             BLOCK(0x80111400, 5);
-            self->surface_flags() = held_attribute;
+            self->ground_attribute() = held_attribute;
             if (self->y() <= rise_hold_level) goto leave;
             BLOCK(0x80111414, 4);
             self->y() = rise_hold_level;
@@ -200,7 +200,7 @@ Answer walk_and_jump() {
             RUN(0x8011160C, 0x8011162C, run_in_y(self, sink_state, -run_step));
             if (self->y() >= sink_hold_mark) goto leave;
             BLOCK(0x8011164C, 5);
-            self->surface_flags() = held_attribute;
+            self->ground_attribute() = held_attribute;
             if (self->y() >= sink_hold_level) goto leave;
             BLOCK(0x80111660, 4);
             self->y() = sink_hold_level;

@@ -34,7 +34,7 @@ Answer set_up_with_companions() {
         self = a0;
         CALL(spawn_link_request_actor(), 0x80112444, 9);
         self->run_gate() = 1;
-        self->surface_flags() = 0;
+        self->ground_attribute() = 0;
         progress_byte = progress_800BF871;
         scratch_1F8001C6 = 0;
         if (progress_byte != progress_3) goto plain;

@@ -113,7 +113,7 @@ Answer second_mode() {
 
         far:
             BLOCK(0x8012675C, 7);
-            tethered_drop_progress = tethered_drop_progress & ~following_bit;
+            progress_800BF8DB = progress_800BF8DB & ~following_bit;
             CALL(change_actor_motion(self, code_0, n_4), 0x80126778, 3);
             self->mode_state() = Post::waiting;
             goto exit;
@@ -122,7 +122,7 @@ Answer second_mode() {
             BLOCK(0x80126784, 5);
             if (object_gate_byte != 0) goto exit;
             BLOCK(0x80126798, 6);
-            tethered_drop_progress = tethered_drop_progress & ~following_bit;
+            progress_800BF8DB = progress_800BF8DB & ~following_bit;
             CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x801267B0, 4);
             CALL(change_actor_motion(self, code_0, n_4), 0x801267C0, 2);
             CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x801267C8, 2);
@@ -149,7 +149,7 @@ Answer second_mode() {
 
             reached:
                 BLOCK(0x80126848, 6);
-                tethered_drop_progress = tethered_drop_progress & ~following_bit;
+                progress_800BF8DB = progress_800BF8DB & ~following_bit;
                 CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x80126860, 4);
                 CALL(change_actor_motion(self, code_3, n_4), 0x80126870, 4);
                 partner->parent() = self;
@@ -311,7 +311,7 @@ Answer second_mode() {
         CALL(resident_80074590(call_131, 0, 0), 0x80126628);
     start_following:
         BLOCK(0x80126628, 11);
-        tethered_drop_progress = tethered_drop_progress | following_bit;
+        progress_800BF8DB = progress_800BF8DB | following_bit;
         self->mode_step() = 0;
         self->mode_state() = self->mode_state() + 1;
     exit:

@@ -49,17 +49,17 @@ Answer four_routine_actor() {
             self->rotation_x() = 0;
             self->rest_value() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
-            // event_sequence_progress 0 gives the first routine, done the last; in between tethered_drop_progress
+            // progress_800BF8DC 0 gives the first routine, done the last; in between progress_800BF8DB
             // decides.
             chosen = RoutineIndex::first;
-            progress = event_sequence_progress;
+            progress = progress_800BF8DC;
             if (progress == 0) goto store_routine;
             BLOCK(0x80129A3C, 3);
             chosen = RoutineIndex::last;
             if (progress == progress_done) goto store_routine;
             BLOCK(0x80129A48, 4);
             chosen = RoutineIndex::third;
-            if (tethered_drop_progress == progress_done) goto store_routine;
+            if (progress_800BF8DB == progress_done) goto store_routine;
             BLOCK(0x80129A58, 1);
             chosen = RoutineIndex::second;
         store_routine:

@@ -121,7 +121,7 @@ Answer first_routine_body() {
                 main_actor->run_gate() = 1;
                 if (transition_state != 0) goto write_scratch_record;
                 BLOCK(0x801290E8, 4);
-                main_actor->surface_flags() = 0;
+                main_actor->ground_attribute() = 0;
                 CALL(start_sequence_table(self, sub_phase_2_table), 0x801290F8, 6);
                 self->sequence_status() = sequence_started;
                 self->sequence_step() = 0;
@@ -181,7 +181,7 @@ Answer first_routine_body() {
         write_handshake:
             BLOCK(0x8012906C, 10);
             handshake_byte = handshake_value;
-            main_actor->surface_flags() = main_actor_6A_value;
+            main_actor->ground_attribute() = main_actor_6A_value;
             self->sequence_step() = 0;
             self->sequence_part() = Part::waiting_on_80F;
             goto finish;

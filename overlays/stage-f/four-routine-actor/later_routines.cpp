@@ -1,5 +1,5 @@
 // The four-routine actor's second, third and last routines, and the query that the last one tests before it picks its
-// code. The second routine gives way to the third once tethered_drop_progress is done; the third plays its triggered
+// code. The second routine gives way to the third once progress_800BF8DB is done; the third plays its triggered
 // sequence and hands on to the last, which stays.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
@@ -32,7 +32,7 @@ constexpr u8 query_zero_code = 28, code_0_value = 31, code_1_value = 33, code_2_
 
 constexpr s32 query_argument = 5;
 
-/// The second routine: it gives way to the third once tethered_drop_progress is done, at any phase.
+/// The second routine: it gives way to the third once progress_800BF8DB is done, at any phase.
 Answer second_routine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -42,7 +42,7 @@ Answer second_routine_body() {
         frame.open();
         one = 1;
         self = a0;
-        if (tethered_drop_progress != progress_done) goto go_on;
+        if (progress_800BF8DB != progress_done) goto go_on;
         BLOCK(0x8012919C, 4);
         self->routine() = RoutineIndex::third;
         self->phase() = Phase::placing;

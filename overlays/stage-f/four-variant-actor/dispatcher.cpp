@@ -51,7 +51,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121B54, 2);
         if (progress == 3) goto third;
         BLOCK(0x80121B5C, 5);
-        if (tethered_drop_progress != progress_done) goto second;
+        if (progress_800BF8DB != progress_done) goto second;
         BLOCK(0x80121B70, 4);
         self->chosen_variant() = Variant::last;
         goto next_state;

@@ -207,7 +207,7 @@ Answer second_variant() {
         write_handshake:
             BLOCK(0x801213D0, 8);
             handshake_byte = handshake_6;
-            main_actor->surface_flags() = surface_0x2006;
+            main_actor->ground_attribute() = surface_0x2006;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
         }
@@ -228,7 +228,7 @@ Answer second_variant() {
             a1 = closing_sequence;
             if (recreation_countdown != 0) goto short_closing;
             BLOCK(0x80121440, 2);
-            main_actor->surface_flags() = 0;
+            main_actor->ground_attribute() = 0;
             goto start_sequence;
 
         at_step_1:

@@ -17,7 +17,7 @@ struct GroundFollower : Actor {
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
     FIELD(u16, cleared_word, 0x54)
     FIELD(u16, ground_facing, 0x56)
-    FIELD(u16, ground_slope, 0x58)
+    FIELD(u16, scratch_1F8001A2, 0x58)
 };
 
 enum Life : u8 { set_up, following, released_first, released_last };
@@ -108,7 +108,7 @@ Answer follow_parent() {
         self->ground_y() = u16(parent->y()) + u16(parent->vertical_offset());
         self->ground_z() = parent->z();
         self->ground_facing() = parent->facing();
-        self->ground_slope() = parent->slope();
+        self->scratch_1F8001A2() = parent->slope();
         goto factors;
     floor:
         BLOCK(0x8010FADC, 4);
@@ -118,7 +118,7 @@ Answer follow_parent() {
         self->ground_z() = self->z();
         self->ground_y() = start_point_y;
         self->ground_facing() = start_facing;
-        self->ground_slope() = 0;
+        self->scratch_1F8001A2() = 0;
         goto factors;
     probed:
         BLOCK(0x8010FB14, 4);

@@ -36,7 +36,7 @@ Answer test_target_point() {
         frame.open();
         self = a0;
         v0 = 0;
-        if (event_sequence_progress != progress_done) goto leave;  // the target points open with the event sequence
+        if (progress_800BF8DC != progress_done) goto leave;  // the target points open with the event sequence
         if (progress_800BF816 == 0) {
             point = target_point_a;
         } else if (entry_byte == entry_of_point_b) {
@@ -95,7 +95,7 @@ Answer probe_ground() {
         frame.open();
         self = a0;
         offsets = scratch_offset_vector;
-        self->surface_flags() = 0;
+        self->ground_attribute() = 0;
         if (self->contact() != 0) goto leave;
         reach = self->reach();
         if (s16(self->status()) < 0) reach = s16(self->reach()) / 2;
@@ -159,7 +159,7 @@ Answer probe_ground() {
         ground_flags = 0;
     take_attribute:
         JOIN(0x8010E1EC, 3);
-        self->surface_flags() = ground_flags;
+        self->ground_attribute() = ground_flags;
     keep_footing:
         JOIN(0x8010E1F8, 8);
         {

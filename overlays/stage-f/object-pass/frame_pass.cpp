@@ -112,7 +112,7 @@ Answer trigger_stage_exit() {
             actor->z() = trigger_z_limit;
         }
         JOIN(0x8010A848, 4);
-        if (actor->surface_flags() != trigger_ground_code) goto finish;
+        if (actor->ground_attribute() != trigger_ground_code) goto finish;
         BLOCK(0x8010A858, 2);
         CALL(resident_80054198(actor), 0x8010A860, 2);
         destination = trigger_destination;
@@ -121,7 +121,7 @@ Answer trigger_stage_exit() {
         BLOCK(0x8010A868, 4);
         if (progress_800BF873) goto finish;
         BLOCK(0x8010A878, 4);
-        if (actor->surface_flags() != open_ground_code) goto finish;
+        if (actor->ground_attribute() != open_ground_code) goto finish;
         BLOCK(0x8010A888, 5);
         if (actor->x() >= open_x_limit) goto finish;
         destination = open_destination;

@@ -303,7 +303,7 @@ Answer third_routine_body() {
         CALL(narrow_test(), 0x80128AE0, 4);
         if (v0 == 0) goto plain;
         BLOCK(0x80128AF0, 4);
-        if (event_sequence_progress == progress_done) goto query;
+        if (progress_800BF8DC == progress_done) goto query;
         BLOCK(0x80128B00, 3);
         self->code_byte() = code_0;
         goto chosen;

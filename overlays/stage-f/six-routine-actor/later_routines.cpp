@@ -112,7 +112,7 @@ Answer fourth_routine() {
     second_form:
         BLOCK(0x80125348, 5);
         v0 = fourth_choice;
-        if (event_sequence_progress == 0) goto store_choice;
+        if (progress_800BF8DC == 0) goto store_choice;
         BLOCK(0x8012535C, 1);
         v0 = fourth_choice_after_event;
     store_choice:
@@ -157,7 +157,7 @@ Answer fifth_routine() {
     ROUTINE(0x80125400, 9) {
         frame.open();
         self = a0;
-        if (tethered_drop_progress != progress_done) goto phases;
+        if (progress_800BF8DB != progress_done) goto phases;
         BLOCK(0x80125424, 10);
         reached_routine = 5;
         self->reach() = last_reach;

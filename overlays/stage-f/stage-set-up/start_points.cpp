@@ -23,7 +23,7 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// One list of start points per value of entry_byte; the row is a base row plus bits 4-7 of the actor's surface flags.
+/// One list of start points per value of entry_byte; the row is a base row plus bits 4-7 of the actor's ground attribute.
 constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.
@@ -48,13 +48,13 @@ constexpr Routine place_beside_main_actor{0x80113394};
 /// The start point of the actor's row in its entry's list: the entry, its list, then the actor's selector.
 inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
     const u32 list = start_point_table[entry_byte];
-    return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->surface_flags() & 0xF0) >> 1)};
+    return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->ground_attribute() & 0xF0) >> 1)};
 }
 
 /// The same, as the main actor's set-ups read it: the entry, the actor's selector, then the entry's list.
 inline Ptr<StartPoint> start_point_by_selector(Ref<StartingActor> actor, s32 base_row) {
     const u32 entry = entry_byte;
-    const u32 selector = actor->surface_flags();
+    const u32 selector = actor->ground_attribute();
     const u32 list = start_point_table[entry];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((selector & 0xF0) >> 1)};
 }
@@ -144,7 +144,7 @@ Answer set_up_at_first_row() {
         goto sequence;
     selector_spot:
         BLOCK(0x801125C8, 32);
-        set_follow_point(selector_spots[actor->surface_flags_low() >> 5]);
+        set_follow_point(selector_spots[actor->ground_attribute_low() >> 5]);
         CALL(resident_80054198(actor), 0x80112648, 6);
         actor->state() = stand_state;
         actor->sub_state() = 0;
@@ -156,7 +156,7 @@ Answer set_up_at_first_row() {
         actor->step() = 0;
         actor->contact() = 0;
         ground_level = 0;
-        actor->surface_flags() = 0;
+        actor->ground_attribute() = 0;
         a0 = u16(actor->heading());
         set_follow_point(selector_spots[fallback_pair]);
         actor->start_heading() = a0;
@@ -219,7 +219,7 @@ Answer set_up_behind() {
         actor->state() = sequence_state;
         actor->sub_state() = second_row_sequence_step;
         actor->step() = 0;
-        actor->surface_flags() = 0;
+        actor->ground_attribute() = 0;
         actor->contact() = 0;
         ground_level = 0;
         actor->start_heading() = a0;

@@ -85,7 +85,7 @@ Answer set_up_event_sequence() {
     looks:
         BLOCK(0x80115B28, 6);
         self->event() = 0;
-        v1 = event_sequence_progress;
+        v1 = progress_800BF8DC;
         v0 = Life::ending;
         if (v1 == progress_done) {
             BLOCK(0x80115B40, 2);

@@ -51,7 +51,7 @@ Answer behave() {
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011C664, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011C66C, 4);
-            progress = tethered_drop_progress;
+            progress = progress_800BF8DB;
             if (progress == 0) goto fresh;
             BLOCK(0x8011C67C, 3);
             if (progress == progress_done) goto gone;
@@ -96,7 +96,7 @@ Answer behave() {
             goto tail;
         no_start:
             BLOCK(0x8011C760, 3);
-            if (tethered_drop_progress == 0) goto tail;
+            if (progress_800BF8DB == 0) goto tail;
             BLOCK(0x8011C76C, 5);
             self->flags() = 2;
             self->release_step() = attaching;

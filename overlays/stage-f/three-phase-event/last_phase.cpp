@@ -133,7 +133,7 @@ Answer last_phase() {
         BLOCK(0x80120988, 6);
         a1 = other_sequence;
         // The test reuses the status byte that has just read as finished.
-        if (event_sequence_progress != word(status)) goto first_time;
+        if (progress_800BF8DC != word(status)) goto first_time;
         BLOCK(0x801209A0, 2);
         choice = step;  // 3, once the event sequence has played: the sub-state's own number
         goto choose;

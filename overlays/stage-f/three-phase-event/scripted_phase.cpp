@@ -159,7 +159,7 @@ Answer scripted_event() {
             if (s16(++self->event_frames()) < step_1_frames) goto closing;
             BLOCK(0x801205A4, 8);
             progress_800BF850 = one;
-            main_actor->surface_flags() = main_actor_6A_value;
+            main_actor->ground_attribute() = main_actor_6A_value;
             self->event_sub_step() = 0;
             goto advance;
         }
@@ -176,7 +176,7 @@ Answer scripted_event() {
             BLOCK(0x801205F4, 5);
             if (transition_state != transition_begins) goto closing;
             BLOCK(0x80120608, 7);
-            main_actor->surface_flags() = 0;
+            main_actor->ground_attribute() = 0;
             self->event_sub_step() = self->event_sub_step() + 1;
             goto closing;
         transition_runs_wait:

@@ -16,7 +16,7 @@ namespace {
 enum State : u8 { idling, variant_tables, finishing };
 /// Steps of `idling`: Actor::sub_state.
 enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
-/// Values of the selector byte.
+/// Values of the variant byte.
 enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
 
 constexpr u8 event_triggered = 3;    // in Actor::event
@@ -39,7 +39,7 @@ constexpr Ref<Actor> self{s0};
 /// The class driver, run once a frame for the object.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, state{v1}, motion{a1}, selector{v0};
+    constexpr Int life{v1}, state{v1}, motion{a1}, variant_byte{v0};
 
     ROUTINE(0x8011DC88, 9) {
         frame.open();
@@ -57,15 +57,15 @@ Answer drive() {
         CALL(set_part_id(self->part(s32(self->second_part_count()) - 1), part_set_up_argument, part_set_up_id),
              0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_script_800A3CC0), 0x8011DD18, 6);
-        selector = dormant;
+        variant_byte = dormant;
         motion = dormant_motion;
         if (progress_800BF8BE != progress_done) goto set_motion;
         BLOCK(0x8011DD30, 2);
-        selector = first_variant;
+        variant_byte = first_variant;
         motion = idle_motion;
     set_motion:
         JOIN(0x8011DD38, 4);
-        self->selector() = u8(selector);
+        self->variant_byte() = u8(variant_byte);
         CALL(resident_80041718(self, motion, 0), 0x8011DD48, 8);
         {
             const u8 next = self->main_state() + 1;
@@ -127,7 +127,7 @@ Answer idle_step_body() {
     ROUTINE(0x8011DE1C, 8) {
         frame.open();
         self = a0;
-        if (self->selector() == dormant) goto leave;
+        if (self->variant_byte() == dormant) goto leave;
         BLOCK(0x8011DE3C, 4);
         if (self->event() != event_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
@@ -216,7 +216,7 @@ Answer variant_step_body() {
         variant = second_variant_choice != 0 ? second_variant : first_variant;
     keep_variant:
         JOIN(0x8011E334, 4);
-        self->selector() = u8(variant);
+        self->variant_byte() = u8(variant);
         if (variant != second_variant) goto first_table;
         BLOCK(0x8011E344, 2);
         table = second_variant_table;
@@ -232,7 +232,7 @@ Answer variant_step_body() {
 
     follow_up:
         BLOCK(0x8011E368, 8);
-        CALL(start_sequence_table(self, follow_up_tables[self->selector()]), 0x8011E388, 2);
+        CALL(start_sequence_table(self, follow_up_tables[self->variant_byte()]), 0x8011E388, 2);
         self->state() = finishing;
     table_started:
         JOIN(0x8011E390, 2);

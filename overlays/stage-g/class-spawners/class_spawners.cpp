@@ -128,7 +128,7 @@ Answer spawn_swinging_object() {
         placed->y() = swinging_y;
         placed->z() = swinging_z;
         {
-            const u8 chosen = maker->selector();
+            const u8 chosen = maker->mode_byte();
             placed->behaviour() = swinging_object_driver;
             placed->variant() = chosen;
         }

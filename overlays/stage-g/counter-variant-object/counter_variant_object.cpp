@@ -11,7 +11,7 @@ namespace {
 constexpr u8 sequence_started = 1;  // the marker that hands a sequence over and then waits on the condition byte
 
 enum State : u8 { waiting, first_playing, last_playing };
-/// Actor::selector: which sequence the object plays second, from progress_800BF901 at set-up (below 2, up to
+/// Actor::variant_byte: which sequence the object plays second, from progress_800BF901 at set-up (below 2, up to
 /// 254, 255); the trigger gives the last, which ends the object.
 enum Variant : u8 { count_below_two, count_below_full, count_full, ending };
 
@@ -49,7 +49,7 @@ Answer drive() {
         count = progress_800BF901;
         if (count >= 2) goto later;
         BLOCK(0x80120488, 2);
-        self->selector() = count_below_two;
+        self->variant_byte() = count_below_two;
         goto next_life;
     later:
         BLOCK(0x80120490, 2);
@@ -59,7 +59,7 @@ Answer drive() {
         v0 = count_full;
     variant_chosen:
         JOIN(0x8012049C, 1);
-        self->selector() = u8(v0);
+        self->variant_byte() = u8(v0);
     next_life:
         JOIN(0x801204A0, 5);
         self->main_state() = self->main_state() + 1;
@@ -134,7 +134,7 @@ Answer wait_for_flag_body() {
         progress_800BFA0B = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
         self->sequence_status() = sequence_started;
-        self->selector() = ending;
+        self->variant_byte() = ending;
         v0 = last_playing;
     set_state:
         JOIN(0x801205F8, 1);
@@ -154,7 +154,7 @@ Answer start_variant_sequence_body() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120630, 7);
-        CALL(start_sequence_table(self, variant_sequences[self->selector()]), 0x8012064C, 4);
+        CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(change_actor_motion(self, 10, 4), 0x8012065C, 4);
         self->sequence_status() = sequence_started;
         self->state() = last_playing;
@@ -175,7 +175,7 @@ Answer finish_sequence_body() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8012069C, 4);
-        variant = self->selector();
+        variant = self->variant_byte();
         if (variant == count_below_two) goto raise_count;
         BLOCK(0x801206AC, 2);
         if (variant == ending) goto end;
@@ -185,7 +185,7 @@ Answer finish_sequence_body() {
     raise_count:
         BLOCK(0x801206BC, 10);
         progress_800BF901 = progress_800BF901 + 1;
-        self->selector() = self->selector() + 1;
+        self->variant_byte() = self->variant_byte() + 1;
         goto back_to_waiting;
 
     end:

@@ -116,7 +116,7 @@ Answer partner_making_steps() {
         CALL(resident_800440E4(main_actor, making_main_actor_a1, making_main_actor_a2), 0x8011F69C, 10);
         linked_record_ptr = partner;
         partner->half_60() = partner_half_60;
-        partner->selector() = 0;
+        partner->variant_byte() = 0;
         self->script_step() = self->script_step() + 1;
         goto finish_waiting;
 

@@ -14,7 +14,7 @@ struct GateParent : Actor {
 
 // The two ways of setting the gate byte: a mover of a type below `parent_way_type` marks the object; one of that type
 // whose parent holds the code 2 takes a sub-state and two fixed values instead.
-// counter_steps_done in counter_steps closes the marking way; counted_out_progress done closes the parent way.
+// counter_steps_done in counter_steps closes the marking way; progress_800BF8C0 done closes the parent way.
 
 constexpr u8 parent_way_type = 2;
 constexpr s32 x_window = 150;
@@ -52,7 +52,7 @@ Answer touch_gate_object() {
 
     parent_way:
         BLOCK(0x801105F4, 5);
-        if (counted_out_progress == progress_done) goto push_out;
+        if (progress_800BF8C0 == progress_done) goto push_out;
         BLOCK(0x80110608, 2);
         if (mover->state() != parent_way_type) goto push_out;
         BLOCK(0x80110610, 6);

@@ -27,7 +27,7 @@ struct Step {
 
 constexpr u16 pass_count = 8;
 constexpr u8 pass_main_state = 2;             // Actor::main_state that a pass gives the handled object
-constexpr u8 first_mode = 1, other_mode = 4;  // Actor::selector of the object made in its place
+constexpr u8 first_mode = 1, other_mode = 4;  // Actor::mode_byte of the object made in its place
 constexpr s32 pass_call = 8, pass_call_second = 6, pass_call_third = -30;
 
 /// One frame of the cycle. Answers 1 on the frame on which the eighth pass ends.
@@ -87,11 +87,11 @@ Answer exchange() {
         v1 = other_mode;
         if (self->signal_source()->signal() != 1) goto other;
         BLOCK(0x8011C908, 2);
-        made->selector() = first_mode;
+        made->mode_byte() = first_mode;
         goto answer_no;
     other:
         BLOCK(0x8011C910, 2);
-        made->selector() = u8(v1);
+        made->mode_byte() = u8(v1);
         goto answer_no;
 
     await_quiet:

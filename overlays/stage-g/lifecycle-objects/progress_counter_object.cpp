@@ -61,7 +61,7 @@ Answer progress_counter_object() {
             CALL(resident_object_set_state_table(self, 0, common_script_800A3CC0), 0x80118644, 15);
             a0 = area_number.address;
             self->y() = count_heights[counter_steps & count_mask];
-            v1 = counted_out_progress;
+            v1 = progress_800BF8C0;
             {
                 const bool counting = v1 != progress_done;
                 v0 = Life::state_2;  // the delay slot's: resident_800517F8 finds it

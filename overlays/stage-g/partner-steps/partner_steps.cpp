@@ -22,7 +22,7 @@ enum Step : u8 { making_partner, facing };
 
 constexpr s32 partner_kind = 23;
 constexpr u16 first_value = 96, second_value = 120;
-constexpr u8 made_selector = 1, made_flag = 0x01;
+constexpr u8 made_variant = 1, made_flag = 0x01;
 constexpr s32 step_58 = 400, limit_58 = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
@@ -58,7 +58,7 @@ Answer make_and_face() {
         partner->second_value() = second_value;
         {
             const u8 flags = partner->made_flags();
-            partner->selector() = made_selector;
+            partner->variant_byte() = made_variant;
             partner->made_flags() = u8(flags | made_flag);
         }
         self->step() = u8(self->step() + 1);

@@ -19,7 +19,7 @@ struct PointMover : Actor {
     FIELD(s16, frame_step, 0x64)         // the distance per frame in its high byte, then the frame count, then the step
     FIELD(s16, turn_target, 0x66)
     FIELD(s16, value_6A, 0x6A)  // handed, with the address of +0x68, to the call of every frame before arrival
-    FIELD(Ptr<WaypointRecord>, point, 0x6C)
+    FIELD(Ptr<PointRecord>, point, 0x6C)
     FIELD(u16, motion_72, 0x72)  // low 12 bits
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
@@ -34,10 +34,10 @@ constexpr s32 contact_call_code = 3;
 constexpr u8 no_motion = 0xFF;
 
 constexpr Ref<PointMover> self{s0};
-constexpr Ref<WaypointRecord> point{s2};
-constexpr Int frame_distance{s1}, turn_mode_bits{s3}, one{s4};
+constexpr Ref<PointRecord> point{s2};
+constexpr Int frame_distance{s1}, point_mode_bits{s3}, one{s4};
 
-s16 turn_mode() { return s16(turn_mode_bits); }
+s16 point_mode() { return s16(point_mode_bits); }
 
 /// The first argument of the direction to the target: dz, negated.
 s32 minus_difference_z() { return -s32(self->difference_z()); }
@@ -87,7 +87,7 @@ Answer move_to_point() {
         one = 1;
         point = self->point();
         phase = self->phase_byte();
-        turn_mode_bits = u16(point->turn_mode());
+        point_mode_bits = u16(point->mode());
         if (phase == turning) goto turn;
         BLOCK(0x80126278, 2);
         if (s32(phase) < 2) goto measure;
@@ -128,9 +128,9 @@ Answer move_to_point() {
         JOIN(0x80126390, 8);
         self->remaining_fraction() = full_fraction;
         self->frame_step() = quotient();
-        if (turn_mode() == face_at_once) goto face;
+        if (point_mode() == face_at_once) goto face;
         BLOCK(0x801263B0, 2);
-        if (turn_mode() != no_turn) goto aim;
+        if (point_mode() != no_turn) goto aim;
         BLOCK(0x801263B8, 2);
         self->phase_byte() = sliding;
         goto not_there;
@@ -160,7 +160,7 @@ Answer move_to_point() {
     turned:
         JOIN(0x80126428, 4);
         v0 = 0;
-        if (turn_mode() == turn_first) goto finish;
+        if (point_mode() == turn_first) goto finish;
 
     slide:
         BLOCK(0x80126438, 5);
@@ -177,14 +177,14 @@ Answer move_to_point() {
         part_left = part_left + 4095;
     x_rounded:
         JOIN(0x80126490, 9);
-        self->x() = short_of(point->end_x(), part_left);
+        self->x() = short_of(point->x(), part_left);
         part_left = part_left_of(left, self->difference_z());
         if (part_left >= 0) goto z_rounded;
         BLOCK(0x801264B4, 1);
         part_left = part_left + 4095;
     z_rounded:
         JOIN(0x801264B8, 7);
-        self->z() = short_of(point->end_z(), part_left);
+        self->z() = short_of(point->z(), part_left);
         CALL(step_ahead(self, 1), 0x801264D4, 2);
         CALL(probe_contact(self), 0x801264DC, 2);
         if (v0 == 0) goto no_contact;

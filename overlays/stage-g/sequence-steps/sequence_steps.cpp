@@ -151,7 +151,7 @@ Answer object_sequence() {
         goto epilogue;
     partner_kept:
         BLOCK(0x8011E2A0, 4);
-        if (partner->selector() != 0) goto answer_zero;
+        if (partner->variant_byte() != 0) goto answer_zero;
         BLOCK(0x8011E2B0, 2);
         CALL(resident_8006CBA8(partner->position()), 0x8011E2B8);
     answer_zero:

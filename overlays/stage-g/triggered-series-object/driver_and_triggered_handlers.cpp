@@ -302,7 +302,7 @@ Answer first_series_handler_body() {
 
     first_sequence:
         BLOCK(0x80120B08, 5);
-        if (counted_out_progress != progress_done) goto still_counting;
+        if (progress_800BF8C0 != progress_done) goto still_counting;
         BLOCK(0x80120B1C, 3);
         a1 = counted_out_table;
         goto hand_first;
@@ -318,7 +318,7 @@ Answer first_series_handler_body() {
 
     second_sequence:
         BLOCK(0x80120B48, 5);
-        if (counted_out_progress != progress_done) goto back_to_waiting;
+        if (progress_800BF8C0 != progress_done) goto back_to_waiting;
         BLOCK(0x80120B5C, 9);
         self->reach() = 90;
         self->handler_choice() = placed_series;

@@ -101,7 +101,7 @@ Answer wait_for_contact_body() {
         handled_object_ptr = made;
         if (made == 0) goto keep_contact_value;
         BLOCK(0x8011CB8C, 1);
-        made->selector() = 0;  // the handled object's own mode
+        made->mode_byte() = 0;  // the handled object's own mode
     keep_contact_value:
         JOIN(0x8011CB90, 2);
         self->sub_state() = u8(contact_value);

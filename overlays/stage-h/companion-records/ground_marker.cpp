@@ -52,9 +52,9 @@ void lay_on_ground(s16 ground) {
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
-    const u16 heading = ref_heading;
+    const u16 heading = ground_heading;
     self->ground_z() = z;
-    const u16 slope = ground_slope;
+    const u16 slope = scratch_1F8001A2;
     self->heading() = heading;
     self->rotation_z() = slope;
 }

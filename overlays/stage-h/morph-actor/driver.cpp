@@ -13,7 +13,7 @@ enum EntryStep : u8 { set_up, waiting, rising, settling };
 constexpr s16 start_height = -9300, short_of_height = 2000, rise_step = 16;
 constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
 constexpr s32 set_up_kind = 12, set_up_mode = 3;
-/// Bit of `first_run_bits` with which the actor starts active at once.
+/// Bit of `progress_800BFA1A` with which the actor starts active at once.
 constexpr u8 starts_active = 0x20;
 /// The height follow snaps within this of the main actor, and closes in by a sixteenth of at most this.
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
@@ -107,7 +107,7 @@ Answer behave() {
         CALL(resident_sin(s16(self->sway_angle())), 0x80119DEC, 15);
         sway_to(v0);
         self->z() = sway_line_z;
-        if ((first_run_bits & starts_active) == 0) goto wait_short;
+        if ((progress_800BFA1A & starts_active) == 0) goto wait_short;
         BLOCK(0x80119E28, 4);
         self->main_state() = self->main_state() + 1;
         goto placed;

@@ -11,7 +11,7 @@ namespace {
 constexpr int set_up_state = 2, sequence_start_a1 = 5;
 constexpr u8 bit_clear_main_state = 4;
 
-/// a0: the record. `stage_bit` is the stage's bit of first_run_bits. With `leaves_path`, v0 is left as the compiled
+/// a0: the record. `stage_bit` is the stage's bit of progress_800BFA1A. With `leaves_path`, v0 is left as the compiled
 /// code leaves it: the tested bit after the early return, the stored main state after the full path.
 Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
     constexpr Frame frame{32, 16, s1, s0, ra};
@@ -34,7 +34,7 @@ Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);
         CALL(resident_8003315C(self), 0x8010B9C0, 6);
         {
-            const u8 bit_set = first_run_bits & stage_bit;
+            const u8 bit_set = progress_800BFA1A & stage_bit;
             if (leaves_path) v0 = bit_set;
             a0 = one;
             if (bit_set) goto finish;

@@ -67,7 +67,7 @@ Answer set_up_parts_and_marker() {
         JOIN(0x80112554, 9);
         self->resource() = state_driver::own_resource;
         state_actor_ptr = self;
-        if ((first_run_bits & first_run_played) == 0) goto hand_to_first_run;
+        if ((progress_800BFA1A & first_run_played) == 0) goto hand_to_first_run;
         BLOCK(0x80112578, 7);
         {
             const u8 next = self->running_state() + 1;  // read ahead of the table's store, as the count has it

@@ -286,7 +286,7 @@ Answer run_first_sequence() {
             CALL(resident_8006E1E4(), 0x80112B18, 2);
             CALL(resident_80042310(), 0x80112B20, 7);
             self->rotation_z() = 0;
-            first_run_bits |= first_run_played;
+            progress_800BFA1A |= first_run_played;
         }
 
         // ---- after every frame of the walk ----

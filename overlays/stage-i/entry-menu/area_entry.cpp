@@ -30,9 +30,9 @@ constexpr int centre_x = 160, first_line_y = 80, line_height = 20, box_height = 
 constexpr int plain = 0, highlighted = 2, move_effect = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 answered_value = 2, answer_2_section = 5;      // answered_value: in transition_state on answers 2 and 3
-constexpr u8 answer_3_request = 3, answer_3_flag_byte = 2;  // in boundary_request and outcome_flag_byte
-constexpr u16 answer_3_request_code = 0x1403;               // in boundary_request_code
+constexpr u8 answered_value = 2, answer_2_section = 5;      // answered_value: in progress_800BF80F on answers 2 and 3
+constexpr u8 answer_3_request = 3, answer_3_flag_byte = 2;  // in progress_800BF839 and outcome_flag_byte
+constexpr u16 answer_3_request_code = 0x1403;               // in progress_800BF83A
 
 constexpr Routine run_menu{0x80110560};
 
@@ -61,16 +61,16 @@ Call draw_entry(s32 left, int entry) {
 }
 
 void answer_2_writes() {
-    stage_objects::menu_result_2_writes();
+    stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839);
     progress_800BF871 = answer_2_section;
 }
 
 void answer_3_writes() {
     object_gate_byte = object_gate_2;
-    boundary_request = answer_3_request;
-    transition_state = answered_value;
+    progress_800BF839 = answer_3_request;
+    progress_800BF80F = answered_value;
     progress_800BF80D = 0;
-    boundary_request_code = answer_3_request_code;
+    progress_800BF83A = answer_3_request_code;
 }
 
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
@@ -225,10 +225,10 @@ Answer set_answer_2_progress() {
 Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;
-        transition_state = answered_value;
-        boundary_request = answer_3_request;
+        progress_800BF80F = answered_value;
+        progress_800BF839 = answer_3_request;
         progress_800BF80D = 0;
-        boundary_request_code = answer_3_request_code;
+        progress_800BF83A = answer_3_request_code;
         v0 = progress_flags;
         return ret();
     }

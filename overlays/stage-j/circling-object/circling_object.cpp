@@ -42,7 +42,7 @@ constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, linked_model_turn = 
 /// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
 /// direction to it.
 constexpr s32 turn_step = 128;
-/// Bit of `first_run_bits` with which the object starts circling at once.
+/// Bit of `progress_800BFA1A` with which the object starts circling at once.
 constexpr u8 starts_active = 1;
 
 constexpr Ref<CirclingObject> self{s0};
@@ -135,7 +135,7 @@ Answer behave() {
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117B10, 15);
         self->z() = s16(circle_z(v0));
-        if ((first_run_bits & starts_active) == 0) goto wait_above;
+        if ((progress_800BFA1A & starts_active) == 0) goto wait_above;
         BLOCK(0x80117B4C, 4);
         self->main_state() = u8(self->main_state() + 1);
         goto placed;

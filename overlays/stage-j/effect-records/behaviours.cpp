@@ -167,8 +167,8 @@ Answer run_scaled_effect() {
         BLOCK(0x80113D6C, 4);
         self->main_state() = u8(live);
         self->step() = 0;
-        self->scale_x() = s16(v0);
-        self->scale_y() = s16(v0);
+        self->scale_factor_48() = s16(v0);
+        self->scale_factor_4A() = s16(v0);
 
     run_frame:
         JOIN(0x80113D7C, 5);

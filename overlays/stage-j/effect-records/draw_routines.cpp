@@ -46,8 +46,8 @@ Answer draw_scaled_effect() {
         a2 = 0;
         {
             const s32 base = s32(draw_scale_x) >> 8;
-            const s32 scale_y = mul(self->scale_y(), base);
-            const s32 scale_x = mul(self->scale_x(), base);
+            const s32 scale_y = mul(self->scale_factor_4A(), base);
+            const s32 scale_x = mul(self->scale_factor_48(), base);
             draw_scale_y = scale_y;
             draw_scale_x = scale_x;
         }

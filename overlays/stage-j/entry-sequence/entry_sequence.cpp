@@ -12,7 +12,7 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `first_run_bits`: stage J's entry sequence has been played.
+/// Bit of `progress_800BFA1A`: stage J's entry sequence has been played.
 constexpr u8 entry_sequence_played = 0x01;
 
 /// The first part is stage H's routine at this overlay's address.

@@ -188,22 +188,22 @@ Answer place_above_main_actor_body() {
         companion->parent() = self;
         companion->rotation()->x() = 0;
         companion->height() = ground_height;
-        companion->rotation()->y() = ref_heading;  // the probe angle
+        companion->rotation()->y() = ground_heading;  // the probe angle
         companion->zone() = self->zone();
-        CALL(resident_cos(ref_heading), 0x80118994, 4);
+        CALL(resident_cos(ground_heading), 0x80118994, 4);
         ahead_x = s32(word(v0) << reach_shift) >> unit_shift;
-        CALL(resident_sin(ref_heading), 0x801189A4, 17);
+        CALL(resident_sin(ground_heading), 0x801189A4, 17);
         ahead_z = s32(-(word(v0) << reach_shift)) >> unit_shift;  // negated before the shift
         saved_x = self->fine_x();
         saved_z = self->fine_z();
         self->x() = (u32(saved_x) >> 16) + word(ahead_x);
         self->z() = (u32(saved_z) >> 16) + word(ahead_z);
         CALL(resident_80048894(self), 0x801189E8, 12);
-        companion->rotation()->z() = ground_slope;
+        companion->rotation()->z() = scratch_1F8001A2;
         self->x() = (u32(saved_x) >> 16) - word(ahead_x);
         self->z() = (u32(saved_z) >> 16) - word(ahead_z);
         CALL(resident_80048894(self), 0x80118A18, 9);
-        companion->first_model_angle() = ground_slope;
+        companion->first_model_angle() = scratch_1F8001A2;
         self->x() = u32(saved_x) >> 16;
         self->z() = u32(saved_z) >> 16;
     done:

@@ -1,5 +1,5 @@
 // Small steps that a state table or the resident program runs on an object: each applies the operand that the
-// installed table entry left in the record, or sets the selector byte, and answers 1 (the 0x800BF841 test answers
+// installed table entry left in the record, or sets byte +0x5E, and answers 1 (the 0x800BF841 test answers
 // whether that byte is nonzero).
 #include "game/game.h"
 #include "game/progress.h"
@@ -18,7 +18,7 @@ struct CountedByte : Record {
     FIELD(u8, value, 0x04)
 };
 
-constexpr Address set_selector_from_v0 = 0x8010DFE0;
+constexpr Address set_byte_5E_from_v0 = 0x8010DFE0;
 
 /// Stores the operand's low byte in progress byte 0x800BF841, which stops the hovering and other per-frame steps while
 /// it is nonzero.
@@ -61,35 +61,35 @@ Answer count_up_byte() {
     }
 }
 
-Answer set_selector() {
+Answer set_byte_5E() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010DFB8);
     ROUTINE(0x8010DFB4, 4) {
-        self->selector() = 1;
+        self->byte_5E() = 1;
         return ret(1);
     }
 }
 
-/// Answers whether progress byte 0x800BF841 is nonzero; when it is, it also sets the selector, through the next
+/// Answers whether progress byte 0x800BF841 is nonzero; when it is, it also sets byte +0x5E, through the next
 /// routine.
-Answer set_selector_while_800BF841_set() {
+Answer set_byte_5E_while_800BF841_set() {
     ROUTINE(0x8010DFC4, 5) {
         v1 = progress_800BF841;
         v0 = 1;
-        if (v1 != 0) return leave(set_selector_from_v0);
+        if (v1 != 0) return leave(set_byte_5E_from_v0);
         BLOCK(0x8010DFD8, 2);
         return ret(0);
     }
 }
 
-/// Stores the low byte of v0 as the caller leaves it in the selector.
-Answer set_selector_from_answer() {
+/// Stores the low byte of v0 as the caller leaves it in byte +0x5E.
+Answer set_byte_5E_from_answer() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010DFE0);
     ROUTINE(0x8010DFE0, 3) {
-        self->selector() = u8(v0);
+        self->byte_5E() = u8(v0);
         return ret(1);
     }
 }
@@ -113,7 +113,7 @@ BODY(stage_k, func_8010D460, stage_k::operand_routines::set_progress_800BF841())
 BODY(stage_k, func_8010D474, stage_k::operand_routines::add_operand_to_step());
 BODY(stage_k, func_8010DB44, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DF90, stage_k::operand_routines::count_up_byte());
-BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_selector());
-BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_selector_while_800BF841_set());
-BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_selector_from_answer());
+BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_byte_5E());
+BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_byte_5E_while_800BF841_set());
+BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_byte_5E_from_answer());
 BODY(stage_k, func_8010E51C, stage_k::operand_routines::signal_operand());

@@ -15,7 +15,7 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `first_run_bits`: the entry sequence has been played.
+/// Bit of `progress_800BFA1A`: the entry sequence has been played.
 constexpr u8 entry_sequence_played = 0x10;
 
 /// The first part is the preparation, one step a call; its last step starts the path playback.
@@ -117,7 +117,7 @@ Answer run_entry_sequence() {
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);
             self->rotation_z() = 0;
-            first_run_bits |= sequence.played_bit;
+            progress_800BFA1A |= sequence.played_bit;
         }
         END_JUMP
 

@@ -39,7 +39,7 @@ constexpr s32 orbit_step = 8, spin_step = 64;
 /// How far the heading turns in a frame toward the one that faces the reference point, a quarter turn behind the
 /// direction to it.
 constexpr s32 turn_step = 128;
-/// Bit of `first_run_bits` with which the orbiter starts circling at once.
+/// Bit of `progress_800BFA1A` with which the orbiter starts circling at once.
 constexpr u8 starts_circling = 0x10;
 
 /// (record): plays the animation that its +7 numbers on the first part and advances its frame counter.
@@ -131,7 +131,7 @@ Answer behave() {
         self->x() = s16(circle_x(v0));
         CALL(resident_sin(s16(self->orbit_angle())), 0x80116E98, 15);
         self->z() = s16(circle_z(v0));
-        if ((first_run_bits & starts_circling) == 0) goto wait_below;
+        if ((progress_800BFA1A & starts_circling) == 0) goto wait_below;
         BLOCK(0x80116ED4, 4);
         self->main_state() = u8(self->main_state() + 1);
         goto placed;

@@ -20,7 +20,7 @@ constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216;
 constexpr s32 first_stop_x = 6460, first_stride = 10;
 constexpr s32 last_stop_x = 9090, last_stride = 8;
 
-// Bit 0x10 of first_run_bits starts the slide; the mode word lets the second stretch start at 1, and reads 2 from
+// Bit 0x10 of progress_800BFA1A starts the slide; the mode word lets the second stretch start at 1, and reads 2 from
 // the end of the second stretch on.
 constexpr u8 slide_start_bit = 0x10;
 constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
@@ -100,7 +100,7 @@ Answer sheet_behaviour() {
         if (u32(step = self->state()) >= slide_step_count) goto run_done;
         JUMP(slide_steps[step])
         CASE(0x80110338, 6) {
-            if (!(first_run_bits & slide_start_bit)) goto run_done;
+            if (!(progress_800BFA1A & slide_start_bit)) goto run_done;
             BLOCK(0x80110350, 2);
             next_step();
         }

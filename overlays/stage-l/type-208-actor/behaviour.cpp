@@ -77,7 +77,7 @@ Answer set_up_step() {
         self->main_state() = active;
         CALL(resident_80049760(self), 0x801176E8, 17);
         {
-            const u16 heading = ref_heading;
+            const u16 heading = ground_heading;
             self->heading() = heading;
             self->path_heading() = heading;
         }
@@ -265,11 +265,11 @@ Answer slope_and_fall_step_body() {
         BLOCK(0x80117530, 2);
         CALL(resident_80049674(self), 0x80117538, 6);
         {
-            const u16 heading = ref_heading;
+            const u16 heading = ground_heading;
             self->path_heading() = heading;
         }
         {
-            const u16 slope = ground_slope;
+            const u16 slope = scratch_1F8001A2;
             self->path_slope() = slope;
         }
     code_known:

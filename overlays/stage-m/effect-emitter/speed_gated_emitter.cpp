@@ -53,7 +53,7 @@ Answer emit() {
         magnitude = -value;
     measured:
         JOIN(0x8010BC58, 4);
-        if (watched->vertical_motion() != 0) goto test_request;
+        if (watched->launch_phase() != 0) goto test_request;
         BLOCK(0x8010BC68, 4);
         if (s16(magnitude) < slowest_speed) goto finish;
     test_request:

@@ -33,9 +33,8 @@ constexpr s32 depth_base = 300;
 /// The vertical speed bounds: the upper one, and the lower one below a depth of 500 and from it on.
 constexpr s32 highest_speed = 640, lowest_speed_below_500 = -15872, lowest_speed_from_500 = -10240, depth_500 = 500;
 constexpr s32 contact_call = 37;
-/// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with the vertical motion
-/// byte at 1.
-constexpr u8 flag_without_word = 1, flag_in_vertical_motion_1 = 4;
+/// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with launch_phase at 1.
+constexpr u8 flag_without_word = 1, flag_in_launch_phase_1 = 4;
 /// The six action codes on which a contact switches the main actor into another state, and that state.
 constexpr bool is_state_change_code(u32 code) { return code - 19 < 3 || code == 202 || code == 229 || code == 230; }
 constexpr s32 switched_state = 18, switched_argument = 4;
@@ -135,12 +134,12 @@ Answer meet_kind_85_entry() {
 
     action:
         BLOCK(0x8010AB3C, 12);
-        if (!is_state_change_code(actor->pose())) goto count;
+        if (!is_state_change_code(actor->action_code())) goto count;
         BLOCK(0x8010AB6C, 7);
         if (contact_flag_word == 0) goto switch_state;
-        if (actor->vertical_motion() != VerticalMotion::rising) goto switch_state;
+        if (actor->launch_phase() != VerticalMotion::rising) goto switch_state;
         BLOCK(0x8010AB88, 4);
-        contact_flag_byte = flag_in_vertical_motion_1;
+        contact_flag_byte = flag_in_launch_phase_1;
         goto count;
     switch_state:
         BLOCK(0x8010AB98, 4);

@@ -1,5 +1,5 @@
 // The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
-// actor's frame flags and picks the phase by `vertical_motion`, then a rise while the vertical speed is upward and a
+// actor's frame flags and picks the phase by `launch_phase`, then a rise while the vertical speed is upward and a
 // fall that lasts until its flag byte +0x29 is set, after which it goes back to main state 1, state 26.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -114,14 +114,14 @@ Answer launch_and_fall() {
     no_child:
         JOIN(0x8010BA40, 2);
         CALL(resident_800551C4(self), 0x8010BA48, 4);
-        phase = self->vertical_motion();
+        phase = self->launch_phase();
         value = VerticalMotion::falling;
         if (phase == one) goto take_phase;
         BLOCK(0x8010BA58, 2);
         if (phase == value) goto take_phase;
         BLOCK(0x8010BA60, 4);
         // Neither phase: the state ends at once, the child spawned all the same.
-        self->vertical_motion() = VerticalMotion::none;
+        self->launch_phase() = VerticalMotion::none;
         self->main_state() = one;
         value = next_state;
         goto end_state_tail;
@@ -138,7 +138,7 @@ Answer launch_and_fall() {
         if (s16(value) <= 0) goto rise_moved;
         BLOCK(0x8010BAEC, 4);
         value = self->sub_state();
-        self->vertical_motion() = VerticalMotion::falling;
+        self->launch_phase() = VerticalMotion::falling;
         self->sub_state() = value + 1;
     rise_moved:
         JOIN(0x8010BAFC, 7);
@@ -170,7 +170,7 @@ Answer launch_and_fall() {
         self->main_state() = one;
         self->airborne() = 0;
         self->fall_speed() = 0;
-        self->vertical_motion() = VerticalMotion::none;
+        self->launch_phase() = VerticalMotion::none;
         value = next_state;
     end_state_tail:
         JOIN(0x8010BBEC, 4);

@@ -90,7 +90,7 @@ Answer make_plank_solid() {
         BLOCK(0x801098BC, 10);
         if (point + actor->vertical_offset() < line - face_distance) goto finish;
         BLOCK(0x801098E4, 4);
-        if ((actor->vertical_motion() & VerticalMotion::rising) != 0) goto finish;
+        if ((actor->launch_phase() & VerticalMotion::rising) != 0) goto finish;
         BLOCK(0x801098F4, 26);
         {
             const s32 centre_y = u16(pose->y()), offset = rise, vertical_offset = u16(actor->vertical_offset());

@@ -12,7 +12,7 @@ constexpr s16 home_x = 9100, home_y = -7800, home_z = 12032;
 constexpr s16 short_of_home = 2000, approach_step = 16;
 constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_value = 700;
 constexpr s32 set_up_argument = 12, set_up_id = 3;
-/// Bit of `first_run_bits` with which the object starts active at home.
+/// Bit of `progress_800BFA1A` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
 constexpr s32 turn_step = 128;
 constexpr s32 part_spin_step = 64;
@@ -110,7 +110,7 @@ Answer behave() {
         if (v0 != 0) goto out;
         BLOCK(0x801165CC, 36);
         set_up_fields();
-        v0 = first_run_bits & starts_in_place;
+        v0 = progress_800BFA1A & starts_in_place;
         tail_object_ptr = self;  // where others find the object
         if (v0 == 0) goto wait_above;
         BLOCK(0x8011665C, 5);

@@ -29,7 +29,7 @@ constexpr u16 first_countdown = 60, step_frames = 90;
 constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
 constexpr u8 leave_area = 3;
 constexpr u16 leaving_destination = 260;
-constexpr u8 sequence_done = 2;  // in transition_state and object_gate_byte
+constexpr u8 sequence_done = 2;  // in end_signal_80F and object_gate_byte
 constexpr u8 raised_record_state = 2;
 
 /// first_rule_selector and third_rule_selector pick how a finished run is recorded; 0xFF in either turns its rule
@@ -215,7 +215,7 @@ Answer drive_frame() {
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
         BLOCK(0x80109394, 4);
-        if (boundary_request != 0) goto frame_end;
+        if (end_signal_839 != 0) goto frame_end;
         BLOCK(0x801093A4, 5);
         request = progress_800BF80D;
         if (request >= no_run_control) goto frame_end;
@@ -223,7 +223,7 @@ Answer drive_frame() {
         if (request != abort_run) goto path_end_test;
         BLOCK(0x801093C4, 10);
         progress_800BF80D = no_run_control;
-        menu_cursor = 0;
+        prompt_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = first_step;
         linked->main_state() = finishing;
@@ -238,7 +238,7 @@ Answer drive_frame() {
         // The finish: the run's time, then the best time and the result by the record rules.
         BLOCK(0x8010940C, 11);
         finish_flag = 1;
-        menu_cursor = 0;
+        prompt_cursor = 0;
         actor->main_state() = finishing;
         actor->phase() = finished_run_step;
         last_run_time = actor->run_clock();
@@ -336,8 +336,8 @@ Answer drive_frame() {
             if (frames_left()) goto tail;
             BLOCK(0x80109648, 12);
             ++actor->phase();
-            menu_cursor = 0;
-            transition_state = sequence_done;
+            prompt_cursor = 0;
+            end_signal_80F = sequence_done;
             object_gate_byte = sequence_done;
             record = actor->finish_record();
             if (record == 0) goto tail;
@@ -353,8 +353,8 @@ Answer drive_frame() {
             BLOCK(0x801096B4, 3);
             if (v0 != 2) goto tail;
             BLOCK(0x801096C0, 8);
-            boundary_request = leave_area;
-            boundary_request_code = leaving_destination;
+            end_signal_839 = leave_area;
+            end_signal_code = leaving_destination;
             sequence_selector = not_below_threshold;
             ++actor->phase();
             goto tail;
@@ -388,9 +388,9 @@ Answer drive_frame() {
             BLOCK(0x80109778, 16);
             ++actor->phase();
             object_gate_byte = sequence_done;
-            transition_state = sequence_done;
-            boundary_request_code = leaving_destination;
-            boundary_request = leave_area;
+            end_signal_80F = sequence_done;
+            end_signal_code = leaving_destination;
+            end_signal_839 = leave_area;
             LANDING(0x801097B4, 1);  // the last step's entry: it only waits
         }
         ALSO(0x801097B4);

@@ -43,7 +43,7 @@ Answer entry_routine() {
         BLOCK(0x80111890, 6);
         modes->overlay_sub_state() = choosing;
         pause_state = frame_list_stopped;
-        menu_cursor = 0;
+        prompt_cursor = 0;
         goto finish;
 
     choosing_step:
@@ -53,16 +53,16 @@ Answer entry_routine() {
         BLOCK(0x801118BC, 2);
         if (choice == answer_2) {
             BLOCK(0x801118C4, 9);
-            stage_objects::menu_result_2_writes();
+            stage_objects::menu_result_2_writes(end_signal_80F, end_signal_839);
             goto close;
         }
         BLOCK(0x801118E8, 2);
         if (choice == answer_3) {
             BLOCK(0x801118F0, 15);
-            transition_state = third_transition;
+            end_signal_80F = third_transition;
             progress_800BF80D = 0;
-            boundary_request = third_request;
-            boundary_request_code = third_request_code;
+            end_signal_839 = third_request;
+            end_signal_code = third_request_code;
             sequence_selector = third_result;
             object_gate_byte = object_gate_2;
             // The step is counted on here and reset with the others below.

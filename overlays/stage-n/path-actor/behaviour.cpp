@@ -184,7 +184,7 @@ Answer path_actor_behaviour_body() {
         JOIN(0x8010B5D4, 5);
         if (object_gate_byte != object_gate_2) goto leave;
         BLOCK(0x8010B5E8, 4);
-        if (transition_state != 0) goto leave;
+        if (end_signal_80F != 0) goto leave;
         BLOCK(0x8010B5F8, 3);
         self->main_state() = ending;
         goto leave;

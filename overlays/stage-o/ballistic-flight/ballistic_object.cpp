@@ -58,7 +58,7 @@ Answer move_and_test_touch_down(Int x_step) {
         BLOCK(0x80117F34, 2);
         CALL(resident_80049760(self), 0x80117F3C, 6);
         {
-            const u16 followed = u16(ref_heading);
+            const u16 followed = u16(ground_heading);
             self->path_heading() = followed;
             self->heading() = followed;
         }

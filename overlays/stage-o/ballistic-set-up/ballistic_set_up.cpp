@@ -1,5 +1,5 @@
 // The ballistic object's set-up: its size halves, pointers and flags, and the speed that it starts its flight with.
-// The direction of the flight is not set here: the behaviour routine takes it from ref_heading.
+// The direction of the flight is not set here: the behaviour routine takes it from ground_heading.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/ballistic_object.h"

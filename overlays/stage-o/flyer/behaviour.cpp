@@ -32,14 +32,14 @@ void take_sizes(u32 resource) {
 }
 
 void face_start_heading() {
-    const u16 heading = ref_heading;
+    const u16 heading = ground_heading;
     self->facing_flag() = 0;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
 void face_away() {
-    const u16 heading = ref_heading;
+    const u16 heading = ground_heading;
     const u8 facing = self->facing_flag();
     self->heading() = (heading + half_turn) & circle_mask;
     self->facing_flag() = facing ^ 1;

@@ -68,7 +68,7 @@ void advance(s32 rate, s32 sine) {
 }
 
 void take_heading() {
-    const u16 heading = u16(ref_heading);
+    const u16 heading = u16(ground_heading);
     self->path_heading() = heading;
     self->heading() = s16(heading);
 }
@@ -162,7 +162,7 @@ Answer run_homing_object() {
         self->main_state() = u8(stored_state);
         CALL(resident_80049760(self), 0x80118500, 8);
         {
-            const u16 heading = u16(ref_heading);
+            const u16 heading = u16(ground_heading);
             self->speed_bits() = starting_speed;
             self->path_heading() = heading;
             self->heading() = s16(heading);

@@ -47,7 +47,7 @@ Answer set_up_homing_object() {
         BLOCK(0x80118BB0, 2);
         self->main_state() = one;
         CALL(resident_80049760(self), 0x80118BB8, 8);
-        v1 = u16(ref_heading);
+        v1 = u16(ground_heading);
         self->speed() = starting_speed;
         self->path_heading() = v1;
         self->heading() = v1;

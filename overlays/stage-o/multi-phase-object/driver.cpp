@@ -33,7 +33,7 @@ constexpr s16 path_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
 constexpr s16 activation_run_counter = 3;
 
-/// Bit of `first_run_bits` that selects activation over the hand-over to the path playback.
+/// Bit of `progress_800BFA1A` that selects activation over the hand-over to the path playback.
 constexpr u8 activation_bit = 4;
 
 /// The behaviour of the child record that the set-up allocates (stage H's ground marker).
@@ -79,7 +79,7 @@ Answer set_up() {
         JOIN(0x8011112C, 9);
         self->resource() = state_driver::own_resource;
         current_actor_ptr = self;
-        if ((first_run_bits & activation_bit) == 0) goto hand_to_path;
+        if ((progress_800BFA1A & activation_bit) == 0) goto hand_to_path;
         BLOCK(0x80111150, 7);
         self->state_table() = actor_state_table;
         ++self->running_state();

@@ -11,7 +11,7 @@ namespace {
 
 using namespace path_step;
 
-/// Bit of `first_run_bits`: stage O's path playback has been played.
+/// Bit of `progress_800BFA1A`: stage O's path playback has been played.
 constexpr u8 path_playback_played = 0x04;
 
 /// State 0 hands the whole call to this routine; one of its paths starts the playback.

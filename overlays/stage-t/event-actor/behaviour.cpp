@@ -7,7 +7,7 @@
 namespace stage_t::event_actor {
 namespace {
 
-/// A variant's entry: its set-up id, and its tag for Actor::zone (the tag byte); 0 applies no placement.
+/// A variant's entry: its set-up id, and its tag for Actor::tag_byte; 0 applies no placement.
 struct VariantEntry : Record {
     static constexpr u32 size = 2;
     FIELD(u8, set_up_id, 0)
@@ -73,7 +73,7 @@ Answer run_event_actor(EventActorStage stage) {
             tag = stage.entries[self->variant()]->tag();
             if (tag == 0) goto placed;
             BLOCK(0x8010AA88, 61);
-            self->zone() = tag;
+            self->tag_byte() = tag;
             placement = stage.placements[self->variant()].address;
             // The point is kept relative to where the actor stands, in 16 bits that wrap.
             value = placement->x();

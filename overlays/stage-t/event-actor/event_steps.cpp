@@ -56,7 +56,7 @@ Answer step_event_sequence(EventStepStage stage) {
         }
         CASE(0x8010A8D8, 6) {
             // The tag change wait: the main actor's tag byte differs from the actor's.
-            own_tag = self->zone();
+            own_tag = self->tag_byte();
             main_tag = main_actor->tag_byte();
             if (own_tag == main_tag) goto out;
         advance:
@@ -66,7 +66,7 @@ Answer step_event_sequence(EventStepStage stage) {
         }
         CASE(0x8010A904, 6) {
             // The tag return wait: the tags are equal again, and the main actor's state is 0.
-            own_tag = self->zone();
+            own_tag = self->tag_byte();
             main_tag = main_actor->tag_byte();
             if (own_tag != main_tag) goto out;
             BLOCK(0x8010A91C, 5);

@@ -37,7 +37,7 @@ constexpr s16 start_base = -4000;
 constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, half_78_value = 800;
 /// From the set-up it starts this far above the height that it comes down to, by a step a frame.
 constexpr s16 start_above_base = 2000, approach_step = 16;
-/// Bit of `first_run_bits` with which the actor skips the approach and starts active at once.
+/// Bit of `progress_800BFA1A` with which the actor skips the approach and starts active at once.
 constexpr u8 starts_active = 0x04;
 
 /// The linked part's angle turns this much each idle frame.
@@ -139,7 +139,7 @@ Answer behave() {
         BLOCK(0x80116AE4, 31);
         set_up_fields();
         RUN(0x80116B60, 0x80116B84, place_on_circle(13));
-        if ((first_run_bits & starts_active) == 0) goto start_above;
+        if ((progress_800BFA1A & starts_active) == 0) goto start_above;
         BLOCK(0x80116BB8, 4);
         self->main_state() = self->main_state() + 1;
         goto placed;

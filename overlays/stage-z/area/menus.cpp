@@ -38,7 +38,7 @@ s16 low_half(const auto& word) { return at<s16>(word.address); }
 Call centre_texts(int count) { return measure_centred_texts(texts, count, text_x); }
 /// Each item's layer is set before its place is read.
 Call draw_line(s16 x, s16 y, s32 item) {
-    const int style = menu_cursor == item ? highlighted : plain;
+    const int style = menu_choice_byte == item ? highlighted : plain;
     const u32 text = texts[item];
     return draw_text(x, y, style, text);
 }
@@ -59,18 +59,18 @@ Call draw_title() {
     const u32 title = texts[0];
     return draw_text(x, first_line_y, plain, title);
 }
-Call point_at_choice(s32 x) { return draw_cursor(x, text_y[menu_cursor] + 4, 0); }
+Call point_at_choice(s32 x) { return draw_cursor(x, text_y[menu_choice_byte] + 4, 0); }
 
 /// Answers whether the highlight has moved. It does not wrap round.
 bool move_highlight(int item_count) {
     if (!(buttons & (Pad::down | Pad::up))) return false;
-    const int item = menu_cursor, step = buttons & Pad::down ? 1 : -1;
+    const int item = menu_choice_byte, step = buttons & Pad::down ? 1 : -1;
     if (step > 0 ? item >= item_count - 1 : item == 0) return false;
-    menu_cursor = item + step;
+    menu_choice_byte = item + step;
     return true;
 }
 
-void result_2_writes() { stage_objects::menu_result_2_writes(); }
+void result_2_writes() { stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839); }
 
 /// The three items share the left edge of the longest.
 Answer draw_menu() {
@@ -121,7 +121,7 @@ Answer menu() {
         JOIN(0x8010A334, 17);
         menu_frame.open();
         if (buttons & Pad::button_4000) {
-            choice = menu_cursor + 1;
+            choice = menu_choice_byte + 1;
         } else if (buttons & Pad::button_1000) {
             choice = answer_1;
         } else {
@@ -180,7 +180,7 @@ Answer two_choice_box() {
         buttons = pad_buttons;
         menu_frame.open();
         if (buttons & Pad::button_4000) {
-            choice = menu_cursor + 1;
+            choice = menu_choice_byte + 1;
         } else {
             RUN(0x8010A5A8, 0x8010A6E4, draw_question());
             choice = no_choice;
@@ -203,7 +203,7 @@ Answer enter_area() {
             BLOCK(0x8010A734, 6);
             modes->overlay_sub_state() = choosing;
             pause_state = frame_list_stopped;
-            menu_cursor = 0;
+            menu_choice_byte = 0;
         }
         WHEN(choosing) {
             BLOCK(0x8010A74C, 2);
@@ -216,10 +216,10 @@ Answer enter_area() {
             } else if (choice == answer_3) {
                 BLOCK(0x8010A79C, 12);
                 object_gate_byte = object_gate_2;
-                boundary_request = leaving_exit;
-                transition_state = changing_screen;
+                progress_800BF839 = leaving_exit;
+                progress_800BF80F = changing_screen;
                 progress_800BF80D = 0;
-                boundary_request_code = result_3_exit_code;
+                progress_800BF83A = result_3_exit_code;
                 challenge_state = start_turn_last;
                 progress_800BF9C9 = 0;
             }
@@ -244,10 +244,10 @@ Answer set_result_2() {
 Answer set_result_3() {
     ROUTINE(0x8010A824, 12) {
         object_gate_byte = object_gate_2;
-        transition_state = changing_screen;
-        boundary_request = leaving_exit;
+        progress_800BF80F = changing_screen;
+        progress_800BF839 = leaving_exit;
         progress_800BF80D = 0;
-        boundary_request_code = result_3_exit_code;
+        progress_800BF83A = result_3_exit_code;
         return ret();
     }
 }

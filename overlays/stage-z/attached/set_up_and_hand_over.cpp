@@ -24,10 +24,10 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
 }
 
 /// An object that turns with its parent starts on the heading that the path read left; the others start unturned.
-void take_ref_heading() {
+void take_ground_heading() {
     self->rotation_z() = 0;
     self->rotation_x() = 0;
-    self->heading() = u16(ref_heading);
+    self->heading() = u16(ground_heading);
 }
 
 void clear_turns() {
@@ -45,7 +45,7 @@ Answer finish_placement() {
         CALL(resident_80049760(self), 0x08, 5);
         if (self->kind_byte() & turns_with_parent) {
             BLOCK(0x1C, 5);
-            take_ref_heading();
+            take_ground_heading();
         } else {
             BLOCK(0x30, 4);
             clear_turns();
@@ -252,7 +252,7 @@ Answer set_up() {
             if (self->kind_byte() & turns_with_parent) {
             turned:
                 BLOCK(0x801344B0, 5);
-                take_ref_heading();
+                take_ground_heading();
                 goto finish;
             }
             JOIN(0x801344C4, 1);

@@ -71,21 +71,21 @@ struct Depths {
 
 constexpr Ref<PathActor> mover{s1};
 
-void set_turn_code_by_speed(Ptr<Actor> actor, s32 code) {
+void set_push_direction_code_by_speed(Ptr<Actor> actor, s32 code) {
     const s16 speed = actor->speed();
-    if (speed == 0 || code == (speed > 0 ? code_2 : code_3)) actor->turn_code() = code;
+    if (speed == 0 || code == (speed > 0 ? code_2 : code_3)) actor->push_direction_code() = code;
 }
 
 void tell_other(Ptr<Actor> other, s32 mode) {
-    const s32 opposite = code_3 - (mover->turn_code() & 1);
+    const s32 opposite = code_3 - (mover->push_direction_code() & 1);
     if (mode & by_speeds) {
-        set_turn_code_by_speed(other, opposite);
+        set_push_direction_code_by_speed(other, opposite);
     } else {
-        other->turn_code() = opposite;
+        other->push_direction_code() = opposite;
     }
     const u8 kind = mover->kind(), other_kind = other->kind();
-    if (kind == ListKind::kind_47 && other_kind == ListKind::kind_48) mover->turn_code() = kind_pair_code;
-    if (kind == ListKind::kind_48 && other_kind == ListKind::kind_47) other->turn_code() = kind_pair_code;
+    if (kind == ListKind::kind_47 && other_kind == ListKind::kind_48) mover->push_direction_code() = kind_pair_code;
+    if (kind == ListKind::kind_48 && other_kind == ListKind::kind_47) other->push_direction_code() = kind_pair_code;
 }
 
 /// Gives both the side that the push came from.
@@ -95,12 +95,12 @@ Answer tell_both(Ref<PathActor> other, Int mode) {
         if (mover->kind() != ListKind::kind_8 && mode & by_speeds) {
             CALL(measure_turn(mover->path_heading()), 0x8010CC4C, 12);
             if (mover->speed() != 0) {
-                set_turn_code_by_speed(mover, answer + code_2);
+                set_push_direction_code_by_speed(mover, answer + code_2);
                 goto mover_told;
             }
         }
         CALL(measure_turn(mover->kind() == ListKind::kind_8 ? mover->heading() : mover->path_heading()), 0x8010CC98, 2);
-        set_turn_code(mover, answer);
+        set_push_direction_code(mover, answer);
     mover_told:
         JOIN(0x8010CCA0, 28);
         tell_other(other, mode);
@@ -196,7 +196,7 @@ Answer resolve_one_sided_body() {
         } else {
             RUN(0x8010CF88, 0x8010CFAC, push_out(mover, other, 17));
             CALL(measure_turn(mover->path_heading()), 0x8010CFF0, 4);
-            set_turn_code(mover, answer);
+            set_push_direction_code(mover, answer);
         }
         return frame.ret(pushed);
     }

@@ -49,7 +49,7 @@ Answer placement_worker() {
         CALL(pass_on_contact_class(main, other, answer, 1), 0x8010AAAC, 10);
         if (contacts_stopped(main)) return frame.ret(false);
         RUN(0x8010AAD4, 0x8010AAF8, measure_push(main, other, 30));
-        if (other->turn_code() == 0) {
+        if (other->push_direction_code() == 0) {
             push_other_away(main, other);
         } else if (!is_immovable(main)) {
             place_beside(main, other, push_x, push_z);
@@ -143,7 +143,7 @@ Answer place_apart_body() {
         RUN(0x8010B690, 0x8010B6B4, measure_push(main, other, 19));
         push_main_actor_aside(main, other);
         CALL(measure_turn(main->direction_of_motion()), 0x8010B700, 2);
-        set_turn_code(main, answer);
+        set_push_direction_code(main, answer);
     finish:
         JOIN(0x8010B708, 7);
         return frame.ret();
@@ -196,7 +196,7 @@ Answer store_turn_handler() {
         if (answer == ContactResult::underneath) {
             BLOCK(0x8010E7C0, 4);
             CALL(measure_turn(main->direction_of_motion()), 0x8010E7D0, 2);
-            set_turn_code(other, answer);
+            set_push_direction_code(other, answer);
         }
     finish:
         JOIN(0x8010E7D8, 5);
@@ -216,7 +216,7 @@ Answer store_turn() {
         CALL(resident_80020364(main, other, mode_0x80), 0x8010D594, 8);
         if (answer == ContactResult::underneath) {
             CALL(measure_turn(main->direction_of_motion()), 0x8010D5B4, 3);
-            set_turn_code(other, answer);
+            set_push_direction_code(other, answer);
         }
         return done();
     }

@@ -27,14 +27,14 @@ bool overlaps_in_height(Ptr<Actor> main, Ptr<Actor> object) {
 // ---- the solid contact relay ----
 
 constexpr int motion_0xC6 = 198;                          // the main actor's +0x46
-constexpr u8 push_bit_0x08 = 0x08, push_bit_0x80 = 0x80;  // in turn_code, the push direction code
+constexpr u8 push_bit_0x08 = 0x08, push_bit_0x80 = 0x80;  // in push_direction_code
 
 enum RelayPath { returns_early, puts_marks_back, sets_push_codes };
 
 /// The main actor's push code, read once for the test and the push.
 constexpr Int push_code{a0};
 bool pushes_from_its_side(Ptr<MainActor> main) {
-    push_code = main->turn_code();
+    push_code = main->push_direction_code();
     return (push_code & 1) == main->side();
 }
 
@@ -55,8 +55,8 @@ Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
 
 void set_push_codes(Ptr<MainActor> main, Ptr<Actor> other) {
     const u8 code = push_code;
-    main->turn_code() = code | push_bit_0x08;
-    other->turn_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
+    main->push_direction_code() = code | push_bit_0x08;
+    other->push_direction_code() |= push_bit_0x80 | (3 - (code & 1)) << 4;
     state_6_request_allowed = 0;
 }
 

@@ -129,7 +129,7 @@ Answer passes_side_test(Ref<MainActor> main, Ref<Actor> object) {
     SECTION(0x8010E264) {
         BLOCK(0x8010E264, 4);
         side = main->side() != 0;
-        side_byte = object->turn_code();
+        side_byte = object->push_direction_code();
         PASS(0x8010E274, 4, !side);
         PASS(0x8010E284, 2, !side && side_byte);
         PASS(0x8010E28C, 2, !side && side_byte & 1);

@@ -78,7 +78,7 @@ Answer resolve() {
         tell_side:
             JOIN(0x8010B294, 3);
             CALL(measure_turn(main->direction_of_motion()), 0x8010B2A0, 4);
-            set_turn_code(main, answer);
+            set_push_direction_code(main, answer);
             return done(ContactResult::beside);
         }
         BLOCK(0x8010B2B0, 3);
@@ -186,7 +186,7 @@ Answer meet_side() {
         RUN(0x8010C150, 0x8010C174, measure_push(main, object, 19));
         push_main_actor_aside(main, part);
         CALL(measure_turn(main->direction_of_motion()), 0x8010C1C0, 6);
-        set_turn_code(main, answer);
+        set_push_direction_code(main, answer);
         CALL(resident_turn_direction(main->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
         if (!answer) return done();
         BLOCK(0x8010C1E0, 12);

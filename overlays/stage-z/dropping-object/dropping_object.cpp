@@ -41,7 +41,7 @@ Answer fall() {
             CALL(resident_80048750(self), 0x80114774, 7);
             self->vertical_speed() = 0;
             self->fall_acceleration() = acceleration;
-            self->heading() = u16(ref_heading);
+            self->heading() = u16(ground_heading);
             goto fall_on;
         }
         BLOCK(0x80114750, 2);
@@ -69,8 +69,8 @@ Answer fall() {
         BLOCK(0x80114800, 2);
         CALL(resident_80048750(self), 0x80114808, 7);
         self->sub_state() = setting_up;
-        self->heading() = u16(ref_heading);
-        self->rotation_z() = u16(ground_slope);
+        self->heading() = u16(ground_heading);
+        self->rotation_z() = u16(scratch_1F8001A2);
         answer = 1;
         goto finish;
     not_landed:

@@ -26,7 +26,7 @@ Answer face_the_ground() {
     constexpr Int heading{v1};
 
     SECTION(0) {
-        heading = ref_heading;
+        heading = ground_heading;
         if (self->direction()) {
             BLOCK(0x0C, 5);
             self->heading() = (u16(heading) + half_turn) & 0xFFF;
@@ -111,12 +111,12 @@ Answer bounce() {
         CALL(resident_80049674(self), 0x8011E720, 4);
         if (self->direction()) {
             BLOCK(0x8011E748, 11);
-            self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
-            self->rotation_z() = (full_turn - u16(ground_slope)) & 0xFFF;
+            self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+            self->rotation_z() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         } else {
             BLOCK(0x8011E730, 6);
-            self->heading() = ref_heading;
-            self->rotation_z() = ground_slope;
+            self->heading() = ground_heading;
+            self->rotation_z() = scratch_1F8001A2;
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));
         CALL(resident_rand(), 0x8011E79C, 4);

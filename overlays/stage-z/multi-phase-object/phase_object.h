@@ -56,7 +56,7 @@ struct PhaseObject : Actor {
     FIELD(s16, pitch, 0x52)  // of the travel step and the flight
     FIELD(s16, angle_58, 0x58)
     FIELD(s16, turn_from, 0x60)
-    FIELD(s16, half_62, 0x62)       // from ground_slope at contact
+    FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
     FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
     FIELD(s16, arc_extra, 0x68)

@@ -24,7 +24,7 @@ constexpr Int found_heading{v1};
 
 /// Reads where the contact walks left the ground's heading, then whether the object goes against its motion.
 inline bool ground_heading_reversed(Ptr<PhaseObject> self) {
-    found_heading = u16(ref_heading);
+    found_heading = u16(ground_heading);
     return self->heading_mode() & reversed_heading;
 }
 
@@ -34,9 +34,9 @@ inline void turn_found_heading_about() { found_heading = (found_heading - half_t
 /// Faces the found heading and takes the ground's angles afresh.
 inline void face_ground(Ptr<PhaseObject> self) {
     self->heading() = u16(found_heading);
-    self->angle_58() = ground_slope;
-    self->turn_from() = ref_heading;
-    self->half_62() = ground_slope;
+    self->angle_58() = scratch_1F8001A2;
+    self->turn_from() = ground_heading;
+    self->half_62() = scratch_1F8001A2;
 }
 
 /// Moves it across by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and dx

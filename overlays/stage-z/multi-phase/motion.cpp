@@ -82,12 +82,12 @@ Answer move_step_body() {
         BLOCK(0x8011C13C, 2);
         if (mode == 0) {
             BLOCK(0x8011C144, 5);
-            self->spin_angle() = ground_slope >> 2;
+            self->spin_angle() = scratch_1F8001A2 >> 2;
         }
         JOIN(0x8011C158, 4);
         if (self->turn_sense() != 0) {
             BLOCK(0x8011C168, 6);
-            heading = (u16(ref_heading) + half_circle) & 0xFFF;
+            heading = (u16(ground_heading) + half_circle) & 0xFFF;
             self->heading() = heading;
             if (mode == 0) {
                 BLOCK(0x8011C180, 5);
@@ -96,10 +96,10 @@ Answer move_step_body() {
             JOIN(0x8011C194, 3);
         } else {
             BLOCK(0x8011C1A0, 5);
-            heading = ref_heading;
+            heading = ground_heading;
             self->heading() = heading;
         }
-        self->contact_angle() = ref_heading;
+        self->contact_angle() = ground_heading;
         self->target_heading() = heading;
     answer:
         JOIN(0x8011C1B4, 1);

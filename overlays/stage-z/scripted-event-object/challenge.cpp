@@ -199,7 +199,7 @@ Answer run_challenge() {
         prepare_prompt:
             BLOCK(0x801214BC, 9);
             self->step() = after_time_out;
-            menu_cursor = 0;
+            menu_choice_byte = 0;
             transition_state = 2;
             self->frames() = before_prompt;
             goto leave;

@@ -161,8 +161,8 @@ Answer set_up_body() {
         CALL(resident_80048750(self), 0x801275D4, 2);
         if (answer) {
             BLOCK(0x801275DC, 7);
-            self->heading() = u16(ref_heading);
-            self->rotation_z() = ground_slope & 0xFFF;
+            self->heading() = u16(ground_heading);
+            self->rotation_z() = scratch_1F8001A2 & 0xFFF;
         }
         JOIN(0x801275F8, 2);
         CALL(resident_800518FC(self), 0x80127600, 3);

@@ -58,13 +58,13 @@ Answer set_up_breakable_block() {
         CALL(resident_80049760(self), 0x8012A190, 8);
         self->tilt() = 0;
         self->holds_still() = 0;
-        self->ground_reference() = ref_heading;
+        self->ground_reference() = ground_heading;
         CALL(resident_8004130C(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
         CALL(settle_block_on_ground(self), 0x8012A1BC, 2);
         if (answer) {
             BLOCK(0x8012A1C4, 4);
-            const u16 slope = ground_slope;  // one angle for both
+            const u16 slope = scratch_1F8001A2;  // one angle for both
             self->tilt() = slope;
             self->rotation_z() = slope;
         }

@@ -141,7 +141,7 @@ Answer settle_block_on_ground_body() {
         BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
         CALL(resident_80049674(self), 0x8012A57C, 6);
-        self->ground_reference() = ref_heading;
+        self->ground_reference() = ground_heading;
         speed = self->speed();
         if (speed < 0) {
             BLOCK(0x8012A594, 1);
@@ -150,7 +150,7 @@ Answer settle_block_on_ground_body() {
         JOIN(0x8012A598, 3);
         if (speed >= tilting_speed) {
             BLOCK(0x8012A5A4, 4);
-            self->tilt() = ground_slope;
+            self->tilt() = scratch_1F8001A2;
         }
         JOIN(0x8012A5B4, 6);
         if (ground_flags & no_break_ground) goto result;

@@ -117,8 +117,8 @@ Answer set_up() {
         CALL(resident_8004766C(self), 0x8012B478, 2);
         CALL(resident_80049760(self), 0x8012B480, 10);
         self->holds_still() = 0;
-        self->ground_reference() = ref_heading;
-        self->tilt() = ground_slope;
+        self->ground_reference() = ground_heading;
+        self->tilt() = scratch_1F8001A2;
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
         self->rotation_x() = 0;
         self->rotation_z() = self->tilt();

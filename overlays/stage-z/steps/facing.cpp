@@ -38,10 +38,10 @@ Answer face_ground() {
         base = scratchpad;
         if (self->reversed()) return leave(0x8011EF08);
         BLOCK(0x8011EEEC, 3);
-        self->heading() = ref_heading;
+        self->heading() = ground_heading;
         if (!also_roll) return leave(0x8011EF38);
         BLOCK(0x8011EEF8, 4);
-        self->rotation_z() = ground_slope;
+        self->rotation_z() = scratch_1F8001A2;
         return ret();
     }
 }
@@ -49,10 +49,10 @@ Answer face_ground() {
 /// The same turned half a circle and mirrored; v0 holds the scratchpad's base.
 Answer face_ground_reversed() {
     ROUTINE(0x8011EF08, 6) {
-        self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
+        self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
         if (also_roll) {
             BLOCK(0x8011EF20, 6);
-            self->rotation_z() = (full_turn - u16(ground_slope)) & 0xFFF;
+            self->rotation_z() = (full_turn - u16(scratch_1F8001A2)) & 0xFFF;
         }
         JOIN(0x8011EF38, 2);
         return ret();

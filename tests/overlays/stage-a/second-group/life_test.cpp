@@ -18,7 +18,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
            {y, -70},
            {z, 8},
            {ground, -100},
-           {ref_heading, 3000}}},
+           {ground_heading, 3000}}},
          {
              {"no parts free", {}, {set_up_call, 1}, {{set_up_call, self, 15, 0x111, 0x801416E4}}, only()},
              {"faced toward ref_position",
@@ -148,7 +148,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                {value_74, 1},
                {turn, 1},
                {reversed, 1},
-               {ref_heading, 3000},
+               {ground_heading, 3000},
                {airborne_flag, 1}},
               {},
               {resident_80051B04,

@@ -15,7 +15,7 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
                 turn = self.s16(0x6E), distance = self.s16(0x70), pose = self.s16(0x72), value_74 = self.s16(0x74),
                 way_home = self.s16(0x78), home_height = self.s16(0x7A), reversed = self.u8(0xBE),
                 airborne = self.u8(0xBF);
-constexpr Place ref_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
+constexpr Place ground_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
                 zone_byte = mem.u8(0x1F800207), tick = mem.u16(0x1F80017C);
 
 constexpr Address half_turn = 0x80134814, range = 0x80134904, move = 0x801349CC, effect_cue = 0x80134B2C,

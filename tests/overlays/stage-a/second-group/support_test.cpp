@@ -197,7 +197,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               {y, -3},
               1},
          });
-    play({"stage-a", steer, {self}, {{ref_heading, 3000}, {turn, -1}}},
+    play({"stage-a", steer, {self}, {{ground_heading, 3000}, {turn, -1}}},
          {
              {"on the floor", {}, {}, {{0x80049674, self}}, only({{path, 3000}, {heading, 3000}})},
              {"in the air, reversed",

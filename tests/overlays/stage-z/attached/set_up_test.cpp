@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, follow = 0x8004766C, settle = 0x80049760,
                   bind_model = 0x80077B38, attach = 0x80040410;
-constexpr Place life = self.u8(4), kind = self.u8(3), ref_heading = mem.u16(0x1F8001A0);
+constexpr Place life = self.u8(4), kind = self.u8(3), ground_heading = mem.u16(0x1F8001A0);
 
 const Values parent_place{
     {self.u32(0x10), parent}, {parent.u8(0x2A), 9}, {parent.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
@@ -86,7 +86,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               {{bind_model, self, 0x80140E40, 2}, follow, settle},
               {placed, unturned}},
              {"third item model, turned",
-              variant(21, 0x80134438) + Values{{kind, 0x95}, {ref_heading, 0x321}},
+              variant(21, 0x80134438) + Values{{kind, 0x95}, {ground_heading, 0x321}},
               {},
               {{bind_model, self, 0x80140E40, 6}, follow, settle},
               {placed, {self.u16(0x54), {0, 0x321, 0}}, {self.u16(0x5A), 0}}},
@@ -98,7 +98,7 @@ TEST(AttachedSetUp, PlacesOnTheParent) {
     play({"stage-z-01",
           0x801347C0,
           {self, parent},
-          parent_place + Values{{self.u16(0x54), {7, 7, 7, 7}}, {ref_heading, 0x8123}}},
+          parent_place + Values{{self.u16(0x54), {7, 7, 7, 7}}, {ground_heading, 0x8123}}},
          {{.name = "turns with it",
            .given = {kind, 0x85},
            .calls = {{follow, self, parent, 0x20000, 0x30000}, {settle, self}},

@@ -5,8 +5,8 @@ namespace test::contacts {
 namespace {
 
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine_y = main.s32(0x30),
-                direction = main.u8(0x2B), turn_code = main.u8(0x5F), pushed = main.u8(0x60), jump = main.u8(0x145),
-                contact_mode = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
+                direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
+                jump = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140), marks = one.u8(0x29);
 constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, land = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
@@ -89,7 +89,7 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
           {"apart", {}, {find_contact, -1}, {find_contact}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
                                            .calls = {{find_contact, main, one, 0}, turn},
-                                           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
+                                           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {push_direction_code, 2}}},
                                           {"resident_8001FDB4",
                                            {contact_mode, 1},
                                            {find_contact, 1},
@@ -172,17 +172,18 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
 TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
     constexpr Address meet = 0x8010AF84;
     const Values pushing{
-        {marks, 0x40}, {main.u8(0x46), 0xC6}, {turn_code, 3}, {main.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
+        {marks, 0x40}, {main.u8(0x46), 0xC6}, {push_direction_code, 3}, {main.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
     const Answers beside{meet, sets({marks, 0x10}, 1)};
-    const Rows relays{{"push codes set",
-                       {},
-                       beside,
-                       {{meet, main, one}},
-                       only({{turn_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
-                      {"other side", {{turn_code, 2}, {main.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
-                      {"+0x5F bit 0 differs", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
-                      {"+0x158 set", {main.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
-                      {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
+    const Rows relays{
+        {"push codes set",
+         {},
+         beside,
+         {{meet, main, one}},
+         only({{push_direction_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
+        {"other side", {{push_direction_code, 2}, {main.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
+        {"+0x5F bit 0 differs", {push_direction_code, 2}, beside, {meet}, only({marks, 0x50})},
+        {"+0x158 set", {main.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
+        {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
     play(object_contact_walk_at(0x8010D8B4, pushing), relays);
     play(pair(0x8010E974, pushing),
          relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
@@ -209,11 +210,11 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
 // guarded contact's object height once for the test and the store.
 TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
     constexpr Address meet = 0x8010AF84;
-    const Values pushing{{main.u8(0x46), 0xC6}, {turn_code, 3}, {main.u8(0x147), 1}};
+    const Values pushing{{main.u8(0x46), 0xC6}, {push_direction_code, 3}, {main.u8(0x147), 1}};
     const Row relayed{.name = "push codes set",
                       .answers = {meet, 1},
-                      .accesses = {etc, load(turn_code), load(main.u8(0x147)), load(main.u8(0x46)),
-                                   store(turn_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
+                      .accesses = {etc, load(push_direction_code), load(main.u8(0x147)), load(main.u8(0x46)),
+                                   store(push_direction_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
     play(object_contact_walk_at(0x8010D8B4, pushing), {relayed});
     play(pair(0x8010E974, pushing), {relayed});
     const Values at_corner{
@@ -260,10 +261,10 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
            {{x, 90}, {y, 24}},
            {turn, 1},
            {turn},
-           only({{x, 100}, {pushed, 1}, {turn_code, 3}}),
+           only({{x, 100}, {pushed, 1}, {push_direction_code, 3}}),
            1},
-          {"pushed out, turn answer 0", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {turn_code, 2}}), 1},
-          {"bit 2 of +0 set", {{x, 90}, {y, 25}, {main.u8(0), 4}}, {}, {turn}, only({turn_code, 2}), 1},
+          {"pushed out, turn answer 0", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {push_direction_code, 2}}), 1},
+          {"bit 2 of +0 set", {{x, 90}, {y, 25}, {main.u8(0), 4}}, {}, {turn}, only({push_direction_code, 2}), 1},
           {"placed on top",
            {{x, 100}, {y, -107}},
            {},
@@ -342,7 +343,7 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
            beside,
            {},
            {{turn, 0x400, 0, 1}, {turn, 0, 0x400, 0}},
-           only({{angle, 0x400}, {z, 400}, {pushed, 1}, {turn_code, 3}}),
+           only({{angle, 0x400}, {z, 400}, {pushed, 1}, {push_direction_code, 3}}),
            1},
           {"two in", {{z, 402}, {y, 871}}, {}, {turn, turn}, {z, 400}, 1},
           {"the direct switch",
