@@ -39,7 +39,7 @@ TEST(BallisticObject, FlightGatesAndSpin) {
         });
 }
 
-TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
+TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
     // cos 3 and sin 5 of the direction, a speed of 7, rising at 100.
     play({"stage-o-06",
           0x80117DF8,

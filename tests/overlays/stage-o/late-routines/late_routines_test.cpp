@@ -55,34 +55,36 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
 
 // The move step: speed 16 is one whole unit, the vertical speed is used before it is raised.
 constexpr Place fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), travel = self.s16(0x60),
-                speed = self.s16(0x4E), drop = self.s16(0x50);
+                speed = self.s16(0x4E), vertical_speed = self.s16(0x50);
 
-TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
+TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
     const Values start{{fine_x, 0x10000}, {fine_y, 0x50000}, {fine_z, 0x20000}, {speed, 16}};
     play({"stage-o-06", 0x801181CC, {self}, start},
          {
              {.name = "angle 0: along +x; y lowered by the speed before the raise",
-              .given = {{travel, 0}, {drop, -45}},
+              .given = {{travel, 0}, {vertical_speed, -45}},
               .answers = {{0x80083F50, 4096}, {0x80083E80, 0}},
               .calls = {{0x80083F50, 0}, {0x80083E80, 0}},
-              .holds = only({{fine_x, 0x20000}, {fine_y, 0x50000 - 45 * 4096}, {drop, 0}}),
+              .holds = only({{fine_x, 0x20000}, {fine_y, 0x50000 - 45 * 4096}, {vertical_speed, 0}}),
               .result = 0x20000,
-              .stores = {{fine_y, 0x50000 - 45 * 4096}, {drop, 0}, {fine_x, 0x20000}, {fine_z, 0x20000}}},
+              .stores = {{fine_y, 0x50000 - 45 * 4096}, {vertical_speed, 0}, {fine_x, 0x20000}, {fine_z, 0x20000}}},
              {.name = "a quarter turn: along -z",
-              .given = {{travel, 1024}, {drop, 0}},
+              .given = {{travel, 1024}, {vertical_speed, 0}},
               .answers = {{0x80083F50, 0}, {0x80083E80, 4096}},
               .calls = {{0x80083F50, 1024}, {0x80083E80, 1024}},
-              .holds = only({{fine_z, 0x10000}, {drop, 45}}),
+              .holds = only({{fine_z, 0x10000}, {vertical_speed, 45}}),
               .result = 0x10000},
              {.name = "the angle is read signed, the products kept whole",
-              .given = {{travel, 0xF000}, {speed, -7}, {drop, 2}},
+              .given = {{travel, 0xF000}, {speed, -7}, {vertical_speed, 2}},
               .answers = {{0x80083F50, 3000}, {0x80083E80, 2000}},
               .calls = {{0x80083F50, -4096}, {0x80083E80, -4096}},
-              .holds = only(
-                  {{fine_x, 0x10000 - 21000}, {fine_y, 0x50000 + 2 * 4096}, {fine_z, 0x20000 + 14000}, {drop, 47}}),
+              .holds = only({{fine_x, 0x10000 - 21000},
+                             {fine_y, 0x50000 + 2 * 4096},
+                             {fine_z, 0x20000 + 14000},
+                             {vertical_speed, 47}}),
               .result = 0x10000 - 21000},
-             {.name = "the drop speed wraps at 16 bits",
-              .given = {{travel, 0}, {drop, 32760}},
+             {.name = "the vertical speed wraps at 16 bits",
+              .given = {{travel, 0}, {vertical_speed, 32760}},
               .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
               .holds = only({{fine_y, 0x50000 + 32760 * 4096}, {self.u16(0x50), 0x8025}})},
              {.name = "and is read back signed",
@@ -90,9 +92,9 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
               .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
               .holds = only({{fine_y, 0x50000 - 32731 * 4096}, {self.u16(0x50), 0x8052}})},
              {.name = "positions wrap at 32 bits",
-              .given = {{fine_x, 0x7FFFFFFF}, {fine_y, s32(0x80000000)}, {travel, 0}, {drop, -1}},
+              .given = {{fine_x, 0x7FFFFFFF}, {fine_y, s32(0x80000000)}, {travel, 0}, {vertical_speed, -1}},
               .answers = {{0x80083F50, 4096}, {0x80083E80, 0}},
-              .holds = only({{fine_x, s32(0x8000FFFF)}, {fine_y, 0x7FFFF000}, {drop, 44}}),
+              .holds = only({{fine_x, s32(0x8000FFFF)}, {fine_y, 0x7FFFF000}, {vertical_speed, 44}}),
               .result = s32(0x8000FFFF)},
          });
 }
