@@ -80,8 +80,8 @@ TEST(FacePartner, LandsOrFalls) {
         });
 }
 
-// Stage G's copy calls resident_80074590 on landing only above 0x1E00; stage I's falls by 0x360 a frame up to 0x3E00. Each probes with its own
-// overlay's routine.
+// Stage G's copy calls resident_80074590 on landing only above 0x1E00; stage I's falls by 0x360 a frame up to 0x3E00.
+// Each probes with its own overlay's routine.
 TEST(FacePartner, CopiesLandAndFallWithTheirOwnConstants) {
     play({"stage-g-01", 0x8010C6E4, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
          {
