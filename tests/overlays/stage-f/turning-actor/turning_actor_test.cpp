@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address visibility = 0x8007778C, step_script = 0x80041098, animate = 0x8004190C, model = 0x800518FC,
+constexpr Address resident_test = 0x8007778C, step_script = 0x80041098, animate = 0x8004190C, model = 0x800518FC,
                   release = 0x8007A624, attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718,
                   start_script = 0x80040D68, rand = 0x8009A450;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
@@ -18,14 +18,14 @@ TEST(TurningActor, DispatchesByState) {
              {"turning",
               {{main_state, 1}, {state, 0}},
               {},
-              {{visibility, self}, {step_script, self}, {animate, self}, {0x8011DFF8, self}, {model, self}},
+              {{resident_test, self}, {step_script, self}, {animate, self}, {0x8011DFF8, self}, {model, self}},
               only({code, 0})},
              {"first sequence", {{main_state, 1}, {state, 1}}, {}, {etc, {0x8011E310, self}, model}, only({code, 0})},
              {"second sequence", {{main_state, 1}, {state, 2}}, {}, {etc, {0x8011E36C, self}, model}, only({code, 0})},
              {"no sub-state body",
               {{main_state, 1}, {state, 3}},
               {},
-              {visibility, step_script, animate, model},
+              {resident_test, step_script, animate, model},
               only({code, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_model = 0x80051B04, visible = 0x8007778C,
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_model = 0x80051B04, resident_test = 0x8007778C,
                   animate = 0x8004190C, resident_80042354 = 0x80042354, state_table = 0x80040CDC,
                   run_script = 0x80041098, resident_80042310 = 0x80042310, update = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
@@ -39,7 +39,7 @@ TEST(TwoOutcomeObject, SetsUpWhenItsModelIsGiven) {
 }
 
 TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
-    const Calls before{{visible, self}, {animate, self}};
+    const Calls before{{resident_test, self}, {animate, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
              {"event 3 calls resident_80042354 (1, 3)",

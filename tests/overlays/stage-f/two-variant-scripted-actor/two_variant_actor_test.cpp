@@ -9,7 +9,7 @@ constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 
 constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, table_set_up = 0x80077B38, begin_mode = 0x8004B354,
                   keep_mode = 0x8004B374, resident_80040C00 = 0x80040C00, resident_80040B48 = 0x80040B48,
                   close = 0x8004A3D4, announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC,
-                  focus = 0x8006CBA8, shot = 0x8006CC1C, shot_step = 0x8006CDCC, visibility = 0x8007778C,
+                  focus = 0x8006CBA8, shot = 0x8006CC1C, shot_step = 0x8006CDCC, resident_test = 0x8007778C,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, effect = 0x8003116C,
                   matrix = 0x800517F8, probe = 0x80130F50;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),

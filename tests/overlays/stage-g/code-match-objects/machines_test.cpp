@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
-constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, sound = 0x80074590,
+constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, resident_80074590 = 0x80074590,
                   reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, update = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
@@ -96,7 +96,7 @@ TEST(StageGCodeMatch, FirstCode) {
          {
              {.name = "acceptance",
               .given = {coded, {sounds, 1}},
-              .calls = {{request, 9, 2}, {sound, 23, 0, 15}, {reset, main}},
+              .calls = {{request, 9, 2}, {resident_80074590, 23, 0, 15}, {reset, main}},
               .stores = {{handshake, 1},
                          {stored_index, 1},
                          {mem.u16(0x1F8001C6), 1},
@@ -149,7 +149,7 @@ TEST(StageGCodeMatch, FlagSequence) {
              {"the second code",
               {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 2}, {flags, 0x2009}, {sounds, 1}},
               {},
-              {{sound, 23, 0, 15}},
+              {{resident_80074590, 23, 0, 15}},
               only({{handshake, 3}, {outcome, 0}, {sub, 4}})},
              {"a stored index of 8 gives code 0",
               {{sub, 3}, {handshake, 6}, {stored_index, 8}, {code, 0}, {flags, 0x2009}},
@@ -174,7 +174,7 @@ TEST(StageGCodeMatch, TurnBack) {
              {"landing on 0 goes on", {offset, -64}, {}, {}, only({{offset, 0}, {heading, 1000}})},
              {.name = "past 0 ends the turn",
               .given = {{offset, 0}, {sounds, 1}, {outcome, 0}},
-              .calls = {{sound, 24, 0, 15}},
+              .calls = {{resident_80074590, 24, 0, 15}},
               .stores = {{offset, 64}, {offset, 0}, {heading, 1000}, {sub, 0}, {outcome, 2}}},
              {"no resident call after a rejection",
               {{offset, 0}, {sounds, 1}, {outcome, 1}},

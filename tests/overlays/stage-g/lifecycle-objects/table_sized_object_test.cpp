@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80117C3C, attach = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8,
+constexpr Address start = 0x80117C3C, attach = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3);
 
@@ -58,8 +58,8 @@ TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
 TEST(StageGTableSizedObject, RunsByItsLifecycle) {
     play({"stage-g-01 stage-g-02", start, {self}},
          {
-             {"out of view", {life, 1}, {}, {{visible, self}}, only()},
-             {"in view", {life, 1}, {visible, 1}, {{visible, self}, {matrix, self}}, only()},
+             {"out of view", {life, 1}, {}, {{resident_test, self}}, only()},
+             {"in view", {life, 1}, {resident_test, 1}, {{resident_test, self}, {matrix, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), other_link = record(2), before_links = record(3);
 constexpr Address set_state_table = 0x80040CDC, part_model = 0x80051B04, motion = 0x80041718, jointed = 0x800518FC,
-                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, resident_80042354 = 0x80042354,
-                  script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, handler = 0x80120144;
+                  release = 0x8007A624, resident_test = 0x8007778C, animate = 0x8004190C,
+                  resident_80042354 = 0x80042354, script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098,
+                  handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40), lift = mem.u8(0x800BF8BE),
                 round = mem.u8(0x800BF901), gate = mem.u8(0x1F800137);
@@ -46,21 +47,25 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
     const Calls playing_calls = {{submit, self, with({self.u8(1), 1})}, {animate, self}};
     play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker, 255}}},
          {
-             {"out of view: no further call", {{state, 0}, {event, 3}}, {visible, 0}, {{visible, self}}, only()},
+             {"out of view: no further call",
+              {{state, 0}, {event, 3}},
+              {resident_test, 0},
+              {{resident_test, self}},
+              only()},
              {"the gate holds it",
               {{state, 0}, {event, 3}, {gate, 1}},
-              {visible, 1},
-              {{visible, self}, {animate, self}},
+              {resident_test, 1},
+              {{resident_test, self}, {animate, self}},
               only()},
              {"in view, flag byte 2",
               {{state, 0}, {event, 2}},
-              {visible, 1},
-              {visible, {animate, self}, step_script},
+              {resident_test, 1},
+              {resident_test, {animate, self}, step_script},
               only()},
              {"flag byte 3: resident_80042354 and the table at 0x800A3D18",
               {{state, 0}, {event, 3}, {sub_state, 7}},
-              {visible, 1},
-              {visible,
+              {resident_test, 1},
+              {resident_test,
                animate,
                {resident_80042354, 1, 1, with({self.u8(0), 3})},
                {script, self, 0x800A3D18},

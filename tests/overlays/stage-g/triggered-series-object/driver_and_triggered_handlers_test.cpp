@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
-                  release = 0x8007A624, visible = 0x8007778C, run_pass_call = 0x8004190C,
+                  release = 0x8007A624, resident_test = 0x8007778C, run_pass_call = 0x8004190C,
                   resident_80042354 = 0x80042354, start_table = 0x80040D68, submit = 0x80077E7C,
                   step_table = 0x80041098, settle = 0x80126C18, spawn_hopping = 0x8011BF84;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
@@ -119,20 +119,20 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
         SCOPED_TRACE(m.entry);
         const Calls armed =
             m.calls_80042354
-                ? Calls{visible, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
-                : Calls{visible, {start_table, self, m.first_table}};
+                ? Calls{resident_test, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
+                : Calls{resident_test, {start_table, self, m.first_table}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
              {
-                 {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
-                 {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
+                 {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+                 {"in view, not triggered", {event, 2}, {resident_test, 1}, {resident_test}, only()},
                  {"armed",
                   {},
-                  {visible, 1},
+                  {resident_test, 1},
                   armed,
                   only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
                  {"armed with the flag set from before",
                   {run_gate, 1},
-                  {visible, 1},
+                  {resident_test, 1},
                   armed + Calls{step_table, run_pass_call},
                   {state, 1}},
                  {"a later state only runs the tail",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
                  linked = record(5), main{0x800E7E80};
 constexpr Address run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
-                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, visible = 0x8007778C,
+                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, resident_test = 0x8007778C,
                   turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, spawn_mover = 0x8011B8AC,
                   placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -79,10 +79,10 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
          {
              {"armed by the trigger value in view",
               {{state, 0}, {event, 3}, {step, 4}},
-              {visible, 1},
-              {visible, {start_table, self, 0x800A3CC0}},
+              {resident_test, 1},
+              {resident_test, {start_table, self, 0x800A3CC0}},
               only({{marker, 2}, {step, 0}, {state, 1}})},
-             {"not trigger_value", {{state, 0}, {event, 2}}, {visible, 1}, {visible}, only()},
+             {"not trigger_value", {{state, 0}, {event, 2}}, {resident_test, 1}, {resident_test}, only()},
              {"the first step",
               {step, 0},
               {},
