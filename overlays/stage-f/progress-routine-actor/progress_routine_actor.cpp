@@ -84,7 +84,7 @@ Answer first_routine_body() {
         self->phase() = Phase::waiting;
     waiting:
         JOIN(0x80128634, 2);
-        CALL(visible_gate_byte_test(self), 0x8012863C, 2);
+        CALL(gate_byte_test(self), 0x8012863C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128644, 4);
         if (self->event() != trigger_event) goto finish;
@@ -272,7 +272,7 @@ Answer third_routine_body() {
         BLOCK(0x80128A2C, 4);
         if (entry_byte != third_entry) goto finish;
         BLOCK(0x80128A3C, 2);
-        CALL(visible_gate_byte_test(self), 0x80128A44, 2);
+        CALL(gate_byte_test(self), 0x80128A44, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80128A4C, 4);
         if (self->event() != trigger_event) goto finish;

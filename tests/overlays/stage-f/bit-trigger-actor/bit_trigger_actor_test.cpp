@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
-constexpr Address attach = 0x80051B70, prompt = 0x80040B48, resident_test = 0x8007778C, matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, prompt = 0x80040B48, resident_test = 0x8007778C, matrix = 0x800517F8,
                   resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8,
                   effect = 0x8003116C, mark_call = 0x80027144, resident_80074590 = 0x80074590,
                   resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
@@ -16,11 +16,11 @@ constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits
 TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
     play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
          {
-             {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 12, 56}}, only()},
+             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 56}}, only()},
              {"built",
               {},
               {},
-              {{attach, self, 12, 56}},
+              {{set_up_gate, self, 12, 56}},
               only({{self.u16(0x80), {80, 160, 320, 320}},
                     {self.u8(0), 1},
                     {event, 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
 constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, spawn_variant = 0x8011718C,
+constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, spawn_variant = 0x8011718C,
                   resident_test = 0x8007778C, matrix = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   set_table = 0x80040CDC, resident_80042310 = 0x80042310, step_table = 0x80041098,
                   take_item = 0x8004D604, resident_80074590 = 0x80074590, release = 0x8007A624;
@@ -60,8 +60,8 @@ TEST(OpeningActor, SetUp) {
                        {part2.u16(8), {0, 0, 0}},
                        {event, 0},
                        {state, 1}};
-    const Calls parts{alloc_part, {set_model, part0, 12, 23}, alloc_part, {set_model, part1, 12, 24},
-                      alloc_part, {set_model, part2, 12, 25}};
+    const Calls parts{alloc_part, {set_part_id, part0, 12, 23}, alloc_part, {set_part_id, part1, 12, 24},
+                      alloc_part, {set_part_id, part2, 12, 25}};
     play({"stage-f-01",
           set_up,
           {self},

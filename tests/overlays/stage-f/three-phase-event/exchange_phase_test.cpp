@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
 constexpr Address exchange = 0x80120120;
 constexpr Address motion = 0x80041718, resident_test = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
-                  submit = 0x80077E7C, script = 0x80041098, animate = 0x8004190C;
+                  submit = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
                 started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
-const Calls closing{{script, self}, {animate, self}};
+const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values cases{{mem.u32(0x801098D0), {0x80120160, 0x801201B4, 0x801201EC, 0x80120228, 0x80120270}}};
 
 Values at(int s) { return {{step, s}, {links, 2}, {link_copy, 2}}; }

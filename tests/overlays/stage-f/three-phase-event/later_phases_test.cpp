@@ -7,13 +7,14 @@ constexpr Record self = record(0);
 constexpr Address scripted = 0x80120344, last = 0x801207AC;
 constexpr Address motion = 0x80041718, resident_test = 0x8007778C, wide_choice = 0x80130D80, gate = 0x80130CF8,
                   start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438, shot = 0x8006CBD0, focus = 0x8006CBA8,
-                  camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, script = 0x80041098, animate = 0x8004190C;
+                  camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), transition = mem.u8(0x800BF80F),
                 progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
-const Calls closing{{script, self}, {animate, self}};
+const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values at_entry_byte_7{{progress_800BF816, 1}, {entry_byte, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),

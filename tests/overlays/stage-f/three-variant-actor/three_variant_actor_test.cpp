@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1);
 constexpr Address dispatcher = 0x80122D04, first_roaming = 0x801225EC, waiting = 0x80122874,
                   unchanging_roaming = 0x80122ABC;
 constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, resident_test = 0x8007778C,
-                  submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C,
+                  submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C,
                   update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8,
                   wide_choice = 0x80130D80, spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
                   move_step = 0x80041A1C, closing_call = 0x8002AE0C;
@@ -57,7 +57,7 @@ TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
 
 /// The rows that both roaming variants answer alike, for the one whose y and child mode are given.
 Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
-    const Calls closing = {{closing_call, halves({8256, -2560, 7273}), 300, 1}, {animate, self}};
+    const Calls closing = {{closing_call, halves({8256, -2560, 7273}), 300, 1}, {resident_8004190C, self}};
     const Values placed = {{self.u16(0x2E), 8256}, {self.u16(0x32), y}, {self.u16(0x36), 7273}};
     const Values at_home = {{self.u16(0x2E), 8256}, {self.u16(0x36), 7273}, {self.s16(0x80), 300}};
     const Values base =
@@ -160,7 +160,7 @@ TEST(ThreeVariantActor, RaisedRoaming) {
 }
 
 TEST(ThreeVariantActor, Waiting) {
-    const Calls closing_a = {{step_table, self}, {animate, self}}, closing_b = {{animate, self}};
+    const Calls closing_a = {{step_table, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", waiting, {self}, in_room + Values{{step, 7}}},
          {

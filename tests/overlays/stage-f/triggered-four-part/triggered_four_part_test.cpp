@@ -7,8 +7,8 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
                  announced = record(5), linked_record = record(6);
 constexpr Address behave = 0x80119570;
 constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, resident_test = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, sound = 0x80074590, state_table = 0x80040CDC, table_step = 0x80041098,
-                  resident_80042310 = 0x80042310, release = 0x8007A624;
+                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, state_table = 0x80040CDC,
+                  table_step = 0x80041098, resident_80042310 = 0x80042310, release = 0x8007A624;
 constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
@@ -93,12 +93,12 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
              {"the wait ends on story step 11",
               {{handler, 1}, {story, 11}, {announced_word, 0x1234}},
               {},
-              {resident_test, {sound, 26, 27, 0, with({announced_word, 0})}, {set_up_id, p0, 12, 26}},
+              {resident_test, {resident_80074590, 26, 27, 0, with({announced_word, 0})}, {set_up_id, p0, 12, 26}},
               only({{handler, 2}, {announced_word, 0}})},
              {"the parts turn with the announced actor, with a paced resident_80074590 call",
               turning,
               {},
-              {resident_test, {sound, 133, 0, 0}},
+              {resident_test, {resident_80074590, 133, 0, 0}},
               only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
              {"no call between the paces",
               turning + Values{{mem.u16(0x1F80017C), 0x11}},
@@ -108,7 +108,7 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
              {"the story moves on",
               turning + Values{{story, 13}},
               {},
-              {resident_test, sound},
+              {resident_test, resident_80074590},
               only({{p1.u16(8), 0}, {p2.u16(8), 0}, {announced_word, 0}, {handler, 10}})},
              {"no announced actor leaves the parts", {{handler, 2}, {story, 12}}, {}, {resident_test}, only()},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
                   run_second = 0x8012AFC0, jump = 0x8012AB88;
-constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, table_set_up = 0x80077B38, begin_mode = 0x8004B354,
+constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, table_set_up = 0x80077B38, begin_mode = 0x8004B354,
                   keep_mode = 0x8004B374, resident_80040C00 = 0x80040C00, resident_80040B48 = 0x80040B48,
                   close = 0x8004A3D4, announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC,
                   focus = 0x8006CBA8, shot = 0x8006CC1C, shot_step = 0x8006CDCC, resident_test = 0x8007778C,
@@ -27,7 +27,7 @@ TEST(TwoVariantActor, Dispatcher) {
              {"variant 1 at its start",
               {{variant, 1}, {variant_1_scene_step, 9}, {step, 4}},
               {},
-              {{attach, self, 12, 31}},
+              {{set_up_gate, self, 12, 31}},
               only(sized
                    + Values{{self.u16(0x56), 2500},
                             {self.u8(0), 2},
@@ -40,7 +40,7 @@ TEST(TwoVariantActor, Dispatcher) {
              {"variant 1 straight at rest",
               {{variant, 1}, {variant_1_scene_step, 10}, {self.u8(0x28), 0x01}},
               {},
-              {{attach, self, 12, 31}},
+              {{set_up_gate, self, 12, 31}},
               only(sized
                    + Values{{self.u16(0x56), 2048},
                             {self.u8(0), 1},
@@ -48,7 +48,11 @@ TEST(TwoVariantActor, Dispatcher) {
                             {self.u8(0x28), 0x81},
                             {self.u16(0x68), 26},
                             {state, 1}})},
-             {"variant 1 waits for its set-up", {variant, 1}, {attach, 1}, {{attach, self, 12, 31}}, only({state, 1})},
+             {"variant 1 waits for its set-up",
+              {variant, 1},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 31}},
+              only({state, 1})},
              {"another variant still advances", {variant, 2}, {}, {}, only({state, 1})},
              {"variant 0 runs", {state, 1}, {}, {{run_first, self}}, only()},
              {"variant 1 runs", {{state, 1}, {variant, 1}}, {}, {{run_second, self}}, only()},

@@ -9,7 +9,7 @@ constexpr Address settle = 0x80130BA4, resident_test = 0x8007778C, resident_8007
                   wide_choice = 0x80130D80, resident_80041768 = 0x80041768, wander = 0x8011F190,
                   resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   turn = 0x80041438, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
-                  run_script = 0x80041098, animate = 0x8004190C;
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 trigger = self.u8(0xBF), timer = self.u16(0x40), status = self.u8(0x70),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
@@ -93,7 +93,7 @@ TEST(WanderingActorBodies, WanderingKind) {
 
 TEST(WanderingActorBodies, InteractionSequence) {
     const Values steps{{mem.u32(0x801097F0), {0x8011F048, 0x8011F07C, 0x8011F0E0, 0x8011F0FC, 0x8011F140}}};
-    const Calls tail{{run_script, self}, {animate, self}};
+    const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-f-01", interaction, {self}, steps},
          {
              {"the first sequence, facing as it was",

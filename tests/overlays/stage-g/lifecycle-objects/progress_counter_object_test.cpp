@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80118590, attach = 0x80051B70, state_table = 0x80040CDC, resident_test = 0x8007778C,
+constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, state_table = 0x80040CDC, resident_test = 0x8007778C,
                   resident_8004ED94 = 0x8004ED94, matrix = 0x800517F8, resident_80040C00 = 0x80040C00,
-                  start_script = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
+                  resident_80040D68 = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
@@ -18,9 +18,9 @@ TEST(StageGProgressCounter, SetUp) {
     const Values made{{self.u8(0), 1}, {life, 1}, {contact, 0}, {event, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {contact, 5}, {event, 5}}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 59}}, only()},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
              {.name = "counted once, in the order of its stores",
-              .calls = {{attach, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {matrix, self}},
+              .calls = {{set_up_gate, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {matrix, self}},
               .holds = only(made + Values{{y, 200}}),
               .stores = {{self.u16(0x80), 187},
                          {self.u16(0x82), 384},
@@ -34,7 +34,7 @@ TEST(StageGProgressCounter, SetUp) {
              {"already done",
               {preset, 255},
               {},
-              {attach, state_table, matrix},
+              {set_up_gate, state_table, matrix},
               only(Values{{self.u8(0), 3},
                           {life, 2},
                           {contact, 0},
@@ -87,7 +87,7 @@ TEST(StageGProgressCounter, PlaysItsScript) {
              {"first part over",
               {{step, 1}, {status, 255}},
               {},
-              {resident_test, {start_script, self, 0x80129D5C}, step_table},
+              {resident_test, {resident_80040D68, self, 0x80129D5C}, step_table},
               only({{status, 1}, {step, 2}})},
              {"second part over",
               {{step, 2}, {status, 255}, {progress, 1}},
@@ -112,15 +112,15 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
     // The compare tree's delay slots and the values that its blocks load reach the calls and the return.
     play({"stage-g-01 stage-g-02", start, {self}, tables},
          {
-             {"no part free", {}, {attach, 1}, {{attach, with({v0, 1})}}, Values{a1, 0}},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, with({v0, 1})}}, Values{a1, 0}},
              {"set up",
               {progress, 0x81},
               {},
-              {attach, {state_table, with({{v0, 400}, {v1, 1}})}, {matrix, with({{v0, 2}, {v1, 0}})}}},
+              {set_up_gate, {state_table, with({{v0, 400}, {v1, 1}})}, {matrix, with({{v0, 2}, {v1, 0}})}}},
              {"set up when already done",
               {preset, 255},
               {},
-              {attach, state_table, {matrix, with({{v0, 3}, {v1, 255}})}}},
+              {set_up_gate, state_table, {matrix, with({{v0, 3}, {v1, 255}})}}},
              {"a step",
               {{life, 1}, {state, 9}, {event, 1}, {progress, 1}},
               {{resident_test, 1}},
@@ -152,7 +152,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
              {{step, 1}, {status, 255}},
              {},
              {resident_test,
-              {start_script, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
+              {resident_80040D68, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
               {step_table, self, with({{v0, 2}, {s0, 1}})}}},
             {"second, still playing",
              {{step, 2}, {status, 7}},
