@@ -33,7 +33,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
               .given = {variant, 1},
               .calls = {{set_up_gate, self, 12, 31}, {update, self}},
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 4}}},
-             {.name = "a silent one",
+             {.name = "one that makes no resident_80074590 calls",
               .given = {variant, 2},
               .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 3}}},
              {.name = "the last case runs on into the index",
