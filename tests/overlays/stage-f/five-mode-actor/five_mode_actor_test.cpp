@@ -231,7 +231,7 @@ TEST(FiveModeActor, WalkingPointMode) {
               {},
               {},
               only({{self.s16(0x2E), 10082}, {self.s16(0x36), 11991}, {sub_state, 0}, {mode, 4}})},
-             {"not in view", waiting, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", waiting, {resident_test, 0}, {resident_test}, only()},
              {"held by the gate", waiting + Values{{gate, 1}}, {resident_test, 1}, seen, only()},
              {"a trigger without the bit starts the walk",
               waiting + Values{{event, 1}},

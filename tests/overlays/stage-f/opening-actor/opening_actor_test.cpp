@@ -91,7 +91,11 @@ TEST(OpeningActor, SetUp) {
 TEST(OpeningActor, ActivationAndCheck) {
     play({"stage-f-01", run, {self}, {{angle, 300}}},
          {
-             {"in view it updates its matrix", {}, {resident_test, 1}, {resident_test, {matrix, self}}, only()},
+             {"resident_test answers 1: it updates its matrix",
+              {},
+              {resident_test, 1},
+              {resident_test, {matrix, self}},
+              only()},
              {"at rest without an event", {}, {}, {{resident_test, self}}, only()},
              {"an event while the opening is not allowed",
               {{event, 1}, {delay, 5}, {step, 4}},

@@ -100,7 +100,7 @@ TEST(ProgressBitActor, Countdown) {
     const Calls tail{{sequence, self, 18}, {update, self}};
     play({"stage-f-01", actor, {self}, {{state, 1}, {self.u8(0x29), 1}}, {{resident_test, 1}}},
          {
-             {"out of view only the flags clear",
+             {"resident_test answers 0: only the flags clear",
               {event, 1},
               {resident_test, 0},
               {resident_test},

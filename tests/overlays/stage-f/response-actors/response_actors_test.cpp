@@ -28,7 +28,11 @@ TEST(ResponseActors, Dispatchers) {
               {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 1, 0, with({self.u8(0x7B), 1})}},
               only(set_up + Values{{self.u8(0x7B), 1}, {self.u16(0x32), 0xFFE0}})},
              {"running", {{state, 1}, {event, 3}}, {}, {{four_slot_frame, self}}, only({event, 0})},
-             {"running, shown", {{state, 1}, {run_gate, 1}}, {}, {{four_slot_frame, self}, {update, self}}, only()},
+             {"running, the run gate set",
+              {{state, 1}, {run_gate, 1}},
+              {},
+              {{four_slot_frame, self}, {update, self}},
+              only()},
              {"idle", {{state, 2}, {event, 3}}, {}, {}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"past the states", {{state, 4}, {event, 3}}, {}, {}, only()},
@@ -40,7 +44,7 @@ TEST(ResponseActors, Dispatchers) {
               {},
               {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}},
               only(set_up + Values{{self.u16(0x56), 0}})},
-             {"running, shown",
+             {"running, the run gate set",
               {{state, 1}, {run_gate, 1}, {event, 3}},
               {},
               {{home_placed_frame, self}, {update, self}},
@@ -73,7 +77,7 @@ TEST(ResponseActors, SlotChooser) {
 TEST(ResponseActors, FourSlotFrame) {
     play({"stage-f-01", four_slot_frame, {self}, {{step, 9}}},
          {
-             {"not in view", {event, 3}, {}, {{resident_test, self}}, only()},
+             {"resident_test answers 0", {event, 3}, {}, {{resident_test, self}}, only()},
              {"another event", {event, 1}, {resident_test, 1}, {resident_test, short_tail}, only()},
              {"gate shut",
               {event, 3},
@@ -169,7 +173,7 @@ TEST(ResponseActors, HomePlacedFrame) {
     const Values placed = {{self.u16(0x2E), 6810}, {self.u16(0x36), 9274}, {self.u16(0x56), 0}, {sub_state, 1}};
     play({"stage-f-01", home_placed_frame, {self}, {{self.u16(0x56), 77}, {step, 9}}},
          {
-             {"placed, then not in view",
+             {"placed, then resident_test answers 0",
               {{self.u8(0x0B), 0x3F}, {event, 3}},
               {},
               {{resident_test, self}},

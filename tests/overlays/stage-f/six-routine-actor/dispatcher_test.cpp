@@ -59,7 +59,7 @@ TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
              {"routine 3", running(3), {}, {{routines[3], self}}, only({event, 0})},
              {"routine 4", running(4), {}, {{routines[4], self}}, only({event, 0})},
              {"routine 5", running(5), {}, {{routines[5], self}}, only({event, 0})},
-             {"shown after its routine",
+             {"the run gate set after its routine",
               running(2) + Values{{run_gate, 1}},
               {},
               {routines[2], {per_object_call, self, with({event, 3})}},

@@ -241,7 +241,7 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
     constexpr Place gate = mem.u8(0x1F800137), form = mem.u16(0x800BFE56), area = mem.u8(0x80134CEC);
     play({"stage-f-01", routine, {self}, {{area, 3}}},
          {
-             {"set up in the second form; not in view",
+             {"set up in the second form; resident_test answers 0",
               {{form, 0x80}, {step, 1}},
               {},
               {{set_motion, self, 23, 0}, {settle, self}, {resident_test, self}},
@@ -273,7 +273,7 @@ TEST(SixRoutineActor, LastRoutineStandsWalksAndReacts) {
               {resident_test, resident_8004190C, {resident_80042354, 1, 1}, {start, self, 0x800A3D18}},
               only({{status, 2}, {flags, 3}, {step, 0}, {phase, 3}})},
              {"walking", at(2), {resident_test, 1}, {resident_test, resident_8004190C, {wander_home, self}}, only()},
-             {"walking out of view", at(2), {}, {resident_test}, only()},
+             {"walking, resident_test answers 0", at(2), {}, {resident_test}, only()},
              {"pushed while walking",
               at(2) + Values{{event, 2}, {idle, 50}},
               {resident_test, 1},

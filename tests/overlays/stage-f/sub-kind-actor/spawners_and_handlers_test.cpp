@@ -132,7 +132,11 @@ TEST(VariantHandlers, OneCallHandlers) {
          {
              {"waiting", {}, {}, {}, only(), 1},
              {"the flag is set: on", {progress_flag, 1}, {}, {}, only({sub_state, 1}), 1},
-             {"shown", {sub_state, 1}, {}, {{update_matrix, self, with({call_flag, 1})}}, only({call_flag, 1})},
+             {"sub-state 1: the matrix call",
+              {sub_state, 1},
+              {},
+              {{update_matrix, self, with({call_flag, 1})}},
+              only({call_flag, 1})},
              {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
          });
     play({"stage-f-01", 0x8011765C, {self}, {}, {{sprite_step, 5}}},

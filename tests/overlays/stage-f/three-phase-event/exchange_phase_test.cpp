@@ -34,7 +34,7 @@ TEST(ThreePhaseEventActor, Exchange) {
                     {started, 1},
                     {status, 2},
                     {step, 2}})},
-             {"the visibility answer does not matter",
+             {"resident_test's answer does not matter",
               at(1) + Values{{event, 2}},
               {resident_test, 1},
               Calls{{resident_test, self}} + closing,

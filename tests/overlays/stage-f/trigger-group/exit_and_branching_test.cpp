@@ -107,7 +107,7 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
               {{resident_80074590, 25, 0, 15, with({gate, 0})}, {resident_8004ED94, 81, 65}},
               only({{state, 4}, {gate, 0}})},
              {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
-             {"watching, another number still shown", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
+             {"watching, another number still in the trigger code", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
              {"watching, the first condition comes before the main actor is ready",
               {{state, 4}, {condition, 1}, {request_allowed, 3}},
               {},

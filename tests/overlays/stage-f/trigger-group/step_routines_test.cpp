@@ -41,7 +41,7 @@ TEST(TriggerSteps, TheWatchStep) {
              {"another number", {code, 0x2004}, {}, {}, only(), 4},
              {"another kind", {code, 0x1005}, {}, {}, only(), 5},
              {"busy", {main_actor.u8(0x17B), 2}, {}, {}, only(), 1},
-             {"triggered, still shown", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},
+             {"triggered, the number still in the trigger code", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},
              {"triggered, gone", {{step, 1}, {code, 0x1005}}, {}, {}, only({step, 0}), 0x1000},
              {"past the sub-states", {step, 2}, {}, {}, only(), 1},
              {"the exit sequence", {state, 1}, {exit_sequence, 6}, {{exit_sequence, self}}, only(), 6},

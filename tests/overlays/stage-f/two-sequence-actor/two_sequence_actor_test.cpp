@@ -39,7 +39,7 @@ TEST(TwoSequenceActor, Dispatcher) {
 TEST(TwoSequenceActor, Sequences) {
     play({"stage-f-01", body, {self}, {{step, 9}}},
          {
-             {"not in view", {event, 3}, {}, {{resident_test, self}}, only()},
+             {"resident_test answers 0", {event, 3}, {}, {{resident_test, self}}, only()},
              {"another event", {event, 1}, {resident_test, 1}, {resident_test, closing_b}, only()},
              {"gate shut",
               {event, 3},

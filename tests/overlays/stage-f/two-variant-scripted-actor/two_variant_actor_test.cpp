@@ -149,7 +149,7 @@ TEST(TwoVariantActor, FirstVariantRun) {
     const Call tail = {keep_mode, self, 0};
     play({"stage-f-01", run_first, {self}, cases, {{keep_mode, 0x77}}},
          {
-             {"following a hidden parent", {run_gate, 1}, {}, {tail}, only({run_gate, 0}), 0x77},
+             {"following a parent whose run gate is clear", {run_gate, 1}, {}, {tail}, only({run_gate, 0}), 0x77},
              {"following",
               {parent.u8(1), 3},
               {},

@@ -63,7 +63,7 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
     play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {resident_test, 1}},
          {
              {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
-             {"out of view", {event, 1}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", {event, 1}, {resident_test, 0}, {resident_test}, only()},
              {"waiting", {}, {}, {resident_test, {matrix, self}}, only()},
              {"struck", {event, 1}, {}, {resident_test, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
              {"lowering", {{state, 1}, {timer, 5}}, {}, {resident_test, matrix}, only({{timer, 4}, {y, 515}})},

@@ -48,7 +48,7 @@ TEST(StageGProgressCounter, CountsSteps) {
     const Values running{{life, 1}, {state, 9}, {contact, 3}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_test, 1}},
          {
-             {"out of view: the requests are dropped",
+             {"resident_test answers 0: the requests are dropped",
               {event, 1},
               {resident_test, 0},
               {resident_test},
@@ -101,8 +101,8 @@ TEST(StageGProgressCounter, PlaysItsScript) {
 TEST(StageGProgressCounter, IdleAndReleased) {
     play({"stage-g-01 stage-g-02", start, {self}},
          {
-             {"idle out of view", {life, 2}, {}, {resident_test}, only()},
-             {"idle in view", {life, 2}, {resident_test, 1}, {resident_test, {matrix, self}}, only()},
+             {"idle, resident_test answers 0", {life, 2}, {}, {resident_test}, only()},
+             {"idle, resident_test answers 1", {life, 2}, {resident_test, 1}, {resident_test, {matrix, self}}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });

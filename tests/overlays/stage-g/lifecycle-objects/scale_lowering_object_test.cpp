@@ -72,7 +72,7 @@ TEST(StageGScaleLoweringObject, Lowers) {
     const Values running{{life, 1}, {self.u16(0xBA), 4096}};
     play({"stage-g-01 stage-g-02", start, {self}, running, {resident_test, 1}},
          {
-             {"out of view", {event, 1}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", {event, 1}, {resident_test, 0}, {resident_test}, only()},
              {"waiting", {}, {}, {resident_test, {scaled, self}}, only()},
              {"struck",
               {event, 1},

@@ -60,15 +60,16 @@ TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
 }
 
 TEST(StageGTableSizedObject, RunsByItsLifecycle) {
-    play({"stage-g-01 stage-g-02", start, {self}},
-         {
-             {"out of view", {life, 1}, {}, {{resident_test, self}}, only()},
-             {"in view", {life, 1}, {resident_test, 1}, {{resident_test, self}, {matrix, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-             {"last", {life, 255}, {}, {}, only()},
-         });
+    play(
+        {"stage-g-01 stage-g-02", start, {self}},
+        {
+            {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
+            {"resident_test answers 1", {life, 1}, {resident_test, 1}, {{resident_test, self}, {matrix, self}}, only()},
+            {"idle", {life, 2}, {}, {}, only()},
+            {"released", {life, 3}, {}, {{release, self}}, only()},
+            {"beyond", {life, 4}, {}, {}, only()},
+            {"last", {life, 255}, {}, {}, only()},
+        });
 }
 
 }  // namespace

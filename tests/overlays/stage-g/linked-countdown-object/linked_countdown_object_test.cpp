@@ -47,7 +47,7 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
     const Calls playing_calls = {{submit, self, with({self.u8(1), 1})}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker, 255}}},
          {
-             {"out of view: no further call",
+             {"resident_test answers 0: no further call",
               {{state, 0}, {event, 3}},
               {resident_test, 0},
               {{resident_test, self}},
@@ -57,7 +57,7 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
               {resident_test, 1},
               {{resident_test, self}, {resident_8004190C, self}},
               only()},
-             {"in view, flag byte 2",
+             {"resident_test answers 1, flag byte 2",
               {{state, 0}, {event, 2}},
               {resident_test, 1},
               {resident_test, {resident_8004190C, self}, resident_80041098},

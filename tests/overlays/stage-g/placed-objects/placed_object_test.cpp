@@ -74,7 +74,11 @@ TEST(PlacedObject, DriverRunsAndEnds) {
     play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {contact, 6}}},
          {
              {"a standing object past its states", {}, {}, {}, only({{contact, 0}, {flag, 0}})},
-             {"in view its model", {seen, 1}, {}, {{per_object_call, self}}, only({{contact, 0}, {flag, 0}})},
+             {"the run gate set: per_object_call",
+              {seen, 1},
+              {},
+              {{per_object_call, self}},
+              only({{contact, 0}, {flag, 0}})},
              {"the request to renew still runs it",
               {{request, 2}, {state, 1}},
               {{sequence, 1}},
@@ -94,7 +98,7 @@ TEST(PlacedObject, StandingStepsWaitAndPlay) {
         play(
             {"stage-g-01", start, {self}, placed + Values{{life, 1}, {state, 0}, {sub_state, 4}}, {{resident_test, 1}}},
             {
-                {"out of view", {flag, 3}, {{resident_test, 0}}, {{resident_test, self}}, only(after_run)},
+                {"resident_test answers 0", {flag, 3}, {{resident_test, 0}}, {{resident_test, self}}, only(after_run)},
                 {"the gate holds it",
                  {{flag, 3}, {gate, 1}},
                  {},
@@ -115,7 +119,7 @@ TEST(PlacedObject, StandingStepsWaitAndPlay) {
 TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
     play({"stage-g-01", roaming, {self}, placed + Values{{state, 0}, {sub_state, 4}, {flags, 9}}, {{resident_test, 1}}},
          {
-             {"out of view", {}, {{resident_test, 0}}, {{resident_test, self}}, only()},
+             {"resident_test answers 0", {}, {{resident_test, 0}}, {{resident_test, self}}, only()},
              {"the gate holds it", {gate, 1}, {}, {resident_test, {resident_80076D68, self}}, only()},
              {"starts roaming",
               {flag, 1},
@@ -130,7 +134,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
               only({{sub_state, 0}, {state, 1}})},
              {"the sequence finishes", {state, 1}, {{sequence, 1}}, {{sequence, self}}, only({state, 0})},
              {"roams", {state, 2}, {}, {resident_test, resident_80076D68, {wander, self}}, only()},
-             {"not while out of view", {state, 2}, {{resident_test, 0}}, {resident_test}, only()},
+             {"not while resident_test answers 0", {state, 2}, {{resident_test, 0}}, {resident_test}, only()},
              {"held still it stops",
               {{state, 2}, {flag, 2}},
               {},

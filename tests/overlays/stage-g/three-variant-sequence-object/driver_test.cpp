@@ -79,7 +79,11 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
               {},
               {{wander, self}, {per_object_call, self}},
               only({{latch, 0}, {event, 0}})},
-             {"the triggered variant's, out of view", {variant, 2}, {}, {{pair, self}}, only({{latch, 0}, {event, 0}})},
+             {"the triggered variant's, resident_test answers 0",
+              {variant, 2},
+              {},
+              {{pair, self}},
+              only({{latch, 0}, {event, 0}})},
              {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {event, 0}})},
          });
 }

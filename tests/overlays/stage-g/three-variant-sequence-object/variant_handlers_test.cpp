@@ -30,7 +30,7 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
               {},
               watching,
               only({{self.u32(0x14), 0x8012C67C}, {idle, 15}, {self.u8(0x5F), 0x13}, {phase, 1}})},
-             {"out of view", {phase, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"resident_test answers 0", {phase, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
              {"held by the gate", {{phase, 1}, {gate, 1}}, {}, watching, only()},
              {"untouched, it roams", {{phase, 1}, {sub, 5}}, {}, watching, only({{sub, 0}, {phase, 3}})},
              {"a triggering contact plays the sequence",
@@ -53,7 +53,7 @@ TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndLooksAboutNowAndThen) {
           {{progress_800BF816, 1}, {phase, 3}, {idle, 15}},
           {resident_test, 1}},
          {
-             {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
              {"held by its flags it stands again",
               {event, 2},
               {},
@@ -79,7 +79,7 @@ TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
     const Values after_start{{status, 2}, {sub, 1}};
     play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {resident_test, 1}},
          {
-             {"out of view", {event, 3}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"resident_test answers 0", {event, 3}, {resident_test, 0}, {{resident_test, self}}, only()},
              {"waits for a triggering contact", {event, 2}, {}, {{resident_test, self}}, only()},
              {"starts the common sequence",
               {{event, 3}, {sub, 4}, {run_gate, 1}},

@@ -123,8 +123,8 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
                 : Calls{resident_test, {start_table, self, m.first_table}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
              {
-                 {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-                 {"in view, not triggered", {event, 2}, {resident_test, 1}, {resident_test}, only()},
+                 {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+                 {"resident_test answers 1, not triggered", {event, 2}, {resident_test, 1}, {resident_test}, only()},
                  {"armed",
                   {},
                   {resident_test, 1},

@@ -77,7 +77,7 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Calls shown_tail = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
     play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
          {
-             {"armed by the trigger value in view",
+             {"armed by the trigger value, resident_test answering 1",
               {{state, 0}, {event, 3}, {step, 4}},
               {resident_test, 1},
               {resident_test, {start_table, self, 0x800A3CC0}},

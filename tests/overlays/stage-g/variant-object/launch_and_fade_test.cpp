@@ -89,7 +89,7 @@ TEST(StageGLaunchAndFade, Phases) {
               tail,
               only({levels_at(0), {progress, 16}, {self.u8(4), 3}, {y, -468}})},
              {"a later state only shows it", {state, 5}, {}, tail, only()},
-             {"out of view the matrix waits", {state, 5}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0: the matrix waits", {state, 5}, {resident_test, 0}, {resident_test}, only()},
          });
 }
 
