@@ -10,7 +10,7 @@ constexpr Address resident_test = 0x8007778C, resident_8004190C = 0x8004190C, re
                   resident_80042354 = 0x80042354;
 constexpr Place status = mem.u16(0x800E7FFE), areas = mem.u16(0x800BFE56), gate = mem.u8(0x1F800137);
 
-TEST(TakeTrigger, WantsTheActorInViewAndTheGateOpen) {
+TEST(TakeTrigger, WantsResidentTestAndTheGateOpen) {
     play({"stage-f-01", gate_byte_test, {self}},
          {
              {"resident_test answers 0: no resident_8004190C call",

@@ -106,7 +106,7 @@ TEST(SwingActor, ShakesAndWrites13) {
          });
 }
 
-TEST(SwingActor, DrawsItsPartsNearWhileInView) {
+TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
     const Values setting = linked
                            + Values{{life, 1},
                                     {count, 4},

@@ -111,7 +111,7 @@ TEST(ChainedSequenceObject, StepsOfALinkCountTheQuietRuns) {
          });
 }
 
-TEST(ChainedSequenceObject, TheCueSoundsOncePerRise) {
+TEST(ChainedSequenceObject, TheResidentCallComesOncePerRise) {
     const Place watched = frame_record.u16(2);
     play({"stage-g-01 stage-g-02", edge_call, {self}, {{self.u32(0x38), frame_record}}},
          {

@@ -109,7 +109,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
 
 const Calls played = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
 
-TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
+TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest) {
     struct Member {
         Address entry, first_table;
         bool calls_80042354, clears_step;
