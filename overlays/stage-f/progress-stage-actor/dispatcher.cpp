@@ -1,5 +1,5 @@
 // The progress-stage sequence actor's behaviour: its set-up chooses the program, and each active frame runs it and
-// shows the actor while it is in view.
+// makes the resident per-record calls while resident_test passes it.
 #include "game/resources.h"
 #include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
 

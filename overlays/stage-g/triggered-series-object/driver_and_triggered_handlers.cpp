@@ -18,8 +18,9 @@ constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, th
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
-/// The arming step of the handlers that open with the common start table: a record in view and trigger_value starts it
-/// and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C, ...).
+/// The arming step of the handlers that open with the common start table: a record that resident_test passes, with
+/// trigger_value, starts it and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C,
+/// ...).
 Answer arm_for_start_script() {
     SECTION(0) {
         BLOCK(0x00, 2);

@@ -1,6 +1,6 @@
-// An object of stage G that waits, while it is in view, for its trigger in the event byte, then hands over the common
-// table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's progress byte
-// has reached its last value the object is let go.
+// An object of stage G that waits, while resident_test passes it, for its trigger in the event byte, then hands over
+// the common table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's
+// progress byte has reached its last value the object is let go.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
