@@ -205,7 +205,7 @@ TEST(FourVariantActor, SecondVariantSteps) {
 TEST(FourVariantActor, SecondVariantEnd) {
     play({"stage-f-01", second, {self}, second_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
          {
-             {"held back, the main actor shown all the same",
+             {"held back, the main actor's run gate set all the same",
               {{sub, 0}, {handed, 1}},
               {},
               short_closing,

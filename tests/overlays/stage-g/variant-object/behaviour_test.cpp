@@ -157,7 +157,7 @@ TEST(StageGVariantObject, FacingTheView) {
 TEST(StageGVariantObject, OtherFrameSteps) {
     play({"stage-g-01", behaviour, {self}, {{main_state, 1}}},
          {
-             {"shown",
+             {"resident_test and the matrix call",
               variant_at(frame_table, 0, 0x80114B30),
               {},
               {{resident_test, self}, {update_matrix, self}},

@@ -130,8 +130,8 @@ TEST(StageGVariantSetUps, SetUpGates) {
          });
 }
 
-TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
-    play({"stage-g-01", 0x80114D54, {self}}, {{"shown",
+TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
+    play({"stage-g-01", 0x80114D54, {self}}, {{"resident_test answers 1: the matrix call",
                                                {},
                                                {{resident_test, 1}, {update_matrix, 8}},
                                                {{resident_test, self}, {update_matrix, self}},
