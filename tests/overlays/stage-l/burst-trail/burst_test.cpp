@@ -56,7 +56,7 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
                                 {self.u16(0x6E), 0xEEEE},
                                 {self.u16(0x76), 0xEEEE},
                                 {self.u16(0x7E), 0xEEEE}}));
-    EXPECT_EQ(machine.half_4E(rand_), 13u);
+    EXPECT_EQ(machine.count(rand_), 13u);
 
     // Any other kind takes the wide size range.
     Machine wide("stage-l-02");
