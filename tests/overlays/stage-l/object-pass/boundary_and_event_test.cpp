@@ -58,7 +58,7 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
 }
 
 TEST(StageLBoundaryHandler, TakesThePendingEvent) {
-    const Values quiet{{cleared, 9}, {main_state, 1}, {state, 7},       {sub_state, 7},
+    const Values quiet{{cleared, 9}, {main_state, 1}, {state, 7},         {sub_state, 7},
                        {step, 7},    {contact, 1},    {half_17E, 0x0100}, {byte_149, 0xFD}};
     play({"stage-l-01", handler, {self}, quiet},
          {
