@@ -51,7 +51,7 @@ TEST(StageKBackdrop, ScrollsWithTheCameraAndWraps) {
              {"half a turn", {heading, 2048}, {}, {}, {scroll, {160, 96}}},
              {"a turn back", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 96}}},
              {"pitched far down", {pitch, -2048}, {}, {}, {scroll, {32, 221}}},
-             {"below the foot", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
+             {"past the wrap size", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
              {"counting", {countdown, 2}, {}, {}, {{countdown, 1}, {ready, 0}}},
              {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {ready, 1}}},
              {"past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {ready, 1}}},
