@@ -16,9 +16,9 @@ Place first_half(Address list, int n) { return mem.s16(list + 12 * n); }
 TEST(LongKeyLists, OpeningStep) {
     play({"stage-k", 0x8010983C, {cam}, first_step_table},
          {
-             {.name = "opens on its key, with the effect at the record's +8",
+             {.name = "opens on its key, with the resident_8003116C at the record's +8",
               .given = {{flags, 0x01}, {cue, 9}, {index, 7}},
-              .calls = {{set_key, cam, 0x80114EE4}, {effect, 0x1600, cam + 8, 0}, tail},
+              .calls = {{set_key, cam, 0x80114EE4}, {resident_8003116C, 0x1600, cam + 8, 0}, tail},
               .stores = {{flags, 0x81}, {cue, 0}, {index, 0}, {timer, 60}, {substep, 1}}},
              {.name = "holds", .given = {{substep, 1}, {timer, 2}}, .calls = {tail}, .holds = only({timer, 1})},
              {.name = "a hold cleared by another routine wraps to 65535 frames",
