@@ -108,16 +108,16 @@ Answer run_craft() {
         if (stage == Stage::closing) goto closing_count;
         BLOCK(0x8011110C, 2);
         self->run_gate() = 1;
-        goto show;
+        goto per_frame_call;
 
     run_sequence:
         BLOCK(0x80111114, 2);
         CALL(run_phase_sequence(self), 0x8011111C, 2);
         CALL(resident_800517F8(self), 0x80111124, 2);
         CALL(part_effects(self), 0x8011112C, 4);
-        if (self->forward_speed() == 0) goto shown;
+        if (self->forward_speed() == 0) goto set_run_gate;
         BLOCK(0x8011113C, 5);
-        if ((run_pass_count & periodic_effect_pace) != 0) goto shown;
+        if ((run_pass_count & periodic_effect_pace) != 0) goto set_run_gate;
         BLOCK(0x80111150, 4);
         effect = effect_before_climb;
         if (self->climb_count() > 0) {
@@ -130,7 +130,7 @@ Answer run_craft() {
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());
         CALL(spawn_effect_at(effect, word(point), effect_bias), 0x801111E8, 2);
-        goto shown;
+        goto set_run_gate;
 
     closing_count:
         BLOCK(0x801111F0, 4);
@@ -158,10 +158,10 @@ Answer run_craft() {
     turn:
         JOIN(0x80111264, 2);
         CALL(resident_800517F8(self), 0x8011126C, 1);
-    shown:
+    set_run_gate:
         JOIN(0x80111270, 1);
         self->run_gate() = 1;
-    show:
+    per_frame_call:
         JOIN(0x80111274, 2);
         CALL(resident_80077EBC(self), 0x8011127C);
     leave:

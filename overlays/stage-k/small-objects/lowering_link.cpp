@@ -37,12 +37,12 @@ Answer lower_link() {
         if (state == Lowering::lowering) goto lower;
 
         BLOCK(0x80111C54, 2);
-        if (state >= Lowering::done) goto show;
+        if (state >= Lowering::done) goto gate_one;
         BLOCK(0x80111C5C, 2);
-        if (state != Lowering::waiting) goto show;
+        if (state != Lowering::waiting) goto gate_one;
 
         BLOCK(0x80111C64, 6);
-        if (stage_k_event_step < start_step) goto show;
+        if (stage_k_event_step < start_step) goto gate_one;
         BLOCK(0x80111C7C, 3);
         v0 = 1;
         self->state() = Lowering::lowering;
@@ -56,7 +56,7 @@ Answer lower_link() {
             linked->height() = height - lowering_step;
         }
         linked = self->linked();
-        if (linked->height() >= lowest_height) goto show;
+        if (linked->height() >= lowest_height) goto gate_one;
         BLOCK(0x80111CBC, 6);
         {
             const u8 reached = self->state();
@@ -64,7 +64,7 @@ Answer lower_link() {
         }
         stage_k_event_step = lowered_step;
 
-    show:
+    gate_one:
         JOIN(0x80111CD4, 1);
         v0 = 1;
     mark:

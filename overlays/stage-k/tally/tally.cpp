@@ -221,7 +221,7 @@ Answer tally() {
         if (current_section != tallying) goto not_tallying;
         BLOCK(0x8010EAD8, 2);
         CALL(grade_tally(self), 0x8010EAE0, 2);
-        goto shown_tail;
+        goto run_gate_tail;
     not_tallying:
         BLOCK(0x8010EAE8, 2);
         if (current_section < tallying) goto tail;
@@ -240,7 +240,7 @@ Answer tally() {
         self->heading() = v0;
     tail:
         JOIN(0x8010EB4C, 1);
-    shown_tail:
+    run_gate_tail:
         JOIN(0x8010EB50, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010EB5C, 2);

@@ -15,7 +15,7 @@ TEST(ModelStep, TakesItsModelOfBankTwelveAndUpdatesTheMatrix) {
     }
 }
 
-TEST(ShownMark, SetsTheShownByteAndAnswersOne) {
+TEST(RunGateMark, SetsTheRunGateAndAnswersOne) {
     play({"stage-k", 0x80111C28, {self}}, {{"marks", {}, {}, {}, only({run_gate, 1}), 1}});
 }
 
