@@ -16,10 +16,10 @@ constexpr u8 gate_section = 4, sequence_section = 5;
 constexpr u8 run_gate_from_value = 2;
 
 /// The periodic effect at an offset from part 0: every eighth frame while +0x48 is nonzero, at this offset turned by
-/// the part; its id is 13 while +0x58 is 0 or less, 14 once it is positive.
+/// the part; its id is 13 while the climb count is 0 or less, 14 once it is positive.
 constexpr u16 periodic_effect_pace = 7;
 constexpr s16 periodic_effect_x = 100, periodic_effect_y = -260, periodic_effect_z = 458;
-constexpr s32 effect_up_to_zero = 13, effect_above_zero = 14;
+constexpr s32 effect_before_climb = 13, climbing_effect = 14;
 /// The effects beside parts 1 and 2: every fourth frame once the spin rate has reached part_effect_rate.
 constexpr u16 part_effect_pace = 3;
 constexpr s16 part_effect_rate = 128, part_effect_offset = 200;
@@ -119,10 +119,10 @@ Answer run_craft() {
         BLOCK(0x8011113C, 5);
         if ((run_pass_count & periodic_effect_pace) != 0) goto set_run_gate;
         BLOCK(0x80111150, 4);
-        effect = effect_up_to_zero;
+        effect = effect_before_climb;
         if (self->climb_count() > 0) {
             BLOCK(0x80111160, 1);
-            effect = effect_above_zero;
+            effect = climbing_effect;
         }
         JOIN(0x80111164, 14);
         offset = scratch_offset_vector.address, turned = turned_offset.address;
