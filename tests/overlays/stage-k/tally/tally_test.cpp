@@ -124,7 +124,7 @@ TEST(StageKTally, TheFirstTableGradesTheScore) {
          });
 }
 
-TEST(StageKTally, TheSecondTableEndsInTheScreenChange) {
+TEST(StageKTally, TheSecondTableEndsInTheProgressValues) {
     play(
         {"stage-k", grading, {self}, world + Values{{step, 2}, {boundary_request_code, 0x7777}}, table_ends},
         {
