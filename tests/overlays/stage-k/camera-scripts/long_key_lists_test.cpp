@@ -6,7 +6,7 @@ namespace {
 using namespace camera_cells;
 
 constexpr Address first_list = 0x80113D08, second_list = 0x801131BC;
-constexpr Place boundary_request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A);
+constexpr Place byte_800BF839 = mem.u8(0x800BF839), half_800BF83A = mem.u16(0x800BF83A);
 
 const Values first_step_table{mem.u32(0x80108FD0), {0x801098A4, 0x801098F8, 0x80109960, 0x801099A8, 0x80109A3C}};
 
@@ -84,12 +84,8 @@ TEST(LongKeyLists, SecondStepAndAfter) {
              {.name = "the 221st key writes the progress request",
               .given = {{substep, 2}, {index, 220}, {first_half(second_list, 221), 1}},
               .calls = {{set_key, cam, second_list + 12 * 220}, tail},
-              .stores = {{index, 221},
-                         {substep, 0},
-                         {step, 2},
-                         {wait_byte, 2},
-                         {boundary_request, 3},
-                         {request_code, 0x1502}}},
+              .stores =
+                  {{index, 221}, {substep, 0}, {step, 2}, {wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1502}}},
              {.name = "a shorter list ends at -1 and the step never ends",
               .given = {{substep, 2}, {index, 5}},
               .calls = {{set_key, cam, second_list + 60}, tail},

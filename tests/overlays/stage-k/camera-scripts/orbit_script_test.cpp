@@ -10,7 +10,7 @@ constexpr Address keys = 0x80114F68, resident_8006CBA8 = 0x8006CBA8, cos = 0x800
 constexpr Record target = record(1);
 constexpr Place height = cam.s16(0x3E), angle = cam.u16(0x52), distance = cam.s32(0x58), speed = cam.s16(0x78);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
-constexpr Place signal = mem.u8(0x800BF9EB), boundary_request = mem.u8(0x800BF839);
+constexpr Place signal = mem.u8(0x800BF9EB), byte_800BF839 = mem.u8(0x800BF839);
 
 const Values step_table{mem.u32(0x80109030),
                         {0x8010A24C, 0x8010A29C, 0x8010A2E8, 0x8010A338, 0x8010A394, 0x8010A474, 0x8010A618}};
@@ -63,7 +63,7 @@ TEST(OrbitScript, KeysAndWaits) {
              {.name = "ends: the wait byte and the progress request are written",
               .given = {{step, 6}, {timer, 1}},
               .calls = {tail},
-              .stores = {{timer, 0}, {step, 7}, {wait_byte, 2}, {boundary_request, 8}}},
+              .stores = {{timer, 0}, {step, 7}, {wait_byte, 2}, {byte_800BF839, 8}}},
              {.name = "idles after", .given = {step, 7}, .calls = {tail}, .holds = only()},
          });
 }
