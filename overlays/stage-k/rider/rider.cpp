@@ -206,7 +206,7 @@ Answer facing_step() {
     make_selection_8:
         BLOCK(0x8010E680, 6);
         a1 = selection_8;
-        goto set_motion;
+        goto make_selection;
     test_byte_A57:
         BLOCK(0x8010E698, 3);
         if (step != selection_10_pending) goto turn;
@@ -214,7 +214,7 @@ Answer facing_step() {
         if (progress_800BFA57 < byte_A57_threshold) goto turn;
         BLOCK(0x8010E6BC, 2);
         a1 = selection_10;
-    set_motion:
+    make_selection:
         JOIN(0x8010E6C4, 2);
         CALL(resident_80041718(self, a1, selection_a2), 0x8010E6CC, 5);
         self->state() = self->state() + 1;
@@ -330,7 +330,7 @@ Answer rider() {
         make_selection_8:
             BLOCK(0x8010E2F0, 5);
             a1 = selection_8;
-            goto set_motion;
+            goto make_selection;
         test_byte_A57:
             BLOCK(0x8010E304, 3);
             if (step != selection_10_pending) goto turn;
@@ -338,7 +338,7 @@ Answer rider() {
             if (progress_800BFA57 < byte_A57_threshold) goto turn;
             BLOCK(0x8010E324, 2);
             a1 = selection_10;
-        set_motion:
+        make_selection:
             JOIN(0x8010E32C, 2);
             CALL(resident_80041718(self, a1, selection_a2), 0x8010E334, 5);
             self->state() = self->state() + 1;
