@@ -24,7 +24,7 @@ struct Member {
     Cell<u32> resource;     // the resource_ptr_table word copied to +0x3C
     Address table;          // in overlay data
     s32 entry;              // where the member has one fixed index
-    u16 extents[4];         // reach, width, top, height
+    u16 extents[4];         // +0x80, +0x82, +0x84, +0x86
 };
 
 /// The value of camera_cue from which the retiring members retire.

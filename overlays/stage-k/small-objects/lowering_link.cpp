@@ -8,7 +8,7 @@ namespace {
 
 /// The linked record; only its half +8 is lowered.
 struct LoweredRecord : Record {
-    FIELD(s16, height, 0x08)
+    FIELD(s16, half_08, 0x08)
 };
 
 struct LoweringObject : Actor {
@@ -22,7 +22,7 @@ struct Lowering {
 
 constexpr u8 start_step = 2, lowered_step = 3;  // of stage_k_event_step
 constexpr s32 lowering_step = 128;
-constexpr s32 lowest_height = -1791;  // the lowering ends once the half is below this
+constexpr s32 lowest_half = -1791;  // the lowering ends once the half is below this
 
 Answer lower_link() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -52,11 +52,11 @@ Answer lower_link() {
         BLOCK(0x80111C88, 13);
         linked = self->linked();
         {
-            const u16 height = linked->height();
-            linked->height() = height - lowering_step;
+            const u16 half = linked->half_08();
+            linked->half_08() = half - lowering_step;
         }
         linked = self->linked();
-        if (linked->height() >= lowest_height) goto gate_one;
+        if (linked->half_08() >= lowest_half) goto gate_one;
         BLOCK(0x80111CBC, 6);
         {
             const u8 reached = self->state();
