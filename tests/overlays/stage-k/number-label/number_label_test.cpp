@@ -34,7 +34,7 @@ Machine& drawing(Machine& m) {
 }
 
 const Values glyph_words{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0, 0xA000, 0xA001, 0xA002, 0xA003}},
-                    {mem.u32(0x800ECF58), 0x7000}};
+                         {mem.u32(0x800ECF58), 0x7000}};
 
 Word attributes(u32 colour) { return Word(0x3400 | (colour << 16)); }
 
@@ -111,8 +111,13 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
 
 TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterInTheSecondPalette) {
     Machine m("stage-k");
-    m.given(glyph_words).given(
-        {{life, 1}, {phase, 1}, {count, 4}, {centre, 12}, {self.u8(0x44), {'1', '2', '3', '4'}}, {word_800BF85C, 1}});
+    m.given(glyph_words)
+        .given({{life, 1},
+                {phase, 1},
+                {count, 4},
+                {centre, 12},
+                {self.u8(0x44), {'1', '2', '3', '4'}},
+                {word_800BF85C, 1}});
     drawing(m);
     m.call(draw_label, self);
     // Glyph 104 takes no lookup, so the fourth character gets the third lookup's answer.
