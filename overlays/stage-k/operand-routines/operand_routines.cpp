@@ -1,5 +1,5 @@
 // Small steps that a state table or the resident program runs on an object: each applies the operand that the
-// installed table entry left in the record, or sets the selector byte, and answers 1 (the 0x800BF841 test answers
+// installed table entry left in the record, or sets the byte +0x5E, and answers 1 (the 0x800BF841 test answers
 // whether that byte is nonzero).
 #include "game/game.h"
 #include "game/progress.h"
@@ -9,7 +9,7 @@ namespace {
 
 /// The record as these steps see it: the operand is the first value of the installed table entry.
 struct Operated : Actor {
-    FIELD(u8, operand_byte, 0x72)  // the low byte of script_argument[0]
+    FIELD(u8, operand_byte, 0x72)  // the low byte of the operand
     FIELD(s16, operand, 0x72)
 };
 
@@ -18,7 +18,7 @@ struct CountedByte : Record {
     FIELD(u8, value, 0x04)
 };
 
-constexpr Address set_selector_from_v0 = 0x8010DFE0;
+constexpr Address set_byte_5E_from_v0 = 0x8010DFE0;
 
 /// Stores the operand's low byte in progress byte 0x800BF841, which stops the hovering and other per-frame steps while
 /// it is nonzero.
@@ -61,7 +61,7 @@ Answer count_up_byte() {
     }
 }
 
-Answer set_selector() {
+Answer set_byte_5E() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010DFB8);
@@ -71,20 +71,20 @@ Answer set_selector() {
     }
 }
 
-/// Answers whether progress byte 0x800BF841 is nonzero; when it is, it also sets the selector, through the next
+/// Answers whether progress byte 0x800BF841 is nonzero; when it is, it also sets the byte +0x5E, through the next
 /// routine.
-Answer set_selector_while_800BF841_set() {
+Answer set_byte_5E_while_800BF841_set() {
     ROUTINE(0x8010DFC4, 5) {
         v1 = progress_800BF841;
         v0 = 1;
-        if (v1 != 0) return leave(set_selector_from_v0);
+        if (v1 != 0) return leave(set_byte_5E_from_v0);
         BLOCK(0x8010DFD8, 2);
         return ret(0);
     }
 }
 
-/// Stores the low byte of v0 as the caller leaves it in the selector.
-Answer set_selector_from_answer() {
+/// Stores the low byte of v0 as the caller leaves it in the byte +0x5E.
+Answer set_byte_5E_from_answer() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010DFE0);
@@ -113,7 +113,7 @@ BODY(stage_k, func_8010D460, stage_k::operand_routines::set_progress_800BF841())
 BODY(stage_k, func_8010D474, stage_k::operand_routines::add_operand_to_step());
 BODY(stage_k, func_8010DB44, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DF90, stage_k::operand_routines::count_up_byte());
-BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_selector());
-BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_selector_while_800BF841_set());
-BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_selector_from_answer());
+BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_byte_5E());
+BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_byte_5E_while_800BF841_set());
+BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_byte_5E_from_answer());
 BODY(stage_k, func_8010E51C, stage_k::operand_routines::signal_operand());

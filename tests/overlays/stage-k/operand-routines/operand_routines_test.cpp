@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place operand = self.u16(0x72), selector = self.u8(0x5E), step = self.u8(7);
+constexpr Place operand = self.u16(0x72), byte_5E = self.u8(0x5E), step = self.u8(7);
 constexpr Place byte_841 = mem.u8(0x800BF841), signal = mem.u32(0x800BF850);
 
 TEST(OperandSteps, Byte841TakesTheOperandsLowByte) {
@@ -36,20 +36,20 @@ TEST(OperandSteps, CountsUpTheByteTheOperandNames) {
     play({"stage-k", 0x8010DF90, {self}}, counted_bytes);
 }
 
-TEST(OperandSteps, FlagSteps) {
-    play({"stage-k", 0x8010DFB4, {self}}, {{"sets", {selector, 0}, {}, {}, only({selector, 1}), 1, {{selector, 1}}}});
+TEST(OperandSteps, Byte5ESteps) {
+    play({"stage-k", 0x8010DFB4, {self}}, {{"sets", {byte_5E, 0}, {}, {}, only({byte_5E, 1}), 1, {{byte_5E, 1}}}});
     play({"stage-k", 0x8010DFE0, {self}},
          {
-             {"low byte of v0", {{v0, 0x1234}, {selector, 0}}, {}, {}, only({selector, 0x34}), 1, {{selector, 0x34}}},
+             {"low byte of v0", {{v0, 0x1234}, {byte_5E, 0}}, {}, {}, only({byte_5E, 0x34}), 1, {{byte_5E, 0x34}}},
          });
     play({"stage-k", 0x8010DFC4, {self}},
          {
-             {"byte clear", {{byte_841, 0}, {selector, 9}}, {}, {}, only(), 0, {}},
-             {"byte set", {{byte_841, 0x80}, {selector, 9}}, {}, {}, only({selector, 1}), 1, {{selector, 1}}},
+             {"byte clear", {{byte_841, 0}, {byte_5E, 9}}, {}, {}, only(), 0, {}},
+             {"byte set", {{byte_841, 0x80}, {byte_5E, 9}}, {}, {}, only({byte_5E, 1}), 1, {{byte_5E, 1}}},
          });
 }
 
-TEST(OperandSteps, SignalTakesTheOperandWithItsSign) {
+TEST(OperandSteps, Word800BF850TakesTheOperandWithItsSign) {
     play({"stage-k", 0x8010E51C, {self}},
          {
              {"negative", {operand, 0xFFFF}, {}, {}, only({signal, 0xFFFFFFFF}), 1, {{signal, 0xFFFFFFFF}}},
