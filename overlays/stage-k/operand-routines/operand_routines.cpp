@@ -94,8 +94,8 @@ Answer set_byte_5E_from_answer() {
     }
 }
 
-/// Hands the operand, widened with its sign, to the area's signal word.
-Answer signal_operand() {
+/// Hands the operand, widened with its sign, to the progress word 0x800BF850.
+Answer store_operand_in_800BF850() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010E524);
@@ -116,4 +116,4 @@ BODY(stage_k, func_8010DF90, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_byte_5E());
 BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_byte_5E_while_800BF841_set());
 BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_byte_5E_from_answer());
-BODY(stage_k, func_8010E51C, stage_k::operand_routines::signal_operand());
+BODY(stage_k, func_8010E51C, stage_k::operand_routines::store_operand_in_800BF850());
