@@ -354,7 +354,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
 }
 
 TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
-    constexpr Address sound = 0x80074590, dust = 0x800538E0;
+    constexpr Address resident_80074590 = 0x80074590, dust = 0x800538E0;
     constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), flag_181 = mover.u8(0x181);
     const Values counted{mover.u8(0x46), 229};
     play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
@@ -386,15 +386,15 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
               {counted, {landings, 3}, {mover.s16(0x58), 7}, {mover.u8(0x144), 1}},
               {},
               {land,
-               {sound, 29, 0, 0},
+               {resident_80074590, 29, 0, 0},
                {object_change_state, mover, 19, 2},
                {dust, mover, mover + 0x2C, 0},
-               {sound, 13, -6, 0}},
+               {resident_80074590, 13, -6, 0}},
               {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
              {"the landing that makes it 4, +0x181 set",
               {counted, {landings, 3}, {flag_181, 1}},
               {},
-              {land, sound, object_change_state, sound},
+              {land, resident_80074590, object_change_state, resident_80074590},
               {flag_181, 0}},
          });
 }

@@ -152,14 +152,14 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
 }
 
 TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
-    constexpr Address set_up_call = 0x80051B70, place = 0x800517F8;
+    constexpr Address set_up_gate = 0x80051B70, place = 0x800517F8;
     const Calls shown = {{submit, self}, {place, self}};
     const Values seen = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
-             {"no part free", {}, {set_up_call, 1}, {set_up_call}, only()},
+             {"no part free", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "set-up",
-              .calls = {{set_up_call, self, 12, 65}, {place, self}},
+              .calls = {{set_up_gate, self, 12, 65}, {place, self}},
               .stores = {{self.u16(0x80), {60, 120, 160}},
                          {self.u8(0), 1},
                          {self.u16(0x86), 136},

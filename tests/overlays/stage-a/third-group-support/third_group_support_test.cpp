@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3),
                  main_actor_record{0x800E7E80};
 
-constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x80077C40, resident_80077CFC = 0x80077CFC;
-constexpr Address in_view = 0x8007778C, sound = 0x80074590, cue_effect = 0x800315D4, turn_direction = 0x80077768;
+constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, start = 0x80077C40, resident_80077CFC = 0x80077CFC;
+constexpr Address resident_test = 0x8007778C, resident_80074590 = 0x80074590, cue_effect = 0x800315D4,
+                  turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
@@ -51,8 +52,8 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
 }
 
 TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
-    const Calls shown = {{in_view, self}};
-    play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {in_view, 5}},
+    const Calls shown = {{resident_test, self}};
+    play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {resident_test, 5}},
          {
              {"first", {}, {}, shown, only(), 5},
              {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
@@ -144,13 +145,19 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
              {"between", {tick, 12}, {}, {}},
              {"parent's +1 clear", {run_gate, 0}, {}, {}},
          });
-    const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {sound, 7, 7, -40}};
+    const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {resident_80074590, 7, 7, -40}};
     play({"stage-a", 0x80137B18, {self, 5}, placed_with_parts},
          {
-             {"mode 0", {a2, 0}, {}, {{sound, 27, 0, 0}, {cue_effect, halves({any, 100, any, 2, any, 300})}}},
+             {"mode 0",
+              {a2, 0},
+              {},
+              {{resident_80074590, 27, 0, 0}, {cue_effect, halves({any, 100, any, 2, any, 300})}}},
              {"mode 1", {a2, 1}, {}, at_body},
              {"mode 2", {a2, 2}, {}, at_body},
-             {"mode 3", {a2, 3}, {}, {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {sound, 7, 7, -40}}},
+             {"mode 3",
+              {a2, 3},
+              {},
+              {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {resident_80074590, 7, 7, -40}}},
              {"mode 4", {a2, 4}, {}, {}},
              {"parent's +1 clear", {{a2, 0}, {run_gate, 0}}, {}, {}},
          });
@@ -173,11 +180,11 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
     play({"stage-a", 0x801371CC, {self}, given, {alloc, other}},
          {
              {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
-             {"no parts", {}, {attach_jointed, 1}, {alloc, attach_jointed}, only({installed, {other.u8(4), 3}}), 0},
+             {"no parts", {}, {part_set_up, 1}, {alloc, part_set_up}, only({installed, {other.u8(4), 3}}), 0},
              {"left",
               {},
               {},
-              {{alloc, self, 3, 2, 95}, {attach_jointed, other, 18, 23, 0x8014175C}, {start, other, animations, 25}},
+              {{alloc, self, 3, 2, 95}, {part_set_up, other, 18, 23, 0x8014175C}, {start, other, animations, 25}},
               only({installed,
                     {other.u8(3), {2, 2, 255}},
                     {other.u8(0xD), 4},
@@ -194,7 +201,7 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
 }
 
 TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {
-    const Calls cue_and_motion = {{sound, 143, 0, 0}, {resident_80077CFC, self, animations, 22, 4}};
+    const Calls cue_and_motion = {{resident_80074590, 143, 0, 0}, {resident_80077CFC, self, animations, 22, 4}};
     play({"stage-a", 0x80137780, {self}, {{self.u8(4), {2, 1}}, {self.u8(0x1B), 0xFF}, {y, -9}}},
          {
              {"from sub-state 0",
@@ -239,7 +246,7 @@ const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {
 const Calls shown = {{submit, self}, {resident_800517F8, self}};
 
 TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
-    constexpr Address set_up_call = 0x80051B70;
+    constexpr Address set_up_gate = 0x80051B70;
     play({"stage-a", 0x80138398, {self}, {variant, 2}},
          {
              {"no room", {}, {}, {{alloc, self, 1, 2, 95}}, only(), 0},
@@ -254,11 +261,11 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
     play({"stage-a", attached_object, {self}, on_parent},
          {
-             {"no model", {}, {set_up_call, 1}, {set_up_call}, only({life, 1})},
+             {"no model", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
              {"set up",
               {mem.u32(0x800ECFB8), 24},
               {},
-              {{set_up_call, self, 23, 18}, shown},
+              {{set_up_gate, self, 23, 18}, shown},
               only({followed,
                     {self.u8(0), {1, 1}},
                     {life, 1},
@@ -288,8 +295,8 @@ TEST(AttachedObject, HandsItsParentOver) {
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
               .given = {sub_state, 2},
-              .answers = {in_view, 1},
-              .calls = {{in_view, self}, shown},
+              .answers = {resident_test, 1},
+              .calls = {{resident_test, self}, shown},
               .holds = only({parted, {sub_state, 3}}),
               // the parent's zone is read before either link is cleared
               .accesses = {etc, load(other.u8(0x2A), 9), store(other.u32(0x10), 0), store(other.u8(0x5E), 1),
@@ -298,9 +305,9 @@ TEST(AttachedObject, HandsItsParentOver) {
              {"detaches without a parent",
               {{sub_state, 2}, {parent, 0}, {heading, 1}},
               {},
-              {in_view},
+              {resident_test},
               only({sub_state, 3})},
-             {"detached", {sub_state, 3}, {}, {in_view}, only()},
+             {"detached", {sub_state, 3}, {}, {resident_test}, only()},
          });
 }
 
@@ -317,8 +324,8 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
          {
              {"forward",
               {},
-              {in_view, 1},
-              {in_view, shown, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
+              {resident_test, 1},
+              {resident_test, shown, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
               only({parted, launched, {motion, {0, -512, -256}}})},
              {.name = "backward",
               .given = {state_2_sub_state, 0},
@@ -330,7 +337,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"flight",
               flying,
               {},
-              {in_view, {resident_8004766C, self, 4096, 12288}},
+              {resident_test, {resident_8004766C, self, 4096, 12288}},
               only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {fall, 50}})},
              {"vertical speed held at 4096",
               {flying, {timer, 0}, {fall, 4090}},
@@ -340,7 +347,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"the flight ends",
               {flying, {timer, 0}, {run_gate, 1}},
               {impact, 1},
-              {etc, {sound, 27, 0, 0}, {cue_effect, self + 0x2C}},
+              {etc, {resident_80074590, 27, 0, 0}, {cue_effect, self + 0x2C}},
               {life, 3}},
              {"the flight ends, +1 clear", {flying, {timer, 0}}, {impact, 1}, {etc, impact}, {{life, 3}, {fall, 2}}},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, table_call_target = 0x80077C40, motion_step = 0x80076D68,
-                  sound = 0x80074590;
+                  resident_80074590 = 0x80074590;
 constexpr Address submit = 0x80077E7C, draw = 0x800518FC, release = 0x8007A624;
 constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
                   second_idle = 0x80137378;
@@ -22,7 +22,7 @@ const Values tables = {
     {mem.u32(0x8010A34C), {0x80137554, 0x801375D4, 0x80137614, 0x8013765C, 0x80137690, 0x801376CC, 0x80137714}}};
 
 Calls table_call(int index) { return {{table_call_target, self, 0x80145910, index}}; }
-Calls sound_call(int number) { return {{sound, number, 0, -20}}; }
+Calls sound_call(int number) { return {{resident_80074590, number, 0, -20}}; }
 
 TEST(EventStepActor, SetsUpAndRunsItsWorker) {
     play({"stage-b-09", 0x80137748, {self}, {{mem.u32(0x800ECFF0), {38, 39}}, {tilt, {1, 2, 3}}, {probe_switch, 1}}},

@@ -13,17 +13,17 @@ constexpr Address behave = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 
                   animate = 0x8004190C, place = 0x800518FC, resident_rand = 0x8009A450;
 
 TEST(FixedPlacementActor, BothVariantsArePlaced) {
-    constexpr Address attach = 0x800519E0, set_motion = 0x80041718;
+    constexpr Address part_set_up = 0x800519E0, set_motion = 0x80041718;
     play({"stage-b-37",
           behave,
           {self},
           {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {progress_BFA07, 8}, {effect_countdown, 9}}},
          {
-             {"no parts", {}, {attach, 1}, {{attach, self, 15, 5, 0x8013FD44}}, only()},
+             {"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 15, 5, 0x8013FD44}}, only()},
              {"variant 0",
               {},
               {},
-              {attach, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {set_motion, self, 15, 0}},
+              {part_set_up, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {set_motion, self, 15, 0}},
               only({{self.u8(0), 9},
                     {life, 1},
                     {self.u8(0xB), 64},

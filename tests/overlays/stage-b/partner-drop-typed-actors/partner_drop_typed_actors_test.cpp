@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
-constexpr Address release = 0x8007A624, in_view = 0x8007778C, begin_showing = 0x8004B354, keep_showing = 0x8004B374;
+constexpr Address release = 0x8007A624, resident_test = 0x8007778C, begin_showing = 0x8004B354,
+                  keep_showing = 0x8004B374;
 
 TEST(PartnerSequenceActor, Life) {
     constexpr Address sequence_worker = 0x80118858;
@@ -115,13 +116,13 @@ TEST(TypedActor, Steps) {
          {
              {"block 1",
               runs_block(1, 0x80118CC0),
-              {in_view, 1},
-              {{in_view, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
-             {"block 1 out of view", runs_block(1, 0x80118CC0), {}, {in_view}},
-             {"block 2", runs_block(1, 0x80118CEC), {in_view, 1}, {in_view, {keep_showing, self, 0}}},
-             {"block 2 out of view", runs_block(1, 0x80118CEC), {}, {in_view}},
-             {"block 3", runs_block(1, 0x80118D04), {in_view, 1}, {in_view}},
-             {"block 4", runs_block(1, 0x80118D14), {}, {in_view, {keep_showing, self, 0}}},
+              {resident_test, 1},
+              {{resident_test, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
+             {"block 1 out of view", runs_block(1, 0x80118CC0), {}, {resident_test}},
+             {"block 2", runs_block(1, 0x80118CEC), {resident_test, 1}, {resident_test, {keep_showing, self, 0}}},
+             {"block 2 out of view", runs_block(1, 0x80118CEC), {}, {resident_test}},
+             {"block 3", runs_block(1, 0x80118D04), {resident_test, 1}, {resident_test}},
+             {"block 4", runs_block(1, 0x80118D14), {}, {resident_test, {keep_showing, self, 0}}},
          });
 }
 
@@ -182,7 +183,7 @@ TEST(TypedActor, IsSpawned) {
 TEST(DropActor, FallsAndComesToRest) {
     constexpr Address moved = 0x8004766C, probe = 0x80049250;
     constexpr Place timer = self.s16(0x40), fall = self.s16(0x4A);
-    const Calls shown = {{in_view, self}, {keep_showing, self, 0}}, followed = {{0x8006CBA8, self + 0x2C}, shown};
+    const Calls shown = {{resident_test, self}, {keep_showing, self, 0}}, followed = {{0x8006CBA8, self + 0x2C}, shown};
     const Values moving = {
         {self.s16(0x44), 10}, {self.s16(0x48), {3, 0x2F00, -4}}, {self.s16(0x50), 0x200}, {self.s16(0x84), {64, 32}}};
     const Values has_moved = {self.s32(0x2C), {-30, 0x2F0000, 40}};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address actor = 0x80118240, start_entry = 0x80077B38, settle = 0x8004B354, place = 0x80051D90,
-                  follow = 0x8004B374, show = 0x80077EFC, view = 0x8007778C, entry_step = 0x80077B5C,
+                  follow = 0x8004B374, show = 0x80077EFC, resident_test = 0x8007778C, entry_step = 0x80077B5C,
                   mode_1_call = 0x8004BD64, give = 0x8004D4C4, finish_call = 0x8004B0D8, event = 0x80040B48,
                   tell = 0x80040C00;
 constexpr Place life = self.u8(4), variant = self.u8(3), first = self.u8(5), scratch = mem.u16(0x1F8000C0),
@@ -91,9 +91,9 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
     constexpr Place allowed = mem.u8(0x800BFAF9);
     const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
-    play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{view, 1}}},
+    play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{resident_test, 1}}},
          {{"standing, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
-          {"standing", {first, 1}, {}, {{view, self}, {entry_step, self}}, only()},
+          {"standing", {first, 1}, {}, {{resident_test, self}, {entry_step, self}}, only()},
           {"mode 1, first frame",
            mode_1,
            {},
@@ -103,11 +103,13 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
           {"mode 1",
            {mode_1, {first, 1}, {allowed, 1}},
            {},
-           {{mode_1_call, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})}, {view, self}, {entry_step, self}},
+           {{mode_1_call, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})},
+            {resident_test, self},
+            {entry_step, self}},
            only()},
           {"another mode", {self.u8(0x5E), 2}, {}, {}, only()},
-          {"variant 3 in view", {variant, 3}, {}, {{view, self}, {follow, self, 0}}, only()},
-          {"variant 3 out of view", {variant, 3}, {{view, 0}}, {{view, self}}, only()}});
+          {"variant 3 in view", {variant, 3}, {}, {{resident_test, self}, {follow, self, 0}}, only()},
+          {"variant 3 out of view", {variant, 3}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
 }
 
 TEST(FourVariantActor, FinishesByVariant) {
@@ -147,7 +149,7 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
          {"waiting for the parent", running, {}, {}, Values{v0, 0}},
          {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},
          {"mode 1, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
-         {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{view, with({v0, 1})}, entry_step}},
+         {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{resident_test, with({v0, 1})}, entry_step}},
          {"finish of variant 0", {life, 2}, {{event, -1}}, {{event, with({v0, 1})}}},
          {"finish of variant 1",
           {{life, 2}, {variant, 1}},

@@ -132,40 +132,43 @@ TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
 
 TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
     constexpr Place items = mem.u16(0x800BFA26), highest = mem.u16(0x800BFA24), rose = mem.u32(0x800BF854);
-    constexpr Address effect = 0x80074590, popup = 0x801133C4;
+    constexpr Address resident_80074590 = 0x80074590, popup = 0x801133C4;
     const Values item = placed(0, 0, 100, -200, 300);
     constexpr Address count_item = 0x80110A98;
     const Calls counted{{count_item, frame(40) + 16},
                         {popup, frame(40) + 16, any, with({frame(40).s16(18), {100, any, -200, any, 300}})},
-                        {effect, 17, 19, 0}};
+                        {resident_80074590, 17, 19, 0}};
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-08"}) {
-        play(
-            {module, 0x801100E4, {0, entry(0), 0}, item, {{0x80110A98, runs}}},
-            {
-                {"the first",
-                 {},
-                 {},
-                 {count_item, {popup, any, 1}, {effect, 17, 19, 0}},
-                 only({{items, 1}, {highest, 1}, {rose, 1}})},
-                {"the position", {}, {}, counted},
-                {"to the limit",
-                 {{items, 998}, {highest, 998}},
-                 {},
-                 {count_item, {popup, any, 999}, effect},
-                 only({{items, 999}, {highest, 999}, {rose, 1}})},
-                {"past the limit", {{items, 999}, {highest, 999}}, {}, {count_item, {popup, any, 999}, effect}, only()},
-                {"a new highest",
-                 {{items, 5}, {highest, 5}},
-                 {},
-                 {count_item, {popup, any, 6}, effect},
-                 only({{items, 6}, {highest, 6}, {rose, 1}})},
-                {"below the highest",
-                 {{items, 5}, {highest, 10}},
-                 {},
-                 {count_item, {popup, any, 6}, effect},
-                 only({items, 6})},
-                {"another kind: only its effect", {entry(0).u8(3), 1}, {}, {{effect, 130, 0, 0}}, only()},
-            });
+        play({module, 0x801100E4, {0, entry(0), 0}, item, {{0x80110A98, runs}}},
+             {
+                 {"the first",
+                  {},
+                  {},
+                  {count_item, {popup, any, 1}, {resident_80074590, 17, 19, 0}},
+                  only({{items, 1}, {highest, 1}, {rose, 1}})},
+                 {"the position", {}, {}, counted},
+                 {"to the limit",
+                  {{items, 998}, {highest, 998}},
+                  {},
+                  {count_item, {popup, any, 999}, resident_80074590},
+                  only({{items, 999}, {highest, 999}, {rose, 1}})},
+                 {"past the limit",
+                  {{items, 999}, {highest, 999}},
+                  {},
+                  {count_item, {popup, any, 999}, resident_80074590},
+                  only()},
+                 {"a new highest",
+                  {{items, 5}, {highest, 5}},
+                  {},
+                  {count_item, {popup, any, 6}, resident_80074590},
+                  only({{items, 6}, {highest, 6}, {rose, 1}})},
+                 {"below the highest",
+                  {{items, 5}, {highest, 10}},
+                  {},
+                  {count_item, {popup, any, 6}, resident_80074590},
+                  only({items, 6})},
+                 {"another kind: only its effect", {entry(0).u8(3), 1}, {}, {{resident_80074590, 130, 0, 0}}, only()},
+             });
     }
 }
 

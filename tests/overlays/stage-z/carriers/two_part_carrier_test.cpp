@@ -5,13 +5,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), main{0x800E7E80};
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, scaled = 0x80051844;
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, resident_test = 0x8007778C, scaled = 0x80051844;
 constexpr Address arrive = 0x8012999C, board = 0x80129BF8, release = 0x8007A624;
-constexpr Address focus = 0x8006CBA8, camera_set = 0x8006E294, sound = 0x80074590, change_state = 0x80054D14;
+constexpr Address focus = 0x8006CBA8, camera_set = 0x8006E294, resident_80074590 = 0x80074590,
+                  change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place offset_y = p0.u16(2), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
-const Calls periodic_sound{{sound, 54, -9, -60}};
+const Calls periodic_sound{{resident_80074590, 54, -9, -60}};
 
 TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x80129E68, {self}, {{mem.s16(0x800ED098), 2}}};
@@ -31,18 +32,22 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
                             {p0.u8(0x3F), 48},
                             {p1.u8(0x3F), 0},
                             {p1.u16(0x38), {1024, 4096, 4096}}}},
-                 {"arriving", {phase, 1}, {}, {{arrive, self}, {view, self}, {scaled, self}}, only()},
+                 {"arriving", {phase, 1}, {}, {{arrive, self}, {resident_test, self}, {scaled, self}}, only()},
                  {"arrived",
                   {{phase, 1}, {step, 3}},
                   {arrive, 1},
-                  {arrive, view, scaled},
+                  {arrive, resident_test, scaled},
                   only({{life, 1}, {phase, 0}, {step, 0}})},
                  {"boarding, out of view",
                   {{life, 1}, {self.u8(0x29), 1}},
                   {},
-                  {{board, self}, {view, self}},
+                  {{board, self}, {resident_test, self}},
                   only({self.u8(0x29), 0})},
-                 {"boarding, in view", {life, 1}, {view, 1}, {board, view, {scaled, self}}, only({self.u8(0x29), 0})},
+                 {"boarding, in view",
+                  {life, 1},
+                  {resident_test, 1},
+                  {board, resident_test, {scaled, self}},
+                  only({self.u8(0x29), 0})},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {life, 3}, {}, {{release, self}}, only()},
                  {"idle build", {phase, 2}, {}, {}, only()}});
@@ -103,7 +108,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
           {"set down",
            {{step, 3}, {self.u8(0x29), 1}, {mem.u8(0x1F800137), 2}},
            {},
-           {{sound, 16, 14, -20}},
+           {{resident_80074590, 16, 14, -20}},
            only({{main.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
            1},
           {"counter 65535", {{step, 1}, {timer, 5}, {counter, 65535}}, {}, {}, only({timer, 4}), 0},
