@@ -90,7 +90,7 @@ Answer run() {
             if (!in_view) return done(false);
             IF (AT(0x80132150, 8, id_143_permitted[self->sequence()]), AND(0x80132170, 6, frame_counter_at_1(self))) {
                 BLOCK(0x80132188, 3);
-                CALL(resident_80074590(Sound::id_143, 0, 0), 0x80132194);
+                CALL(resident_80074590(CallCode::id_143, 0, 0), 0x80132194);
             }
         }
         BLOCK(0x80132194, 3);
@@ -190,7 +190,7 @@ Answer play_motion() {
             zone = current_zone;
             IF (zone >= self->zone_window_low(), AND(0x80132460, 5, zone <= self->zone_window_high())) {
                 BLOCK(0x80132474, 3);
-                CALL(resident_80074590(Sound::id_144, 0, 0), 0x80132480);
+                CALL(resident_80074590(CallCode::id_144, 0, 0), 0x80132480);
             }
         }
         BLOCK(0x80132480, 7);

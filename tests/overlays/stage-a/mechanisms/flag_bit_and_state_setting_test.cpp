@@ -140,21 +140,21 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     const Values placed = {
         {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
     const Values inside = {{life, 1}, {entry_flag, 1}, {run_gate, 1}};
-    const Calls shown = {{resident_80077EBC, self}, {0x80051C8C, self}};
+    const Calls closing_calls = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
              {"armed", {}, {}, {{set_up_gate, self, 12, 35}}, only({placed, {flags, 1}})},
              {"finished at once", {progress, 255}, {}, {set_up_gate}, only({placed, {state, 2}, {rotation, -1024}})},
              {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
-             {"event 2", {inside, {event, 2}}, {}, shown, only({event, 0})},
+             {"event 2", {inside, {event, 2}}, {}, closing_calls, only({event, 0})},
              {"triggered",
               {inside, {event, 3}, main_actor_busy},
               {},
-              {{resident_80042354, 1, 2}, shown},
+              {{resident_80042354, 1, 2}, closing_calls},
               only({main_actor_held, {state, 1}, {triggered, 1}, {event, 0}})},
-             {"waits", {inside, {state, 1}, {triggered, 1}}, {}, shown, only()},
-             {"re-arms", {inside, {state, 1}}, {}, shown, only({state, 0})},
-             {"finishes", {inside, {state, 1}, {progress, 255}}, {}, shown, only({{state, 2}, {flags, 2}})},
+             {"waits", {inside, {state, 1}, {triggered, 1}}, {}, closing_calls, only()},
+             {"re-arms", {inside, {state, 1}}, {}, closing_calls, only({state, 0})},
+             {"finishes", {inside, {state, 1}, {progress, 255}}, {}, closing_calls, only({{state, 2}, {flags, 2}})},
              {"released", {life, 3}, {}, {{release, self}}},
          });
     play({"stage-a", 0x80124A48, {other}, {{triggered, 1}, {self.u8(0x28), 1}}},

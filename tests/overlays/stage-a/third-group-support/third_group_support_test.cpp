@@ -52,17 +52,17 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
 }
 
 TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
-    const Calls shown = {{resident_test, self}};
+    const Calls closing_calls = {{resident_test, self}};
     play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {resident_test, 5}},
          {
-             {"first", {}, {}, shown, only(), 5},
+             {"first", {}, {}, closing_calls, only(), 5},
              {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
              {"second, zone beyond", {{variant, 1}, {zone, 11}}, {}, {}, only(), 0},
-             {"third", {{variant, 2}, {zone, 11}}, {}, shown},
+             {"third", {{variant, 2}, {zone, 11}}, {}, closing_calls},
              {"third, y below -5500", {{variant, 2}, {ref_y, -5501}}, {}, {}},
-             {"fourth", {{variant, 3}, {zone, 7}}, {}, shown},
+             {"fourth", {{variant, 3}, {zone, 7}}, {}, closing_calls},
              {"fourth, zone before", {{variant, 3}, {zone, 6}}, {}, {}},
-             {"others", {{variant, 4}, {zone, 0}, {ref, 0}}, {}, shown},
+             {"others", {{variant, 4}, {zone, 0}, {ref, 0}}, {}, closing_calls},
          });
 }
 
@@ -243,7 +243,7 @@ const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {s
 const Values followed = {
     {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {reversed, {7, 8}}};
 const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {self.u8(0x2A), 9}, {heading, 4}};
-const Calls shown = {{submit, self}, {resident_800517F8, self}};
+const Calls closing_calls = {{submit, self}, {resident_800517F8, self}};
 
 TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     constexpr Address set_up_gate = 0x80051B70;
@@ -265,7 +265,7 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
              {"set up",
               {mem.u32(0x800ECFB8), 24},
               {},
-              {{set_up_gate, self, 23, 18}, shown},
+              {{set_up_gate, self, 23, 18}, closing_calls},
               only({followed,
                     {self.u8(0), {1, 1}},
                     {life, 1},
@@ -273,14 +273,14 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
                     {self.u32(0x3C), 24},
                     {part.u8(0x3F), 0xFD},
                     {self.s16(0x80), {120, 240, 140, 160}}})},
-             {"follows its parent", attached, {}, shown, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
+             {"follows its parent", attached, {}, closing_calls, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
              {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
              {"sub-state 11 ends it", {life, {2, 11}}, {}, {}, only({life, 3})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
-         {{"follows", {}, {}, shown, only({passed_on, {run_gate, 1}})}});
+         {{"follows", {}, {}, closing_calls, only({passed_on, {run_gate, 1}})}});
 }
 
 TEST(AttachedObject, HandsItsParentOver) {
@@ -290,13 +290,13 @@ TEST(AttachedObject, HandsItsParentOver) {
              {"hand-over",
               {},
               {},
-              shown,
+              closing_calls,
               only({handed_over, followed, {run_gate, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
               .given = {sub_state, 2},
               .answers = {resident_test, 1},
-              .calls = {{resident_test, self}, shown},
+              .calls = {{resident_test, self}, closing_calls},
               .holds = only({parted, {sub_state, 3}}),
               // the parent's zone is read before either link is cleared
               .accesses = {etc, load(other.u8(0x2A), 9), store(other.u32(0x10), 0), store(other.u8(0x5E), 1),
@@ -325,7 +325,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"forward",
               {},
               {resident_test, 1},
-              {resident_test, shown, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
+              {resident_test, closing_calls, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
               only({parted, launched, {motion, {0, -512, -256}}})},
              {.name = "backward",
               .given = {state_2_sub_state, 0},

@@ -71,27 +71,27 @@ TEST(EventActor, IsSpawnedAndSetUp) {
 
 TEST(EventActor, Dispatches) {
     constexpr Address zone_test = 0x80116B48;
-    const Calls shown = {{0x8004190C, self}, {0x800518FC, self}};
+    const Calls closing_calls = {{0x8004190C, self}, {0x800518FC, self}};
     const Values rearm = {{life, {2, 1, 9, 9}}, {hold, 3}, {size, 1000}};
     play({"stage-b-08",
           0x801337DC,
           {self},
           {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {life, 1}, {run_gate, 1}, {contact, 1}}},
          {{"set up", {life, 0}, {}, {{0x801324B0, self}}, only()},
-          {"watches", {}, {}, {zone_test, {0x801326D0, self}, shown}, only({contact, 0})},
-          {"turns", {state, 1}, {}, {zone_test, 0x80132968, shown}},
-          {"throws", {state, 2}, {}, {zone_test, 0x80132D10, shown}},
+          {"watches", {}, {}, {zone_test, {0x801326D0, self}, closing_calls}, only({contact, 0})},
+          {"turns", {state, 1}, {}, {zone_test, 0x80132968, closing_calls}},
+          {"throws", {state, 2}, {}, {zone_test, 0x80132D10, closing_calls}},
           {"grows unseen", {{state, 3}, {run_gate, 0}}, {}, {zone_test, 0x80132FF4}},
-          {"on hold", {hold, 5}, {}, {zone_test, shown}, {hold, 4}},
+          {"on hold", {hold, 5}, {}, {zone_test, closing_calls}, {hold, 4}},
           {"0x800BF809 set", {{hold, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_test}, only({contact, 0})},
-          {"main state 2", {life, 2}, {}, {zone_test, {0x801332D0, self}, shown}},
+          {"main state 2", {life, 2}, {}, {zone_test, {0x801332D0, self}, closing_calls}},
           {"re-armed",
            {rearm, {target, -1}},
            {},
-           {zone_test, shown},
+           {zone_test, closing_calls},
            only({{flags, 1}, {life, {1, 0, 0, 0}}, {hold, 0}, {contact, 0}, {extents, {35, 70, 78, 144}}})},
           {.name = "re-armed with a turn target", .given = rearm, .holds = {life, {1, 1, 1, 0}}},
-          {"past the table", {life, {2, 9}}, {}, {zone_test, shown}},
+          {"past the table", {life, {2, 9}}, {}, {zone_test, closing_calls}},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 

@@ -143,27 +143,35 @@ TEST(Float, ClimbsAndSwings) {
 TEST(Float, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
-    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {resident_test, closing_call};
+    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, finish_calls = {resident_test, closing_call};
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
-             {"turns the main actor", {}, {turn, 1}, {{turn, main_actor, -1024, 256}, held, shown}, only({state, 1})},
+             {"turns the main actor",
+              {},
+              {turn, 1},
+              {{turn, main_actor, -1024, 256}, held, finish_calls},
+              only({state, 1})},
              {"waits for its z",
               {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
               {},
-              {held, {resident_8006CBA8, main_actor + 0x2C}, shown},
+              {held, {resident_8006CBA8, main_actor + 0x2C}, finish_calls},
               only({{state, 2}, state_0, {input, 32}, {main_actor.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
              {"its z reached",
               {{state, 2}, {main_actor.s16(0x36), 12681}},
               {},
-              {held, resident_8006CBA8, shown},
+              {held, resident_8006CBA8, finish_calls},
               only({{state, 3}, state_30})},
              {"turns it again and sets its states",
               {state, 3},
               {turn, 1},
-              {{turn, main_actor, 2048, 256}, {change_state, main_actor, 115, 6}, held, shown},
+              {{turn, main_actor, 2048, 256}, {change_state, main_actor, 115, 6}, held, finish_calls},
               only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
-             {"the wait form", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
+             {"the wait form",
+              {state, 4},
+              {},
+              {{hold, self, 0, 77, 44, 0}, finish_calls},
+              only({{state, 5}, {timer, -1}})},
              {.name = "reads each distance before the flight time",
               .given = {state, 5},
               .accesses = {etc, load(x), store(timer, 32), load(y), load(timer), load(z), load(timer),
@@ -171,9 +179,9 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"becomes sub-type 3",
               {state, 7},
               {},
-              {{resident_8006CBA8, self + 0x2C}, shown},
+              {{resident_8006CBA8, self + 0x2C}, finish_calls},
               {{sub_type, 3}, {state, 0}, {event, 3}}},
-             {"unknown step", {state, 8}, {}, shown, only()},
+             {"unknown step", {state, 8}, {}, finish_calls, only()},
          });
 
     Machine machine("stage-b-01");

@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y 
 constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, resident_test = 0x8007778C, release = 0x8007A624;
 
 TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
-    const Calls shown = {{0x80077E7C, self}, {matrix, self}};
+    const Calls closing_calls = {{0x80077E7C, self}, {matrix, self}};
     const Calls finish = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
     play({"stage-b-01", 0x80131E08, {self}},
          {{"set-up refused", {}, {set_up_gate, 1}, {set_up_gate}, only()},
@@ -23,10 +23,13 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
           {"idle", {life, 1}, {}, {{resident_test, self}}, only()},
-          {"state 1", {life, {2, 1}}, {}, shown, only({run_gate, 1})},
-          {"another state", {life, {2, 4}}, {}, shown},
-          {"state 2", {life, {2, 2}}, {}, {shown, finish}, only({{run_gate, 1}, {life, 3}})},
-          {"state 3 with 0x800E7EEE set", {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}}, {}, {shown, 0x8004BEC4, finish}},
+          {"state 1", {life, {2, 1}}, {}, closing_calls, only({run_gate, 1})},
+          {"another state", {life, {2, 4}}, {}, closing_calls},
+          {"state 2", {life, {2, 2}}, {}, {closing_calls, finish}, only({{run_gate, 1}, {life, 3}})},
+          {"state 3 with 0x800E7EEE set",
+           {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}},
+           {},
+           {closing_calls, 0x8004BEC4, finish}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
 

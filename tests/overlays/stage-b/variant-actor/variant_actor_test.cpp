@@ -64,7 +64,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
          });
 }
 
-TEST(VariantActor, OnlyTheSelectedKindIsShown) {
+TEST(VariantActor, OnlyTheSelectedKindMakesItsCall) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"outside", {run_gate, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({contact, 0})},

@@ -100,7 +100,7 @@ TEST(WaitingActor, WaitsForItsTask) {
          });
 }
 
-TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileInView) {
+TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileTheResidentTestPasses) {
     play({"stage-d-01", 0x80122D58, {self}, {}, {{resident_test, 1}}},
          {
              {"sets up",

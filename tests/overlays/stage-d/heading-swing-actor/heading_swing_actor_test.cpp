@@ -99,7 +99,7 @@ TEST(HeadingSwing, ScheduleSetsTheRateFromTheStageProgress) {
          });
 }
 
-TEST(HeadingSwing, BehaviourSetsUpThenRunsInView) {
+TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
     const Values tables = {{variant, 2}, {mem.s16(0x8014A264), 77}, {mem.u16(0x8014A26C), 0x1234}};
     play({"stage-d-03", 0x8012D404, {self}, tables},
          {

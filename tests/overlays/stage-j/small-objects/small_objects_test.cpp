@@ -104,7 +104,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
     }
 }
 
-TEST(Trigger, EndsTheRecordItNamesBeforeItsSound) {
+TEST(Trigger, EndsTheRecordItNamesBeforeItsResidentCall) {
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
         play({module, 0x80118004, {self}, {{self.u32(0x38), other}}},
              {{"fires",

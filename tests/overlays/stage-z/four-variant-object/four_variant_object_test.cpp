@@ -42,20 +42,20 @@ TEST(FourVariantObject, SetsEachVariantUp) {
 
 TEST(FourVariantObject, RunsTheSprite) {
     const Values running{{life, 1}, {progress_800BF816, 1}};
-    const Calls shown{{resident_test, self}, {0x8004B374, self, 0}};
+    const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
     play({"stage-z", behave, {self}, running},
          {{"byte 0x800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
           {"follows its parent",
            {{self.u32(0x10), parent}, {parent.s16(0x2E), {-5, 0, 50, 0, 7}}},
            {},
-           shown,
+           closing_calls,
            only({self.s16(0x2E), {-5, 0, -50, 0, 7}})},
           {.name = "sets up once",
            .given = {mode, 1},
-           .calls = {{resident_80041194, 1, 32, 0, 0}, shown},
+           .calls = {{resident_80041194, 1, 32, 0, 0}, closing_calls},
            .holds = only({{self.u16(0x80), {32, 64, 64, 128}}, {once, 1}, {self.u8(0), 1}, {self.u16(0x5A), 1024}})},
-          {"set up already", {{mode, 1}, {once, 1}}, {}, shown, only()},
-          {"another mode", {mode, 2}, {}, shown, only()}});
+          {"set up already", {{mode, 1}, {once, 1}}, {}, closing_calls, only()},
+          {"another mode", {mode, 2}, {}, closing_calls, only()}});
 }
 
 TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
@@ -143,13 +143,13 @@ TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
 }
 
 TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
-    const Calls shown{{resident_test, self}, {0x8004B374, self, 0}};
+    const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
          {{"byte 0x800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
           {"follows its parent, wrapping",
            {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
            {},
-           shown,
+           closing_calls,
            only({self.u16(0x2E), {5, 0, 0xFFD8, 0, 7}})},
           {.name = "reads its parent twice",
            .given = {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
@@ -158,14 +158,14 @@ TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
                         store(self.u16(0x36), 7), etc}},
           {.name = "sets up once",
            .given = {mode, 1},
-           .calls = {{resident_80041194, self, 32, 0, 0}, shown},
+           .calls = {{resident_80041194, self, 32, 0, 0}, closing_calls},
            .stores = {{self.u16(0x80), {32, 64, 64}},
                       {once, 1},
                       {self.u8(0), 1},
                       {self.u16(0x86), 128},
                       {self.u16(0x5A), 1024}}},
-          {"set up already", {{mode, 1}, {once, 3}}, {}, shown, only()},
-          {"another mode", {mode, 7}, {}, shown, only()}});
+          {"set up already", {{mode, 1}, {once, 3}}, {}, closing_calls, only()},
+          {"another mode", {mode, 7}, {}, closing_calls, only()}});
     play({"stage-z", 0x80112F30, {self}, {mem.u8(0x800BF9BA), 0x02}},
          {{"finishes, again",
            {},

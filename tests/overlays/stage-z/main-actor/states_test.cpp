@@ -20,37 +20,40 @@ TEST(Start, GoesByTheFlaggedPathOrTheEntryByte) {
     constexpr Place entry_byte = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
     const Calls first{{0x8006F0E4, self}, 0x8010E5A8},
         posed{{call_80054198, self}, {0x80055284, self}, {change_state, self, 2, 0}};
-    const Values shown{self.u8(1), 1}, waiting{shown, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
-    play(
-        {"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
-        {{"entry byte 0",
-          {{angle_58, 1}, {self.s16(0x142), 1}},
-          {},
-          {first, {call_80055D5C, self}, posed, {0x8003315C, self}},
-          only({waiting, {angle_58, 0}, {self.s16(0x142), 0}})},
-         {"entry byte 3", {entry_byte, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
-         {"entry byte 4 sets the gate", {entry_byte, 4}, {}, {etc}, only({shown, {gate, 2}})},
-         {"byte 0x800BF9C3 at 2",
-          {{entry_byte, 2}, {byte_9C3, 2}},
-          {},
-          {etc},
-          only({waiting, {self.s16(0x56), 0x800}})},
-         {"another entry byte", {{entry_byte, 7}, {byte_9C3, 3}, {mem.u8(0x800BF816), {1, 1}}}, {}, {etc}, only(shown)},
-         {"on the flagged path",
-          {mem.u8(0x800BF816), {1, 2}},
-          {},
-          {first,
-           posed,
-           {0x8001CF2C, with({byte_19C, 3})},
-           {0x80044BD4, 0x80110F38, 30, 0, 3},
-           {0x80074F24, 5},
-           0x8003315C},
-          only({waiting,
-                {self.u8(0x16B), 8},
-                {mem.u16(0x1F800210), 0xA81},
-                {self.u16(0x140), 0xA81},
-                {other.u16(0x4C), {3, 1}},
-                {mem.u8(0x800BF818), 2}})}});
+    const Values run_gate_set{self.u8(1), 1}, waiting{run_gate_set, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
+    play({"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
+         {{"entry byte 0",
+           {{angle_58, 1}, {self.s16(0x142), 1}},
+           {},
+           {first, {call_80055D5C, self}, posed, {0x8003315C, self}},
+           only({waiting, {angle_58, 0}, {self.s16(0x142), 0}})},
+          {"entry byte 3", {entry_byte, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
+          {"entry byte 4 sets the gate", {entry_byte, 4}, {}, {etc}, only({run_gate_set, {gate, 2}})},
+          {"byte 0x800BF9C3 at 2",
+           {{entry_byte, 2}, {byte_9C3, 2}},
+           {},
+           {etc},
+           only({waiting, {self.s16(0x56), 0x800}})},
+          {"another entry byte",
+           {{entry_byte, 7}, {byte_9C3, 3}, {mem.u8(0x800BF816), {1, 1}}},
+           {},
+           {etc},
+           only(run_gate_set)},
+          {"on the flagged path",
+           {mem.u8(0x800BF816), {1, 2}},
+           {},
+           {first,
+            posed,
+            {0x8001CF2C, with({byte_19C, 3})},
+            {0x80044BD4, 0x80110F38, 30, 0, 3},
+            {0x80074F24, 5},
+            0x8003315C},
+           only({waiting,
+                 {self.u8(0x16B), 8},
+                 {mem.u16(0x1F800210), 0xA81},
+                 {self.u16(0x140), 0xA81},
+                 {other.u16(0x4C), {3, 1}},
+                 {mem.u8(0x800BF818), 2}})}});
 }
 
 const Values script{
@@ -86,7 +89,7 @@ TEST(ScriptedMoveSequence, GoesThereAndBack) {
     EXPECT_THAT(machine, Holds({{x, 15500}, {state, {0x20, 0, 8}}, {gate, 0}, {other.u8(5), 1}, {contact, 1}}));
 }
 
-TEST(ScriptedMoveSequence, SoundsFadesAndHolds) {
+TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
     constexpr Place colour = self.u8(0x18), flags_0D = self.u8(0xD);
     const Values fade_on{self.u8(0x174), 8}, fading{fade_on, {step, 5}, {flags_0D, 0x21}};
     const Calls waits{call_80076D68, {0x80065478, self, 0}};

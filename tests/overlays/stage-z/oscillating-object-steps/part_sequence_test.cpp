@@ -17,7 +17,7 @@ const Values tables{{mem.u32(0x80109E04), {0x8012CAF0, 0x8012CBC4, 0x8012CC60, 0
                     {time_left, 500},
                     {kind, 2}};
 
-TEST(PartSequence, WaitsStepsAndSounds) {
+TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
     const Scene scene{"stage-z-01", 0x8012CA78, {self}, tables};
     play(scene,
          {{"kind 1", {{kind, 1}, {wait, 5}}, {}, {}, only()},
