@@ -27,7 +27,7 @@ Call set_camera_mode_8(const Extra&... extra) {
     return resident_8006E1C0(camera_mode_8, extra...);
 }
 
-inline Call play_sound_12() { return resident_80074590(call_12, 0, 0); }
+inline Call resident_call_12() { return resident_80074590(call_12, 0, 0); }
 
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
 inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }

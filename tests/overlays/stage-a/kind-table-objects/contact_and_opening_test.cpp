@@ -245,10 +245,11 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
          {{.name = "is put open",
            .accesses = {etc, load(entry_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
-    play({"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
-         {{.name = "bursts",
-           .accesses = {etc, resident_80074590, etc, resident_80074590, load(self.u32(0xC0)),
-                        store(first_part.u32(0x40), 0), load(state), store(claim_sound, 0), store(state, 3), etc}}});
+    play(
+        {"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
+        {{.name = "bursts",
+          .accesses = {etc, resident_80074590, etc, resident_80074590, load(self.u32(0xC0)),
+                       store(first_part.u32(0x40), 0), load(state), store(claim_call_flag, 0), store(state, 3), etc}}});
 }
 
 TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {

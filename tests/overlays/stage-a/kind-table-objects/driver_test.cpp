@@ -37,7 +37,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {object_parameter, 1},
                     {self.s16(0x80), {-2, -5, 100, 201}},
                     {self.u16(0x5A), 9},
-                    {claim_sound, 1},
+                    {claim_call_flag, 1},
                     {approach_mode, 1}})},
              {"a trigger at another depth",
               {mem.s16(0x80145348 + 24), {0, 0, 450}},
@@ -53,14 +53,14 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {kind_byte, 14},
               {},
               {set_up_gate},
-              only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_sound, 1}})},
+              only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call_flag, 1}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(KindTableObject, IsSetUpByKind) {
     const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
-        bare{{approach_mode, 1}, {claim_sound, 0}, {part_count, 0}};
+        bare{{approach_mode, 1}, {claim_call_flag, 0}, {part_count, 0}};
     play({.modules = "stage-a",
           .start = driver,
           .arguments = {self},
@@ -77,9 +77,9 @@ TEST(KindTableObject, IsSetUpByKind) {
               .given = set_up_case(0x8011F3C8),
               .holds = {home, {approach_mode, 1}},
               // the heading before the kind, and the position before the stores of its case
-              .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0), store(claim_sound, 1),
-                           store(self.u16(0x5A)), etc, load(x), load(z), store(approach_mode, 1),
-                           store(self.u16(0x88), 300), store(self.u16(0x8C), 400), etc}},
+              .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0),
+                           store(claim_call_flag, 1), store(self.u16(0x5A)), etc, load(x), load(z),
+                           store(approach_mode, 1), store(self.u16(0x88), 300), store(self.u16(0x8C), 400), etc}},
              {"the shake-and-burst",
               {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
               {},
@@ -89,7 +89,7 @@ TEST(KindTableObject, IsSetUpByKind) {
               {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 5}},
               {},
               {},
-              {{first_part.u32(0x40), 0}, {claim_sound, 0}, {state, 3}}},
+              {{first_part.u32(0x40), 0}, {claim_call_flag, 0}, {state, 3}}},
              {.name = "its twin",
               .given = {set_up_case(0x8011F3E4), {kind_byte, 102}},
               .calls = {{resident_80051B04, first_part, 12, 25}},
@@ -107,7 +107,11 @@ TEST(KindTableObject, IsSetUpByKind) {
               {{resident_80051B04, first_part, 12, 112}},
               {approach_mode, 1}},
              {"bare", set_up_case(0x8011F4B4), {}, {}, bare},
-             {"only hidden", set_up_case(0x8011F4C0), {}, {}, {{approach_mode, 9}, {claim_sound, 1}, {part_count, 0}}},
+             {"only hidden",
+              set_up_case(0x8011F4C0),
+              {},
+              {},
+              {{approach_mode, 9}, {claim_call_flag, 1}, {part_count, 0}}},
              {"from inside",
               {set_up_case(0x8011F4C8), inside},
               {},

@@ -14,7 +14,7 @@ constexpr Address resident_answer = 0x80072E60, after_answer = 0x80072EFC, secon
 
 constexpr Place flags = self.u8(0), kind_byte = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E), object_parameter = self.u8(0x5F);
-constexpr Place countdown = self.s16(0x42), claim_sound = self.u8(0xBF);
+constexpr Place countdown = self.s16(0x42), claim_call_flag = self.u8(0xBF);
 constexpr Place main_actor_contact = main_actor_record.u8(0x29), busy = main_actor_record.u8(0x17B),
                 flag_181 = main_actor_record.u8(0x181);
 constexpr Place condition = main_actor_record.u8(0x174);

@@ -71,7 +71,7 @@ TEST(Emitters, ShareTheirLifeCycle) {
 TEST(Emitters, KeepToTheirTimelines) {
     struct Timeline {
         Address start;
-        u32 frames, bursts, sounds;
+        u32 frames, bursts, resident_calls;
     };
     for (const Timeline& expected :
          {Timeline{timeline_600, 600, 2, 0}, Timeline{timeline_60, 60, 2, 0},
@@ -83,11 +83,11 @@ TEST(Emitters, KeepToTheirTimelines) {
         for (; machine[life] < 2 && seen.frames < 1000; ++seen.frames) {
             machine.call(expected.start, self);
             seen.bursts += machine.count(create);
-            seen.sounds += machine.count(resident_80074590);
+            seen.resident_calls += machine.count(resident_80074590);
         }
         EXPECT_EQ(seen.frames, expected.frames);
         EXPECT_EQ(seen.bursts, expected.bursts);
-        EXPECT_EQ(seen.sounds, expected.sounds);
+        EXPECT_EQ(seen.resident_calls, expected.resident_calls);
     }
 }
 

@@ -134,7 +134,7 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     const auto run = [&](int frames) {
         while (frames--) {
             EXPECT_EQ(machine.call(extension, self), 0);
-            creaks += machine.count(sound);
+            creaks += machine.count(resident_80074590);
         }
     };
     run(1);

@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C
 constexpr Address matrix = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590, change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
-const Calls periodic_sound{{resident_80074590, 39, -16, -40}};
+const Calls periodic_call{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
@@ -35,7 +35,7 @@ TEST(Carrier, BringsTheMainActorIn) {
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {counter, 10}},
-                  .calls = periodic_sound,
+                  .calls = periodic_call,
                   .result = 0,
                   .stores = {{step, 1},
                              {timer, 8},
@@ -94,7 +94,7 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"carrying",
            {{step, 1}, {timer, 4}, {counter, 20}},
            {},
-           periodic_sound,
+           periodic_call,
            only({{y, 1010}, {player_y, 510}, {timer, 3}})},
           {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
           {"leaving",
@@ -106,7 +106,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"boarding done", {{step, 3}, {counter, 65530}}, {}, periodic_sound, only({{y, 1010}, {player_y, 510}})}});
+          {"boarding done", {{step, 3}, {counter, 65530}}, {}, periodic_call, only({{y, 1010}, {player_y, 510}})}});
 }
 
 }  // namespace

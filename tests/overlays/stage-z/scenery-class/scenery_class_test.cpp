@@ -51,7 +51,7 @@ TEST(SceneryClass, IsBuiltFromItsList) {
            {},
            {etc, {0x80040C00, 87}},
            {{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {part1.s16(0), {-1, -12224, 6000}}}},
-          {"sounding",
+          {"keeps the answer of resident_80074590",
            {{variant, 0}, {mem.u8(0x8013F300), 0}},
            {{0x80074590, 77}},
            {{0x80074590, 132, 0, 0}},
@@ -97,7 +97,7 @@ TEST(SceneryClass, RunsItsSequence) {
 
 TEST(SceneryClass, Ends) {
     play({"stage-z-02", 0x8012E918, {self}, {{life, 3}, {self.u32(0x60), 77}}},
-         {{"with its sound", {variant, 0}, {}, {{0x80074AF0, 77}, {0x8007A624, self}}, only()},
+         {{"with the answer it keeps", {variant, 0}, {}, {{0x80074AF0, 77}, {0x8007A624, self}}, only()},
           {"without", {variant, 4}, {}, {{0x8007A624, self}}, only()},
           {"dormant", {life, 2}, {}, {}, only()}});
 }
