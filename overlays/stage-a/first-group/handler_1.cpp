@@ -106,12 +106,12 @@ Answer state_1_steps() {
 }
 
 Answer await_trigger() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x80131DB8) {
         BLOCK(0x80131DB8, 2);
         CALL(resident_test(self), 0x80131DC0, 2);
-        if (!in_view) return done();
+        if (!test_answer) return done();
         BLOCK(0x80131DC8, 4);
         RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, second_trigger_sequence, 5));
         if (passed()) {

@@ -199,7 +199,7 @@ Answer run() {
             }
         }
         JOIN(0x80122024, 2);
-        RUN(0x8012202C, 0x80122034, update_if_seen(self));
+        RUN(0x8012202C, 0x80122034, update_if_tested(self));
         BLOCK(0x8012203C, 2);
         self->contact() = 0;
         return done();

@@ -33,7 +33,7 @@ Answer run_step() {
             CALL(resident_80040B48(event_value), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
-        RUN(0x80125BF0, 0x80125BF8, update_if_seen(self));
+        RUN(0x80125BF0, 0x80125BF8, update_if_tested(self));
         BLOCK(0x80125C00, 3);
         self->event() = 0;
         self->contact() = 0;
@@ -49,7 +49,7 @@ Answer back_to_state_1() {
         self->state() = 0;
         self->sub_state() = testing_value;
         self->contact() = 0;
-        RUN(0x80125C58, 0x80125C60, update_if_seen(self));
+        RUN(0x80125C58, 0x80125C60, update_if_tested(self));
         BLOCK(0x80125C68, 2);
         return done();
     }

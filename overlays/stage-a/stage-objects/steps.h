@@ -35,7 +35,7 @@ inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
 inline bool on_eighth_frame() { return tick_counter % 8 == 0; }
 
 /// RUN(first, first + 8, ...), and the next block is a BLOCK at first + 0x10.
-inline Answer update_if_seen(Ptr<Actor> object) {
+inline Answer update_if_tested(Ptr<Actor> object) {
     constexpr Int answer{v0};  // the resident test's
 
     SECTION(0) {

@@ -21,7 +21,7 @@ constexpr int set_up_byte_3F = 0xFD, hand_over_byte_3F = 3;  // in the linked re
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<AttachedObject> self{s0};
 constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a released frame
-constexpr Int in_view{v0};
+constexpr Int test_answer{v0};
 
 /// Takes the parent's place. Answers the parent, or 0.
 Ptr<ThirdGroupObject> take_parent_place() {
@@ -156,7 +156,7 @@ Answer hand_over() {
         detached_step:
             JOIN(0x80138068, 2);
             CALL(resident_test(self), 0x80138070, 2);
-            return done(in_view != 0);
+            return done(test_answer != 0);
         }
         return done(false);
     }
@@ -198,7 +198,7 @@ Answer launch_and_flight() {
     SECTION(0x80138090) {
         BLOCK(0x80138090, 2);
         CALL(resident_test(self), 0x80138098, 2);
-        if (in_view) RUN(0x801380A0, 0x801380A8, show());
+        if (test_answer) RUN(0x801380A0, 0x801380A8, show());
         BLOCK(0x801380B0, 6);
         SELECT(self->sub_state())
         WHEN(launching) {

@@ -36,7 +36,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     }
 }
 
-TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
+TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
     const struct {
         Address worker, view_test, trigger_sequence;
         bool needs_view;
