@@ -242,7 +242,7 @@ Answer attached_object_behaviour_body() {
             if (refused) goto finish;
             BLOCK(0x80137CD0, 65);
             set_up();
-            if (follow_parent()) goto shown;
+            if (follow_parent()) goto last_step;
         }
         WHEN(Life::running) {
             BLOCK(0x80137DD4, 47);
@@ -259,7 +259,7 @@ Answer attached_object_behaviour_body() {
             WHEN(ActionSelector::state_1) {
                 RUN(0x80137EEC, 0x80138070, hand_over());
                 if (!passed()) goto finish;
-            shown:
+            last_step:
                 RUN(0x80138078, 0x80138080, show());
                 BLOCK(0x80138088, 2);
             }

@@ -296,7 +296,7 @@ Answer select_phase() {
                 scratch_offset_vector->y() = 8;
                 scratch_offset_vector->z() = 72;
                 a2 = 4;
-                goto shown;
+                goto ending_test;
             }
         }
         BLOCK(0x80116EF4, 7);
@@ -304,7 +304,7 @@ Answer select_phase() {
         scratch_offset_vector->y() = 10;
         scratch_offset_vector->z() = 28;
         a2 = 3;
-    shown:
+    ending_test:
         JOIN(0x80116F10, 6);
         if (progress_800BF9E5 == phase_two_over) {
             BLOCK(0x80116F28, 3);

@@ -79,14 +79,14 @@ Answer move_about() {
 
 Answer live_at_home() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Int shown{v0}, action{v1}, one{a3}, done_walking{v0}, speed{v0}, height{a1};
+    constexpr Int test_answer{v0}, action{v1}, one{a3}, done_walking{v0}, speed{v0}, height{a1};
 
     ROUTINE(0x8011D70C, 6) {
         frame.open();
         self = a0;
         CALL(resident_test(self), 0x8011D724, 2);
         one = 1;
-        if (!shown) goto leave;
+        if (!test_answer) goto leave;
         BLOCK(0x8011D72C, 4);
         action = self->state();
         RUN(0x8011D73C, 0x8011D768, section::pass_tree_of_four(action));
