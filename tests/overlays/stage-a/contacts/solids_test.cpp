@@ -256,7 +256,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
 }
 
 TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
-    constexpr Address hard = 0x80055844;
+    constexpr Address resident_80055844 = 0x80055844;
     constexpr Place mode_byte = object.u8(0x5E);
     const Values falling{object_elsewhere(),   offset(0, -60), {object.s16(0x62), 1},
                          {vertical_motion, 2}, {mode_byte, 9}, {mover.s16(0x44), 55}};
@@ -265,7 +265,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
              {"mode 1",
               {},
               {},
-              {hard},
+              {resident_80055844},
               {},
               2,
               {{angle, any},
@@ -278,15 +278,19 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
                {mover.u8(0x148), 0},
                {mover.s16(0x50), 0},
                {state, {0x17, 0, 0}}}},
-             {"mode 2", {state, 0x17}, {hard, 1}, {hard}, {mode_byte, 2}, 2},
+             {"mode 2", {state, 0x17}, {resident_80055844, 1}, {resident_80055844}, {mode_byte, 2}, 2},
              // The placement's call finds the state's number that the tests readied.
              {"vertical speed at 0x2C00",
               {{state, 0x17}, {rise, 0x2C00}},
               {},
-              {hard, {land, mover, with({{v0, 0x17}, {v1, 0x17}})}},
+              {resident_80055844, {land, mover, with({{v0, 0x17}, {v1, 0x17}})}},
               {mode_byte, 0},
               2},
-             {"vertical speed above 0x2C00", {{state, 0x17}, {rise, 0x2C01}}, {}, {hard}, {{mode_byte, 1}, {v1, 0x17}}},
+             {"vertical speed above 0x2C00",
+              {{state, 0x17}, {rise, 0x2C01}},
+              {},
+              {resident_80055844},
+              {{mode_byte, 1}, {v1, 0x17}}},
              {"immovable", {mover.u8(0), 4}, {}, {{land, mover, with({v0, 2})}}, {mode_byte, 0}, 2},
              {"+0x62 at 0", {object.s16(0x62), 0}, {}, {land}, {mode_byte, 0}, 2},
              {"main state 2", {mover.u8(4), 2}, {}, {land}},

@@ -172,7 +172,7 @@ TEST(DriftingObject, ReadsInTheTextsOrder) {
 }
 
 TEST(DriftingObject, FliesOff) {
-    constexpr Address turn = 0x80077768, hits = 0x800495DC;
+    constexpr Address turn = 0x80077768, contact_test = 0x800495DC;
     constexpr Place timer = self.s16(0x40), ground = mem.u16(0x1F8001A6);
     play({"stage-a",
           fly_off,
@@ -207,15 +207,19 @@ TEST(DriftingObject, FliesOff) {
                            load(self.s16(0x4A)), load(speed), load(roll), store(roll), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
                            store(self.s32(0x30)), track, etc}},
-             {"falls on", {fall, 4090}, {hits, 0x10000}, {track, {hits, self, 90, 90}}, {{fall, 4096}, {life, 0}}},
+             {"falls on",
+              {fall, 4090},
+              {contact_test, 0x10000},
+              {track, {contact_test, self, 90, 90}},
+              {{fall, 4096}, {life, 0}}},
              {"flight ends",
               {},
-              {hits, 1},
-              {track, hits, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
+              {contact_test, 1},
+              {track, contact_test, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {fall, -512}}},
-             {"on the ground", {ground, 0x100}, {hits, -1}, {etc, resident_80074590, etc}, {life, 3}},
-             {"+1 clear", {run_gate, 0}, {hits, 1}, {track, hits}, {life, 3}},
-             {"out of the world", {}, {hits, 0xFFFF}, {track, hits}, {life, 3}},
+             {"on the ground", {ground, 0x100}, {contact_test, -1}, {etc, resident_80074590, etc}, {life, 3}},
+             {"+1 clear", {run_gate, 0}, {contact_test, 1}, {track, contact_test}, {life, 3}},
+             {"out of the world", {}, {contact_test, 0xFFFF}, {track, contact_test}, {life, 3}},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1), mode = record(2), block = record(3);
 constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, update = 0x800517F8, show = 0x80077EBC;
-constexpr Address measure = 0x80073750, text = 0x80079374, box = 0x8005019C;
+constexpr Address resident_80073750 = 0x80073750, text = 0x80079374, box = 0x8005019C;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place stage = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F), buttons = mem.u16(0x800E7E68);
 
@@ -85,13 +85,13 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
             {"event 3", {{state, 1}, {event, 3}, {stage, 41}}, {}, {}, only({{state, 2}, {event, 0}})},
             {"message box",
              {state, 2},
-             {measure, 10},
-             {{measure, 77}, {text, 120, 80, 0, 77, 0}, {box, halves({120, 80, 80, 16}), 7, 1, 0}},
+             {resident_80073750, 10},
+             {{resident_80073750, 77}, {text, 120, 80, 0, 77, 0}, {box, halves({120, 80, 80, 16}), 7, 1, 0}},
              only()},
             {"two lines, closed",
              {{state, 2}, {buttons, 0x2000}},
-             {measure, -5},
-             {measure, text, {box, halves({140, 80, 40, 32})}, {resident_80074590, 17, 0, 0}},
+             {resident_80073750, -5},
+             {resident_80073750, text, {box, halves({140, 80, 40, 32})}, {resident_80074590, 17, 0, 0}},
              only({state, 3})},
             {"yes wins",
              {{state, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
@@ -115,8 +115,8 @@ TEST(FallingObject, DrawsItsChoiceBox) {
          {
              {"one long line",
               {},
-              {measure, 20},
-              {{measure, 70},
+              {resident_80073750, 20},
+              {{resident_80073750, 70},
                {text, 80, 60, 0, 70, 0},
                {text, 128, 80, 0, 71, 0},
                {text, 128, 100, 0, 72, 0},
@@ -125,8 +125,8 @@ TEST(FallingObject, DrawsItsChoiceBox) {
                {box, halves({80, 60, 160, 60}), 7, 1, 1}}},
              {"two short ones",
               {},
-              {measure, -9},
-              {measure,
+              {resident_80073750, -9},
+              {resident_80073750,
                {text, 124},
                {text, 128, 96},
                text,
@@ -135,7 +135,7 @@ TEST(FallingObject, DrawsItsChoiceBox) {
                {box, halves({120, 60, 80, 76})}}},
              // Each choice line reads its text before the box's y.
              {.name = "the text before the place",
-              .answers = {measure, 20},
+              .answers = {resident_80073750, 20},
               .accesses = {etc, text, load(mem.u32(0x800A2864)), load(frame(48).u16(26)), etc, text,
                            load(mem.u32(0x800A2868)), load(frame(48).u16(26)), etc}},
          });

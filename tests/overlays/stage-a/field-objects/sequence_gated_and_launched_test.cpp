@@ -57,7 +57,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
 }
 
 TEST(LaunchedObject, FliesUntilItHitsOrLeavesTheView) {
-    constexpr Address hits = 0x800495DC;
+    constexpr Address contact_test = 0x800495DC;
     constexpr Place delay = self.u8(0x2B), counter_60 = self.u8(0x60);
     const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {resident_80074590, 136, 25, -50}};
     const Values ended{{flags, 2}, {life, 3}};
@@ -73,13 +73,13 @@ TEST(LaunchedObject, FliesUntilItHitsOrLeavesTheView) {
               {counter_60, 160},
               {},
               // The step along x stays in a1 past the view test, for the path call.
-              {{resident_test, self, with({a1, 4096 * 32})}, track, {hits, self, 0, 0}},
+              {{resident_test, self, with({a1, 4096 * 32})}, track, {contact_test, self, 0, 0}},
               only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {counter_60, 200}})},
              {"counter +0x60 wraps", {counter_60, 200}, {}, {etc}, {counter_60, 0}},
-             {"variant 0", {variant, 0}, {}, {resident_test, track, hits, place}, only({{x, 2}, {z, -3}})},
+             {"variant 0", {variant, 0}, {}, {resident_test, track, contact_test, place}, only({{x, 2}, {z, -3}})},
              {"out of view", {}, {resident_test, 0}, {resident_test}, ended},
-             {"arc variant hits", {}, {hits, 1}, {resident_test, track, hits, bursts}, ended},
-             {"variant 0 hits", {variant, 0}, {hits, 1}, {resident_test, track, hits}, ended},
+             {"arc variant hits", {}, {contact_test, 1}, {resident_test, track, contact_test, bursts}, ended},
+             {"variant 0 hits", {variant, 0}, {contact_test, 1}, {resident_test, track, contact_test}, ended},
              {"main state 2", {life, 2}, {}, {bursts, release}, only(ended)},
              {.name = "reads the speed before each factor",
               .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)),

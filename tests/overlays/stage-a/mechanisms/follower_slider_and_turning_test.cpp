@@ -200,7 +200,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
 }
 
 TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
-    constexpr Address track = 0x8006CDCC;
+    constexpr Address resident_8006CDCC = 0x8006CDCC;
     const Values running = {
         {life, 2},
         {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
@@ -232,8 +232,12 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
                {resident_8006CBA8, 0x1F8000DC},
                {0x8006CC1C, camera, 0x80145668, 48}},
               only({{heading, 3072}, {sub_state, 2}})},
-             {"camera under way", {sub_state, 2}, {track, 2}, {{track, camera}}, only()},
-             {"camera there", {sub_state, 2}, {track, 1}, {track}, only({{stage, 2}, {sub_state, 3}})},
+             {"camera under way", {sub_state, 2}, {resident_8006CDCC, 2}, {{resident_8006CDCC, camera}}, only()},
+             {"camera there",
+              {sub_state, 2},
+              {resident_8006CDCC, 1},
+              {resident_8006CDCC},
+              only({{stage, 2}, {sub_state, 3}})},
              {"other stage", {{sub_state, 3}, {stage, 133}}, {}, {}, only()},
              {"stage 130", {{sub_state, 3}, {stage, 130}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 4}})},
              {"pauses", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},

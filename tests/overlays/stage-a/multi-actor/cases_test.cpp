@@ -186,10 +186,14 @@ TEST(MultiActorSetUp, WithAPartRecord) {
 }
 
 TEST(MultiActorRun, NotifiesItself) {
-    constexpr Address by_height = 0x800778E4;
-    const Rows y_difference = {
-        {"wraps", {{mem.u16(0x1F8000E2), 0}, {y, -32768}}, {by_height, 7}, {{by_height, self, -32768}}, only(), 7},
-        {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{by_height, self, -50}}}};
+    constexpr Address test_height_gap = 0x800778E4;
+    const Rows y_difference = {{"wraps",
+                                {{mem.u16(0x1F8000E2), 0}, {y, -32768}},
+                                {test_height_gap, 7},
+                                {{test_height_gap, self, -32768}},
+                                only(),
+                                7},
+                               {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{test_height_gap, self, -50}}}};
     play_both(0x801286A8, 0x80128C40, y_difference);
     play({"stage-a", 0x80128CE4, {self}}, y_difference);
     play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});

@@ -159,7 +159,7 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
 }
 
 TEST(PassThroughObject, RunsItsLoadSequence) {
-    constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
+    constexpr Address resident_8001CF2C = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
     constexpr Place in_sequence = mem.u8(0x800BF841), status = main_actor_record.u16(0x17E),
                     loaded = mem.u8(0x1F80019B);
     const Values second_entry{
@@ -173,7 +173,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
              {"starts",
               {{main_actor_record.u8(1), 1}, {main_actor_record.u8(0x6E), {1, 5}}, {mem.u8(0x800BF88F), 5}},
               {},
-              {0x8004BEC4, {stop, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, main_actor_record}},
+              {0x8004BEC4, {resident_8001CF2C, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, main_actor_record}},
               only({{step, 1},
                     {in_sequence, 1},
                     {main_actor_record.u8(1), 0},
@@ -187,7 +187,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
              {"0x801FE0E0 is not 0",
               {{step, 1}, {mem.u16(0x801FE0E0), 1}, {timer, 6}},
               {},
-              {{resident_80074590, 138}, stop},
+              {{resident_80074590, 138}, resident_8001CF2C},
               only({timer, 7})},
              {"it is free", {step, 1}, {}, {}, only({step, 2})},
              {"the load is refused",

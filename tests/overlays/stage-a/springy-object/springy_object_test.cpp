@@ -381,7 +381,7 @@ TEST(SpringyObject, ExtentsFollowItsScale) {
 }
 
 TEST(SpringyObject, AHitStartsASway) {
-    constexpr Address reward = 0x8004CBD8, turn = 0x80077768;
+    constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768;
     const Values starting{{self.s16(0x76), 1}, {hit, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
          {
@@ -399,12 +399,12 @@ TEST(SpringyObject, AHitStartsASway) {
              {"the first strong one",
               {},
               {},
-              {{reward, self, 0, 1}, turn},
+              {{resident_8004CBD8, self, 0, 1}, turn},
               {{mem.u32(0x800BF858), 1}, {self.s16(0x48), 512}}},
              {"a later one", {mem.u32(0x800BF858), 1}, {}, {turn}},
          });
     play({"stage-b-01", 0x8011CA8C, {self}, starting},
-         {{"in area B", {}, {}, {{reward, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
+         {{"in area B", {}, {}, {{resident_8004CBD8, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
 }
 
 // The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether

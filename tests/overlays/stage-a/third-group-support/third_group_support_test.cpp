@@ -82,7 +82,7 @@ TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
 }
 
 TEST(ThirdGroupMovement, MovesAndReportsItsLimit) {
-    constexpr Address bank = 0x8004954C;
+    constexpr Address resident_8004954C = 0x8004954C;
     const Calls settle = {{0x80049250, self, 0, 530}, {0x80049674, self}};
     const Values home_limited = {{variant, 3}, {self.s16(0x48), {0, 0, 0}}};
     play(
@@ -90,17 +90,17 @@ TEST(ThirdGroupMovement, MovesAndReportsItsLimit) {
         {
             {"forward",
              {},
-             {bank, 0x1FFFF},
-             {{resident_8004766C, self, 20, 30}, {bank, self, 300, 300}, settle},
+             {resident_8004954C, 0x1FFFF},
+             {{resident_8004766C, self, 20, 30}, {resident_8004954C, self, 300, 300}, settle},
              only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
              -1},
             {"reversed",
              {reversed, 1},
              {},
-             {resident_8004766C, {bank, self, 300}, settle},
+             {resident_8004766C, {resident_8004954C, self, 300}, settle},
              {{self.s32(0x2C), -10}, {heading, 2952}},
              0},
-            {"standing", {speed, 0}, {}, {resident_8004766C, {bank, self, -300}, settle}},
+            {"standing", {speed, 0}, {}, {resident_8004766C, {resident_8004954C, self, -300}, settle}},
             {"at the home limit", {home_limited, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
             {"beyond the home limit",
              {home_limited, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
@@ -312,7 +312,7 @@ TEST(AttachedObject, HandsItsParentOver) {
 }
 
 TEST(AttachedObject, IsLaunchedAndFlies) {
-    constexpr Address impact = 0x800495DC;
+    constexpr Address contact_test = 0x800495DC;
     constexpr Place motion = self.s16(0x48), fall = self.s16(0x4A);
     const Values launched = {{sub_state, 1}, {timer, 20}, {speed, 4096}};
     const Values flying = {launched, {motion, {1, 2, 3}}};
@@ -342,14 +342,18 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"vertical speed held at 4096",
               {flying, {timer, 0}, {fall, 4090}},
               {},
-              {etc, {impact, self, 90, 90}},
+              {etc, {contact_test, self, 90, 90}},
               {{fall, 4096}, {life, 2}}},
              {"the flight ends",
               {flying, {timer, 0}, {run_gate, 1}},
-              {impact, 1},
+              {contact_test, 1},
               {etc, {resident_80074590, 27, 0, 0}, {cue_effect, self + 0x2C}},
               {life, 3}},
-             {"the flight ends, +1 clear", {flying, {timer, 0}}, {impact, 1}, {etc, impact}, {{life, 3}, {fall, 2}}},
+             {"the flight ends, +1 clear",
+              {flying, {timer, 0}},
+              {contact_test, 1},
+              {etc, contact_test},
+              {{life, 3}, {fall, 2}}},
          });
 }
 

@@ -173,7 +173,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
 }
 
 TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
-    constexpr Address impact = 0x800495DC;
+    constexpr Address contact_test = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     constexpr Record first = record(5), last = record(6);
     const Values linked_models = {
@@ -204,12 +204,12 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
             {"moves",
              flying,
              {},
-             {{follow, self, -0x20000, 0x30000}, {impact, self, 90, 90}},
+             {{follow, self, -0x20000, 0x30000}, {contact_test, self, 90, 90}},
              only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
             {"resident_800495DC answers",
              flying,
-             {impact, 1},
-             {follow, impact, {start_by_kind, self, 0, 0}},
+             {contact_test, 1},
+             {follow, contact_test, {start_by_kind, self, 0, 0}},
              {life, 3}},
         });
 }

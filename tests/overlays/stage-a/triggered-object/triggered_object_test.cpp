@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
-constexpr Address resident_80074590 = 0x80074590, motion = 0x80041718, spawn = 0x80031220, aim = 0x8006CBA8,
-                  burst = 0x8011BD98, part_model = 0x80051B04, start_script = 0x80040D68, run_script = 0x80041098,
-                  submit = 0x80077E7C, resident_test = 0x8007778C;
+constexpr Address resident_80074590 = 0x80074590, motion = 0x80041718, spawn = 0x80031220,
+                  resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, part_model = 0x80051B04,
+                  start_script = 0x80040D68, run_script = 0x80041098, submit = 0x80077E7C, resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), status = self.u8(0x70),
                 step = self.u8(0x78), timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56),
                 fourth = self.s16(0x58);
@@ -91,7 +91,8 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
 TEST(TriggeredObject, MovesToATableTarget) {
     const Values targets = {mem.s16(0x80147E98), {110, -220, 330, -5, 10, 100, -200, 300, 0, 4}};
     const Values target_1 = {argument, 1}, moving = {{step, 1}, {timer, 2}};
-    const Call follows = {aim, self + 0x2C}, starts_motion = {motion, self, 2, 4}, ends_motion = {motion, self, 0, 4};
+    const Call follows = {resident_8006CBA8, self + 0x2C}, starts_motion = {motion, self, 2, 4},
+               ends_motion = {motion, self, 0, 4};
     play({"stage-a", 0x8013CBFC, {self}, {targets, at_place(100, -200, 300), {self.u32(0xD8), part}}},
          {
              {"sets up",
@@ -114,7 +115,7 @@ TEST(TriggeredObject, MovesToATableTarget) {
              {"no companion and no calls",
               {target_1, {mem.s16(0x80147EAA), 0}},
               {},
-              {aim, spawn, starts_motion, ends_motion},
+              {resident_8006CBA8, spawn, starts_motion, ends_motion},
               only({{mem.u8(0x800E806C), 8}, {self.s16(0x4C), {-1, -1, -1, -1}}, {step, 1}}),
               1},
              {"the extra record",

@@ -116,7 +116,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
 }
 
 TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
-    constexpr Address capture = 0x80080750, spawn_child_object = 0x801247C4;
+    constexpr Address resident_80080750 = 0x80080750, spawn_child_object = 0x801247C4;
     play({"stage-a", behaviour, {self}, {{life, 2}, {self.u32(0xC0), part}}},
          {
              {.name = "winds up",
@@ -131,12 +131,12 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
              {"end test answers 0",
               {state, 11},
               {},
-              {show, {capture, self, part, 0}, spawn_child_object},
+              {show, {resident_80080750, self, part, 0}, spawn_child_object},
               only({life, 3})},
              {.name = "end test answers",
               .given = {{state, 11}, {run_gate, 1}},
-              .answers = {capture, 1},
-              .calls = {show, capture},
+              .answers = {resident_80080750, 1},
+              .calls = {show, resident_80080750},
               .stores = {{life, 3, marked(0x80138714)}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });

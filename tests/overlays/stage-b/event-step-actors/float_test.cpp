@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04,
                   resident_8004766C = 0x8004766C;
-constexpr Address resident_80049760 = 0x80049760, resident_test = 0x8007778C, high_gate = 0x800778E4,
+constexpr Address resident_80049760 = 0x80049760, resident_test = 0x8007778C, test_height_gap = 0x800778E4,
                   resident_80051844 = 0x80051844;
 constexpr Address turn = 0x80041438, hold = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8, change_state = 0x80054D14,
                   closing_call = 0x800517F8;
@@ -79,7 +79,7 @@ TEST(Float, ClimbsAndSwings) {
              {"starts",
               {{y, -11110}, {angle, 5}, {scale, 9}},
               {},
-              {{math::sin, 0}, {high_gate, self, 122}, resident_80051844},
+              {{math::sin, 0}, {test_height_gap, self, 122}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 1},
                     {angle, 64},
@@ -122,8 +122,8 @@ TEST(Float, ClimbsAndSwings) {
          {
              {"starts",
               {self.u8(0x5E), 1},
-              {high_gate, 1},
-              {{math::cos, 1}, {math::sin, 1}, {high_gate, self, -374}, resident_80051844},
+              {test_height_gap, 1},
+              {{math::cos, 1}, {math::sin, 1}, {test_height_gap, self, -374}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 0},
                     {angle, 1},
@@ -133,7 +133,7 @@ TEST(Float, ClimbsAndSwings) {
                     {x, 750},
                     {y, -10626},
                     {z, 2125}})},
-             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, high_gate}, {{state, 2}, {angle, 32}}},
+             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, test_height_gap}, {{state, 2}, {angle, 32}}},
              {.name = "not yet", .given = {{state, 2}, {angle, -30}}, .holds = {state, 2}},
              {.name = "turns in", .given = {{state, 2}, {angle, -31}}, .holds = {state, 3}},
              {.name = "begins anew", .given = {{state, 3}, {angle, -1}}, .holds = {{state, 1}, {angle, 0}}},

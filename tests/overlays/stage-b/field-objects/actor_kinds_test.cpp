@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8, track = 0x8004766C,
                   probe = 0x80049250;
-constexpr Address give = 0x8004D4C4, show = 0x8004B0D8, dice = 0x8009A450, animate = 0x80077B5C;
+constexpr Address resident_8004D4C4 = 0x8004D4C4, show = 0x8004B0D8, dice = 0x8009A450, animate = 0x80077B5C;
 
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
 constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
@@ -85,7 +85,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
             {"finishes",
              {{life, 2}, {state, 3}, {finished, 0x21}},
              {},
-             {{give, 66, 1}, show},
+             {{resident_8004D4C4, 66, 1}, show},
              only({gone, {finished, 0x29}})},
         });
 }
@@ -125,7 +125,7 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
              {"finishes",
               {life, {2, 2}},
               {},
-              {submit, matrix, {give, 157, 1}, show},
+              {submit, matrix, {resident_8004D4C4, 157, 1}, show},
               {{life, 3}, {mem.u8(0x800BF9C8), 1}}},
          });
 }

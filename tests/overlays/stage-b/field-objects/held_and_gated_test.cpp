@@ -40,7 +40,8 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
 }
 
 TEST(HeldActor, GrowsMovesAndEnds) {
-    constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C, hit = 0x800495DC;
+    constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C,
+                      contact_test = 0x800495DC;
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
     play({"stage-b-09", 0x801387F4, {self}, given},
          {
@@ -91,13 +92,13 @@ TEST(HeldActor, GrowsMovesAndEnds) {
              {"flight step",
               in_flight,
               {},
-              {path, {track, self, -512 * 256, 896}, {hit, self, 125, 0}},
+              {path, {track, self, -512 * 256, 896}, {contact_test, self, 125, 0}},
               only({risen, {timer, 1}})},
              {.name = "reads its vertical speed before the increment",
               .given = in_flight,
               .accesses = {etc, path, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
                            load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), track, etc}},
-             {"resident test ends it", in_flight, {hit, 1}, {path, track, hit}, {life, 2}},
+             {"resident test ends it", in_flight, {contact_test, 1}, {path, track, contact_test}, {life, 2}},
              {"time is up", {in_flight, {timer, 1}}, {}, {path, track}, {life, 2}},
          });
 }

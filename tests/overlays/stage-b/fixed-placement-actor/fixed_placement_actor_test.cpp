@@ -70,7 +70,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
 }
 
 TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
-    constexpr Address walk = 0x80043108, turn = 0x80041438;
+    constexpr Address resident_80043108 = 0x80043108, turn = 0x80041438;
     play({.modules = "stage-b-01",
           .start = variant_0_step,
           .arguments = {self},
@@ -86,12 +86,12 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
              {"the other way", {self.s16(0x36), 5229}, {}, {change, {script, self, 0x80141A84}}},
              {"waiting step 1 ends",
               {sub, 1},
-              {walk, 1},
-              {walk, {change, self, 15, 4}, resident_rand},
+              {resident_80043108, 1},
+              {resident_80043108, {change, self, 15, 4}, resident_rand},
               only({{timer, 65}, {sub, 3}})},
              {.name = "waiting step 1 ends, first reaction bit set",
               .given = {{sub, 1}, {progress_BFA07, 8}},
-              .answers = {walk, 1},
+              .answers = {resident_80043108, 1},
               .holds = {sub, 2}},
              {"waiting step 2", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
              {"waiting step 3 ends",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2);
 constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
-                  resident_test = 0x8007778C, give = 0x8004D4C4, resident_80040B48 = 0x80040B48,
+                  resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, sine = 0x80083E80, alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
@@ -50,7 +50,11 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
                   .calls = {follows},
                   .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
                  {"last frame", {{state, 1}, {timer, 1}}, {}, {follows}, only({{timer, 0}, {state, 2}})},
-                 {"given", {state, 2}, {}, {{give, 117, 1, parent}, {resident_80040B48, 109}}, only({life, 3})},
+                 {"given",
+                  {state, 2},
+                  {},
+                  {{resident_8004D4C4, 117, 1, parent}, {resident_80040B48, 109}},
+                  only({life, 3})},
                  {"unknown state", {state, 3}, {}, {}, only()},
              });
     }
@@ -58,7 +62,7 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
 
 TEST(ItemActor, RunsTheFinishingStep) {
     constexpr Place health = mem.s16(0x800E7FEE);
-    const Calls given = {{resident_80040B48, 109}, {give, 117, 1}};
+    const Calls given = {{resident_80040B48, 109}, {resident_8004D4C4, 117, 1}};
     for (const Address start : {behaviour, Address{0x8013EDD8}}) {
         play({"stage-b-01",
               start,

@@ -176,10 +176,10 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
 }
 
 TEST(PlacedActor3, MovesThePartnerOnAnArc) {
-    constexpr Address create = 0x8006FB0C;
+    constexpr Address look_up_record = 0x8006FB0C;
     constexpr Place angle = attached.s16(0x58);
     const Calls start_calls = {
-        {main_actor_motion, main_actor, 207, 0}, {create, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
+        {main_actor_motion, main_actor, 207, 0}, {look_up_record, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
     play({"stage-b-01",
           0x8013632C,
           {self},
@@ -192,7 +192,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
           {math::sin, math::cos}},
          {{"start step",
            {effect.u8(0x5E), 1},
-           {create, effect},
+           {look_up_record, effect},
            start_calls,
            only({{partner_word, effect}, {effect.u16(0x60), 48}, {effect.u8(0x5E), 0}, {progress, 1}}),
            0},

@@ -145,19 +145,22 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {gate, {script, self, 0x80141C10}, ends},
               {{choice, 12}, {flags, 0}}},
          });
-    constexpr Address show = 0x80077E7C;
-    play(
-        {"stage-b-01", 0x8013001C, {self}, {life, 1}},
-        {
-            {"gate closed", {self.u8(1), 1}, {}, {gate, draw}},
-            {"starts the event",
-             {trigger, 3},
-             {gate, 1},
-             {gate, resident_80042354, {script, self, 0x80141C70}, ends},
-             {state, 1}},
-            {"variant 31", greeted, {}, {show, {script, self, 0x80141C80}, ends, draw}, {{choice, 31}, {sub_state, 1}}},
-            {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
-        });
+    constexpr Address submit = 0x80077E7C;
+    play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
+         {
+             {"gate closed", {self.u8(1), 1}, {}, {gate, draw}},
+             {"starts the event",
+              {trigger, 3},
+              {gate, 1},
+              {gate, resident_80042354, {script, self, 0x80141C70}, ends},
+              {state, 1}},
+             {"variant 31",
+              greeted,
+              {},
+              {submit, {script, self, 0x80141C80}, ends, draw},
+              {{choice, 31}, {sub_state, 1}}},
+             {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
+         });
 }
 
 TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {

@@ -76,22 +76,22 @@ TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
 }
 
 TEST(HeadingProbe, CorrectsTheHeightOrReportsItsOutcome) {
-    constexpr Address find = 0x800498C8, probe = 0x80045724;
+    constexpr Address resident_800498C8 = 0x800498C8, probe = 0x80045724;
     const Values point = {mem.s16(0x1F8001BC), {900, 230, 300}};
     play({"stage-b-06",
           0x801322A8,
           {self, 0x1FF9C, 30},
           {{self.s16(0x2E), 1000}, {y, 200}, {self.s16(0x36), 301}, {self.s16(0x56), -7}, {mem.s16(0x1F8001C4), -5}},
-          {{math::sin, -1}, {math::cos, 4096}, {find, 1}, {probe, 1}}},
+          {{math::sin, -1}, {math::cos, 4096}, {resident_800498C8, 1}, {probe, 1}}},
          // The cosine call finds the raw product of the step along z in a3.
          {{"corrected",
            {},
            {},
-           {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {find, self}, probe},
+           {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {resident_800498C8, self}, probe},
            only({point, {y, 195}}),
            1},
           {"attribute bits 7", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
-          {"first test fails", {}, {find, 0}, {etc, find}, only(point), 0},
+          {"first test fails", {}, {resident_800498C8, 0}, {etc, resident_800498C8}, only(point), 0},
           {"second test fails", {}, {probe, 0}, {etc}, only(point), 0}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), block = record(1), sway = record(2);
 constexpr Address start_entry = 0x80077B38, start_show = 0x8004B354, set_up_gate = 0x80051B70,
                   resident_80074590 = 0x80074590, rand_ = 0x8009A450, chain = 0x801141C8, resident_test = 0x8007778C,
-                  entry_step = 0x80077B5C, matrix = 0x800517F8, show = 0x8004B374, give = 0x8004D4C4,
+                  entry_step = 0x80077B5C, matrix = 0x800517F8, show = 0x8004B374, resident_8004D4C4 = 0x8004D4C4,
                   collected = 0x8004B0D8, hand_4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, request = 0x8004BD04,
                   hand = 0x8004BEA8, resident_80042354 = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC,
                   step_table = 0x80041098, release = 0x8007A624;
@@ -182,7 +182,7 @@ TEST(ControlledActor, Finishes) {
     play({"stage-d-01", 0x80117658, {self}, {finishing, flags}}, closing);
     play({"stage-d-01", 0x80117FAC, {self}, {{life, 9}, {variant, 7}, flags}}, closing);
     play({"stage-d-01", 0x80117658, {self}, {linked, {life, 2}}},
-         {{"first finishes", {}, {}, {{give, 58, 1}, {collected, self}}, only({life, 3})},
+         {{"first finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {collected, self}}, only({life, 3})},
           {"no variant", {variant, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()}});
 }

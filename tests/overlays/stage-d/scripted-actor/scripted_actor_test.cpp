@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), source = record(2), linked = record(3), hand = record(4),
                  grip = record(5), holder = record(6), main_record{0x800E7E80};
 constexpr Address resident_test = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C,
-                  focus = 0x8006CBA8, resident_80042354 = 0x80042354, camera = 0x8006E1C0,
+                  resident_8006CBA8 = 0x8006CBA8, resident_80042354 = 0x80042354, camera = 0x8006E1C0,
                   resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4, close_view = 0x80051614,
                   arc = 0x801168C4, drop = 0x80116CC4, select = 0x80116E3C, script = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), contact = self.u8(0x29), moves = self.s16(0x40),
@@ -61,7 +61,7 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
           {"sets out",
            {parent.u8(4), 2},
            {},
-           {{update}, {resident_80042354, 1, 1}, {camera, 8}, {focus, self + 0x2C}},
+           {{update}, {resident_80042354, 1, 1}, {camera, 8}, {resident_8006CBA8, self + 0x2C}},
            only({kept, {sequence, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
           {"another step", {step, 5}, {}, {}, only({contact, 0})}});
 }
@@ -84,20 +84,20 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
                             {contact, 0},
                             {self.s32(0x30), s32(0xF1E80000) + (-12032 << 8)}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, start},
-         {{"sets out on the arc", {}, {}, {{resident_test, self}, {focus, self + 0x2C}}, only(set_out)},
-          {"in view", {}, {resident_test, 1}, {{resident_test}, {update, self}, {focus}}, only(set_out)}});
+         {{"sets out on the arc", {}, {}, {{resident_test, self}, {resident_8006CBA8, self + 0x2C}}, only(set_out)},
+          {"in view", {}, {resident_test, 1}, {{resident_test}, {update, self}, {resident_8006CBA8}}, only(set_out)}});
     const Values arcing = {{step, 2}, {moves, 61}, {speed, 12100}, {self.s16(0x4E), {1, 1, 1}}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, arcing},
-         {{"halfway", {}, {}, {{resident_test}, {focus}}, {{moves, 60}, {self.u8(0), 1}, {speed, 12288}}},
+         {{"halfway", {}, {}, {{resident_test}, {resident_8006CBA8}}, {{moves, 60}, {self.u8(0), 1}, {speed, 12288}}},
           {"stopped",
            {contact, 1},
            {},
-           {{resident_test}, {follow, self}, {focus}},
+           {{resident_test}, {follow, self}, {resident_8006CBA8}},
            only({{moves, 15}, {speed, 0}, {step, 3}, {contact, 0}})},
           {"at the end",
            {moves, 0},
            {},
-           {{resident_test}, {follow}, {focus}},
+           {{resident_test}, {follow}, {resident_8006CBA8}},
            only({{moves, 15}, {speed, 0}, {step, 3}})}});
     const Values holding = {{step, 3}, {moves, 2}, {speed, 8000}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, holding, {resident_test, 1}},

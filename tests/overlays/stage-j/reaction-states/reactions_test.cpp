@@ -8,9 +8,9 @@ constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC8
                   turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718,
                   resident_8004130C = 0x8004130C, advance = 0x80076D68, move_along = 0x80041A1C, wall = 0x80045CAC,
                   path = 0x80041AC0, next_pattern = 0x8010C094, heading_to = 0x800782B0, approach = 0x800776F8,
-                  focus = 0x8006CBA8, resident_80074590 = 0x80074590, report_contact = 0x80022D08, follow = 0x8010BBB4,
-                  cosine = 0x80083F50, sine = 0x80083E80, submit = 0x80077E7C, animate = 0x8004190C,
-                  jointed = 0x800518FC;
+                  resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590, report_contact = 0x80022D08,
+                  follow = 0x8010BBB4, cosine = 0x80083F50, sine = 0x80083E80, submit = 0x80077E7C,
+                  animate = 0x8004190C, jointed = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
                 step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
                 tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), zone = self.u8(0x2A),
@@ -140,9 +140,10 @@ TEST(KnockUp, RisesFallsAndFades) {
 TEST(Capture, SetsUpCountsDownAndTurnsTowardTheAnchor) {
     const Values start =
         scene + Values{{kind, 1}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}, {heading, 0x100}, {rush, 1}};
-    const Calls turn{{heading_to, self + 0x2C, 300, 500},
-                     {approach, 0x234, 0x100, 128},
-                     {focus, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}};
+    const Calls turn{
+        {heading_to, self + 0x2C, 300, 500},
+        {approach, 0x234, 0x100, 128},
+        {resident_8006CBA8, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}};
     const Values turned{{heading, 0x180}, {main.s16(0x56), 0x180}};
     play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x10234}, {approach, 0x180}}},
          {
@@ -209,7 +210,7 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
              {"accepted",
               {},
               {report_contact, 0},
-              {{report_contact, main, self, 1, 1}, heading_to, approach, focus},
+              {{report_contact, main, self, 1, 1}, heading_to, approach, resident_8006CBA8},
               taken
                   + Values{{main.u8(4), 2},
                            {main.u8(5), 2},
@@ -220,7 +221,7 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
              {"refused",
               {},
               {report_contact, 1},
-              {report_contact, heading_to, approach, focus},
+              {report_contact, heading_to, approach, resident_8006CBA8},
               only(taken + Values{{heading, any}, {main.s16(0x56), any}})},
          });
 }
@@ -235,7 +236,8 @@ TEST(Spin, SetsUpAndWalks) {
               {{heading_to, self + 0x2C, 300, 500},
                {approach, 0x100, 0, 128},
                {set_motion, self, 6, 4},
-               {focus, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}},
+               {resident_8006CBA8,
+                with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}},
               only({{rush, 0},
                     {flags, 4},
                     {outer, 200},
@@ -255,7 +257,7 @@ TEST(Spin, SetsUpAndWalks) {
              {"set-up: the view side behind",
               {{step, 0}, {view_heading, 0xC00}},
               {},
-              {heading_to, approach, set_motion, focus},
+              {heading_to, approach, set_motion, resident_8006CBA8},
               {view_offset, -512}},
          });
     const Values walking = start + Values{{step, 1}, {speed, 64}, {roll, 0xF00}, {view_offset, -512}, {x, 10}, {z, 20}};
@@ -311,17 +313,17 @@ TEST(Spin, ShrinksRestoresAndSlowsDown) {
              {"braking",
               {speed, 64},
               {},
-              {{focus, self + 0x2C}, cosine, sine},
+              {{resident_8006CBA8, self + 0x2C}, cosine, sine},
               only({{speed, 56}, {roll, 0xC0}, {x, 66}})},
              {"at the slow speed, outside the window",
               {{speed, 20}, {roll, 0xD00}},
               {},
-              {focus, cosine, sine},
+              {resident_8006CBA8, cosine, sine},
               only({{speed, 16}, {roll, 0xD80}, {x, 26}})},
              {"at the slow speed, within the window",
               {{speed, 16}, {roll, 0xF00}},
               {},
-              {focus, cosine, sine},
+              {resident_8006CBA8, cosine, sine},
               only({{roll, 0}, {step, 8}, {x, 26}})},
          });
 }
@@ -333,34 +335,38 @@ TEST(Spin, BouncesAndHops) {
              {"bounce start: no movement",
               {{step, 4}, {count, 0}},
               {},
-              {{focus, self + 0x2C}, {resident_80074590, 14, 0, 0}},
+              {{resident_8006CBA8, self + 0x2C}, {resident_80074590, 14, 0, 0}},
               only({{rise, -4096}, {speed, -5120}, {accel, 512}, {state_timer, 16}, {count, 1}})},
              {"hop start follows the view point",
               {{step, 6}, {count, 0}, {view_offset, 7}},
               {},
-              {{follow, camera, self, 7}, focus},
+              {{follow, camera, self, 7}, resident_8006CBA8},
               only({{speed, -12288}, {rise, 0}, {accel, 64}, {state_timer, 16}, {count, 1}})},
              {"rising",
               {{step, 4}, {count, 1}, {rise, -4096}, {accel, 512}, {speed, -5120}, {roll, 0}},
               {},
-              {focus, cosine, sine},
+              {resident_8006CBA8, cosine, sine},
               only({{roll, -512}, {rise, -3584}, {fine_y, -3584 << 8}, {fine_x, -5120 * 4096 >> 4}})},
              {"turning to a fall",
               {{step, 4}, {count, 1}, {rise, -100}, {accel, 512}},
               {},
-              {focus, cosine, sine},
+              {resident_8006CBA8, cosine, sine},
               {{tint, 128}, {tint_b, 128}, {tint_c, 128}, {count, 2}, {marks, 2}}},
              {"fading, the fall held at its limit",
               {{step, 4}, {count, 2}, {rise, 8000}, {state_timer, 5}, {tint, 64}},
               {},
-              {focus, cosine, sine},
+              {resident_8006CBA8, cosine, sine},
               {{state_timer, 4}, {tint, 56}, {tint_b, 56}, {tint_c, 56}, {rise, 8192}, {step, 4}}},
              {"the bounce ends in step 5",
               {{step, 4}, {count, 2}, {state_timer, 1}, {tint, 8}, {trigger, 3}},
               {},
-              {focus, cosine, sine},
+              {resident_8006CBA8, cosine, sine},
               {{state_timer, 0}, {step, 5}, {count, 0}, {trigger, 3}, {rise, 512}}},
-             {"past the steps: only the two calls", {{step, 6}, {count, 3}}, {}, {follow, focus}, only(tail_clears)},
+             {"past the steps: only the two calls",
+              {{step, 6}, {count, 3}},
+              {},
+              {follow, resident_8006CBA8},
+              only(tail_clears)},
          });
     const Values hop_end = start + Values{{step, 6}, {count, 2}, {state_timer, 1}, {trigger, 3}, {area, 14}};
     play({"stage-j-01", react, {self, main}, hop_end, {{cosine, 4096}, {sine, 0}}},
@@ -368,12 +374,12 @@ TEST(Spin, BouncesAndHops) {
              {"the area's last hop signals and waits",
               {remaining, 1},
               {},
-              {follow, focus, cosine, sine},
+              {follow, resident_8006CBA8, cosine, sine},
               {{trigger, 0}, {gate, 2}, {signal_word, 1}, {step, 9}, {count, 0}}},
              {"another count lands",
               {remaining, 2},
               {},
-              {follow, focus, cosine, sine},
+              {follow, resident_8006CBA8, cosine, sine},
               {{trigger, 0}, {gate, 0}, {signal_word, 0}, {step, 5}}},
          });
 }

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), main{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, resident_test = 0x8007778C, scaled = 0x80051844;
 constexpr Address arrive = 0x8012999C, board = 0x80129BF8, release = 0x8007A624;
-constexpr Address focus = 0x8006CBA8, camera_set = 0x8006E294, resident_80074590 = 0x80074590,
+constexpr Address resident_8006CBA8 = 0x8006CBA8, camera_set = 0x8006E294, resident_80074590 = 0x80074590,
                   change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place offset_y = p0.u16(2), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
@@ -67,7 +67,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {counter, 20},
-                  .calls = {{focus, frame(48) + 16,
+                  .calls = {{resident_8006CBA8, frame(48) + 16,
                              with({{(frame(48) + 16).s16(2), 100},
                                    {(frame(48) + 16).s16(6), -7160},
                                    {(frame(48) + 16).s16(10), 300}})},
@@ -128,7 +128,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
                  {"taken over",
                   boarding_ready,
                   {},
-                  {{focus, 0x800E7EAC}, {change_state, main, 2, 6}},
+                  {{resident_8006CBA8, 0x800E7EAC}, {change_state, main, 2, 6}},
                   only({{main.s16(0x36), 300},
                         {mem.u8(0x1F800137), 2},
                         {step, 1},

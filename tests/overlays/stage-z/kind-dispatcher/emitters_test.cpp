@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(2), effect = record(3), actor{0x800E7E80};
-constexpr Address focus = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, part_model = 0x80051B04,
+constexpr Address resident_8006CBA8 = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, part_model = 0x80051B04,
                   resident_80074590 = 0x80074590, matrix = 0x800517F8, move = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
                 stage = mem.u8(0x800BFA11), challenge = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
@@ -22,17 +22,17 @@ TEST(KindEmitters, OnePhase) {
              {"arms",
               {{sub_state, 0}, {stage, 2}},
               {},
-              {{focus, self + 0x2C}},
+              {{resident_8006CBA8, self + 0x2C}},
               only({{sub_state, 1}, {mem.u8(0x800E806C), 8}, {timer, 60}})},
              {"effect 1546",
               {{sub_state, 1}, {timer, 56}},
               {},
-              {effect_above(1546, 200), {focus, self + 0x2C}},
+              {effect_above(1546, 200), {resident_8006CBA8, self + 0x2C}},
               {timer, 55}},
              {"effect 3",
               {{sub_state, 1}, {timer, 55}, {tick, 4}},
               {},
-              {emitted, effect_above(3, 100), {focus, self + 0x2C}},
+              {emitted, effect_above(3, 100), {resident_8006CBA8, self + 0x2C}},
               {timer, 54}},
              {"ends",
               {{sub_state, 1}, {timer, 1}},

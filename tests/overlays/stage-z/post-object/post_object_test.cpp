@@ -201,8 +201,8 @@ TEST(PostObject, FollowsAndDelivers) {
 }
 
 TEST(PostObject, IsCarriedOff) {
-    constexpr Address carry = 0x800440E4, place_on = 0x8004BD64, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                      effect = 0x800312D4, part_model = 0x80051B04, random = 0x8009A450;
+    constexpr Address resident_800440E4 = 0x800440E4, place_on = 0x8004BD64, cos = 0x80083F50, sin = 0x80083E80,
+                      atan2 = 0x80085690, effect = 0x800312D4, part_model = 0x80051B04, random = 0x8009A450;
     const Values step_cases{mem.u32(0x80109A9C),
                             {0x8011F468, 0x8011F484, 0x8011F4D0, 0x8011F4F8, 0x8011F588, 0x8011F5BC}};
     const Values main{{mem.u32(0x800E7F5C), part}, {mem.u32(0x800E7F50), earlier}, {mem.u16(0x800E7ED6), 1024}};
@@ -212,7 +212,7 @@ TEST(PostObject, IsCarriedOff) {
          {{"picked up and held at once",
            {ready, 1},
            {},
-           {{submit, self}, {advance, self}, {carry, 0x800E7E80, 115, 4}, holding},
+           {{submit, self}, {advance, self}, {resident_800440E4, 0x800E7E80, 115, 4}, holding},
            only({{run_gate, 1}, {self.u16(0x56), 2690}, {step, 2}, {signal_byte, 1}, moved})},
           {"held", {step, 1}, {}, {submit, advance, holding}, only({{run_gate, 1}, moved})},
           {"posing",

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address set_up_gate = 0x80051B70, path = 0x8004766C, angles = 0x80049760, align = 0x8004130C;
 constexpr Address matrix = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118, slide = 0x8012A634;
-constexpr Address focus = 0x8006CBA8, show = 0x80077EBC, sound = 0x80074590, give = 0x8004D4C4;
+constexpr Address resident_8006CBA8 = 0x8006CBA8, show = 0x80077EBC, sound = 0x80074590, resident_8004D4C4 = 0x8004D4C4;
 constexpr Address collect = 0x8004B0D8, release = 0x8007A624;
 constexpr Place life = self.u8(4), placement = self.u8(0x5E), progress = mem.u8(0x800BF9C5);
 constexpr Place wait = self.s16(0x0E), index = self.s16(0x42), colour = self.u16(0x5C);
@@ -65,17 +65,17 @@ TEST(SlidingBlock, SlidesDropsAndHandsOut) {
                  {"pushed",
                   {},
                   {{push, 1}, {slide, [](Machine& m) { m.set(self.u8(5), 2); }}},
-                  {resident_test, push, slide, {focus, self + 0x2C}},
+                  {resident_test, push, slide, {resident_8006CBA8, self + 0x2C}},
                   {{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800E806C), 8}, {placement, 1}}},
                  {"dropping",
                   {{placement, 1}, {self.s16(0x36), 7000}},
                   {},
-                  {resident_test, push, slide, focus},
+                  {resident_test, push, slide, resident_8006CBA8},
                   {{self.u8(0xD), 4}, {life, 1}}},
                  {"dropped",
                   {{placement, 1}, {self.s16(0x32), -8100}, {mem.u8(0x1F800137), 2}},
                   {},
-                  {resident_test, push, slide, focus},
+                  {resident_test, push, slide, resident_8006CBA8},
                   {{progress, 1}, {mem.u8(0x1F800137), 0}, {life, 3}}},
                  {"sliding on",
                   {{placement, 2}, {self.s16(0x32), -6349}},
@@ -97,7 +97,7 @@ TEST(SlidingBlock, SlidesDropsAndHandsOut) {
                  {"hands on 136",
                   {{placement, 4}, {progress, 6}},
                   {},
-                  {show, {give, 136, 1}, {collect, self}, matrix},
+                  {show, {resident_8004D4C4, 136, 1}, {collect, self}, matrix},
                   {{life, 3}}},
                  {"re-arm",
                   {{life, 2}, {self.s16(0x44), 900}, {wait, 2}},
