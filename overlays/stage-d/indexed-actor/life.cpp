@@ -20,7 +20,7 @@ constexpr s32 set_up_argument = 12, full_form_set_up_id = 4, small_form_set_up_i
 /// Indices 0 and 5 take the full form, 1 to 4 the small one, and those from 6 keep what they have; 0 and 2 come
 /// with a companion record.
 constexpr u8 companion_index = 2, last_full_index = 5;
-constexpr u8 first_level_index = 3;  // 3 and 4 keep their roll on sloping ground
+constexpr u8 first_level_index = 3;  // 3 and 4 keep their angle on sloping ground
 constexpr s32 start_delay = 20;
 
 constexpr Frame frame{24, 16, s0, ra};
