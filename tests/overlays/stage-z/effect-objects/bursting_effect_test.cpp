@@ -41,7 +41,7 @@ TEST(BurstingEffect, WavesAndBursts) {
         {"stage-z-01", 0x8013725C, {self}, running, {{rand_, 0x1234}, {sin_, 0x800}}},
         {
             {"stopped after the step", {stop, 1}, {}, {resident_8002B278}, only()},
-            {"hidden", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
+            {"run gate clear", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
             {.name = "first burst is large",
              .calls = {resident_8002B278,
                        rand_,
