@@ -107,7 +107,7 @@ TEST(KindTableObject, IsSetUpByKind) {
               {{resident_80051B04, first_part, 12, 112}},
               {approach_mode, 1}},
              {"bare", set_up_case(0x8011F4B4), {}, {}, bare},
-             {"only hidden",
+             {"approach mode 9 only",
               set_up_case(0x8011F4C0),
               {},
               {},
@@ -275,8 +275,8 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
          });
 }
 
-// The driver's tail reads the shown byte into v0, and leaves it there when it makes no call.
-TEST(KindTableObject, ItsTailLeavesTheShownByte) {
+// The driver's tail reads the run gate into v0, and leaves it there when it makes no call.
+TEST(KindTableObject, ItsTailLeavesTheRunGate) {
     play({.modules = "stage-a",
           .start = driver,
           .arguments = {self},
@@ -364,7 +364,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = {run_case(0x8011FA20), {condition, 3}},
               .answers = {resident_test, 1},
               .calls = {resident_test, {numbered_step, self, 103, with({v0, 0})}}},
-             {.name = "the two-part object shown",
+             {.name = "the two-part object, run gate set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
               .calls = {resident_test, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
              {.name = "the two-part object from afar",
