@@ -74,7 +74,7 @@ Answer run_handler_2() {
             self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x80132174, 2);
             CALL(resident_80041098(self), 0x8013217C, 4);
-            if (!script_ended(self)) goto finish;
+            if (!sequence_ended(self)) goto finish;
             BLOCK(0x8013218C, 4);
             step = self->sub_state();
             PASS(0x8013219C, 2, step != step_0);

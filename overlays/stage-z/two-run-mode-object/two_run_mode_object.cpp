@@ -274,7 +274,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80116010, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
-        if (self->sequence_status() != finished) goto step_script;
+        if (self->sequence_status() != finished) goto step_sequence;
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
@@ -289,7 +289,7 @@ Answer run_own_states(Int one, Int finished) {
                 self->state() = own_waiting;
             }
         }
-    step_script:
+    step_sequence:
         BLOCK(0x80116078, 3);
         return leave_to_callee(resident_80041098(self), 0x80116084);
     }
