@@ -313,19 +313,19 @@ Answer run_80125F50() {
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
         CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80125FCC, 2);
-        goto periodic_sound;
+        goto periodic_call;
     second_wait:
         BLOCK(0x80125FD4, 5);
-        if (progress_800BF916 < progress_for_swing_mode) goto sound_if_due;
+        if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x80125FE8, 2);
         self->phase() = u8(one);
         self->state() = awaiting_progress_1;
-    sound_if_due:
+    call_if_due:
         JOIN(0x80125FF0, 5);
         if (!periodic_call_is_due()) goto hidden;
-    periodic_sound:
+    periodic_call:
         BLOCK(0x80126004, 3);
-        CALL(play_periodic_sound(), 0x80126010);
+        CALL(make_periodic_call(), 0x80126010);
     hidden:
         BLOCK(0x80126010, 2);
         self->run_gate() = 0;

@@ -10,7 +10,7 @@ const Values engage_steps{mem.u32(0x80109A4C),
                           {0x8011CD58, 0x8011CD6C, 0x8011CD8C, 0x8011CDB0, 0x8011CE0C, 0x8011CE58, 0x8011CEC0}};
 
 TEST(SetDAim, ChoosesAPeriodOfEmission) {
-    const Calls cues{rand, {sound, 137, 0, 0}, {sound, 138, 0, 0}};
+    const Calls cues{rand, {resident_80074590, 137, 0, 0}, {resident_80074590, 138, 0, 0}};
     play({"stage-e-01", aim_and_emit, {self}, emit_steps},
          {
              {"middle", {}, {rand, 0x1234}, cues, only({{counter, 90}, {interval, 10}, {period, 90}, {sub_state, 1}})},
@@ -51,12 +51,12 @@ TEST(SetDAim, EmitsFromTheFourthPart) {
              {"cadence",
               {{interval, 3}, {counter, 32}},
               {},
-              {aim, {sound, 138, 0, 0}},
+              {aim, {resident_80074590, 138, 0, 0}},
               only({{interval, 2}, {counter, 31}})},
              {"wraps after the cadence cue",
               {{interval, 3}, {counter, 0}},
               {},
-              {aim, sound},
+              {aim, resident_80074590},
               only({{interval, 2}, {counter, 0xFFFF}})},
              {"period over",
               {{interval, 3}, {counter, 1}},
@@ -130,7 +130,7 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
              {"lets go",
               {{sub_state, 5}, {counter, 1}, {status, 0}, {holding, 1}},
               {},
-              {{sound, 8, 18, 0}},
+              {{resident_80074590, 8, 18, 0}},
               only({{counter, 0}, {committed, 1}, {holding, 0}, {partner.u8(4), 3}, {link, 0}})},
              {"releases",
               {{sub_state, 5}, {counter, 0}, {committed, 1}, {link, 0}},
@@ -142,7 +142,7 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
 
 TEST(SetDEngagement, TheReleaseWithoutALinkWritesNoPartner) {
     play({"stage-e-01", engagement, {self}, {engage_steps, {sub_state, 5}, {counter, 1}, {committed, 1}}},
-         {{"no link", {}, {}, {sound}, only({{counter, 0}, {committed, 1}})}});
+         {{"no link", {}, {}, {resident_80074590}, only({{counter, 0}, {committed, 1}})}});
 }
 
 TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {

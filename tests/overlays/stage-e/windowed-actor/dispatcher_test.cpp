@@ -50,7 +50,7 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
          {resident_800777FC, 1},
          {window, resident_800777FC, per_object_call},
          only()},
-        {"held, shown",
+        {"held, run gate set",
          {{state, 1}, {gate, 1}, {variant, 3}, {story, 2}},
          {},
          {window, resident_800777FC, {resident_80077E7C, self}, per_object_call},
@@ -95,7 +95,7 @@ TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
 
 TEST(WindowedActor, TheHoldPathCanBeEnteredAtTheVariantTest) {
     play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {story, 2}, {variant, 3}}},
-         {{"shown", {}, {}, {resident_80077E7C, per_object_call}, only({self.u8(1), 1})}});
+         {{"run gate set", {}, {}, {resident_80077E7C, per_object_call}, only({self.u8(1), 1})}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), descriptions = record(1), first = record(2), second = record(3);
-constexpr Address run = 0x8010A228, take_part = 0x8007AAE8, set_model = 0x80051B04, matrix = 0x800517F8,
+constexpr Address run = 0x8010A228, take_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F8 = 0x800517F8,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), count = self.u8(8), held = self.u8(9), flags_0B = self.u8(0x0B),
                 flags_0D = self.u8(0x0D), free_records = mem.s16(0x800ED098);
@@ -24,7 +24,7 @@ const Rows rows = {
     {"takes and describes each part",
      {type_three(2), {free_records, 2}},
      {take_part, {first, second}},
-     {take_part, {set_model, first, 12, -10}, take_part, {set_model, second, 12, 20}},
+     {take_part, {set_part_id, first, 12, -10}, take_part, {set_part_id, second, 12, 20}},
      only({{count, 2},
            {held, 2},
            {flags_0B, 0},
@@ -36,7 +36,7 @@ const Rows rows = {
     {"one record too few", {type_three(2), {free_records, 1}}, {}, {}, only({{count, 2}, {life, 3}})},
     {"no part to take", {type_three(0), {free_records, 0}}, {}, {}, only({{life, 1}, {flags_0B, 0}, {flags_0D, 0}})},
     {"no free record at all", {type_three(0), {free_records, -1}}, {}, {}, only({life, 3})},
-    {"running", {life, 1}, {}, {{matrix, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
+    {"running", {life, 1}, {}, {{resident_800517F8, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
     {"released", {life, 3}, {}, {{release, self}}, only()},
     {"idle", {life, 2}, {}, {}, only()},
     {"beyond the states", {life, 4}, {}, {}, only()},
