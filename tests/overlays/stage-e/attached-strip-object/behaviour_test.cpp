@@ -177,7 +177,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
          });
 }
 
-TEST(AttachedObject, ShowsItselfByTypeAndZone) {
+TEST(AttachedObject, SetsItsRunGateByTypeAndZone) {
     // Struck, to show that every way out clears the flag byte +0x2B.
     const Values zones{
         {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {trigger, 1}};

@@ -95,7 +95,7 @@ TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
              {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, per_object_call}},
              {"none of the second type", {{type, 3}, {worker, 2}}, {}, {per_object_call}},
              {"another type", {type, 1}, {}, {per_object_call}},
-             {"hidden", {run_gate, 0}, {}, {first_stage}, only({event, 0})},
+             {"run gate clear", {run_gate, 0}, {}, {first_stage}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},

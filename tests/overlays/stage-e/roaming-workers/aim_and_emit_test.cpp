@@ -134,7 +134,7 @@ TEST(StageEAimAndEmit, TheHeightFollowsTheVariantsRuleWithABob) {
          });
 }
 
-TEST(StageEAimAndEmit, ItsEntriesAfterTheSoundAndTheChildWhereTheyAreShared) {
+TEST(StageEAimAndEmit, ItsEntriesAfterTheCallAndTheChildWhereTheyAreShared) {
     const Values live{{s2, self}, {s3, self + 0x60}, {s4, 0}};
     play({"stage-e-04 stage-e-13", 0x80117D7C, {}, sequence_steps + live + Values{step, 2}, level},
          {

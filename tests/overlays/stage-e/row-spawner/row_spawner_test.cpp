@@ -97,8 +97,8 @@ TEST(RowSpawner, CountsDownThenLaysItsRow) {
               {count, 0},
               {count, {resident_80074590, 12, 0, 0}, resident_80077870},
               only({step, 3})},
-             {"idle, in a shown zone", {{step, 4}, {zone, 15}}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
-             {"the other shown zone", {{step, 6}, {zone, 17}}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
+             {"idle, in a gate zone", {{step, 4}, {zone, 15}}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
+             {"the other gate zone", {{step, 6}, {zone, 17}}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
              {"past the table", {step, 7}, {}, {{resident_80077870, self}}, only()},
              {.name = "a foreign word", .given = {step, 5}, .calls = {}, .exit = 0x12345678},
          });

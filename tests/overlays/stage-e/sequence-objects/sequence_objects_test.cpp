@@ -57,15 +57,15 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
                         {self.s16(0x36), 80},
                         {requester.s16(0x2E), 100},
                         {requester.s16(0x36), 50}};
-    const Calls shown{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls gated_calls{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-e-01", 0x8011A168, {self}, facing},
          {
-             {"the opening plays", {status, 1}, {}, shown, only({run_gate, 1})},
-             {"the opening ends", {status, 255}, {}, shown, only({{run_gate, 1}, {state, 1}})},
+             {"the opening plays", {status, 1}, {}, gated_calls, only({run_gate, 1})},
+             {"the opening ends", {status, 255}, {}, gated_calls, only({{run_gate, 1}, {state, 1}})},
              {"faces",
               {state, 1},
               {{0x80085690, 0x11234}},
-              {{0x80085690, 30, 60}, shown},
+              {{0x80085690, 30, 60}, gated_calls},
               only({{run_gate, 1}, {self.u16(0x56), 0x234}})},
              // The requester is read once; each difference is read in the order it is written.
              {.name = "faces: the order of its reads",
@@ -75,14 +75,14 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"the signal",
               {{state, 1}, {mem.u8(0x800BF9EB), 1}},
               {{0x80085690, 0}},
-              {0x80085690, {resident_80040D68, self, 0x80135D20}, shown},
+              {0x80085690, {resident_80040D68, self, 0x80135D20}, gated_calls},
               {{status, 2}, {state, 2}}},
              {.name = "the requester read once, the differences in the game's order",
               .given = {state, 1},
               .accesses = {load(state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
                            load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
-             {"the closing ends", {{state, 2}, {status, 255}}, {}, shown, only({{run_gate, 1}, {life, 3}})},
-             {"nothing to do", {state, 3}, {}, shown, only({run_gate, 1})},
+             {"the closing ends", {{state, 2}, {status, 255}}, {}, gated_calls, only({{run_gate, 1}, {life, 3}})},
+             {"nothing to do", {state, 3}, {}, gated_calls, only({run_gate, 1})},
          });
 }
 

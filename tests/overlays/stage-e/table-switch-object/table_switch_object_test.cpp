@@ -22,7 +22,7 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
               {{set_part_id, link, 26, 4}, {animation, self, 0x801393C0, 1}, {step, self}},
               only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {event, 0}, {life, 1}})},
              {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{set_part_id, second_link}, etc}},
-             {"hidden", {life, 1}, {}, {step}, only({event, 0})},
+             {"run gate clear", {life, 1}, {}, {step}, only({event, 0})},
              {"run gate set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {per_object_call, self}}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},

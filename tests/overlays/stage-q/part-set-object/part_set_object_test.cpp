@@ -42,7 +42,7 @@ const Rows rows = {
     {"beyond the states", {life, 4}, {}, {}, only()},
 };
 
-TEST(PartSetObject, BuildsItsPartsAndShowsItself) {
+TEST(PartSetObject, BuildsItsPartsAndSetsItsRunGate) {
     play({"stage-q-01", run, {self}}, rows);
     play({"stage-q-02", run, {self}}, rows);
 }
