@@ -1,4 +1,4 @@
-// The staged event actor's behaviour routine: its set-up, its life cycle, the free sequence and the stage handlers.
+// The staged event actor's behaviour routine: its set-up, its life cycle, the fixed sequence and the stage handlers.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -71,9 +71,9 @@ const Values table{mem.u32(0x801090B0), {0x8010BFF8, 0x8010C02C, 0x8010C074, 0x8
 const Values running{{life, 1}, {status_word, 0x00800000}};
 const Calls frame_end{{resident_test, self}};
 
-TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFreeSequence) {
-    const Values free = running + Values{{status_word, both_bits_clear}, {stage, 0}};
-    play({"stage-r", driver, {self}, table + free},
+TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFixedSequence) {
+    const Values fixed = running + Values{{status_word, both_bits_clear}, {stage, 0}};
+    play({"stage-r", driver, {self}, table + fixed},
          {
              {"the trigger starts it, and is cleared",
               {trigger, 3},
