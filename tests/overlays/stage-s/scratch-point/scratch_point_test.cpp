@@ -11,7 +11,7 @@ constexpr Place phase = self.u8(2), heading = self.u16(0x56), point_x = mem.s16(
 
 const Calls followed{{resident_8006E3F4, self, 0x800E7EAC, with({{ra, 0x8010A254}})}};
 
-TEST(StageSViewFollower, SetsTheOriginUpAndThenFollowsTheMainActor) {
+TEST(StageSScratchPointRoutine, SetsTheScratchPointUpAndThenFollowsTheMainActor) {
     play({"stage-s-01", resident_8010A1D0, {self}, {{actor_y, 1000}, {heading, 0x321}}},
          {
              // The set-up runs straight on into the follow step, which sets z anew.
@@ -31,7 +31,7 @@ TEST(StageSViewFollower, SetsTheOriginUpAndThenFollowsTheMainActor) {
          });
 }
 
-TEST(StageSViewFollower, TheOriginGoesBackByHalfOfWhatTheMainActorGoesOnPastTheLine) {
+TEST(StageSScratchPointRoutine, TheScratchPointGoesBackByHalfOfWhatTheMainActorGoesOnPastTheLine) {
     const auto at = [](const char* name, s32 z, s32 point_z_value) {
         return Row{name, {actor_z, z}, {}, followed, {point_z, point_z_value}};
     };

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, in_view = 0x8007778C,
+constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, release = 0x8007A624, first_wait = 0x80072F14, last_wait = 0x80072E60,
                   call_80074590 = 0x80074590;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5), kept = self.u8(7),
@@ -104,20 +104,24 @@ void sets_up(const Stage& stage) {
 
 void runs(const Stage& stage) {
     const Values sequence{{life, 1}, {contact, 3}};
-    play({stage.modules, stage.behaviour, {self}, sequence, {in_view, 1}},
+    play({stage.modules, stage.behaviour, {self}, sequence, {resident_test, 1}},
          {
              {"another variant only takes part in the frame",
               {{variant, 1}, {kept, 1}},
               {},
-              {{in_view, self}, {resident_800517F8, self}},
+              {{resident_test, self}, {resident_800517F8, self}},
               only({contact, 0})},
-             {"out of view", {}, {in_view, 0}, {{stage.step_routine, self}, {in_view, self}}, only({contact, 0})},
+             {"out of view",
+              {},
+              {resident_test, 0},
+              {{stage.step_routine, self}, {resident_test, self}},
+              only({contact, 0})},
              // The step asks for the companion, and the request follows in the same frame.
              {.name = "asks at once",
               .answers = {{stage.step_routine, sets({kept, 1})}, {request, companion}},
               .calls = {{stage.step_routine, self},
                         {request, stage.companion_id, 2},
-                        {in_view, self},
+                        {resident_test, self},
                         {resident_800517F8, self}},
               .holds = only({{kept, 2}, {held, companion}, {timer, 90}, {contact, 0}}),
               .stores = {{held, companion}, {timer, 90}, {kept, 2}, {contact, 0}}},
