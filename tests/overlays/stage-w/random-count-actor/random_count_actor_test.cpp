@@ -33,7 +33,7 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
               .calls = {rand_, {resident_8002B278, self, with({phase, 0x80})}},
               .holds = only({phase, 0}),
               .stores = {{phase, 0x80}, {phase, 0}}},
-             {.name = "ends at an empty word, and out of view does nothing then",
+             {.name = "ends at an empty word, and a 0 answer does nothing then",
               .given = {source_word, 0},
               .answers = {resident_8002B278, 0},
               .calls = {rand_, resident_8002B278},
