@@ -94,7 +94,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
                {change_state, self, 0x34, 0},
                started},
               only({set_up, {self.u8(0), 3}, {self.u8(0x164), 0}, {self.u8(0x2B), 0x80}})},
-             {"set up, in health",
+             {"set up, main_actor +0x16E nonzero",
               {self.s16(0x16E), 1},
               {},
               {0x80058304, 0x80022C0C, change_state, effect},

@@ -16,7 +16,7 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), 
                 y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
                 top = self.u16(0x84), extent = self.u16(0x86);
 constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
-                lift = mem.u8(0x800BF8BE), health = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
+                progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
 
 const Values linked{{self.u32(0xC0), sub}};
 
@@ -225,7 +225,7 @@ TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
                 });
 }
 
-const Values can_record{{health, 5}, {slot, 3}};
+const Values can_record{{main_16E, 5}, {slot, 3}};
 
 TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
     play({"stage-e-01", 0x8011B594, {self}, {can_record, {triggered, 1}, {y, 500}}},
@@ -241,8 +241,8 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
                     {self.s16(0x4A), -29},
                     {y, 468},
                     {self.u16(0x58), 256}})},
-             {"no completion while the lift is done",
-              {{slots, 7}, {lift, 255}},
+             {"no completion while progress_800BF8BE is 255",
+              {{slots, 7}, {progress_800BF8BE, 255}},
               {},
               {resident_test},
               {{slots, 8}, {complete, 0}}},
@@ -250,8 +250,8 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
              {"the count wraps", {slots, 255}, {}, {resident_test}, {{slots, 0}}},
              {"a slot beyond the mask", {slot, 9}, {}, {resident_test}, {{mask, 0}, {slots, 1}}},
              {"slots count modulo 32", {slot, 33}, {}, {resident_test}, {{mask, 2}}},
-             {"nothing without health",
-              {health, 0},
+             {"nothing while main_actor +0x16E is 0",
+              {main_16E, 0},
               {},
               {resident_test},
               only({{step, 1}, {self.s16(0x4A), -29}, {y, 468}, {self.u16(0x58), 256}})},

@@ -9,8 +9,8 @@ constexpr Address set_up = 0x8011638C, window = 0x80116294, anchored = 0x8011932
                   per_object_call = 0x800518FC, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
-                gate = mem.u8(0x1F800137), frozen = mem.u8(0x800BF809), story = mem.u8(0x800BF9F0),
-                pass = mem.u16(0x1F80017C);
+                gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
+                progress_800BF9F0 = mem.u8(0x800BF9F0), pass = mem.u16(0x1F80017C);
 const Values marks{{self.u8(0x29), 1}, {self.u8(0x6B), 1}};
 const Values cleared{{self.u8(0x29), 0}, {self.u8(0x6B), 0}};
 
@@ -44,14 +44,14 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
          {resident_800777FC, {per_object_call, self}},
          only({{countdown, 4}, {heading, 0xFFC0}})},
         {"held, outside the window", {{state, 1}, {gate, 1}}, {window, 1}, {window}, only()},
-        {"held", {{state, 1}, {frozen, 1}, {variant, 3}}, {}, {window, resident_800777FC}, only()},
+        {"held", {{state, 1}, {progress_800BF809, 1}, {variant, 3}}, {}, {window, resident_800777FC}, only()},
         {"held, ended",
-         {{state, 1}, {frozen, 1}},
+         {{state, 1}, {progress_800BF809, 1}},
          {resident_800777FC, 1},
          {window, resident_800777FC, per_object_call},
          only()},
         {"held, run gate set",
-         {{state, 1}, {gate, 1}, {variant, 3}, {story, 2}},
+         {{state, 1}, {gate, 1}, {variant, 3}, {progress_800BF9F0, 2}},
          {},
          {window, resident_800777FC, {resident_80077E7C, self}, per_object_call},
          only({self.u8(1), 1})},
@@ -94,7 +94,7 @@ TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
 }
 
 TEST(WindowedActor, TheHoldPathCanBeEnteredAtTheVariantTest) {
-    play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {story, 2}, {variant, 3}}},
+    play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {progress_800BF9F0, 2}, {variant, 3}}},
          {{"run gate set", {}, {}, {resident_80077E7C, per_object_call}, only({self.u8(1), 1})}});
 }
 

@@ -26,13 +26,13 @@ Call covered(Address at, std::initializer_list<s32> cells) {
 TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
     play({"stage-r", 0x8010B140, {list}, scene, sines},
          {
-             {"untilted",
+             {"p = 0",
               {},
               {},
               trig() + Calls{covered(cover, {10, 5, 5, 23, 14, 23})},
               only({{count, 0}, {depth, 12160}})},
              // sin(-h) * 2048 and cos(-h) * 2048 set the triangle back by -47 in x and 1855 in z.
-             {"tilted",
+             {"p nonzero",
               {},
               {{math::sin, {-1000, 1000, -2048, -100}}},
               trig() + Calls{covered(cover, {10, 2, 5, 20, 14, 20})},
@@ -100,7 +100,7 @@ TEST(SectorCellQuery, EachCopyCallsItsOwnCover) {
     for (const Copy& copy : {Copy{"stage-s-01", 0x8010C9FC, 0x8010CCDC}, Copy{"stage-t-01", 0x8010C160, 0x8010C440},
                              Copy{"stage-t-02", 0x8010C160, 0x8010C440}, Copy{"stage-u", 0x8010BCDC, 0x8010BFBC}})
         play({copy.modules, copy.entry, {list}, scene, sines},
-             {{"untilted", {}, {}, trig() + Calls{covered(copy.cover, {10, 5, 5, 23, 14, 23})}}});
+             {{"p = 0", {}, {}, trig() + Calls{covered(copy.cover, {10, 5, 5, 23, 14, 23})}}});
 }
 
 }  // namespace
