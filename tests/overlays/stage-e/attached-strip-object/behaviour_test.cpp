@@ -139,7 +139,7 @@ TEST(AttachedObject, ReadsInTheTextsOrder) {
          });
 }
 
-TEST(AttachedObject, OscillatesWhenStruck) {
+TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
     play({"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
          {
              {"a small restart",
@@ -169,7 +169,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
               {},
               {{ride, self}, {place, self}},
               only({trigger, 0})},
-             {"halted platforms skip it",
+             {"scratchpad byte 0x1F80027A set skips it",
               {{mem.u8(0x1F80027A), 1}, {trigger, 1}},
               {},
               {place, height},
@@ -178,7 +178,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
 }
 
 TEST(AttachedObject, SetsItsRunGateByTypeAndZone) {
-    // Struck, to show that every way out clears the flag byte +0x2B.
+    // Flag byte +0x2B set, to show that every way out clears it.
     const Values zones{
         {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {trigger, 1}};
     play({"stage-e-20", 0x8012A454, {self}, {common, zones}},

@@ -93,7 +93,7 @@ TEST(AttachedObject, RidesAloneWithoutTravel) {
               only({{ride_state, 1}, {self.s16(0x7E), 16}})},
              {"a zoned type takes state 6", {{rider, 1}, {type, 11}}, {}, {resident_80074590}, {{self.u8(4), 6}}},
              {"the rider off", {ride_state, 1}, {}, {}, only({ride_state, 0})},
-             {"calls are not heard", {called, 1}, {}, {}, only()},
+             {"the call flag set: no call", {called, 1}, {}, {}, only()},
          });
 }
 

@@ -113,8 +113,8 @@ TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
     const Values shaken{part0.s16(0), {-12, -12}};
     play({"stage-e-01", sequence, {self}, parts},
          {
-             {"camera moving", {}, {rand, 0}, {rand}, only(shaken), 0},
-             {"camera there",
+             {"main_actor +0x1EE not 3", {}, {rand, 0}, {rand}, only(shaken), 0},
+             {"main_actor +0x1EE at 3",
               {mem.u8(0x800E806E), 3},
               {rand, 0},
               {rand},

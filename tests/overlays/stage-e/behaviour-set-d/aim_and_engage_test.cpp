@@ -90,7 +90,7 @@ TEST(SetDAim, ClosesAndRests) {
          });
 }
 
-TEST(SetDEngagement, BreaksOffWhenThePartnerIsStruck) {
+TEST(SetDEngagement, BreaksOffWhenThePartnersFlagByteIsSet) {
     const Values engaged{engage_steps, {link, partner}, {partner.u8(0x2B), 5}, {sub_state, 4},
                          {state, 2},   {holding, 1},    {aim_step, 3},         {mode, 2}};
     const Values broken{{link, 0}, {mode, 0}, {self.u16(0x60), {0, 60, 0}}, {state, 0}, {sub_state, 0}, {holding, 0}};
@@ -108,21 +108,21 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
     play({"stage-e-01 stage-e-09", engagement, {self}, {engage_steps, {link, partner}, {status, 1}, {mode, 2}}},
          {
              {"aims", {}, {}, {{aim, self, 1}}, only({sub_state, 1})},
-             {"ready and struck", {{sub_state, 1}, {event, 2}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
-             {"struck", {{sub_state, 1}, {event, 2}, {status, 0}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
+             {"ready and event 2", {{sub_state, 1}, {event, 2}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
+             {"event 2", {{sub_state, 1}, {event, 2}, {status, 0}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
              {"ready", {sub_state, 1}, {}, {}, only({sub_state, 2})},
              {"far yet", {sub_state, 3}, {draw_in, 0x10000}, {{draw_in, self}}, only()},
-             {"low grip",
+             {"aim step 2: entry 16",
               {{sub_state, 3}, {aim_step, 2}},
               {draw_in, 1},
               {draw_in, {start_entry, self, 16, 4, 3}},
               only({{self.u8(0), 3}, {holding, 1}, {counter, 4}, {sub_state, 4}})},
-             {"high grip",
+             {"aim step 255: entry 17",
               {{sub_state, 3}, {aim_step, 255}},
               {draw_in, 1},
               {draw_in, {start_entry, self, 17, 4, 3}},
               only({{self.u8(0), 3}, {holding, 1}, {counter, 4}, {sub_state, 4}})},
-             {"lifts",
+             {"entry 18",
               {{sub_state, 4}, {counter, 1}},
               {},
               {{start_entry, self, 18, 2, 3}},
