@@ -3,7 +3,7 @@
 namespace test::attached {
 namespace {
 
-constexpr Address resident_8010A0F0 = 0x8010A0F0, resident_8005444C = 0x8005444C, see_to = 0x800232F4;
+constexpr Address follow_parent = 0x8010A0F0, resident_8005444C = 0x8005444C, see_to = 0x800232F4;
 
 TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
     const Values linked{attached(), {link.u8(0xC), 4}, {link.u8(2), 0x16}, {self.s16(0x16E), 9}};
@@ -11,11 +11,11 @@ TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
          {
              {"its kind",
               {y, -0xB7B},
-              {{resident_8010A0F0, 0x50}},
-              {{resident_8010A0F0, self, link}, {see_to, self}},
+              {{follow_parent, 0x50}},
+              {{follow_parent, self, link}, {see_to, self}},
               only({self.s16(0x16E), 0}),
               0x50},
-             {"fallen", {y, -0xB7C}, {{resident_8010A0F0, 0x50}}, {resident_8010A0F0}, only(), 0x50},
+             {"fallen", {y, -0xB7C}, {{follow_parent, 0x50}}, {follow_parent}, only(), 0x50},
              {"the other kind", {link.u8(2), 0x17}, {}, {}, only(), 0},
              {"another category", {link.u8(0xC), 3}, {}, {}, only(), 0},
          });

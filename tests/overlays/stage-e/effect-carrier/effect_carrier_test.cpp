@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), effect = record(2);
 constexpr Address spawn_effect = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
                   release = 0x8007A624;
 constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
-                  resident_80123B40 = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
+                  ride_on_parent = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
                 area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), progress_800BFA06 = mem.u8(0x800BFA06);
 constexpr Address finish_table = 0x80109B90;
@@ -62,7 +62,7 @@ TEST(EffectCarrier, RidesOnItsParent) {
         {"without an effect it only follows", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
     };
     play({"stage-e-12", carrier, {self}, following}, rows);
-    play({"stage-e-12", resident_80123B40, {self}, following}, rows);
+    play({"stage-e-12", ride_on_parent, {self}, following}, rows);
     play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
          {{"types 1 and 3 only make the resident test", {}, {}, {{resident_test, self}}, only()}});
 }
