@@ -58,7 +58,7 @@ void put_at_main_actor(Ptr<EffectActor> effect, int y_offset = 0, int z_offset =
 Answer place_at_start() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> actor{s0};
-    constexpr Ref<Camera> view{s1};
+    constexpr Ref<Record800E8008> view{s1};
     constexpr Ref<EffectActor> effect{v0};
     constexpr Int variant{v1}, camera_setting{a1};
     constexpr int flags_cleared_value = 2, variant_b = 3;
@@ -68,7 +68,7 @@ Answer place_at_start() {
     ROUTINE(0x801079AC, 12) {
         frame.open();
         actor = main_actor;
-        view = camera;
+        view = record_800E8008;
         if (transition_byte == flags_cleared_value) {
             BLOCK(0x801079DC, 2);
             actor->flags() = 0;

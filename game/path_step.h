@@ -75,7 +75,7 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
         if (index == finished) return done();
         BLOCK(0x10, 8);
         key_base = path.keys.address;
-        CALL(set_camera_key(camera, path.keys[index]), 0x30, 28);
+        CALL(set_camera_key(record_800E8008, path.keys[index]), 0x30, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path.points[index];

@@ -21,7 +21,7 @@ constexpr int store_mode_only = 1;  // in RunActor::options
 constexpr CameraMode mode_7{7};
 
 constexpr Ref<RunActor> self{s0};
-constexpr Ref<Camera> run_record{s1};
+constexpr Ref<Record800E8008> run_record{s1};
 constexpr Int finished{v0};
 
 Call set_key_at_once() { return set_camera_key(run_record, self->run_table()); }
@@ -80,7 +80,7 @@ Answer run_fixed_record() {
 
     ROUTINE(0x80140C4C, 11) {
         frame.open();
-        self = a0, run_record = camera;
+        self = a0, run_record = record_800E8008;
         step = self->script_step();
         finished = false;
         PASS(0x80140C78, 2, step != starting);

@@ -59,7 +59,7 @@ Answer swing_sequence(Table<u32> steps) {
             ++self->state();
         }
         CASE(0x80124FC8, 6) {  // waiting for the camera
-            if ((camera->byte_66() & Byte66::bits_0_and_1) != Byte66::bits_0_and_1) goto finish;
+            if ((record_800E8008->byte_66() & Byte66::bits_0_and_1) != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x80124FE0, 16);
             ++self->state();
             RUN(0x80125020, 0x80125020, find_turn_direction(self));

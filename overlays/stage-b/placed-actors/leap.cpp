@@ -26,7 +26,7 @@ Answer launch() {
         BLOCK(0x80130FD4, 5);
         if (!(progress_800BF929 & second_place_bit)) return done();
         BLOCK(0x80130FE8, 6);
-        camera->byte_64() = camera_mode_8;
+        record_800E8008->byte_64() = camera_mode_8;
         self->flags() = ActorFlag::dealt_with;
         CALL(resident_80041AC0(self), 0x80131000, 6);
         self->vertical_speed() = launch_vertical_speed;

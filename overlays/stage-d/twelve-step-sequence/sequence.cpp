@@ -35,7 +35,7 @@ Answer twelve_state_sequence() {
     ROUTINE(0x8012A99C, 12) {
         frame.open();
         self = a0;
-        sub_record = camera.address;  // main_actor's sub-record at +0x188
+        sub_record = record_800E8008.address;  // main_actor's sub-record at +0x188
         step = self->state();
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
@@ -44,7 +44,7 @@ Answer twelve_state_sequence() {
             if (sequence_progress != begun) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
-            camera->byte_64() = 7;
+            record_800E8008->byte_64() = 7;
             CALL(set_camera_key(sub_record, first_parameter_record), 0x8012AA1C, 3);
             self->timer() = 30;
             goto out;

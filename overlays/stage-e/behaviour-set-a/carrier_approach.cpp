@@ -46,7 +46,7 @@ Answer first_approach() {
         self->z() = start_z;
         self->speed() = start_speed;
         self->state() = self->state() + 1;
-        camera->byte_64() = first_view_mode;
+        record_800E8008->byte_64() = first_view_mode;
         start_view_origin();
         self->sound_countdown() = sound_period(start_speed);
         goto tail;
@@ -106,7 +106,7 @@ Answer first_approach() {
         BLOCK(0x801149B8, 6);
         if (--self->timer() != 0) goto tail;
         BLOCK(0x801149D0, 9);
-        camera->byte_64() = u8(one);
+        record_800E8008->byte_64() = u8(one);
         sequence_selector = first_end_stage;
         self->state() = starting;
 

@@ -177,13 +177,13 @@ Answer child_behaviour() {
 Answer step_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
-    constexpr Ref<Camera> moved{s1};
+    constexpr Ref<Record800E8008> moved{s1};
     constexpr Int step{v1}, frames_left{v1};
 
     ROUTINE(0x801279AC, 11) {
         frame.open();
         self = a0;
-        moved = camera;
+        moved = record_800E8008;
         if (u32(step = self->sequence_step()) >= sequence_step_count) goto not_over;
         BLOCK(0x801279D8, 7);
         JUMP(sequence_steps[step])

@@ -52,7 +52,7 @@ Answer scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s1};
     constexpr Int one{s0}, event{s0}, step{v1}, sub_step{v1};
-    constexpr Ref<Camera> resident_record{s0};  // the record at 0x800E8008, for the second call of step 5
+    constexpr Ref<Record800E8008> resident_record{s0};  // the record at 0x800E8008, for the second call of step 5
 
     ROUTINE(0x80120344, 9) {
         frame.open();

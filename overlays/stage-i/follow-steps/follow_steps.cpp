@@ -12,7 +12,7 @@ namespace stage_i::follow_steps {
 namespace {
 
 /// The follower, as these steps see it.
-struct Follower : Camera {
+struct Follower : Record800E8008 {
     FIELD(u16, last_target, 0x0E)
 };
 

@@ -121,8 +121,8 @@ Answer run_orbit_controller() {
         CASE(0x8010AD64, 26) {
             // Set-up: the defaults, the orbit behind the actor, then the close follow, a start below section 4 or one
             // from section 4 on.
-            camera->alternate_distance() = default_distance;
-            camera->half_6E() = default_value_6E;
+            record_800E8008->alternate_distance() = default_distance;
+            record_800E8008->half_6E() = default_value_6E;
             view = view_origin;
             camera_distance = set_up_distance;
             record->set_up_byte() = 0;

@@ -333,7 +333,7 @@ Answer behave() {
 Answer appear() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, first{v1};
-    constexpr Ref<Camera> view{a1};
+    constexpr Ref<Record800E8008> view{a1};
 
     ROUTINE(0x8010C588, 8) {
         frame.open();
@@ -350,7 +350,7 @@ Answer appear() {
         if (progress_800BFA41 != appearance_start) goto not_yet;
         BLOCK(0x8010C5CC, 31);
         self->sub_step() = lowering_levels;
-        view = camera;
+        view = record_800E8008;
         v1 = self->flags_0D();
         self->first_level() = 255;
         self->second_level() = 255;

@@ -102,7 +102,7 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
              {.name = "counts down from the count it tested",
               .given = {{step, 3}, {self.s16(0x40), 48}},
               .accesses = {etc, load(mem.u32(table + 12)), load(self.s16(0x40)), store(self.s16(0x40), 47), etc}},
-             {"lets the camera go", {step, 3}, {}, {free}, only({{step, 4}}), 0},
+             {"lets the record_800E8008 go", {step, 3}, {}, {free}, only({{step, 4}}), 0},
              {"waits for it", {{step, 4}, {cam.u8(0x66), 2}}, {}, {}, only(), 0},
              {"ends", {{step, 4}, {cam.u8(0x66), 3}}, {}, {end}, only(), 1},
              {"past the table", {step, 5}, {}, {}, only(), 0},

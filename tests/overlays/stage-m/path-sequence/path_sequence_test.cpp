@@ -191,7 +191,7 @@ TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {
               {},
               {{path_entry, 0x800E8008, entries}, {resident_8006E1C0, 7}},
               only(whole(5, 6, 7) + Values{{phase, 1}, {step, 0}, {path_index, 1}})},
-             {"while the camera mode is 7", {{step, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
+             {"while the record_800E8008 mode is 7", {{step, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
          });
 }
 
