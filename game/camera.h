@@ -6,7 +6,7 @@
 #include "runtime/blocks.h"
 
 /// Bits of Record800E8008::arrived, the arrival bits of the texts of stages F, G and I.
-struct CameraArrived {
+struct ArrivalBits {
     enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
 };
 /// The same values of Record800E8008::byte_66 where the texts give only its bits and numbers.
@@ -77,7 +77,7 @@ struct Record800E8008 : Record {
     FIELD(u8, cam_flags, 0x64)           // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)         // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
-    FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, CameraArrived
+    FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, ArrivalBits
     FIELD(u8, byte_66, 0x66)             // stages whose texts give them no name; also set where a bound holds the view
     // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
     // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound

@@ -49,7 +49,7 @@ Answer approach_beside() {
         follow_point->fine_z() -= mul(step, v0);
         if (step > near_enough) goto finish;
         BLOCK(0x80112CB8, 3);
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
     finish:
         JOIN(0x80112CC4, 9);
         return frame.ret();
@@ -92,7 +92,7 @@ Answer approach_height() {
         if (!is_between(gap, -height_snap, height_snap)) goto move;
         BLOCK(0x80112DB0, 6);
         follow_point->y() = a1;
-        record->arrived() |= CameraArrived::vertically;
+        record->arrived() |= ArrivalBits::vertically;
         goto finish;
     move:
         BLOCK(0x80112DC8, 4);
@@ -129,7 +129,7 @@ Answer place_beside() {
         follow_point->x() = u16(trailed->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x801135F4, 20);
         follow_point->z() = u16(trailed->z()) - (mul(radius, v0) >> 12);
-        v0 = record->arrived() | CameraArrived::horizontally;
+        v0 = record->arrived() | ArrivalBits::horizontally;
         record->arrived() = v0;
         return frame.ret();
     }
@@ -151,7 +151,7 @@ Answer place_beside_main_actor() {
         CALL(resident_sin(angle), 0x80113424, 19);
         follow_point->x() = x;
         follow_point->z() = u16(main_actor->z()) - (mul(radius, v0) >> 12);
-        v0 = record->arrived() | CameraArrived::horizontally;
+        v0 = record->arrived() | ArrivalBits::horizontally;
         record->arrived() = v0;
         return frame.ret();
     }

@@ -60,7 +60,7 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->distance_term() = far_distance_term;
         record->follow_state() = 5;
         RUN(0x80112F00, 0x80112F4C, place_behind(record, actor, 13));
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
         CALL(approach_height(record, record->point_38()->y()), 0x80112F80, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
         return done();
@@ -80,7 +80,7 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->distance_term() = 0;
         RUN(0x80112FEC, 0x80113038, place_behind(record, actor, 12));
         record->follow_state() = 3;
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
 }

@@ -61,7 +61,7 @@ Answer place_on_orbit(int tail) {
         view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
         view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
 }
@@ -92,7 +92,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
         if (u32((gap + height_snap) & 0xFFFF) > 2 * height_snap) goto move;
         BLOCK(0x74, 6);
         view_origin->y() = target;
-        record->arrived() |= CameraArrived::vertically;
+        record->arrived() |= ArrivalBits::vertically;
         return done();
     move:
         BLOCK(0x8C, 9);
