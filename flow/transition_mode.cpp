@@ -84,7 +84,7 @@ Answer place_at_start() {
         actor->heading() = start_heading;
         if (variant < variant_b) {
             BLOCK(0x80107A20, 3);
-            CALL(set_camera_key(view, variant_a_setting), 0x80107A2C, 3);
+            CALL(resident_8006CBD0(view, variant_a_setting), 0x80107A2C, 3);
             CALL(resident_8006E3B0(view, view->point_38()), 0x80107A38, 3);
             CALL(spawn_effect(variant_a_effect, 0), 0x80107A44, 12);
             put_at_main_actor(effect, 130, 4500);
@@ -98,7 +98,7 @@ Answer place_at_start() {
                 camera_setting = variant_c_setting;
             }
             JOIN(0x80107A9C, 2);
-            CALL(set_camera_key(view, camera_setting), 0x80107AA4, 3);
+            CALL(resident_8006CBD0(view, camera_setting), 0x80107AA4, 3);
             CALL(spawn_effect(variant_b_and_c_effect, 0), 0x80107AB0, 12);
             put_at_main_actor(effect);
             view->half_70() = start_heading;

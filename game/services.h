@@ -84,7 +84,8 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
     return resident_80041768(actor, motion, blend);
 }
 
-// ---- the camera ----
+// ---- the camera, as stage K's camera scripts name it ----
+// The other stages' texts give these resident routines no role and call them by their addresses.
 
 /// (camera record, key entry, count): hands the camera a key with a count.
 inline constexpr Routine set_camera_key_with_count = resident_8006CC1C;

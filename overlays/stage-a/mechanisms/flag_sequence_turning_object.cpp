@@ -44,7 +44,7 @@ u8 set_up() {
 void point_view_at_ref_position() {
     constexpr int y_offset = 140, side_angle = 384;
 
-    record_800E8008->byte_64() = camera_mode_1;
+    record_800E8008->byte_64() = record_mode_1;
     record_800E8008->half_6E() = 304;
     record_800E8008->half_6C() = 1152;
     record_800E8008->byte_66() = 0;
@@ -104,12 +104,12 @@ Answer run_sequence() {
             BLOCK(0x80124424, 3);
             CALL(resident_80074590(call_47, -12, 0), 0x80124430, 4);
             self->heading() = end_heading;
-            CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
+            CALL(resident_8006E1C0(record_mode_7), 0x80124440, 3);
             CALL(resident_8006CBA8(view_target), 0x8012444C, 6);
-            CALL(set_camera_key_with_count(record_800E8008, camera_track, track_frames), 0x80124464, 2);
+            CALL(resident_8006CC1C(record_800E8008, camera_track, track_frames), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // step 2: the camera move
-            CALL(camera_may_go_on(record_800E8008), 0x80124478, 6);
+            CALL(resident_8006CDCC(record_800E8008), 0x80124478, 6);
             if (track_status != track_ended) return done();
             progress_800BFA42 = stage_2;
         }

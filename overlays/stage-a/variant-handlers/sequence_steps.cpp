@@ -224,12 +224,12 @@ Answer run_step(Int step) {
             if (self->counter() != At::step_2_calls) goto cue_28_test;
             BLOCK(0x8013B7CC, 3);
             CALL(resident_8006CBA8(view_target), 0x8013B7D8, 5);
-            CALL(set_camera_key_with_count(record_800E8008, table_80147944, 30), 0x8013B7EC, 2);
+            CALL(resident_8006CC1C(record_800E8008, table_80147944, 30), 0x8013B7EC, 2);
             goto next_step;
         }
         ALSO(0x8013B840);
         CASE(0x8013B804, 2) {
-            CALL(camera_may_go_on(record_800E8008), 0x8013B80C, 2);
+            CALL(resident_8006CDCC(record_800E8008), 0x8013B80C, 2);
             if (camera_arrived) {
                 BLOCK(0x8013B814, 12);
                 save_jitter_bases();

@@ -141,7 +141,7 @@ Answer kind_4_sequence() {
         CASE(0x8012AFAC, 8) {
             self->restarted() = 0;
             advance();
-            CALL(set_camera_key(view, phase_1_record), 0x8012AFCC, 7);
+            CALL(resident_8006CBD0(view, phase_1_record), 0x8012AFCC, 7);
             follow_first_part();
             goto epilogue;
         }
@@ -168,7 +168,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B094, 4);
             if (first_part()->offset_y() < restart_from) goto follow;
             BLOCK(0x8012B0A4, 4);
-            CALL(set_camera_key(view, rising_case_record), 0x8012B0B4, 14);
+            CALL(resident_8006CBD0(view, rising_case_record), 0x8012B0B4, 14);
             first_part()->offset_y() = restart_offset_y;
             last_part()->scale_y() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;
@@ -221,8 +221,8 @@ Answer kind_4_sequence() {
         CASE(0x8012B2CC, 10) {
             self->countdown() = 30;
             advance();
-            CALL(set_camera_key(view, phase_4_record), 0x8012B2F4, 4);
-            CALL(set_camera_key_with_count(view, phase_4_second_record, 64), 0x8012B304, 2);
+            CALL(resident_8006CBD0(view, phase_4_record), 0x8012B2F4, 4);
+            CALL(resident_8006CC1C(view, phase_4_second_record, 64), 0x8012B304, 2);
             goto epilogue;
         }
         CASE(0x8012B30C, 7) {
@@ -260,7 +260,7 @@ Answer kind_4_sequence() {
         }
         CASE(0x8012B3E0, 8) {
             advance();
-            CALL(set_camera_key_with_count(view, phase_7_record, 128), 0x8012B400, 6);
+            CALL(resident_8006CC1C(view, phase_7_record, 128), 0x8012B400, 6);
             first_part()->spare_motion() = 0;
             self->countdown() = 20;
             goto epilogue;
@@ -274,11 +274,11 @@ Answer kind_4_sequence() {
             sequence_progress = sequence_11;
         follow_camera:
             JOIN(0x8012B464, 2);
-            CALL(camera_may_go_on(view), 0x8012B46C, 2);
+            CALL(resident_8006CDCC(view), 0x8012B46C, 2);
             goto epilogue;
         }
         CASE(0x8012B474, 2) {
-            CALL(camera_may_go_on(view), 0x8012B47C, 2);
+            CALL(resident_8006CDCC(view), 0x8012B47C, 2);
             if (v0 == 0) goto spread;
             BLOCK(0x8012B484, 20);
             self->countdown() = 60;
@@ -324,7 +324,7 @@ Answer kind_4_sequence() {
             advance();
             sequence_progress = sequence_13;
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
-            CALL(set_camera_key(view, phase_12_record), 0x8012B69C, 16);
+            CALL(resident_8006CBD0(view, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
             linked_part = first_part();
             CALL(spawn_effect_at(turning_effect, point.get(), effect_bias), 0x8012B6DC, 2);
@@ -430,7 +430,7 @@ Answer kind_4_sequence() {
             advance();
             record_800E8008->byte_76() = 0;
             self->countdown() = 60;
-            CALL(set_camera_key(view, phase_18_record), 0x8012BD58, 17);
+            CALL(resident_8006CBD0(view, phase_18_record), 0x8012BD58, 17);
             record_800E8008->point_38()->x() = self->x();
             record_800E8008->point_38()->z() = self->z();
             sequence_progress = sequence_18;
@@ -457,7 +457,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012BEC8, 11);
             advance();
             sequence_progress = sequence_19;
-            CALL(set_camera_key(view, phase_20_record), 0x8012BEF4, 2);
+            CALL(resident_8006CBD0(view, phase_20_record), 0x8012BEF4, 2);
             goto epilogue;
         }
         CASE(0x8012BEFC, 5) {
