@@ -89,7 +89,7 @@ Answer contact_sequence_body() {
         CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
         CASE(0x8011EA6C, 16) {
             ++self->state();
-            record_800E8008->byte_64() = camera_mode_1;
+            record_800E8008->byte_64() = record_mode_1;
             record_800E8008->half_6E() = 128;
             record_800E8008->half_70() = -eighth_turn;
             record_800E8008->half_6C() = 5 * resident_801003F8;

@@ -96,7 +96,7 @@ Answer run_state() {
         BLOCK(0x8011FA0C, 5);
         if (progress_800BFA03 != sequence_start) goto tail;
         BLOCK(0x8011FA20, 9);
-        camera_record->mode() = stage_objects::camera_mode_8;
+        camera_record->mode() = stage_objects::record_mode_8;
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
@@ -113,7 +113,7 @@ Answer run_state() {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
-            camera_record->mode() = stage_objects::camera_mode_7;
+            camera_record->mode() = stage_objects::record_mode_7;
             progress_800BFA03 = marker_seen;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
@@ -273,7 +273,7 @@ Answer run_state() {
         BLOCK(0x8011FE84, 13);
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
-        camera_record->mode() = stage_objects::camera_mode_8;
+        camera_record->mode() = stage_objects::record_mode_8;
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();

@@ -102,7 +102,7 @@ Answer object_sequence() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E0DC, 3);
-        camera_record->mode() = stage_objects::camera_mode_8;
+        camera_record->mode() = stage_objects::record_mode_8;
         if (partner == 0) goto show_first_point;
         BLOCK(0x8011E0E8, 2);
         CALL(resident_8006CBA8(partner->position()), 0x8011E0F0);

@@ -49,7 +49,7 @@ Answer publish_target_point() {
         if (v1 != StepFlag::not_started) goto started;
         BLOCK(0x8011A20C, 7);
         self->script_step() = v0;
-        CALL(resident_8006E1C0(camera_mode_8, a1, a2), 0x8011A228, 10);
+        CALL(resident_8006E1C0(record_mode_8, a1, a2), 0x8011A228, 10);
         record_800E8008->point_38()->x() = u16(self->x());
         record_800E8008->point_38()->y() = u16(self->y()) + target_height;
         record_800E8008->point_38()->z() = u16(self->z());

@@ -52,7 +52,7 @@ Answer place_camera_over_record() {
     place:
         BLOCK(0x8010B8E4, 3);
         self->script_step() = awaiting_camera;
-        CALL(resident_8006E1C0(camera_mode_1), 0x8010B8F0, 23);
+        CALL(resident_8006E1C0(record_mode_1), 0x8010B8F0, 23);
         view = record_800E8008;
         view->half_6E() = event_value_1F6;
         base = resident_801003F8;
@@ -291,7 +291,7 @@ Answer turn_linked_parts() {
 
 BODY(stage_q, func_8010B8B4, stage_q::event_steps::place_camera_over_record());
 BODY(stage_q, func_8010B974, stage_q::event_steps::set_at_main_actor({2, 5}));
-BODY(stage_q, func_8010B9CC, stage_q::event_steps::set_at_main_actor({stage_objects::camera_mode_1, 7}));
+BODY(stage_q, func_8010B9CC, stage_q::event_steps::set_at_main_actor({stage_objects::record_mode_1, 7}));
 BODY(stage_q, func_8010BA24, stage_q::event_steps::raise_then_spawn());
 BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_and_hold_byte_76());
 BODY(stage_q, func_8010BBFC, stage_q::event_steps::raise_past_record());

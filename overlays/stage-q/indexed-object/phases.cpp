@@ -197,7 +197,7 @@ enum EventStep : u8 { awaiting_start, first_countdown, closing_countdown };
 /// Values of progress_800BFA40.
 constexpr u8 event_start = 2, event_end = 3;
 
-constexpr stage_objects::CameraMode event_camera_mode{2};
+constexpr stage_objects::RecordMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
 constexpr s16 camera_half_6E = 192, camera_half_70 = 768;
 constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;

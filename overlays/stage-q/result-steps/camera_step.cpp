@@ -39,7 +39,7 @@ Answer copy_position_once() {
         BLOCK(0x8010CB1C, 29);
         view = record_800E8008;
         self->script_step() = StepFlag::started;
-        view->mode() = camera_mode_1;
+        view->mode() = record_mode_1;
         view->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;
         view->half_70() = value_1F8;

@@ -75,8 +75,8 @@ Answer carry_on_arrival() {
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x80129B1C, 14);
                 ++self->sub_state();
-                record_800E8008->byte_64() = stage_objects::camera_mode_0;
-                stage_objects::snap_camera_to_main_actor();
+                record_800E8008->byte_64() = stage_objects::record_mode_0;
+                stage_objects::set_target_to_main_actor();
             }
         }
         WHEN(arrival_end) {
@@ -156,7 +156,7 @@ Answer carry_on_boarding() {
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = value_1F8_3072;
             record_800E8008->half_6C() = value_1F4_1750;
-            record_800E8008->byte_64() = stage_objects::camera_mode_1;
+            record_800E8008->byte_64() = stage_objects::record_mode_1;
             record_800E8008->half_6E() = value_1F6_64;
             record_800E8008->half_70() = heading;
             carrier->step_timer() = boarding_carry_frames;  // in the call's delay slot
