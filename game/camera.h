@@ -176,4 +176,4 @@ inline constexpr Cell<s32> view_cone_half_angle{0x800A3F94};    // stage G
 inline constexpr Cell<s32> view_wedge_half_angle{0x800A3F94};   // stage J
 inline constexpr Cell<s32> view_sector_half_angle{0x800A3F94};  // stage K
 /// The upper half of both addresses, which the wedge set-ups keep in a register.
-inline constexpr Address wedge_page = 0x800A0000;
+inline constexpr Address page_800A0000 = 0x800A0000;
