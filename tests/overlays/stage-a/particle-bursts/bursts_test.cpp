@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
 constexpr Address create = 0x80031220, random = 0x8009A450, release = 0x8007A624, sound = 0x80074590,
-                  resident_test = 0x8002B278, spawn_linked = 0x800310F4;
+                  resident_8002B278 = 0x8002B278, spawn_linked = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
                   timeline_430 = 0x8011A7E8;
 constexpr Place life = self.u8(4), age = self.s16(0x4E);
@@ -169,9 +169,9 @@ TEST(Burst, AgesByItsMode) {
     const auto aged = [](int mode, int from) { return Values{{life, 1}, {self.u16(0x50), mode}, {age, from}}; };
     play({"stage-a", 0x8011BFA8, {self}},
          {
-             {"lives", aged(0, 3959), {}, {{resident_test, self}}, only({age, 4095})},
+             {"lives", aged(0, 3959), {}, {{resident_8002B278, self}}, only({age, 4095})},
              {"ends", aged(2, 3960), {}, {}, only({{age, 4096}, {life, 2}})},
-             {"quick and long", aged(5, 7782), {}, {resident_test}, only({age, 8191})},
+             {"quick and long", aged(5, 7782), {}, {resident_8002B278}, only({age, 8191})},
              {"long, at its end", aged(1, 8056), {}, {}, only({{age, 8192}, {life, 2}})},
          });
 }
