@@ -230,7 +230,7 @@ Answer sub_mode_80106B98() {
         }
         CASE(0x80106FC4, 2) RUN(0x80106FCC, 0x80106FF4, wait_for_result());
         CASE(0x80107020, 2) RUN(0x80107028, 0x80107090, fade());
-        CASE(0x80107098, 3) CALL(overlay_sequence(camera), 0x801070A4);
+        CASE(0x80107098, 3) CALL(overlay_sequence(record_800E8008), 0x801070A4);
         END_JUMP
     finish:
         BLOCK(0x801070A4, 4);

@@ -58,7 +58,7 @@ void put_at_main_actor(Ptr<EffectActor> effect, int y_offset = 0, int z_offset =
 Answer place_at_start() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> actor{s0};
-    constexpr Ref<Camera> view{s1};
+    constexpr Ref<Record800E8008> view{s1};
     constexpr Ref<EffectActor> effect{v0};
     constexpr Int variant{v1}, camera_setting{a1};
     constexpr int flags_cleared_value = 2, variant_b = 3;
@@ -68,7 +68,7 @@ Answer place_at_start() {
     ROUTINE(0x801079AC, 12) {
         frame.open();
         actor = main_actor;
-        view = camera;
+        view = record_800E8008;
         if (transition_byte == flags_cleared_value) {
             BLOCK(0x801079DC, 2);
             actor->flags() = 0;
@@ -84,7 +84,7 @@ Answer place_at_start() {
         actor->heading() = start_heading;
         if (variant < variant_b) {
             BLOCK(0x80107A20, 3);
-            CALL(set_camera_key(view, variant_a_setting), 0x80107A2C, 3);
+            CALL(resident_8006CBD0(view, variant_a_setting), 0x80107A2C, 3);
             CALL(resident_8006E3B0(view, view->point_38()), 0x80107A38, 3);
             CALL(spawn_effect(variant_a_effect, 0), 0x80107A44, 12);
             put_at_main_actor(effect, 130, 4500);
@@ -98,7 +98,7 @@ Answer place_at_start() {
                 camera_setting = variant_c_setting;
             }
             JOIN(0x80107A9C, 2);
-            CALL(set_camera_key(view, camera_setting), 0x80107AA4, 3);
+            CALL(resident_8006CBD0(view, camera_setting), 0x80107AA4, 3);
             CALL(spawn_effect(variant_b_and_c_effect, 0), 0x80107AB0, 12);
             put_at_main_actor(effect);
             view->half_70() = start_heading;

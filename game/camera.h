@@ -1,14 +1,15 @@
-// The camera: the record that steers it, and the view that results. view_origin and view_matrix are in transform.h.
+// The record at 0x800E8008, behind the main actor, and the view cells that follow it at 0x1F8000DC on. view_origin and
+// view_matrix are in transform.h.
 #pragma once
 
 #include "game/vector.h"
 #include "runtime/blocks.h"
 
-/// Bits of Camera::arrived, the arrival bits of the texts of stages F, G and I.
-struct CameraArrived {
+/// Bits of Record800E8008::arrived, the arrival bits of the texts of stages F, G and I.
+struct ArrivalBits {
     enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
 };
-/// The same values of Camera::byte_66 where the texts give only its bits and numbers.
+/// The same values of Record800E8008::byte_66 where the texts give only its bits and numbers.
 struct Byte66 {
     enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
 };
@@ -18,7 +19,7 @@ struct Byte66 {
 /// Stage K's camera scripts keep their own machine in five of its words (+0x02, +0x03, +0x52, +0x58, +0x68) while a
 /// script runs; the follow controllers and area routines of the other stages use those words as named first. Each
 /// pair below is one word with a name for each of its users.
-struct Camera : Record {
+struct Record800E8008 : Record {
     FIELD(u8, follow_state, 0x02)  // 0x800E800A  stage F's follow controller: its table index
     // stage G's camera; stage I's view point: the orbit controller's table index
     FIELD(u8, state, 0x02)     // stage G's camera
@@ -76,7 +77,7 @@ struct Camera : Record {
     FIELD(u8, cam_flags, 0x64)           // stage K's camera scripts: bit 0x80 is set when a script starts
     FIELD(u8, set_up_byte, 0x65)         // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
-    FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, CameraArrived
+    FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, ArrivalBits
     FIELD(u8, byte_66, 0x66)             // stages whose texts give them no name; also set where a bound holds the view
     // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
     // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound
@@ -113,17 +114,17 @@ struct Camera : Record {
     FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's follow step ramps it to 128
 };
 
-/// The camera's record, at main_actor +0x188. The texts of stages D, E, H, I, J, L, M, N, O, Q and R, and stage A's
-/// outside its tracker, give it by its address or as that offset of main_actor, those of the stages below by a name of
-/// their own.
-inline constexpr Ptr<Camera> camera{0x800E8008};
+/// The record at main_actor +0x188, which stages G and K's texts call the camera's record. The texts of stages D, E,
+/// H, I, J, L, M, N, O, Q and R, and stage A's outside its tracker, give it by its address or as that offset of
+/// main_actor, those of the stages below by a name of their own.
+inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
 // The record as the texts of some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
 // name takes its stage in front.
-inline constexpr Ptr<Camera> tracker_record{0x800E8008};       // stage A's tracker and main actor set-ups
-inline constexpr Ptr<Camera> follow_record{0x800E8008};        // stages B and F
-inline constexpr Ptr<Camera> camera_record{0x800E8008};        // stages G and K
-inline constexpr Ptr<Camera> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
-inline constexpr Ptr<Camera> stage_z_view_record{0x800E8008};  // stage Z
+inline constexpr Ptr<Record800E8008> tracker_record{0x800E8008};       // stage A's tracker and main actor set-ups
+inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};        // stages B and F
+inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};        // stages G and K
+inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's main actor sequences
+inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage Z
 
 /// (): stage G's defaults: 1280 for the alternate distance at +0x6C and 160 for the alternate elevation at +0x6E.
 inline constexpr Routine set_alternate_defaults{0x801167A8};
@@ -175,4 +176,4 @@ inline constexpr Cell<s32> view_cone_half_angle{0x800A3F94};    // stage G
 inline constexpr Cell<s32> view_wedge_half_angle{0x800A3F94};   // stage J
 inline constexpr Cell<s32> view_sector_half_angle{0x800A3F94};  // stage K
 /// The upper half of both addresses, which the wedge set-ups keep in a register.
-inline constexpr Address wedge_page = 0x800A0000;
+inline constexpr Address page_800A0000 = 0x800A0000;

@@ -17,7 +17,7 @@ inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 /// The 36-byte source record of a triangle. Each stage's texts name it: `triangle_record` (stages A, F, J, Q, R and Z),
 /// `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E and L),
 /// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H).
-struct TriangleFace : Record {
+struct TriangleRecord : Record {
     static constexpr int corners = 3;
     static constexpr u32 size = 36;
     FIELD(u32, colour0, 0x00)  // under the command byte
@@ -40,7 +40,7 @@ struct TriangleFace : Record {
 
 /// The 44-byte source record of a quad: `quad_record` (stages A, F, H, J, Q, R and Z), `quad_face_record` (the cell
 /// faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U).
-struct QuadFace : Record {
+struct QuadRecord : Record {
     static constexpr int corners = 4;
     static constexpr u32 size = 44;
     FIELD(u32, packed_front, 0x00)  // colours 0 and 1 as nibbles under the command byte

@@ -74,24 +74,24 @@ struct Packet : Record {
     FIELD(u8, command, 7)
 };
 
-struct FlatCorner : Record {
+struct FlatVertex : Record {
     static constexpr u32 size = 4;
     NESTED(ScreenPoint, point, 0)
 };
 
-struct FlatTexturedCorner : FlatCorner {
+struct FlatTexturedVertex : FlatVertex {
     static constexpr u32 size = 8;
     FIELD(u8, u, 4)
     FIELD(u8, v, 5)
     FIELD(u16, uv, 4)
-    FIELD(u16, palette, 6)  // corner 0
-    FIELD(u16, page, 6)     // corner 1
+    FIELD(u16, palette, 6)  // vertex 0
+    FIELD(u16, page, 6)     // vertex 1
     FIELD(u32, texture, 4)
 };
 
-struct ShadedCorner : Record {
+struct ShadedVertex : Record {
     static constexpr u32 size = 8;
-    FIELD(u32, colour, 0)  // corner 0 carries the command in the top byte
+    FIELD(u32, colour, 0)  // vertex 0 carries the command in the top byte
     FIELD(u8, red, 0)
     FIELD(u8, green, 1)
     FIELD(u8, blue, 2)
@@ -99,33 +99,33 @@ struct ShadedCorner : Record {
     NESTED(ScreenPoint, point, 4)
 };
 
-struct TexturedCorner : ShadedCorner {
+struct TexturedVertex : ShadedVertex {
     static constexpr u32 size = 12;
     FIELD(u8, u, 8)
     FIELD(u8, v, 9)
     FIELD(u16, uv, 8)
-    FIELD(u16, palette, 10)  // corner 0
-    FIELD(u16, page, 10)     // corner 1
+    FIELD(u16, palette, 10)  // vertex 0
+    FIELD(u16, page, 10)     // vertex 1
     FIELD(u32, texture, 8)   // uv with the palette or the page
 };
 
-/// A polygon or a line. Its corners follow the tag, or the colour where there is only one.
-template <class Corner, int count, u32 first = 4>
-struct CornerPacket : Packet {
+/// A polygon or a line. Its vertices follow the tag, or the colour where there is only one.
+template <class Vertex, int count, u32 first = 4>
+struct VertexPacket : Packet {
     static constexpr int corners = count;
-    static constexpr u32 size = first + count * Corner::size;
-    ARRAY(Corner, corner, first)
+    static constexpr u32 size = first + count * Vertex::size;
+    ARRAY(Vertex, vertex, first)
 };
-using TrianglePacket = CornerPacket<TexturedCorner, 3>;                     // 40 bytes
-using QuadPacket = CornerPacket<TexturedCorner, 4>;                         // 52
-using ShadedTrianglePacket = CornerPacket<ShadedCorner, 3>;                 // 28
-using ShadedQuadPacket = CornerPacket<ShadedCorner, 4>;                     // 36
-using FlatTrianglePacket = CornerPacket<FlatCorner, 3, 8>;                  // 20
-using FlatQuadPacket = CornerPacket<FlatCorner, 4, 8>;                      // 24
-using FlatTexturedTrianglePacket = CornerPacket<FlatTexturedCorner, 3, 8>;  // 32
-using FlatTexturedQuadPacket = CornerPacket<FlatTexturedCorner, 4, 8>;      // 40
-using LinePacket = CornerPacket<ShadedCorner, 2>;                           // 20
-using FlatLinePacket = CornerPacket<FlatCorner, 2, 8>;                      // 16
+using TrianglePacket = VertexPacket<TexturedVertex, 3>;                     // 40 bytes
+using QuadPacket = VertexPacket<TexturedVertex, 4>;                         // 52
+using ShadedTrianglePacket = VertexPacket<ShadedVertex, 3>;                 // 28
+using ShadedQuadPacket = VertexPacket<ShadedVertex, 4>;                     // 36
+using FlatTrianglePacket = VertexPacket<FlatVertex, 3, 8>;                  // 20
+using FlatQuadPacket = VertexPacket<FlatVertex, 4, 8>;                      // 24
+using FlatTexturedTrianglePacket = VertexPacket<FlatTexturedVertex, 3, 8>;  // 32
+using FlatTexturedQuadPacket = VertexPacket<FlatTexturedVertex, 4, 8>;      // 40
+using LinePacket = VertexPacket<ShadedVertex, 2>;                           // 20
+using FlatLinePacket = VertexPacket<FlatVertex, 2, 8>;                      // 16
 
 /// A polyline ends with gpu::polyline_end.
 template <class Line>
@@ -133,8 +133,8 @@ struct TerminatedPacket : Line {
     static constexpr u32 size = Line::size + 4;
     Cell<u32> terminator() const { return this->template cell_at<u32>(Line::size); }
 };
-using PolylinePacket = TerminatedPacket<CornerPacket<FlatCorner, 3, 8>>;       // 24
-using ShadedPolylinePacket = TerminatedPacket<CornerPacket<ShadedCorner, 3>>;  // 32
+using PolylinePacket = TerminatedPacket<VertexPacket<FlatVertex, 3, 8>>;       // 24
+using ShadedPolylinePacket = TerminatedPacket<VertexPacket<ShadedVertex, 3>>;  // 32
 
 struct DotPacket : Packet {
     static constexpr u32 size = 12;
@@ -193,8 +193,8 @@ struct VramMovePacket : Packet {
 template <class P>
 void scroll_texture(Ref<P> packet, Cell<u8> u_step, Cell<u8> v_step) {
     for (int i = 0; i < P::corners; ++i) {
-        packet->corner(i)->u() += u_step;
-        packet->corner(i)->v() += v_step;
+        packet->vertex(i)->u() += u_step;
+        packet->vertex(i)->v() += v_step;
     }
 }
 

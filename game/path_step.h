@@ -61,7 +61,7 @@ inline Answer dispatch_phase(Ref<StateActor> self, Int finished, Sequence sequen
     }
 }
 
-/// Plays the entry at `path_index` unless that is `finished` (-1): the camera key to set_camera_key with the camera
+/// Plays the entry at `path_index` unless that is `finished` (-1): the camera key to resident_8006CBD0 with the camera
 /// record, the point's halves into x and y, the index raised, the point's z, and `finished` stored where the next
 /// entry's key starts with 0. s0 holds the key table from the key's call on. RUN(first, first + 0xA0, ...), where first
 /// is the step's first block. Every way out goes on at first + 0xA4: the tests branch there, and the store of
@@ -75,7 +75,7 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
         if (index == finished) return done();
         BLOCK(0x10, 8);
         key_base = path.keys.address;
-        CALL(set_camera_key(camera, path.keys[index]), 0x30, 28);
+        CALL(resident_8006CBD0(record_800E8008, path.keys[index]), 0x30, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path.points[index];

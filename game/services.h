@@ -84,7 +84,8 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
     return resident_80041768(actor, motion, blend);
 }
 
-// ---- the camera ----
+// ---- the camera, as stage K's camera scripts name it ----
+// The other stages' texts give these resident routines no role and call them by their addresses.
 
 /// (camera record, key entry, count): hands the camera a key with a count.
 inline constexpr Routine set_camera_key_with_count = resident_8006CC1C;
@@ -94,7 +95,7 @@ inline constexpr Routine set_camera_key = resident_8006CBD0;
 inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 
 // Effects at points, the ground's height and projection.
-/// (effect, position, bias, heading address): an effect at the position that takes its direction from the heading.
+/// (effect, position, a2 value, heading address): an effect at the position that takes its direction from the heading.
 inline constexpr Routine spawn_effect_with_heading = resident_80031470;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
 /// returns its depth; the glyphs take v0's low byte.
@@ -138,23 +139,24 @@ inline constexpr Routine write_vram = resident_80081218;
 /// Waits until the copies into video memory are done.
 inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
-/// (effect, bias): the effect's record, or 0.
+/// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
 inline constexpr Routine spawn_effect = resident_800310F4;
-/// Returns the effect's record, or 0. The position is an address or a record on the caller's stack.
+/// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; value_50 is the
+/// value for the new record's +0x50.
 template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 bias) {
-    return resident_8003116C(effect, position, bias);
+Call spawn_effect_at(s32 effect, const At& position, s32 value_50) {
+    return resident_8003116C(effect, position, value_50);
 }
 /// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
 template <class At>
-Call spawn_effect_at(s32 effect, const At& position, s32 bias, s32 in_a3) {
-    return resident_8003116C(effect, position, bias, in_a3);
+Call spawn_effect_at(s32 effect, const At& position, s32 value_50, s32 in_a3) {
+    return resident_8003116C(effect, position, value_50, in_a3);
 }
-/// (effect, position, bias): spawn_effect_at for a position of 16.16 words, such as an actor's.
+/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
-/// (effect, position, bias, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
+/// (effect, position, a2 value, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
-/// (effect, position of three s16, bias): spawn_effect_at for a point of whole units; the effect's record, or 0.
+/// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
 /// (point, radius, 1): hands the resident program a point of three halves that an actor stands on or near.
 inline constexpr Routine report_point = resident_8002AE0C;

@@ -60,15 +60,15 @@ inline Call change_main_actor_state(s32 state, s32 blend) {
     return resident_object_change_state(main_actor, state, blend);
 }
 
-/// Values of Camera::mode: the follow routines clear it; 1 selects the mode-1 distance and elevation,
-/// +0x6C and +0x6E; sequences store 7 and 8.
-enum CameraMode : u8 { camera_mode_0 = 0, camera_mode_1 = 1, camera_mode_7 = 7, camera_mode_8 = 8 };
+/// Values of Record800E8008::mode, which callers also hand to resident_8006E1C0: the follow routines clear it; 1
+/// selects the mode-1 distance and elevation, +0x6C and +0x6E; sequences store 7 and 8.
+enum RecordMode : u8 { record_mode_0 = 0, record_mode_1 = 1, record_mode_7 = 7, record_mode_8 = 8 };
 
-/// Puts the following camera where the main actor now is.
-inline void snap_camera_to_main_actor() {
-    camera->target()->x() = main_actor->x();
-    camera->target()->y() = main_actor->y();
-    camera->target()->z() = main_actor->z();
+/// Sets the target of the record at 0x800E8008 (+0x08) to where the main actor now is.
+inline void set_target_to_main_actor() {
+    record_800E8008->target()->x() = main_actor->x();
+    record_800E8008->target()->y() = main_actor->y();
+    record_800E8008->target()->z() = main_actor->z();
 }
 
 // ---- leaving the area ----

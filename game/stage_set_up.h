@@ -29,8 +29,9 @@ using ObjectSetController = StageController;  // stage K: the object-set control
 
 // ---- the sequence that answers the handshake ----
 
-/// The mode steps that the sequence writes as it answers each claim of handshake_byte (kind_table_objects::Handshake).
-enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4 };
+/// The mode levels (mode_record +0x4E) that the sequence writes as it answers each claim of handshake_byte
+/// (kind_table_objects::Handshake).
+enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 // ---- spawn lists ----
 
@@ -45,10 +46,16 @@ struct SpawnEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u8, alloc_a1, 0)  // a1 of resident_actor_alloc; end_of_list ends it
     FIELD(u8, alloc_a2, 1)  // a2 of resident_actor_alloc
-    FIELD(u8, kind, 2)      // a3 of resident_actor_alloc
+    FIELD(u8, alloc_a3, 2)  // a3 of resident_actor_alloc
     FIELD(u8, variant, 3)
     NESTED(ShortVector, position, 4)
-    FIELD(u8, test, 10)  // one of the stage's own
+    FIELD(u8, kind, 10)                // stage A: selects a gate case of kind_case_table, or none
+    FIELD(u8, test_kind, 10)           // stage B: the spawn test kind, which selects a test of spawn_test_table
+    FIELD(u8, condition_kind, 10)      // stages D and E: selects a condition of spawn_condition_table, or none
+    FIELD(u8, condition_code, 10)      // stages F and Z: selects a condition block or test, or none
+    FIELD(u8, condition_selector, 10)  // stage G: which condition on progress_flags the entry waits for
+    FIELD(u8, copy_position, 10)       // stages H and I: 1 also copies the position to progress_flags
+    FIELD(u8, spawn_mode, 10)          // stage Q: spawn, copy the position first, or spawn while a bit is clear
     FIELD(u8, gate, 11)
     FIELD(Routine, behaviour, 12)
 };
@@ -62,7 +69,7 @@ inline Answer spawn_entry(Ref<StageController> owner, Int list_number, Cursor<Sp
                           Ref<Actor> actor = Ref<Actor>{a0}, CountRead count_read = count_read_twice) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        CALL(resident_actor_alloc(owner, entry->alloc_a1(), entry->alloc_a2(), entry->kind()), 0x14, 3);
+        CALL(resident_actor_alloc(owner, entry->alloc_a1(), entry->alloc_a2(), entry->alloc_a3()), 0x14, 3);
         if (!(actor = v0)) return done();
         BLOCK(0x20, 20);
         actor->fine_x() = entry->position()->x() << 16;
@@ -94,14 +101,14 @@ enum StreamRequest { reset_streams, step_streams };
 /// Every rectangle that a stream rewrites is one row of 16 halfwords, taken from a block of 32 bytes.
 inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
 
-/// A step of a stream: the index of a block and how many steps it holds. A loop mark's second byte is the number of
-/// bytes by which the stream moves back to the step that it uses instead.
+/// A step of a stream: the index of a block and how many steps it holds. A jump's second byte is the number of bytes
+/// by which the stream moves back to the step that it uses instead.
 struct StreamStep : Record {
     static constexpr u32 size = 2;
-    static constexpr u8 loop_mark = 0xFF;
+    static constexpr u8 jump_mark = 0xFF;
     FIELD(u8, index, 0)
     FIELD(u8, duration, 1)
-    FIELD(u8, bytes_back, 1)  // of a loop mark
+    FIELD(u8, bytes_back, 1)  // of a jump
 };
 
 /// A stream's entry (stage A's `stream_entry`): its current step, the base of its blocks (block n at base + 32 n), and

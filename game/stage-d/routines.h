@@ -15,7 +15,7 @@ inline constexpr Routine check_multi_part_hit{0x801308E0};
 /// and table, and the overlay-data address that the set-up stores in +0x7C.
 inline constexpr int shared_set_up_count = 13;
 inline constexpr Address shared_set_up_table = 0x8014C0BC, shared_sequence_data = 0x8014DE54;
-/// The record that the twelve-step sequence hands to set_camera_key in its rising case, and from which the
+/// The record that the twelve-step sequence hands to resident_8006CBD0 in its rising case, and from which the
 /// composite's kind-4 sequence starts again.
 inline constexpr Address rising_case_record = 0x8014A1E0;
 

@@ -60,7 +60,7 @@ TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
 }
 
 TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
-    constexpr Record main_actor_record{0x800E7E80}, camera{0x800E8008}, effect = record(1);
+    constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, effect = record(1);
     constexpr Address set_camera = 0x8006CBD0, spawn = 0x800310F4;
     const Values placed{{main_actor_record.s16(0x2E), 1000},
                         {main_actor_record.s16(0x32), -1000},
@@ -69,18 +69,20 @@ TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
     play({"stage-z-03", placement, {}, {}, {spawn, effect}},
          {{.name = "variant A, flags cleared",
            .given = {style, 2},
-           .calls =
-               {{set_camera, camera, 0x80108F78}, {0x8006E3B0, camera, 0x800E8040}, {spawn, 25, 0}, {sound_mode, 8}},
+           .calls = {{set_camera, record_800E8008, 0x80108F78},
+                     {0x8006E3B0, record_800E8008, 0x800E8040},
+                     {spawn, 25, 0},
+                     {sound_mode, 8}},
            .stores = {{main_actor_record.u8(0), 0}, placed, {effect.s16(0x2C), {1000, -870, 7500}}}},
-          {"variant A", {style, 1}, {}, {{set_camera, camera, 0x80108F78}, etc}, {main_actor_record.u8(0), 3}},
+          {"variant A", {style, 1}, {}, {{set_camera, record_800E8008, 0x80108F78}, etc}, {main_actor_record.u8(0), 3}},
           {.name = "variant B",
            .given = {style, 3},
-           .calls = {{set_camera, camera, 0x80108F84}, {spawn, 35, 0}, {0x8006EF38, effect}, {sound_mode, 8}},
+           .calls = {{set_camera, record_800E8008, 0x80108F84}, {spawn, 35, 0}, {0x8006EF38, effect}, {sound_mode, 8}},
            .stores = {{main_actor_record.u8(0), 3},
                       placed,
                       {effect.s16(0x2C), {1000, -1000, 3000}},
-                      {camera.u16(0x70), 0xC00}}},
-          {"variant C", {style, 200}, {}, {{set_camera, camera, 0x80108F90}, {spawn, 35}, etc}}});
+                      {record_800E8008.u16(0x70), 0xC00}}},
+          {"variant C", {style, 200}, {}, {{set_camera, record_800E8008, 0x80108F90}, {spawn, 35}, etc}}});
 }
 
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {

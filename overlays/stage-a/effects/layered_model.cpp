@@ -37,11 +37,11 @@ void unpack_corner(int i) {
 }
 
 void finish_texture() {
-    packet->corner(2)->texture() = quad->uv2_uv3();
-    packet->corner(3)->texture() = quad->uv2_uv3() >> 16;
+    packet->vertex(2)->texture() = quad->uv2_uv3();
+    packet->vertex(3)->texture() = quad->uv2_uv3() >> 16;
     // The corners go in the order 1, 0, 3, 2.
-    for (int i = 0; i < QuadPacket::corners; ++i) packet->corner(i ^ 1)->u() += u_shift;
-    for (int i = 0; i < QuadPacket::corners; ++i) packet->corner(i ^ 1)->v() += v_shift;
+    for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i ^ 1)->u() += u_shift;
+    for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i ^ 1)->v() += v_shift;
 }
 
 void fade_first_colours() {
@@ -54,7 +54,7 @@ void fade_first_colours() {
 void fade_last_colour() {
     gte::load(gte::RGBC, quad->colour(3));
     gte::run(gte::DPCS);
-    gte::store(gte::RGB2, packet->corner(3)->colour());
+    gte::store(gte::RGB2, packet->vertex(3)->colour());
 }
 
 Answer draw_quad() {
@@ -72,13 +72,13 @@ Answer draw_quad() {
         BLOCK(0x8011744C, 17);
         store_points(packet);
         load_point(corners[3]);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         gte::run(gte::RTPS);
         if (projection_failed(projection_flags.cell())) return done();
 
         BLOCK(0x80117490, 20);
-        store_point(packet->corner(3)->point());
-        packet->corner(1)->texture() = control & PackedQuad::texture_bits;
+        store_point(packet->vertex(3)->point());
+        packet->vertex(1)->texture() = control & PackedQuad::texture_bits;
         store_average_depth(gte::AVSZ4, depth.cell());
         biased_depth = depth + depth_bias;
         RUN(0x801174E0, 0x801174E4, section::store_slot_index(depth.cell(), biased_depth));

@@ -186,12 +186,12 @@ void build_shifted_line() {
     constexpr int corners = PolylinePacket::corners;
     store_points(packet);
     s16 x[corners], y[corners];
-    for (int i = 0; i < corners; ++i) x[i] = packet->corner(i)->point()->x();
-    for (int i = 0; i < corners; ++i) y[i] = packet->corner(i)->point()->y();
+    for (int i = 0; i < corners; ++i) x[i] = packet->vertex(i)->point()->x();
+    for (int i = 0; i < corners; ++i) y[i] = packet->vertex(i)->point()->y();
     packet->colour() = colour;
     packet->terminator() = gpu::polyline_end;
-    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->x() = x[i] + shift_x;
-    for (int i = 0; i < corners; ++i) packet->corner(i)->point()->y() = y[i] + shift_y;
+    for (int i = 0; i < corners; ++i) packet->vertex(i)->point()->x() = x[i] + shift_x;
+    for (int i = 0; i < corners; ++i) packet->vertex(i)->point()->y() = y[i] + shift_y;
 }
 
 /// A polyline, and a second one beside it, shifted 2 pixels right and 1 down.

@@ -204,7 +204,7 @@ Answer fall() {
         next_state = self->state() + 1;  // read before the timer is set
         self->timer() = pause_time;
         self->state() = next_state;
-        camera->byte_76() = true;
+        record_800E8008->byte_76() = true;
         return done();
     }
 }
@@ -236,7 +236,7 @@ Answer run_entry_phase() {
                 self->state() = 0;
                 self->flags() = ActorFlag::active;
                 progress_800BFA4E = after_the_pause;
-                camera->byte_76() = false;
+                record_800E8008->byte_76() = false;
             }
             JOIN(0x80120DF4, 2);
             CALL(resident_800517F8(self), 0x80120DFC, 3);

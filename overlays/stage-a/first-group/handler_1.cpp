@@ -180,18 +180,18 @@ Answer sequence_step_3() {
         JOIN(0x80131FB0, 5);
         if (progress_800BFA3B > last_table_count) return done();
         BLOCK(0x80131FC4, 12);
-        camera->point_38()->x() = self->value_4E();
-        camera->point_38()->y() = self->value_50();
-        camera->point_38()->z() = self->value_52();
+        record_800E8008->point_38()->x() = self->value_4E();
+        record_800E8008->point_38()->y() = self->value_50();
+        record_800E8008->point_38()->z() = self->value_52();
         if (!size) return done();
         BLOCK(0x80131FF4, 2);
         half = size >> 1;
         CALL(resident_rand(), 0x80131FFC, 6);
-        camera->point_38()->x() += half - (random & size);
+        record_800E8008->point_38()->x() += half - (random & size);
         CALL(resident_rand(), 0x80132014, 6);
-        camera->point_38()->y() += half - (random & size);
+        record_800E8008->point_38()->y() += half - (random & size);
         CALL(resident_rand(), 0x8013202C, 6);
-        camera->point_38()->z() += half - (random & size);
+        record_800E8008->point_38()->z() += half - (random & size);
         return done();
     }
 }

@@ -105,9 +105,9 @@ void advance_for(int frames) {
 /// The values pass through v0, and the call that follows finds the last of them there.
 void face_object() {
     v0 = value_1F6;
-    camera->half_6E() = v0;
+    record_800E8008->half_6E() = v0;
     v0 = quarter_turn;
-    camera->half_70() = v0;
+    record_800E8008->half_70() = v0;
 }
 
 Answer claim_and_set_point() {
@@ -119,16 +119,16 @@ Answer claim_and_set_point() {
         self->flags() = v1;
         v0 = v0 + a0;  // the 1 readied for the call
         self->state() = v0;
-        CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x8011E908, 19);
+        CALL(resident_8006E1C0(stage_objects::record_mode_1), 0x8011E908, 19);
         // The s16 at 0x801003F8 is read between the stores of +0x6E and +0x70, and stays in v1; the z stays in v0.
-        camera->half_6E() = value_1F6;
+        record_800E8008->half_6E() = value_1F6;
         v1 = resident_801003F8;
-        camera->half_70() = quarter_turn;
-        camera->half_6C() = 5 * v1;
-        camera->point_38()->x() = self->x();
-        camera->point_38()->y() = self->y() - point_height;
+        record_800E8008->half_70() = quarter_turn;
+        record_800E8008->half_6C() = 5 * v1;
+        record_800E8008->point_38()->x() = self->x();
+        record_800E8008->point_38()->y() = self->y() - point_height;
         v0 = u16(self->z());
-        camera->point_38()->z() = v0;
+        record_800E8008->point_38()->z() = v0;
         return done();
     }
 }
@@ -155,11 +155,11 @@ Answer move_apart() {
         }
         JOIN(0x8011EA5C, 6);
         // Both are read before either is stored; the height stays in v1.
-        v0 = camera->half_6E();
-        v1 = camera->point_38()->y();
+        v0 = record_800E8008->half_6E();
+        v1 = record_800E8008->point_38()->y();
         v0 = v0 - 8, v1 = v1 - 10;
-        camera->half_6E() = v0;
-        camera->point_38()->y() = v1;
+        record_800E8008->half_6E() = v0;
+        record_800E8008->point_38()->y() = v1;
         return done();
     }
 }
@@ -193,7 +193,7 @@ Answer opening_sequence() {
            0x8011EB8C);
     ROUTINE(0x8011E884, 14) {
         frame.open();
-        self = a0, s1 = camera, s2 = main_actor;
+        self = a0, s1 = record_800E8008, s2 = main_actor;
         state = self->state();
         v0 = case_tables_page;
         if (state > last_state) goto finish;
@@ -202,15 +202,15 @@ Answer opening_sequence() {
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E8D8, 6) {
             v0 = progress_800BFA32 & opening_flag;
-            a0 = stage_objects::camera_mode_1;  // readied in the delay slot
+            a0 = stage_objects::record_mode_1;  // readied in the delay slot
             if (v0) RUN(0x8011E8F0, 0x8011E908, claim_and_set_point());
         }
         CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3
-            v1 = camera->byte_66(), v0 = Byte66::bits_0_and_1;
+            v1 = record_800E8008->byte_66(), v0 = Byte66::bits_0_and_1;
             if (v1 != v0) goto finish;
             BLOCK(0x8011E964, 10);
             ++self->state();
-            camera->byte_76() = true;
+            record_800E8008->byte_76() = true;
             self->counter() = first_countdown;
             self->call_counter() = 0;
             v0 = first_countdown;  // the last value stored but the zero
@@ -219,7 +219,7 @@ Answer opening_sequence() {
             if (count_down_readying(self, v1, parting_countdown)) {
                 BLOCK(0x8011E9AC, 6);
                 advance_for(parting_countdown);
-                camera->byte_76() = false;
+                record_800E8008->byte_76() = false;
             }
             goto counted_cue;
         }
@@ -233,7 +233,7 @@ Answer opening_sequence() {
             BLOCK(0x8011EAC8, 12);
             advance_for(last_countdown);
             v0 = 2;
-            camera->byte_64() = v0;
+            record_800E8008->byte_64() = v0;
             face_object();
             CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
         }
@@ -246,7 +246,7 @@ Answer opening_sequence() {
             CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
         }
         CASE(0x8011EB4C, 4) {
-            v1 = camera->byte_66(), v0 = Byte66::bits_0_and_1;
+            v1 = record_800E8008->byte_66(), v0 = Byte66::bits_0_and_1;
             if (v1 != v0) goto finish;
             BLOCK(0x8011EB5C, 10);
             ++self->state();

@@ -201,7 +201,7 @@ Answer place_main_actor() {
     ROUTINE(0x80113780, 11) {
         medium_frame.open();
         main_actor_record = main_actor, s1 = main_actor_page;
-        camera->byte_64() = byte_1EC_value;
+        record_800E8008->byte_64() = byte_1EC_value;
         if (main_actor_record->flag_181()) {
             BLOCK(0x801137AC, 2);
             CALL(resident_80054198(main_actor_record), 0x801137B4, 9);
@@ -268,8 +268,8 @@ Answer start_set_up_by_entry_byte() {
         frame.open();
         main_actor_record = main_actor;
         entry_flag = false;
-        camera->byte_64() = 0;
-        camera->area_state() = 0;
+        record_800E8008->byte_64() = 0;
+        record_800E8008->area_state() = 0;
         scratch_1F800184 = nullptr;
         if (!main_actor_record->flag_181()) {
             BLOCK(0x801139DC, 6);

@@ -44,14 +44,14 @@ u8 set_up() {
 void point_view_at_ref_position() {
     constexpr int y_offset = 140, side_angle = 384;
 
-    camera->byte_64() = camera_mode_1;
-    camera->half_6E() = 304;
-    camera->half_6C() = 1152;
-    camera->byte_66() = 0;
-    camera->point_38()->fine_x() = ref_position->x() << 16;
-    camera->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
-    camera->point_38()->fine_z() = ref_position->z() << 16;
-    camera->half_70() = main_actor->facing() + camera->yaw() + side_angle;
+    record_800E8008->byte_64() = record_mode_1;
+    record_800E8008->half_6E() = 304;
+    record_800E8008->half_6C() = 1152;
+    record_800E8008->byte_66() = 0;
+    record_800E8008->point_38()->fine_x() = ref_position->x() << 16;
+    record_800E8008->point_38()->fine_y() = (ref_position->y() - y_offset) << 16;
+    record_800E8008->point_38()->fine_z() = ref_position->z() << 16;
+    record_800E8008->half_70() = main_actor->facing() + record_800E8008->yaw() + side_angle;
 }
 
 /// A set event byte starts the sequence; byte +0 is 1 while the object is in view and in range, else 3.
@@ -104,12 +104,12 @@ Answer run_sequence() {
             BLOCK(0x80124424, 3);
             CALL(resident_80074590(call_47, -12, 0), 0x80124430, 4);
             self->heading() = end_heading;
-            CALL(resident_8006E1C0(camera_mode_7), 0x80124440, 3);
+            CALL(resident_8006E1C0(record_mode_7), 0x80124440, 3);
             CALL(resident_8006CBA8(view_target), 0x8012444C, 6);
-            CALL(set_camera_key_with_count(camera, camera_track, track_frames), 0x80124464, 2);
+            CALL(resident_8006CC1C(record_800E8008, camera_track, track_frames), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // step 2: the camera move
-            CALL(camera_may_go_on(camera), 0x80124478, 6);
+            CALL(resident_8006CDCC(record_800E8008), 0x80124478, 6);
             if (track_status != track_ended) return done();
             progress_800BFA42 = stage_2;
         }

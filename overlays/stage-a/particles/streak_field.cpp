@@ -172,7 +172,7 @@ void place_particle() {
     axis_z.place(scratch_offset_vector->z(), offset_z);
 }
 
-Ptr<ScreenPoint> head() { return packet->corner(0)->point(); }
+Ptr<ScreenPoint> head() { return packet->vertex(0)->point(); }
 
 void remember_point() {
     last_point->x() = head()->x();
@@ -181,7 +181,7 @@ void remember_point() {
 
 /// The streak is twice as long as the way that the particle has come.
 void build_streak() {
-    const Ptr<ShadedCorner> tail = packet->corner(1);
+    const Ptr<ShadedVertex> tail = packet->vertex(1);
     packet->colour() = gpu::command(gpu::shaded_line | gpu::translucent, head_colour);
     tail->colour() = tail_colour;
     const s32 last_x = last_point->x(), x = head()->x();

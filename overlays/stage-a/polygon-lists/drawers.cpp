@@ -17,12 +17,12 @@ constexpr Int last_z{t4}, packed{t5}, flags{t6}, depth{t1};
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TriangleRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t8};
 
 /// Vertex 0's texture coordinates take the offset twice, vertex 1's once and vertex 2's not at all.
 void scroll_triangle() {
-    const Cell<u16> first = triangle_packet->corner(0)->uv(), second = triangle_packet->corner(1)->uv();
+    const Cell<u16> first = triangle_packet->vertex(0)->uv(), second = triangle_packet->vertex(1)->uv();
     const s32 offset = texture_scroll_offset, first_uv = first, second_uv = second;
     first = first_uv + offset;
     second = second_uv + offset;
@@ -35,33 +35,33 @@ Answer draw_triangle() {
 
     SECTION(0x80141028) {
         load_three_corners(triangle.get(), triangle->z2_uv2(), last_z);
-        packet->corner(2)->texture() = word(last_z) >> 16;
+        packet->vertex(2)->texture() = word(last_z) >> 16;
         gte::run(gte::RTPT);
         texture0 = triangle->texture0();
         texture1 = triangle->texture1();
         colour0 = triangle->colour0();
         packed = triangle->packed();
         gte::get(gte::FLAG, projection);
-        packet->corner(0)->texture() = texture0;
-        packet->corner(1)->texture() = texture1;
+        packet->vertex(0)->texture() = texture0;
+        packet->vertex(1)->texture() = texture1;
         if (projection < 0) return done();
 
         BLOCK(0x80141028, 10);
         gte::get(gte::SXY0, xy0);
         gte::get(gte::SXY1, xy1);
         gte::get(gte::SXY2, xy2);
-        packet->corner(0)->point()->xy() = xy0;
-        packet->corner(1)->point()->xy() = xy1;
-        packet->corner(2)->point()->xy() = xy2;
+        packet->vertex(0)->point()->xy() = xy0;
+        packet->vertex(1)->point()->xy() = xy1;
+        packet->vertex(2)->point()->xy() = xy2;
         RUN(0x80141050, 0x80141084, section::words_touch_screen(xy0, xy1, xy2));
         if (!passed()) return done();
 
         BLOCK(0x8014108C, 9);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
-        packet->corner(0)->colour() = colour0;
+        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(0)->colour() = colour0;
         gte::get(gte::MAC0, area);
-        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
         if (area <= 0) return done();
 
         BLOCK(0x801410B0, 4);
@@ -105,7 +105,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadRecord> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t8};
 
 /// A quad is not tested against the screen.
@@ -117,11 +117,11 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x801412D4, 5);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         if ((flags = face_flags(packed)) & scrolls) {
             BLOCK(0x801412E8, 16);
             const s32 offset = texture_scroll_offset;
-            for (int i = 0; i < QuadPacket::corners; ++i) packet->corner(i)->uv() += offset;
+            for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i)->uv() += offset;
         }
         JOIN(0x80141328, 2);
         if (flags) {

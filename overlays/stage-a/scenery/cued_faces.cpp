@@ -54,7 +54,7 @@ Answer limit_cue(Int cue) {
 
 template <class P>
 void cue_and_emit(Cursor<P> packet, const Int (&cues)[P::corners]) {
-    for (int i = 0; i < P::corners; ++i) depth_cue(packet->corner(i)->colour(), packet->corner(i)->colour(), cues[i]);
+    for (int i = 0; i < P::corners; ++i) depth_cue(packet->vertex(i)->colour(), packet->vertex(i)->colour(), cues[i]);
     const Address table = ordering_table;  // the table before the slot index
     const s32 slot = poly_depth_word;
     emit(packet, ordering_slot(table, slot));
@@ -62,7 +62,7 @@ void cue_and_emit(Cursor<P> packet, const Int (&cues)[P::corners]) {
 
 namespace triangles {
 
-constexpr Cursor<TriangleFace> face{s7, s3, 32};
+constexpr Cursor<TriangleRecord> face{s7, s3, 32};
 constexpr Cursor<TrianglePacket> packet{s5, s1, 28};
 constexpr Int remaining{s6}, packed{a0};
 constexpr Int cue[] = {s2, s0, v1};
@@ -136,7 +136,7 @@ Answer draw_face() {
 
         BLOCK(0x80129C90, 11);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80129CBC, 8);
@@ -145,7 +145,7 @@ Answer draw_face() {
         if (!passed()) return done();
 
         BLOCK(0x80129D40, 20);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         store_depths(corner_depths, 3);
         mode = depth_mode(face_flags(packed));
         RUN(0x80129D90, 0x80129DA8, choose_depth_mode());
@@ -160,7 +160,7 @@ Answer draw_face() {
         if (!passed()) return done();
 
         BLOCK(0x80129E90, 7);
-        packet->corner(2)->uv() = face->uv2();
+        packet->vertex(2)->uv() = face->uv2();
         RUN(0x80129EAC, 0x80129F84, find_cues());
         JOIN(0x80129F88, 37);
         cue_and_emit(packet, cue);
@@ -196,7 +196,7 @@ Answer draw() {
 
 namespace quads {
 
-constexpr Cursor<QuadFace> face{s7, s2, 38};
+constexpr Cursor<QuadRecord> face{s7, s2, 38};
 constexpr Cursor<QuadPacket> packet{s5, s0, 40};
 constexpr Local<NibbleMask> colour_mask{20};
 constexpr Int remaining{fp}, packed{v1};
@@ -214,9 +214,9 @@ void project_first_corners() {
     gte::load(gte::VXY2, face->xy2());
     gte::set(gte::VZ2, z2_z3);
     const u32 colours = face->packed_front();
-    packet->corner(0)->colour() = first_colour(colours, colour_and_top);
+    packet->vertex(0)->colour() = first_colour(colours, colour_and_top);
     gte::run(gte::RTPT);
-    packet->corner(1)->colour() = second_colour(colours, colour_mask);
+    packet->vertex(1)->colour() = second_colour(colours, colour_mask);
 }
 
 /// Projects the fourth corner, its z word read before its point and the mask after both.
@@ -225,10 +225,10 @@ void project_fourth_corner() {
     gte::load(gte::VXY0, face->xy3());
     gte::set(gte::VZ0, z2_z3 >> 16);
     const NibbleMask mask = colour_mask;
-    packet->corner(2)->colour() = first_colour(packed, mask);
+    packet->vertex(2)->colour() = first_colour(packed, mask);
     gte::run(gte::RTPS);
-    packet->corner(3)->colour() = second_colour(packed, mask);
-    packet->corner(1)->texture() = face->texture1();
+    packet->vertex(3)->colour() = second_colour(packed, mask);
+    packet->vertex(1)->texture() = face->texture1();
 }
 
 /// The better of each pair of corners, and then of those two.
@@ -305,7 +305,7 @@ Answer draw_face() {
 
         BLOCK(0x8012A160, 10);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = face->texture0();
+        packet->vertex(0)->texture() = face->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8012A188, 26);
@@ -314,7 +314,7 @@ Answer draw_face() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8012A1F0, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x8012A208, 0x8012A280, section::touches_screen(packet));
         if (!passed()) return done();
 

@@ -97,7 +97,7 @@ Answer list_cells_in_view() {
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 
         JOIN(0x8012ABB8, 23);
-        s0 = s2 = wedge_page, s1 = view_origin;
+        s0 = s2 = page_800A0000, s1 = view_origin;
         start_wedge(angle);
         CALL(resident_sin(angle), 0x8012AC14, 10);
         {

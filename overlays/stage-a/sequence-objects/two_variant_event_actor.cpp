@@ -463,14 +463,14 @@ Answer set_byte_7A_by_stage() {
 
 Answer set_flag_byte() {
     ROUTINE(0x8012C904, 5) {
-        camera->byte_76() = true;
+        record_800E8008->byte_76() = true;
         return ret(go_on);
     }
 }
 
 Answer clear_flag_byte() {
     ROUTINE(0x8012C918, 4) {
-        camera->byte_76() = false;
+        record_800E8008->byte_76() = false;
         return ret(go_on);
     }
 }

@@ -31,15 +31,15 @@ Answer copy_with_jitter() {
         }
         BLOCK(0x801231D4, 5);
         CALL(resident_800521F4(0, 0, 193, 2), 0x801231E8, 13);
-        camera->point_38()->x() = self->copied_values()->x();
-        camera->point_38()->y() = self->copied_values()->y();
-        camera->point_38()->z() = self->copied_values()->z();
+        record_800E8008->point_38()->x() = self->copied_values()->x();
+        record_800E8008->point_38()->y() = self->copied_values()->y();
+        record_800E8008->point_38()->z() = self->copied_values()->z();
         if (self->byte_47() == clearing_value) {
             self->byte_47() = 0;
             return done();
         }
         BLOCK(0x8012321C, 2);
-        RUN(0x80123224, 0x80123254, jitter(camera->point_38()));
+        RUN(0x80123224, 0x80123254, jitter(record_800E8008->point_38()));
         return done();
     }
 }
@@ -53,7 +53,7 @@ Answer state_table_worker() {
         frame.open();
         self = a0;
         CALL(resident_test(self), 0x8012304C, 10);
-        s2 = camera;
+        s2 = record_800E8008;
         SELECT(state = self->state())
         WHEN(checking) {
             BLOCK(0x80123094, 9);

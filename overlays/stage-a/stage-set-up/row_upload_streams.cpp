@@ -28,7 +28,7 @@ Answer step_stream() {
 
         BLOCK(0x8011537C, 6);
         step = stream->step();
-        if (step->index() == StreamStep::loop_mark) {
+        if (step->index() == StreamStep::jump_mark) {
             BLOCK(0x80115394, 4);
             step = stream->step() = word(step) - step->bytes_back();
         }

@@ -130,7 +130,7 @@ Answer run_own_test() {
 
     SECTION(0x80114E38) {
         BLOCK(0x80114E38, 7);
-        JUMP(kind_case_table[entry->test()])
+        JUMP(kind_case_table[entry->kind()])
         WHEN(no_test) return done(wanted);
         CASE(0x80114E54, 3) {
             RUN(0x80114E60, 0x80114E74, note_start_point());
@@ -278,7 +278,7 @@ Answer spawn_list() {
             RUN(0x80114DC4, 0x80114E10, pass_gates());
             if (!passed()) goto skip;
             BLOCK(0x80114E24, 5);
-            if (entry->test() < test_count) {
+            if (entry->kind() < test_count) {
                 RUN(0x80114E38, 0x8011520C, run_own_test());
                 if (verdict() == unwanted) goto skip;
                 if (verdict() == stepped_past) goto next;

@@ -18,13 +18,13 @@ struct RunActor : Actor {
 enum Step { starting, moving };
 
 constexpr int store_mode_only = 1;  // in RunActor::options
-constexpr CameraMode mode_7{7};
+constexpr RecordMode mode_7{7};
 
 constexpr Ref<RunActor> self{s0};
-constexpr Ref<Camera> run_record{s1};
+constexpr Ref<Record800E8008> run_record{s1};
 constexpr Int finished{v0};
 
-Call set_key_at_once() { return set_camera_key(run_record, self->run_table()); }
+Call set_key_at_once() { return resident_8006CBD0(run_record, self->run_table()); }
 
 template <class To, class From>
 void copy_point(To to, From from) {
@@ -64,7 +64,7 @@ Answer start() {
         }
         BLOCK(0x80140D00, 3);
         CALL(resident_8006CBA8(view_target), 0x80140D0C, 4);
-        CALL(set_camera_key_with_count(run_record, self->run_table(), self->run_calls()), 0x80140D1C, 4);
+        CALL(resident_8006CC1C(run_record, self->run_table(), self->run_calls()), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, copy_back());
         JOIN(0x80140D4C, 4);
         if (self->does_not_wait()) return done(true);
@@ -80,7 +80,7 @@ Answer run_fixed_record() {
 
     ROUTINE(0x80140C4C, 11) {
         frame.open();
-        self = a0, run_record = camera;
+        self = a0, run_record = record_800E8008;
         step = self->script_step();
         finished = false;
         PASS(0x80140C78, 2, step != starting);
@@ -95,7 +95,7 @@ Answer run_fixed_record() {
                 copy_point(run_record->point_38(), self->own_copy());
             }
             JOIN(0x80140DB0, 2);
-            CALL(camera_may_go_on(run_record), 0x80140DB8, 4);
+            CALL(resident_8006CDCC(run_record), 0x80140DB8, 4);
             progress = v0;
             RUN(0x80140DC8, 0x80140DC8, copy_back());
             JOIN(0x80140DE8, 4);

@@ -14,7 +14,7 @@ constexpr int stream_count = 1;
 Call hand_over_next_item(Ptr<StreamEntry> stream, Cell<s8> timer) {
     constexpr LocalRecord<VramRect> target{16};
 
-    if (const Ptr<StreamStep> next = stream->step(); next->index() == StreamStep::loop_mark) {
+    if (const Ptr<StreamStep> next = stream->step(); next->index() == StreamStep::jump_mark) {
         stream->step() = next.address - next->bytes_back();
     }
     const Ptr<StreamStep> entry = stream->step();

@@ -105,10 +105,10 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         view_origin->x() = values->first_three()->x();
         view_origin->y() = values->first_three()->y();
         view_origin->z() = values->first_three()->z();
-        camera->point_38()->x() = values->last_three()->x();
-        camera->point_38()->y() = values->last_three()->y();
+        record_800E8008->point_38()->x() = values->last_three()->x();
+        record_800E8008->point_38()->y() = values->last_three()->y();
         take_over_main_actor(state_33);
-        camera->point_38()->z() = values->last_three()->z();
+        record_800E8008->point_38()->z() = values->last_three()->z();
         return done();
     }
 }
@@ -137,7 +137,7 @@ Answer main_actor_state_sequence(Table<u32> steps) {
             if (!transition_state) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
         CASE(0x801254B4, 10) {  // waiting for the camera
-            if (camera->byte_66() == Byte66::bits_0_and_1) ++self->state();
+            if (record_800E8008->byte_66() == Byte66::bits_0_and_1) ++self->state();
         }
         CASE(0x801254DC, 8) {  // shaking
             if (--self->timer() == -1) {

@@ -53,13 +53,13 @@ Answer swing_sequence(Table<u32> steps) {
         CASE(0x80124F88, 8) {  // taking the stage
             object_gate_byte = object_gate_2;
             progress_800BF841 = true;
-            CALL(resident_8006E1C0(camera_mode_8), 0x80124FA8, 2);
+            CALL(resident_8006E1C0(record_mode_8), 0x80124FA8, 2);
             CALL(resident_8006CBA8(self->position()), 0x80124FB0, 6);
             view_origin->y() = self->y();
             ++self->state();
         }
         CASE(0x80124FC8, 6) {  // waiting for the camera
-            if ((camera->byte_66() & Byte66::bits_0_and_1) != Byte66::bits_0_and_1) goto finish;
+            if ((record_800E8008->byte_66() & Byte66::bits_0_and_1) != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x80124FE0, 16);
             ++self->state();
             RUN(0x80125020, 0x80125020, find_turn_direction(self));

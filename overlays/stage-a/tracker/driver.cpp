@@ -17,7 +17,7 @@ constexpr Routine entry_position_handler{0x80113AD8}, area_handler_0{0x80113DDC}
 
 Answer tracker_driver() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<Camera> tracker{s0};
+    constexpr Ref<Record800E8008> tracker{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Int area_byte{v1};  // the progress byte after area_number
 

@@ -6,9 +6,10 @@
 
 namespace stage_a_tracker {
 
-inline constexpr u8 follow_case_bit = 0x80;  // in Camera::flag_byte: cleared on every run, set by every follow case
+inline constexpr u8 follow_case_bit =
+    0x80;  // in Record800E8008::flag_byte: cleared on every run, set by every follow case
 
-/// In Camera::flags_66: written when the target call answers nonzero, and at the end of every entry case.
+/// In Record800E8008::flags_66: written when the target call answers nonzero, and at the end of every entry case.
 inline constexpr u8 target_mark = 3;
 
 inline constexpr Frame tracker_frame{48, 32, s0, s1, ra};
@@ -27,7 +28,7 @@ inline void copy_point(Ptr<Position> to, Ptr<Position> from) {
     to->z() = from->z();
 }
 
-inline Call follow_call(Ptr<Camera> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
+inline Call follow_call(Ptr<Record800E8008> tracker, Ptr<Position> point) { return resident_8006E3F4(tracker, point); }
 /// Hands the target vector with the scratch point to the resident routine, which answers zero or nonzero.
 inline Call target_call(s32 a2) { return resident_8006CEC4(scratch_point, target_vector, a2); }
 

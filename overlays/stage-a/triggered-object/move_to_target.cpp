@@ -66,7 +66,7 @@ Answer start_move(Int number) {
         BLOCK(0x8013CC48, 3);
         if (number == target_1) {
             BLOCK(0x8013CC54, 5);
-            camera->byte_64() = camera_mode_8;
+            record_800E8008->byte_64() = record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x8013CC68, 4);
             CALL(spawn_companion(first_companion), 0x8013CC78, 5);
             link_companion(self);

@@ -80,7 +80,7 @@ Answer leap_down() {
         WHEN(taking_off) {
             BLOCK(0x80139AE4, 16);
             clear_flags_0B_top_bits(self);
-            camera->byte_64() = byte_1EC_value;
+            record_800E8008->byte_64() = byte_1EC_value;
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
             CALL(resident_80041718(self, rising_motion, 0), 0x80139B94, 5);

@@ -131,7 +131,7 @@ Answer run_five_step_sequence() {
         }
         CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, await_last_table(self));
         CASE(0x8013A9B8, 5) {  // waits for the camera
-            if (camera->byte_66() != Byte66::bits_0_and_1) goto go_on;
+            if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto go_on;
             BLOCK(0x8013A9CC, 6);
             ++self->sub_state();
             write_800BF854();

@@ -187,10 +187,10 @@ Call cue_48() { return resident_80074590(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void save_jitter_bases() {
-    self->jitter_base_x() = camera->point_38()->x();
-    self->jitter_base_y() = camera->point_38()->y();
+    self->jitter_base_x() = record_800E8008->point_38()->x();
+    self->jitter_base_y() = record_800E8008->point_38()->y();
     const u8 step = self->script_step();
-    const s16 z = camera->point_38()->z();
+    const s16 z = record_800E8008->point_38()->z();
     self->script_step() = step + 1;
     self->jitter_base_z() = z;
 }
@@ -224,12 +224,12 @@ Answer run_step(Int step) {
             if (self->counter() != At::step_2_calls) goto cue_28_test;
             BLOCK(0x8013B7CC, 3);
             CALL(resident_8006CBA8(view_target), 0x8013B7D8, 5);
-            CALL(set_camera_key_with_count(camera, table_80147944, 30), 0x8013B7EC, 2);
+            CALL(resident_8006CC1C(record_800E8008, table_80147944, 30), 0x8013B7EC, 2);
             goto next_step;
         }
         ALSO(0x8013B840);
         CASE(0x8013B804, 2) {
-            CALL(camera_may_go_on(camera), 0x8013B80C, 2);
+            CALL(resident_8006CDCC(record_800E8008), 0x8013B80C, 2);
             if (camera_arrived) {
                 BLOCK(0x8013B814, 12);
                 save_jitter_bases();
@@ -292,11 +292,11 @@ Answer jitter_tail() {
         mask = self->counter() < At::smaller_mask ? 7 : 3;
         half_mask = mask >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        camera->point_38()->x() = self->jitter_base_x() + jitter(random, mask);
+        record_800E8008->point_38()->x() = self->jitter_base_x() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        camera->point_38()->y() = self->jitter_base_y() + jitter(random, mask);
+        record_800E8008->point_38()->y() = self->jitter_base_y() + jitter(random, mask);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        camera->point_38()->z() = self->jitter_base_z() + jitter(random, mask);
+        record_800E8008->point_38()->z() = self->jitter_base_z() + jitter(random, mask);
         return done();
     }
 }
@@ -311,7 +311,7 @@ Answer run_timed_eight_steps() {
     ROUTINE(0x8013B6FC, 19) {
         wide_frame.open();
         self = a0;
-        s3 = camera;
+        s3 = record_800E8008;
         if (const s16 time = self->counter()) self->counter() = time + 1;
         step = self->script_step();
         if (step < step_count) {

@@ -48,9 +48,9 @@ Answer hold_point_z() {
             z = greatest_point_z;
         }
         JOIN(0x8010AF1C, 4);
-        bits_66 = camera->byte_66();  // read before the bound is stored
+        bits_66 = record_800E8008->byte_66();  // read before the bound is stored
         view_origin->z() = z;
-        camera->byte_66() = bits_66 | Byte66::bit_0;
+        record_800E8008->byte_66() = bits_66 | Byte66::bit_0;
         return done();
     }
 }

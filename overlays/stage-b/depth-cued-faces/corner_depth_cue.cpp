@@ -13,7 +13,7 @@ constexpr Int remaining{a2}, ordering_table{s0};
 constexpr Int packed{v1}, mode{v1}, cue{v1}, colour{a3};  // v1 serves one after the other
 
 /// Sets `colour` to the corner's colour and `cue` to its share of the far colour, 0 to 4096.
-Answer measure_cue(Ref<TexturedCorner> corner, int number) {
+Answer measure_cue(Ref<TexturedVertex> corner, int number) {
     constexpr Int start{a0}, range{v0};
 
     SECTION(0) {
@@ -43,9 +43,9 @@ Answer measure_cue(Ref<TexturedCorner> corner, int number) {
 
 /// Fades one corner. Its last block, of `count` instructions, runs on into whatever follows.
 template <class P>
-Answer cue_corner(Ref<P> packet, Ref<TexturedCorner> corner, int number, u32 count) {
+Answer cue_corner(Ref<P> packet, Ref<TexturedVertex> corner, int number, u32 count) {
     SECTION(0) {
-        corner = packet->corner(number);
+        corner = packet->vertex(number);
         RUN(0x00, 0x58, measure_cue(corner, number));
         JOIN(0x5C, count);
         depth_cue(corner->colour(), colour, cue);
@@ -55,12 +55,12 @@ Answer cue_corner(Ref<P> packet, Ref<TexturedCorner> corner, int number, u32 cou
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t6, t5, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t1, t0, 0x24};
 
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
-    constexpr Ref<TexturedCorner> corner{t3};
+    constexpr Ref<TexturedVertex> corner{t3};
 
     SECTION(0x8013D1A4) {
         project_face(triangle, packet);
@@ -69,7 +69,7 @@ Answer draw_triangle() {
         BLOCK(0x8013D1A4, 10);
         gte::run(gte::NCLIP);
         packed = triangle->packed();
-        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8013D1CC, 8);
@@ -78,7 +78,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8013D250, 12);
-        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
         store_depths(corner_depths, 3);
         mode = depth_mode(face_flags(packed));
         RUN(0x8013D280, 0x8013D318, section::select_depth(mode, corner_depths, poly_depth_word));
@@ -90,7 +90,7 @@ Answer draw_triangle() {
         RUN(0x8013D378, 0x8013D3D4, cue_corner(packet, corner, 0, 12));
         RUN(0x8013D404, 0x8013D460, cue_corner(packet, corner, 1, 12));
         RUN(0x8013D490, 0x8013D4EC, cue_corner(packet, corner, 2, 20));
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();
     }
@@ -123,21 +123,21 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t6, t5, 0x10};
+constexpr Cursor<QuadRecord> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// Projects the first three corners and unpacks the first two colours.
 void project_quad(Ref<QuadPacket> packet) {
     load_corners(quad.get());
     const u32 colours = quad->packed_front();
-    packet->corner(0)->colour() = first_colour(colours, colour_and_top);
+    packet->vertex(0)->colour() = first_colour(colours, colour_and_top);
     gte::run(gte::RTPT);
-    packet->corner(1)->colour() = second_colour(colours, colour_and_top);
+    packet->vertex(1)->colour() = second_colour(colours, colour_and_top);
 }
 
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Ref<TexturedCorner> corner{t1};
+    constexpr Ref<TexturedVertex> corner{t1};
 
     SECTION(0x8013D614) {
         project_quad(packet);
@@ -146,7 +146,7 @@ Answer draw_quad() {
 
         BLOCK(0x8013D614, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8013D638, 23);
@@ -155,7 +155,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8013D694, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x8013D6AC, 0x8013D724, section::touches_screen(packet));
         if (!passed()) return done();
 

@@ -47,8 +47,8 @@ template <class Face, class P>
 void copy_first_textures(Ref<Face> face, Ref<P> packet) {
     const u32 first = face->texture0();
     const u32 second = face->texture1();
-    packet->corner(0)->texture() = first;
-    packet->corner(1)->texture() = second;
+    packet->vertex(0)->texture() = first;
+    packet->vertex(1)->texture() = second;
 }
 
 Answer is_hidden(Int flags) {
@@ -117,7 +117,7 @@ Answer draw_list(Cursor<Face> face, Cursor<P> packet, DrawFace draw_face) {
 
 namespace triangles {
 
-constexpr Cursor<TriangleFace> face{t0};
+constexpr Cursor<TriangleRecord> face{t0};
 constexpr Cursor<TrianglePacket> packet{t2};
 constexpr Int packed{v1}, flags{v1};
 
@@ -138,7 +138,7 @@ void load_corners_in_order() {
     gte::set(gte::VZ1, z0_z1);
     gte::set(gte::VZ2, z2_uv2);
     z2_uv2 = u32(z2_uv2) >> 16;
-    packet->corner(2)->texture() = z2_uv2;
+    packet->vertex(2)->texture() = z2_uv2;
 }
 
 /// Fills the packet but for its tag, and answers a Shading.
@@ -147,7 +147,7 @@ Answer fill_packet(s32 cue_start, WordOrder order) {
 
     SECTION(0x8013F484) {
         if (order == texture_first) {
-            packet->corner(2)->texture() = face->z2_uv2() >> 16;
+            packet->vertex(2)->texture() = face->z2_uv2() >> 16;
             load_corners(face);
         } else {
             load_corners_in_order();
@@ -185,9 +185,9 @@ Answer fill_packet(s32 cue_start, WordOrder order) {
 
         BLOCK(0x8013F598, 10);
         const u32 others = face->packed();
-        packet->corner(0)->colour() = face->colour0();
-        packet->corner(1)->colour() = first_colour(others, colour_and_top);
-        packet->corner(2)->colour() = second_colour(others, colour_and_top);
+        packet->vertex(0)->colour() = face->colour0();
+        packet->vertex(1)->colour() = first_colour(others, colour_and_top);
+        packet->vertex(2)->colour() = second_colour(others, colour_and_top);
         return done(colours_kept);
     }
 }
@@ -226,7 +226,7 @@ Answer draw_with_near_start() {
 
 namespace quads {
 
-constexpr Cursor<QuadFace> face{t0};
+constexpr Cursor<QuadRecord> face{t0};
 constexpr Cursor<QuadPacket> packet{t2};
 constexpr Int packed_front{t4}, packed{t5}, flags{t5}, last_colour{t7}, last_z{v1};
 
@@ -304,7 +304,7 @@ Answer project() {
 
         BLOCK(0x8013F838, 6);
         gte::get(gte::SXY2, xy3);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         IF (!word_in_rows(xy3), AND(0x8013F850, 1, missed & missed_rows)) return done(false);
         JOIN(0x8013F854, 1);
         JOIN(0x8013F858, 4);
@@ -326,16 +326,16 @@ Answer fill_packet(s32 cue_start) {
         JOIN(0x8013F8A8, 19);
         gte::set(gte::IR0, cue);
         depth_cue_three(packet);
-        depth_cue(packet->corner(3)->colour(), last_colour);
+        depth_cue(packet->vertex(3)->colour(), last_colour);
         flags = face_flags(packed);
         if (!(flags & keeps_colours)) return done(colours_cued);
 
         BLOCK(0x8013F8F4, 14);
         const u32 front = face->packed_front(), back = face->packed();
-        packet->corner(0)->colour() = first_colour(front, colour_and_top);
-        packet->corner(1)->colour() = second_colour(front, colour_and_top);
-        packet->corner(2)->colour() = first_colour(back, colour_and_top);
-        packet->corner(3)->colour() = second_colour(back, colour_and_top);
+        packet->vertex(0)->colour() = first_colour(front, colour_and_top);
+        packet->vertex(1)->colour() = second_colour(front, colour_and_top);
+        packet->vertex(2)->colour() = first_colour(back, colour_and_top);
+        packet->vertex(3)->colour() = second_colour(back, colour_and_top);
         return done(colours_kept);
     }
 }

@@ -86,18 +86,18 @@ void fill_line() {
 void fill_moved_line() {
     t4 = next_packet;
     store_points(line);
-    const s16 x0 = line->corner(0)->point()->x();
-    const s16 x1 = line->corner(1)->point()->x();
+    const s16 x0 = line->vertex(0)->point()->x();
+    const s16 x1 = line->vertex(1)->point()->x();
     line->colour() = colour;
     line->terminator() = gpu::polyline_end;
-    line->corner(0)->point()->x() = s16(x0 + copy_dx);
-    line->corner(1)->point()->x() = s16(x1 + copy_dx);
-    line->corner(2)->point()->x() += copy_dx;
-    line->corner(0)->point()->y() += copy_dy;
-    const s16 y1 = line->corner(1)->point()->y();
-    const s16 y2 = line->corner(2)->point()->y();
-    line->corner(1)->point()->y() = s16(y1 + copy_dy);
-    line->corner(2)->point()->y() = s16(y2 + copy_dy);
+    line->vertex(0)->point()->x() = s16(x0 + copy_dx);
+    line->vertex(1)->point()->x() = s16(x1 + copy_dx);
+    line->vertex(2)->point()->x() += copy_dx;
+    line->vertex(0)->point()->y() += copy_dy;
+    const s16 y1 = line->vertex(1)->point()->y();
+    const s16 y2 = line->vertex(2)->point()->y();
+    line->vertex(1)->point()->y() = s16(y1 + copy_dy);
+    line->vertex(2)->point()->y() = s16(y2 + copy_dy);
 }
 
 /// Adds the view's translation to the work matrix's: x as one sum, then y and z with all four terms read first.

@@ -31,7 +31,7 @@ Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(part_of_DC
 bool time_is_up() { return --self->timer() == -1; }
 
 void start_first_wait() {
-    camera->byte_64() = camera_mode_8;
+    record_800E8008->byte_64() = record_mode_8;
     ++self->state();
     main_actor_to_state_0();
     self->hold_offset()->x() = 0;
@@ -162,7 +162,7 @@ Answer run_second_sequence() {
         CASE(0x80138010, 5) {
             if (event_step != step_6) goto finish;
             BLOCK(0x80138024, 12);
-            camera->byte_64() = camera_mode_1;
+            record_800E8008->byte_64() = record_mode_1;
             ++self->state();
             main_actor_to_state_30();
         }

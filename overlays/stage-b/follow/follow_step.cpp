@@ -9,16 +9,16 @@ enum ModeByte { mode_0 };
 enum Selector { selector_1 = 1, selector_2 = 2, case_table_base = 5, selector_6 = 6 };  // the main actor's +0x2A
 enum Byte74 { no_ceiling = 0, ceiling_applied = 2, y_ramp = 4 };
 constexpr int mode_count = 23, case_count = 40;
-constexpr int target_copied_bit = 0x80;              // in Camera::flag_byte
+constexpr int target_copied_bit = 0x80;              // in Record800E8008::flag_byte
 constexpr int code_61_flags = 0x40;                  // +0x72 while the main actor's +0x61 is nonzero
-constexpr u8 depth_bound_applied = 1;                // in Camera::flags_66
+constexpr u8 depth_bound_applied = 1;                // in Record800E8008::flags_66
 constexpr int byte_0_value = 8, code_16A_value = 6;  // what three modes wait for in the main actor's +0x00 and +0x16A
 constexpr int usual_distance = -1750, usual_half_56 = 256, ceiling_y = -6800, target_call_a2 = 224;
 
 constexpr Table<u32> mode_table{0x80109B3C}, case_table{0x80109B9C};
 constexpr Routine per_call_service{0x80111EC8};
 
-constexpr Ref<Camera> follow{s1};
+constexpr Ref<Record800E8008> follow{s1};
 constexpr Ref<MainActor> main{a1};
 /// The local vector on the stack, of which only the integer halves are written.
 constexpr LocalRecord<Position> local_vector{16};

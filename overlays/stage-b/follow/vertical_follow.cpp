@@ -24,7 +24,7 @@ constexpr s32 dead_band = -256 * unit, dead_band_speed_limit = -96 * unit;
 /// Moves the record's vertical coordinate toward its window. Answers 1 while it is within.
 /// The routine is cut into three bodies and has two more entries, so every view below is part of its interface.
 Answer vertical_follow() {
-    constexpr Ref<Camera> follow{a0};
+    constexpr Ref<Record800E8008> follow{a0};
     constexpr Ref<MainActor> main{a3};
     constexpr Int main_y{t0}, gap{a1}, slack{a2}, offset{v1}, far_side{v0}, speed{v1};
     constexpr Int far_limit{a2}, dead_band_limit{v1};       // as the far side reads them
@@ -132,11 +132,11 @@ Answer vertical_follow() {
 
 // ---- the per-call service ----
 
-struct FollowRecord : Camera {
+struct FollowRecord : Record800E8008 {
     FIELD(s32, word_34, 0x34)  // taken off the word at 0x1F800114 with +0x28
 };
 
-constexpr u8 height_snapped = 2;  // in Camera::flags_66
+constexpr u8 height_snapped = 2;  // in Record800E8008::flags_66
 constexpr int highest_limit = -6450, floor_base = -8000, floor_z = 12500, near_enough = 10;
 
 constexpr Ref<FollowRecord> follow{s1};

@@ -135,7 +135,7 @@ Answer state_10_sub_state_2() {
             self->flags() = flags_bit_3;
             self->sub_state() = state_11;
             self->timer_172() = 0;
-            camera->mode_byte() = follow_mode;
+            record_800E8008->mode_byte() = follow_mode;
         }
         return done();
     }

@@ -56,9 +56,9 @@ Answer start() {
     constexpr Var<s16> speed{v0};
 
     SECTION(0x8011418C) {
-        camera->mode_byte() = follow_mode;
-        camera->half_26() = 0;
-        camera->half_8C() = 0;
+        record_800E8008->mode_byte() = follow_mode;
+        record_800E8008->half_26() = 0;
+        record_800E8008->half_8C() = 0;
         CALL(play_sound_130(), 0x8011418C, 2);
         CALL(resident_80053D90(self), 0x80114194, 13);
         {

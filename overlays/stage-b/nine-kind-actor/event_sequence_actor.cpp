@@ -40,7 +40,7 @@ void begin_sequence() {
     progress_800BF9B4 = flags | sequence_bit;
     self->timer() = sub_state_2_frames;
     ++self->state();
-    camera->byte_64() = scene_camera_mode;
+    record_800E8008->byte_64() = scene_camera_mode;
     view_origin->x() += self->x() - view_target->x();
     view_origin->z() += self->z() - view_target->z();
 }
@@ -51,7 +51,7 @@ Answer event_sequence() {
     ROUTINE(0x8011C4E0, 10) {
         frame.open();
         self = a0;
-        a2 = camera;
+        a2 = record_800E8008;
         state = self->state();
         if (state >= sequence_step_count) goto finish;
         BLOCK(0x8011C508, 7);
@@ -89,7 +89,7 @@ Answer event_sequence() {
             goto time_is_up;
         }
         CASE(0x8011C69C, 11) {
-            camera->point_38()->y() += half_1C6_step;
+            record_800E8008->point_38()->y() += half_1C6_step;
             if (--self->timer() != 0) goto finish;
             BLOCK(0x8011C6C8, 11);
             ++self->state();
@@ -116,7 +116,7 @@ Answer event_sequence() {
             ++self->state();
             object_gate_byte = 0;
             progress_800BF841 = false;
-            camera->byte_64() = 0;
+            record_800E8008->byte_64() = 0;
         }
         ALSO(0x8011C774);
         END_JUMP_WITH_WORD

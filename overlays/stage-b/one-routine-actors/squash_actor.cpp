@@ -12,7 +12,7 @@ enum Phase { idle, squashing, restoring };
 
 constexpr int set_up_id_24 = 24, set_up_id_23 = 23, height_224 = 224, squash_step = 512;
 constexpr int exact_contact = 1;  // in the contact flag
-constexpr int mode_20 = 20;       // a Camera::mode_byte
+constexpr int mode_20 = 20;       // a Record800E8008::mode_byte
 
 constexpr Ref<Actor> self{s0};
 
@@ -116,7 +116,7 @@ Answer tail() {
     SECTION(0x80121180) {
         JOIN(0x80121180, 1);
         JOIN(0x80121184, 4);
-        if (camera->mode_byte() == mode_20) {
+        if (record_800E8008->mode_byte() == mode_20) {
             BLOCK(0x80121194, 3);
             self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x801211A0, 2);

@@ -35,14 +35,14 @@ bool move_along_line() {
 }
 
 void set_camera() {
-    camera->byte_64() = 1;
-    camera->point_38()->fine_x() = 4832 * 0x10000;
-    camera->point_38()->fine_y() = -6983 * 0x10000;
-    camera->point_38()->fine_z() = 9255 * 0x10000;
-    camera->half_6E() = 304;
-    camera->half_70() = 4192;
-    camera->byte_66() = 0;
-    camera->half_6C() = 1792;
+    record_800E8008->byte_64() = 1;
+    record_800E8008->point_38()->fine_x() = 4832 * 0x10000;
+    record_800E8008->point_38()->fine_y() = -6983 * 0x10000;
+    record_800E8008->point_38()->fine_z() = 9255 * 0x10000;
+    record_800E8008->half_6E() = 304;
+    record_800E8008->half_70() = 4192;
+    record_800E8008->byte_66() = 0;
+    record_800E8008->half_6C() = 1792;
 }
 
 /// Measures the orbit's start angle and radius from ref_position.

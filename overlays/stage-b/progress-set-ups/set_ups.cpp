@@ -99,7 +99,7 @@ Answer set_up_by_step() {
 }
 
 /// Step 0: places the main actor, and the camera record's height with it at once.
-Answer step_0_set_up(Ref<MainActor> player, Ref<Camera> view) {
+Answer step_0_set_up(Ref<MainActor> player, Ref<Record800E8008> view) {
     constexpr int value_164 = 4, object_state_26 = 26;
 
     SECTION(0x80111C58) {
@@ -134,7 +134,7 @@ Answer step_0_set_up(Ref<MainActor> player, Ref<Camera> view) {
 
 Answer second_set_up_by_step() {
     constexpr Ref<MainActor> player{s1};
-    constexpr Ref<Camera> view{s2};
+    constexpr Ref<Record800E8008> view{s2};
 
     STORES(0x80111C18, 0x80111C24, 0x80111C28, 0x80111C2C, 0x80111C30, 0x80111C34, 0x80111C38, 0x80111C4C, 0x80111C54,
            0x80111C64, 0x80111C68, 0x80111C70, 0x80111C7C, 0x80111C84, 0x80111C8C, 0x80111C94, 0x80111C9C, 0x80111CA0,
@@ -143,7 +143,7 @@ Answer second_set_up_by_step() {
     ROUTINE(0x80111C08, 20) {
         full_frame.open();
         a1 = progress_flags;  // the progress bytes' base, which the first and the last call find
-        player = main_actor, view = camera;
+        player = main_actor, view = record_800E8008;
         progress_800BF816 = false;
         view->byte_64() = 0;
         scratch_1F800184 = nullptr;

@@ -64,9 +64,9 @@ void start_run_up(Ptr<Carrier> self) {
     self->z() = z - run_up;
     main_actor->z() = z - run_up;
     main_actor->y() = self->y() - main_actor->vertical_offset();
-    camera->target()->x() = main_actor->x();
-    camera->target()->z() = main_actor->z();
-    camera->target()->y() = main_actor->y();
+    record_800E8008->target()->x() = main_actor->x();
+    record_800E8008->target()->z() = main_actor->z();
+    record_800E8008->target()->y() = main_actor->y();
 }
 
 /// The carrier stops, and the main actor is thrown on the arc toward the point at its end.

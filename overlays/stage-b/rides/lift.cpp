@@ -55,7 +55,7 @@ Answer activation_body() {
                 ++self->sub_state();
             }
             JOIN(0x80120600, 5);
-            CALL(set_camera_key(camera, following_block), 0x80120614, 2);
+            CALL(resident_8006CBD0(record_800E8008, following_block), 0x80120614, 2);
         }
         CASE(0x8012061C, 13) {
             if (u16(self->shrinking_part()->scale_x() -= shrink_step) > shrunk_scale) goto finish;

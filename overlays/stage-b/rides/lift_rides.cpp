@@ -45,11 +45,11 @@ Answer place_main_actor(Ref<Lift> self) {
         main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->vertical_offset();
         main_actor->z() = self->z();
         CALL(pass_main_actor_position(), 0x801207A4, 11);
-        camera->half_6C() = ride_value_1F4;
-        camera->half_6E() = ride_value_1F6;
-        camera->byte_64() = camera_mode_1;
-        camera->half_70() = quarter_turn;
-        CALL(resident_8006E294(camera, camera->point_38()), 0x801207D0, 2);
+        record_800E8008->half_6C() = ride_value_1F4;
+        record_800E8008->half_6E() = ride_value_1F6;
+        record_800E8008->byte_64() = record_mode_1;
+        record_800E8008->half_70() = quarter_turn;
+        CALL(resident_8006E294(record_800E8008, record_800E8008->point_38()), 0x801207D0, 2);
         return done();
     }
 }
@@ -96,8 +96,8 @@ Answer arrival() {
             if (--self->timer() == 0) {
                 BLOCK(0x80120854, 14);
                 self->sub_state() = Arrival::handing_over;
-                camera->byte_64() = camera_mode_0;
-                snap_camera_to_main_actor();
+                record_800E8008->byte_64() = record_mode_0;
+                set_target_to_main_actor();
             }
         }
         WHEN(Arrival::handing_over) {
@@ -140,10 +140,10 @@ Answer await_trigger(Ref<Lift> self) {
         object_gate_byte = object_gate_2;
         CALL(pass_main_actor_position(), 0x80120A18, 16);
         s0 = quarter_turn;
-        camera->byte_64() = camera_mode_1;
-        camera->half_6C() = ride_value_1F4;
-        camera->half_6E() = ride_value_1F6;
-        camera->half_70() = quarter_turn;
+        record_800E8008->byte_64() = record_mode_1;
+        record_800E8008->half_6C() = ride_value_1F4;
+        record_800E8008->half_6E() = ride_value_1F6;
+        record_800E8008->half_70() = quarter_turn;
         self->timer() = departure_runs;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
         take_over_main_actor(state_33);

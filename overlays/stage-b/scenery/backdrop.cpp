@@ -95,7 +95,7 @@ s16 band_start() {
 void build_band_quad(Ptr<QuadPacket> packet, s32 left, s32 base_y) {
     for (int i = 0; i < QuadPacket::corners; ++i) {
         const bool right = i & 1, lower = i & 2;
-        const Ptr<TexturedCorner> corner = packet->corner(i);
+        const Ptr<TexturedVertex> corner = packet->vertex(i);
         corner->colour() = gpu::neutral_colour;
         corner->point()->x() = right ? left + band_quad_width : left;
         corner->point()->y() = lower ? base_y + band_below : base_y - band_above;
@@ -103,8 +103,8 @@ void build_band_quad(Ptr<QuadPacket> packet, s32 left, s32 base_y) {
         corner->v() = at<u8>(band_v.address) + (lower ? band_cell_size - 1 : 0);
     }
     packet->command() = gpu::shaded_quad | gpu::textured | gpu::translucent;
-    packet->corner(0)->palette() = band_palette;
-    packet->corner(1)->page() = band_page;
+    packet->vertex(0)->palette() = band_palette;
+    packet->vertex(1)->page() = band_page;
 }
 
 /// Steps through the sixteen cells of the texture page's 4 x 4 grid.
@@ -181,8 +181,8 @@ void shade_gradient(Array<ShadedQuadPacket> strips) {
     for (int strip = 0; strip < gradient_quads; ++strip) {
         for (int i = 0; i < ShadedQuadPacket::corners; ++i) {
             const GradientEdge edge = gradient_edges[strip + i / 2];
-            strips[strip]->corner(i)->point()->y() = gradient_height + edge.from_height;
-            strips[strip]->corner(i)->colour() = edge.colour;
+            strips[strip]->vertex(i)->point()->y() = gradient_height + edge.from_height;
+            strips[strip]->vertex(i)->colour() = edge.colour;
         }
     }
 }
@@ -201,7 +201,7 @@ Answer draw_gradient() {
         do {
             JOIN(0x80118550, 16);
             packet->command() = gpu::shaded_quad;
-            for (int i = 0; i < ShadedQuadPacket::corners; ++i) packet->corner(i)->point()->x() = i % 2 * screen_width;
+            for (int i = 0; i < ShadedQuadPacket::corners; ++i) packet->vertex(i)->point()->x() = i % 2 * screen_width;
             emit(packet, ordering_slot(farthest_slot));
         } while (++strip < gradient_quads);
         BLOCK(0x80118590, 9);

@@ -30,7 +30,7 @@ Answer is_hidden() {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t3};
+constexpr Cursor<TriangleRecord> triangle{t3};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
 /// Depth mode 3 takes the average.
@@ -98,12 +98,12 @@ Answer draw_triangle() {
 
         BLOCK(0x801176B4, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x801176D4, 10);
         store_points(packet);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         RUN(0x801176FC, 0x80117720, is_hidden());
         if (passed()) return done();
 
@@ -116,7 +116,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80117838, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         emit(packet, ordering_slot(ordering_table, poly_depth_word));
         return done();
     }
@@ -146,7 +146,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t3};
+constexpr Cursor<QuadRecord> quad{t3};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 
 /// Depth mode 3 takes the nearest corner.
@@ -160,7 +160,7 @@ Answer draw_quad() {
 
         BLOCK(0x80117960, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80117984, 23);
@@ -169,7 +169,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x801179E0, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x801179F8, 0x80117A70, section::touches_screen(packet));
         if (!passed()) return done();
 

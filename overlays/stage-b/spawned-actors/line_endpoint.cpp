@@ -114,16 +114,16 @@ constexpr u32 additive_page = 0x120;
 
 /// The middle is the mean of the two whole words: an odd sum of the rows sets the top bit of its column.
 void build_line(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
-    packet->corner(2)->colour() = second_colour;
+    packet->vertex(2)->colour() = second_colour;
     packet->length() = tag_length<ShadedPolylinePacket> >> 24;
-    packet->corner(0)->point()->xy() = from;
-    packet->corner(0)->colour() = first_colour;
+    packet->vertex(0)->point()->xy() = from;
+    packet->vertex(0)->colour() = first_colour;
     packet->command() = gpu::shaded_polyline;
-    packet->corner(2)->point()->xy() = to;
-    packet->corner(1)->colour() = middle_colour;
+    packet->vertex(2)->point()->xy() = to;
+    packet->vertex(1)->colour() = middle_colour;
     packet->terminator() = gpu::polyline_end;
-    packet->corner(2)->pad() = 0;
-    packet->corner(1)->point()->xy() = (from + to) / 2;
+    packet->vertex(2)->pad() = 0;
+    packet->vertex(1)->point()->xy() = (from + to) / 2;
     packet->command() |= gpu::translucent;
 }
 

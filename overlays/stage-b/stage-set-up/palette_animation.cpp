@@ -22,7 +22,7 @@ Answer step_channel() {
 
         BLOCK(0x80116938, 6);
         step = channel->step();
-        if (step->index() == StreamStep::loop_mark) {
+        if (step->index() == StreamStep::jump_mark) {
             BLOCK(0x80116950, 4);
             channel->step() = word(step) - step->bytes_back();
         }

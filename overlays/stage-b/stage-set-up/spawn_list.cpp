@@ -32,7 +32,7 @@ Answer run_spawn_test() {
 
     SECTION(0x80116470) {
         BLOCK(0x80116470, 7);
-        JUMP(spawn_test_table[entry->test()])
+        JUMP(spawn_test_table[entry->test_kind()])
         CASE(0x8011648C, 3) {  // always; the record's position is kept
             if (list_number == list_3) {
                 BLOCK(0x80116498, 2);
@@ -194,7 +194,7 @@ Answer gate_and_test_entry() {
             AND(0x80116448, 5, owner->spawned_count() >= StageSetupRecord::most_children))
             return done(skip);
         BLOCK(0x8011645C, 5);
-        if (entry->test() >= test_count) return done(spawn);
+        if (entry->test_kind() >= test_count) return done(spawn);
         RUN(0x80116470, 0x801167A0, run_spawn_test());
         return done(verdict());
     }

@@ -31,8 +31,8 @@ void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) 
     for (int i = 0; i < corner_count; ++i) quad_vertices[i]->x() = i % 2 ? half_width : -half_width;
 
     quad_template->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
-    quad_template->corner(1)->page() = owner->tex_page();
-    quad_template->corner(0)->palette() = owner->tex_clut();
+    quad_template->vertex(1)->page() = owner->tex_page();
+    quad_template->vertex(0)->palette() = owner->tex_clut();
     quad_template->red() = 128;
     quad_template->green() = 128;
     quad_template->blue() = 128;
@@ -41,7 +41,7 @@ void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) 
         quad_vertices[i]->z() = 0;
         quad_vertices[i]->y() = i < 2 ? length - step : length;
     }
-    for (int i = 0; i < corner_count; ++i) quad_template->corner(i)->uv() = owner->tex_uv(i);
+    for (int i = 0; i < corner_count; ++i) quad_template->vertex(i)->uv() = owner->tex_uv(i);
     quad_vertices[3]->y() = length;
     quad_vertices[3]->z() = 0;
 }

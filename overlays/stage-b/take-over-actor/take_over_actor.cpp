@@ -89,14 +89,14 @@ Answer contact_sequence_body() {
         CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
         CASE(0x8011EA6C, 16) {
             ++self->state();
-            camera->byte_64() = camera_mode_1;
-            camera->half_6E() = 128;
-            camera->half_70() = -eighth_turn;
-            camera->half_6C() = 5 * resident_801003F8;
+            record_800E8008->byte_64() = record_mode_1;
+            record_800E8008->half_6E() = 128;
+            record_800E8008->half_70() = -eighth_turn;
+            record_800E8008->half_6C() = 5 * resident_801003F8;
             CALL(resident_8006CBA8(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {
-            if (camera->byte_66() != Byte66::bits_0_and_1) goto finish;
+            if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x8011EAC4, 6);
             CALL(turn_actor_toward(main_actor, s16(main_actor->facing() + half_turn), turn_step), 0x8011EADC, 2);
             if (!has_turned) goto finish;

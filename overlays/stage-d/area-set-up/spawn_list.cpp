@@ -43,7 +43,7 @@ Answer spawn_list() {
         IF (list_number != base_list, AND(0x80115D24, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
-        if (u32(code = entry->test()) >= test_count) goto spawn;
+        if (u32(code = entry->condition_kind()) >= test_count) goto spawn;
         BLOCK(0x80115D4C, 7);
         JUMP(spawn_tests[code])
         CASE(0x80115D68, 9) {  // the entry's position becomes the start point

@@ -51,7 +51,7 @@ void place_offset_point() {
 }
 
 /// The height of the point (main_actor +0x1C6) that follows the first part.
-void follow_first_part() { camera->point_38()->y() = self->y() + first_part()->offset_y(); }
+void follow_first_part() { record_800E8008->point_38()->y() = self->y() + first_part()->offset_y(); }
 
 /// Links an effect that went off at the offset point to the first part, as read before the effect.
 void link_effect() {
@@ -100,7 +100,7 @@ Answer kind_4_sequence() {
     ROUTINE(0x8012AE84, 15) {
         frame.open();
         self = a0;
-        view = camera;
+        view = record_800E8008;
         v1 = self->state();
         if (u32(v1) >= phase_count) goto epilogue;
         BLOCK(0x8012AEC0, 5);
@@ -141,7 +141,7 @@ Answer kind_4_sequence() {
         CASE(0x8012AFAC, 8) {
             self->restarted() = 0;
             advance();
-            CALL(set_camera_key(view, phase_1_record), 0x8012AFCC, 7);
+            CALL(resident_8006CBD0(view, phase_1_record), 0x8012AFCC, 7);
             follow_first_part();
             goto epilogue;
         }
@@ -160,15 +160,15 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B05C, 5);
             if (first_part()->offset_y() < restarted_below) goto follow;
             BLOCK(0x8012B070, 7);
-            if (restart_1C6_limit >= camera->point_38()->y()) goto risen;
+            if (restart_1C6_limit >= record_800E8008->point_38()->y()) goto risen;
             BLOCK(0x8012B08C, 2);
-            camera->point_38()->y() = restart_1C6_limit;
+            record_800E8008->point_38()->y() = restart_1C6_limit;
             goto risen;
         before_restart:
             BLOCK(0x8012B094, 4);
             if (first_part()->offset_y() < restart_from) goto follow;
             BLOCK(0x8012B0A4, 4);
-            CALL(set_camera_key(view, rising_case_record), 0x8012B0B4, 14);
+            CALL(resident_8006CBD0(view, rising_case_record), 0x8012B0B4, 14);
             first_part()->offset_y() = restart_offset_y;
             last_part()->scale_y() = -first_part()->offset_y();
             first_part()->rise_speed() = 8;
@@ -183,7 +183,7 @@ Answer kind_4_sequence() {
             first_part()->offset_y() = raised_offset;
             last_part()->scale_y() = -raised_offset;
             advance();
-            camera->byte_76() = 1;
+            record_800E8008->byte_76() = 1;
             self->countdown() = 20;
             sequence_progress = sequence_9;
             CALL(resident_80074590(142, 0, 24), 0x8012B1E4, 11);
@@ -215,14 +215,14 @@ Answer kind_4_sequence() {
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012B2B4, 6);
             advance();
-            camera->byte_76() = 0;
+            record_800E8008->byte_76() = 0;
             goto epilogue;
         }
         CASE(0x8012B2CC, 10) {
             self->countdown() = 30;
             advance();
-            CALL(set_camera_key(view, phase_4_record), 0x8012B2F4, 4);
-            CALL(set_camera_key_with_count(view, phase_4_second_record, 64), 0x8012B304, 2);
+            CALL(resident_8006CBD0(view, phase_4_record), 0x8012B2F4, 4);
+            CALL(resident_8006CC1C(view, phase_4_second_record, 64), 0x8012B304, 2);
             goto epilogue;
         }
         CASE(0x8012B30C, 7) {
@@ -260,7 +260,7 @@ Answer kind_4_sequence() {
         }
         CASE(0x8012B3E0, 8) {
             advance();
-            CALL(set_camera_key_with_count(view, phase_7_record, 128), 0x8012B400, 6);
+            CALL(resident_8006CC1C(view, phase_7_record, 128), 0x8012B400, 6);
             first_part()->spare_motion() = 0;
             self->countdown() = 20;
             goto epilogue;
@@ -274,11 +274,11 @@ Answer kind_4_sequence() {
             sequence_progress = sequence_11;
         follow_camera:
             JOIN(0x8012B464, 2);
-            CALL(camera_may_go_on(view), 0x8012B46C, 2);
+            CALL(resident_8006CDCC(view), 0x8012B46C, 2);
             goto epilogue;
         }
         CASE(0x8012B474, 2) {
-            CALL(camera_may_go_on(view), 0x8012B47C, 2);
+            CALL(resident_8006CDCC(view), 0x8012B47C, 2);
             if (v0 == 0) goto spread;
             BLOCK(0x8012B484, 20);
             self->countdown() = 60;
@@ -324,7 +324,7 @@ Answer kind_4_sequence() {
             advance();
             sequence_progress = sequence_13;
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
-            CALL(set_camera_key(view, phase_12_record), 0x8012B69C, 16);
+            CALL(resident_8006CBD0(view, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
             linked_part = first_part();
             CALL(spawn_effect_at(turning_effect, point.get(), effect_bias), 0x8012B6DC, 2);
@@ -392,7 +392,7 @@ Answer kind_4_sequence() {
             sequence_progress = sequence_16;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
             support_object_ptr = nullptr;
-            camera->point_38()->y() = main_actor->y() - point_drop;
+            record_800E8008->point_38()->y() = main_actor->y() - point_drop;
             advance();
             goto epilogue;
         }
@@ -404,14 +404,14 @@ Answer kind_4_sequence() {
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:
             BLOCK(0x8012BBB4, 27);
-            camera->point_38()->y() = main_actor->y() - point_drop;
+            record_800E8008->point_38()->y() = main_actor->y() - point_drop;
             spin();
             sink();
             if (first_part()->offset_y() >= lowest_offset) goto epilogue;
             BLOCK(0x8012BC20, 32);
             first_part()->offset_y() = lowest_offset;
             advance();
-            camera->byte_76() = 1;
+            record_800E8008->byte_76() = 1;
             self->countdown() = 60;
             sequence_progress = sequence_17;
             CALL(change_main_state(185, 2), 0x8012BCA0, 2);
@@ -428,11 +428,11 @@ Answer kind_4_sequence() {
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012BD34, 9);
             advance();
-            camera->byte_76() = 0;
+            record_800E8008->byte_76() = 0;
             self->countdown() = 60;
-            CALL(set_camera_key(view, phase_18_record), 0x8012BD58, 17);
-            camera->point_38()->x() = self->x();
-            camera->point_38()->z() = self->z();
+            CALL(resident_8006CBD0(view, phase_18_record), 0x8012BD58, 17);
+            record_800E8008->point_38()->x() = self->x();
+            record_800E8008->point_38()->z() = self->z();
             sequence_progress = sequence_18;
             follow_first_part();
             CALL(change_main_state(2, 2), 0x8012BD9C, 2);
@@ -452,12 +452,12 @@ Answer kind_4_sequence() {
             RUN(0x8012BE4C, 0x8012BE80, tick());
             JOIN(0x8012BE88, 16);
             spin();
-            camera->point_38()->y() = camera->point_38()->y() + sinking_step;
+            record_800E8008->point_38()->y() = record_800E8008->point_38()->y() + sinking_step;
             if (!ran_out()) goto epilogue;
             BLOCK(0x8012BEC8, 11);
             advance();
             sequence_progress = sequence_19;
-            CALL(set_camera_key(view, phase_20_record), 0x8012BEF4, 2);
+            CALL(resident_8006CBD0(view, phase_20_record), 0x8012BEF4, 2);
             goto epilogue;
         }
         CASE(0x8012BEFC, 5) {

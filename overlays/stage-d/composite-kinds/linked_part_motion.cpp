@@ -304,7 +304,7 @@ Answer linked_part_motion() {
             BLOCK(0x8012C610, 3);
             if (self->signal_flag() != 0) goto signalled;
             BLOCK(0x8012C61C, 6);
-            camera->signal() = moving_signal;
+            record_800E8008->signal() = moving_signal;
             self->signal_flag() = 1;
         signalled:
             JOIN(0x8012C634, 3);
@@ -312,9 +312,9 @@ Answer linked_part_motion() {
             goto epilogue;
         quiet:
             BLOCK(0x8012C640, 4);
-            if (camera->signal() == 0) goto unsignalled;
+            if (record_800E8008->signal() == 0) goto unsignalled;
             BLOCK(0x8012C650, 2);
-            camera->signal() = stopped_signal;
+            record_800E8008->signal() = stopped_signal;
         unsignalled:
             JOIN(0x8012C658, 2);
             self->signal_flag() = 0;

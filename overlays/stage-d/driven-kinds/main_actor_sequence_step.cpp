@@ -29,15 +29,15 @@ Answer main_actor_sequence_step() {
         SELECT(step)
         WHEN(starting_move) {
             BLOCK(0x80122E44, 2);
-            CALL(resident_8006E1C0(camera_mode_7), 0x80122E4C, 3);
+            CALL(resident_8006E1C0(record_mode_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
-            CALL(set_camera_key_with_count(camera, sequence_source_block, move_argument), 0x80122E70, 3);
+            CALL(resident_8006CC1C(record_800E8008, sequence_source_block, move_argument), 0x80122E70, 3);
             ++self->script_step();
             goto answer_nothing;
         }
         WHEN(moving) {
             BLOCK(0x80122E7C, 3);
-            CALL(camera_may_go_on(camera), 0x80122E88, 4);
+            CALL(resident_8006CDCC(record_800E8008), 0x80122E88, 4);
             if (v0 != 1) goto answer_nothing;
             BLOCK(0x80122E98, 4);
             self->timer() = hold_calls;
@@ -54,7 +54,7 @@ Answer main_actor_sequence_step() {
         }
         WHEN(watching) {
             BLOCK(0x80122EE4, 5);
-            if (camera->byte_66() != Byte66::bits_0_and_1) goto answer_nothing;
+            if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto answer_nothing;
             BLOCK(0x80122EF8, 2);
             v0 = 1;
             goto finish;

@@ -96,7 +96,7 @@ Answer state_4_worker() {
             if (self->sequence_status() != SequenceStatus::finished) goto answer_nothing;
             BLOCK(0x80121FAC, 2);
             CALL(resident_80042310(), 0x80121FB4, 4);
-            camera->byte_64() = stage_objects::camera_mode_0;
+            record_800E8008->byte_64() = stage_objects::record_mode_0;
             v0 = 1;
             goto finish;
         }

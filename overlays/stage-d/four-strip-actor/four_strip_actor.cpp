@@ -24,8 +24,8 @@ constexpr s32 segment_height = 120, depth_bias = -8;
 void prepare_first_quad(Ptr<StripActor> self) {
     const s32 width = s16(self->strip_width());
     const s32 half = (width + (u32(width) >> 31)) >> 1;
-    quad_template->corner(1)->page() = self->texture_page();
-    quad_template->corner(0)->palette() = self->palette();
+    quad_template->vertex(1)->page() = self->texture_page();
+    quad_template->vertex(0)->palette() = self->palette();
     quad_template->red() = 128;
     quad_template->green() = 128;
     quad_template->blue() = 128;
@@ -38,7 +38,7 @@ void prepare_first_quad(Ptr<StripActor> self) {
     quad_corners[2]->y() = -segment_height;
     quad_corners[3]->y() = -segment_height;
     for (int i = 0; i < 4; ++i) quad_corners[i]->z() = 0;
-    for (int i = 0; i < 4; ++i) quad_template->corner(i)->uv() = self->texture_corner(i);
+    for (int i = 0; i < 4; ++i) quad_template->vertex(i)->uv() = self->texture_corner(i);
 }
 
 Call draw_strip_quad() { return draw_template_quad(sp + 0x10, sp + 0x38, depth_bias); }

@@ -41,7 +41,7 @@ Answer reset_actor() {
         side_flag_byte = self->side() << 4;
         self->state() = starting_state;
         self->sub_state() = 0;
-        camera->byte_64() = steered_view;
+        record_800E8008->byte_64() = steered_view;
         support_object_ptr = nullptr;
         registering_callback = 3;
         mode = mode_record_ptr;

@@ -22,7 +22,7 @@ Answer start_with_entry_flag() {
         frame.open();
         self = main_actor;
         start_flag = 1;
-        camera->byte_64() = steered_view;
+        record_800E8008->byte_64() = steered_view;
         support_object_ptr = nullptr;
         entry = entry_mode;
         if (entry == entry_mode_1) {
@@ -88,13 +88,13 @@ Answer start_without_entry_flag() {
         self = main_actor;
         self->ground_mode() = 0;
         start_flag = 0;
-        camera->byte_64() = 0;
+        record_800E8008->byte_64() = 0;
         support_object_ptr = nullptr;
         if (entry_mode == entry_mode_2) {
             BLOCK(0x8010DAF8, 15);
             self->zone() = mode_2_zone_without_flag;
-            camera->target()->x() = 0x4F00;
-            camera->target()->z() = 0x1AEE;
+            record_800E8008->target()->x() = 0x4F00;
+            record_800E8008->target()->z() = 0x1AEE;
             view_target->z() = 0x1AEE;
             view_origin->x() = 0x5716;
             view_target->x() = 0x4F00;

@@ -20,12 +20,12 @@ constexpr u8 helper_bits = 0x12, all_helpers = 0x0F;
 Answer nine_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<NineStepObject> self{s0};
-    constexpr Ref<Camera> view{s1};
+    constexpr Ref<Record800E8008> view{s1};
 
     ROUTINE(0x80128D04, 11) {
         frame.open();
         self = a0;
-        view = camera;
+        view = record_800E8008;
         v1 = self->sub_state();
         if (v1 >= 9) goto tail;
         BLOCK(0x80128D30, 7);

@@ -24,13 +24,13 @@ Answer draw_strip() {
         frame.open();
         packet->command() = textured_quad;
         width = self->strip_width();
-        packet->corner(1)->page() = self->texture_page();
+        packet->vertex(1)->page() = self->texture_page();
         length = s16(length);
         step = packet_length;
         divide(length, packet_length);
         packets = quotient();
         rest = high_word();
-        packet->corner(0)->palette() = self->palette();
+        packet->vertex(0)->palette() = self->palette();
         corner[0]->y() = length;
         corner[1]->y() = length;
         packet->red() = neutral_shade;
@@ -48,10 +48,10 @@ Answer draw_strip() {
         corner[2]->z() = -half;
         corner[1]->z() = half;
         corner[3]->z() = half;
-        packet->corner(0)->uv() = self->corner_texel(0);
-        packet->corner(1)->uv() = self->corner_texel(1);
-        packet->corner(2)->uv() = self->corner_texel(2);
-        packet->corner(3)->uv() = self->corner_texel(3);
+        packet->vertex(0)->uv() = self->corner_texel(0);
+        packet->vertex(1)->uv() = self->corner_texel(1);
+        packet->vertex(2)->uv() = self->corner_texel(2);
+        packet->vertex(3)->uv() = self->corner_texel(3);
         drawn = 0;
         if (s32(packets) <= 0) goto last_packet;
     next_packet:

@@ -45,8 +45,8 @@ Answer draw() {
         corner[3]->x() = half;
         height = self->segment_height();
         packet->command() = textured_quad;
-        packet->corner(1)->page() = self->texture_page();
-        packet->corner(0)->palette() = self->palette();
+        packet->vertex(1)->page() = self->texture_page();
+        packet->vertex(0)->palette() = self->palette();
         uv0 = self->texture_corner(0);
         uv1 = self->texture_corner(1);
         uv2 = self->texture_corner(2);
@@ -67,10 +67,10 @@ Answer draw() {
         JOIN(0x8012A3B8, 7);
         segments = quotient();
         drawn = 0;
-        packet->corner(0)->uv() = uv0;
-        packet->corner(1)->uv() = uv1;
-        packet->corner(2)->uv() = uv2;
-        packet->corner(3)->uv() = uv3;
+        packet->vertex(0)->uv() = uv0;
+        packet->vertex(1)->uv() = uv1;
+        packet->vertex(2)->uv() = uv2;
+        packet->vertex(3)->uv() = uv3;
         if (s32(segments) < 0) goto out;
         do {
             BLOCK(0x8012A3D4, 5);

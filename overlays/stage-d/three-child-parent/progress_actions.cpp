@@ -38,9 +38,9 @@ void face_together(s16 heading, int offset) {
 }
 
 void set_camera_fields() {
-    camera->byte_64() = 1;
-    camera->half_6E() = camera_pitch;
-    camera->half_70() = camera_heading;
+    record_800E8008->byte_64() = 1;
+    record_800E8008->half_6E() = camera_pitch;
+    record_800E8008->half_70() = camera_heading;
 }
 
 /// Answers 1 when the action has ended the step.

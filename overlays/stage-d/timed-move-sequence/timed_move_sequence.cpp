@@ -32,10 +32,10 @@ constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, z_copy_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
 
 void hold_camera_on(Ptr<Mover> self) {
-    camera->byte_64() = camera_mode;
-    camera->point_38()->x() = u16(self->x());
-    camera->point_38()->y() = u16(self->y());
-    camera->point_38()->z() = u16(self->z()) + z_copy_offset;
+    record_800E8008->byte_64() = camera_mode;
+    record_800E8008->point_38()->x() = u16(self->x());
+    record_800E8008->point_38()->y() = u16(self->y());
+    record_800E8008->point_38()->z() = u16(self->z()) + z_copy_offset;
 }
 
 /// Counts the phase timer down; answers whether it has run out.
@@ -83,7 +83,7 @@ Answer timed_move_sequence() {
         first_rise_step:
             JOIN(0x801345BC, 8);
             self->fine_y() = self->fine_y() + first_rise;
-            camera->point_38()->y() = u16(self->y());
+            record_800E8008->point_38()->y() = u16(self->y());
             goto out;
         }
         CASE(0x801345DC, 7) {  // the second rise, with z falling too, while the linked records ease back
@@ -95,7 +95,7 @@ Answer timed_move_sequence() {
             self->fine_y() = self->fine_y() + second_rise;
             self->turn() = (u16(self->turn()) + turn_step) & 0xFFF;
             self->fine_z() = self->fine_z() + second_approach;
-            camera->point_38()->y() = u16(self->y());
+            record_800E8008->point_38()->y() = u16(self->y());
             if (self->linked_count() == 0) goto out;
             BLOCK(0x80134658, 1);
             i = 0;

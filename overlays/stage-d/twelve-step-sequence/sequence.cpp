@@ -35,7 +35,7 @@ Answer twelve_state_sequence() {
     ROUTINE(0x8012A99C, 12) {
         frame.open();
         self = a0;
-        sub_record = camera.address;  // main_actor's sub-record at +0x188
+        sub_record = record_800E8008.address;  // main_actor's sub-record at +0x188
         step = self->state();
         if (u32(step) >= step_count) goto out;
         BLOCK(0x8012A9CC, 7);
@@ -44,8 +44,8 @@ Answer twelve_state_sequence() {
             if (sequence_progress != begun) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
-            camera->byte_64() = 7;
-            CALL(set_camera_key(sub_record, first_parameter_record), 0x8012AA1C, 3);
+            record_800E8008->byte_64() = 7;
+            CALL(resident_8006CBD0(sub_record, first_parameter_record), 0x8012AA1C, 3);
             self->timer() = 30;
             goto out;
         }
@@ -106,7 +106,7 @@ Answer twelve_state_sequence() {
             BLOCK(0x8012AB94, 7);
             if (self->part(raised)->angle_08() < rising_case_from) goto risen;
             BLOCK(0x8012ABB0, 3);
-            CALL(set_camera_key(sub_record, rising_case_record), 0x8012ABBC);
+            CALL(resident_8006CBD0(sub_record, rising_case_record), 0x8012ABBC);
         risen:
             BLOCK(0x8012ABBC, 7);
             if (self->part(raised)->angle_08() < highest) goto out;
@@ -157,8 +157,8 @@ Answer twelve_state_sequence() {
             sequence_progress = 6;
             self->timer() = 10;
             ++self->state();
-            CALL(set_camera_key(sub_record, second_parameter_record), 0x8012AD5C, 4);
-            CALL(set_camera_key_with_count(sub_record, third_parameter_record, 64), 0x8012AD6C, 2);
+            CALL(resident_8006CBD0(sub_record, second_parameter_record), 0x8012AD5C, 4);
+            CALL(resident_8006CC1C(sub_record, third_parameter_record, 64), 0x8012AD6C, 2);
             goto out;
         }
         CASE(0x8012AD74, 7) {
@@ -169,7 +169,7 @@ Answer twelve_state_sequence() {
             goto counted_out;
         }
         CASE(0x8012AD98, 2) {  // until resident_8006CDCC answers nonzero
-            CALL(camera_may_go_on(sub_record), 0x8012ADA0, 2);
+            CALL(resident_8006CDCC(sub_record), 0x8012ADA0, 2);
             if (v0 == 0) goto out;
             BLOCK(0x8012ADA8, 3);
             self->timer() = 30;

@@ -34,13 +34,13 @@ void place() {
 /// The main actor's fields that the third branch writes before its state table (reached from 0x800E8008,
 /// main_actor + 0x188).
 void set_main_actor_fields() {
-    camera->point_38()->fine_x() = 0x393A0000;
-    camera->point_38()->fine_y() = s32(0xF5740000);
-    camera->point_38()->fine_z() = 0x02EE0000;
-    camera->half_6E() = 270;
-    camera->half_70() = 2500;
-    camera->half_6C() = 1056;
-    camera->byte_66() = 0;
+    record_800E8008->point_38()->fine_x() = 0x393A0000;
+    record_800E8008->point_38()->fine_y() = s32(0xF5740000);
+    record_800E8008->point_38()->fine_z() = 0x02EE0000;
+    record_800E8008->half_6E() = 270;
+    record_800E8008->half_70() = 2500;
+    record_800E8008->half_6C() = 1056;
+    record_800E8008->byte_66() = 0;
 }
 
 void place_companion(Ptr<Actor> companion) {
@@ -109,7 +109,7 @@ Answer kind_0_phases_body() {
             a0 = 1;
             if (!progress_800BFAD8_first) goto second_table;
             BLOCK(0x8011C7E0, 3);
-            held = camera.address;
+            held = record_800E8008.address;
             CALL(resident_8006E1C0(trigger_argument), 0x8011C7EC, 17);
             a0 = 13;
             a1 = 8;

@@ -68,7 +68,7 @@ Answer ten_phases_body() {
             CALL(heading_to_point(main + 0x2C, a1, a2), 0x8011B7E4, 18);
             self->heading() = v0;
             ++self->state();
-            camera->byte_64() = 8;
+            record_800E8008->byte_64() = 8;
             a1 = ref_position->x();
             a2 = ref_position->y();
             a3 = ref_position->z();

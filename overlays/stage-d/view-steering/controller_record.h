@@ -7,7 +7,7 @@
 
 namespace stage_d::view_steering {
 
-struct ControllerRecord : Camera {
+struct ControllerRecord : Record800E8008 {
     FIELD(s16, half_06, 0x06)  // stepped by 20 toward 400 or 760 and added to the view matrix's z translation
     FIELD(u8, byte_77, 0x77)   // 0 in one handler of the controller, 1 in the next
 };

@@ -46,7 +46,7 @@ Answer first_approach() {
         self->z() = start_z;
         self->speed() = start_speed;
         self->state() = self->state() + 1;
-        camera->byte_64() = first_view_mode;
+        record_800E8008->byte_64() = first_view_mode;
         start_view_origin();
         self->sound_countdown() = sound_period(start_speed);
         goto tail;
@@ -106,7 +106,7 @@ Answer first_approach() {
         BLOCK(0x801149B8, 6);
         if (--self->timer() != 0) goto tail;
         BLOCK(0x801149D0, 9);
-        camera->byte_64() = u8(one);
+        record_800E8008->byte_64() = u8(one);
         sequence_selector = first_end_stage;
         self->state() = starting;
 
@@ -147,7 +147,7 @@ Answer second_approach() {
         BLOCK(0x80114A70, 4);
         if (self->finished() != 0) goto done;
         BLOCK(0x80114A80, 2);
-        CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x80114A88, 15);
+        CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x80114A88, 15);
         start_view_origin();
         self->z() = start_z;
         self->sound_countdown() = 1;

@@ -15,14 +15,14 @@ Answer carry_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s0};
     constexpr Int phase{s1}, speed{s1}, one{a2}, index{v1};
-    constexpr Ref<Camera> view{a1};
+    constexpr Ref<Record800E8008> view{a1};
 
     ROUTINE(0x80114500, 10) {
         frame.open();
         self = a0;
         phase = self->state();
         one = 1;
-        view = camera;
+        view = record_800E8008;
         if (phase == waiting_for_contact) goto wait_for_contact;
         BLOCK(0x80114528, 3);
         if (u32(phase) < carrying) goto wait_at_top;

@@ -45,7 +45,7 @@ Answer run_launch_sequence() {
 
     wait_for_camera:
         BLOCK(0x8011406C, 6);
-        if (camera->byte_66() != Byte66::bits_0_and_1) goto shake_part;
+        if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto shake_part;
         BLOCK(0x80114084, 5);
         self->sub_state() = shaking;
         self->timer() = shake_calls;
@@ -131,13 +131,13 @@ Answer run_paired_launcher_body() {
     hand_over:
         BLOCK(0x80114280, 5);
         self->state() = launching;
-        CALL(resident_8006E1C0(stage_objects::camera_mode_1), 0x80114294, 21);
-        camera->half_6C() = 1400;
-        camera->half_6E() = 256;
-        camera->half_70() = 1024;
-        camera->point_38()->x() = self->x();
-        camera->point_38()->y() = self->y();
-        camera->point_38()->z() = self->z();
+        CALL(resident_8006E1C0(stage_objects::record_mode_1), 0x80114294, 21);
+        record_800E8008->half_6C() = 1400;
+        record_800E8008->half_6E() = 256;
+        record_800E8008->half_70() = 1024;
+        record_800E8008->point_38()->x() = self->x();
+        record_800E8008->point_38()->y() = self->y();
+        record_800E8008->point_38()->z() = self->z();
     launch:
         JOIN(0x801142E8, 2);
         CALL(launch_sequence(self), 0x801142F0, 4);

@@ -123,12 +123,12 @@ void place_first_quad() {
 
 void write_strip_texture() {
     strip_quad_packet->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
-    strip_quad_packet->corner(1)->page() = 15;
-    strip_quad_packet->corner(0)->palette() = 0x3E3F;
-    strip_quad_packet->corner(0)->uv() = 0xD000;
-    strip_quad_packet->corner(1)->uv() = 0xD018;
-    strip_quad_packet->corner(2)->uv() = 0xD800;
-    strip_quad_packet->corner(3)->uv() = 0xD818;
+    strip_quad_packet->vertex(1)->page() = 15;
+    strip_quad_packet->vertex(0)->palette() = 0x3E3F;
+    strip_quad_packet->vertex(0)->uv() = 0xD000;
+    strip_quad_packet->vertex(1)->uv() = 0xD018;
+    strip_quad_packet->vertex(2)->uv() = 0xD800;
+    strip_quad_packet->vertex(3)->uv() = 0xD818;
 }
 
 /// Draws one quad for each 24 units of x between the object and the far end, from its linked record's position.

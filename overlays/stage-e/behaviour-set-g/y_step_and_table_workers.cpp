@@ -40,9 +40,9 @@ Answer y_step_with_spawn() {
         BLOCK(0x80124698, 19);
         self->y() -= y_decrement;
         {
-            const u16 value_6E = camera->half_6E(), point_y = camera->point_38()->y();
-            camera->half_6E() = value_6E - step_6E;
-            camera->point_38()->y() = point_y - point_step;
+            const u16 value_6E = record_800E8008->half_6E(), point_y = record_800E8008->point_38()->y();
+            record_800E8008->half_6E() = value_6E - step_6E;
+            record_800E8008->point_38()->y() = point_y - point_step;
         }
         below = self->y() < self->rest_y();
         rest = u16(self->rest_y());
@@ -53,7 +53,7 @@ Answer y_step_with_spawn() {
         a2 = 0;
         self->y() = rest;
         ++self->state();
-        camera->byte_76() = u8(t0);
+        record_800E8008->byte_76() = u8(t0);
         CALL(resident_80074590(y_step_call, 0, 0), 0x80124704, 2);
         goto finish;
 
@@ -80,7 +80,7 @@ Answer y_step_with_spawn() {
         BLOCK(0x80124794, 2);
         CALL(resident_80042310(), 0x8012479C, 3);
         v0 = 0x800F0000;  // the upper half from which +0x1FE (0x800E807E) is reached
-        camera->byte_76() = 0;
+        record_800E8008->byte_76() = 0;
         CALL(resident_8006E1E4(), 0x801247A8, 4);
         v0 = 2;
         self->phase() = 2;

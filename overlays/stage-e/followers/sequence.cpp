@@ -15,7 +15,7 @@ constexpr Address first_path = 0x8013567C, second_path = 0x80135688, third_path 
 constexpr Table<u32> step_table{0x80109718};
 
 constexpr Ref<Follower> self{s0};
-constexpr Ref<Camera> moved{s1};
+constexpr Ref<Record800E8008> moved{s1};
 
 /// One step a call; answers 1 once the last move has arrived.
 Answer run_sequence() {
@@ -26,7 +26,7 @@ Answer run_sequence() {
     ROUTINE(0x801130CC, 9) {
         frame.open();
         self = a0;
-        moved = camera;
+        moved = record_800E8008;
         if (u32(step = self->sequence_step()) >= steps) goto not_yet;
         BLOCK(0x801130F0, 6);
         JUMP(step_table[step])

@@ -47,14 +47,14 @@ void build_corners() {
 }
 
 void fill_packet() {
-    packet->corner(0)->colour() = (face->colour(0) & colour_bits) | semi_transparent_quad;
-    packet->corner(0)->texture() = moved_on(face->texture0());
-    packet->corner(1)->colour() = face->colour(1);
-    packet->corner(1)->texture() = moved_on(face->texture1() & page_bits);
-    packet->corner(2)->colour() = face->colour(2);
-    packet->corner(2)->texture() = moved_on(face->texture23());
-    packet->corner(3)->colour() = face->colour(3);
-    packet->corner(3)->texture() = moved_on(s32(face->texture23()) >> 16);
+    packet->vertex(0)->colour() = (face->colour(0) & colour_bits) | semi_transparent_quad;
+    packet->vertex(0)->texture() = moved_on(face->texture0());
+    packet->vertex(1)->colour() = face->colour(1);
+    packet->vertex(1)->texture() = moved_on(face->texture1() & page_bits);
+    packet->vertex(2)->colour() = face->colour(2);
+    packet->vertex(2)->texture() = moved_on(face->texture23());
+    packet->vertex(3)->colour() = face->colour(3);
+    packet->vertex(3)->texture() = moved_on(s32(face->texture23()) >> 16);
 }
 
 Answer draw() {
@@ -88,7 +88,7 @@ Answer draw() {
             project_point(corners[3]);
             if (projection_failed(flag_copy.cell())) goto next_face;
             BLOCK(0x8012DD88, 16);
-            store_point(packet->corner(3)->point());
+            store_point(packet->vertex(3)->point());
             gte::run(gte::AVSZ4);
             depth = compress_depth(u16(gte::get(gte::OTZ)));
             if (!is_slot(depth)) goto next_face;

@@ -40,7 +40,7 @@ void take(const Tier& tier) {
     lower_b = tier.lower.b;
 }
 
-void store_colour(Ptr<TexturedCorner> corner, s32 r, s32 g, s32 b) {
+void store_colour(Ptr<TexturedVertex> corner, s32 r, s32 g, s32 b) {
     corner->red() = u8(r);
     corner->green() = u8(g);
     corner->blue() = u8(b);
@@ -146,16 +146,16 @@ Answer colour_quad() {
         lower_g += pulse;
     store:
         JOIN(0x80128A60, 13);
-        store_colour(quad->corner(0), upper_r, upper_g, upper_b);
-        store_colour(quad->corner(1), upper_r, upper_g, upper_b);
-        store_colour(quad->corner(2), lower_r, lower_g, lower_b);
-        store_colour(quad->corner(3), lower_r, lower_g, lower_b);
+        store_colour(quad->vertex(0), upper_r, upper_g, upper_b);
+        store_colour(quad->vertex(1), upper_r, upper_g, upper_b);
+        store_colour(quad->vertex(2), lower_r, lower_g, lower_b);
+        store_colour(quad->vertex(3), lower_r, lower_g, lower_b);
         goto answer;
 
     neutral:
         BLOCK(0x80128A94, 1);
         JOIN(0x80128A98, 12);
-        for (int k = 0; k < 4; ++k) store_colour(quad->corner(k), neutral_level, neutral_level, neutral_level);
+        for (int k = 0; k < 4; ++k) store_colour(quad->vertex(k), neutral_level, neutral_level, neutral_level);
 
     answer:
         JOIN(0x80128AC8, 4);

@@ -41,7 +41,7 @@ void raise_edges(s32 by) {
 }
 
 void take_texture_corners() {
-    for (int k = 0; k < 4; ++k) quad->corner(k)->uv() = self->texture_corner(k);
+    for (int k = 0; k < 4; ++k) quad->vertex(k)->uv() = self->texture_corner(k);
 }
 
 s32 level_of(s32 y) { return s16(u16(anchor->low_height()) + y); }
@@ -68,14 +68,14 @@ Answer draw_strip() {
 
         BLOCK(0x80128BB4, 43);
         quad->command() = mode_a_command;
-        quad->corner(1)->page() = self->texture_page();
-        quad->corner(0)->palette() = self->palette();
-        quad->corner(0)->uv() = self->texture_corner(2);
-        quad->corner(1)->uv() = self->texture_corner(3);
-        quad->corner(2)->u() = quad->corner(0)->u();
-        quad->corner(3)->u() = quad->corner(1)->u();
-        quad->corner(2)->v() = u8(quad->corner(0)->v() + base_v_span);
-        quad->corner(3)->v() = u8(quad->corner(1)->v() + base_v_span);
+        quad->vertex(1)->page() = self->texture_page();
+        quad->vertex(0)->palette() = self->palette();
+        quad->vertex(0)->uv() = self->texture_corner(2);
+        quad->vertex(1)->uv() = self->texture_corner(3);
+        quad->vertex(2)->u() = quad->vertex(0)->u();
+        quad->vertex(3)->u() = quad->vertex(1)->u();
+        quad->vertex(2)->v() = u8(quad->vertex(0)->v() + base_v_span);
+        quad->vertex(3)->v() = u8(quad->vertex(1)->v() + base_v_span);
         {
             const u16 length = anchor->length();
             set_edge_heights(length, length + base_height);
@@ -184,8 +184,8 @@ Answer draw_strip() {
     mode_b_quads:
         JOIN(0x80128FB0, 43);
         quad->command() = mode_b_command;
-        quad->corner(1)->page() = self->texture_page();
-        quad->corner(0)->palette() = self->palette();
+        quad->vertex(1)->page() = self->texture_page();
+        quad->vertex(0)->palette() = self->palette();
         take_texture_corners();
         for (int k = 0; k < 4; ++k) vertex[k]->z() = 0;
         {

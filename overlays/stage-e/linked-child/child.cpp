@@ -177,26 +177,26 @@ Answer child_behaviour() {
 Answer step_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
-    constexpr Ref<Camera> moved{s1};
+    constexpr Ref<Record800E8008> moved{s1};
     constexpr Int step{v1}, frames_left{v1};
 
     ROUTINE(0x801279AC, 11) {
         frame.open();
         self = a0;
-        moved = camera;
+        moved = record_800E8008;
         if (u32(step = self->sequence_step()) >= sequence_step_count) goto not_over;
         BLOCK(0x801279D8, 7);
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
-            CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x801279FC, 14);
+            CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x801279FC, 14);
             moved->point_38()->z() = ref_position->z();
             moved->point_38()->x() = ref_position->x();
             moved->point_38()->y() = ref_position->y();
-            CALL(set_camera_key_with_count(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
+            CALL(resident_8006CC1C(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
             goto advance;
         }
         CASE(0x80127A3C, 2) {
-            CALL(camera_may_go_on(moved), 0x80127A44, 3);
+            CALL(resident_8006CDCC(moved), 0x80127A44, 3);
             if (v0 != 1) goto not_over;
             BLOCK(0x80127A50, 5);
             goto advance;

@@ -21,7 +21,7 @@ constexpr s16 moving_request_every = 31, shaking_request_every = 15;
 /// The parent's +0x4A at which the request counter counts: 4096 and more.
 constexpr s32 counting_shift = 10, counting_from = 4;
 
-void raise_shake_flag() { camera->shake() = 1; }
+void raise_shake_flag() { record_800E8008->shake() = 1; }
 
 /// One frame of the shake: jitters the linked part by the pass count. True when the count it stores has run out.
 bool shake_step(Ptr<LinkedChild> child) {
@@ -121,7 +121,7 @@ Answer offset_worker() {
             BLOCK(0x80127868, 17);
             if (!shake_step(self)) goto tail;
             BLOCK(0x801278AC, 3);
-            camera->shake() = 0;
+            record_800E8008->shake() = 0;
             self->sub_state() = Offset::waiting;
             goto tail;
         }
@@ -240,7 +240,7 @@ Answer rise_worker_body() {
             BLOCK(0x80127680, 17);
             if (!shake_step(self)) goto not_over;
             BLOCK(0x801276C4, 1);
-            camera->shake() = 0;
+            record_800E8008->shake() = 0;
             goto over;
         }
         else goto not_over;
@@ -284,7 +284,7 @@ Answer shake_alone() {
         BLOCK(0x80127E30, 17);
         if (!shake_step(self)) goto not_over;
         BLOCK(0x80127E74, 3);
-        camera->shake() = 0;
+        record_800E8008->shake() = 0;
         v0 = 1;
         goto finish;
     not_over:

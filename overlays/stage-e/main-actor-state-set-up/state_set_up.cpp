@@ -16,13 +16,13 @@ constexpr Routine state_24_callback{0x8010BAA4};
 Answer set_up_with_entry_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Camera> view{s0};
+    constexpr Ref<Record800E8008> view{s0};
     constexpr Int entry{v1};
 
     ROUTINE(0x8010AD08, 10) {
         frame.open();
         main = main_actor;
-        view = camera;
+        view = record_800E8008;
         CALL(resident_80054198(main), 0x8010AD30, 11);
         main->state() = entry_state;
         main->sub_state() = 0;
@@ -82,12 +82,12 @@ Answer set_up_with_entry_flag() {
 Answer set_up_without_entry_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> main{s0};
-    constexpr Ref<Camera> view{s1};
+    constexpr Ref<Record800E8008> view{s1};
     constexpr Int entry{v1};
 
     ROUTINE(0x8010BAE4, 10) {
         frame.open();
-        view = camera;
+        view = record_800E8008;
         main = main_actor;
         CALL(resident_80054198(main), 0x8010BB0C, 7);
         main->state() = entry_state;

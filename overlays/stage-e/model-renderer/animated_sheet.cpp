@@ -129,22 +129,22 @@ Answer draw_sheet() {
                 std::array<u32, 4> points{};
                 for (int corner = 0; corner < 4; ++corner) points[corner] = face->point(corner);
                 for (int corner = 0; corner < 3; ++corner) load_point(sheet_vertices[points[corner]], corner);
-                quad->corner(0)->texture() = first_uvs;
+                quad->vertex(0)->texture() = first_uvs;
                 gte::run(gte::RTPT);
-                quad->corner(1)->texture() = second_uvs;
+                quad->vertex(1)->texture() = second_uvs;
                 store_points(quad);
                 load_point(sheet_vertices[points[3]]);
             }
-            quad->corner(2)->texture() = third_uvs;
+            quad->vertex(2)->texture() = third_uvs;
             gte::run(gte::RTPS);
-            quad->corner(3)->texture() = last_uvs;
-            store_point(quad->corner(3)->point());
+            quad->vertex(3)->texture() = last_uvs;
+            store_point(quad->vertex(3)->point());
             if (!touches_screen(quad)) goto next_face;
 
             BLOCK(0x80131484, 95);
             for (int corner = 3; corner > 0; --corner)
-                quad->corner(corner)->colour() = face->lit_corners() & lit_bits[corner] ? gpu::neutral_colour : 0;
-            quad->corner(0)->colour() =
+                quad->vertex(corner)->colour() = face->lit_corners() & lit_bits[corner] ? gpu::neutral_colour : 0;
+            quad->vertex(0)->colour() =
                 gpu::command(shaded_textured_quad, face->lit_corners() & lit_bits[0] ? gpu::neutral_colour : 0);
             emit_as<QuadPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
         next_face:

@@ -11,7 +11,7 @@ constexpr s32 wave_bias = 150;
 Answer cued_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s3, s2, ra, fp, s5, s4, s1, s0};
     constexpr Local<u32> flicker_factor{16}, ordering_table{68};
-    constexpr Cursor<TriangleFace> face{s7};
+    constexpr Cursor<TriangleRecord> face{s7};
     constexpr Cursor<TrianglePacket> packet{s6};
     constexpr Int remaining{s5}, flags{s4}, packed{t0}, z_pair{t1};
 
@@ -30,12 +30,12 @@ Answer cued_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x8012FAF0, 50);
-                packet->corner(2)->colour() = second_colour(packed, colour_only);
+                packet->vertex(2)->colour() = second_colour(packed, colour_only);
                 flags = face_flags(packed);
                 store_depths(screen_depths, 3);
                 select_depth(depth_mode(flags), screen_depths, 3, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;
-                packet->corner(2)->uv() = face->uv2();
+                packet->vertex(2)->uv() = face->uv2();
                 if (flags & wave) {
                     BLOCK(0x8012FBB8, 6);
                     RUN(0x8012FBD0, 0x8012FD04, wave_displacement(face, packet));
@@ -82,7 +82,7 @@ Answer cued_triangles() {
 
 Answer cued_quads() {
     constexpr Frame frame{32, 0, s6, s7, s5, s4, s3, s2, s1, s0};
-    constexpr Cursor<QuadFace> face{s1};
+    constexpr Cursor<QuadRecord> face{s1};
     constexpr Cursor<QuadPacket> packet{s2};
     constexpr Int ordering_table{s0}, flags{s3}, remaining{a2}, scratch_base{a1}, packed{t1}, z_pair{t2};
     // RGBC's command byte and a neutral colour; every shade loads the colour afresh.

@@ -47,7 +47,7 @@ inline void push_back(s32 bias) {
 /// Projects a triangle and copies what its packet takes unchanged, colour 1 with `mask`; false for a triangle that
 /// overflows, faces away or misses the screen. The packed colours and flags are left in `packed`.
 template <class Mask>
-bool project_triangle(Ref<TriangleFace> face, Ref<TrianglePacket> packet, Int packed, Int z_pair, Mask mask) {
+bool project_triangle(Ref<TriangleRecord> face, Ref<TrianglePacket> packet, Int packed, Int z_pair, Mask mask) {
     gte::load(gte::VXY0, face->xy0());
     gte::load(gte::VXY1, face->xy1());
     z_pair = face->z0_z1();
@@ -56,14 +56,14 @@ bool project_triangle(Ref<TriangleFace> face, Ref<TrianglePacket> packet, Int pa
     z_pair = u32(z_pair) >> 16;
     gte::set(gte::VZ1, z_pair);
     gte::load(gte::VZ2, face->z2_uv2());
-    packet->corner(0)->colour() = face->colour0();
+    packet->vertex(0)->colour() = face->colour0();
     gte::run(gte::RTPT);
-    packet->corner(0)->texture() = face->texture0();
-    packet->corner(1)->texture() = face->texture1();
+    packet->vertex(0)->texture() = face->texture0();
+    packet->vertex(1)->texture() = face->texture1();
     packed = face->packed();
     if (projection_failed(poly_test_word)) return false;
     gte::run(gte::NCLIP);
-    packet->corner(1)->colour() = u32(packed) & u32(mask);
+    packet->vertex(1)->colour() = u32(packed) & u32(mask);
     if (faces_away(poly_test_word)) return false;
     store_points(packet);
     return touches_screen(packet);
@@ -71,7 +71,7 @@ bool project_triangle(Ref<TriangleFace> face, Ref<TrianglePacket> packet, Int pa
 
 /// The same for a quad, whose fourth corner goes through the coprocessor once the first three are stored.
 template <class Mask>
-bool project_quad(Ref<QuadFace> face, Ref<QuadPacket> packet, Int packed, Int z_pair, Mask mask) {
+bool project_quad(Ref<QuadRecord> face, Ref<QuadPacket> packet, Int packed, Int z_pair, Mask mask) {
     gte::load(gte::VXY0, face->xy0());
     z_pair = face->z0_z1();
     gte::set(gte::VZ0, z_pair);
@@ -82,24 +82,24 @@ bool project_quad(Ref<QuadFace> face, Ref<QuadPacket> packet, Int packed, Int z_
     z_pair = face->z2_z3();
     gte::set(gte::VZ2, z_pair);
     packed = face->packed_front();
-    packet->corner(0)->colour() = first_colour(packed, colour_and_top);
+    packet->vertex(0)->colour() = first_colour(packed, colour_and_top);
     gte::run(gte::RTPT);
-    packet->corner(1)->colour() = u32(packed) << 4 & u32(mask);
+    packet->vertex(1)->colour() = u32(packed) << 4 & u32(mask);
     packed = face->packed();
     if (projection_failed(poly_test_word)) return false;
     gte::run(gte::NCLIP);
-    packet->corner(0)->texture() = face->texture0();
+    packet->vertex(0)->texture() = face->texture0();
     if (faces_away(poly_test_word)) return false;
     store_points(packet);
     gte::load(gte::VXY0, face->xy3());
     z_pair = u32(face->z2_z3()) >> 16;
     gte::set(gte::VZ0, z_pair);
-    packet->corner(2)->colour() = u32(packed) & u32(mask);
+    packet->vertex(2)->colour() = u32(packed) & u32(mask);
     gte::run(gte::RTPS);
-    packet->corner(3)->colour() = u32(packed) << 4 & u32(mask);
-    packet->corner(1)->texture() = face->texture1();
+    packet->vertex(3)->colour() = u32(packed) << 4 & u32(mask);
+    packet->vertex(1)->texture() = face->texture1();
     if (projection_failed(poly_test_word)) return false;
-    store_point(packet->corner(3)->point());
+    store_point(packet->vertex(3)->point());
     return touches_screen(packet);
 }
 
@@ -115,7 +115,7 @@ constexpr DepthMode farthest_unless_average(u32 flags) {
 template <class P>
 void shade_corner(Ref<P> packet, int i, s32 factor) {
     gte::set(gte::IR0, factor);
-    depth_cue(packet->corner(i)->colour(), packet->corner(i)->colour());
+    depth_cue(packet->vertex(i)->colour(), packet->vertex(i)->colour());
 }
 
 /// By the corner's own screen depth.
@@ -137,46 +137,46 @@ void shade_with_flicker(Ref<P> packet, int i, u32 multiplier) {
 /// added where the corner's z is odd and taken away where it is even, then y by the sine. The parity of corner 0 is
 /// tested in the caller's block, and the last block leaves room for the caller's depth bias. RUN(first, first + 0x134,
 /// ...); the first cosine returns to first + 0x0C.
-inline Answer wave_displacement(Ref<TriangleFace> face, Ref<TrianglePacket> packet) {
+inline Answer wave_displacement(Ref<TriangleRecord> face, Ref<TrianglePacket> packet) {
     constexpr int term_shift = 9;
 
     SECTION(0) {
         if (face->z(0) & 1) {
             BLOCK(0x00, 3);
             CALL(resident_cos(face->x(0) + wave_phase), 0x0C, 5);
-            packet->corner(0)->point()->x() += v0 >> term_shift;
+            packet->vertex(0)->point()->x() += v0 >> term_shift;
         } else {
             BLOCK(0x20, 3);
             CALL(resident_cos(face->x(0) + wave_phase), 0x2C, 4);
-            packet->corner(0)->point()->x() -= v0 >> term_shift;
+            packet->vertex(0)->point()->x() -= v0 >> term_shift;
         }
         JOIN(0x3C, 6);
         if (face->z(1) & 1) {
             BLOCK(0x54, 3);
             CALL(resident_cos(face->x(1) + wave_phase), 0x60, 5);
-            packet->corner(1)->point()->x() += v0 >> term_shift;
+            packet->vertex(1)->point()->x() += v0 >> term_shift;
         } else {
             BLOCK(0x74, 3);
             CALL(resident_cos(face->x(1) + wave_phase), 0x80, 4);
-            packet->corner(1)->point()->x() -= v0 >> term_shift;
+            packet->vertex(1)->point()->x() -= v0 >> term_shift;
         }
         JOIN(0x90, 6);
         if (face->z(2) & 1) {
             BLOCK(0xA8, 3);
             CALL(resident_cos(face->x(2) + wave_phase), 0xB4, 5);
-            packet->corner(2)->point()->x() += v0 >> term_shift;
+            packet->vertex(2)->point()->x() += v0 >> term_shift;
         } else {
             BLOCK(0xC8, 3);
             CALL(resident_cos(face->x(2) + wave_phase), 0xD4, 4);
-            packet->corner(2)->point()->x() -= v0 >> term_shift;
+            packet->vertex(2)->point()->x() -= v0 >> term_shift;
         }
         JOIN(0xE4, 4);
         CALL(resident_sin(face->z(0) + wave_phase), 0xF4, 8);
-        packet->corner(0)->point()->y() += v0 >> term_shift;
+        packet->vertex(0)->point()->y() += v0 >> term_shift;
         CALL(resident_sin(face->z(1) + wave_phase), 0x114, 8);
-        packet->corner(1)->point()->y() += v0 >> term_shift;
+        packet->vertex(1)->point()->y() += v0 >> term_shift;
         CALL(resident_sin(face->z(2) + wave_phase), 0x134, 12);
-        packet->corner(2)->point()->y() += v0 >> term_shift;
+        packet->vertex(2)->point()->y() += v0 >> term_shift;
         return done();
     }
 }
@@ -192,7 +192,7 @@ Call distance_from_reference(Ref<Face> face, int i) {
 /// Shading factors from the reference position, twice what the resident routine answers, into `factors`. The first
 /// call is made in the caller's block, and each return lies 0x38 after the one before: RUN(first, first + 0x70, ...),
 /// where first is the first return.
-inline Answer reference_factors(Ref<TriangleFace> face, const Int (&factors)[3]) {
+inline Answer reference_factors(Ref<TriangleRecord> face, const Int (&factors)[3]) {
     SECTION(0) {
         CALL(distance_from_reference(face, 0), 0x00, 14);
         factors[0] = v0 << 1;
@@ -205,7 +205,7 @@ inline Answer reference_factors(Ref<TriangleFace> face, const Int (&factors)[3])
 }
 
 /// The same for a quad's four corners: RUN(first, first + 0xA8, ...).
-inline Answer reference_factors(Ref<QuadFace> face, const Int (&factors)[4]) {
+inline Answer reference_factors(Ref<QuadRecord> face, const Int (&factors)[4]) {
     SECTION(0) {
         CALL(distance_from_reference(face, 0), 0x00, 14);
         factors[0] = v0 << 1;

@@ -15,7 +15,7 @@ DepthMode whole_byte_mode(u32 flags) {
 }
 
 Answer object_model_triangles() {
-    constexpr Cursor<TriangleFace> face{t7};
+    constexpr Cursor<TriangleRecord> face{t7};
     constexpr Cursor<TrianglePacket> packet{t0};
 
     ROUTINE(0x80132690, 6) {
@@ -30,7 +30,7 @@ Answer object_model_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_and_top)) goto next;
 
                 BLOCK(0x80132798, 30);
-                packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+                packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
                 store_depths(depths, 3);
                 mode = face_flags(packed);
                 select_depth(whole_byte_mode(mode), depths, 3, poly_depth_word);
@@ -38,7 +38,7 @@ Answer object_model_triangles() {
 
                 BLOCK(0x801328A0, 64);
                 for (int i = 0; i < 3; ++i) shade_by_depth(packet, i, depths);
-                packet->corner(2)->uv() = face->uv2();
+                packet->vertex(2)->uv() = face->uv2();
                 link_length = tag_length<TrianglePacket>;
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
@@ -56,7 +56,7 @@ Answer object_model_triangles() {
 }
 
 Answer object_model_quads() {
-    constexpr Cursor<QuadFace> face{t7};
+    constexpr Cursor<QuadRecord> face{t7};
     constexpr Cursor<QuadPacket> packet{t0};
 
     ROUTINE(0x801329C4, 6) {

@@ -12,7 +12,7 @@ Answer uncued_triangles() {
     constexpr Frame frame{56, 16, s6, s5, s2, s3, fp, ra, s7, s4, s1, s0};
     constexpr Local<u32> ordering_table{60};
     // Where the average depth is taken the body has a second entry, which finds these registers as set here.
-    constexpr Cursor<TriangleFace> face{s6, s1, 32};
+    constexpr Cursor<TriangleRecord> face{s6, s1, 32};
     constexpr Cursor<TrianglePacket> packet{s3, s0, 37};
     constexpr Int remaining{s5}, depth_address{s2}, test_address{s7}, test_address_too{fp}, data_page{s4};
     constexpr Int packed{t0}, z_pair{t1}, flags{t2};
@@ -34,7 +34,7 @@ Answer uncued_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x80130A40, 14);
-                packet->corner(2)->colour() = second_colour(packed, colour_only);
+                packet->vertex(2)->colour() = second_colour(packed, colour_only);
                 store_depths(screen_depths, 3);
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;
@@ -48,7 +48,7 @@ Answer uncued_triangles() {
             compress:
                 JOIN(0x80130AD0, 16);
                 if (!depth_to_slot(poly_depth_word)) goto next;
-                packet->corner(2)->uv() = face->uv2();
+                packet->vertex(2)->uv() = face->uv2();
                 flags = face->flags();  // afresh, for the second entry finds only the saved registers
                 if (flags & wave) {
                     BLOCK(0x80130B24, 6);
@@ -82,7 +82,7 @@ Answer uncued_triangles() {
 
 Answer uncued_quads() {
     constexpr Frame frame{24, 0, s3, s4, s2, s1, s0};
-    constexpr Cursor<QuadFace> face{s0};
+    constexpr Cursor<QuadRecord> face{s0};
     constexpr Cursor<QuadPacket> packet{s1};
     constexpr Int remaining{s2}, flags{s3}, ordering_table{s4}, packed{t0}, z_pair{t1};
 

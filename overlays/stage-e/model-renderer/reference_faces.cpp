@@ -13,7 +13,7 @@ constexpr Local<s32> fixed_factor{76};
 
 Answer reference_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s4, s5, ra, fp, s3, s2, s1, s0};
-    constexpr Cursor<TriangleFace> face{s7};
+    constexpr Cursor<TriangleRecord> face{s7};
     constexpr Cursor<TrianglePacket> packet{s6};
     constexpr Int remaining{fp}, flags{s2}, packed{t0}, z_pair{t1}, fixed{v0};
     constexpr Int factors[] = {s3, s4, s5};
@@ -32,14 +32,14 @@ Answer reference_triangles() {
                 if (!project_triangle(face, packet, packed, z_pair, colour_only)) goto next;
 
                 BLOCK(0x801318B0, 50);
-                packet->corner(2)->colour() = second_colour(packed, colour_only);
+                packet->vertex(2)->colour() = second_colour(packed, colour_only);
                 store_depths(screen_depths, 3);
                 flags = face_flags(packed);
                 if (hidden_now(flags)) goto next;
                 select_depth(farthest_unless_average(flags), screen_depths, 3, poly_depth_word);
                 if (flags & wave) push_back(back_bias);
                 if (!depth_to_slot(poly_depth_word)) goto next;
-                packet->corner(2)->uv() = face->uv2();
+                packet->vertex(2)->uv() = face->uv2();
                 fixed = fixed_factor;  // read once, and copied to every corner
                 if (fixed != 0) {
                     BLOCK(0x801319E8, 4);
@@ -73,7 +73,7 @@ Answer reference_quads() {
     constexpr Frame frame{64, 24, s7, fp, s5, s6, ra, s4, s3, s2, s1, s0};
     constexpr Local<u32> mask{20};
     // Where the depth is squeezed the body has a second entry, which finds these registers as set here.
-    constexpr Cursor<QuadFace> face{s7, s2, 38};
+    constexpr Cursor<QuadRecord> face{s7, s2, 38};
     constexpr Cursor<QuadPacket> packet{s6, s0, 40};
     constexpr Int remaining{fp}, depth_address{s5}, packed{t0}, z_pair{t1}, flags{t2}, fixed{v0};
     constexpr Int factors[] = {s1, s3, s4, t3};  // the last is set after the last call

@@ -9,7 +9,7 @@ namespace {
 
 struct ObjectModel : Record {
     FIELD(u32, face_counts, 0)  // triangles in the low half, quads in the high
-    NESTED(TriangleFace, faces, 16)
+    NESTED(TriangleRecord, faces, 16)
 };
 
 // The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).

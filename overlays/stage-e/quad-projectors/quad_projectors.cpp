@@ -59,16 +59,16 @@ bool project_quad(Cell<s32> work) {
     if (too_thin(work)) return false;
     project_last_corner();
     if (projection_failed(work)) return false;
-    store_point(quad->corner(3)->point());
+    store_point(quad->vertex(3)->point());
     return true;
 }
 
 /// The first column test, then the rows; each stops at the first corner that passes.
 bool on_screen() {
     bool in_columns = false, in_rows = false;
-    for (int i = 0; i < 4 && !in_columns; ++i) in_columns = on_screen_x(u16(quad->corner(i)->point()->x()));
+    for (int i = 0; i < 4 && !in_columns; ++i) in_columns = on_screen_x(u16(quad->vertex(i)->point()->x()));
     if (!in_columns) return false;
-    for (int i = 0; i < 4 && !in_rows; ++i) in_rows = u16(quad->corner(i)->point()->y()) < screen_height;
+    for (int i = 0; i < 4 && !in_rows; ++i) in_rows = u16(quad->vertex(i)->point()->y()) < screen_height;
     return in_rows;
 }
 

@@ -64,16 +64,16 @@ Answer long_collapse() {
         CALL(resident_80074590(151, 0, 0), 0x8012B98C, 16);
         self->part(0)->mesh() = 0;
         ++self->action_step();
-        camera->byte_64() = held_camera_mode;
-        camera->point_38()->x() = point_x;
-        camera->point_38()->y() = point_y;
-        camera->point_38()->z() = point_z;
+        record_800E8008->byte_64() = held_camera_mode;
+        record_800E8008->point_38()->x() = point_x;
+        record_800E8008->point_38()->y() = point_y;
+        record_800E8008->point_38()->z() = point_z;
         goto show;
     lower_point:
         BLOCK(0x8012B9CC, 8);
         {
-            const s16 lowered = s16(u16(camera->point_38()->y()) - point_drop);
-            camera->point_38()->y() = lowered;
+            const s16 lowered = s16(u16(record_800E8008->point_38()->y()) - point_drop);
+            record_800E8008->point_38()->y() = lowered;
             if (lowered >= lowest_point_y) goto show;
         }
         BLOCK(0x8012B9EC, 10);
@@ -87,7 +87,7 @@ Answer long_collapse() {
         BLOCK(0x8012BA2C, 7);
         self->main_state() = ending;
         object_gate_byte = 0;
-        camera->byte_64() = 0;
+        record_800E8008->byte_64() = 0;
     show:
         JOIN(0x8012BA48, 2);
         CALL(resident_80051844(self), 0x8012BA50);

@@ -28,7 +28,7 @@ Answer step_channel() {
 
         BLOCK(0x80111364, 6);
         step = channel->step();
-        if (step->index() == StreamStep::loop_mark) {
+        if (step->index() == StreamStep::jump_mark) {
             BLOCK(0x8011137C, 4);
             step = word(step) - step->bytes_back();
             channel->step() = step;

@@ -65,7 +65,7 @@ Answer walk_spawn_list_body() {
         IF (list_number != base_list, AND(0x80110E6C, 4, spawner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
-        if (u32(code = entry->test()) >= test_count) goto spawn;
+        if (u32(code = entry->condition_kind()) >= test_count) goto spawn;
         BLOCK(0x80110E8C, 5);
         JUMP(spawn_condition_table[code])
         CASE(0x80110EA0, 12) {  // the start point of the area, which the table gives

@@ -56,7 +56,7 @@ Answer list_cells_in_view() {
         cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_value];
     sized:
         JOIN(0x8012EE80, 27);
-        s1 = s2 = wedge_page, s0 = view_record;
+        s1 = s2 = page_800A0000, s0 = view_record;
         table = list->grid();
         list->columns() = table->columns();
         view_far_distance = depth;

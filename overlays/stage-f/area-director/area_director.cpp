@@ -20,7 +20,7 @@ constexpr int sequence_block_count = 6;
 constexpr s32 argument_8004D8D8 = 22, argument_800752B4 = 2;
 constexpr s32 argument_80075D24 = 1 << 16 | 0x1FFC;
 
-/// The mode level that the sequence writes in place of second_answer_step while the word at 0x800BF850 is nonzero.
+/// The mode level that the sequence writes in place of mode_level_4 while the word at 0x800BF850 is nonzero.
 constexpr u16 mode_level_when_set = 5;
 
 constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_colour_areas{0x8012E2A0};
@@ -59,7 +59,7 @@ Answer transition_sequence() {
             if (transition_state != 0) goto finish;
             BLOCK(0x801137B0, 2);
             CALL(resident_800269EC(self), 0x801137B8, 10);
-            mode_record_ptr->step() = first_answer_step;
+            mode_record_ptr->step() = mode_level_2;
             ++self->state();
             sequence_phase = Handshake::first_answer;
             v0 = 1;
@@ -88,7 +88,7 @@ Answer transition_sequence() {
             CALL(resident_800269EC(self), 0x80113850, 4);
             if (progress_800BF850 == 0) {
                 BLOCK(0x80113860, 3);
-                level = second_answer_step;
+                level = mode_level_4;
             } else {
                 BLOCK(0x8011386C, 2);
                 level = mode_level_when_set;

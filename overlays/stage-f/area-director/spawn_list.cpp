@@ -61,7 +61,7 @@ Answer spawn_list() {
         BLOCK(0x8011398C, 5);
         if (list_number != base_list && owner->spawned_count() >= AreaDirector::most_children) goto step_past;
         BLOCK(0x801139A0, 5);
-        if (u32(code = entry->test()) >= test_count) goto spawn;
+        if (u32(code = entry->condition_code()) >= test_count) goto spawn;
         BLOCK(0x801139B4, 7);
         JUMP(condition_table[code])
         CASE(0x801139D0, 3) {  // the place that the list belongs to, kept even when no actor is made

@@ -42,7 +42,7 @@ Answer cycle_colour_rows() {
         if (progress_800BF873) goto finish;
         BLOCK(0x80113C78, 5);
         index = 0, row = colour_cycle_records.address;
-        timers = colour_cycle_timers.address, back_step = StreamStep::loop_mark;
+        timers = colour_cycle_timers.address, back_step = StreamStep::jump_mark;
         do {
             JOIN(0x80113C8C, 8);
             timer_at = timers + index;

@@ -8,7 +8,7 @@ namespace {
 /// Pulls the point a sixteenth of the way toward its place at the follow radius from `trailed`, along `angle`.
 Answer approach_beside() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Record800E8008> record{s0};
     constexpr Ref<Actor> trailed{s1};
     constexpr Int angle{s2}, heading{s2}, length{s3}, radius{s3}, step{s3}, dx{s4}, dz{s5};
 
@@ -49,7 +49,7 @@ Answer approach_beside() {
         follow_point->fine_z() -= mul(step, v0);
         if (step > near_enough) goto finish;
         BLOCK(0x80112CB8, 3);
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
     finish:
         JOIN(0x80112CC4, 9);
         return frame.ret();
@@ -60,7 +60,7 @@ Answer approach_beside() {
 /// it there when it is near.
 Answer approach_height() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Record800E8008> record{s0};
     constexpr Int base{s1}, elevation{a0}, gap{v1};
 
     ROUTINE(0x80112CE8, 9) {
@@ -92,7 +92,7 @@ Answer approach_height() {
         if (!is_between(gap, -height_snap, height_snap)) goto move;
         BLOCK(0x80112DB0, 6);
         follow_point->y() = a1;
-        record->arrived() |= CameraArrived::vertically;
+        record->arrived() |= ArrivalBits::vertically;
         goto finish;
     move:
         BLOCK(0x80112DC8, 4);
@@ -106,7 +106,7 @@ Answer approach_height() {
 /// Puts the point at once where approach_beside takes it, always at the record's own elevation.
 Answer place_beside() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Record800E8008> record{s0};
     constexpr Ref<Actor> trailed{s1};
     constexpr Int angle{s2}, length{s3}, radius{s3};
 
@@ -129,7 +129,7 @@ Answer place_beside() {
         follow_point->x() = u16(trailed->x()) + (mul(radius, v0) >> 12);
         CALL(resident_sin(angle), 0x801135F4, 20);
         follow_point->z() = u16(trailed->z()) - (mul(radius, v0) >> 12);
-        v0 = record->arrived() | CameraArrived::horizontally;
+        v0 = record->arrived() | ArrivalBits::horizontally;
         record->arrived() = v0;
         return frame.ret();
     }
@@ -138,7 +138,7 @@ Answer place_beside() {
 /// The same at once from the main actor, and always at the record's own distance.
 Answer place_beside_main_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Record800E8008> record{s0};
     constexpr Int angle{s1}, radius{s2}, x{s3};
 
     ROUTINE(0x80113394, 13) {
@@ -151,7 +151,7 @@ Answer place_beside_main_actor() {
         CALL(resident_sin(angle), 0x80113424, 19);
         follow_point->x() = x;
         follow_point->z() = u16(main_actor->z()) - (mul(radius, v0) >> 12);
-        v0 = record->arrived() | CameraArrived::horizontally;
+        v0 = record->arrived() | ArrivalBits::horizontally;
         record->arrived() = v0;
         return frame.ret();
     }
@@ -168,7 +168,7 @@ Answer set_mode_1_distance_and_elevation() {
 
 /// Turns a record's yaw by how far an actor's z lies from the stage's line: the follow controller's rule, alone.
 Answer turn_by_depth() {
-    constexpr Ref<Camera> record{a0};
+    constexpr Ref<Record800E8008> record{a0};
     constexpr Ref<Actor> actor{a1};
     constexpr Int offset{v1}, swing{a1};
 

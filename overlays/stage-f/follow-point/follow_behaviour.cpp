@@ -17,7 +17,7 @@ struct FollowTwin {
 
 Answer follow_behaviour(FollowTwin twin) {
     constexpr Frame frame{48, 32, s0, ra, s1};
-    constexpr Ref<Camera> self{s0};
+    constexpr Ref<Record800E8008> self{s0};
     constexpr Ref<Actor> trailed{s1};
     constexpr LocalRecord<Position> position{16};
     constexpr Int life{v1};

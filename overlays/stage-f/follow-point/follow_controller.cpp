@@ -24,7 +24,7 @@ constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the f
 constexpr Routine approach_beside{0x80112B1C}, approach_height{0x80112CE8};
 
 /// Puts the point at once at the follow radius behind the main actor; the caller's block goes on for `tail` more.
-Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
+Answer place_behind(Ref<Record800E8008> record, Ref<MainActor> actor, int tail) {
     constexpr Int angle{s1}, radius{s2};
 
     SECTION(0) {
@@ -41,7 +41,7 @@ Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
 
 /// The first frame: the standard distance and elevation behind the actor, with a distance term while the main actor's
 /// +0x17A is set, or the stage's fixed point in one section.
-Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
+Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
     SECTION(0x80112E98) {
         follow_record->alternate_distance() = mode_1_distance;
         follow_record->alternate_elevation() = mode_1_elevation;
@@ -60,7 +60,7 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         record->distance_term() = far_distance_term;
         record->follow_state() = 5;
         RUN(0x80112F00, 0x80112F4C, place_behind(record, actor, 13));
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
         CALL(approach_height(record, record->point_38()->y()), 0x80112F80, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
         return done();
@@ -80,13 +80,13 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         record->distance_term() = 0;
         RUN(0x80112FEC, 0x80113038, place_behind(record, actor, 12));
         record->follow_state() = 3;
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
 }
 
 /// Hands the resident program the stage's fixed point for the entry, or one of a pair by the actor's depth.
-Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
+Answer hand_fixed_point(Ref<Record800E8008> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<FollowSpot> chosen{s1};
     constexpr Int mode{s2}, entry{v1};
@@ -122,7 +122,7 @@ Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
 
 Answer run_follow_controller() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Record800E8008> record{s0};
     constexpr Ref<MainActor> actor{s4};
 
     ROUTINE(0x80112DEC, 14) {

@@ -12,7 +12,7 @@
 
 namespace stage_f_follow {
 
-/// Camera::mode 1 selects the mode-1 distance and elevation.
+/// Record800E8008::mode 1 selects the mode-1 distance and elevation.
 inline constexpr u8 distance_mode_1 = 1;
 
 /// What the set-up writes, and what the following modes keep.
@@ -25,7 +25,7 @@ inline constexpr s16 mode_1_distance = 0x500, mode_1_elevation = 0x100;
 inline constexpr s32 near_enough = 400, height_snap = 10;
 
 /// The follow length L from the point to the actor: negative, as distance_base is.
-inline s32 follow_length(Ref<Camera> record) {
+inline s32 follow_length(Ref<Record800E8008> record) {
     if (record->mode() == distance_mode_1) return -record->alternate_distance();
     return distance_base + record->distance_term();
 }

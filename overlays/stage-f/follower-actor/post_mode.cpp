@@ -125,7 +125,7 @@ Answer second_mode() {
             progress_800BF8DB = progress_800BF8DB & ~following_bit;
             CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x801267B0, 4);
             CALL(change_actor_motion(self, code_0, n_4), 0x801267C0, 2);
-            CALL(resident_8006E1C0(stage_objects::camera_mode_8), 0x801267C8, 2);
+            CALL(resident_8006E1C0(stage_objects::record_mode_8), 0x801267C8, 2);
             CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
             self->mode_state() = Post::returning;
@@ -189,8 +189,8 @@ Answer second_mode() {
                 main_actor->z() = main_actor_z;
             view:
                 JOIN(0x80126954, 2);
-                CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x8012695C, 5);
-                CALL(set_camera_key(follow_record, sequence_80134D58), 0x80126970, 13);
+                CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8012695C, 5);
+                CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
                 transition_state = 1;
                 self->wait_count() = 0;
@@ -265,8 +265,8 @@ Answer second_mode() {
             BLOCK(0x80126B04, 5);
             if (transition_state != 0) goto exit;
             BLOCK(0x80126B18, 7);
-            follow_record->mode() = stage_objects::camera_mode_7;
-            CALL(set_camera_key(follow_record, sequence_80134D58), 0x80126B34, 13);
+            follow_record->mode() = stage_objects::record_mode_7;
+            CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->wait_count() = 0;
             transition_state = 1;

@@ -12,7 +12,7 @@ constexpr Int ordering_table{a1}, remaining{a2}, last_z{t4}, packed{t5}, flags{t
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TriangleRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t8};
 
 Answer build_triangle() {
@@ -21,10 +21,10 @@ Answer build_triangle() {
 
     SECTION(0x80131230) {
         load_three_corners(triangle.get(), triangle->z2_uv2(), last_z);
-        packet->corner(2)->texture() = word(last_z) >> 16;
+        packet->vertex(2)->texture() = word(last_z) >> 16;
         gte::run(gte::RTPT);
-        packet->corner(0)->texture() = triangle->texture0();
-        packet->corner(1)->texture() = triangle->texture1();
+        packet->vertex(0)->texture() = triangle->texture0();
+        packet->vertex(1)->texture() = triangle->texture1();
         gte::get(gte::FLAG, projection);
         if (projection < 0) return done();
 
@@ -40,9 +40,9 @@ Answer build_triangle() {
         gte::run(gte::NCLIP);
         packed = triangle->packed();
         colour0 = triangle->colour0();
-        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
-        packet->corner(0)->colour() = colour0;
-        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(0)->colour() = colour0;
+        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
         gte::get(gte::MAC0, area);
         if (area <= 0) return done();
 
@@ -81,7 +81,7 @@ Answer build_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadRecord> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t8};
 
 /// A quad is not tested against the screen.
@@ -93,7 +93,7 @@ Answer build_quad() {
         if (!passed()) return done();
 
         BLOCK(0x80131490, 4);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         if ((flags = face_flags(packed))) {
             RUN(0x801314A0, 0x80131520, section::quad_corner_depth(flags, depth, t2, t3, t4));
         } else {

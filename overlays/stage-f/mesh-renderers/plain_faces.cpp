@@ -59,7 +59,7 @@ Answer farther_of_pairs(LocalTable<s32> depths) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 constexpr LocalTable<s32> rule_1_depths{0}, rule_2_depths{12};
 
@@ -73,7 +73,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8012C880, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8012C8A0, 8);
@@ -83,7 +83,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8012C924, 7);
         v0 = packed << 4;
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         rule = depth_mode(face_flags(packed));
         if (rule == by_farthest) {
             RUN(0x8012C950, 0x8012C998, farthest_of_three(rule_1_depths));
@@ -107,7 +107,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8012CA48, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -150,7 +150,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 constexpr LocalTable<s32> rule_1_quad_depths{0}, rule_2_quad_depths{16};
 
@@ -165,7 +165,7 @@ Answer draw_quad() {
 
         BLOCK(0x8012CB48, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8012CB6C, 23);
@@ -175,7 +175,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8012CBC8, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x8012CBE0, 0x8012CC58, section::touches_screen(packet));
         if (!passed()) return done();
 
@@ -216,8 +216,8 @@ Answer draw_quad() {
 
         BLOCK(0x8012CD8C, 16);
         v0 = quad->uv2_uv3();
-        packet->corner(2)->texture() = v0;
-        packet->corner(3)->texture() = u32(v0) >> 16;
+        packet->vertex(2)->texture() = v0;
+        packet->vertex(3)->texture() = u32(v0) >> 16;
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++quad_packet;
         return done();

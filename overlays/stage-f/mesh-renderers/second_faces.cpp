@@ -64,7 +64,7 @@ Answer extreme_of_four(DepthMode rule) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
 Answer draw_triangle() {
@@ -78,7 +78,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8012DC58, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
         if (faces_away(second_test_word)) return done();
 
         BLOCK(0x8012DC78, 8);
@@ -89,7 +89,7 @@ Answer draw_triangle() {
         BLOCK(0x8012DCFC, 5);
         v0 = packed << 4;
         rule = depth_mode(face_flags(packed));
-        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        packet->vertex(2)->colour() = second_colour(packed, colour_and_top);
         if (rule == by_average) {
             BLOCK(0x8012DDB8, 2);
             store_average_depth(gte::AVSZ3, second_depth_word);
@@ -109,7 +109,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8012DE00, 14);
-        packet->corner(2)->uv() = face->uv2();
+        packet->vertex(2)->uv() = face->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, second_depth_word));
         ++triangle_packet;
         return done();
@@ -151,7 +151,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t1, t0, 0x30};
 
 /// The fourth corner, alone through RTPS, with the last two colours and the second texture word.
@@ -164,11 +164,11 @@ void project_fourth_corner() {
     staged = u32(staged) >> 16;
     gte::set(gte::VZ0, staged);
     packed = face->packed();
-    packet->corner(2)->colour() = first_colour(packed, colour_and_top);
+    packet->vertex(2)->colour() = first_colour(packed, colour_and_top);
     gte::run(gte::RTPS);
     texture1 = face->texture1();
-    packet->corner(3)->colour() = second_colour(packed, colour_and_top);
-    packet->corner(1)->texture() = texture1;
+    packet->vertex(3)->colour() = second_colour(packed, colour_and_top);
+    packet->vertex(1)->texture() = texture1;
 }
 
 /// The first three corners through RTPT, with the first two colours.
@@ -186,9 +186,9 @@ void project_first_corners() {
     gte::load(gte::VXY2, face->xy2());
     gte::set(gte::VZ2, staged);
     front = face->packed_front();
-    packet->corner(0)->colour() = first_colour(front, colour_and_top);
+    packet->vertex(0)->colour() = first_colour(front, colour_and_top);
     gte::run(gte::RTPT);
-    packet->corner(1)->colour() = second_colour(front, colour_and_top);
+    packet->vertex(1)->colour() = second_colour(front, colour_and_top);
 }
 
 /// After RTPS and then RTPT, SZ0 holds the fourth corner's depth and SZ1 to SZ3 the others'.
@@ -202,13 +202,13 @@ Answer draw_quad() {
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DEF0, 25);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         project_first_corners();
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DF54, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(second_test_word)) return done();
 
         BLOCK(0x8012DF78, 8);
@@ -238,8 +238,8 @@ Answer draw_quad() {
 
         BLOCK(0x8012E138, 16);
         v0 = quad->uv2_uv3();
-        packet->corner(2)->texture() = v0;
-        packet->corner(3)->texture() = u32(v0) >> 16;
+        packet->vertex(2)->texture() = v0;
+        packet->vertex(3)->texture() = u32(v0) >> 16;
         link_packet(packet.get(), ordering_slot(ordering_table, second_depth_word));
         ++quad_packet;
         return done();

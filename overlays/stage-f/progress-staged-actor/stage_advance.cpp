@@ -78,7 +78,7 @@ Answer advance_stage() {
         CASE(0x8012A664, 8) {
             self->turning() = 1;
             self->sub_state() = self->sub_state() + 1;
-            follow_record->mode() = stage_objects::camera_mode_8;
+            follow_record->mode() = stage_objects::record_mode_8;
             goto turn;
         }
         CASE(0x8012A684, 15) {

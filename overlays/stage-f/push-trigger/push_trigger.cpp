@@ -46,7 +46,7 @@ Answer push_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PushTrigger> self{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Camera> main_actor_base{a1};  // reaches main_actor +0x1EC to +0x1F8 as +0x64 to +0x70
+    constexpr Ref<Record800E8008> main_actor_base{a1};  // reaches main_actor +0x1EC to +0x1F8 as +0x64 to +0x70
     constexpr Int step{v1}, angle{v0}, folded{v0};
 
     ROUTINE(0x8011B10C, 14) {
@@ -103,7 +103,7 @@ Answer push_sequence() {
             goto finish;
         }
         CASE(0x8011B2A8, 4) {
-            if (main_actor_base->arrived() != CameraArrived::fully) goto finish;
+            if (main_actor_base->arrived() != ArrivalBits::fully) goto finish;
             BLOCK(0x8011B2B8, 6);
             self->push_countdown() = push_frames;
             self->push_speed() = 0;

@@ -29,28 +29,28 @@ constexpr u32 strip_command = gpu::command(gpu::flat_quad | gpu::textured | gpu:
 
 void fill_strip(Ptr<StripPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s32 i) {
     quad->colour() = strip_command;
-    quad->corner(0)->palette() = strip_palette;
-    quad->corner(1)->page() = strip_page;
+    quad->vertex(0)->palette() = strip_palette;
+    quad->vertex(1)->page() = strip_page;
     const s16 from_x = pair->from()->x();
-    quad->corner(2)->point()->x() = from_x;
-    quad->corner(0)->point()->x() = from_x;
+    quad->vertex(2)->point()->x() = from_x;
+    quad->vertex(0)->point()->x() = from_x;
     const s16 to_x = pair->to()->x();
-    quad->corner(3)->point()->x() = to_x;
-    quad->corner(1)->point()->x() = to_x;
-    quad->corner(0)->point()->y() = pair->from()->y();
-    quad->corner(1)->point()->y() = pair->to()->y();
-    quad->corner(2)->point()->y() = pair->from()->y() + strip_height;
-    quad->corner(3)->point()->y() = pair->to()->y() + strip_height;
+    quad->vertex(3)->point()->x() = to_x;
+    quad->vertex(1)->point()->x() = to_x;
+    quad->vertex(0)->point()->y() = pair->from()->y();
+    quad->vertex(1)->point()->y() = pair->to()->y();
+    quad->vertex(2)->point()->y() = pair->from()->y() + strip_height;
+    quad->vertex(3)->point()->y() = pair->to()->y() + strip_height;
     const u8 from_u = columns[i];
-    quad->corner(2)->u() = from_u;
-    quad->corner(0)->u() = from_u;
-    quad->corner(1)->v() = strip_top_v;
-    quad->corner(0)->v() = strip_top_v;
-    quad->corner(3)->v() = strip_bottom_v;
-    quad->corner(2)->v() = strip_bottom_v;
+    quad->vertex(2)->u() = from_u;
+    quad->vertex(0)->u() = from_u;
+    quad->vertex(1)->v() = strip_top_v;
+    quad->vertex(0)->v() = strip_top_v;
+    quad->vertex(3)->v() = strip_bottom_v;
+    quad->vertex(2)->v() = strip_bottom_v;
     const u8 to_u = columns[i + 1];
-    quad->corner(3)->u() = to_u;
-    quad->corner(1)->u() = to_u;
+    quad->vertex(3)->u() = to_u;
+    quad->vertex(1)->u() = to_u;
 }
 
 /// Links a state packet into the rope's list, with a0 left at the list's word.

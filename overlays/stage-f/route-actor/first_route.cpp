@@ -53,7 +53,7 @@ Answer run_first() {
             // Waits for the story to reach the first leg, then aims at the first point.
             if (story_step != first_leg_story) goto finish;
             BLOCK(0x8011835C, 2);
-            CALL(resident_8006E1C0(camera_mode_8), 0x80118364, 2);
+            CALL(resident_8006E1C0(record_mode_8), 0x80118364, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
             CALL(resident_80041718(self, code_1, n_4), 0x8011837C, 15);
             RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));
@@ -174,7 +174,7 @@ Answer run_first() {
             self->jump_speed() = take_off_speed;
             self->jump_gain() = jump_pull;
             self->speed() = jump_along_speed;
-            follow_record->mode() = camera_mode_8;
+            follow_record->mode() = record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;

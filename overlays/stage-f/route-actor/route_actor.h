@@ -10,7 +10,7 @@
 
 namespace stage_f::route_actor {
 
-using stage_objects::camera_mode_8;
+using stage_objects::record_mode_8;
 
 /// The actor that the route actor rides: it announces itself in hand_over_word and tilts its second part.
 struct Carrier : Actor {

@@ -11,7 +11,7 @@
 namespace stage_f_six_routine_actor {
 namespace {
 
-using stage_objects::CameraMode;
+using stage_objects::RecordMode;
 
 /// The shared position block: a flag (1 = valid), a z and a y + 0x8C.
 struct PositionBlock : Record {
@@ -642,7 +642,7 @@ Answer second_routine() {
             BLOCK(0x80124888, 8);
             JUMP_OUT(finale_step_table[step])
             CASE(0x801248A8, 2) {  // take-off
-                CALL(resident_8006E1C0(CameraMode(8)), 0x801248B0, 2);
+                CALL(resident_8006E1C0(RecordMode(8)), 0x801248B0, 2);
                 CALL(resident_8006CBA8(self->position()), 0x801248B8, 8);
                 self->air_phase() = AirPhase::rising;
                 self->vertical_speed() = -0x3800;

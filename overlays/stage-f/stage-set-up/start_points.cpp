@@ -70,7 +70,7 @@ inline void set_follow_point(Ptr<FollowSpot> spot) {
 Answer set_up_stage() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StartingActor> actor{s0};
-    constexpr Ref<Camera> follower{s1};
+    constexpr Ref<Record800E8008> follower{s1};
     constexpr Ref<StartPoint> point{v1};
     constexpr Int y{v0};
 
@@ -114,7 +114,7 @@ Answer set_up_stage() {
 Answer set_up_at_first_row() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StartingActor> actor{s0};
-    constexpr Ref<Camera> follower{s2};
+    constexpr Ref<Record800E8008> follower{s2};
     constexpr Ref<StartPoint> point{v1};
     constexpr Ref<FollowSpot> spot{v1};
     constexpr Int y{v0}, entry{v0}, step{v1};
@@ -190,7 +190,7 @@ Answer set_up_at_first_row() {
 Answer set_up_behind() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StartingActor> actor{s0};
-    constexpr Ref<Camera> follower{s1};
+    constexpr Ref<Record800E8008> follower{s1};
     constexpr Ref<StartPoint> point{v1};
     constexpr Int y{v0};
 

@@ -54,7 +54,7 @@ void shake(Cell<s16> coordinate, Int offset, Int mask) {
 Answer run_event_sequence() {
     constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
     constexpr Ref<SubKindActor> self{s1}, parent{s0};
-    constexpr Ref<Camera> jitter_base{s3};
+    constexpr Ref<Record800E8008> jitter_base{s3};
     constexpr Int sub_state{a0}, count{v1}, offset{s0}, mask{s2}, phase{v1};
 
     STORES(0x80115B80, 0x80115B88, 0x80115B8C, 0x80115B90, 0x80115B94, 0x80115BDC, 0x80115BE0, 0x80115BE8, 0x80115BF0,

@@ -38,14 +38,14 @@ Answer draw_column() {
         column_quad_vertices[1]->x() = half;
         column_quad_vertices[2]->x() = -s32(half);
         column_quad_vertices[3]->x() = half;
-        column_quad_packet->corner(1)->page() = self->texture_page();
-        column_quad_packet->corner(0)->palette() = self->palette();
-        column_quad_packet->corner(0)->uv() = self->texture_corner()[2];
-        column_quad_packet->corner(1)->uv() = self->texture_corner()[3];
-        column_quad_packet->corner(2)->u() = column_quad_packet->corner(0)->u();
-        column_quad_packet->corner(3)->u() = column_quad_packet->corner(1)->u();
-        column_quad_packet->corner(2)->v() = column_quad_packet->corner(0)->v() + cap_rows;
-        column_quad_packet->corner(3)->v() = column_quad_packet->corner(1)->v() + cap_rows;
+        column_quad_packet->vertex(1)->page() = self->texture_page();
+        column_quad_packet->vertex(0)->palette() = self->palette();
+        column_quad_packet->vertex(0)->uv() = self->texture_corner()[2];
+        column_quad_packet->vertex(1)->uv() = self->texture_corner()[3];
+        column_quad_packet->vertex(2)->u() = column_quad_packet->vertex(0)->u();
+        column_quad_packet->vertex(3)->u() = column_quad_packet->vertex(1)->u();
+        column_quad_packet->vertex(2)->v() = column_quad_packet->vertex(0)->v() + cap_rows;
+        column_quad_packet->vertex(3)->v() = column_quad_packet->vertex(1)->v() + cap_rows;
         column_quad_vertices[0]->y() = part->column_height();
         column_quad_vertices[0]->z() = 0;
         column_quad_vertices[1]->y() = part->column_height();
@@ -68,10 +68,10 @@ Answer draw_column() {
         column_quad_vertices[3]->y() = part->column_height();
         segments = (mul_unsigned_high(part->column_height(), 0xCCCCCCCD) >> 6) & 0xFFFF;
         drawn = 0;
-        column_quad_packet->corner(0)->uv() = a0;
-        column_quad_packet->corner(1)->uv() = a1;
-        column_quad_packet->corner(2)->uv() = a2;
-        column_quad_packet->corner(3)->uv() = a3;
+        column_quad_packet->vertex(0)->uv() = a0;
+        column_quad_packet->vertex(1)->uv() = a1;
+        column_quad_packet->vertex(2)->uv() = a2;
+        column_quad_packet->vertex(3)->uv() = a3;
         bound = segments + segments_past_height;
         if (s32(bound) < 0) goto last_segment;
         do {

@@ -52,7 +52,7 @@ Answer scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s1};
     constexpr Int one{s0}, event{s0}, step{v1}, sub_step{v1};
-    constexpr Ref<Camera> resident_record{s0};  // the record at 0x800E8008, for the second call of step 5
+    constexpr Ref<Record800E8008> resident_record{s0};  // the record at 0x800E8008, for the second call of step 5
 
     ROUTINE(0x80120344, 9) {
         frame.open();
@@ -183,8 +183,8 @@ Answer scripted_event() {
             BLOCK(0x80120624, 4);
             if (transition_state != transition_running) goto closing;
             BLOCK(0x80120634, 5);
-            follow_record->mode() = stage_objects::camera_mode_7;
-            CALL(set_camera_key(follow_record, block_80133D64), 0x80120648, 3);
+            follow_record->mode() = stage_objects::record_mode_7;
+            CALL(resident_8006CBD0(follow_record, block_80133D64), 0x80120648, 3);
             goto advance;
         }
         CASE(0x80120654, 5) {
@@ -202,14 +202,14 @@ Answer scripted_event() {
         CASE(0x8012069C, 9) {
             if (s16(++self->event_frames()) < step_5_frames) goto closing;
             BLOCK(0x801206C0, 6);
-            follow_record->mode() = stage_objects::camera_mode_7;
+            follow_record->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
             resident_record = follow_record;
-            CALL(set_camera_key_with_count(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
+            CALL(resident_8006CC1C(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
             goto advance;
         }
         CASE(0x801206F8, 3) {
-            CALL(camera_may_go_on(follow_record), 0x80120704, 2);
+            CALL(resident_8006CDCC(follow_record), 0x80120704, 2);
             if (word(v0) != word(one)) goto closing;
             BLOCK(0x8012070C, 10);
             main_actor->x() = main_actor_x;

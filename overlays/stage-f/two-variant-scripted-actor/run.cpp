@@ -39,9 +39,9 @@ Answer run_beside_parent() {
             goto tail;
         }
         CASE(0x8012AEC0, 7) {
-            follow_record->mode() = stage_objects::camera_mode_7;
+            follow_record->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBA8(view_target), 0x8012AEDC, 5);
-            CALL(set_camera_key_with_count(follow_record, waiting_block, sequence_frames), 0x8012AEF0, 8);
+            CALL(resident_8006CC1C(follow_record, waiting_block, sequence_frames), 0x8012AEF0, 8);
             self->x() = rest_x;
             self->y() = rest_y;
             self->z() = rest_z;
@@ -49,7 +49,7 @@ Answer run_beside_parent() {
         }
         CASE(0x8012AF10, 2) {
             CALL(resident_test(self), 0x8012AF18, 3);
-            CALL(camera_may_go_on(follow_record), 0x8012AF24, 3);
+            CALL(resident_8006CDCC(follow_record), 0x8012AF24, 3);
             if (answer != 1) goto tail;
             BLOCK(0x8012AF30, 1);
             self->timer() = countdown_frames;
@@ -111,7 +111,7 @@ Answer run_dropping() {
         SELECT(step)
         WHEN(DropStep::start) {
             BLOCK(0x8012B014, 9);
-            follow_record->mode() = stage_objects::camera_mode_8;
+            follow_record->mode() = stage_objects::record_mode_8;
             self->gravity() = gravity;
             self->vertical_speed() = 0;
             self->state() = self->state() + 1;

@@ -24,7 +24,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x8012E2F4, 28) {
         frame.open();
         list = a0;
-        s0 = s2 = wedge_page, s1 = view_position;
+        s0 = s2 = page_800A0000, s1 = view_position;
         view_far_distance = depth;
         view_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;

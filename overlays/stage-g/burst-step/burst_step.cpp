@@ -56,7 +56,7 @@ Answer step() {
         if (self->gate_record()->half_04() == 0) goto not_finished;
         BLOCK(0x80120D78, 9);
         a3 = 1;
-        camera->byte_76() = u8(a3);  // the main actor's byte +0x1FE
+        camera_record->byte_76() = u8(a3);  // the main actor's byte +0x1FE
         CALL(resident_80074590(start_call, start_call_second, start_call_third), 0x80120D9C, 5);
         progress_800BFA03 = bursts_begun;
         self->runs() = 0;
@@ -110,7 +110,7 @@ Answer step() {
         BLOCK(0x80120F0C, 5);
         if (self->runs() < bursting_runs) goto not_finished;
         BLOCK(0x80120F20, 2);
-        camera->byte_76() = 0;
+        camera_record->byte_76() = 0;
     next_step:
         JOIN(0x80120F28, 5);
         self->step() = u8(self->step() + 1);

@@ -48,7 +48,7 @@ Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> actor, int tail)
         camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
         camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
 }
@@ -134,7 +134,7 @@ Answer run_camera_controller() {
                 camera_position->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
                 CALL(resident_sin(angle), 0x80116324, 14);
                 camera_position->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
-                record->arrived() |= CameraArrived::horizontally;
+                record->arrived() |= ArrivalBits::horizontally;
                 CALL(height_follow(record, actor->y()), 0x8011635C, 3);
                 CALL(resident_8006E3B0(record, actor->position()), 0x80116368, 2);
                 goto fixed;
@@ -207,7 +207,7 @@ Answer run_camera_controller() {
             CALL(resident_8006CEC4(camera_position, word(point), 0), 0x80116688);
         fixed:
             BLOCK(0x80116688, 3);
-            record->arrived() = CameraArrived::fully;
+            record->arrived() = ArrivalBits::fully;
             goto finish;
         }
         CASE(0x80116694, 3) {

@@ -134,7 +134,7 @@ Answer horizontal_follow_body() {
         camera_position->fine_z() -= mul(v0, remaining);
         if (remaining > near_enough) goto finish;
         BLOCK(0x80115968, 3);
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
     finish:
         JOIN(0x80115974, 8);
         return frame.ret();
@@ -176,7 +176,7 @@ Answer height_follow_body() {
         if (u32((gap + height_snap) & 0xFFFF) >= 2 * height_snap + 1) goto move;
         BLOCK(0x80115A58, 6);
         camera_position->y() = target;
-        record->arrived() |= CameraArrived::vertically;
+        record->arrived() |= ArrivalBits::vertically;
         goto finish;
     move:
         BLOCK(0x80115A70, 10);

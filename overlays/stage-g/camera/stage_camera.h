@@ -19,11 +19,11 @@ enum ControllerState : u8 { set_up, follow, fixed_set_up, timed_hold, enter_clos
 enum ObstructionResult : u8 { path_clear, side_found = 2 };
 
 /// The camera record as stage G's controller keeps it.
-struct StageCamera : Camera {
+struct StageCamera : Record800E8008 {
     FIELD(s16, target_height, 0x0E)
 };
 
-inline constexpr Ptr<StageCamera> stage_camera{camera.address};
+inline constexpr Ptr<StageCamera> stage_camera{camera_record.address};
 
 /// StageCamera::mode: the alternate distance holds, and with progress_800BF816 set the alternate elevation too.
 inline constexpr u8 alternate_mode = 1;

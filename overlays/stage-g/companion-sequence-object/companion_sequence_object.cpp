@@ -96,7 +96,7 @@ Answer run_state() {
         BLOCK(0x8011FA0C, 5);
         if (progress_800BFA03 != sequence_start) goto tail;
         BLOCK(0x8011FA20, 9);
-        camera->mode() = stage_objects::camera_mode_8;
+        camera_record->mode() = stage_objects::record_mode_8;
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
@@ -113,7 +113,7 @@ Answer run_state() {
             CALL(resident_8006CBA8(self->position()), 0x8011FA78, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
-            camera->mode() = stage_objects::camera_mode_7;
+            camera_record->mode() = stage_objects::record_mode_7;
             progress_800BFA03 = marker_seen;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
@@ -200,7 +200,7 @@ Answer run_state() {
             scratch_actor_ptr->heading() = v0 & 0xFFF;
             CALL(measure_heading_between(self, ref_position), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
-            camera->byte_76() = 1;
+            camera_record->byte_76() = 1;
             self->timer() = byte_1FE_frames;
             CALL(spawn_turned_effect(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4,
                  3);
@@ -217,7 +217,7 @@ Answer run_state() {
             goto show;
         }
         CASE(0x8011FD38, 5) {
-            if (camera->byte_76() == 0) goto move_off_step;
+            if (camera_record->byte_76() == 0) goto move_off_step;
             BLOCK(0x8011FD4C, 4);
             if (self->timer() == 0) goto end_byte_1FE;
             BLOCK(0x8011FD5C, 2);
@@ -225,7 +225,7 @@ Answer run_state() {
             goto move_off_step;
         end_byte_1FE:
             BLOCK(0x8011FD64, 2);
-            camera->byte_76() = 0;
+            camera_record->byte_76() = 0;
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_y_step;
@@ -273,7 +273,7 @@ Answer run_state() {
         BLOCK(0x8011FE84, 13);
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
-        camera->mode() = stage_objects::camera_mode_8;
+        camera_record->mode() = stage_objects::record_mode_8;
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();

@@ -191,7 +191,7 @@ Answer five_part_mover_driver() {
 Answer variant_0_worker_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<FivePartMover> self{s0}, slot{a2};
-    constexpr Ref<Camera> main_actor_base{s2};  // reaches main_actor +0x1EC and +0x1C2 as +0x64 and +0x3A
+    constexpr Ref<Record800E8008> main_actor_base{s2};  // reaches main_actor +0x1EC and +0x1C2 as +0x64 and +0x3A
     constexpr Int one{s1}, state{v1}, bounce{v1}, index{a1}, rest{a0};
     constexpr Ref<Part> part{a0};
 
@@ -204,7 +204,7 @@ Answer variant_0_worker_body() {
         self = a0;
         state = self->state();
         one = 1;
-        main_actor_base = camera;
+        main_actor_base = camera_record;
         RUN(0x8011AC6C, 0x8011AC9C, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(awaiting_start) {

@@ -124,7 +124,7 @@ constexpr u32 effect_cadence = 7;
 constexpr s32 effect_call = 133, effect_id = 8, effect_side = 180, effect_rise = 50;
 
 constexpr Ref<FiveVariantObject> object{s1};
-constexpr Ref<Camera> sequence{s3};
+constexpr Ref<Record800E8008> sequence{s3};
 constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, stock{a0}, shift{a2};
 constexpr Int pair_bits{v1}, table_id{a0};  // the text names no register for either
 constexpr Ref<Actor> made{v0};

@@ -116,7 +116,7 @@ constexpr s32 made_id = 0x301, made_bias = -40, made_rise = 180, made_back = 200
 constexpr s32 replace_call = 0x86, done_call = 0x2A, done_call_second = 0x11;
 constexpr u8 made_main_state = Life::state_2;
 
-constexpr Ref<Camera> sequence{s3};
+constexpr Ref<Record800E8008> sequence{s3};
 constexpr Ref<SpawnedRecord> made{v0};
 constexpr Ref<Actor> kept_record{v1};  // the text names no register for it
 constexpr Int replace_state{s1};

@@ -125,7 +125,7 @@ constexpr u16 motion_step_runs = 6;
 constexpr u32 effect_cadence = 7;
 constexpr s32 replace_call = 0x87, effect_id = 0x302, effect_bias = -40;
 
-constexpr Ref<Camera> sequence{s2};
+constexpr Ref<Record800E8008> sequence{s2};
 constexpr Ref<Actor> made{v0};
 constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 

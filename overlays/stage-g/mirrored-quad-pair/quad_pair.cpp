@@ -28,31 +28,31 @@ constexpr Int base_y{t8}, quad_height{t9}, left_x{a2}, right_x{a1}, colour{a0}, 
 
 /// Texture corners in the order the game stores them; `first_v` on the upper edge of the quad as drawn.
 void write_texture(u8 first_v, u8 second_v) {
-    quad->corner(2)->u() = left_u;
-    quad->corner(0)->u() = left_u;
-    quad->corner(3)->u() = right_u;
-    quad->corner(1)->u() = right_u;
-    quad->corner(1)->v() = first_v;
-    quad->corner(0)->v() = first_v;
-    quad->corner(3)->v() = second_v;
-    quad->corner(2)->v() = second_v;
+    quad->vertex(2)->u() = left_u;
+    quad->vertex(0)->u() = left_u;
+    quad->vertex(3)->u() = right_u;
+    quad->vertex(1)->u() = right_u;
+    quad->vertex(1)->v() = first_v;
+    quad->vertex(0)->v() = first_v;
+    quad->vertex(3)->v() = second_v;
+    quad->vertex(2)->v() = second_v;
 }
 
 void write_page_and_palette() {
-    quad->corner(1)->page() = texture_page;
-    quad->corner(0)->palette() = u16(palette);
+    quad->vertex(1)->page() = texture_page;
+    quad->vertex(0)->palette() = u16(palette);
 }
 
 /// The corners' screen points, left and right on the two edges.
 void write_points(s32 top, s32 bottom) {
-    quad->corner(2)->point()->x() = left_x;
-    quad->corner(0)->point()->x() = left_x;
-    quad->corner(3)->point()->x() = right_x;
-    quad->corner(1)->point()->x() = right_x;
-    quad->corner(1)->point()->y() = top;
-    quad->corner(0)->point()->y() = top;
-    quad->corner(3)->point()->y() = bottom;
-    quad->corner(2)->point()->y() = bottom;
+    quad->vertex(2)->point()->x() = left_x;
+    quad->vertex(0)->point()->x() = left_x;
+    quad->vertex(3)->point()->x() = right_x;
+    quad->vertex(1)->point()->x() = right_x;
+    quad->vertex(1)->point()->y() = top;
+    quad->vertex(0)->point()->y() = top;
+    quad->vertex(3)->point()->y() = bottom;
+    quad->vertex(2)->point()->y() = bottom;
 }
 
 /// a0: the buffer; a1, a2: the centre x and the base line's y; a3: the half-width; on the stack the height, the

@@ -322,7 +322,7 @@ Answer close_table() {
 
     set_byte_1EC_8:
         BLOCK(0x8011EC6C, 3);
-        camera->mode() = stage_objects::camera_mode_8;
+        camera_record->mode() = stage_objects::record_mode_8;
     face_main_actor:
         JOIN(0x8011EC78, 2);
         CALL(resident_8006CBA8(self->position()), 0x8011EC80, 9);

@@ -102,7 +102,7 @@ Answer object_sequence() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E0DC, 3);
-        camera->mode() = stage_objects::camera_mode_8;
+        camera_record->mode() = stage_objects::record_mode_8;
         if (partner == 0) goto show_first_point;
         BLOCK(0x8011E0E8, 2);
         CALL(resident_8006CBA8(partner->position()), 0x8011E0F0);
@@ -192,7 +192,7 @@ Answer timed_flag_sequence() {
 
     start:
         BLOCK(0x8011E404, 7);
-        camera->byte_76() = 1;
+        camera_record->byte_76() = 1;
         self->timer() = flag_runs;
         self->script_step() = self->script_step() + 1;
     count_down_run:
@@ -207,7 +207,7 @@ Answer timed_flag_sequence() {
         v0 = 0;
         if (s16(left) >= 0) goto epilogue;
         BLOCK(0x8011E45C, 2);
-        camera->byte_76() = 0;
+        camera_record->byte_76() = 0;
         v0 = 1;
     epilogue:
         JOIN(0x8011E464, 6);

@@ -14,7 +14,7 @@ constexpr Array<StreamEntry> palette_stream_table{0x80129074};
 constexpr Table<s8> palette_stream_timers{0x801390CC};
 
 constexpr Cursor<StreamEntry> stream{s0};
-constexpr Int timer_at{s1}, stream_y_at{s2}, loop_mark{s3}, timers{s4};
+constexpr Int timer_at{s1}, stream_y_at{s2}, jump_mark{s3}, timers{s4};
 constexpr Int row_table{a2};  // left set for the transfer, as the game leaves it
 
 /// Takes a StreamRequest. A restart clears the timers, so that every stream takes a step at the next call. Until the
@@ -42,7 +42,7 @@ Answer step_palette_rows() {
         if (area_bits & streams_stop_bit) goto finish;
         BLOCK(0x80113280, 9);
         stream = palette_stream_table.address, timer_at = palette_stream_timers.address;
-        stream_y_at = palette_stream_table.address + 10, loop_mark = StreamStep::loop_mark;
+        stream_y_at = palette_stream_table.address + 10, jump_mark = StreamStep::jump_mark;
         timers = palette_stream_timers.address, s5 = area_number.address;
         do {
             JOIN(0x801132A4, 8);
@@ -50,7 +50,7 @@ Answer step_palette_rows() {
 
             BLOCK(0x801132C4, 6);
             step = stream->step();
-            if (step->index() == loop_mark) {
+            if (step->index() == jump_mark) {
                 BLOCK(0x801132DC, 4);
                 step = word(step) - step->bytes_back();  // the pair found there is used without a test
                 stream->step() = step;

@@ -41,7 +41,7 @@ Answer spawn_list() {
         if (owner->spawned_count() >= StageEventObject::most_children) goto step_past;
     choose_test:
         BLOCK(0x80112F24, 4);
-        if (u32(code = entry->test()) >= test_count) goto spawn;
+        if (u32(code = entry->condition_selector()) >= test_count) goto spawn;
         BLOCK(0x80112F34, 7);
         JUMP(spawn_tests[code])
         CASE(0x80112F50, 9) {  // the place that the list belongs to, kept even when no actor is made

@@ -22,7 +22,7 @@ void next_face(Cursor<Face> face) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t6, t5, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
 /// The first and the second counter add one amount, which the triangle keeps in a0, in their own order of corners.
@@ -33,7 +33,7 @@ Answer scroll_triangle() {
     SECTION(0x80125020) {
         if (packed & scrolled_by_c) {
             BLOCK(0x80125020, 16);
-            for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_c);
+            for (int i = 0; i < 3; ++i) scroll_u(packet->vertex(i), uv_scroll_c);
             return done();
         }
         BLOCK(0x80125060, 2);
@@ -48,7 +48,7 @@ Answer scroll_triangle() {
         }
         JOIN(0x80125084, 10);
         step = u32(step) >> 4;
-        for (const int i : {0, 2, 1}) packet->corner(i)->u() += step;
+        for (const int i : {0, 2, 1}) packet->vertex(i)->u() += step;
         return done();
     }
 }
@@ -66,7 +66,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80124E60, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(1)->colour() = first_colour(packed, colour_and_top);
         if (faces_away(second_test_word)) return done();
 
         BLOCK(0x80124E80, 8);
@@ -76,7 +76,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80124F04, 5);
         v0 = packed << 4;
-        packet->corner(2)->colour() = v0 & colour_and_top;
+        packet->vertex(2)->colour() = v0 & colour_and_top;
         packed = face_flags(packed);
         rule = depth_mode(packed);
         if (rule != by_average) {
@@ -91,7 +91,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80125008, 6);
-        packet->corner(2)->uv() = face->uv2();
+        packet->vertex(2)->uv() = face->uv2();
         RUN(0x80125020, 0x80125084, scroll_triangle());
 
         JOIN(0x801250AC, 11);
@@ -133,7 +133,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t6, t5, 0x10};
+constexpr Cursor<QuadRecord> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 0x30};
 
 /// The fourth corner, alone through RTPS, with the last two colours and the second texture word.
@@ -146,11 +146,11 @@ void project_fourth_corner() {
     staged = u32(staged) >> 16;
     gte::set(gte::VZ0, staged);
     packed = face->packed();
-    packet->corner(2)->colour() = first_colour(packed, colour_and_top);
+    packet->vertex(2)->colour() = first_colour(packed, colour_and_top);
     gte::run(gte::RTPS);
     texture1 = face->texture1();
-    packet->corner(3)->colour() = second_colour(packed, colour_and_top);
-    packet->corner(1)->texture() = texture1;
+    packet->vertex(3)->colour() = second_colour(packed, colour_and_top);
+    packet->vertex(1)->texture() = texture1;
 }
 
 /// The first three corners through RTPT, with the first two colours.
@@ -168,10 +168,10 @@ void project_first_corners() {
     gte::load(gte::VXY2, face->xy2());
     gte::set(gte::VZ2, staged);
     front = face->packed_front();
-    packet->corner(0)->colour() = first_colour(front, colour_and_top);
+    packet->vertex(0)->colour() = first_colour(front, colour_and_top);
     gte::run(gte::RTPT);
     front = second_colour(front, colour_and_top);
-    packet->corner(1)->colour() = front;
+    packet->vertex(1)->colour() = front;
 }
 
 /// The farthest or the nearest of the four depths on the stack, over 4: the better of each pair, then of those two.
@@ -234,24 +234,24 @@ Answer scroll_quad() {
     SECTION(0x80125410) {
         if (packed & scrolled_by_c) {
             BLOCK(0x80125410, 18);
-            for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_c);
+            for (int i = 0; i < 3; ++i) scroll_u(packet->vertex(i), uv_scroll_c);
             counter = uv_scroll_c;
         } else {
             BLOCK(0x80125458, 2);
             if (packed & scrolled_by_b) {
                 BLOCK(0x80125460, 18);
-                for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_b);
+                for (int i = 0; i < 3; ++i) scroll_u(packet->vertex(i), uv_scroll_b);
                 counter = uv_scroll_b;
             } else {
                 BLOCK(0x801254A8, 2);
                 if (!(packed & scrolled_by_a)) return done();
                 BLOCK(0x801254B0, 16);
-                for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_a);
+                for (int i = 0; i < 3; ++i) scroll_u(packet->vertex(i), uv_scroll_a);
                 counter = uv_scroll_a;
             }
         }
         JOIN(0x801254F0, 4);
-        packet->corner(3)->u() += u32(counter) >> 4;
+        packet->vertex(3)->u() += u32(counter) >> 4;
         return done();
     }
 }
@@ -267,13 +267,13 @@ Answer draw_quad() {
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x801251A8, 25);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         project_first_corners();
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012520C, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = face->texture0();
+        packet->vertex(0)->texture() = face->texture0();
         if (faces_away(second_test_word)) return done();
 
         BLOCK(0x80125230, 8);
@@ -297,8 +297,8 @@ Answer draw_quad() {
 
         BLOCK(0x801253F0, 8);
         last_uvs = face->uv2_uv3();
-        packet->corner(2)->texture() = last_uvs;
-        packet->corner(3)->texture() = u32(last_uvs) >> 16;
+        packet->vertex(2)->texture() = last_uvs;
+        packet->vertex(3)->texture() = u32(last_uvs) >> 16;
         RUN(0x80125410, 0x801254F0, scroll_quad());
 
         JOIN(0x80125500, 11);

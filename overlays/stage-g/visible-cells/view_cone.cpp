@@ -24,7 +24,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x80123E1C, 28) {
         frame.open();
         list = a0;
-        s2 = s1 = wedge_page, s0 = view_scratch;
+        s2 = s1 = page_800A0000, s0 = view_scratch;
         view_cone_range = depth;
         {
             // The heading is read between the two stores, then z and x, and both go to the frame last.

@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 /// Four shaded points, closed by gpu::polyline_end.
-using ShadedLine = TerminatedPacket<CornerPacket<ShadedCorner, 4>>;
+using ShadedLine = TerminatedPacket<VertexPacket<ShadedVertex, 4>>;
 
 constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
 /// The game's command byte: a shaded polyline, with a texture bit that lines do not use.
@@ -36,33 +36,33 @@ void set_midpoint(Ptr<ShortVector> a, Ptr<ShortVector> b) {
 
 /// The two inner points lie halfway between the ends and the projected midpoint.
 void set_inner_points(Ptr<ShadedLine> line) {
-    const Ptr<ScreenPoint> first = line->corner(0)->point(), last = line->corner(3)->point();
-    line->corner(1)->point()->x() = halfway(first->x(), middle_point->x());
-    line->corner(2)->point()->x() = halfway(last->x(), middle_point->x());
-    line->corner(1)->point()->y() = halfway(first->y(), middle_point->y());
-    line->corner(2)->point()->y() = halfway(last->y(), middle_point->y());
+    const Ptr<ScreenPoint> first = line->vertex(0)->point(), last = line->vertex(3)->point();
+    line->vertex(1)->point()->x() = halfway(first->x(), middle_point->x());
+    line->vertex(2)->point()->x() = halfway(last->x(), middle_point->x());
+    line->vertex(1)->point()->y() = halfway(first->y(), middle_point->y());
+    line->vertex(2)->point()->y() = halfway(last->y(), middle_point->y());
 }
 
 /// Both lines take the same four greys, from the table at the offset that the first point's x + y gives.
 void set_shades(Ptr<ShadedLine> line, Ptr<ShadedLine> lower, Table<u8> shades) {
-    const u32 first = u16(line->corner(0)->point()->x());
-    const u32 offset = first + u16(line->corner(0)->point()->y());
+    const u32 first = u16(line->vertex(0)->point()->x());
+    const u32 offset = first + u16(line->vertex(0)->point()->y());
     for (s32 k = 0; k < line_points; ++k) {
         const u32 grey = gpu::grey(shades[(offset + shade_spacing * k) & shade_mask]);
         const u32 colour = k == 0 ? gpu::command(line_command, grey) : grey;
-        line->corner(k)->colour() = colour;
-        lower->corner(k)->colour() = colour;
+        line->vertex(k)->colour() = colour;
+        lower->vertex(k)->colour() = colour;
     }
 }
 
 /// The second line: the first one a pixel lower.
 void copy_lowered(Ptr<ShadedLine> line, Ptr<ShadedLine> lower) {
-    lower->corner(0)->point()->xy() = line->corner(0)->point()->xy();
-    lower->corner(1)->point()->xy() = line->corner(1)->point()->xy();
+    lower->vertex(0)->point()->xy() = line->vertex(0)->point()->xy();
+    lower->vertex(1)->point()->xy() = line->vertex(1)->point()->xy();
     lower->terminator() = gpu::polyline_end;
-    lower->corner(2)->point()->xy() = line->corner(2)->point()->xy();
-    lower->corner(3)->point()->xy() = line->corner(3)->point()->xy();
-    for (s32 k = 0; k < line_points; ++k) lower->corner(k)->point()->y() += 1;
+    lower->vertex(2)->point()->xy() = line->vertex(2)->point()->xy();
+    lower->vertex(3)->point()->xy() = line->vertex(3)->point()->xy();
+    for (s32 k = 0; k < line_points; ++k) lower->vertex(k)->point()->y() += 1;
 }
 
 /// `shades` is the overlay's own table of sixteen grey levels.
@@ -100,8 +100,8 @@ Answer draw_shaded_line(Table<u8> shades) {
         BLOCK(0x80112E34, 119);
         {
             const Ptr<ShadedLine> line = packet.get(), lower{line.address + ShadedLine::size};
-            gte::store(gte::SXY0, line->corner(0)->point()->xy());
-            gte::store(gte::SXY2, line->corner(3)->point()->xy());
+            gte::store(gte::SXY0, line->vertex(0)->point()->xy());
+            gte::store(gte::SXY2, line->vertex(3)->point()->xy());
             gte::store(gte::SXY1, middle_point->xy());
             set_inner_points(line);
             s0 = ordering_table_page, a3 = shades.address;

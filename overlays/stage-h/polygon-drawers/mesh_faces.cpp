@@ -15,7 +15,7 @@ constexpr LocalTable<s32> depths{0};
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TriangleRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
 /// Every depth mode is linked; a face that fails a test leaves its first words behind for the next to overwrite.
@@ -27,7 +27,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80115A10, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -60,7 +60,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadRecord> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 
 /// Only a quad sorted by its average is linked: any other mode leaves its chosen depth in the depth word, and the quad

@@ -39,14 +39,14 @@ constexpr Int flags{s0}, mode{s1}, ordering_table{s2};
 /// corner's column is tested in the caller's block. Blocks of 5; last at 0x50.
 Answer touches_screen(Ref<TrianglePacket> packet) {
     SECTION(0) {
-        IF (!in_columns(packet->corner(0)->point()), AND(0x00, 5, !in_columns(packet->corner(1)->point())),
-            AND(0x14, 5, !in_columns(packet->corner(2)->point())))
+        IF (!in_columns(packet->vertex(0)->point()), AND(0x00, 5, !in_columns(packet->vertex(1)->point())),
+            AND(0x14, 5, !in_columns(packet->vertex(2)->point())))
             return done(false);
         BLOCK(0x28, 5);
-        v0 = in_rows(packet->corner(0)->point());
+        v0 = in_rows(packet->vertex(0)->point());
         ENTRY(0x34, 2);
         if (v0 != 0) return done(true);
-        IF (AT(0x3C, 5, in_rows(packet->corner(1)->point())), OR(0x50, 5, in_rows(packet->corner(2)->point())))
+        IF (AT(0x3C, 5, in_rows(packet->vertex(1)->point())), OR(0x50, 5, in_rows(packet->vertex(2)->point())))
             return done(true);
         return done(false);
     }
@@ -54,7 +54,7 @@ Answer touches_screen(Ref<TrianglePacket> packet) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TriangleRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
 /// A face that fails a test is dropped before its texture is shifted, so a scrolled face far out of range is dropped
@@ -69,7 +69,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80114B1C, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80114B3C, 8);
@@ -78,7 +78,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80114BC0, 9);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x80114BE4, 2, mode == by_nearest)) {
@@ -92,7 +92,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80114CEC, 6);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         if (flags & scrolls_by_a) {
             BLOCK(0x80114D04, 32);
             scroll_texture(packet, scroll_a->u_offset_low(), scroll_a->v_offset_low());
@@ -141,7 +141,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadRecord> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 
 /// Unlike the mesh drawer's, a quad of every depth mode is linked.
@@ -155,7 +155,7 @@ Answer draw_quad() {
 
         BLOCK(0x80114F30, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80114F54, 23);
@@ -164,7 +164,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80114FB0, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x80114FC8, 0x80115040, section::touches_screen(packet));
         if (!passed()) return done();
 
@@ -241,7 +241,7 @@ struct PartedModel : Record {
 /// Byte 0 counts the part's triangles and byte 2 its quads; the faces follow from +4.
 struct ModelPart : Record {
     FIELD(u32, counts, 0)
-    NESTED(TriangleFace, faces, 4)
+    NESTED(TriangleRecord, faces, 4)
 };
 
 constexpr LocalRecord<VramRect> window_rect{16};

@@ -24,7 +24,7 @@ Answer step_stream(Table<s8> stream_timers) {
 
         BLOCK(0x8010DFD8, 6);
         step = stream->step();
-        if (step->index() == StreamStep::loop_mark) {
+        if (step->index() == StreamStep::jump_mark) {
             BLOCK(0x8010DFF0, 4);
             stream->step() = word(step) - step->bytes_back();
         }

@@ -32,7 +32,7 @@ Answer spawn_table(Table<u32> spawn_table_list) {
             IF (table_index != base_list, AND(0x8010DE44, 5, owner->spawned_count() >= StageSetUpActor::most_children))
                 goto next;
             BLOCK(0x8010DE58, 4);
-            if (entry->test() == room_entry) {
+            if (entry->copy_position() == room_entry) {
                 BLOCK(0x8010DE70, 9);
                 start_point_x = entry->position()->x();
                 start_point_y = entry->position()->y();

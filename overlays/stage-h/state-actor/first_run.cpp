@@ -178,15 +178,15 @@ Answer play_script_body(ScriptTables tables) {
 
         // Once the camera is off its track, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
-            if (camera->byte_64() == stage_objects::camera_mode_7) goto leave;
+            if (record_800E8008->byte_64() == stage_objects::record_mode_7) goto leave;
             BLOCK(0x80110FC4, 7);
             self->sub_state() = 0;
             self->path_index() = 0;
             ++self->running_state();
-            CALL(set_camera_key(camera, tables.keys[0]), 0x80110FE0, 20);
+            CALL(resident_8006CBD0(record_800E8008, tables.keys[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
-            CALL(resident_8006E1C0(stage_objects::camera_mode_7), 0x80111030);
+            CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x80111030);
         }
         END_JUMP
 
@@ -225,7 +225,7 @@ Answer run_first_sequence() {
         point_index = self->path_index();
         if (point_index == finished) goto path_step;
         BLOCK(0x80112964, 8);
-        CALL(set_camera_key(camera, stage_h_tables.keys[point_index]), 0x80112984, 28);
+        CALL(resident_8006CBD0(record_800E8008, stage_h_tables.keys[point_index]), 0x80112984, 28);
         place_on_point(self, stage_h_tables, point_index);
         index = point_index + 1;
         self->path_index() = index;

@@ -62,14 +62,14 @@ Answer draw_strip() {
         strip_quad_corners[1]->x() = half;
         strip_quad_corners[2]->x() = -s32(half);
         strip_quad_corners[3]->x() = half;
-        strip_quad_packet->corner(1)->page() = self->texture_page();
-        strip_quad_packet->corner(0)->palette() = self->clut_word();
-        strip_quad_packet->corner(0)->uv() = self->texture_corner()[2];
-        strip_quad_packet->corner(1)->uv() = self->texture_corner()[3];
-        strip_quad_packet->corner(2)->u() = strip_quad_packet->corner(0)->u();
-        strip_quad_packet->corner(2)->v() = strip_quad_packet->corner(0)->v() + foot_rows;
-        strip_quad_packet->corner(3)->u() = strip_quad_packet->corner(1)->u();
-        strip_quad_packet->corner(3)->v() = strip_quad_packet->corner(1)->v() + foot_rows;
+        strip_quad_packet->vertex(1)->page() = self->texture_page();
+        strip_quad_packet->vertex(0)->palette() = self->clut_word();
+        strip_quad_packet->vertex(0)->uv() = self->texture_corner()[2];
+        strip_quad_packet->vertex(1)->uv() = self->texture_corner()[3];
+        strip_quad_packet->vertex(2)->u() = strip_quad_packet->vertex(0)->u();
+        strip_quad_packet->vertex(2)->v() = strip_quad_packet->vertex(0)->v() + foot_rows;
+        strip_quad_packet->vertex(3)->u() = strip_quad_packet->vertex(1)->u();
+        strip_quad_packet->vertex(3)->v() = strip_quad_packet->vertex(1)->v() + foot_rows;
         strip_quad_corners[0]->y() = part->strip_length();
         strip_quad_corners[0]->z() = 0;
         strip_quad_corners[1]->y() = part->strip_length();
@@ -80,10 +80,10 @@ Answer draw_strip() {
         strip_quad_corners[3]->z() = foot_depth;
         CALL(draw_strip_quad(), 0x801176D4, 41);
 
-        strip_quad_packet->corner(0)->uv() = self->texture_corner()[0];
-        strip_quad_packet->corner(1)->uv() = self->texture_corner()[1];
-        strip_quad_packet->corner(2)->uv() = self->texture_corner()[2];
-        strip_quad_packet->corner(3)->uv() = self->texture_corner()[3];
+        strip_quad_packet->vertex(0)->uv() = self->texture_corner()[0];
+        strip_quad_packet->vertex(1)->uv() = self->texture_corner()[1];
+        strip_quad_packet->vertex(2)->uv() = self->texture_corner()[2];
+        strip_quad_packet->vertex(3)->uv() = self->texture_corner()[3];
         strip_quad_corners[2]->z() = 0;
         strip_quad_corners[3]->z() = 0;
         strip_quad_corners[0]->y() = part->strip_length() - segment_height;

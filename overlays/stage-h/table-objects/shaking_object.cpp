@@ -50,7 +50,7 @@ void shake(Cell<s16> axis, Int half_range, Int mask) {
 Answer shaking_object_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
-    constexpr Ref<Camera> halves_record{s3};
+    constexpr Ref<Record800E8008> halves_record{s3};
 
     ROUTINE(0x80117FA4, 10) {
         frame.open();
@@ -101,7 +101,7 @@ Answer shaking_object_behaviour() {
             JOIN(0x80118110, 4);
             if (self->shake_mode() == no_shake) goto upkeep;
             BLOCK(0x80118120, 11);
-            halves_record = camera;
+            halves_record = record_800E8008;
             halves_record->point_38()->x() = self->shake_base_x();
             halves_record->point_38()->y() = self->shake_base_y();
             halves_record->point_38()->z() = self->shake_base_z();

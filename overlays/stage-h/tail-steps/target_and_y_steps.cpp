@@ -49,10 +49,10 @@ Answer publish_target_point() {
         if (v1 != StepFlag::not_started) goto started;
         BLOCK(0x8011A20C, 7);
         self->script_step() = v0;
-        CALL(resident_8006E1C0(camera_mode_8, a1, a2), 0x8011A228, 10);
-        camera->point_38()->x() = u16(self->x());
-        camera->point_38()->y() = u16(self->y()) + target_height;
-        camera->point_38()->z() = u16(self->z());
+        CALL(resident_8006E1C0(record_mode_8, a1, a2), 0x8011A228, 10);
+        record_800E8008->point_38()->x() = u16(self->x());
+        record_800E8008->point_38()->y() = u16(self->y()) + target_height;
+        record_800E8008->point_38()->z() = u16(self->z());
         v0 = 0;
         goto back;
 
@@ -63,7 +63,7 @@ Answer publish_target_point() {
             goto back;
         }
         BLOCK(0x8011A258, 5);
-        v0 = camera->byte_66() == Byte66::bits_0_and_1;
+        v0 = record_800E8008->byte_66() == Byte66::bits_0_and_1;
     back:
         JOIN(0x8011A26C, 4);
         return frame.ret();
@@ -100,7 +100,7 @@ Answer step_with_effect(Address effect_by_area) {
         v0 = u16(self->y()) + y_step;
         self->y() = v0;
         self->effect()->half_2E() = v0;
-        v1 = s32(camera->point_38()->y()) - end_short_of_target;
+        v1 = s32(record_800E8008->point_38()->y()) - end_short_of_target;
         v0 = s16(v0) >= s32(v1);
     back:
         JOIN(0x8011A318, 4);

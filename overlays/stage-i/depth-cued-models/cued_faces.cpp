@@ -24,14 +24,14 @@ void cue_colours(Ptr<P> packet) {
     for (int i = 0; i < P::corners; ++i) {
         const s32 factor = ot_depth_word << 1;
         gte::set(gte::IR0, factor);
-        const u32 colour = packet->corner(i)->colour();
-        depth_cue(packet->corner(i)->colour(), colour);
+        const u32 colour = packet->vertex(i)->colour();
+        depth_cue(packet->vertex(i)->colour(), colour);
     }
 }
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TriangleRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
 /// A face that fails a test leaves its first words behind for the next to overwrite.
@@ -43,7 +43,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80116624, 47);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         cue_colours(packet.get());
         link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
@@ -77,7 +77,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadRecord> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 
 /// Unlike the triangle, a quad is linked before its colours are cued.

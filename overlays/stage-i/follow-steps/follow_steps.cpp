@@ -12,7 +12,7 @@ namespace stage_i::follow_steps {
 namespace {
 
 /// The follower, as these steps see it.
-struct Follower : Camera {
+struct Follower : Record800E8008 {
     FIELD(u16, last_target, 0x0E)
 };
 
@@ -88,7 +88,7 @@ Answer close_on_target() {
         if (u32((difference + snap_range) & 0xFFFF) > 2 * snap_range) goto move;
         BLOCK(0x8010B694, 5);
         view_origin->y() = target;
-        self->arrived() |= CameraArrived::vertically;
+        self->arrived() |= ArrivalBits::vertically;
         goto finish;
     move:
         BLOCK(0x8010B6A8, 5);

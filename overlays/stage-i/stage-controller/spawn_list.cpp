@@ -35,7 +35,7 @@ Answer spawn_list_body() {
 
     judge_entry:
         JOIN(0x80110B54, 4);
-        condition = entry->test();
+        condition = entry->copy_position();
         if (condition == sets_start_point) goto set_start_point;
         BLOCK(0x80110B64, 2);
         if (condition >= 2) goto later_conditions;
@@ -68,7 +68,7 @@ Answer spawn_list_body() {
 
     spawn:
         BLOCK(0x80110BDC, 5);
-        CALL(resident_actor_alloc(owner, entry->alloc_a1(), entry->alloc_a2(), entry->kind()), 0x80110BF0, 3);
+        CALL(resident_actor_alloc(owner, entry->alloc_a1(), entry->alloc_a2(), entry->alloc_a3()), 0x80110BF0, 3);
         actor = v0;
         if (!actor) goto step_past;
         BLOCK(0x80110BFC, 20);

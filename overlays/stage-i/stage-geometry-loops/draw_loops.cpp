@@ -48,7 +48,7 @@ void fade_corner(const Face& face, const Packet& packet, int corner) {
     const s32 x = face->x(corner);
     const s32 y = face->y(corner);
     const s32 z = face->z(corner);
-    fade_vertex_colour(packet->corner(corner)->colour(), x, y, z);
+    fade_vertex_colour(packet->vertex(corner)->colour(), x, y, z);
 }
 
 // ---- triangles ----
@@ -67,7 +67,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80114FC0, 7);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed_colours, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed_colours, colour_only);
         if (faces_away(gte_test_word)) return done();
 
         BLOCK(0x80114FDC, 7);
@@ -76,7 +76,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8011505C, 23);
-        packet->corner(2)->colour() = second_colour(packed_colours, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed_colours, colour_only);
         store_depths(depths, TriangleSource::corners);
         depth = greatest_depth(TriangleSource::corners) >> 2;
         ot_depth_word = depth;
@@ -84,7 +84,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x801150F8, 315);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         for (int corner = 0; corner < TriangleSource::corners; ++corner) fade_corner(triangle, packet, corner);
         link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
@@ -134,16 +134,16 @@ Answer draw_quad() {
         load_first_corners(quad.get());
         {
             const u32 front_colours = quad->packed_front();
-            packet->corner(0)->colour() = first_colour(front_colours, colour_and_top);
+            packet->vertex(0)->colour() = first_colour(front_colours, colour_and_top);
             gte::run(gte::RTPT);
-            packet->corner(1)->colour() = second_colour(front_colours, colour_only);
+            packet->vertex(1)->colour() = second_colour(front_colours, colour_only);
         }
         packed_colours = quad->packed();
         if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x801156D4, 7);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(gte_test_word)) return done();
 
         BLOCK(0x801156F0, 20);
@@ -152,7 +152,7 @@ Answer draw_quad() {
         if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x80115740, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x80115758, 0x801157D0, section::touches_screen(packet));
         if (!passed()) return done();
 

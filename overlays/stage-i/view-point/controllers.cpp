@@ -61,7 +61,7 @@ Answer place_on_orbit(int tail) {
         view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
         view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
 }
@@ -92,7 +92,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
         if (u32((gap + height_snap) & 0xFFFF) > 2 * height_snap) goto move;
         BLOCK(0x74, 6);
         view_origin->y() = target;
-        record->arrived() |= CameraArrived::vertically;
+        record->arrived() |= ArrivalBits::vertically;
         return done();
     move:
         BLOCK(0x8C, 9);
@@ -121,8 +121,8 @@ Answer run_orbit_controller() {
         CASE(0x8010AD64, 26) {
             // Set-up: the defaults, the orbit behind the actor, then the close follow, a start below section 4 or one
             // from section 4 on.
-            camera->alternate_distance() = default_distance;
-            camera->half_6E() = default_value_6E;
+            record_800E8008->alternate_distance() = default_distance;
+            record_800E8008->half_6E() = default_value_6E;
             view = view_origin;
             camera_distance = set_up_distance;
             record->set_up_byte() = 0;

@@ -60,7 +60,7 @@ Answer approach_orbit_spot_body() {
         view_origin->fine_z() -= mul(v0, remaining);
         if (remaining > near_enough) goto finish;
         BLOCK(0x8010AB0C, 3);
-        record->arrived() |= CameraArrived::horizontally;
+        record->arrived() |= ArrivalBits::horizontally;
     finish:
         JOIN(0x8010AB18, 9);
         return frame.ret();
@@ -112,7 +112,7 @@ Answer place_clamped_on_orbit_body() {
     pin:
         BLOCK(0x8010AC4C, 8);
         view_origin->y() = u16(target->parent()->y()) - pin_drop;
-        record->arrived() = CameraArrived::fully;
+        record->arrived() = ArrivalBits::fully;
         goto finish;
 
     shake_once:

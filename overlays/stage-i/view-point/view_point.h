@@ -17,7 +17,7 @@ enum HeightMode : u8 { pin_under_parent, start_shake, shake };
 
 /// The record that the controllers keep the view with. Its `mode` picks the orbit radius: radius_from_record takes
 /// the negated `distance`, anything else the view's own distance plus `distance_term`.
-struct ViewPointController : Camera {
+struct ViewPointController : Record800E8008 {
     FIELD(u8, clamped_height_mode, 0x05)  // HeightMode; not the camera's own byte +0x74
     FIELD(s16, target_height, 0x0E)
     FIELD(u16, shake_base_second_y, 0x86)  // view_target's y, as it was when the shake started

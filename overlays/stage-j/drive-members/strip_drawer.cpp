@@ -42,13 +42,13 @@ void move_on_one_segment() {
 }
 
 void take_body_texture() {
-    for (int k = 0; k < 4; ++k) strip_quad_packet->corner(k)->uv() = self->texture_pair(k);
+    for (int k = 0; k < 4; ++k) strip_quad_packet->vertex(k)->uv() = self->texture_pair(k);
 }
 
 void take_template_header() {
     strip_quad_packet->command() = textured_quad_command;
-    strip_quad_packet->corner(1)->page() = self->texture_page();
-    strip_quad_packet->corner(0)->palette() = self->palette();
+    strip_quad_packet->vertex(1)->page() = self->texture_page();
+    strip_quad_packet->vertex(0)->palette() = self->palette();
 }
 
 Answer draw_strip() {
@@ -73,12 +73,12 @@ Answer draw_strip() {
 
         BLOCK(0x80114EDC, 48);
         take_template_header();
-        strip_quad_packet->corner(0)->uv() = self->texture_pair(2);
-        strip_quad_packet->corner(1)->uv() = self->texture_pair(3);
-        strip_quad_packet->corner(2)->u() = strip_quad_packet->corner(0)->u();
-        strip_quad_packet->corner(3)->u() = strip_quad_packet->corner(1)->u();
-        strip_quad_packet->corner(2)->v() = u8(strip_quad_packet->corner(0)->v() + base_v_span);
-        strip_quad_packet->corner(3)->v() = u8(strip_quad_packet->corner(1)->v() + base_v_span);
+        strip_quad_packet->vertex(0)->uv() = self->texture_pair(2);
+        strip_quad_packet->vertex(1)->uv() = self->texture_pair(3);
+        strip_quad_packet->vertex(2)->u() = strip_quad_packet->vertex(0)->u();
+        strip_quad_packet->vertex(3)->u() = strip_quad_packet->vertex(1)->u();
+        strip_quad_packet->vertex(2)->v() = u8(strip_quad_packet->vertex(0)->v() + base_v_span);
+        strip_quad_packet->vertex(3)->v() = u8(strip_quad_packet->vertex(1)->v() + base_v_span);
         {
             const u16 extent = link->extent();
             set_edge_heights(extent, extent + base_height);

@@ -23,14 +23,14 @@ void hold_constants(Int offsets_base) {
 /// Every u first, then every v; each sum keeps its low byte, and each offset is read afresh.
 template <class P>
 void add_offsets(Ref<P> packet, Cell<u8> u_offset, Cell<u8> v_offset) {
-    for (int i = 0; i < P::corners; ++i) packet->corner(i)->u() = packet->corner(i)->u() + u_offset;
-    for (int i = 0; i < P::corners; ++i) packet->corner(i)->v() = packet->corner(i)->v() + v_offset;
+    for (int i = 0; i < P::corners; ++i) packet->vertex(i)->u() = packet->vertex(i)->u() + u_offset;
+    for (int i = 0; i < P::corners; ++i) packet->vertex(i)->v() = packet->vertex(i)->v() + v_offset;
 }
 
 // ---- triangles ----
 
 // The cursors' followers point into the packet and at the face's third texture, as the compiled code addresses them.
-constexpr Cursor<TriangleFace> triangle{t6, t5, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t3, t0, 37};
 constexpr Int triangle_flags{t2};
 
@@ -45,7 +45,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010FA34, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010FA54, 8);
@@ -54,7 +54,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010FAD8, 9);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x8010FAFC, 2, mode == by_nearest)) {
@@ -68,7 +68,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010FC04, 6);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         if (flags & scrolled_offsets) {
             BLOCK(0x8010FC1C, 31);
             add_offsets(packet, texture_anim_state->scrolled_u_low(), texture_anim_state->v_offset_low());
@@ -123,26 +123,26 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t7, t5, 0x10};
+constexpr Cursor<QuadRecord> quad{t7, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 49};
 constexpr Int quad_flags{t3};
 
 /// The first corner's row test also takes the flag byte, whatever its outcome.
 bool first_row_with_flags(Ref<QuadPacket> packet) {
     quad_flags = face_flags(packed);
-    return in_rows(packet->corner(0)->point());
+    return in_rows(packet->vertex(0)->point());
 }
 
 /// Some corner lies within the screen's columns, through the wide-screen hook, and some corner within its rows. The
 /// first corner's column is tested in the caller's block. Seven blocks of 5; last at 0x78.
 Answer quad_touches_screen(Ref<QuadPacket> packet) {
     SECTION(0) {
-        IF (!in_columns(packet->corner(0)->point()), AND(0x00, 5, !in_columns(packet->corner(1)->point())),
-            AND(0x14, 5, !in_columns(packet->corner(2)->point())),
-            AND(0x28, 5, !in_columns(packet->corner(3)->point())))
+        IF (!in_columns(packet->vertex(0)->point()), AND(0x00, 5, !in_columns(packet->vertex(1)->point())),
+            AND(0x14, 5, !in_columns(packet->vertex(2)->point())),
+            AND(0x28, 5, !in_columns(packet->vertex(3)->point())))
             return done(false);
-        IF (AT(0x3C, 5, first_row_with_flags(packet)), OR(0x50, 5, in_rows(packet->corner(1)->point())),
-            OR(0x64, 5, in_rows(packet->corner(2)->point())), OR(0x78, 5, in_rows(packet->corner(3)->point())))
+        IF (AT(0x3C, 5, first_row_with_flags(packet)), OR(0x50, 5, in_rows(packet->vertex(1)->point())),
+            OR(0x64, 5, in_rows(packet->vertex(2)->point())), OR(0x78, 5, in_rows(packet->vertex(3)->point())))
             return done(true);
         return done(false);
     }
@@ -160,7 +160,7 @@ Answer draw_quad() {
 
         BLOCK(0x8010FE2C, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010FE50, 23);
@@ -169,7 +169,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010FEAC, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x8010FEC4, 0x8010FF3C, quad_touches_screen(packet));
         if (!passed()) return done();
 

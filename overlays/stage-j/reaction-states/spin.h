@@ -120,7 +120,7 @@ inline Answer spin_reaction(Address step_table) {
             }
             if (reacting->hold_frames() != 0) goto followed;
             BLOCK(0x8010E05C, 5);
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E070);
+            CALL(moved(ease_behind_target)(record_800E8008, reacting, reacting->view_offset_angle()), 0x8010E070);
         followed:
             BLOCK(0x8010E070, 4);
             if (reacting->contact_flag() == 0) goto not_struck;
@@ -176,7 +176,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->view_offset_angle() = magnitude;
         follow_shrunk:
             JOIN(0x8010E138, 5);
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E14C, 2);
+            CALL(moved(ease_behind_target)(record_800E8008, reacting, reacting->view_offset_angle()), 0x8010E14C, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E154, 11) {
@@ -185,7 +185,7 @@ inline Answer spin_reaction(Address step_table) {
             reacting->model_scale()->x() = whole_scale;
             reacting->model_scale()->y() = whole_scale;
             reacting->model_scale()->z() = whole_scale;
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E180, 2);
+            CALL(moved(ease_behind_target)(record_800E8008, reacting, reacting->view_offset_angle()), 0x8010E180, 2);
             return continue_at(reaction_frame_end);
         }
         CASE(0x8010E188, 4) {
@@ -193,7 +193,7 @@ inline Answer spin_reaction(Address step_table) {
             six = hop;
             if (reacting->sub_state() != six) goto focused;
             BLOCK(0x8010E198, 4);
-            CALL(moved(ease_behind_target)(camera, reacting, reacting->view_offset_angle()), 0x8010E1A8);
+            CALL(moved(ease_behind_target)(record_800E8008, reacting, reacting->view_offset_angle()), 0x8010E1A8);
         focused:
             BLOCK(0x8010E1A8, 2);
             CALL(resident_8006CBA8(reacting->position()), 0x8010E1B0, 4);

@@ -48,7 +48,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x80110A14, 28) {
         frame.open();
         list = a0;
-        s0 = view_position, s2 = s1 = wedge_page;
+        s0 = view_position, s2 = s1 = page_800A0000;
         view_wedge_length = depth;
         view_wedge_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;

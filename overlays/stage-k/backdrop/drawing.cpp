@@ -36,23 +36,23 @@ constexpr s32 slot_2046 = farthest_slot - 1;
 s32 band_base(s32 level) { return level + (s32(-u32(mul(camera_pitch, pitch_span))) >> 12); }
 
 void fill_band(Ptr<ShadedQuadPacket> quad, s32 base, const Band& band) {
-    quad->corner(0)->point()->y() = base + band.top;
-    quad->corner(1)->point()->y() = base + band.top;
-    quad->corner(2)->point()->y() = base + band.bottom;
-    quad->corner(3)->point()->y() = base + band.bottom;
-    quad->corner(0)->colour() = band.top_colour;
-    quad->corner(1)->colour() = band.top_colour;
-    quad->corner(2)->colour() = band.bottom_colour;
-    quad->corner(3)->colour() = band.bottom_colour;
+    quad->vertex(0)->point()->y() = base + band.top;
+    quad->vertex(1)->point()->y() = base + band.top;
+    quad->vertex(2)->point()->y() = base + band.bottom;
+    quad->vertex(3)->point()->y() = base + band.bottom;
+    quad->vertex(0)->colour() = band.top_colour;
+    quad->vertex(1)->colour() = band.top_colour;
+    quad->vertex(2)->colour() = band.bottom_colour;
+    quad->vertex(3)->colour() = band.bottom_colour;
 }
 
 /// The band spans the screen, its top edge from left to right and then its bottom edge.
 void shape_band(Ptr<ShadedQuadPacket> quad) {
     quad->command() = gpu::shaded_quad;
-    quad->corner(0)->point()->x() = 0;
-    quad->corner(1)->point()->x() = screen_width;
-    quad->corner(2)->point()->x() = 0;
-    quad->corner(3)->point()->x() = screen_width;
+    quad->vertex(0)->point()->x() = 0;
+    quad->vertex(1)->point()->x() = screen_width;
+    quad->vertex(2)->point()->x() = 0;
+    quad->vertex(3)->point()->x() = screen_width;
 }
 
 /// The sky of area_section 1: four bands in slot 2047.

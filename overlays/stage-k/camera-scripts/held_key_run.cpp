@@ -5,7 +5,7 @@
 namespace stage_k::camera_scripts {
 namespace {
 
-constexpr Table<u32> held_steps{0x80109010};  // by Camera::cam_step, in overlay data
+constexpr Table<u32> held_steps{0x80109010};  // by Record800E8008::cam_step, in overlay data
 constexpr u32 step_count = 8;
 constexpr u16 hold = 60;
 constexpr s32 key_count = 60;
@@ -15,7 +15,7 @@ constexpr u8 awaited_cue = 3;   // the camera_cue value that step 6 waits for
 /// a0: the camera record.
 Answer play_held_key_run() {
     constexpr Frame frame{40, 32, s0, ra};
-    constexpr Ref<Camera> self{s0};
+    constexpr Ref<Record800E8008> self{s0};
     constexpr Int step{v1}, index{v0};
 
     ROUTINE(0x80109FB8, 9) {

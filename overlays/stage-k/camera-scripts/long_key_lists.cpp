@@ -10,15 +10,15 @@ namespace {
 constexpr Address single_key = 0x80114EE4;
 constexpr Array<CameraKey> first_list{0x80113D08}, second_list{0x801131BC};
 
-/// Camera::cam_step.
+/// Record800E8008::cam_step.
 struct Step {
     enum : u8 { first_step, second_step, count };
 };
-/// Camera::cam_substep in step 0, an index of first_step_table.
+/// Record800E8008::cam_substep in step 0, an index of first_step_table.
 struct FirstStep {
     enum : u8 { single_key_step, holding, first_list_start, first_list, waiting, count };
 };
-/// Camera::cam_substep in step 1.
+/// Record800E8008::cam_substep in step 1.
 struct SecondStep {
     enum : u8 { start, waiting, playing_to_the_last_key, playing_on };
 };
@@ -35,7 +35,7 @@ constexpr u16 request_code_value = 0x1502;
 /// a0: the camera record.
 Answer play_long_lists() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Ref<Camera> self{s0};
+    constexpr Ref<Record800E8008> self{s0};
     constexpr Int step{v1}, substep{v1}, index{v0};
     /// A list step hands the key at the index that its test read; it reads the index again after the call.
     constexpr Int key{v1};

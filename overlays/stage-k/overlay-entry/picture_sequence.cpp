@@ -8,12 +8,12 @@
 namespace stage_k::picture_sequence {
 namespace {
 
-/// Camera::cam_step.
+/// Record800E8008::cam_step.
 struct Step {
     enum : u8 { setting_up, running };
 };
 
-/// Camera::cam_substep, each a case of the table.
+/// Record800E8008::cam_substep, each a case of the table.
 struct Substep {
     enum : u8 { first_picture_in, first_picture_out, pause, second_picture_in, second_picture_out, hand_back, count };
 };
@@ -23,7 +23,7 @@ constexpr Table<u32> substeps{0x80108FB8};  // by Substep, in overlay data
 enum Picture : u8 { first_picture, second_picture };
 
 constexpr int set_up_code = 11;  // what the set-up hands resident_8001D71C
-// The sequence keeps its grey level in Camera::cam_key_index, which the camera scripts use for their keys.
+// The sequence keeps its grey level in Record800E8008::cam_key_index, which the camera scripts use for their keys.
 constexpr s16 full_level = 31;  // the grey level counts down from here, 8 steps of grey each
 constexpr u16 pause_frames = 20;
 constexpr u32 white = 0xFFFFFF;
@@ -41,7 +41,7 @@ constexpr u32 grey(u32 g) { return (g & 0xFF) * 0x010101; }
 /// a0: the camera record. The result is whatever the last step left in v0; the caller does not read it.
 Answer run_picture_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Record800E8008> record{s0};
     constexpr Int step{v1}, substep{v1};
     /// The level is read once after the shade call: the count takes one from what the test read.
     constexpr Int level{v0};

@@ -96,7 +96,7 @@ Answer farthest_of_four(LocalTable<s32> depths) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 constexpr LocalTable<s32> mode_1_triangle_depths{0}, mode_2_triangle_depths{12};
 
@@ -110,7 +110,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010AAEC, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010AB0C, 8);
@@ -119,7 +119,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010AB90, 7);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         mode = depth_mode(face_flags(packed));
         if (mode == by_farthest) {
             RUN(0x8010ABBC, 0x8010AC20, farthest_of_three<depth_addition>(mode_1_triangle_depths));
@@ -139,7 +139,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010ACE0, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -174,7 +174,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 constexpr LocalTable<s32> mode_1_quad_depths{0}, mode_2_quad_depths{16};
 
@@ -188,7 +188,7 @@ Answer draw_quad() {
 
         BLOCK(0x8010ADE0, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010AE04, 23);
@@ -197,7 +197,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010AE60, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x8010AE78, 0x8010AEF0, section::touches_screen(packet));
         if (!passed()) return done();
 
@@ -222,8 +222,8 @@ Answer draw_quad() {
 
         BLOCK(0x8010B050, 16);
         v0 = quad->uv2_uv3();
-        packet->corner(2)->texture() = v0;
-        packet->corner(3)->texture() = u32(v0) >> 16;
+        packet->vertex(2)->texture() = v0;
+        packet->vertex(3)->texture() = u32(v0) >> 16;
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++quad_packet;
         return done();

@@ -53,18 +53,18 @@ void build_vertices() {
 /// The words in the order the drawer writes them; each u byte is then raised in the packet by the shift.
 void fill_packet() {
     const u8 us = u8(u_shift);
-    packet->corner(0)->colour() = (face->colour(0) & colour_bits) | shaded_textured_semi_transparent_quad;
-    packet->corner(1)->texture() = face->texture1() & page_bits;
-    packet->corner(0)->texture() = face->texture0();
-    packet->corner(2)->texture() = face->texture23();
-    packet->corner(3)->texture() = u32(s32(face->texture23()) >> 16);
-    packet->corner(1)->colour() = face->colour(1);
-    packet->corner(2)->colour() = face->colour(2);
-    packet->corner(1)->u() += us;
-    packet->corner(0)->u() += us;
-    packet->corner(3)->u() += us;
-    packet->corner(3)->colour() = face->colour(3);
-    packet->corner(2)->u() += us;
+    packet->vertex(0)->colour() = (face->colour(0) & colour_bits) | shaded_textured_semi_transparent_quad;
+    packet->vertex(1)->texture() = face->texture1() & page_bits;
+    packet->vertex(0)->texture() = face->texture0();
+    packet->vertex(2)->texture() = face->texture23();
+    packet->vertex(3)->texture() = u32(s32(face->texture23()) >> 16);
+    packet->vertex(1)->colour() = face->colour(1);
+    packet->vertex(2)->colour() = face->colour(2);
+    packet->vertex(1)->u() += us;
+    packet->vertex(0)->u() += us;
+    packet->vertex(3)->u() += us;
+    packet->vertex(3)->colour() = face->colour(3);
+    packet->vertex(2)->u() += us;
 }
 
 /// a0: the actor.
@@ -106,7 +106,7 @@ Answer draw_quad_model() {
             if (projection_failed(flag_copy.cell())) goto next_face;
 
             BLOCK(0x8010C5FC, 19);
-            store_point(packet->corner(3)->point());
+            store_point(packet->vertex(3)->point());
             store_average_depth(gte::AVSZ4, face_depth.cell());
             face_depth = compress_depth(face_depth - otz_offset);
             if (is_slot(face_depth)) goto depth_kept;

@@ -28,23 +28,23 @@ constexpr s32 level_horizon = screen_height / 2, pitch_span = 2280;
 s32 horizon_line(s32 pitch) { return (s32(-u32(pitch * pitch_span)) >> 12) + level_horizon; }
 
 void shade_band(Ptr<ShadedQuadPacket> quad, s32 horizon, const Band& band) {
-    quad->corner(0)->point()->y() = horizon + band.top;
-    quad->corner(1)->point()->y() = horizon + band.top;
-    quad->corner(2)->point()->y() = horizon + band.bottom;
-    quad->corner(3)->point()->y() = horizon + band.bottom;
-    quad->corner(0)->colour() = band.top_colour;
-    quad->corner(1)->colour() = band.top_colour;
-    quad->corner(2)->colour() = band.bottom_colour;
-    quad->corner(3)->colour() = band.bottom_colour;
+    quad->vertex(0)->point()->y() = horizon + band.top;
+    quad->vertex(1)->point()->y() = horizon + band.top;
+    quad->vertex(2)->point()->y() = horizon + band.bottom;
+    quad->vertex(3)->point()->y() = horizon + band.bottom;
+    quad->vertex(0)->colour() = band.top_colour;
+    quad->vertex(1)->colour() = band.top_colour;
+    quad->vertex(2)->colour() = band.bottom_colour;
+    quad->vertex(3)->colour() = band.bottom_colour;
 }
 
 /// The band spans the screen: its left corners first, then its right ones.
 void span_screen(Ptr<ShadedQuadPacket> quad) {
     quad->command() = gpu::shaded_quad;
-    quad->corner(0)->point()->x() = 0;
-    quad->corner(2)->point()->x() = 0;
-    quad->corner(1)->point()->x() = screen_width;
-    quad->corner(3)->point()->x() = screen_width;
+    quad->vertex(0)->point()->x() = 0;
+    quad->vertex(2)->point()->x() = 0;
+    quad->vertex(1)->point()->x() = screen_width;
+    quad->vertex(3)->point()->x() = screen_width;
 }
 
 /// Each link puts its packet in front of the slot's chain, so the mode packet leads, then bands 3 to 0.

@@ -54,7 +54,7 @@ Answer run_entry_sequence() {
         if (self->path_index() == finished) goto playback_step;
         BLOCK(0x8010FECC, 8);
         index = self->path_index();
-        CALL(set_camera_key(camera, keys[index]), 0x8010FEEC, 28);
+        CALL(resident_8006CBD0(record_800E8008, keys[index]), 0x8010FEEC, 28);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = points[index];

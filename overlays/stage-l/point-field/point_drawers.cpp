@@ -140,7 +140,7 @@ void place_row_point() {
     load_point(row_point);
 }
 
-void set_corner(Ptr<TexturedCorner> corner, s32 x, s32 y, s32 u, s32 v) {
+void set_corner(Ptr<TexturedVertex> corner, s32 x, s32 y, s32 u, s32 v) {
     corner->colour() = row_colour;
     corner->point()->x() = x;
     corner->point()->y() = y;
@@ -161,13 +161,13 @@ void build_row_quad() {
     const s32 right = sx + half_width + 1, left = sx - half_width - 1, top = sy - height;
     const s32 u = column_u;
     Ptr<QuadPacket> quad = packet.get();
-    set_corner(quad->corner(0), right, top, u + row_left_u, row_top_v);
+    set_corner(quad->vertex(0), right, top, u + row_left_u, row_top_v);
     quad->command() = row_command;  // after the colour word, which it shares
-    quad->corner(0)->palette() = row_palette;
-    set_corner(quad->corner(1), left, top, u + row_right_u, row_top_v);
-    quad->corner(1)->page() = row_page;
-    set_corner(quad->corner(2), right, sy, u + row_left_u, row_bottom_v);
-    set_corner(quad->corner(3), left, sy, u + row_right_u, row_bottom_v);
+    quad->vertex(0)->palette() = row_palette;
+    set_corner(quad->vertex(1), left, top, u + row_right_u, row_top_v);
+    quad->vertex(1)->page() = row_page;
+    set_corner(quad->vertex(2), right, sy, u + row_left_u, row_bottom_v);
+    set_corner(quad->vertex(3), left, sy, u + row_right_u, row_bottom_v);
     emit(packet, ordering_slot(point_depth_word));
 }
 

@@ -48,8 +48,8 @@ void set_corner(int k, s32 x, s32 y, s32 z) {
     corners[k]->z() = z;
 }
 
-bool column_in(int k) { return u16(packet->corner(k)->point()->x()) < column_end_x; }
-bool row_in(int k) { return u16(packet->corner(k)->point()->y()) < row_end_y; }
+bool column_in(int k) { return u16(packet->vertex(k)->point()->x()) < column_end_x; }
+bool row_in(int k) { return u16(packet->vertex(k)->point()->y()) < row_end_y; }
 
 /// Projects the four staged corners into the packet and keeps it only when both projections pass and some corner
 /// lies within the screen's columns and some within its rows; then the depth is in depth_word. The first three corners
@@ -63,19 +63,19 @@ Answer project_quad() {
         BLOCK(0x00, 12);
         store_points(packet);
         load_point(corners[3]);
-        packet->corner(1)->page() = texture_page_word;
+        packet->vertex(1)->page() = texture_page_word;
         gte::run(gte::RTPS);
         if (projection_failed(flag_word.cell())) return done(false);
 
         BLOCK(0x30, 5);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         IF (!column_in(0), AND(0x44, 4, !column_in(1)), AND(0x54, 4, !column_in(2)), AND(0x64, 4, !column_in(3)))
             return done(false);
         IF (AT(0x74, 4, !row_in(0)), AND(0x84, 4, !row_in(1)), AND(0x94, 4, !row_in(2)), AND(0xA4, 4, !row_in(3)))
             return done(false);
 
         BLOCK(0xB4, 5);
-        packet->corner(0)->palette() = colour_lookup_word;
+        packet->vertex(0)->palette() = colour_lookup_word;
         store_average_depth(gte::AVSZ4, depth_word.cell());
         return done(true);
     }
@@ -102,31 +102,31 @@ Answer set_columns(Int middle) {
     SECTION(0) {
         if ((quad_number & 1) == 0) {
             BLOCK(0x00, 9);
-            packet->corner(0)->u() = middle;
-            packet->corner(2)->u() = middle;
-            packet->corner(1)->u() = u_base + 63;
-            packet->corner(3)->u() = u_base + 63;
+            packet->vertex(0)->u() = middle;
+            packet->vertex(2)->u() = middle;
+            packet->vertex(1)->u() = u_base + 63;
+            packet->vertex(3)->u() = u_base + 63;
         } else {
             BLOCK(0x24, 8);
-            packet->corner(0)->u() = u_base;
-            packet->corner(2)->u() = u_base;
-            packet->corner(1)->u() = middle;
-            packet->corner(3)->u() = middle;
+            packet->vertex(0)->u() = u_base;
+            packet->vertex(2)->u() = u_base;
+            packet->vertex(1)->u() = middle;
+            packet->vertex(3)->u() = middle;
         }
         return done();
     }
 }
 
 void set_rows(s32 top, s32 bottom) {
-    packet->corner(0)->v() = top;
-    packet->corner(1)->v() = top;
-    packet->corner(2)->v() = bottom;
-    packet->corner(3)->v() = bottom;
+    packet->vertex(0)->v() = top;
+    packet->vertex(1)->v() = top;
+    packet->vertex(2)->v() = bottom;
+    packet->vertex(3)->v() = bottom;
 }
 
 void set_colours(int first, u32 colour) {
-    packet->corner(first)->colour() = colour;
-    packet->corner(first + 1)->colour() = colour;
+    packet->vertex(first)->colour() = colour;
+    packet->vertex(first + 1)->colour() = colour;
 }
 
 void link_and_advance(u32 command) {

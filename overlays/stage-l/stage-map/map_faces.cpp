@@ -27,7 +27,7 @@ Answer draw_triangle() {
 
     SECTION(0x80113B70) {
         load_corners(face.get());
-        packet->corner(0)->colour() = face->colour0();
+        packet->vertex(0)->colour() = face->colour0();
         gte::run(gte::RTPT);
         if (clipping != 0) {
             BLOCK(0x80113B70, 4);
@@ -35,14 +35,14 @@ Answer draw_triangle() {
         }
 
         BLOCK(0x80113B80, 13);
-        packet->corner(0)->texture() = face->texture0();
-        packet->corner(1)->texture() = face->texture1();
+        packet->vertex(0)->texture() = face->texture0();
+        packet->vertex(1)->texture() = face->texture1();
         packed = face->packed();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80113BB4, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80113BD4, 8);
@@ -51,7 +51,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80113C58, 8);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         mode = face_flags(packed);
         IF (mode == by_farthest, OR(0x80113C78, 2, mode == by_nearest)) {
             RUN(0x80113C88, 0x80113D30, section::extreme_of_three(mode));
@@ -64,7 +64,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80113D80, 14);
-        packet->corner(2)->uv() = face->uv2();
+        packet->vertex(2)->uv() = face->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -111,7 +111,7 @@ Answer draw_quad() {
     SECTION(0x80113E78) {
         load_corners(face.get());
         packed = face->packed_front();
-        packet->corner(0)->colour() = first_colour(packed, colour_and_top);
+        packet->vertex(0)->colour() = first_colour(packed, colour_and_top);
         gte::run(gte::RTPT);
         if (clipping != 0) {
             BLOCK(0x80113E78, 4);
@@ -122,12 +122,12 @@ Answer draw_quad() {
         }
 
         BLOCK(0x80113E98, 8);
-        packet->corner(1)->colour() = second_colour(packed, colour_only);
+        packet->vertex(1)->colour() = second_colour(packed, colour_only);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80113EB8, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = face->texture0();
+        packet->vertex(0)->texture() = face->texture0();
         packed = face->packed();
         if (faces_away(poly_test_word)) return done();
 
@@ -137,7 +137,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80113F38, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x80113F50, 0x80113FC8, section::touches_screen(packet));
         if (!passed()) return done();
 

@@ -27,7 +27,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x80114A78, 28) {
         frame.open();
         list = a0;
-        s0 = view_origin, s2 = s1 = wedge_page;
+        s0 = view_origin, s2 = s1 = page_800A0000;
         wedge_depth = depth;
         wedge_half_angle = half_angle;
         {

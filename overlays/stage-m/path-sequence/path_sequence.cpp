@@ -72,7 +72,7 @@ Answer run_path_sequence() {
         index = self->path_index();  // the test's read gives the entry of the call
         if (index == finished) goto path_step;
         BLOCK(0x80110178, 6);
-        CALL(set_camera_key(camera, path_entries[index]), 0x80110190, 30);
+        CALL(resident_8006CBD0(record_800E8008, path_entries[index]), 0x80110190, 30);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path_point_table[index];

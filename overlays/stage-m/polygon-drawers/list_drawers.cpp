@@ -17,7 +17,7 @@ constexpr Int tag_bits{a0};
 // ---- triangles ----
 
 // Each cursor has a second register that follows it: the face's last halfword and the packet's last word.
-constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
 /// A face that fails a test leaves its first words behind for the next to overwrite.
@@ -30,7 +30,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80112AC4, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80112AE4, 8);
@@ -39,7 +39,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80112B68, 8);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         mode = face_flags(packed);
         IF (mode == by_farthest, OR(0x80112B88, 2, mode == by_nearest)) {
             RUN(0x80112B98, 0x80112C40, section::extreme_of_three(mode));
@@ -53,7 +53,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80112C90, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -93,7 +93,7 @@ Answer draw_triangles() {
 // ---- quads ----
 
 // The followers: the face's last texture word and the packet's last word.
-constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// A quad of every depth mode is linked.
@@ -106,7 +106,7 @@ Answer draw_quad() {
 
         BLOCK(0x80112D90, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80112DB4, 23);
@@ -115,7 +115,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word, staged)) return done();
 
         BLOCK(0x80112E10, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x80112E28, 0x80112EA0, section::touches_screen(packet));
         if (!passed()) return done();
 

@@ -44,15 +44,15 @@ s32 normal_offset(s32 unit) { return (2 * unit + 2048) >> 12; }
 Ptr<ShadedQuadPacket> quad(int i) { return Ptr<ShadedQuadPacket>{word(group) + i * ShadedQuadPacket::size}; }
 
 void set_colours(Ptr<ShadedQuadPacket> q, u32 start, u32 end) {
-    q->corner(0)->colour() = 0;
-    q->corner(1)->colour() = 0;
-    q->corner(2)->colour() = start;
-    q->corner(3)->colour() = end;
+    q->vertex(0)->colour() = 0;
+    q->vertex(1)->colour() = 0;
+    q->vertex(2)->colour() = start;
+    q->vertex(3)->colour() = end;
 }
 
 void set_corner(Ptr<ShadedQuadPacket> q, int i, s32 corner_x, s32 corner_y) {
-    q->corner(i)->point()->x() = s16(corner_x);
-    q->corner(i)->point()->y() = s16(corner_y);
+    q->vertex(i)->point()->x() = s16(corner_x);
+    q->vertex(i)->point()->y() = s16(corner_y);
 }
 
 /// The outer edge runs from the start point pushed out by the start offsets to the end point pushed out by this
@@ -136,10 +136,10 @@ Answer draw_line_strip_body() {
         BLOCK(0x80110BBC, 10);
         px = points->x();
         py = points->y();
-        quad(0)->corner(2)->point()->x() = s16(px);
-        quad(0)->corner(2)->point()->y() = s16(py);
-        quad(1)->corner(2)->point()->x() = s16(px);
-        quad(1)->corner(2)->point()->y() = s16(py);
+        quad(0)->vertex(2)->point()->x() = s16(px);
+        quad(0)->vertex(2)->point()->y() = s16(py);
+        quad(1)->vertex(2)->point()->x() = s16(px);
+        quad(1)->vertex(2)->point()->y() = s16(py);
         if (px != 0) goto first_present;
         BLOCK(0x80110BE4, 2);
         if (py != 0) goto first_present;

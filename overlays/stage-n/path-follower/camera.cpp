@@ -24,7 +24,7 @@ constexpr s32 lowered_from = 253, lowered_count = 11;
 
 constexpr Ref<PathFollower> self{s5};
 constexpr Int path_block{s7}, base{fp}, reach{s2}, slot{s0};
-constexpr Ref<Camera> target_base{s1};
+constexpr Ref<Record800E8008> target_base{s1};
 constexpr Int goal_x{s4}, goal_y{s3}, goal_z{s6};
 constexpr Int speed_step{t3}, node{v1}, length{v1}, dividend{v0}, away_x{t0}, away_y{t1}, away_z{t2};
 constexpr LocalRecord<ShortVector> ahead{56}, behind{16};
@@ -240,7 +240,7 @@ Answer place_camera() {
         frame.open();
         self = a0;
         path_block = word(self) + path_block_offset;
-        target_base = camera;
+        target_base = record_800E8008;
         speed_step = self->path_speed() >> 4;
         base = speed_step + self->segment_distance();
         if (self->path_flags() & PathFlag::on_lane_a) {

@@ -45,7 +45,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x8010E964, 28) {
         frame.open();
         list = a0;
-        s0 = camera_block, s1 = s2 = wedge_page;
+        s0 = camera_block, s1 = s2 = page_800A0000;
         view_distance = distance;
         {
             const s32 heading = view_heading;

@@ -7,7 +7,7 @@
 namespace stage_n::terrain {
 
 /// A terrain quad, as far as its pieces need it: only its palette and texture page are read.
-struct NearQuad : QuadFace {
+struct NearQuad : QuadRecord {
     FIELD(u16, palette, 10)
     FIELD(u16, page, 14)
 };
@@ -20,9 +20,9 @@ inline constexpr s32 nearest_piece_slot = 6, past_piece_slots = 2000;
 
 /// The piece's palette, command byte and page, in that order.
 inline void mark_piece(Ptr<QuadPacket> packet, Ptr<NearQuad> quad) {
-    packet->corner(0)->palette() = quad->palette();
+    packet->vertex(0)->palette() = quad->palette();
     packet->command() = piece_command;
-    packet->corner(1)->page() = quad->page();
+    packet->vertex(1)->page() = quad->page();
 }
 
 }  // namespace stage_n::terrain

@@ -29,7 +29,7 @@ constexpr s32 first_faded_slot = 1537, unfaded_depth = 7500;
 constexpr Int first_face{a0}, remaining{s3}, ordering_table{s6}, depth_word_base{s1}, test_word_base{s7},
     colour_mask{s5}, depths_base{s4};
 constexpr Int flags{t1}, farthest{v1}, other{v0}, slot{v0}, split_mode{a3};
-constexpr Cursor<QuadFace> quad{s2, s0, 6};
+constexpr Cursor<QuadRecord> quad{s2, s0, 6};
 constexpr Cursor<QuadPacket> quad_packet{t0};
 
 /// The four corners' depths after the projection, and the corners that a near quad is cut up by.
@@ -37,16 +37,16 @@ constexpr LocalTable<s32> corner_depths{32};
 constexpr LocalArray<TerrainVertex> corner_vertices{48};
 
 /// A corner's u and v, and its colour: colour bytes hold two corners' components, the first in the high nibble.
-Cell<u8> texture_coordinate(Ptr<QuadFace> face, int corner, int v) {
+Cell<u8> texture_coordinate(Ptr<QuadRecord> face, int corner, int v) {
     constexpr u32 uv_offset[] = {8, 12, 16, 18};
     return Cell<u8>{face.address + uv_offset[corner] + v, face.base_mask};
 }
-u32 colour_component(Ptr<QuadFace> face, int corner, int component) {
+u32 colour_component(Ptr<QuadRecord> face, int corner, int component) {
     const u32 bits = Cell<u8>{face.address + (corner < 2 ? 0 : 4) + component, face.base_mask};
     return corner % 2 == 0 ? bits & 0xF0 : bits << 4;
 }
 
-void fill_corner(Ptr<QuadFace> face, Ptr<TerrainVertex> vertex, int corner) {
+void fill_corner(Ptr<QuadRecord> face, Ptr<TerrainVertex> vertex, int corner) {
     vertex->x() = face->x(corner);
     vertex->y() = face->y(corner);
     vertex->z() = face->z(corner);
@@ -62,7 +62,7 @@ void fade_corners(Ptr<QuadPacket> packet) {
     for (int i = 0; i < QuadPacket::corners; ++i) {
         const s32 factor = corner_depths[i] - unfaded_depth;
         gte::set(gte::IR0, factor);
-        const Cell<u32> colour = packet->corner(i)->colour();
+        const Cell<u32> colour = packet->vertex(i)->colour();
         depth_cue(colour, colour);
     }
 }
@@ -102,19 +102,19 @@ Answer draw_quads() {
             store_points(packet);
             {
                 const u32 back = face->packed();
-                packet->corner(2)->colour() = first_colour(back, colour_only);
+                packet->vertex(2)->colour() = first_colour(back, colour_only);
                 load_last_corner(face.get());
-                packet->corner(3)->colour() = second_colour(back, colour_only);
+                packet->vertex(3)->colour() = second_colour(back, colour_only);
             }
             gte::run(gte::RTPS);
-            packet->corner(0)->texture() = face->texture0();
+            packet->vertex(0)->texture() = face->texture0();
             poly_test_word = gte::get(gte::FLAG);
-            store_point(packet->corner(3)->point());
+            store_point(packet->vertex(3)->point());
             RUN(0x801103B8, 0x80110430, section::touches_screen(packet));
             if (!passed()) goto dropped;
 
             BLOCK(0x80110444, 29);
-            packet->corner(1)->texture() = face->texture1();
+            packet->vertex(1)->texture() = face->texture1();
             store_depths(corner_depths, 4);
             copy_last_uvs(face.get(), packet.get());
             farthest = corner_depths[0];
@@ -145,7 +145,7 @@ Answer draw_quads() {
             if (farthest >= subdivided_below) goto flagged_far;
 
             BLOCK(0x80110500, 115);
-            for (int i = 0; i < QuadFace::corners; ++i) fill_corner(face.get(), corner_vertices[i], i);
+            for (int i = 0; i < QuadRecord::corners; ++i) fill_corner(face.get(), corner_vertices[i], i);
             CALL(subdivide_quad(quad, quad_packet, subdivision_levels, corner_vertices[0], corner_vertices[1],
                                 corner_vertices[2], corner_vertices[3]),
                  0x801106CC, 2);

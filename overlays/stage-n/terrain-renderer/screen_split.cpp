@@ -53,13 +53,13 @@ void fade_corners() {
     for (int i = 0; i < QuadPacket::corners; ++i) {
         const s32 factor = unfaded_depth - depths()[i];
         gte::set(gte::IR0, factor);
-        const u32 colour = piece->corner(i)->colour();
-        depth_cue(piece->corner(i)->colour(), colour);
+        const u32 colour = piece->vertex(i)->colour();
+        depth_cue(piece->vertex(i)->colour(), colour);
     }
 }
 
 void copy_colours() {
-    for (int i = 0; i < QuadPacket::corners; ++i) corner_colour[i] = piece->corner(i)->colour();
+    for (int i = 0; i < QuadPacket::corners; ++i) corner_colour[i] = piece->vertex(i)->colour();
 }
 
 constexpr s32 halfway(s32 a, s32 b) { return (a + b) >> 1; }
@@ -67,7 +67,7 @@ constexpr s32 halfway(s32 a, s32 b) { return (a + b) >> 1; }
 /// Midpoints of the screen places: the x of all five, then the y, each in the order that the game stores them.
 void split_screen_points() {
     const auto place = [](int corner, bool y) {
-        const Ptr<ScreenPoint> point = piece->corner(corner)->point();
+        const Ptr<ScreenPoint> point = piece->vertex(corner)->point();
         return s32(y ? point->y() : point->x());
     };
     for (const bool y : {false, true}) {
@@ -90,7 +90,7 @@ void split_screen_points() {
 void split_texture() {
     for (const int v : {0, 1}) {
         const auto coordinate = [&](Derived d) { return v ? derived_uv[d]->v() : derived_uv[d]->u(); };
-        const auto corner = [&](int i) { return s32(v ? piece->corner(i)->v() : piece->corner(i)->u()); };
+        const auto corner = [&](int i) { return s32(v ? piece->vertex(i)->v() : piece->vertex(i)->u()); };
         const s32 c0 = corner(0);
         const s32 c1 = corner(1);
         const s32 c2 = corner(2);
@@ -139,15 +139,15 @@ constexpr Vertex pieces[4][4] = {
 void emit_piece(const Vertex (&vertices)[4]) {
     for (int i = 0; i < 4; ++i) {
         const Vertex vertex = vertices[i];
-        piece->corner(i)->point()->xy() = vertex.derived ? derived_point[vertex.index]->xy() : corner_xy[vertex.index];
+        piece->vertex(i)->point()->xy() = vertex.derived ? derived_point[vertex.index]->xy() : corner_xy[vertex.index];
     }
     for (int i = 0; i < 4; ++i) {
         const Vertex vertex = vertices[i];
-        piece->corner(i)->uv() = vertex.derived ? derived_uv[vertex.index]->uv() : corner_uv[vertex.index];
+        piece->vertex(i)->uv() = vertex.derived ? derived_uv[vertex.index]->uv() : corner_uv[vertex.index];
     }
     for (int i = 0; i < 4; ++i) {
         const Vertex vertex = vertices[i];
-        piece->corner(i)->colour() = vertex.derived ? derived_colour[vertex.index] : corner_colour[vertex.index];
+        piece->vertex(i)->colour() = vertex.derived ? derived_colour[vertex.index] : corner_colour[vertex.index];
     }
     mark_piece(piece.get(), quad.get());
     link_packet(piece.get(), Cell<u32>{word(slot_address)});
@@ -158,7 +158,7 @@ void emit_piece(const Vertex (&vertices)[4]) {
 Answer split_quad_body() {
     ROUTINE(0x8010F968, 2) {
         piece = source;
-        first_xy = source->corner(0)->point()->xy();
+        first_xy = source->vertex(0)->point()->xy();
         return fall_through(0x8010F970);
     }
 }
@@ -170,8 +170,8 @@ Answer split() {
     ROUTINE(0x8010F970, 27) {
         frame.open();
         corner_xy[0] = first_xy;
-        for (int i = 1; i < QuadPacket::corners; ++i) corner_xy[i] = piece->corner(i)->point()->xy();
-        for (int i = 0; i < QuadPacket::corners; ++i) corner_uv[i] = piece->corner(i)->uv();
+        for (int i = 1; i < QuadPacket::corners; ++i) corner_xy[i] = piece->vertex(i)->point()->xy();
+        for (int i = 0; i < QuadPacket::corners; ++i) corner_uv[i] = piece->vertex(i)->uv();
         quad = a0;
         ordering_table = ot_base_ptr;
         depths_base = a2;

@@ -49,7 +49,7 @@ Call counted(Call call) {
     return call;
 }
 
-void colour_and_texture(Ptr<TexturedCorner> into, Ptr<TerrainVertex> from) {
+void colour_and_texture(Ptr<TexturedVertex> into, Ptr<TerrainVertex> from) {
     into->red() = from->r();
     into->green() = from->g();
     into->blue() = from->b();
@@ -57,14 +57,14 @@ void colour_and_texture(Ptr<TexturedCorner> into, Ptr<TerrainVertex> from) {
     into->v() = from->v();
 }
 
-void blacken(Ptr<TexturedCorner> corner) {
+void blacken(Ptr<TexturedVertex> corner) {
     corner->blue() = 0;
     corner->green() = 0;
     corner->red() = 0;
 }
 
-bool x_on_screen(int corner) { return on_screen_x(u16(packet->corner(corner)->point()->x())); }
-bool y_on_screen(int corner) { return u16(packet->corner(corner)->point()->y()) < screen_height; }
+bool x_on_screen(int corner) { return on_screen_x(u16(packet->vertex(corner)->point()->x())); }
+bool y_on_screen(int corner) { return u16(packet->vertex(corner)->point()->y()) < screen_height; }
 
 /// Answers the address past the last packet that it and its sub-calls wrote.
 Answer subdivide_quad_body() {
@@ -98,9 +98,9 @@ Answer subdivide_quad_body() {
 
     leaf:
         BLOCK(0x8010F5E0, 21);
-        CALL(counted(transform_corners(corner0, corner1, corner2, corner3, packet->corner(0)->point(),
-                                       packet->corner(1)->point(), packet->corner(2)->point(),
-                                       packet->corner(3)->point(), transform_out.address(), leaf_flag.address())),
+        CALL(counted(transform_corners(corner0, corner1, corner2, corner3, packet->vertex(0)->point(),
+                                       packet->vertex(1)->point(), packet->vertex(2)->point(),
+                                       packet->vertex(3)->point(), transform_out.address(), leaf_flag.address())),
              0x8010F634, 5);
         if (x_on_screen(0)) goto test_rows;
         BLOCK(0x8010F648, 5);
@@ -163,28 +163,28 @@ Answer subdivide_quad_body() {
 
         BLOCK(0x8010F790, 72);
         mark_piece(packet.get(), quad.get());
-        colour_and_texture(packet->corner(0), corner0.get());
-        colour_and_texture(packet->corner(1), corner1.get());
-        colour_and_texture(packet->corner(2), corner2.get());
-        colour_and_texture(packet->corner(3), corner3.get());
+        colour_and_texture(packet->vertex(0), corner0.get());
+        colour_and_texture(packet->vertex(1), corner1.get());
+        colour_and_texture(packet->vertex(2), corner2.get());
+        colour_and_texture(packet->vertex(3), corner3.get());
         if (corner_depths[0] < blackened_below) {
             BLOCK(0x8010F8B0, 3);
-            blacken(packet->corner(0));
+            blacken(packet->vertex(0));
         }
         JOIN(0x8010F8BC, 5);
         if (corner_depths[1] < blackened_below) {
             BLOCK(0x8010F8D0, 3);
-            blacken(packet->corner(1));
+            blacken(packet->vertex(1));
         }
         JOIN(0x8010F8DC, 5);
         if (corner_depths[2] < blackened_below) {
             BLOCK(0x8010F8F0, 3);
-            blacken(packet->corner(2));
+            blacken(packet->vertex(2));
         }
         JOIN(0x8010F8FC, 5);
         if (corner_depths[3] < blackened_below) {
             BLOCK(0x8010F910, 3);
-            blacken(packet->corner(3));
+            blacken(packet->vertex(3));
         }
         JOIN(0x8010F91C, 7);
         link_packet(packet.get(), Cell<u32>{word(slot_address)});

@@ -16,7 +16,7 @@ struct TerrainDrawList : Record {
 /// Its triangles follow the header, and its quads the triangles.
 struct TerrainChunk : Record {
     FIELD(u32, face_counts, 0)  // triangles in bits 0-7, quads in bits 16-23
-    NESTED(TriangleFace, first_triangle, 4)
+    NESTED(TriangleRecord, first_triangle, 4)
 };
 constexpr u32 triangle_count(u32 face_counts) { return face_counts & 0xFF; }
 constexpr u32 quad_count(u32 face_counts) { return face_counts >> 16 & 0xFF; }

@@ -13,7 +13,7 @@ namespace {
 constexpr u32 two_sided = 1;
 
 constexpr Int first_face{a0}, ordering_table{a1}, remaining{a2}, packed{t1}, depth{v1};
-constexpr Cursor<TriangleFace> triangle{a0};
+constexpr Cursor<TriangleRecord> triangle{a0};
 constexpr Cursor<TrianglePacket> triangle_packet{a3};
 
 Answer draw_triangle() {
@@ -22,15 +22,15 @@ Answer draw_triangle() {
 
     SECTION(0x80110130) {
         load_points_then_depths(face.get());
-        packet->corner(0)->colour() = face->colour0();
+        packet->vertex(0)->colour() = face->colour0();
         gte::run(gte::RTPT);
-        packet->corner(0)->texture() = face->texture0();
-        packet->corner(1)->texture() = face->texture1();
+        packet->vertex(0)->texture() = face->texture0();
+        packet->vertex(1)->texture() = face->texture1();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80110130, 5);
         packed = face->packed();
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (!(face->flags() & two_sided)) {
             BLOCK(0x80110144, 6);
             gte::run(gte::NCLIP);
@@ -55,8 +55,8 @@ Answer draw_triangle() {
         if (depth < 0) return done();
 
         BLOCK(0x8011022C, 16);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
-        packet->corner(2)->uv() = face->uv2();
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->uv() = face->uv2();
         link_packet(packet.get(), ordering_slot(word(ordering_table), depth));
         ++triangle_packet;
         return done();

@@ -9,7 +9,7 @@ namespace {
 /// In this area a type-103 record's own byte, not its flags, says whether resident_8001E860 is selected.
 constexpr int byte_rule_area = 14;
 constexpr s32 a2_for_8002192C = 1;
-constexpr s32 type_64_argument = 0, type_103_argument = 1;  // what react_to_contact is given in a3
+constexpr s32 type_64_argument = 0, type_103_argument = 1;  // what resident_8001DC9C is given in a3
 
 /// A chain record takes part while it is active and no contact has marked it.
 Answer chain_against_first_list() {
@@ -89,7 +89,7 @@ Answer chain_against_first_list() {
                 a0 = chain, a1 = listed, a2 = 0, a3 = type_103_argument;
             react:
                 JOIN(0x8010B314, 2);
-                CALL(react_to_contact(chain, listed, a3), 0x8010B31C, 1);
+                CALL(resident_8001DC9C(chain, listed, 0, a3), 0x8010B31C, 1);
             answered:
                 JOIN(0x8010B320, 2);
                 if (answer & ReactionAnswer::goes_on) goto walk_goes_on;

@@ -54,7 +54,7 @@ Answer report_on_touch() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BC24, 8);
         note_contact_direction(subject);
-        CALL(report_contact(a0.as<Actor>(), other, 0), 0x8010BC44);  // the subject, as a0 was left
+        CALL(resident_80022D08(a0.as<Actor>(), other, 1, 0), 0x8010BC44);  // the subject, as a0 was left
     finish:
         BLOCK(0x8010BC44, 5);
         return frame.ret();
@@ -71,7 +71,7 @@ Answer classify_and_resolve() {
     ROUTINE(0x8010BC58, 8) {
         frame.open();
         subject = a0, other = a1;
-        CALL(classify_contact(subject, other, 1), 0x8010BC78, 2);
+        CALL(resident_8001F40C(subject, other, 1), 0x8010BC78, 2);
         if (contact_class < 0) goto finish;
         BLOCK(0x8010BC80, 4);
         CALL(pass_on_contact_class(subject, other, contact_class, 1), 0x8010BC90);
@@ -94,7 +94,7 @@ Answer react_on_touch() {
         CALL(test_actor_contact(subject, other), 0x8010BCC0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCC8, 4);
-        CALL(react_to_contact(subject, other), 0x8010BCD8, 3);
+        CALL(resident_8001DC9C(subject, other, 0, 0), 0x8010BCD8, 3);
         {
             const bool goes_on = v0 & goes_on_bit;
             v0 = scratchpad;

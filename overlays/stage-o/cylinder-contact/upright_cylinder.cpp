@@ -133,7 +133,7 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109CF4, 5);
         if (is_rising(subject)) goto apart;
         BLOCK(0x80109D08, 2);
-        CALL(report_landing(subject, angle), 0x80109D10, 4);  // the angle stays in a1 from before
+        CALL(resident_80022C78(subject, angle), 0x80109D10, 4);  // the angle stays in a1 from before
         if (subject->byte_78() != 0) goto byte_78_set;
         BLOCK(0x80109D20, 4);
         CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109D30, 2);

@@ -89,7 +89,7 @@ Answer timed_call() {
             const u16 heading = u16(main->heading());
             main->event() = u8(heading >> 4);
         }
-        return leave_to_callee(report_contact(main_actor, self, 1), 0x40);
+        return leave_to_callee(resident_80022D08(main_actor, self, 1, 1), 0x40);
     }
 }
 

@@ -56,29 +56,29 @@ s32 scaled(s32 part, Cell<s32> depth_cue) { return s32(mul(part, depth_cue)) >> 
 
 void draw_halves(Ptr<Segment> segment) {
     const Ptr<ShadedQuadPacket> lower = segment->lower_half(), upper = segment->upper_half();
-    lower->corner(0)->point()->x() = previous_point->x() - previous_x;
-    lower->corner(0)->point()->y() = previous_point->y() - previous_y;
-    lower->corner(1)->point()->x() = current_point->x() - current_x;
-    lower->corner(1)->point()->y() = current_point->y() - current_y;
-    lower->corner(2)->point()->xy() = previous_point->xy();
-    lower->corner(3)->point()->xy() = current_point->xy();
-    upper->corner(0)->point()->x() = previous_point->x() + previous_x;
-    upper->corner(0)->point()->y() = previous_point->y() + previous_y;
-    upper->corner(1)->point()->x() = current_point->x() + current_x;
-    upper->corner(1)->point()->y() = current_point->y() + current_y;
-    upper->corner(2)->point()->xy() = previous_point->xy();
-    upper->corner(1)->colour() = 0;
-    upper->corner(0)->colour() = 0;
-    lower->corner(1)->colour() = 0;
-    lower->corner(0)->colour() = 0;
-    upper->corner(3)->point()->xy() = current_point->xy();
+    lower->vertex(0)->point()->x() = previous_point->x() - previous_x;
+    lower->vertex(0)->point()->y() = previous_point->y() - previous_y;
+    lower->vertex(1)->point()->x() = current_point->x() - current_x;
+    lower->vertex(1)->point()->y() = current_point->y() - current_y;
+    lower->vertex(2)->point()->xy() = previous_point->xy();
+    lower->vertex(3)->point()->xy() = current_point->xy();
+    upper->vertex(0)->point()->x() = previous_point->x() + previous_x;
+    upper->vertex(0)->point()->y() = previous_point->y() + previous_y;
+    upper->vertex(1)->point()->x() = current_point->x() + current_x;
+    upper->vertex(1)->point()->y() = current_point->y() + current_y;
+    upper->vertex(2)->point()->xy() = previous_point->xy();
+    upper->vertex(1)->colour() = 0;
+    upper->vertex(0)->colour() = 0;
+    lower->vertex(1)->colour() = 0;
+    lower->vertex(0)->colour() = 0;
+    upper->vertex(3)->point()->xy() = current_point->xy();
 
     const u32 first_colour = at<u32>(colours_argument);
     const u32 second_colour = at<u32>(colours_argument + 4);
-    upper->corner(2)->colour() = first_colour;
-    lower->corner(2)->colour() = first_colour;
-    upper->corner(3)->colour() = second_colour;
-    lower->corner(3)->colour() = second_colour;
+    upper->vertex(2)->colour() = first_colour;
+    lower->vertex(2)->colour() = first_colour;
+    upper->vertex(3)->colour() = second_colour;
+    lower->vertex(3)->colour() = second_colour;
     lower->command() = glow_quad;
     upper->command() = glow_quad;
 

@@ -116,45 +116,45 @@ void build_quad(s32 y_11) {
     {
         const s32 scale = draw_scale_x;
         const s32 x = u16(image_point->x());  // the projection's point, read unsigned
-        quad->corner(0)->point()->x() = x + scaled(x_00, scale);
-        quad->corner(1)->point()->x() = x + scaled(x_10, scale);
-        quad->corner(2)->point()->x() = x + scaled(x_01, scale);
-        quad->corner(3)->point()->x() = x + scaled(x_11, scale);
+        quad->vertex(0)->point()->x() = x + scaled(x_00, scale);
+        quad->vertex(1)->point()->x() = x + scaled(x_10, scale);
+        quad->vertex(2)->point()->x() = x + scaled(x_01, scale);
+        quad->vertex(3)->point()->x() = x + scaled(x_11, scale);
     }
     const s32 scale = draw_scale_x;
     const s32 y = u16(image_point->y());
-    quad->corner(0)->point()->y() = y + scaled(y_00, scale);
-    quad->corner(1)->point()->y() = y + scaled(y_10, scale);
-    quad->corner(2)->point()->y() = y + scaled(y_01, scale);
+    quad->vertex(0)->point()->y() = y + scaled(y_00, scale);
+    quad->vertex(1)->point()->y() = y + scaled(y_10, scale);
+    quad->vertex(2)->point()->y() = y + scaled(y_01, scale);
 
     const s32 u_near = divide_by<mesh_side>(texture_u_near);
     const s32 u_far = divide_by<mesh_side>(texture_u_far) - 1;
     const s32 v_near = divide_by<mesh_side>(texture_v_near);
     const s32 v_far = divide_by<mesh_side>(texture_v_far) - 1;
-    quad->corner(0)->u() = u_near;
-    quad->corner(2)->u() = u_near;
-    quad->corner(1)->u() = u_far;
-    quad->corner(3)->u() = u_far;
-    quad->corner(0)->v() = v_near;
-    quad->corner(1)->v() = v_near;
-    quad->corner(2)->v() = v_far;
-    quad->corner(3)->v() = v_far;
-    quad->corner(3)->point()->y() = y + scaled(y_11, scale);
+    quad->vertex(0)->u() = u_near;
+    quad->vertex(2)->u() = u_near;
+    quad->vertex(1)->u() = u_far;
+    quad->vertex(3)->u() = u_far;
+    quad->vertex(0)->v() = v_near;
+    quad->vertex(1)->v() = v_near;
+    quad->vertex(2)->v() = v_far;
+    quad->vertex(3)->v() = v_far;
+    quad->vertex(3)->point()->y() = y + scaled(y_11, scale);
 
     grey = quad_grey;
     for (int i = 0; i < QuadPacket::corners; ++i) {
-        quad->corner(i)->red() = grey;
-        quad->corner(i)->green() = grey;
-        quad->corner(i)->blue() = grey;
+        quad->vertex(i)->red() = grey;
+        quad->vertex(i)->green() = grey;
+        quad->vertex(i)->blue() = grey;
     }
-    quad->corner(1)->page() = quad_page;
-    quad->corner(0)->palette() = quad_palette;
+    quad->vertex(1)->page() = quad_page;
+    quad->vertex(0)->palette() = quad_palette;
     quad->command() = mesh_quad;
 
     const u32 u_offset = cell_u, v_offset = cell_v;
     for (int i = 0; i < QuadPacket::corners; ++i) {
-        quad->corner(i)->u() = quad->corner(i)->u() + u_offset;
-        quad->corner(i)->v() = quad->corner(i)->v() + v_offset;
+        quad->vertex(i)->u() = quad->vertex(i)->u() + u_offset;
+        quad->vertex(i)->v() = quad->vertex(i)->v() + v_offset;
     }
 
     link_packet(quad, ordering_slot(quad_slot));

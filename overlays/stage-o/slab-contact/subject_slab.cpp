@@ -118,7 +118,7 @@ Answer meet_tilted_slab() {
             a1 = u16(subject->vertical_offset());  // stays in a1 for the resident routine
             subject->y() = top_face - a1;
         }
-        CALL(report_landing(subject, a1), 0x8010A040, 5);
+        CALL(resident_80022C78(subject, a1), 0x8010A040, 5);
         subject->motion_x() = 0;
         if (slab->slope_sense() == 0) goto descending;
         BLOCK(0x8010A054, 4);

@@ -36,7 +36,7 @@ Answer place_camera_over_record() {
     enum Phase : u8 { placing, awaiting_camera };
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Camera> view{v1};
+    constexpr Ref<Record800E8008> view{v1};
     constexpr Int phase{v1}, base{a0}, answer{v0};
 
     ROUTINE(0x8010B8B4, 8) {
@@ -52,8 +52,8 @@ Answer place_camera_over_record() {
     place:
         BLOCK(0x8010B8E4, 3);
         self->script_step() = awaiting_camera;
-        CALL(resident_8006E1C0(camera_mode_1), 0x8010B8F0, 23);
-        view = camera;
+        CALL(resident_8006E1C0(record_mode_1), 0x8010B8F0, 23);
+        view = record_800E8008;
         view->half_6E() = event_value_1F6;
         base = resident_801003F8;
         view->half_70() = event_value_1F8;
@@ -64,7 +64,7 @@ Answer place_camera_over_record() {
         goto not_done;
     await_camera:
         BLOCK(0x8010B94C, 5);
-        if (camera->byte_66() == Byte66::bits_0_and_1) goto finish;
+        if (record_800E8008->byte_66() == Byte66::bits_0_and_1) goto finish;
     not_done:
         BLOCK(0x8010B960, 1);
         answer = 0;
@@ -84,12 +84,12 @@ struct MainActorSetting {
 /// all in one frame.
 Answer set_at_main_actor(MainActorSetting setting) {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Camera> view{v1};
+    constexpr Ref<Record800E8008> view{v1};
     constexpr Int base{a0}, value_1F4{v0};
 
     ROUTINE(0x8010B974, 18) {
         frame.open();
-        view = camera;
+        view = record_800E8008;
         view->byte_64() = setting.camera_mode;
         view->half_6E() = event_value_1F6;
         base = resident_801003F8;
@@ -180,7 +180,7 @@ Answer replace_and_hold_byte_76() {
         BLOCK(0x8010BB54, 12);
         s0 = progress_flags;
         self->script_step() = holding;
-        camera->byte_76() = 1;
+        record_800E8008->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::ending;
         CALL(spawn_effect_at(second_effect_id, word(self->position()), 0), 0x8010BB84, 5);
@@ -192,7 +192,7 @@ Answer replace_and_hold_byte_76() {
         BLOCK(0x8010BBA4, 8);
         if (!count_down(self, v0)) goto not_done;
         BLOCK(0x8010BBC4, 8);
-        camera->byte_76() = 0;
+        record_800E8008->byte_76() = 0;
         latest = spawned_object_ptr_b;
         if (spawned(latest)) latest->main_state() = Life::ending;
         answer = 1;
@@ -291,7 +291,7 @@ Answer turn_linked_parts() {
 
 BODY(stage_q, func_8010B8B4, stage_q::event_steps::place_camera_over_record());
 BODY(stage_q, func_8010B974, stage_q::event_steps::set_at_main_actor({2, 5}));
-BODY(stage_q, func_8010B9CC, stage_q::event_steps::set_at_main_actor({stage_objects::camera_mode_1, 7}));
+BODY(stage_q, func_8010B9CC, stage_q::event_steps::set_at_main_actor({stage_objects::record_mode_1, 7}));
 BODY(stage_q, func_8010BA24, stage_q::event_steps::raise_then_spawn());
 BODY(stage_q, func_8010BB20, stage_q::event_steps::replace_and_hold_byte_76());
 BODY(stage_q, func_8010BBFC, stage_q::event_steps::raise_past_record());

@@ -33,17 +33,17 @@ void start_move(Ptr<IndexedObject> self) {
     self->home_y() = y;
     self->flags_0D() = flags | moving_bit;
     self->y() = y - move_height;
-    camera->point_38()->x() = self->x();
+    record_800E8008->point_38()->x() = self->x();
     const s16 home = self->home_y();
-    camera->point_38()->y() = home - self->vertical_offset() / 2;
-    camera->point_38()->z() = self->z();
+    record_800E8008->point_38()->y() = home - self->vertical_offset() / 2;
+    record_800E8008->point_38()->z() = self->z();
 }
 
 void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
     v0 = self->phase_step();
     self->timer() = countdown_frames;
     self->phase_step() = v0 + 1;
-    camera->byte_76() = arrival_mark;
+    record_800E8008->byte_76() = arrival_mark;
     self->flags_0D() = self->flags_0D() & ~moving_bit;
     point->x() = self->x();
     point->y() = self->y();
@@ -117,7 +117,7 @@ Answer arrive() {
         BLOCK(0x8010C2A0, 8);
         if (--self->timer() != -1) goto not_yet;
         BLOCK(0x8010C2C0, 3);
-        camera->byte_76() = 0;
+        record_800E8008->byte_76() = 0;
         v0 = 1;
         goto leave;
     not_yet:
@@ -197,7 +197,7 @@ enum EventStep : u8 { awaiting_start, first_countdown, closing_countdown };
 /// Values of progress_800BFA40.
 constexpr u8 event_start = 2, event_end = 3;
 
-constexpr stage_objects::CameraMode event_camera_mode{2};
+constexpr stage_objects::RecordMode event_camera_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
 constexpr s16 camera_half_6E = 192, camera_half_70 = 768;
 constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;
@@ -205,9 +205,9 @@ constexpr s32 start_call = 45, start_call_second = -17, start_call_third = 20, e
 
 /// Puts the camera record about the object's centre, at four times the s16 at 0x801003F8.
 void aim_camera(Ptr<IndexedObject> self) {
-    constexpr Ref<Camera> view{a3};
+    constexpr Ref<Record800E8008> view{a3};
 
-    view = camera;
+    view = record_800E8008;
     view->half_6E() = camera_half_6E;
     v0 = resident_801003F8;
     view->half_70() = camera_half_70;

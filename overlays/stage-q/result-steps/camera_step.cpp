@@ -22,7 +22,7 @@ constexpr u32 shift_1F4 = 2;
 /// a0: the record. 1 once +0x1EE reads 3, else 0.
 Answer copy_position_once() {
     constexpr Ref<Actor> self{a1};
-    constexpr Ref<Camera> view{a0};
+    constexpr Ref<Record800E8008> view{a0};
     constexpr Int step{v1}, value_1F4{v0}, half_top{v1};
 
     ROUTINE(0x8010CAF8, 5) {
@@ -37,9 +37,9 @@ Answer copy_position_once() {
 
     copy_position:
         BLOCK(0x8010CB1C, 29);
-        view = camera;
+        view = record_800E8008;
         self->script_step() = StepFlag::started;
-        view->mode() = camera_mode_1;
+        view->mode() = record_mode_1;
         view->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;
         view->half_70() = value_1F8;
@@ -53,7 +53,7 @@ Answer copy_position_once() {
 
     test_arrival:
         BLOCK(0x8010CB90, 5);
-        v1 = camera->byte_66();
+        v1 = record_800E8008->byte_66();
         v0 = 1;
         if (v1 == Byte66::bits_0_and_1) goto answer;
         BLOCK(0x8010CBA4, 1);

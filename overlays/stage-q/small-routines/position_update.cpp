@@ -9,7 +9,7 @@
 namespace stage_q::small_routines {
 namespace {
 
-struct UpdatedRecord : Camera {};
+struct UpdatedRecord : Record800E8008 {};
 
 /// Where the main actor's x lies: below the lower bound, at the upper bound or past it, or between them.
 enum XZone : u8 { between_bounds = 0, past_upper_bound = 2, below_lower_bound = 3 };

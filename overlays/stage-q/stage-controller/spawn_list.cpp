@@ -41,7 +41,7 @@ Answer spawn_stage_list_body() {
             IF (list_number != base_list, AND(0x80109F18, 5, owner->spawned_count() >= StageController::most_children))
                 goto next;
             BLOCK(0x80109F2C, 4);
-            mode = entry->test();
+            mode = entry->spawn_mode();
             if (mode == copy_position) goto copy;
             BLOCK(0x80109F3C, 2);
             if (mode == always) goto spawn;

@@ -228,7 +228,7 @@ Answer event_block() {
         v1 = indexed_object_bits;
         v1 = v1 | 1 << (self->index() & 31);
         indexed_object_bits = v1;
-        CALL(resident_8006E1C0(stage_objects::camera_mode_8, progress), 0x8010C958, 17);
+        CALL(resident_8006E1C0(stage_objects::record_mode_8, progress), 0x8010C958, 17);
         point->x() = self->x();
         point->y() = centre_point_y(self);
         point->z() = self->z();
@@ -333,7 +333,7 @@ Answer behave() {
 Answer appear() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, first{v1};
-    constexpr Ref<Camera> view{a1};
+    constexpr Ref<Record800E8008> view{a1};
 
     ROUTINE(0x8010C588, 8) {
         frame.open();
@@ -350,7 +350,7 @@ Answer appear() {
         if (progress_800BFA41 != appearance_start) goto not_yet;
         BLOCK(0x8010C5CC, 31);
         self->sub_step() = lowering_levels;
-        view = camera;
+        view = record_800E8008;
         v1 = self->flags_0D();
         self->first_level() = 255;
         self->second_level() = 255;

@@ -45,7 +45,7 @@ Answer biased_depth_slot() {
 // ---- triangles ----
 
 // Each cursor has a second register that follows it: the face's last halfword and the packet's last word.
-constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
 /// A face that fails a test leaves its first words behind for the next to overwrite.
@@ -58,7 +58,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010A44C, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010A46C, 8);
@@ -67,7 +67,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010A4F0, 8);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         depth_rule = face_flags(packed);
         IF (depth_rule == by_farthest, OR(0x8010A510, 2, depth_rule == by_nearest)) {
             RUN(0x8010A520, 0x8010A5C8, section::extreme_of_three(depth_rule));
@@ -81,7 +81,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010A63C, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -124,7 +124,7 @@ Answer draw_triangles() {
 // ---- quads ----
 
 // The followers: the face's last texture word and the packet's last word.
-constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// A quad of every depth rule is linked.
@@ -140,15 +140,15 @@ Answer draw_quad() {
         // The game flow controller's enter step comes in here, with the mask and the quad's first word held.
         ENTRY(0x8010A704, 14);
         front_colour = front_colour & packed;
-        packet->corner(0)->colour() = front_colour;
+        packet->vertex(0)->colour() = front_colour;
         gte::run(gte::RTPT);
-        packet->corner(1)->colour() = second_colour(packed, colour_only);
+        packet->vertex(1)->colour() = second_colour(packed, colour_only);
         packed = quad->packed();
         if (projection_failed(poly_test_word, staged)) return done();
 
         BLOCK(0x8010A73C, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010A760, 23);
@@ -156,7 +156,7 @@ Answer draw_quad() {
         project_last_corner(quad, packet, staged, packed);
         {
             const bool failed = projection_failed(poly_test_word, staged);
-            last_point = packet->corner(3)->point();  // in the branch's delay slot
+            last_point = packet->vertex(3)->point();  // in the branch's delay slot
             if (failed) return done();
         }
 

@@ -51,10 +51,10 @@ Answer query_sector_cells() {
     ROUTINE(0x8010B140, 27) {
         frame.open();
         list = a0;
-        s0 = view_origin, s2 = wedge_page, v1 = depth;
+        s0 = view_origin, s2 = page_800A0000, v1 = depth;
         {
             const u16 view_heading_bits = view_heading;
-            s1 = wedge_page;
+            s1 = page_800A0000;
             wedge_depth = depth;
             const s32 half_angle = wedge_half_angle;
             angle = (-s16(view_heading_bits) - half_angle) & angle_mask;

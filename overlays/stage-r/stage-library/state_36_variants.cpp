@@ -41,7 +41,7 @@ Answer state_36_second_variant() {
     ROUTINE(0x8010A11C, 17) {
         frame.open(0);
         progress_800BF816 = 0;
-        camera->byte_64() = camera_mode_0;
+        record_800E8008->byte_64() = record_mode_0;
         frame.save_from(0, 1);
         actor = main_actor;
         scratch_1F800184 = 0;

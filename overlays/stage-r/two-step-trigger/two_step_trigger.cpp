@@ -26,7 +26,7 @@ constexpr s32 target_argument = 224;
 Answer two_step_trigger() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Camera> block{s1};  // main_actor +0x188
+    constexpr Ref<Record800E8008> block{s1};  // main_actor +0x188
     constexpr Int step{v1};
     constexpr Var<u16> half{v0}, z_half{a2};
     constexpr LocalRecord<Position> target{16};
@@ -34,7 +34,7 @@ Answer two_step_trigger() {
     ROUTINE(0x8010C23C, 10) {
         frame.open();
         self = a0;
-        block = camera;
+        block = record_800E8008;
         step = self->script_step();
         if (step == wait) goto wait_step;
         BLOCK(0x8010C264, 3);
@@ -42,7 +42,7 @@ Answer two_step_trigger() {
         BLOCK(0x8010C270, 2);
         if (step != start) goto not_yet;
         BLOCK(0x8010C278, 3);
-        CALL(resident_8006E1C0(stage_objects::CameraMode(self->variant() | bit_7)), 0x8010C284, 5);
+        CALL(resident_8006E1C0(stage_objects::RecordMode(self->variant() | bit_7)), 0x8010C284, 5);
         self->script_step() = self->script_step() + 1;
         goto not_yet;
 

@@ -13,9 +13,9 @@ inline constexpr Int tag_bits{a0};
 
 // Each cursor has a second register that follows it: the face's last halfword or texture word, and the packet's last
 // word.
-inline constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+inline constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 inline constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
-inline constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+inline constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 inline constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// The scratch words stay in registers for the whole list.

@@ -21,7 +21,7 @@ Answer draw_triangle(NearWindow window) {
 
         BLOCK(0x8010BCE0, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010BD00, 8);
@@ -30,7 +30,7 @@ Answer draw_triangle(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010BD84, 8);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         mode = face_flags(packed);
         IF (mode == by_farthest, OR(0x8010BDA4, 2, mode == by_nearest)) {
             // Each mode puts the vertices' depths in its own part of the frame.
@@ -45,7 +45,7 @@ Answer draw_triangle(NearWindow window) {
         if (!passed()) return done();
 
         BLOCK(0x8010BEC8, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -95,7 +95,7 @@ Answer draw_quad(NearWindow window) {
 
         BLOCK(0x8010BFC8, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010BFEC, 23);
@@ -104,7 +104,7 @@ Answer draw_quad(NearWindow window) {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010C048, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x8010C060, 0x8010C0D8, ::section::touches_screen(packet));
         if (!passed()) return done();
 

@@ -22,7 +22,7 @@ Answer draw_triangle() {
 
         BLOCK(0x8010C444, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8010C464, 8);
@@ -31,10 +31,10 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010C4E8, 4);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         if ((mode = face_flags(packed)) != by_average) {
             BLOCK(0x8010C4F8, 8);
-            store_depths(vertex_depths, TriangleFace::corners);
+            store_depths(vertex_depths, TriangleRecord::corners);
             RUN(0x8010C518, 0x8010C598, ::section::extreme_triangle_depth(mode, vertex_depths, poly_depth_word));
         } else {
             BLOCK(0x8010C5A0, 2);
@@ -45,7 +45,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x8010C604, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();

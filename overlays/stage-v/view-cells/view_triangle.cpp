@@ -26,7 +26,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x801144D4, 28) {
         frame.open();
         list = a0;
-        s0 = view_origin, s2 = wedge_page;
+        s0 = view_origin, s2 = page_800A0000;
         view_range = far_distance;
         view_half_angle = half_angle;
         corner_0->x() = view_origin->x();

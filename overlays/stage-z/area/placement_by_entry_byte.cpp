@@ -114,7 +114,7 @@ Answer place_with_entry_flag() {
 }
 
 /// Entry bytes 1 and 3: the resident object routines take the main actor on, and the view is set to its height at once.
-Answer hand_to_resident_routines(Ref<Camera> view) {
+Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
         main->surface_flags() = 0;
@@ -135,11 +135,11 @@ Answer hand_to_resident_routines(Ref<Camera> view) {
 Answer place_without_entry_flag() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Int entry{s0};
-    constexpr Ref<Camera> view{s2};
+    constexpr Ref<Record800E8008> view{s2};
 
     ROUTINE(0x801112B4, 20) {
         frame.open();
-        view = camera, main = main_actor;
+        view = record_800E8008, main = main_actor;
         progress_800BF816 = false;
         view->byte_64() = 0;
         focus_object_ptr = nullptr;

@@ -10,9 +10,9 @@ using namespace stage_z_area;
 enum ViewState { state_0, state_1, state_2, state_3, state_4, state_count };
 constexpr int low_zone = 1, high_zone = 3, far_zone = 9, zone_to_next_state = 11, far_zone_count = 10;
 constexpr int usual_distance = -1750, usual_half_56 = 256, y_bound = -15600;
-constexpr u8 pan_bit = 0x80;  // in Camera::mode
+constexpr u8 pan_bit = 0x80;  // in Record800E8008::mode
 
-/// Values of Camera::follow_flags, the record's byte +0x72.
+/// Values of Record800E8008::follow_flags, the record's byte +0x72.
 enum Value72 { value_0 = 0, value_2 = 2, value_3 = 3, value_0x40 = 0x40 };
 
 constexpr Point point_a{13223, -12792, 19479};
@@ -21,7 +21,7 @@ constexpr Table<Address> view_state_table{0x8010966C}, view_zone_table{0x8010968
 constexpr Address to_next_state = 0x801117B4, to_state_1 = 0x80111828, hold_still = 0x80111978,
                   nothing_to_do = 0x80111A64;
 
-constexpr Ref<Camera> self{a0};
+constexpr Ref<Record800E8008> self{a0};
 constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
 constexpr LocalRecord<Position> pan_target{0x10};  // its fractions stay as the stack held them
 

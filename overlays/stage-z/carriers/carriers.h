@@ -35,10 +35,10 @@ inline void carry(Ptr<CarriedPart> part, s32 by) {
 }
 
 inline void place_camera() {
-    camera->half_6C() = value_1F4_1750;
-    camera->half_6E() = value_1F6_64;
-    camera->byte_64() = stage_objects::camera_mode_1;
-    camera->half_70() = value_1F8_3072;
+    record_800E8008->half_6C() = value_1F4_1750;
+    record_800E8008->half_6E() = value_1F6_64;
+    record_800E8008->byte_64() = stage_objects::record_mode_1;
+    record_800E8008->half_70() = value_1F8_3072;
 }
 
 /// The steps of a carrier's two carries: the arrival carry, and the boarding carry once the main actor meets its

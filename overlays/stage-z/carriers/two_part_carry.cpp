@@ -59,7 +59,7 @@ Answer carry_on_arrival() {
             place_on_arrival(spot);
             CALL(resident_8006CBA8(spot), 0x80129A70, 11);
             place_camera();
-            CALL(resident_8006E294(camera, word(camera) + 0x38), 0x80129A9C, 2);
+            CALL(resident_8006E294(record_800E8008, word(record_800E8008) + 0x38), 0x80129A9C, 2);
         }
         WHEN(arrival_pause) {
             BLOCK(0x80129AA4, 8);
@@ -75,8 +75,8 @@ Answer carry_on_arrival() {
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
                 BLOCK(0x80129B1C, 14);
                 ++self->sub_state();
-                camera->byte_64() = stage_objects::camera_mode_0;
-                stage_objects::snap_camera_to_main_actor();
+                record_800E8008->byte_64() = stage_objects::record_mode_0;
+                stage_objects::set_target_to_main_actor();
             }
         }
         WHEN(arrival_end) {
@@ -155,10 +155,10 @@ Answer carry_on_boarding() {
             ++carrier->sub_state();  // in the call's delay slot
             CALL(resident_8006CBA8(main->position()), 0x80129CF4, 15);
             heading = value_1F8_3072;
-            camera->half_6C() = value_1F4_1750;
-            camera->byte_64() = stage_objects::camera_mode_1;
-            camera->half_6E() = value_1F6_64;
-            camera->half_70() = heading;
+            record_800E8008->half_6C() = value_1F4_1750;
+            record_800E8008->byte_64() = stage_objects::record_mode_1;
+            record_800E8008->half_6E() = value_1F6_64;
+            record_800E8008->half_70() = heading;
             carrier->step_timer() = boarding_carry_frames;  // in the call's delay slot
             CALL(stage_objects::change_main_actor_state(boarding_state, boarding_sub_state), 0x80129D30, 7);
             main->main_state() = 4;

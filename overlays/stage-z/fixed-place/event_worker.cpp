@@ -25,7 +25,7 @@ constexpr Routine spawn_with_sub_type{0x80130A2C};
 Answer work() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FixedPlace> self{s1};
-    constexpr Ref<Camera> view{s3};
+    constexpr Ref<Record800E8008> view{s3};
     constexpr Ref<Actor> child{v0};
     constexpr Int step{v1}, word{v1}, status{s0}, count{v0}, level{v0}, sub_step{v1}, t{v1}, mask{s2}, half{s0},
         calls_made{s0};
@@ -200,7 +200,7 @@ Answer work() {
         BLOCK(0x80119C84, 5);
         if (self->event_step() < 4) goto out;
         BLOCK(0x80119C98, 6);
-        view = camera;
+        view = record_800E8008;
         t = u16(self->event_timer());
         if (u32(t - 890) > 1100 - 890) goto copy_window;
         BLOCK(0x80119CB0, 4);

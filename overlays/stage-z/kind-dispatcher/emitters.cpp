@@ -48,7 +48,7 @@ Answer emit_for_a_phase() {
             if (started_sequence_stage != phase_stage) goto finish;
             BLOCK(0x80131E54, 5);
             self->sub_state() = active;
-            camera->byte_64() = stage_objects::camera_mode_8;
+            record_800E8008->byte_64() = stage_objects::record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x80131E68, 3);
             self->timer() = phase_frames;
             goto finish;

@@ -182,7 +182,7 @@ Answer rise() {
         BLOCK(0x8010F7D8, 3);
         CALL(resident_80074590(call_7, 0, 0), 0x8010F7E4, 11);
         CALL(land_at(self->start_y_plus_100() - drop_height), 0x8010F810, 3);
-        camera->half_26() = 0;
+        record_800E8008->half_26() = 0;
         return done();
     }
 }
@@ -215,7 +215,7 @@ Answer script_frame() {
             self->start_y_plus_100() = self->y() + drop_height;
             CALL(resident_object_change_state(self, Change::state_4, change_second), 0x8010F3A8, 7);
             ++self->step();
-            camera->half_26() = script_half_26;
+            record_800E8008->half_26() = script_half_26;
         }
         CASE(0x8010F3C4, 20) RUN(0x8010F414, 0x8010F450, walk_to_partner());
         CASE(0x8010F45C, 21) RUN(0x8010F4B0, 0x8010F4E4, drop_down());

@@ -130,7 +130,7 @@ Answer squeeze_depth(Int flags, u32 length) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleFace> triangle{t5, t3, 34};
+constexpr Cursor<TriangleRecord> triangle{t5, t3, 34};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 36};
 constexpr Int triangle_flags{t4};
 
@@ -145,7 +145,7 @@ Answer draw_triangle() {
 
         BLOCK(0x801348EC, 8);
         gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        packet->vertex(1)->colour() = first_colour(packed, colour_only);
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x8013490C, 8);
@@ -155,7 +155,7 @@ Answer draw_triangle() {
 
         BLOCK(0x80134990, 12);
         v0 = packed << 4;
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        packet->vertex(2)->colour() = second_colour(packed, colour_only);
         triangle_flags = face_flags(packed);
         gte::store(gte::SZ1, depths[0]);
         v0 = depths[1].address;
@@ -178,7 +178,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80134B14, 14);
-        packet->corner(2)->uv() = triangle->uv2();
+        packet->vertex(2)->uv() = triangle->uv2();
         link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
         ++triangle_packet;
         return done();
@@ -220,7 +220,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadFace> quad{t6, t5, 16};
+constexpr Cursor<QuadRecord> quad{t6, t5, 16};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 48};
 constexpr Int quad_flags{t3}, z_word{t4};
 
@@ -233,7 +233,7 @@ Answer draw_quad() {
 
         BLOCK(0x80134C14, 9);
         gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
+        packet->vertex(0)->texture() = quad->texture0();
         if (faces_away(poly_test_word)) return done();
 
         BLOCK(0x80134C38, 23);
@@ -243,7 +243,7 @@ Answer draw_quad() {
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80134C94, 6);
-        store_point(packet->corner(3)->point());
+        store_point(packet->vertex(3)->point());
         RUN(0x80134CAC, 0x80134D24, section::touches_screen(packet));
         if (!passed()) return done();
 

@@ -37,7 +37,7 @@ Answer closing_hold_phase() {
             WHEN(finishing) {
                 BLOCK(0x80125B50, 9);
                 self->sub_state() = done_with;
-                camera->byte_64() = 0;
+                record_800E8008->byte_64() = 0;
                 if (progress_800BF9C9 == value_255) goto epilogue;
                 BLOCK(0x80125B74, 5);
                 challenge = challenge_state;

@@ -313,7 +313,7 @@ Answer drive() {
                 CALL(resident_80074590(signal_call, 0, -40), 0x80126208, 5);
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
-                camera->byte_64() = 0;
+                record_800E8008->byte_64() = 0;
                 if (!((challenge = challenge_state) & 0x80)) {
                     BLOCK(0x80126234, 2);
                     if (challenge) goto signal_done;

@@ -59,7 +59,7 @@ Answer flight_rebound_and_fall_body() {
             ++self->sub_state();
             CALL(start_animation(self, stage_z_motion_table, flight_motion_entry), 0x80124B1C, 8);
             object_gate_byte = object_gate_2;
-            camera->byte_64() = view_mode_8;
+            record_800E8008->byte_64() = view_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
         }
         CASE(0x80124B44, 8) {
@@ -158,7 +158,7 @@ Answer flight_rebound_and_fall_body() {
                 BLOCK(0x80124DC8, 11);
                 ++self->sub_state();
                 challenge = challenge_state;
-                camera->byte_64() = 0;
+                record_800E8008->byte_64() = 0;
                 if (!(challenge & 0x80)) {
                     BLOCK(0x80124DF4, 2);
                     if (challenge) goto gate_kept;

@@ -24,11 +24,11 @@ constexpr Int answer{v0};
 
 /// Sets the view record on it as the area's own routine would.
 void set_view_record_for_glide() {
-    camera->point_38()->x() = u16(self->x());
-    camera->point_38()->y() = u16(self->y());
-    camera->half_6C() = -camera_distance;
-    camera->half_6E() = first_value_1F6;
-    camera->point_38()->z() = u16(self->z());
+    record_800E8008->point_38()->x() = u16(self->x());
+    record_800E8008->point_38()->y() = u16(self->y());
+    record_800E8008->half_6C() = -camera_distance;
+    record_800E8008->half_6E() = first_value_1F6;
+    record_800E8008->point_38()->z() = u16(self->z());
 }
 
 /// How far a coordinate of the target lies from its own, in sixteenths: the target's is read first.
@@ -91,7 +91,7 @@ Answer wait_and_glide_phase() {
                     heading = -first_value_1F8;
                 }
                 JOIN(0x80125528, 7);
-                camera->half_70() = heading;
+                record_800E8008->half_70() = heading;
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x80125544, 3);
                     CALL(resident_80074590(glide_call, 0, 0), 0x80125550);
@@ -103,7 +103,7 @@ Answer wait_and_glide_phase() {
         if (progress_800BF9C9 & glide_is_due) {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
-            camera->byte_64() = view_mode_17;
+            record_800E8008->byte_64() = view_mode_17;
             distance = sixteenths_to(self->first_point()->x(), self->x());
             frames = first_glide_frames;
             RUN(0x80125330, 0x80125348, checked_divide(distance, frames));
@@ -128,10 +128,10 @@ Answer wait_and_glide_phase() {
         set_view_record_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
-            camera->half_70() = first_value_1F8;
+            record_800E8008->half_70() = first_value_1F8;
         } else {
             BLOCK(0x80125444, 3);
-            camera->half_70() = -first_value_1F8;
+            record_800E8008->half_70() = -first_value_1F8;
         }
 
     epilogue:

@@ -53,12 +53,12 @@ inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
 /// Sets the view record on it with the close values, as the closing sequence does.
 inline void keep_view_record_on(Ptr<Actor> self) {
     constexpr int closing_value_1F6 = 128;
-    camera->point_38()->x() = u16(self->x());
-    camera->point_38()->y() = u16(self->y());
-    camera->half_70() = 0;
-    camera->half_6C() = -camera_distance;
-    camera->half_6E() = closing_value_1F6;
-    camera->point_38()->z() = u16(self->z());
+    record_800E8008->point_38()->x() = u16(self->x());
+    record_800E8008->point_38()->y() = u16(self->y());
+    record_800E8008->half_70() = 0;
+    record_800E8008->half_6C() = -camera_distance;
+    record_800E8008->half_6E() = closing_value_1F6;
+    record_800E8008->point_38()->z() = u16(self->z());
 }
 
 /// Turns toward the main actor, or away from it, and starts `motion_entry` of the motion table. Its test of the aim

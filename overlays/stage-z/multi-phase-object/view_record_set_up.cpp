@@ -8,7 +8,7 @@ namespace {
 constexpr int close_pitch = 128, wide_pitch = 288, wide_heading = 512;
 constexpr Address set_close_view = 0x80126B28, set_heading = 0x80126B20;
 
-constexpr Ref<Camera> view{a2};
+constexpr Ref<Record800E8008> view{a2};
 constexpr Int value{v0}, counter{v1};
 
 /// Sets the view record from the actor: the close values when asked, else the others, turned by the area's progress.
@@ -18,7 +18,7 @@ Answer look_at() {
 
     ROUTINE(0x80126ABC, 17) {
         counter = u16(actor->x());
-        view = camera;
+        view = record_800E8008;
         view->point_38()->x() = counter;
         view->point_38()->y() = u16(actor->y());
         value = u16(camera_distance);

@@ -44,7 +44,7 @@ Answer drop() {
             BLOCK(0x8012EF84, 9);
             self->y() = ground_y;
             self->timer() = 0;
-            camera->byte_76() = shown;
+            record_800E8008->byte_76() = shown;
             CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012EFA8, 5);
             CALL(resident_800521F4(0, 0, 240, 8), 0x8012EFBC, 3);
             ++self->state();
@@ -55,7 +55,7 @@ Answer drop() {
         self->rotation_z() = jitter_middle - (v0 & jitter_mask);
         if (++self->timer() >= shaking_steps) {
             BLOCK(0x8012F000, 4);
-            camera->byte_76() = 0;
+            record_800E8008->byte_76() = 0;
             {
                 const u8 was = self->state();
                 self->rotation_z() = 0;

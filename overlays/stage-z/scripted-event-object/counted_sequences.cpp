@@ -64,7 +64,7 @@ Answer run_first_form() {
             answer = SequenceStatus::finished;
             if (self->sequence_status() != answer) goto leave;
             BLOCK(0x801216B4, 4);
-            camera->byte_64() = stage_objects::camera_mode_8;
+            record_800E8008->byte_64() = stage_objects::record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x801216C4, 8);
             ++self->sub_state();
             a2 = 0x8013E8E8;
@@ -170,7 +170,7 @@ Answer run_second_form() {
             answer = SequenceStatus::finished;
             if (self->sequence_status() != answer) goto leave;
             BLOCK(0x80121900, 4);
-            camera->byte_64() = stage_objects::camera_mode_8;
+            record_800E8008->byte_64() = stage_objects::record_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x80121910, 9);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, state_table_80140F7C, 0x8013E8E8), 0x80121934, 2);

@@ -147,7 +147,7 @@ Answer run_placement() {
             BLOCK(0x8012B530, 9);
             object_gate_byte = object_gate_2;
             progress_800BF841 = 1;
-            camera->byte_64() = stage_objects::camera_mode_8;
+            record_800E8008->byte_64() = stage_objects::record_mode_8;
             one = 1;
             CALL(resident_8006CBA8(self->position()), 0x8012B554, 2);
             self->selector() = one;
@@ -167,7 +167,7 @@ Answer run_placement() {
                 staged_progress = 1;
                 object_gate_byte = 0;
                 progress_800BF841 = 0;
-                camera->byte_64() = stage_objects::camera_mode_0;
+                record_800E8008->byte_64() = stage_objects::record_mode_0;
                 self->main_state() = Life::ending;
             }
         }

@@ -57,7 +57,7 @@ Answer spawn_list() {
             AND(0x80111C18, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80111C2C, 5);
-        if ((code = entry->test()) >= test_count) goto spawn;
+        if ((code = entry->condition_code()) >= test_count) goto spawn;
         BLOCK(0x80111C40, 9);
         JUMP(spawn_tests[code])
         CASE(0x80111C64, 9) {  // the entry byte that the list belongs to

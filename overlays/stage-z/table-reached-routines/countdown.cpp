@@ -25,8 +25,8 @@ Answer count_down() {
         if (state == 0) {
             BLOCK(0x8011553C, 23);
             self->counting() = 1;
-            const Ptr<Camera> record_8008 = view.as<Camera>();
-            record_8008->byte_64() = stage_objects::camera_mode_1;
+            const Ptr<Record800E8008> record_8008 = view.as<Record800E8008>();
+            record_8008->byte_64() = stage_objects::record_mode_1;
             record_8008->point_38()->x() = value_1C2;
             record_8008->point_38()->y() = value_1C6;
             record_8008->point_38()->z() = value_1CA;

@@ -107,7 +107,7 @@ Answer run_flag_selected_sequence() {
             ENTRY(0x80114B90, 8);
             self->sequence_status() = SequenceStatus::started;
             self->sub_state() = v0 + 1;
-            camera->byte_64() = facing_pose;
+            record_800E8008->byte_64() = facing_pose;
             CALL(resident_8006CBA8(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
             answer = 0;
             goto finish;

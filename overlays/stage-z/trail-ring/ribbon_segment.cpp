@@ -26,34 +26,34 @@ bool project_three_corners() {
     load_point(first);
     load_point(first_lowered, 1);
     load_point(second, 2);
-    packet->corner(0)->colour() = colour;
-    packet->corner(1)->u() = left_u;
-    packet->corner(1)->v() = bottom_v;
+    packet->vertex(0)->colour() = colour;
+    packet->vertex(1)->u() = left_u;
+    packet->vertex(1)->v() = bottom_v;
     gte::run(gte::RTPT);
-    packet->corner(1)->colour() = colour;
-    packet->corner(3)->u() = right_u;
-    packet->corner(3)->v() = bottom_v;
+    packet->vertex(1)->colour() = colour;
+    packet->vertex(3)->u() = right_u;
+    packet->vertex(3)->v() = bottom_v;
     return !projection_failed(point_depth_word);
 }
 
 bool project_last_corner() {
     store_points(packet);
-    packet->corner(0)->v() = top_v;
-    packet->corner(2)->v() = top_v;
-    packet->corner(0)->u() = left_u;
-    packet->corner(2)->u() = right_u;
+    packet->vertex(0)->v() = top_v;
+    packet->vertex(2)->v() = top_v;
+    packet->vertex(0)->u() = left_u;
+    packet->vertex(2)->u() = right_u;
     load_point(second_lowered);
-    packet->corner(2)->colour() = colour;
-    packet->corner(1)->page() = page;
+    packet->vertex(2)->colour() = colour;
+    packet->vertex(1)->page() = page;
     gte::run(gte::RTPS);
-    packet->corner(3)->colour() = colour;
-    packet->corner(0)->palette() = palette;
+    packet->vertex(3)->colour() = colour;
+    packet->vertex(0)->palette() = palette;
     return !projection_failed(point_depth_word);
 }
 
 /// The slot of the four corners' mean depth, or -1 outside the table.
 void find_slot() {
-    store_point(packet->corner(3)->point());
+    store_point(packet->vertex(3)->point());
     packet->command() = command;
     gte::run(gte::AVSZ4);
     point_depth_word = gte::get(gte::OTZ);

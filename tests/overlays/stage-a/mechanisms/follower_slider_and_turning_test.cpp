@@ -206,12 +206,12 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
         {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
         {mem.s16(0x1F800160), {1, 2, -3}},
         {main_actor_record.s16(0x140), 1000},
-        {camera.s16(0x52), 20},
-        {camera.u8(0x66), 3}};
-    const Values view = {{camera.u8(0x64), 1},
-                         {camera.u8(0x66), 0},
-                         {camera.s16(0x6C), {1152, 304, 1404}},
-                         {camera.s32(0x38), {65536, -138 * 65536, -3 * 65536}}};
+        {record_800E8008.s16(0x52), 20},
+        {record_800E8008.u8(0x66), 3}};
+    const Values view = {{record_800E8008.u8(0x64), 1},
+                         {record_800E8008.u8(0x66), 0},
+                         {record_800E8008.s16(0x6C), {1152, 304, 1404}},
+                         {record_800E8008.s32(0x38), {65536, -138 * 65536, -3 * 65536}}};
     play({.modules = "stage-a",
           .start = 0x80124210,
           .arguments = {self},
@@ -230,9 +230,9 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {{resident_80074590, 47, -12, 0},
                {resident_8006E1C0, 7},
                {resident_8006CBA8, 0x1F8000DC},
-               {0x8006CC1C, camera, 0x80145668, 48}},
+               {0x8006CC1C, record_800E8008, 0x80145668, 48}},
               only({{heading, 3072}, {sub_state, 2}})},
-             {"camera under way", {sub_state, 2}, {resident_8006CDCC, 2}, {{resident_8006CDCC, camera}}, only()},
+             {"camera under way", {sub_state, 2}, {resident_8006CDCC, 2}, {{resident_8006CDCC, record_800E8008}}, only()},
              {"camera there",
               {sub_state, 2},
               {resident_8006CDCC, 1},

@@ -196,7 +196,8 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
     const Values started = {held, {state, 3}, {status, 2}, {byte_47, 0}};
     const Values running = {{state, 3}, {self.s16(0x4E), {100, 0, 300}}};
     const auto focus = [](int fx, int fy, int fz) {
-        return Values{{camera.s16(0x3A), fx}, {camera.s16(0x3E), fy}, {camera.s16(0x42), fz}};
+        return Values{
+            {record_800E8008.s16(0x3A), fx}, {record_800E8008.s16(0x3E), fy}, {record_800E8008.s16(0x42), fz}};
     };
     play({.modules = "stage-a", .start = 0x80123028, .arguments = {self}, .ignore = {resident_8007778C}},
          {

@@ -20,8 +20,8 @@ const Copy copies[] = {
 };
 
 constexpr Address resident_80048750 = 0x80048750;
-constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137), arrived = camera.u8(0x66),
-                swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
+constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137),
+                arrived = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
 
 Values side_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
@@ -297,7 +297,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {gate, 2},
                         {started, 4},
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
-                        {camera.s16(0x3A), {4, 0, 5, 0, 6}},
+                        {record_800E8008.s16(0x3A), {4, 0, 5, 0, 6}},
                         {main_actor_record.u8(4), {4, 33, 0}}})},
                  // The variant is read once, for the bit and for the camera's call.
                  {.name = "reads its variant once",

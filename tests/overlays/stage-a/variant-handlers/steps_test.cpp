@@ -273,7 +273,7 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
     const Values table = {
         mem.u32(0x8010A3A8),
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
-    constexpr Record camera{0x800E8008};
+    constexpr Record record_800E8008{0x800E8008};
     play({"stage-a", 0x8013B6FC, {self}, table, {0x8006CDCC, 1}},
          {
              {.name = "counts",
@@ -281,7 +281,7 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
               .accesses = {etc, load(step), load(mem.u32(0x8010A3AC)), load(time), resident_80074590, etc}},
              {.name = "arrives",
               .given = {{step, 3}, {time, 1}},
-              .accesses = {etc, store(self.s16(0x50)), load(step), load(camera.u16(0x42)), store(step, 4),
+              .accesses = {etc, store(self.s16(0x50)), load(step), load(record_800E8008.u16(0x42)), store(step, 4),
                            store(self.s16(0x52)), etc}},
              {.name = "jitters",
               .given = {{step, 8}, {time, 207}},
@@ -291,7 +291,7 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
 
 TEST(SequenceSteps, RunTheTimedEightSteps) {
     constexpr Address start = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
-    constexpr Record camera{0x800E8008};
+    constexpr Record record_800E8008{0x800E8008};
     constexpr Place time = self.s16(0x42), stage = mem.u8(0x800BFA43);
     const Values table = {
         mem.u32(0x8010A3A8),
@@ -310,7 +310,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         return t % 8 == 0 && t < 296 ? Calls{step_calls, cue_47, jitter} : Calls{step_calls, jitter};
     };
     Machine machine("stage-a");
-    machine.given({table, at_spot(camera + 0xC, 100, 200, 300)})
+    machine.given({table, at_spot(record_800E8008 + 0xC, 100, 200, 300)})
         .answer(effect, 1)
         .answer(resident_8006CDCC, {0, 1})
         .answer(resident_rand, 7);
@@ -322,7 +322,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
                                             : t < 160 ? 3
                                             : t < 220 ? 4
                                                       : 5},
-                                    at_spot(camera + 0xC, 100 + off, 200 + off, 300 + off)}))
+                                    at_spot(record_800E8008 + 0xC, 100 + off, 200 + off, 300 + off)}))
             << t;
     }
     play(

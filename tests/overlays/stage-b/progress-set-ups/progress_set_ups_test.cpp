@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record main_actor_record{0x800E7E80}, camera{0x800E8008}, mode = record(0);
+constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, mode = record(0);
 constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, load = 0x80044BD4,
                   resident_80074F24 = 0x80074F24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
@@ -75,7 +75,7 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
                          {status, 0, marked(0x80111BC0)}}},
          });
     const Values leaving{{progress_800BF816, 0, marked(0x80111C30)},
-                         {camera.u8(0x64), 0, marked(0x80111C34)},
+                         {record_800E8008.u8(0x64), 0, marked(0x80111C34)},
                          {focus, 0, marked(0x80111C38)},
                          {main_actor_record.u8(5), 36, marked(0x80111C4C)},
                          {ground_mode, 0, marked(0x80111C54)}};
@@ -118,31 +118,32 @@ TEST(SetUpByStep, ReadsTheFacingAndTheCameraWhereItsCodeDoes) {
          });
     play({"stage-b-01", 0x80111C08, {}, before},
          {{.name = "first",
-           .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(camera.u16(0xE)),
-                        test::load(camera.u32(0xC)), store(camera.u32(0x18), 0), store(mem.u32(0x1F8000E0)), etc}}});
+           .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(record_800E8008.u16(0xE)),
+                        test::load(record_800E8008.u32(0xC)), store(record_800E8008.u32(0x18), 0),
+                        store(mem.u32(0x1F8000E0)), etc}}});
 }
 
 TEST(SecondSetUpByStep, SetsTheMainActorUp) {
     const Values outside{{progress_800BF816, 0},
                          {focus, 0},
-                         {camera.u8(0x64), 0},
+                         {record_800E8008.u8(0x64), 0},
                          {ground_mode, 0},
                          {main_actor_record.u8(5), {36, 0, 0}}};
     play({"stage-b-01",
           0x80111C08,
           {},
-          {before, {progress_800BF816, 1}, {camera.u8(0x64), 0x80}},
+          {before, {progress_800BF816, 1}, {record_800E8008.u8(0x64), 0x80}},
           {resident_80054198, sets({ground_mode, 8})}},
          {
              {"first",
-              {{camera.s32(0x18), 5}, {main_actor_record.u16(0x6A), 5}},
+              {{record_800E8008.s32(0x18), 5}, {main_actor_record.u16(0x6A), 5}},
               {},
               {{0x80053D90, main_actor_record, 0x800BF808, with({v0, 3})},
                {0x80055284, main_actor_record, with({v0, 4})},
                {change_state, main_actor_record, 26, 0},
-               {0x8006D950, camera, camera + 8},
-               {0x8006E0F0, camera},
-               {0x8006E918, camera},
+               {0x8006D950, record_800E8008, record_800E8008 + 8},
+               {0x8006E0F0, record_800E8008},
+               {0x8006E918, record_800E8008},
                {resident_80054198, main_actor_record, with({v0, -9800})}},
               only({outside,
                     placed(10, -8408, 10110),
@@ -150,8 +151,8 @@ TEST(SecondSetUpByStep, SetsTheMainActorUp) {
                     {main_actor_record.u16(0x6A), 0},
                     {main_actor_record.u8(0x164), 4},
                     {main_actor_record.u8(0x147), 1},
-                    {camera.s16(0xE), -8408},
-                    {camera.s32(0x18), 0},
+                    {record_800E8008.s16(0xE), -8408},
+                    {record_800E8008.s32(0x18), 0},
                     {mem.s16(0x1F8000E2), -8408},
                     {mem.s16(0x1F8000D6), -9800}})},
              {"second",

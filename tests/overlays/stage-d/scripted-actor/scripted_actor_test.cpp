@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), source = record(2), linked = record(3), hand = record(4),
                  grip = record(5), holder = record(6), main_record{0x800E7E80};
 constexpr Address resident_test = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C,
-                  resident_8006CBA8 = 0x8006CBA8, resident_80042354 = 0x80042354, camera = 0x8006E1C0,
+                  resident_8006CBA8 = 0x8006CBA8, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4, close_view = 0x80051614,
                   arc = 0x801168C4, drop = 0x80116CC4, select = 0x80116E3C, script = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), contact = self.u8(0x29), moves = self.s16(0x40),
@@ -61,7 +61,7 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
           {"sets out",
            {parent.u8(4), 2},
            {},
-           {{update}, {resident_80042354, 1, 1}, {camera, 8}, {resident_8006CBA8, self + 0x2C}},
+           {{update}, {resident_80042354, 1, 1}, {resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
            only({kept, {sequence, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
           {"another step", {step, 5}, {}, {}, only({contact, 0})}});
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record drift = record(0);
-constexpr Address run = 0x8011490C, rand_ = 0x8009A450, resident_test = 0x8002B278, release = 0x8007A624;
+constexpr Address run = 0x8011490C, rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, release = 0x8007A624;
 constexpr Place state = drift.u8(4), moves = drift.u8(5), x = drift.u16(0x2C), z = drift.u16(0x30);
 constexpr Place frame_ = drift.u16(0x44), wobble = drift.u32(0x50), phase = drift.u32(0x54);
 constexpr Place step_x = drift.s16(0x5A), step_z = drift.s16(0x5C), counter = mem.u16(0x1F80017C);
@@ -14,13 +14,13 @@ TEST(Drift, SetUpAndFirstMove) {
          {
              {"an angle from the low half, a length from the second answer",
               {},
-              {{rand_, {0x00012000, 3}}, {math::cos, 4096}, {math::sin, -1}, {resident_test, 0x77}},
+              {{rand_, {0x00012000, 3}}, {math::cos, 4096}, {math::sin, -1}, {resident_8002B278, 0x77}},
               {rand_,
                rand_,
                {math::cos, 0x2000},
                {math::sin, 0x2000, 4 * 4096},
                {math::sin, 16},
-               {resident_test, drift}},
+               {resident_8002B278, drift}},
               only({{state, 1},
                     {moves, 47},
                     {drift.u32(0x3C), 0x80132DB0},
@@ -60,7 +60,7 @@ TEST(Drift, MovesWrapsAndEnds) {
              {"the position wraps and the frame steps on counter 4",
               {counter, 4},
               {},
-              {{math::sin, 0x140 >> 2}, resident_test},
+              {{math::sin, 0x140 >> 2}, resident_8002B278},
               {{x, 1}, {frame_, 0}, {phase, 0x140}, {moves, 9}}},
              {"no frame step on counter 5", {counter, 5}, {}, {etc}, {frame_, 15}},
              {"the count runs out", {moves, 0}, {}, {}, only({{state, 2}, {moves, 0xFF}}), 2},

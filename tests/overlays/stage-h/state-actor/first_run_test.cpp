@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), follower = record(1), companion = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address first_run = 0x8011290C, camera = 0x8006CBD0, spawn = 0x8003116C, heading_to = 0x800782B0,
+constexpr Address first_run = 0x8011290C, resident_8006CBD0 = 0x8006CBD0, spawn = 0x8003116C, heading_to = 0x800782B0,
                   step_table = 0x80041098, resident_8006E1C0 = 0x8006E1C0, resident_8006E1E4 = 0x8006E1E4,
                   resident_80042310 = 0x80042310, submit = 0x80077E7C, run_pass_call = 0x8004190C,
                   update_model = 0x800518FC, change_state = 0x80054D14, alloc = 0x80072DDC, take_item = 0x8004D604;
@@ -44,7 +44,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
             {"the first frame makes the follower and follows at once",
              {{step, 0}, {path_index, 0}, {path_object, 0}},
              {},
-             Calls{{camera, 0x800E8008, keys}, {spawn, 4099, self + 0x2C, 0}} + face,
+             Calls{{resident_8006CBD0, 0x800E8008, keys}, {spawn, 4099, self + 0x2C, 0}} + face,
              only(placed(10, 20, 30)
                   + Values{{path_index, 1},
                            {frame_flag, 1},
@@ -60,7 +60,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
             {"the last point ends the path",
              {{step, 1}, {path_index, 3}},
              {},
-             Calls{{camera, 0x800E8008, keys + 36}} + face,
+             Calls{{resident_8006CBD0, 0x800E8008, keys + 36}} + face,
              {placed(40, 50, 60),
               {path_index, -1},
               {end_flag, 1},
@@ -101,7 +101,7 @@ TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
     const Values given{{phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(keys + 12), 5}, {path_object, follower}};
     play({"stage-h-01", first_run, {self}, given},
          {{.name = "a point taken",
-           .accesses = {load(phase), load(path_index), camera, load(mem.u16(points)), store(self.u16(0x2E)),
+           .accesses = {load(phase), load(path_index), resident_8006CBD0, load(mem.u16(points)), store(self.u16(0x2E)),
                         load(mem.u16(points + 2)), store(self.u16(0x32)), load(mem.u16(points + 4)),
                         store(self.u16(0x36)), store(path_index, 1), load(mem.s16(keys + 12)), load(step), etc}}});
 }
@@ -186,7 +186,7 @@ Rows script_rows(const ScriptCopy& copy) {
         {"8: puts the record on the path",
          base + point(copy.points, 0, 11, 22, 33) + Values{{step, 8}, {main_actor.u8(0x1EC), 6}, {path_index, 9}},
          {},
-         {{camera, 0x800E8008, copy.keys, with({path_index, 0})}, {resident_8006E1C0, 7}},
+         {{resident_8006CBD0, 0x800E8008, copy.keys, with({path_index, 0})}, {resident_8006E1C0, 7}},
          only(placed(11, 22, 33) + Values{{step, 0}, {phase, 1}, {path_index, 1}})},
         {"nothing from 9", base + Values{step, 9}, {}, {}, only()},
         {.name = "a word of its own",

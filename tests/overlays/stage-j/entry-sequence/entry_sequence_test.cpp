@@ -45,7 +45,7 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
               {},
               {camera_step},
               only(placed + Values{{index, -1}, {update, 1}})},
-             {"the index is read again after the camera step",
+             {"the index is read again after the record_800E8008 step",
               path_point(7) + Values{{index, 3}},
               {camera_step, sets({index, 7})},
               {{camera_step, 0x800E8008, keys + 36}},

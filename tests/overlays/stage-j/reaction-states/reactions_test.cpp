@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), main{0x800E7E80}, camera{0x800E8008};
+constexpr Record self = record(0), main{0x800E7E80}, record_800E8008{0x800E8008};
 constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
                   turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718,
                   resident_8004130C = 0x8004130C, advance = 0x80076D68, move_along = 0x80041A1C, wall = 0x80045CAC,
@@ -266,7 +266,7 @@ TEST(Spin, SetsUpAndWalks) {
              {"a walking frame",
               {state_timer, 5},
               {},
-              {cosine, sine, {follow, camera, self, -512}},
+              {cosine, sine, {follow, record_800E8008, self, -512}},
               only({{roll, 0x100}, {x, 42}, {z, -44}, {state_timer, 4}})},
              {"held frames walk without the view point",
               {{state_timer, 5}, {hold, 1}},
@@ -294,17 +294,17 @@ TEST(Spin, ShrinksRestoresAndSlowsDown) {
              {"shrink: an offset of 0 widens to +32",
               {{step, 2}, {scale_x, 3100}, {view_offset, 0}},
               {},
-              {{follow, camera, self, 32}},
+              {{follow, record_800E8008, self, 32}},
               only({{scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {roll, 0x100}, {view_offset, 32}})},
              {"shrink: a negative offset stays negative, at most 896",
               {{step, 2}, {scale_x, 4096}, {view_offset, -880}},
               {},
-              {{follow, camera, self, -896}},
+              {{follow, record_800E8008, self, -896}},
               {{scale_x, 3968}, {view_offset, -896}}},
              {"restore",
               {{step, 3}, {scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {view_offset, 40}},
               {},
-              {{follow, camera, self, 40}},
+              {{follow, record_800E8008, self, 40}},
               only({{frame_update_flag, 2}, {scale_x, 4096}, {scale_y, 4096}, {scale_z, 4096}})},
          });
     const Values slowing = start + Values{{step, 7}, {x, 10}};
@@ -340,7 +340,7 @@ TEST(Spin, BouncesAndHops) {
              {"hop start follows the view point",
               {{step, 6}, {count, 0}, {view_offset, 7}},
               {},
-              {{follow, camera, self, 7}, resident_8006CBA8},
+              {{follow, record_800E8008, self, 7}, resident_8006CBA8},
               only({{speed, -12288}, {rise, 0}, {accel, 64}, {state_timer, 16}, {count, 1}})},
              {"rising",
               {{step, 4}, {count, 1}, {rise, -4096}, {accel, 512}, {speed, -5120}, {roll, 0}},

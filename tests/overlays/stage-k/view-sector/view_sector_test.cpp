@@ -128,7 +128,7 @@ TEST(GridScan, ListsTheCoveredCells) {
          });
 }
 
-// Camera at (6400, 3200) with heading 100; the sector's edges turn to 3541 and 355.
+// Record800E8008 at (6400, 3200) with heading 100; the sector's edges turn to 3541 and 355.
 const Values level_camera = {{camera_x, 6400}, {camera_z, 3200}, {heading, 100}, {pitch, 0}, {count, 9}};
 const Answers level_turns = {{math::sin, {-1000, 1000, 0, 7}}, {math::cos, {3900, 3900, 4096}}};
 const Calls level_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355}, {math::cos, 355},

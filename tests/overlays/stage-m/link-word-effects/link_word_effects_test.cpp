@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780,
+constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
                   trigger_call = 0x80074590, release = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
@@ -17,13 +17,13 @@ TEST(LinkedEffect, LivesWhileItsLinkWordIsSet) {
          {
              {"the resident test answers nonzero",
               {},
-              {resident_test, 1},
-              {{resident_test, self}},
+              {resident_8002B278, 1},
+              {{resident_8002B278, self}},
               only({link_copy, 0x80123456})},
              {"the resident test answers 0",
               {},
-              {resident_test, 0},
-              {{resident_test, self}, {resident_80031780, self}},
+              {resident_8002B278, 0},
+              {{resident_8002B278, self}, {resident_80031780, self}},
               only({link_copy, 0x80123456})},
              {"a link of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
              {"released", {state, 2}, {}, {{release, self}}, only()},
@@ -37,8 +37,8 @@ TEST(LinkedEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
          {
              {"the largest",
               {},
-              {{rand_, 0xFFFF}, {resident_test, 1}},
-              {rand_, {resident_test, self}},
+              {{rand_, 0xFFFF}, {resident_8002B278, 1}},
+              {rand_, {resident_8002B278, self}},
               only({{state, 1}, {value_48, 895}, {value_4A, 895}, {link_copy, 0x80123456}}),
               any,
               {{state, 1}, {value_4A, 895}, {value_48, 895}, {link_copy, 0x80123456}}},

@@ -39,7 +39,7 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
               {},
               only({run_gate, 0}),
               0},
-             {"at its turn it is lifted and the camera looks where it will land",
+             {"at its turn it is lifted and the record_800E8008 looks where it will land",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
               {},
               {},
@@ -142,7 +142,7 @@ TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
     play({"stage-q-01", timed_event, {self}, {placed, {top, 100}, {mem.s16(0x801003F8), 300}}},
          {
              {"not yet", {progress_a40, 1}, {}, {}, only()},
-             {"the camera turns to it",
+             {"the record_800E8008 turns to it",
               {progress_a40, 2},
               {},
               {{resident_8006E1C0, 2, 1}, {call_80074590, 45, -17, 20, with({a3, 0x800E8008})}},
