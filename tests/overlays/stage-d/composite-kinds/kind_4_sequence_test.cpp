@@ -8,8 +8,8 @@ constexpr Record self = record(0), s0 = record(1), s1 = record(2), s2 = record(3
 constexpr Place phase = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40), wait = self.u8(0x5F),
                 sequence = mem.u8(0x800BF9DE), s0_offset = s0.s16(2), speed = s0.s16(0x16),
                 point_y = mem.s16(0x800E8046);
-constexpr Address record_800E8008 = 0x800E8008, effect_at = 0x8003116C, resident_80074590 = 0x80074590, shot = 0x8006CBD0,
-                  follow = 0x8006CDCC, spread = 0x8012A54C, carry = 0x8012A814, atan2 = 0x80085690,
+constexpr Address record_800E8008 = 0x800E8008, effect_at = 0x8003116C, resident_80074590 = 0x80074590,
+                  shot = 0x8006CBD0, follow = 0x8006CDCC, spread = 0x8012A54C, carry = 0x8012A814, atan2 = 0x80085690,
                   change_state = 0x80054D14;
 
 const Values sequence_actor = {
