@@ -24,7 +24,7 @@ void take_partner_place(Ptr<DriveEnd> end) {
 /// arm for each type, as the partner end has.
 Answer turn_forward(Ref<DriveEnd> end) {
     SECTION(0x80114CF0) {
-        ground_heading = u16(ground_heading);
+        ground_heading = u16(::ground_heading);
         end_type = end->end_type();
         end->heading() = ground_heading;
         if (end_type == 0) goto first_type;
@@ -42,7 +42,7 @@ Answer turn_forward(Ref<DriveEnd> end) {
 /// The same for the partner end, turned the other way, an arm for each type.
 Answer turn_backward(Ref<DriveEnd> end) {
     SECTION(0x80114C18) {
-        ground_heading = u16(ground_heading);
+        ground_heading = u16(::ground_heading);
         end_type = end->end_type();
         end->heading() = ground_heading;
         if (end_type == 0) goto first_type;
