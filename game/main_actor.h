@@ -40,7 +40,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     // stage A's placement: the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and z
     FIELD(Ptr<Part>, parent_record, 0x10)
-    FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
+    FIELD(u8, pose, 0x46)         // stage N's texts: the pose id
     FIELD(u8, action_code, 0x46)  // stage M's texts
     FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
     FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out
