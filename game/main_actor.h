@@ -36,8 +36,8 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and
-    // z (stage A's placement)
+    // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
+    // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role

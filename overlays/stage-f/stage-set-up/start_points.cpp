@@ -23,7 +23,8 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// One list of start points per value of entry_byte; the row is a base row plus bits 4-7 of the actor's ground attribute.
+/// One list of start points per value of entry_byte; the row is a base row plus bits 4-7 of the actor's ground
+/// attribute.
 constexpr Table<u32> start_point_table{0x80131D88};
 
 /// The fields that these routines give the actor beyond the main actor's own.

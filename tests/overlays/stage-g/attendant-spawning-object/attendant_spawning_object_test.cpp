@@ -10,8 +10,9 @@ constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion =
                   alloc = 0x80072DDC, rand = 0x8009A450, idle = 0x8011DE1C, variant_tables = 0x8011E2D8,
                   finish = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
-                variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71), byte_79 = self.u8(0x79),
-                progress = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901), second = mem.u8(0x800BFAFB);
+                variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
+                byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), third = mem.u8(0x800BF901),
+                second = mem.u8(0x800BFAFB);
 const Calls per_run{resident_8007778C, resident_80041098, call_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
@@ -98,7 +99,11 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
               {},
               {{start_table, self, 0x8012AD64}},
               only({{variant_byte, 1}, {timer, 0}, {handed, 1}})},
-             {"the first", {}, {}, {{start_table, self, 0x8012AD54}}, only({{variant_byte, 0}, {timer, 0}, {handed, 1}})},
+             {"the first",
+              {},
+              {},
+              {{start_table, self, 0x8012AD54}},
+              only({{variant_byte, 0}, {timer, 0}, {handed, 1}})},
              {"then the follow-up of its variant",
               {{timer, 0}, {variant_byte, 1}},
               {},
