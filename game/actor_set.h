@@ -270,6 +270,8 @@ inline constexpr Fall stage_f_fall{};
 inline constexpr Fall stage_i_fall{
     .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
 inline constexpr s32 hard_landing_sound = 3;  // played as a fall lands fast
+inline constexpr s32 landing_effect_code =
+    hard_landing_sound;  // stages F and G's texts: resident_80074590's a0, the landing effect
 
 /// A record taken by the hand-over check (an accepted action request): the actor goes over to the second dispatcher and
 /// the two substitute words are cleared. Stages G and I.

@@ -7,11 +7,12 @@
 
 namespace stage_k {
 
-/// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second's colours)
-/// and counts its calls; answers 1 from the 231st call after the last reset on, else 0.
-inline constexpr Routine draw_picture{0x8010CC68};
-/// (): starts the picture drawer's count and fade again.
-inline constexpr Routine reset_picture_drawer{0x8010D030};
+/// (picture index): the picture cross-fade step: draws the sway layer and one of the overlay's two pictures (0 the
+/// first, any other value the second's CLUTs) and counts its calls; answers 1 from the 231st call after the last reset
+/// on, else 0.
+inline constexpr Routine cross_fade_step{0x8010CC68};
+/// (): sets the cross-fade and sway state back to its start values, so that the step's counter starts again.
+inline constexpr Routine reset_fade_and_sway{0x8010D030};
 
 /// (record, set index): empties the record's object list and creates the objects of that set from the stage's set
 /// table; a nonzero index lists them in the record.

@@ -16,8 +16,8 @@ using StageMapView = grid_cells::CellList;
 using MapCell = grid_cells::CellEntry;
 /// A cell's block: its triangle and quad counts, then its triangles (36 bytes each), then its quads (44 bytes each).
 using MapBlock = PolyBlock;
-using MapTriangle = TriangleFace;
-using MapQuad = QuadFace;
+using TriSourceRecord = TriangleFace;  // 36 bytes
+using QuadSourceRecord = QuadFace;     // 44 bytes
 
 /// Slot 8 of resource_ptr_table.
 inline constexpr Cell<Ptr<StageMap>> stage_map_ptr{0x800ECF78};

@@ -1,5 +1,5 @@
-// Stage O's ballistic object: it moves along the scratchpad angle at 0x1F8001A0, rises and falls under a gravity of 45
-// a frame and spins, and at its burst spawns a flyer unless its no-spawn byte is set.
+// Stage O's ballistic object: it moves along the scratchpad angle at 0x1F8001A0, rises and falls, its vertical speed
+// growing by 45 a frame, and spins, and at its burst spawns a flyer unless its no-spawn byte is set.
 #pragma once
 
 #include "game/actor.h"
@@ -7,18 +7,18 @@
 namespace stage_o {
 
 /// It moves along `path_heading`, which follows ground_heading; `facing_flag` negates its horizontal speed at set-up.
-/// In flight `contact` keeps the ground answer's low byte (once nonzero, the ground is no longer asked), and
-/// `rotation_z` is its spin angle.
+/// In flight `contact` keeps the touch-down answer's low byte (once nonzero, it is no longer asked), and `rotation_z`
+/// is its spin angle.
 struct BallisticObject : PathActor {
     FIELD(s16, horizontal_speed, 0x4E)
-    FIELD(s16, vertical_speed, 0x50)  // positive is downward; gravity adds to it each frame
+    FIELD(s16, vertical_speed, 0x50)  // positive is downward; grows by vertical_acceleration each frame
     FIELD(u8, no_spawn, 0x5E)         // nonzero: its burst makes no flyer; the variant at first
     FIELD(u16, half_64, 0x64)       // 300 from the set-up; neither of its routines reads it again, nor the two pointers
     FIELD(u32, data_address, 0x78)  // an address in the overlay's data
     FIELD(u32, image_address, 0x7C)  // an address in the overlay image
 
     /// What each step of its flight adds to vertical_speed.
-    static constexpr s16 gravity = 45;
+    static constexpr s16 vertical_acceleration = 45;
 };
 
 }  // namespace stage_o

@@ -42,6 +42,6 @@ inline constexpr Routine drift_and_probe{0x8011796C};  // (flyer): the weave and
 
 /// Two tables in the overlay's data whose addresses the flyer's routines hand to the resident program: the first to
 /// resident_80077C40 and resident_80077CFC, the second to resident_800519E0.
-constexpr Address flyer_start_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
+constexpr Address flyer_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
 
 }  // namespace stage_o::flyer

@@ -1,4 +1,4 @@
-// Stage O's mesh effect: a wobbling textured mesh that grows in, follows its parent and leaves a glowing trail, then
+// Stage O's mesh effect: a wobbling textured mesh that grows in, follows its parent and leaves a trail, then
 // fades out.
 #pragma once
 

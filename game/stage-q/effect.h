@@ -12,7 +12,7 @@ struct EffectRecord : EffectActor {};
 
 // ---- drawing points ----
 
-/// The record that the drawers hand resident_80027A4C at each point that is in view.
+/// The record that the drawers hand resident_80027A4C at each point that resident_800317CC lets through.
 inline constexpr effects::FrameTable point_record{0x8010E530};
 /// The spiral's table in resident data: 36 entries of eight bytes, after the word that they share.
 inline constexpr effects::FrameTable spiral_entries{0x8009DC8C};
@@ -45,7 +45,7 @@ struct RingSphere : EffectRecord {
     FIELD(u16, radius, 0x4E)  // the drawer takes it as signed; the ease reads it both ways
 };
 
-// ---- a spiral of points along a segment, shown up to a length that eases in ----
+// ---- a spiral of points along a segment, drawn up to a visible length that eases in ----
 
 struct SegmentSpiral : EffectRecord {
     FIELD(u8, spiral_phase, 0x03)      // in steps of 256 angle units

@@ -191,7 +191,8 @@ TEST_F(StageDChecks, TheSharedTailsAreReachedPastTheirFirstInstructionFromBranch
 }
 
 // The indexed actor's form choice with the parent's turn at the mean of its limits (the record is its own parent
-// and link): form 0 becomes 1 without a sound, and the change jumps to the shared epilogue at 0x80133430.
+// and link): form 0 becomes 1 without the resident_80074590 call, and the change jumps to the shared epilogue at
+// 0x80133430.
 TEST_F(StageDChecks, TheFormChangeLeavesThroughTheSharedEpilogue) {
     put_word(0x10, record);
     put_word(0xC4, record);

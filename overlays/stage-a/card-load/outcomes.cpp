@@ -38,7 +38,7 @@ Answer load_result_step_body() {
     }
 }
 
-/// A sound card has its files listed, unless that has been done since it was put in.
+/// A card in good order has its files listed, unless that has been done since it was put in.
 Answer list_or_offer() {
     SECTION(0x8013FD38) {
         BLOCK(0x8013FD38, 8);
@@ -95,7 +95,7 @@ Answer await_load() {
         BLOCK(0x801401D8, 4);
         if (event == Event::done) {
             BLOCK(0x801401E8, 3);
-            CALL(play(loaded_call), 0x801401F4, 7);
+            CALL(call_with(loaded_call), 0x801401F4, 7);
             RUN(0x80140210, 0x80140238, show_message(Message::load_done, texts));
             JOIN(0x80140248, 6);
             record->timer() = report_delay;

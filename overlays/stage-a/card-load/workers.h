@@ -25,7 +25,7 @@ struct Message {
     };
 };
 
-enum Sound { confirm_call = 17, cancel_call = 20, cursor_call = 21, loaded_call = 144 };
+enum CallCode { confirm_call = 17, cancel_call = 20, cursor_call = 21, loaded_call = 144 };
 
 /// Values of ModeRecord::overlay_sub_state. The overlay's entry routine winds the screen up on the last two.
 enum ScreenState { screen_running = 1, screen_backed_out, screen_closed };
@@ -34,7 +34,7 @@ inline constexpr int error_pause = 30;
 
 inline constexpr Routine load_result_step{0x8013F03C};
 
-inline Call play(Sound call) { return resident_80074590(call, 0, 0); }
+inline Call call_with(CallCode code) { return resident_80074590(code, 0, 0); }
 
 // ---- texts ----
 

@@ -77,7 +77,7 @@ Answer react() {
 }
 
 Answer bursting_object() {
-    constexpr Int life{v1}, no_part{v0}, in_view{v0};
+    constexpr Int life{v1}, no_part{v0}, test_answer{v0};
 
     ROUTINE(0x8012D3D4, 9) {
         frame.open();
@@ -105,7 +105,7 @@ Answer bursting_object() {
             }
             BLOCK(0x8012D524, 2);
             CALL(resident_test(self), 0x8012D52C, 2);
-            if (!in_view) goto finish;
+            if (!test_answer) goto finish;
             BLOCK(0x8012D534, 2);
             CALL(resident_800517F8(self), 0x8012D53C, 2);
         }

@@ -155,7 +155,7 @@ Answer end_flight_with_effect() {
 }
 
 Answer fly() {
-    constexpr Int in_view{v0}, hit{v0}, delay{v0}, x_step{a1};
+    constexpr Int test_answer{v0}, hit{v0}, delay{v0}, x_step{a1};
 
     SECTION(0x8012E444) {
         JOIN(0x8012E444, 5);
@@ -188,7 +188,7 @@ Answer fly() {
             self->fine_z() += mul(speed, self->motion_z());
         }
         CALL(resident_test(self), 0x8012E508, 2);
-        if (!in_view) {
+        if (!test_answer) {
             BLOCK(0x8012E510, 4);
             end_flight();
             return done();

@@ -15,7 +15,7 @@ constexpr int table_entry = 10, taken_id = 60, taken = 0x04;  // in swaying_obje
 constexpr int phase_step = 32, top_speed = 12, y_step = 8, pause_time = 30;
 
 constexpr Ref<SwayingObject> self{s0};
-constexpr Int in_view{v0};
+constexpr Int test_answer{v0};
 
 Answer set_up() {
     SECTION(0x8012D668) {
@@ -73,7 +73,7 @@ Answer run() {
     SECTION(0x8012D6DC) {
         BLOCK(0x8012D6DC, 2);
         CALL(resident_test(self), 0x8012D6E4, 2);
-        if (!in_view) return done();
+        if (!test_answer) return done();
         BLOCK(0x8012D6EC, 4);
         state = self->state();
         RUN(0x8012D6FC, 0x8012D71C, section::pass_short_tree_of_three(state));
@@ -104,7 +104,7 @@ Answer await_taking() {
     SECTION(0x8012D868) {
         BLOCK(0x8012D868, 2);
         CALL(resident_test(self), 0x8012D870, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x8012D878, 2);
             CALL(resident_80077B5C(self), 0x8012D880);
         }

@@ -94,7 +94,7 @@ void set_up() {
 
 /// The common test on two progress bytes and bit 0x80 of +0x28. Answers whether it is to be drawn.
 Answer show() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0) {
         JOIN(0x00, 5);
@@ -110,7 +110,7 @@ Answer show() {
         if (self->spawn_flags() & bit_80) return done(false);
         BLOCK(0x64, 2);
         CALL(resident_test(self), 0x6C, 2);
-        return done(in_view != 0);
+        return done(test_answer != 0);
     }
 }
 

@@ -32,7 +32,7 @@ inline constexpr int trigger_value = 3;  // in the flag byte +0x2B
 inline constexpr Address sequence_80146674 = 0x80146674, sequence_8014683C = 0x8014683C;
 inline constexpr int choice_9 = 9;  // +0x7A, stored with sequence_80146674
 
-inline bool script_ended(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
+inline bool sequence_ended(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
 
 inline void place(Ptr<Actor> self, Spot spot) {
     self->x() = spot.x;
@@ -40,14 +40,14 @@ inline void place(Ptr<Actor> self, Spot spot) {
     self->z() = spot.z;
 }
 
-/// The trigger step: passes when +0x2B holds the trigger value, and then starts `script`. Goes on from the block of its
-/// test: RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
-inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address script, u32 last_count) {
+/// The trigger step: passes when +0x2B holds the trigger value, and then starts `sequence_table_address`. Goes on from
+/// the block of its test: RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
+inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address sequence_table_address, u32 last_count) {
     SECTION(0) {
         if (self->event() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
-        CALL(start_sequence_table(self, script), 0x18, last_count);
+        CALL(start_sequence_table(self, sequence_table_address), 0x18, last_count);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = 0;
         return done(true);

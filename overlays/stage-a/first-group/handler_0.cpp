@@ -24,7 +24,7 @@ constexpr Table<u32> state_cases{0x8010A128}, effect_cases{0x8010A150};
 constexpr int effect_count = 10, effect_period = 32, offset_to_state_5 = -60, offset_from_state_6 = 100;
 
 constexpr Ref<FirstGroupObject> self{s0};
-constexpr Int next_state{v0}, step{v1}, script{a1};
+constexpr Int next_state{v0}, step{v1}, sequence_table_address{a1};
 
 // Tails that several states end in.
 constexpr Address play_then_advance = 0x8013149C, play_then_step_two = 0x8013157C, step_two = 0x80131588,
@@ -68,11 +68,11 @@ Answer await_trigger(State next, u32 last_count = 5) {
     }
 }
 
-/// Passes when the script has ended, with the step +6 in `step`: RUN(first, first + 0x10, ...).
-Answer await_script() {
+/// Passes when the sequence has ended, with the step +6 in `step`: RUN(first, first + 0x10, ...).
+Answer await_sequence() {
     SECTION(0) {
         CALL(resident_80041098(self), 0x00, 4);
-        if (!script_ended(self)) return done(false);
+        if (!sequence_ended(self)) return done(false);
         BLOCK(0x10, 4);
         step = self->sub_state();
         return done(true);
@@ -92,7 +92,7 @@ Answer start_sequence_80146644() {
         }
         JOIN(0x18, 5);
         self->code_byte() = choice;
-        script = sequence_80146644;
+        sequence_table_address = sequence_80146644;
         return continue_at(play_then_advance);
     }
 }
@@ -102,7 +102,7 @@ Answer state_2_sequence() {
     enum Step { step_0, step_1, step_2, step_3 };
 
     SECTION(0x801311F0) {
-        RUN(0x801311F0, 0x80131200, await_script());
+        RUN(0x801311F0, 0x80131200, await_sequence());
         if (!passed()) return done();
         RUN(0x80131210, 0x80131238, section::pass_short_tree_of_four(step));
         SELECT(step)
@@ -115,7 +115,8 @@ Answer state_2_sequence() {
                 BLOCK(0x80131270, 2);
             } else {
                 BLOCK(0x80131278, 4);
-                if (progress_800BFB53) return script = sequence_801467FC, continue_at(play_then_step_two);
+                if (progress_800BFB53)
+                    return sequence_table_address = sequence_801467FC, continue_at(play_then_step_two);
                 BLOCK(0x80131288, 6);
                 self->code_byte() = choice_12;
                 CALL(start_sequence_table(self, sequence_80146654), 0x801312A0, 2);
@@ -159,7 +160,7 @@ Answer state_4_sequence() {
     enum Step { step_0, step_1 };
 
     SECTION(0x8013138C) {
-        RUN(0x8013138C, 0x8013139C, await_script());
+        RUN(0x8013138C, 0x8013139C, await_sequence());
         if (!passed()) return done();
         PASS(0x801313AC, 2, step != step_0);
         PASS(0x801313B4, 2, step > step_1);
@@ -173,7 +174,7 @@ Answer state_5_wait() {
         if (self->sub_state() != 0) return done();
         BLOCK(0x801313F8, 2);
         CALL(resident_80041098(self), 0x80131400, 4);
-        if (!script_ended(self)) return done();
+        if (!sequence_ended(self)) return done();
         BLOCK(0x80131410, 3);
         self->effect_enable() = true;
         return enter(state_6);
@@ -184,15 +185,15 @@ Answer state_7_sequence() {
     enum Step { step_0, step_1 };
 
     SECTION(0x80131460) {
-        RUN(0x80131460, 0x80131470, await_script());
+        RUN(0x80131460, 0x80131470, await_sequence());
         if (!passed()) return done();
         PASS(0x80131480, 2, step != step_0);
         PASS(0x80131488, 2, step > step_1);
         if (step != step_0) return step == step_1 ? enter(state_8) : done();
         BLOCK(0x80131490, 3);
-        script = sequence_80146954;
+        sequence_table_address = sequence_80146954;
         JOIN(0x8013149C, 2);  // play_then_advance
-        CALL(start_sequence_table(self, script), 0x801314A4, 6);
+        CALL(start_sequence_table(self, sequence_table_address), 0x801314A4, 6);
         self->sequence_status() = SequenceStatus::playing;
         ++self->sub_state();
         return done();
@@ -204,7 +205,7 @@ Answer state_9_sequence() {
     enum Step { step_0, step_1, step_2 };
 
     SECTION(0x80131500) {
-        RUN(0x80131500, 0x80131510, await_script());
+        RUN(0x80131500, 0x80131510, await_sequence());
         if (!passed()) return done();
         RUN(0x80131520, 0x80131540, section::pass_short_tree_of_three(step));
         SELECT(step)
@@ -217,9 +218,9 @@ Answer state_9_sequence() {
             } else {
                 BLOCK(0x8013156C, 4);
                 self->code_byte() = choice_9;
-                script = sequence_80146674;
+                sequence_table_address = sequence_80146674;
                 JOIN(0x8013157C, 2);  // play_then_step_two
-                CALL(start_sequence_table(self, script), 0x80131584, 1);
+                CALL(start_sequence_table(self, sequence_table_address), 0x80131584, 1);
                 JOIN(0x80131588, 1);  // step_two
                 self->sub_state() = step_2;
                 JOIN(0x8013158C, 1);  // mark_playing

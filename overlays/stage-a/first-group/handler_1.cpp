@@ -57,7 +57,7 @@ Answer take_place() {
 /// Fails in step 0 while the counter is not 1.
 Answer state_1_steps() {
     enum Step { step_0, step_1, step_2 };
-    constexpr Int step{v1}, script{a1};
+    constexpr Int step{v1}, sequence_table_address{a1};
 
     SECTION(0x80131C98) {
         BLOCK(0x80131C98, 4);
@@ -80,13 +80,13 @@ Answer state_1_steps() {
             self->y() = rise_end_y;
             if (!progress_800BF8E0) {
                 BLOCK(0x80131D4C, 3);
-                script = sequence_8014683C;
+                sequence_table_address = sequence_8014683C;
             } else {
                 BLOCK(0x80131D58, 2);
-                script = sequence_801468DC;
+                sequence_table_address = sequence_801468DC;
             }
             JOIN(0x80131D60, 2);
-            CALL(start_sequence_table(self, script), 0x80131D68, 6);
+            CALL(start_sequence_table(self, sequence_table_address), 0x80131D68, 6);
             self->sequence_status() = SequenceStatus::playing;
             ++self->sub_state();
         }
@@ -95,7 +95,7 @@ Answer state_1_steps() {
             self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x80131D88, 2);
             CALL(resident_80041098(self), 0x80131D90, 4);
-            if (!script_ended(self)) return done(true);
+            if (!sequence_ended(self)) return done(true);
             BLOCK(0x80131DA0, 6);
             progress_800BFA3B = counter_2;
             self->sub_state() = 0;
@@ -106,12 +106,12 @@ Answer state_1_steps() {
 }
 
 Answer await_trigger() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x80131DB8) {
         BLOCK(0x80131DB8, 2);
         CALL(resident_test(self), 0x80131DC0, 2);
-        if (!in_view) return done();
+        if (!test_answer) return done();
         BLOCK(0x80131DC8, 4);
         RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, second_trigger_sequence, 5));
         if (passed()) {
@@ -127,7 +127,7 @@ enum SequenceStep { step_0, step_1, step_2, step_3, step_4, step_count };
 Answer sequence_step_0() {
     SECTION(0x80131E50) {
         self->run_gate() = true;
-        if (!script_ended(self)) return done();
+        if (!sequence_ended(self)) return done();
         BLOCK(0x80131E50, 5);
         if (progress_800BFB58) {
             BLOCK(0x80131E64, 3);
@@ -209,7 +209,7 @@ Answer sequence_state_steps() {
         CASE(0x80131E3C, 5) RUN(0x80131E50, 0x80131E9C, sequence_step_0());
         CASE(0x80131EA4, 6) {  // step 1
             self->run_gate() = true;
-            if (!script_ended(self)) return done();
+            if (!sequence_ended(self)) return done();
             BLOCK(0x80131EBC, 2);
             self->state() = trigger_state;
         }
@@ -222,7 +222,7 @@ Answer sequence_state_steps() {
         CASE(0x80131EF8, 10) RUN(0x80131F20, 0x8013202C, sequence_step_3());
         CASE(0x80132044, 6) {  // step 4
             self->run_gate() = true;
-            if (!script_ended(self)) return done();
+            if (!sequence_ended(self)) return done();
             BLOCK(0x8013205C, 2);
             self->state() = 0;
             self->selector() = handler_2;

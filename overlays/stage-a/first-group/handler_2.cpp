@@ -42,7 +42,7 @@ Answer start_sequence_80146684() {
 
 Answer run_handler_2() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int state{v1}, step{v1}, in_view{v0}, next_state{v0};
+    constexpr Int state{v1}, step{v1}, test_answer{v0}, next_state{v0};
 
     STORES(0x801320B8, 0x801320C0, 0x801320C4, 0x80132100, 0x80132108, 0x80132114, 0x80132118, 0x80132120, 0x80132160,
            0x80132168, 0x80132170, 0x801321DC, 0x801321F8, 0x80132204, 0x80132208);
@@ -63,7 +63,7 @@ Answer run_handler_2() {
             }
             JOIN(0x80132124, 2);
             CALL(resident_test(self), 0x8013212C, 2);
-            if (!in_view) goto finish;
+            if (!test_answer) goto finish;
             BLOCK(0x80132134, 4);
             RUN(0x80132144, 0x8013215C, start_on_trigger(self, second_trigger_sequence, 4));
             if (!passed()) goto finish;
@@ -74,7 +74,7 @@ Answer run_handler_2() {
             self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x80132174, 2);
             CALL(resident_80041098(self), 0x8013217C, 4);
-            if (!script_ended(self)) goto finish;
+            if (!sequence_ended(self)) goto finish;
             BLOCK(0x8013218C, 4);
             step = self->sub_state();
             PASS(0x8013219C, 2, step != step_0);

@@ -1,4 +1,4 @@
-// Script steps that put the main actor into a state and then wait. Each answers whether the wait is over.
+// Sequence steps that put the main actor into a state and then wait. Each answers whether the wait is over.
 #include "game/game.h"
 
 namespace {

@@ -58,14 +58,14 @@ Answer activity_test_body() {
             ref_x = ref_position->x();
             is_active = ref_x <= zone_7_last_x;
             if (ref_x < zone_7_first_x) goto inactive;
-            goto active_if_shown;
+            goto answer_is_active;
         }
         is_near = zone < zone_11;
         BLOCK(0x8012E060, 2);
         if (is_near) {
             BLOCK(0x8012E068, 3);
             is_active = scratch_code_byte < zone_11;
-            goto active_if_shown;
+            goto answer_is_active;
         }
         BLOCK(0x8012E074, 5);
         code = scratch_code_byte;
@@ -83,7 +83,7 @@ Answer activity_test_body() {
         JUMP(at<u32>(word(rule_entry)), v0)
         CASE(0x8012E0C4, 4) {
             is_inactive = ref_position->x() < 13000;
-        active_unless_hidden:
+        readying_answer:
             JOIN(0x8012E0D4, 2);
             if (active_readying_answer(is_inactive)) goto finish;
             BLOCK(0x8012E0DC, 2);
@@ -92,7 +92,7 @@ Answer activity_test_body() {
         CASE(0x8012E0E4, 4) is_active = ref_position->y() <= -7200;
         CASE(0x8012E0F4, 4) {
             is_inactive = scratch_code_byte < 26;
-            goto active_unless_hidden;
+            goto readying_answer;
         }
         CASE(0x8012E104, 4) is_active = ref_position->y() <= -6400;
         CASE(0x8012E114, 7) {
@@ -111,7 +111,7 @@ Answer activity_test_body() {
         ALSO(0x8012E15C);
         END_JUMP
 
-    active_if_shown:
+    answer_is_active:
         BLOCK(0x8012E050, 2);
         if ((answer = is_active != 0)) goto finish;
     inactive:

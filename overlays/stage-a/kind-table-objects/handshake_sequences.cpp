@@ -13,16 +13,16 @@ constexpr Ref<KindTableObject> self{s0};
 /// The claim, with a call of resident_80074590 where claim_call is set. RUN(first, first + 0x10, ...); it returns to
 /// first + 0x18.
 Answer claim_main_actor() {
-    constexpr Int sound{v1};
+    constexpr Int claim_call_set{v1};
 
     SECTION(0) {
         // claim_call is read with the step, before the stores; the calls find the next step in v0.
         v0 = self->sub_state();
-        sound = self->claim_call();
+        claim_call_set = self->claim_call();
         self->flags() = ActorFlag::dealt_with;
         v0 = v0 + 1;
         self->sub_state() = v0;
-        if (sound) {
+        if (claim_call_set) {
             BLOCK(0x00, 4);
             CALL(resident_80074590(23, 0, 15), 0x10);
         }

@@ -202,18 +202,18 @@ Answer run_by_phase(Ref<KindTableObject> self) {
 }
 
 /// Whether the tail flag is clear; the scratchpad's base is readied in v0 in the test's delay slot.
-bool hidden_readying_scratchpad(Ptr<KindTableObject> object) {
+bool gate_clear_readying_scratchpad(Ptr<KindTableObject> object) {
     v0 = object->run_gate();
-    const bool hidden = v0 == 0;
+    const bool gate_clear = v0 == 0;
     v0 = scratchpad;
-    return hidden;
+    return gate_clear;
 }
 
 Answer run_opening_case(Ref<KindTableObject> self) {
     constexpr Int zone{v1};
 
     SECTION(0x8011FBC0) {
-        if (hidden_readying_scratchpad(self)) {
+        if (gate_clear_readying_scratchpad(self)) {
             BLOCK(0x8011FBC0, 4);
             zone = scratch_code_byte;
             v0 = second_zone_code;  // the second value is readied in the first test's delay slot
@@ -399,7 +399,7 @@ Answer kind_routine_801201C4() {
 
 }  // namespace
 
-/// While a kind is selected, only objects of that kind are shown.
+/// While a kind is selected, only objects of that kind call resident_80077EBC.
 Answer run(Ref<KindTableObject> self) {
     constexpr Int kind{v1};
 

@@ -31,7 +31,7 @@ void remember_home(Ptr<KindTableObject> object) {
     object->home_z() = object->z();
 }
 
-void clear_claim_sound(Ptr<KindTableObject> object) {
+void clear_claim_call(Ptr<KindTableObject> object) {
     object->approach_mode() = 1;
     object->claim_call() = false;
     object->part_count() = 0;
@@ -169,7 +169,7 @@ Answer set_part_0_under_flag_873(Ref<KindTableObject> self, int id) {
 Answer set_up_activation_kind(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
         a1 = 1;  // stays for the call
-        clear_claim_sound(self);
+        clear_claim_call(self);
         v1 = progress_800BF8E2;
         v0 = ActorFlag::dealt_with;  // in the test's delay slot
         if (u32(v1) != progress_done) {
@@ -237,7 +237,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         ALSO(0x8011F4C0);
         CASE(0x8011F4C8, 10) {
             a1 = 1;  // stays for the calls
-            clear_claim_sound(self);
+            clear_claim_call(self);
             IF (selection_on(), AND(0x8011F4F0, 5, (a0 = s0, kind_selected_kept(self)))) {
                 BLOCK(0x8011F504, 5);
                 CALL(resume_selected_kind(self, 0), 0x8011F518);
@@ -247,7 +247,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011F52C, 10) {
             a1 = 1;  // stays for the calls
-            clear_claim_sound(self);
+            clear_claim_call(self);
             IF (selection_on(), AND(0x8011F554, 5, (a0 = s0, kind_selected_kept(self)))) {
                 BLOCK(0x8011F568, 5);
                 CALL(resume_selected_kind(self, ZoneStates::stepping), 0x8011F57C);

@@ -61,7 +61,7 @@ Answer await_event() {
 
     SECTION(0x801242E8) {
         BLOCK(0x801242E8, 2);
-        RUN(0x801242F0, 0x801242F8, update_if_seen(self));
+        RUN(0x801242F0, 0x801242F8, update_if_tested(self));
         BLOCK(0x80124300, 10);
         if (self->event()) {
             self->main_state() = Life::state_2;
@@ -87,7 +87,7 @@ Answer run_sequence() {
 
     SECTION(0x80124388) {
         BLOCK(0x80124388, 2);
-        RUN(0x80124390, 0x80124398, update_if_seen(self));
+        RUN(0x80124390, 0x80124398, update_if_tested(self));
         BLOCK(0x801243A0, 5);
         step = self->sub_state();
         if (step >= step_count) return done();

@@ -29,7 +29,7 @@ constexpr Ref<Actor> allocated{v0};
 
 Call allocate_first_companion() { return resident_actor_alloc(nullptr, 1, 2, 206); }
 Call allocate_second_companion() { return resident_actor_alloc(nullptr, 1, 3, 16); }
-Call play_arrival_sound() { return resident_80074590(call_26, -8, 0); }
+Call arrival_call() { return resident_80074590(call_26, -8, 0); }
 
 void set_up_first_companion(Ptr<Actor> companion) {
     if (!companion) return;
@@ -155,7 +155,7 @@ Answer travel() {
         BLOCK(0x80121EF8, 12);
         if (move_toward_second_y(self) == arriving) {
             BLOCK(0x80121F28, 5);
-            CALL(play_arrival_sound(), 0x80121F3C);
+            CALL(arrival_call(), 0x80121F3C);
         }
         BLOCK(0x80121F3C, 10);
         zone_active = true;
@@ -199,7 +199,7 @@ Answer run() {
             }
         }
         JOIN(0x80122024, 2);
-        RUN(0x8012202C, 0x80122034, update_if_seen(self));
+        RUN(0x8012202C, 0x80122034, update_if_tested(self));
         BLOCK(0x8012203C, 2);
         self->contact() = 0;
         return done();
@@ -256,7 +256,7 @@ Answer travel_step() {
         WHEN(moving) return small_frame.ret(false);
         WHEN(arriving) {
             BLOCK(0x80122154, 5);
-            CALL(play_arrival_sound(), 0x80122168, 5);
+            CALL(arrival_call(), 0x80122168, 5);
         }
         return small_frame.ret(true);
     }

@@ -53,13 +53,13 @@ Answer run_climb() {
 }
 
 Answer run_while_entry_flag() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x80128818) {
         if (!entry_flag) return continue_at(short_retiring_tail);
         BLOCK(0x80128818, 2);
         CALL(resident_test(self), 0x80128820, 2);
-        if (in_view) return continue_at(updating_tail);
+        if (test_answer) return continue_at(updating_tail);
         BLOCK(0x80128828, 2);
         return done();
     }

@@ -133,7 +133,7 @@ inline void preset_resident_actor(Ptr<Actor> made, Ptr<Actor> source) {
 inline Call allocate_resident_actor(Ptr<Actor> source) { return resident_actor_alloc(source, 0, 5, 4); }
 
 /// How several workers end. One block of 2, before their last block at first + 8.
-inline Answer update_if_visible(Ref<MultiActor> self) {
+inline Answer update_if_gate_set(Ref<MultiActor> self) {
     constexpr Int gate{v0};
 
     SECTION(0) {

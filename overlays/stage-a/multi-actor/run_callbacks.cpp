@@ -75,7 +75,7 @@ Answer notify_after_3A_mark() {
 }
 
 Answer run_while_entry_flag() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     STORES(0x80129274, 0x80129280, 0x8012928C);
     ROUTINE(0x80129268, 7) {
@@ -88,7 +88,7 @@ Answer run_while_entry_flag() {
         } else {
             BLOCK(0x80129290, 2);
             CALL(resident_test(self), 0x80129298, 2);
-            if (in_view) {
+            if (test_answer) {
                 BLOCK(0x801292A0, 2);
                 CALL(resident_800517F8(self), 0x801292A8);
             }

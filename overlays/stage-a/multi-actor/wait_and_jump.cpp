@@ -242,7 +242,7 @@ Answer run_wait_and_jump() {
         END_JUMP_WITH_WORD
     update:
         BLOCK(0x801277B8, 4);
-        RUN(0x801277C8, 0x801277C8, update_if_visible(self));
+        RUN(0x801277C8, 0x801277C8, update_if_gate_set(self));
     finish:
         BLOCK(0x801277D0, 4);
         return frame.ret();

@@ -22,7 +22,7 @@ constexpr int set_up_argument = 12, first_part_0_id = 44, second_part_0_id = 47,
 constexpr int part_0 = 0, dial_part = 1, flag_0_part = 4, half_dial_part = 5, full_dial_part = 6;  // parts
 constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // progress_800BFA46
 constexpr int progress_start = 2, progress_end = 10;                                               // progress_800BFA3A
-constexpr int object_sound = 26, call_interval = 8, dial_start_angle = 2560;
+constexpr int object_call_code = 26, call_interval = 8, dial_start_angle = 2560;
 
 constexpr Table<u32> descriptions{0x8014531C}, variant_0_cases{0x80109B78};
 constexpr Address variant_0_cases_page = 0x80110000;  // readied for the table; a state past it returns with this
@@ -33,7 +33,7 @@ constexpr Routine first_variant{0x8011CD00}, second_variant{0x8011CEA4};
 
 u16 dial_value(Ptr<Actor> parent) { return parent->motion_record().as<DialRecord>()->dial_value(); }
 s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
-Call periodic_sound() { return resident_80074590(object_sound, 14, -30); }
+Call periodic_resident_call() { return resident_80074590(object_call_code, 14, -30); }
 
 /// A parent record is handed over through hand_over_word, which the object clears on taking it.
 void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
@@ -85,10 +85,10 @@ Answer first_variant_body() {
         CASE(0x8011CD88, 5) {  // waits for the progress byte's start value
             tested = progress_800BFA3A;
             against = progress_start;
-            a0 = object_sound;
+            a0 = object_call_code;
             if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
-            CALL(resident_80074590(object_sound, 27, 0), 0x8011CDA8, 6);
+            CALL(resident_80074590(object_call_code, 27, 0), 0x8011CDA8, 6);
             hand_over_word = nullptr;
             first_part = self->part(part_0);
             part_id = first_part_0_id;
@@ -114,10 +114,10 @@ Answer first_variant_body() {
                 BLOCK(0x8011CE38, 5);
                 ticks = run_pass_count;
                 v0 &= call_interval - 1;
-                a0 = object_sound;
+                a0 = object_call_code;
                 if (v0 == 0) {
                     BLOCK(0x8011CE4C, 3);
-                    CALL(periodic_sound(), 0x8011CE58, 2);
+                    CALL(periodic_resident_call(), 0x8011CE58, 2);
                 }
             }
             goto finish;
@@ -244,10 +244,10 @@ Answer follow_dial(Ref<MultiPartObject> self) {
         if (v0 == 0) {
             BLOCK(0x8011D114, 4);
             calling = self->periodic_call();
-            a0 = object_sound;
+            a0 = object_call_code;
             if (calling) {
                 BLOCK(0x8011D124, 3);
-                return leave_to_callee(periodic_sound(), 0x8011D130);
+                return leave_to_callee(periodic_resident_call(), 0x8011D130);
             }
         }
         return done();

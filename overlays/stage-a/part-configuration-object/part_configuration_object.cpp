@@ -371,7 +371,7 @@ Answer run_sub_sequence(Ref<ConfiguredObject> self) {
 Answer behaviour() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<ConfiguredObject> self{s1};
-    constexpr Int life{s0}, in_view{v0};
+    constexpr Int life{s0}, test_answer{v0};
     constexpr int tree_leaves = 3;  // in v0 from the tree's delay slot, for a life past the second
 
     STORES(0x801205FC, 0x80120604, 0x80120608, 0x8012067C, 0x8012069C, 0x801206BC, 0x801206F8, 0x80120700, 0x80120708,
@@ -388,7 +388,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x80120740, 2);
             CALL(resident_test(self), 0x80120748, 2);
-            if (in_view) {
+            if (test_answer) {
                 BLOCK(0x80120750, 2);
                 CALL(run_motion_step(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));

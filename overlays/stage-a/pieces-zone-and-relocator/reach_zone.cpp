@@ -75,7 +75,7 @@ Answer hold_record() {
 }
 
 Answer run_active() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x8013DE90) {
         BLOCK(0x8013DE90, 20);
@@ -86,7 +86,7 @@ Answer run_active() {
         grow(self->level(), full_level);
         grow(self->reach(), full_reach);
         CALL(resident_test(self), 0x8013DF10, 2);
-        IF (in_view, AND(0x8013DF18, 5, run_pass_count % effect_interval == 0)) {
+        IF (test_answer, AND(0x8013DF18, 5, run_pass_count % effect_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
             CALL(spawn_effect_at(effect_id, word(self->position()), effect_bias), 0x8013DF38);
         }

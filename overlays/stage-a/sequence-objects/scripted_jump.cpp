@@ -20,9 +20,9 @@ constexpr Table<u32> steps{0x8010A0D8};
 constexpr Ref<JumpingActor> self{s0};
 
 /// Calls the effect 70 below the actor's y, and moves on a step. Starts with a call: RUN(first, first + 0x1C, ...).
-Answer effect_and_advance(int sound, int second, int last_count) {
+Answer effect_and_advance(int code, int second, int last_count) {
     SECTION(0) {
-        CALL(resident_80074590(sound, second, 0), 0x00, 7);
+        CALL(resident_80074590(code, second, 0), 0x00, 7);
         self->y() += effect_offset;
         CALL(spawn_effect_at_position(effect_id, self->position(), -10), 0x1C, last_count);
         self->y() -= effect_offset;

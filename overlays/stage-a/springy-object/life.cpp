@@ -105,7 +105,7 @@ Answer springy_object() {
 /// holds.
 Answer linked_scale_behaviour() {
     constexpr Ref<Springy> self{s0};
-    constexpr Int life{v1}, in_view{v0};
+    constexpr Int life{v1}, run_gate_value{v0};
 
     ROUTINE(0x8011CF80, 8) {
         frame.open();
@@ -122,9 +122,9 @@ Answer linked_scale_behaviour() {
             CALL(resident_test(self), 0x8011CFEC, 4);
             RUN(0x8011CFFC, 0x8011D054, move(self, in_stage_b));
             BLOCK(0x8011D05C, 4);
-            in_view = self->run_gate();
+            run_gate_value = self->run_gate();
             self->contact() = 0;
-            if (in_view) {
+            if (run_gate_value) {
                 BLOCK(0x8011D06C, 2);
                 CALL(resident_800518FC(self), 0x8011D074, 2);
             }

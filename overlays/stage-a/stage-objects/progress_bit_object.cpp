@@ -33,7 +33,7 @@ Answer run_step() {
             CALL(resident_80040B48(event_value), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
-        RUN(0x80125BF0, 0x80125BF8, update_if_seen(self));
+        RUN(0x80125BF0, 0x80125BF8, update_if_tested(self));
         BLOCK(0x80125C00, 3);
         self->event() = 0;
         self->contact() = 0;
@@ -49,7 +49,7 @@ Answer back_to_state_1() {
         self->state() = 0;
         self->sub_state() = testing_value;
         self->contact() = 0;
-        RUN(0x80125C58, 0x80125C60, update_if_seen(self));
+        RUN(0x80125C58, 0x80125C60, update_if_tested(self));
         BLOCK(0x80125C68, 2);
         return done();
     }
@@ -75,9 +75,9 @@ Answer set_bit_and_call() {
         CALL(resident_8006CBA8(offset_point), 0x80125CE4, 4);
         CALL(spawn_effect_at(effect_id, word(offset_point), -32), 0x80125CF4, 6);
         CALL(resident_80027144(self->part(0)->mesh(), offset_point, call_a2, call_a3), 0x80125D0C, 4);
-        CALL(play_sound_12(), 0x80125D1C, 6);
+        CALL(resident_call_12(), 0x80125D1C, 6);
         CALL(resident_80027144(self->part(0)->mesh(), self->position(), call_a2, call_a3), 0x80125D34, 4);
-        CALL(play_sound_12(), 0x80125D44, 2);
+        CALL(resident_call_12(), 0x80125D44, 2);
         return done();
     }
 }

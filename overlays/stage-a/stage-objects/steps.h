@@ -27,7 +27,7 @@ Call set_camera_mode_8(const Extra&... extra) {
     return resident_8006E1C0(camera_mode_8, extra...);
 }
 
-inline Call play_sound_12() { return resident_80074590(call_12, 0, 0); }
+inline Call resident_call_12() { return resident_80074590(call_12, 0, 0); }
 
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
 inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
@@ -35,7 +35,7 @@ inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
 inline bool on_eighth_frame() { return tick_counter % 8 == 0; }
 
 /// RUN(first, first + 8, ...), and the next block is a BLOCK at first + 0x10.
-inline Answer update_if_seen(Ptr<Actor> object) {
+inline Answer update_if_tested(Ptr<Actor> object) {
     constexpr Int answer{v0};  // the resident test's
 
     SECTION(0) {

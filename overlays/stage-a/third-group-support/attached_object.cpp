@@ -21,7 +21,7 @@ constexpr int set_up_byte_3F = 0xFD, hand_over_byte_3F = 3;  // in the linked re
 constexpr Frame small_frame{24, 16, s0, ra};
 constexpr Ref<AttachedObject> self{s0};
 constexpr Ref<ThirdGroupObject> parent{s1};  // as it was at the start of a released frame
-constexpr Int in_view{v0};
+constexpr Int test_answer{v0};
 
 /// Takes the parent's place. Answers the parent, or 0.
 Ptr<ThirdGroupObject> take_parent_place() {
@@ -44,7 +44,7 @@ void pass_flags_on(Ptr<ThirdGroupObject> followed) {
     followed->event() = self->event();
 }
 
-/// Takes the parent's place and passes its own flags on while it runs. Answers whether the parent is shown.
+/// Takes the parent's place and passes its own flags on while it runs. Answers the parent's run gate.
 bool copy_parent() {
     const Ptr<ThirdGroupObject> followed = take_parent_place();
     if (!followed) return false;
@@ -59,8 +59,9 @@ bool follow_parent() {
     return true;
 }
 
-/// RUN(first, first + 8, ...). Its last call returns to the caller's block at first + 0x10.
-Answer show() {
+/// resident_80077E7C, then resident_800517F8: RUN(first, first + 8, ...). Its last call returns to the caller's block
+/// at first + 0x10.
+Answer submit_and_update() {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_80077E7C(self), 0x08, 2);
@@ -124,7 +125,7 @@ void start_hand_over() {
     ++self->sub_state();
 }
 
-/// Passes when the attached object is to be shown. Code outside it moves it on from `following`.
+/// Passes when the attached object is to make its calls. Code outside it moves it on from `following`.
 Answer hand_over() {
     enum { handing_over, following, detaching, detached };
 
@@ -156,7 +157,7 @@ Answer hand_over() {
         detached_step:
             JOIN(0x80138068, 2);
             CALL(resident_test(self), 0x80138070, 2);
-            return done(in_view != 0);
+            return done(test_answer != 0);
         }
         return done(false);
     }
@@ -198,7 +199,7 @@ Answer launch_and_flight() {
     SECTION(0x80138090) {
         BLOCK(0x80138090, 2);
         CALL(resident_test(self), 0x80138098, 2);
-        if (in_view) RUN(0x801380A0, 0x801380A8, show());
+        if (test_answer) RUN(0x801380A0, 0x801380A8, submit_and_update());
         BLOCK(0x801380B0, 6);
         SELECT(self->sub_state())
         WHEN(launching) {
@@ -242,11 +243,11 @@ Answer attached_object_behaviour_body() {
             if (refused) goto finish;
             BLOCK(0x80137CD0, 65);
             set_up();
-            if (follow_parent()) goto shown;
+            if (follow_parent()) goto last_step;
         }
         WHEN(Life::running) {
             BLOCK(0x80137DD4, 47);
-            if (follow_parent()) RUN(0x80137E90, 0x80137E98, show());
+            if (follow_parent()) RUN(0x80137E90, 0x80137E98, submit_and_update());
             BLOCK(0x80137EA0, 2);
             self->flag_47() = false;
         }
@@ -259,8 +260,8 @@ Answer attached_object_behaviour_body() {
             WHEN(ActionSelector::state_1) {
                 RUN(0x80137EEC, 0x80138070, hand_over());
                 if (!passed()) goto finish;
-            shown:
-                RUN(0x80138078, 0x80138080, show());
+            last_step:
+                RUN(0x80138078, 0x80138080, submit_and_update());
                 BLOCK(0x80138088, 2);
             }
         }
@@ -289,7 +290,7 @@ Answer follow() {
         JOIN(0x80138364, 5);
         if (followed->run_gate()) {
             self->run_gate() = true;
-            RUN(0x80138378, 0x80138380, show());
+            RUN(0x80138378, 0x80138380, submit_and_update());
         }
     finish:
         BLOCK(0x80138388, 4);

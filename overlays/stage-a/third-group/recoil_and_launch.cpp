@@ -32,7 +32,7 @@ Answer set_up_recoil() {
         self->event() = 0;
         RUN(0x80136E7C, 0x80136EC0, note_hit(self, hit, hit_triples));
         JOIN(0x80136EC4, 4);
-        RUN(0x80136ED4, 0x80136ED4, sound_cue(self, recoil_cue));
+        RUN(0x80136ED4, 0x80136ED4, cue_call(self, recoil_cue));
         BLOCK(0x80136EE0, 5);
         ++self->sub_state();
         return done();
@@ -86,7 +86,7 @@ Answer set_up_launch() {
         CALL(spawn_copy(self), 0x80137098, 4);
         RUN(0x801370A8, 0x801370B8, run_spawner(self, 5));
         JOIN(0x801370CC, 4);
-        RUN(0x801370DC, 0x801370DC, sound_cue(self, recoil_cue));
+        RUN(0x801370DC, 0x801370DC, cue_call(self, recoil_cue));
         BLOCK(0x801370E8, 5);
         ++self->sub_state();
         return done();

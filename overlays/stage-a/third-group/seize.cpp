@@ -24,7 +24,7 @@ constexpr int released_sub_state = 2;  // the main actor's
 constexpr int grip_reach = 100, pulling_speed = 30, snap_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
 
-/// Selects the first or the second motion by the variant flag, with the sound cue: RUN(first, first + 0x58, ...).
+/// Selects the first or the second motion by the variant flag, with the cue: RUN(first, first + 0x58, ...).
 Answer select_by_variant(Ptr<ThirdGroupObject> self, int time, int first, int second) {
     constexpr Int animation{a2};
 
@@ -40,7 +40,7 @@ Answer select_by_variant(Ptr<ThirdGroupObject> self, int time, int first, int se
         }
         JOIN(0x34, 2);
         CALL(animate(self, animation, blend), 0x3C, 4);
-        RUN(0x4C, 0x4C, sound_cue(self, sequence_cue));
+        RUN(0x4C, 0x4C, cue_call(self, sequence_cue));
         BLOCK(0x58, 3);
         return done();
     }

@@ -67,7 +67,7 @@ Answer first_sequencer() {
             JOIN(0x801365D8, 6);  // cues at progress 2
             if (progress_is(2)) {
                 BLOCK(0x801365F0, 4);
-                RUN(0x80136600, 0x80136600, sound_cue(self, sequence_cue));
+                RUN(0x80136600, 0x80136600, cue_call(self, sequence_cue));
                 BLOCK(0x8013660C, 4);
                 ++self->sub_state();
             }
@@ -130,7 +130,7 @@ Answer second_sequencer() {
             JOIN(0x80136D74, 6);
             if (!progress_is(2)) goto finish;
             BLOCK(0x80136D8C, 4);
-            RUN(0x80136D9C, 0x80136D9C, sound_cue(self, sequence_cue));
+            RUN(0x80136D9C, 0x80136D9C, cue_call(self, sequence_cue));
             BLOCK(0x80136DA8, 3);
             self->sub_state() = last_step;
         }

@@ -47,9 +47,9 @@ Answer burst_part(Cell<Ptr<Part>> part) {
         CALL(spawn_below(effect_36), 0x00, 10);
         mark_effect();
         CALL(burst_2048_8(part, self->position()), 0x28, 4);
-        CALL(play_sound_12(), 0x38, 6);
+        CALL(resident_call_12(), 0x38, 6);
         CALL(burst_1536_24(part), 0x50, 4);
-        return leave_to_callee(play_sound_12(), 0x60);
+        return leave_to_callee(resident_call_12(), 0x60);
     }
 }
 
@@ -64,9 +64,9 @@ Answer burst() {
         CALL(spawn_below(effect_36), 0x8012555C, 10);
         mark_effect();
         CALL(burst_2048_8(self->part_0(), point), 0x80125584, 4);
-        CALL(play_sound_12(), 0x80125594, 7);
+        CALL(resident_call_12(), 0x80125594, 7);
         CALL(burst_1536_24(self->part_0()), 0x801255B0, 4);
-        CALL(play_sound_12(), 0x801255C0, 17);
+        CALL(resident_call_12(), 0x801255C0, 17);
         RUN(0x80125604, 0x80125654, burst_part(self->part_1()));
         BLOCK(0x80125664, 17);
         RUN(0x801256A8, 0x801256F8, burst_part(self->part_2()));

@@ -84,7 +84,7 @@ Answer fly(Move move) {
 
 Answer thrown_object(Move move) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, in_view{v0};
+    constexpr Int state{v1}, test_answer{v0};
 
     STORES(0x80116754, 0x80116760, 0x801167A4, 0x801167B4, 0x801167C4, 0x801167D8, 0x801167E0, 0x801167E4, 0x801167F0,
            0x80116808, 0x80116810, 0x80116850, 0x80116860, 0x80116870, 0x80116890, 0x801168A8, 0x801168B0, 0x801168C0,
@@ -117,7 +117,7 @@ Answer thrown_object(Move move) {
         }
         JOIN(0x801168DC, 2);
         CALL(resident_test(self), 0x801168E4, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x801168EC, 2);
             CALL(resident_80077B5C(self), 0x801168F4);
         }

@@ -162,7 +162,7 @@ Answer start_arc() {
         BLOCK(0x8013CF64, 4);
         CALL(spawn_companion(arc_companion), 0x8013CF74, 6);
         link_companion(self);
-        CALL(resident_80074590(cue_sound, 15, 0), 0x8013CF8C, 4);
+        CALL(resident_80074590(call_code, 15, 0), 0x8013CF8C, 4);
         CALL(take_up(self, code_2), 0x8013CF9C, 41);
         self->increment_x() = (point_x - self->x()) * per_call;
         self->increment_y() = (point_y - self->y()) * per_call;
@@ -208,7 +208,7 @@ Answer arc_to_fixed_point() {
             self->y() = point_y;
             self->z() = point_z;
             self->rotation_z() = point_heading;  // not the heading, which stays where the turn has left it
-            CALL(resident_80074590(cue_sound, 2, 0), 0x8013D090, 2);
+            CALL(resident_80074590(call_code, 2, 0), 0x8013D090, 2);
             finished = true;
             goto finish;
         }

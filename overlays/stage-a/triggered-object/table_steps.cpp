@@ -41,7 +41,7 @@ Answer half_turn_step() {
         SELECT(self->script_step())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
-            CALL(resident_80074590(cue_sound, -6, 0), 0x8013D57C, 12);
+            CALL(resident_80074590(call_code, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
             CALL(take_up(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
             ++self->script_step();

@@ -9,7 +9,7 @@ namespace stage_a::triggered_object {
 /// a1 of resident_80041718.
 enum Code { code_0, code_1, code_2 };
 inline constexpr int code_a2 = 4;  // its a2 with take_up
-inline constexpr int cue_sound = 7;
+inline constexpr int call_code = 7;
 
 /// The part record that the second phase hands to resident_80051B04, and at which the move to target 0 makes its extra
 /// record.

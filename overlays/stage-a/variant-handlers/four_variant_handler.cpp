@@ -74,12 +74,12 @@ Answer variant_0_worker_body() {
                 CALL(resident_80042354(1, 2), 0x8013B2A8, 4);
                 CALL(start_sequence_table(self, table_8014796C), 0x8013B2B8, 6);
                 state = self->state();
-                mark_script_playing(self);
+                mark_sequence_playing(self);
                 self->state() = state + 1;
             }
         }
         WHEN(sub_state_2) {
-            RUN(0x8013B2D0, 0x8013B2D8, play_script(self));
+            RUN(0x8013B2D0, 0x8013B2D8, run_sequence(self));
             if (passed()) {
                 BLOCK(0x8013B2E8, 10);
                 hand_over_to_variant_1();
@@ -101,11 +101,11 @@ Answer run_sub_states(int code) {
         BLOCK(0x00, 6);
         SELECT(state = self->state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x20, 0x58, start_on_trigger_in_view(self, common_trigger_sequence));
+            RUN(0x20, 0x58, start_on_trigger_if_tested(self, common_trigger_sequence));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x70, 0x80, play_script_shown(self));
+            RUN(0x70, 0x80, run_sequence_with_gate(self));
             return done(passed());
         }
         return done(false);
@@ -129,7 +129,7 @@ Answer run_phases(VariantValues values) {
                 self->sub_state() = phase_1;
             }
             JOIN(0x78, 3);
-            mark_script_playing(self);
+            mark_sequence_playing(self);
         }
         WHEN(phase_1) return continue_at(values.phase_1_block);
         WHEN(phase_2) return done(true);
@@ -158,7 +158,7 @@ Answer variant_1_worker_body() {
     }
 }
 
-/// The script of the timed eight-step sequence moves progress_800BFA43 on.
+/// The state table of the timed eight-step sequence moves progress_800BFA43 on.
 Answer variant_2_worker_body() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
@@ -196,7 +196,7 @@ Answer variant_3_worker_body() {
                 self->code_byte() = area_bits & bit_100 ? 17 : 16;
                 CALL(start_sequence_table(self, table_8014795C), 0x8013BC78, 5);
                 self->sub_state() = phase_1;
-                mark_script_playing(self);
+                mark_sequence_playing(self);
             }
             WHEN(phase_1) {
                 BLOCK(0x8013BC8C, 1);

@@ -115,7 +115,7 @@ Answer variant_0_trigger() {
             progress_800BF841 = false;
             place_main_actor();
             CALL(start_sequence_table(object, table_801474AC), 0x80139F00, 6);
-            mark_script_playing(object);
+            mark_sequence_playing(object);
             enter_phases(object, phase_2);
             return done();
         }
@@ -127,7 +127,7 @@ Answer variant_0_trigger() {
         CALL(start_sequence_table(object, common_trigger_sequence), 0x80139F40, 7);
         {
             const u8 sub_state = object->state();
-            mark_script_playing(object);
+            mark_sequence_playing(object);
             object->sub_state() = phase_0;
             object->state() = sub_state + 1;
         }
@@ -148,7 +148,7 @@ Answer run_variant_0_phase() {
             CALL(start_sequence_table(object, choose_variant_0_table()), 0x80139FE4, 6);
             {
                 const u8 phase = object->sub_state();
-                mark_script_playing(object);
+                mark_sequence_playing(object);
                 object->sub_state() = phase + 1;
             }
         }
@@ -181,7 +181,7 @@ Answer variant_0_worker_body() {
         SELECT(state)
         WHEN(WorkerSubState::trigger) RUN(0x80139E90, 0x80139F40, variant_0_trigger());
         WHEN(WorkerSubState::phases) {
-            RUN(0x80139F5C, 0x80139F6C, play_script_shown(object));
+            RUN(0x80139F5C, 0x80139F6C, run_sequence_with_gate(object));
             if (passed()) RUN(0x80139F7C, 0x8013A004, run_variant_0_phase());
         }
         RUN(0x8013A008, 0x8013A1CC, place_companion());
@@ -223,7 +223,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
             }
             CALL(start_sequence_table(self, table), 0x8013A350, 5);
             self->sub_state() = phase_1;
-            mark_script_playing(self);
+            mark_sequence_playing(self);
         }
         WHEN(phase_1) {
             BLOCK(0x8013A364, 3);
@@ -246,11 +246,11 @@ Answer variant_1_worker_body() {
         self = a0;
         SELECT(state = self->state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013A23C, 0x8013A274, start_on_trigger_in_view(self, common_trigger_sequence));
+            RUN(0x8013A23C, 0x8013A274, start_on_trigger_if_tested(self, common_trigger_sequence));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x8013A28C, 0x8013A29C, play_script_shown(self));
+            RUN(0x8013A28C, 0x8013A29C, run_sequence_with_gate(self));
             if (passed()) RUN(0x8013A2AC, 0x8013A370, run_variant_1_phase(self));
         }
         BLOCK(0x8013A37C, 2);

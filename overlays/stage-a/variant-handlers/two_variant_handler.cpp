@@ -27,7 +27,7 @@ constexpr Address table_80146EB8 = 0x80146EB8, table_80146EE0 = 0x80146EE0, tabl
 constexpr int code_6 = 6, code_12 = 12;
 
 Answer run_variant_0_step(Ref<Actor> self) {
-    constexpr Int next_step{v0}, progress{v1}, script{a1};
+    constexpr Int next_step{v0}, progress{v1}, sequence{a1};
 
     SECTION(0x80139310) {
         BLOCK(0x80139310, 8);
@@ -35,7 +35,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
         WHEN(step_0) {
             BLOCK(0x8013934C, 4);
             CALL(start_sequence_table(self, step_0_table), 0x8013935C, 6);
-            mark_script_playing(self);
+            mark_sequence_playing(self);
             ++self->sub_state();
             return done();
         }
@@ -44,7 +44,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
             progress = progress_800BF8DF;
             if (progress == progress_done) {
                 BLOCK(0x801393DC, 5);
-                script = with_code(self, table_80146EB8, code_12);
+                sequence = with_code(self, table_80146EB8, code_12);
                 goto start_table;
             }
             if (progress_800BFA3A == 0) {
@@ -55,24 +55,24 @@ Answer run_variant_0_step(Ref<Actor> self) {
             BLOCK(0x801393A8, 4);
             if (progress_800BFADB) {
                 BLOCK(0x801393CC, 4);
-                script = table_80146F78;
+                sequence = table_80146F78;
             } else {
                 BLOCK(0x801393B8, 5);
-                script = with_code(self, table_80146EB8, code_6);
+                sequence = with_code(self, table_80146EB8, code_6);
             }
             goto start_table;
         }
         WHEN(step_2) {
             BLOCK(0x801393F0, 8);
-            script = progress_800BFADB ? table_80146F78 : common_script_800A3E38;
+            sequence = progress_800BFADB ? table_80146F78 : common_script_800A3E38;
         start_table:
             JOIN(0x80139410, 3);
-            CALL(start_sequence_table(self, script), 0x8013941C, 1);
+            CALL(start_sequence_table(self, sequence), 0x8013941C, 1);
             next_step = step_3;
         table_started:
             JOIN(0x80139420, 4);
             self->sub_state() = next_step;
-            mark_script_playing(self);
+            mark_sequence_playing(self);
         }
         WHEN(step_3) {
             BLOCK(0x80139430, 1);
@@ -106,7 +106,7 @@ Answer variant_0_worker_body() {
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x801392F0, 0x80139300, play_script_shown(self));
+            RUN(0x801392F0, 0x80139300, run_sequence_with_gate(self));
             if (passed()) RUN(0x80139310, 0x80139430, run_variant_0_step(self));
         }
         JOIN(0x80139434, 2);
@@ -128,13 +128,13 @@ constexpr int calling_value = 23, call_53 = 53, call_26 = 26;
 
 /// Passes when the progress byte `choice` from 0x800BFAD8 on is not 0, which it then notes and leaves its table for:
 /// RUN(first, first + 0x14, ...).
-Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int script) {
+Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int sequence) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (!progress_800BFAD8[choice]) return done(false);
         BLOCK(0x14, 3);
         self->chosen_by() = choice;
-        script = step_2_tables[choice];
+        sequence = step_2_tables[choice];
         return done(true);
     }
 }
@@ -142,15 +142,15 @@ Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int script
 /// Takes the table of the first of the three progress bytes that is set, or one of two by the low four bits of
 /// progress_800BFA46.
 Answer run_step_2(Ref<VariantOneActor> self) {
-    constexpr Int script{a1};
+    constexpr Int sequence{a1};
 
     SECTION(0x80139620) {
-        RUN(0x80139620, 0x80139634, choose_by_progress_byte(self, 0, script));
-        if (!passed()) RUN(0x80139640, 0x80139654, choose_by_progress_byte(self, 1, script));
-        if (!passed()) RUN(0x80139660, 0x80139674, choose_by_progress_byte(self, 2, script));
+        RUN(0x80139620, 0x80139634, choose_by_progress_byte(self, 0, sequence));
+        if (!passed()) RUN(0x80139640, 0x80139654, choose_by_progress_byte(self, 1, sequence));
+        if (!passed()) RUN(0x80139660, 0x80139674, choose_by_progress_byte(self, 2, sequence));
         if (passed()) {
             BLOCK(0x80139680, 3);
-            CALL(start_sequence_table(self, script), 0x8013968C, 2);
+            CALL(start_sequence_table(self, sequence), 0x8013968C, 2);
         } else {
             BLOCK(0x80139694, 8);
             if ((progress_800BFA46 & low_four_bits) != low_four_bits) {
@@ -163,7 +163,7 @@ Answer run_step_2(Ref<VariantOneActor> self) {
             self->sub_state() = step_3;
         }
         JOIN(0x801396E4, 3);
-        mark_script_playing(self);
+        mark_sequence_playing(self);
         return done();
     }
 }
@@ -177,7 +177,7 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
         WHEN(step_0) {
             BLOCK(0x80139588, 4);
             CALL(start_sequence_table(self, step_0_table), 0x80139598, 4);
-            mark_script_playing(self);
+            mark_sequence_playing(self);
             self->sub_state() = step_1;
         }
         WHEN(step_1) {
@@ -186,14 +186,14 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
             if (progress != 0 && progress != progress_done) {
                 BLOCK(0x801395D0, 5);
                 CALL(start_sequence_table(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
-                mark_script_playing(self);
+                mark_sequence_playing(self);
                 self->sub_state() = step_2;
                 return done();
             }
             BLOCK(0x801395F4, 6);
             CALL(start_sequence_table(self, progress ? with_code(self, table_80146EC8, code_20) : table_80147108),
                  0x8013960C, 5);
-            mark_script_playing(self);
+            mark_sequence_playing(self);
             self->sub_state() = step_3;
         }
         WHEN(step_2) RUN(0x80139620, 0x801396E4, run_step_2(self));
@@ -239,7 +239,7 @@ Answer variant_1_worker_body() {
                 CALL(resident_80074590(call_53, 20, 0), 0x8013953C);
             }
             BLOCK(0x8013953C, 4);
-            if (script_finished(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
+            if (sequence_finished(self)) RUN(0x8013954C, 0x801396F0, run_variant_1_step(self));
         }
         JOIN(0x801396F4, 2);
         CALL(resident_8004190C(self), 0x801396FC);

@@ -35,7 +35,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         WHEN(phase_0) {
             BLOCK(0x8013C44C, 4);
             CALL(start_sequence_table(self, table_80147C3C), 0x8013C45C, 4);
-            mark_script_playing(self);
+            mark_sequence_playing(self);
             self->sub_state() = phase_1;
         }
         WHEN(phase_1) {
@@ -53,7 +53,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
             }
             CALL(start_sequence_table(self, table), 0x8013C4D4, 4);
             self->sub_state() = phase_2;
-            mark_script_playing(self);
+            mark_sequence_playing(self);
         }
         WHEN(phase_2) {
             BLOCK(0x8013C4E4, 3);
@@ -79,7 +79,7 @@ Answer worker_0_body() {
         self = a0;
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_in_view(self, second_trigger_sequence, 9));
+            RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, second_trigger_sequence, 9));
             if (passed()) {
                 if (progress_800BFA36 == progress_0) {
                     self->sub_state() = phase_0;
@@ -92,7 +92,7 @@ Answer worker_0_body() {
             }
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x8013C3F8, 0x8013C408, play_script_shown(self));
+            RUN(0x8013C3F8, 0x8013C408, run_sequence_with_gate(self));
             if (passed()) RUN(0x8013C418, 0x8013C50C, run_worker_0_phase(self));
         }
         JOIN(0x8013C510, 2);
@@ -124,11 +124,11 @@ Answer worker_1_body() {
         self = a0;
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013C564, 0x8013C59C, start_on_trigger_in_view(self, second_trigger_sequence));
+            RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, second_trigger_sequence));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
-            RUN(0x8013C5B4, 0x8013C5C4, play_script_shown(self));
+            RUN(0x8013C5B4, 0x8013C5C4, run_sequence_with_gate(self));
             if (passed()) {
                 BLOCK(0x8013C5D4, 6);
                 SELECT(self->sub_state())
@@ -139,7 +139,7 @@ Answer worker_1_body() {
                     CALL(start_sequence_table(self, with_code(self, coded_table, code)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->sub_state();
-                        mark_script_playing(self);
+                        mark_sequence_playing(self);
                         self->sub_state() = phase + 1;
                     }
                 }

@@ -1,7 +1,8 @@
 // The object handlers with variant workers: a handler sets its object up, then runs the worker that a variant byte
 // selects; a worker waits for the trigger and then runs its phases.
 //
-// Their scripts call step routines. Each runs once a frame, keeps its place in script_step, and answers true when done.
+// Their sequences call step routines. Each runs once a frame, keeps its place in script_step, and answers true when
+// done.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -47,9 +48,9 @@ inline constexpr Int finished{v0};
 /// Nonzero once it faces `heading`.
 inline Call turn_back(Ptr<Actor> self, s32 heading) { return turn_actor_toward(self, heading, 256); }
 
-inline Call load_motions(Ptr<Actor> self, Address first_script = common_script_800A3D18) {
+inline Call load_motions(Ptr<Actor> self, Address first_sequence = common_script_800A3D18) {
     self->resource() = resource_ptr_table[motion_slot];
-    return resident_object_set_state_table(self, table_80148790, first_script);
+    return resident_object_set_state_table(self, table_80148790, first_sequence);
 }
 
 inline Call start_idling(Ptr<Actor> self, s32 motion) {
@@ -60,13 +61,13 @@ inline Call start_idling(Ptr<Actor> self, s32 motion) {
 // ---- small steps ----
 
 /// Goes with every start_sequence_table.
-inline void mark_script_playing(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::playing; }
-inline bool script_finished(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
+inline void mark_sequence_playing(Ptr<Actor> self) { self->sequence_status() = SequenceStatus::playing; }
+inline bool sequence_finished(Ptr<Actor> self) { return self->sequence_status() == SequenceStatus::finished; }
 
 /// Writes the code byte +0x7A before the table is handed on to resident_80040D68.
-inline Address with_code(Ptr<Actor> self, Address script, s32 choice) {
+inline Address with_code(Ptr<Actor> self, Address sequence, s32 choice) {
     self->code_byte() = choice;
-    return script;
+    return sequence;
 }
 
 inline void enter_phases(Ptr<Actor> self, s32 first_phase = 0) {
@@ -112,50 +113,50 @@ inline Answer try_set_up(Ptr<Actor> self, SetUpArgs args) {
     }
 }
 
-/// Passes when the trigger byte holds the trigger value, and then starts `script`. Goes on from the block of that test:
-/// RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
-inline Answer start_on_trigger(Ptr<Actor> self, Address script, u32 last_count = 6) {
+/// Passes when the trigger byte holds the trigger value, and then starts `sequence`. Goes on from the block of that
+/// test: RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
+inline Answer start_on_trigger(Ptr<Actor> self, Address sequence, u32 last_count = 6) {
     SECTION(0) {
         if (self->event() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
-        CALL(start_sequence_table(self, script), 0x18, last_count);
-        mark_script_playing(self);
+        CALL(start_sequence_table(self, sequence), 0x18, last_count);
+        mark_sequence_playing(self);
         return done(true);
     }
 }
 
-/// The same for one who answers only while in view: RUN(first, first + 0x38, ...).
-inline Answer start_on_trigger_in_view(Ptr<Actor> self, Address script, u32 last_count = 6) {
-    constexpr Int in_view{v0};
+/// The same for one who answers only while resident_test passes: RUN(first, first + 0x38, ...).
+inline Answer start_on_trigger_if_tested(Ptr<Actor> self, Address sequence, u32 last_count = 6) {
+    constexpr Int test_answer{v0};
 
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_test(self), 0x08, 2);
-        if (!in_view) return done(false);
+        if (!test_answer) return done(false);
         BLOCK(0x10, 4);
-        RUN(0x20, 0x38, start_on_trigger(self, script, last_count));
+        RUN(0x20, 0x38, start_on_trigger(self, sequence, last_count));
         return done(passed());
     }
 }
 
-/// One frame of the script. Passes once it has ended: RUN(first, first + 8, ...).
-inline Answer play_script(Ptr<Actor> self) {
+/// One frame of the sequence. Passes once it has ended: RUN(first, first + 8, ...).
+inline Answer run_sequence(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_80041098(self), 0x08, 4);
-        return done(script_finished(self));
+        return done(sequence_finished(self));
     }
 }
 
 /// The same, with +1 set so that the handler calls `resident_800518FC` after it: RUN(first, first + 0x10, ...).
-inline Answer play_script_shown(Ptr<Actor> self) {
+inline Answer run_sequence_with_gate(Ptr<Actor> self) {
     SECTION(0) {
         BLOCK(0x00, 2);
         self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
-        return done(script_finished(self));
+        return done(sequence_finished(self));
     }
 }
 

@@ -272,7 +272,7 @@ Answer wait_and_bob() {
 }
 
 Answer run_handler() {
-    constexpr Int state{v1}, in_view{v0};
+    constexpr Int state{v1}, test_answer{v0};
 
     SECTION(0x80138F38) {
         BLOCK(0x80138F38, 12);
@@ -290,7 +290,7 @@ Answer run_handler() {
         }
         BLOCK(0x80139010, 2);
         CALL(resident_test(self), 0x80139018, 2);
-        if (!in_view) return done();
+        if (!test_answer) return done();
         BLOCK(0x80139020, 2);
         CALL(ping_pong_frame_step(self), 0x80139028, 2);
         CALL(resident_800517F8(self), 0x80139030, 2);

@@ -223,7 +223,7 @@ Answer ride() {
 }
 
 Answer active_state() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x8012BEE8) {
         BLOCK(0x8012BEE8, 12);
@@ -243,7 +243,7 @@ Answer active_state() {
             CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
             CALL(resident_test(self), 0x8012C32C, 2);
-            if (!in_view) return done();
+            if (!test_answer) return done();
         }
         CALL(resident_800517F8(self), 0x8012C33C, 2);
         return done();
@@ -328,7 +328,7 @@ Answer close() {
 }
 
 Answer outcome_phase() {
-    constexpr Int ended{v0}, in_view{v0}, state{v1};
+    constexpr Int ended{v0}, test_answer{v0}, state{v1};
 
     SECTION(0x8012C344) {
         BLOCK(0x8012C344, 12);
@@ -351,7 +351,7 @@ Answer outcome_phase() {
     draw:
         JOIN(0x8012C618, 2);
         CALL(resident_test(self), 0x8012C620, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x8012C628, 2);
             CALL(resident_80051844(self), 0x8012C630, 2);
         }

@@ -19,7 +19,7 @@ enum TableCall { table_call_0, table_call_1, table_call_2, table_call_3, table_c
 
 constexpr int worker_state_count = 7, last_worker_state = 6, idle_state_count = 5;
 constexpr int part_count = 5, set_up_word_slot = 38, own_resource_slot = 39;
-constexpr int sound_150 = 150, sound_151 = 151;
+constexpr int call_150 = 150, call_151 = 151;
 constexpr int usual_heading = 3 * quarter_turn;
 
 constexpr Address part_table = 0x80143E78, table_calls = 0x80145910;
@@ -31,7 +31,7 @@ constexpr Ref<EventStepActor> self{s0};
 constexpr Int step{v1};
 
 Call table_call(Ptr<EventStepActor> actor, TableCall index) { return start_animation(actor, table_calls, index); }
-Call sound_call(s32 sound) { return resident_80074590(sound, 0, -20); }
+Call event_call(s32 code) { return resident_80074590(code, 0, -20); }
 bool on_count(s32 period) { return (frame_tick & (period - 1)) == 0; }
 
 bool may_leave_state_5() { return event_step == step_4 && self->probe_byte(); }
@@ -87,22 +87,22 @@ Answer run_first_idle_loop() {
         JUMP(states[step])
         CASE(0x80136F5C, 6) start_next_state(30);
         CASE(0x80136F74, 16) {
-            if (!step_by({.y = -4, .z = 4, .tilt = 16})) goto sound_150_every_8;
+            if (!step_by({.y = -4, .z = 4, .tilt = 16})) goto call_150_every_8;
             BLOCK(0x80136FB4, 7);
             start_next_state(30);
             CALL(table_call(actor, table_call_3), 0x80136FD0, 2);
         }
         CASE(0x80136FE8, 7) {
             if (--actor->timer() != 0) {
-            sound_150_every_8:
+            call_150_every_8:
                 BLOCK(0x80137038, 3);
-                if (on_count(8)) goto sound_150_on_count;
+                if (on_count(8)) goto call_150_on_count;
                 goto finish;
             }
             BLOCK(0x80137004, 11);
             start_next_state(10, true);
             CALL(table_call(actor, table_call_0), 0x80137030, 2);
-            CALL(sound_call(sound_151), 0x801370F8);
+            CALL(event_call(call_151), 0x801370F8);
         }
         CASE(0x80137044, 16) {
             if (!step_by({.y = 12, .z = -12, .tilt = -48})) goto finish;
@@ -115,9 +115,9 @@ Answer run_first_idle_loop() {
                 actor->timer() = 30;
                 actor->sub_state() = 0;
             } else if (on_count(16)) {
-            sound_150_on_count:
+            call_150_on_count:
                 BLOCK(0x801370E8, 4);
-                CALL(sound_call(sound_150), 0x801370F8);
+                CALL(event_call(call_150), 0x801370F8);
             }
         }
         END_JUMP
@@ -211,7 +211,7 @@ Answer run_first_worker() {
             CALL(table_call(self, table_call_3), 0x801371E4, 8);
             self->heading() = quarter_turn;
             self->rotation_x() = worker_tilt;
-            CALL(sound_call(sound_151), 0x80137204, 2);
+            CALL(event_call(call_151), 0x80137204, 2);
         }
         CASE(0x8013720C, 5) {
             if (event_step != sub_type_3_begun) goto probe;
@@ -233,7 +233,7 @@ Answer run_first_worker() {
             JOIN(0x80137318, 6);
             if (on_count(16)) {
                 BLOCK(0x80137330, 3);
-                CALL(sound_call(sound_150), 0x8013733C, 2);
+                CALL(event_call(call_150), 0x8013733C, 2);
             }
         }
         CASE(0x80137344, 2) CALL(first_idle_loop(self), 0x8013734C);

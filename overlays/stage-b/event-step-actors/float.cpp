@@ -14,7 +14,7 @@ constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_first_sequence{0x801
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 constexpr Ref<Float> self{s0};
-constexpr Int in_view{v0};
+constexpr Int test_answer{v0};
 
 // ---- in the air ----
 
@@ -144,7 +144,7 @@ Answer swing_step() {
         CALL(resident_sin(self->angle()), 0x80137B48, 28);
         offset_sideways(mul(v0, arm) >> 4);
         CALL(height_gap_test(), 0x80137BB8, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x80137BC0, 2);
             CALL(resident_80051844(self), 0x80137BC8);
         }
@@ -237,7 +237,7 @@ Answer float_behaviour() {
         WHEN(Life::state_2) {
             BLOCK(0x80138348, 2);
             CALL(resident_test(self), 0x80138350, 2);
-            if (in_view) {
+            if (test_answer) {
                 BLOCK(0x80138358, 2);
                 CALL(resident_80051844(self), 0x80138360);
             }

@@ -38,7 +38,7 @@ void start_run(Ptr<Actor> self, SequenceStage stage) {
 
 Answer run_event_routine() {
     constexpr Ref<Actor> self{s1};
-    constexpr Int state{s0}, in_view{v0};
+    constexpr Int state{s0}, test_answer{v0};
 
     ROUTINE(0x8013945C, 11) {
         frame.open();
@@ -47,7 +47,7 @@ Answer run_event_routine() {
         WHEN(waiting_for_trigger) {
             BLOCK(0x80139490, 2);
             CALL(resident_test(self), 0x80139498, 2);
-            if (!in_view) goto finish;
+            if (!test_answer) goto finish;
             BLOCK(0x801394A0, 11);
             if (event_step != step_5) {
                 if (self->event() != flag_run_mark) goto run;

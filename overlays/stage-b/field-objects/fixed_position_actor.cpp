@@ -26,7 +26,7 @@ void take_place() {
 
 Answer fixed_position_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     ROUTINE(0x801397C0, 11) {
         frame.open();
@@ -45,7 +45,7 @@ Answer fixed_position_behaviour() {
         WHEN(Life::running) {
             BLOCK(0x801398A0, 2);
             CALL(resident_test(self), 0x801398A8, 2);
-            if (!in_view) goto finish;
+            if (!test_answer) goto finish;
             BLOCK(0x801398B0, 2);
             CALL(resident_800517F8(self), 0x801398B8, 2);
         }

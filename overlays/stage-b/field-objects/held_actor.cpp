@@ -129,7 +129,7 @@ void leave_parent() {
 }
 
 Answer held_behaviour_body() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     ROUTINE(0x801387F4, 11) {
         frame.open();
@@ -158,7 +158,7 @@ Answer held_behaviour_body() {
             leave_parent();
             JOIN(0x80138934, 2);
             CALL(zone_group_test(self), 0x8013893C, 4);
-            if (in_view) CALL(resident_800518FC(self), 0x8013894C);
+            if (test_answer) CALL(resident_800518FC(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, spawn_end_effects(self->position(), 3));
             self->main_state() = Life::ending;

@@ -35,12 +35,12 @@ Answer set_up() {
 }
 
 Answer move_down() {
-    constexpr Int in_view{v0}, on_ground{v0};
+    constexpr Int test_answer{v0}, on_ground{v0};
 
     SECTION(0x8013A9AC) {
         BLOCK(0x8013A9AC, 2);
         CALL(resident_test(self), 0x8013A9B4, 4);
-        if (in_view) CALL(resident_800517F8(self), 0x8013A9C4);
+        if (test_answer) CALL(resident_800517F8(self), 0x8013A9C4);
         BLOCK(0x8013A9C4, 2);
         CALL(resident_8004766C(self), 0x8013A9CC, 4);
         if (self->state() != moving) return done();

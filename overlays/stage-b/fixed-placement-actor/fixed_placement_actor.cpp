@@ -31,7 +31,7 @@ constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C
 constexpr Routine variant_0_active_step{0x80129D98};
 
 constexpr Ref<FixedPlacementActor> self{s0};
-constexpr Int in_view{v0};
+constexpr Int test_answer{v0};
 
 /// The state is read before the sequence's mark is set.
 void begin_reaction() {
@@ -179,13 +179,13 @@ Answer variant_0_active_step_body() {
             BLOCK(0x80129DCC, 2);
             CALL(zone_group_test(self), 0x80129DD4, 2);
             s1 = reaction_event;
-            IF (in_view, AND(0x80129DDC, 4, self->event() == reaction_event)) {
+            IF (test_answer, AND(0x80129DDC, 4, self->event() == reaction_event)) {
                 BLOCK(0x80129DEC, 4);
                 CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129DFC, 3);
                 CALL(resident_80042354(1, 1), 0x80129E08, 4);
                 CALL(start_sequence_table(self, sequence_8014192C), 0x80129E18, 6);
                 begin_reaction();
-            } else if (in_view) {
+            } else if (test_answer) {
                 RUN(0x80129E30, 0x80129F50, waiting_step());
             }
         }
@@ -265,7 +265,7 @@ Answer variant_1_active_step() {
         WHEN(waiting_state) {
             BLOCK(0x8012A360, 2);
             CALL(zone_group_test(self), 0x8012A368, 6);
-            if (!in_view || self->event() != reaction_event) return done();
+            if (!test_answer || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
             CALL(start_sequence_table(self, second_trigger_sequence), 0x8012A398, 6);

@@ -12,11 +12,11 @@ constexpr Table<u32> active_cases{0x8010A1D0}, second_phase_cases{0x8010A1E8};
 constexpr Routine watch_state{0x801323A4};
 
 constexpr Ref<Grabber> self{s0};
-constexpr Int state{v1}, in_view{v0};
+constexpr Int state{v1}, run_gate_value{v0};
 
-/// Leaves `in_view` for the caller.
+/// Leaves `run_gate_value` for the caller.
 void clear_contacts() {
-    in_view = self->run_gate();
+    run_gate_value = self->run_gate();
     clear_contact_bytes(self);
 }
 
@@ -73,7 +73,7 @@ Answer run_active() {
     }
 }
 
-/// Passes when resident_800518FC is to be called, if `in_view`.
+/// Passes when resident_800518FC is to be called, if `run_gate_value`.
 Answer run() {
     constexpr Int skip_countdown{v0};
 
@@ -87,14 +87,14 @@ Answer run() {
         } else {
             IF (AT(0x80132064, 5, hold_flag_byte), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, run_active());
-            if (!in_view) return done(false);
+            if (!run_gate_value) return done(false);
             IF (AT(0x80132150, 8, id_143_permitted[self->sequence()]), AND(0x80132170, 6, frame_counter_at_1(self))) {
                 BLOCK(0x80132188, 3);
-                CALL(resident_80074590(Sound::id_143, 0, 0), 0x80132194);
+                CALL(resident_80074590(CallCode::id_143, 0, 0), 0x80132194);
             }
         }
         BLOCK(0x80132194, 3);
-        in_view = self->run_gate();
+        run_gate_value = self->run_gate();
         return done(true);
     }
 }
@@ -156,7 +156,7 @@ Answer behave_as_variant() {
             }
             if (!passed()) goto finish;
             JOIN(0x80132258, 2);
-            if (in_view) {
+            if (run_gate_value) {
                 BLOCK(0x80132260, 2);
                 CALL(resident_800518FC(self), 0x80132268, 2);
             }
@@ -190,7 +190,7 @@ Answer play_motion() {
             zone = current_zone;
             IF (zone >= self->zone_window_low(), AND(0x80132460, 5, zone <= self->zone_window_high())) {
                 BLOCK(0x80132474, 3);
-                CALL(resident_80074590(Sound::id_144, 0, 0), 0x80132480);
+                CALL(resident_80074590(CallCode::id_144, 0, 0), 0x80132480);
             }
         }
         BLOCK(0x80132480, 7);

@@ -65,7 +65,7 @@ Answer run_active(Ref<Grabber> self) {
         clear_contact_bytes(self);
         if (!self->run_gate()) return done(false);
         if (id_143_permitted[self->sequence()] && frame_counter_at_1(self))
-            CALL(resident_80074590(Sound::id_143, 0, 0), 0x8012CDF4);
+            CALL(resident_80074590(CallCode::id_143, 0, 0), 0x8012CDF4);
     draw:
         BLOCK(0x8012CDF4, 3);
         return done(self->run_gate());

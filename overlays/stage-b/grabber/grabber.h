@@ -88,7 +88,7 @@ struct HoldMark {
     enum : u8 { none, reacting, caught };
 };
 
-struct Sound {
+struct CallCode {
     enum : u8 { id_27 = 27, id_143 = 143, id_144, id_145 };
 };
 

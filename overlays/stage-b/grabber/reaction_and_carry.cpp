@@ -90,7 +90,7 @@ Answer set_up_reaction() {
             self->rate() = pitch < target ? pitch_rate : pitch > target ? -pitch_rate : 0;
         }
     call_144:
-        CALL(resident_80074590(Sound::id_144, 0, 0), 0x8012EADC, 2);
+        CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012EADC, 2);
         CALL(routine::aim(self), 0x8012EAE4, 4);
         return frame.ret();
     }

@@ -99,7 +99,7 @@ Answer start() {
         gate = self->run_gate();
         self->event() = 0;
         self->hold_mark() = HoldMark::none;
-        if (gate) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E104);
+        if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E104);
         BLOCK(0x8012E104, 9);
         if (!(self->flags_1B() & end_held)) {
             CALL(resident_800331D8(self, self->part_2(), -50, 0), 0x8012E128, 4);
@@ -306,7 +306,7 @@ Answer set_up_launch() {
             self->hold_mark() = HoldMark::none;
             self->flags_1B() = flags & ~end_held;
         }
-        if (gate) CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012E6FC);
+        if (gate) CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012E6FC);
         BLOCK(0x8012E6FC, 4);
         CALL(routine::start_sequence(self, SequenceNumber::sequence_4, 0), 0x8012E70C, 5);
         CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x8012E720, 5);
@@ -344,7 +344,7 @@ Answer run_launch() {
         CALL(touch_test(self, 90, 90), 0x8012E80C, 9);
         if (contact) {
             if (self->run_gate()) {
-                CALL(resident_80074590(Sound::id_27, 0, 0), 0x8012E830, 2);
+                CALL(resident_80074590(CallCode::id_27, 0, 0), 0x8012E830, 2);
                 CALL(cue_effect_at(self->position()), 0x8012E838, 3);
             }
             self->main_state() = Life::ending;
@@ -375,7 +375,7 @@ Answer hold_state() {
         small_frame.open();
         self = a0;
         if (self->sub_state() == starting) {
-            CALL(resident_80074590(Sound::id_145, 0, 0), 0x8012F210, 8);
+            CALL(resident_80074590(CallCode::id_145, 0, 0), 0x8012F210, 8);
             clear_marks();
             CALL(routine::start_sequence(self, SequenceNumber::sequence_3, 0), 0x8012F230, 7);
             CALL(resident_80026100(is_enlarged(self) ? 12 : 6), 0x8012F24C, 5);

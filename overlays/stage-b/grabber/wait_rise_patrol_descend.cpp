@@ -42,7 +42,7 @@ Answer count_wait() {
         BLOCK(0x8012D100, 10);
         if (self->run_gate() && self->counter() && frame_counter_at_1(self)) {
             self->counter() = 0;
-            if (main_actor_in_zone_window(self)) CALL(resident_80074590(Sound::id_144, 0, 0), 0x8012D170);
+            if (main_actor_in_zone_window(self)) CALL(resident_80074590(CallCode::id_144, 0, 0), 0x8012D170);
         }
         BLOCK(0x8012D170, 8);
         if (time_is_up()) self->sub_state() = Wait::choosing;

@@ -182,11 +182,11 @@ Answer blink() {
 
 /// Shows the actor without moving it on. Blocks 2, 2 and 2: RUN(first, first + 0x10, ...).
 Answer show_still() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0) {
         CALL(zone_group_test(self), 0x00, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x08, 2);
             CALL(resident_800518FC(self), 0x10, 2);
         }
@@ -195,7 +195,7 @@ Answer show_still() {
 }
 
 Answer act() {
-    constexpr Int awake{v0}, in_view{v0};
+    constexpr Int awake{v0}, test_answer{v0};
 
     SECTION(0x80124538) {
         BLOCK(0x80124538, 2);
@@ -209,7 +209,7 @@ Answer act() {
         }
         BLOCK(0x80124570, 2);
         CALL(zone_group_test(self), 0x80124578, 2);
-        if (!in_view) goto clear_step_bytes;
+        if (!test_answer) goto clear_step_bytes;
         BLOCK(0x80124580, 4);
         if (self->step_event() == StepEvent::launch) {
             BLOCK(0x80124590, 3);

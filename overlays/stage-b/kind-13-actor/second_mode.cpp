@@ -135,7 +135,7 @@ Answer knock_out() {
 
 Answer second_mode() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int state{v1}, taken{v0}, in_view{v0};
+    constexpr Int state{v1}, taken{v0}, test_answer{v0};
 
     ROUTINE(0x80124660, 11) {
         frame.open();
@@ -169,7 +169,7 @@ Answer second_mode() {
     show:
         BLOCK(0x801249A0, 2);
         CALL(zone_group_test(self), 0x801249A8, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x801249B0, 2);
             CALL(resident_800518FC(self), 0x801249B8, 13);
             set_flags_0B_by_landed(self);

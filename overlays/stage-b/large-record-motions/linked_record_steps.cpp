@@ -21,7 +21,7 @@ constexpr int linked_kind = 1, first_table_variant = 98;
 constexpr int status_bit_6 = 0x40;  // in the main actor's status
 constexpr int flags_bit_2 = 4, kept_flags = 3;
 constexpr int timer_90 = 90, counter_8 = 8;  // the second: a `counter` that allows the next start_half_turn at once
-constexpr int call_39 = 39, sound_third = -70, up_second = -5, down_second = -3;
+constexpr int call_39 = 39, call_39_third = -70, up_second = -5, down_second = -3;
 
 constexpr Table<u32> step_table{0x80109C5C};
 constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_routine{0x801133CC};
@@ -29,7 +29,7 @@ constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_
 Call travel_call(Ptr<Actor> self, Ptr<Actor> linked, TravelArgument argument) {
     return resident_80062A30(self, linked, argument);
 }
-Call periodic_call(s32 second) { return resident_80074590(call_39, second, sound_third); }
+Call periodic_call(s32 second) { return resident_80074590(call_39, second, call_39_third); }
 bool call_is_due() { return (tick_half & 3) == 0; }
 bool is_held(Cell<u16> mask) { return input_bits & mask; }
 

@@ -163,7 +163,7 @@ Answer emit_when_due(Ref<NineKindActor> self) {
 /// A follower copies the position of the main actor, and requests an effect and ends once the main actor's contact
 /// byte is set. Answers whether it is in view.
 Answer follow_main_actor(Ref<NineKindActor> self) {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0) {
         copy_position(self, main_actor);
@@ -176,7 +176,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
         }
         JOIN(0x14, 2);
         CALL(resident_test(self), 0x1C, 2);
-        return done(in_view != 0);
+        return done(test_answer != 0);
     }
 }
 

@@ -114,12 +114,12 @@ Answer move_offset() {
 }
 
 Answer run() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x8011D67C) {
         BLOCK(0x8011D67C, 2);
         CALL(resident_test(self), 0x8011D684, 2);
-        IF (!in_view, AND(0x8011D68C, 7, is_between(current_zone, first_zone, last_zone)),
+        IF (!test_answer, AND(0x8011D68C, 7, is_between(current_zone, first_zone, last_zone)),
             AND(0x8011D6A8, 5, ref_position->y() < y_limit)) {
             BLOCK(0x8011D6BC, 2);
             CALL(resident_8007703C(self), 0x8011D6C4, 1);

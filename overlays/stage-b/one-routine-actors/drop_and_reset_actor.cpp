@@ -111,7 +111,7 @@ Answer run_step() {
 
 Answer drop_and_reset_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, in_view{v0};
+    constexpr Int life{s1}, test_answer{v0};
 
     ROUTINE(0x801214B4, 10) {
         frame.open();
@@ -123,7 +123,7 @@ Answer drop_and_reset_actor() {
         WHEN(Life::running) {
             BLOCK(0x80121580, 8);
             CALL(test_height_gap(self, ref_position->y()), 0x801215A0, 2);
-            if (in_view) {
+            if (test_answer) {
                 RUN(0x801215A8, 0x801217BC, run_step());
                 JOIN(0x801217C8, 2);
                 CALL(resident_800517F8(self), 0x801217D0, 2);

@@ -111,7 +111,7 @@ Answer squash() {
 }
 
 Answer tail() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x80121180) {
         JOIN(0x80121180, 1);
@@ -124,7 +124,7 @@ Answer tail() {
         }
         BLOCK(0x801211A8, 2);
         CALL(resident_test(self), 0x801211B0, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x801211B8, 2);
             CALL(resident_80051844(self), 0x801211C0, 2);
         }

@@ -80,7 +80,7 @@ Answer follow_angle() {
 
 Answer tilting_part_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, in_view{v0};
+    constexpr Int life{v1}, test_answer{v0};
 
     ROUTINE(0x8011E764, 9) {
         frame.open();
@@ -92,7 +92,7 @@ Answer tilting_part_actor() {
         WHEN(Life::running) {
             BLOCK(0x8011E860, 2);
             CALL(resident_test(self), 0x8011E868, 2);
-            if (in_view) {
+            if (test_answer) {
                 BLOCK(0x8011E870, 4);
                 if (self->contact()) RUN(0x8011E880, 0x8011E938, follow_angle());
                 JOIN(0x8011E95C, 2);

@@ -32,7 +32,7 @@ constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TableSetUpActor> self{s0};
-constexpr Int variant{v1}, no_room{v0}, in_view{v0}, event_answer{v0};
+constexpr Int variant{v1}, no_room{v0}, test_answer{v0}, event_answer{v0};
 
 void activate_first_block() {
     self->flags_0B() = first_block_flags;
@@ -149,14 +149,14 @@ Answer step() {
         JUMP(show_table[variant])
         CASE(0x80118CC0, 2) {
             CALL(resident_test(self), 0x80118CC8, 2);
-            if (!in_view) return done();
+            if (!test_answer) return done();
             BLOCK(0x80118CD0, 2);
             CALL(resident_800517F8(self), 0x80118CD8, 3);
             CALL(resident_8004B374(self, argument_1), 0x80118CE4, 2);
         }
         CASE(0x80118CEC, 2) {
             CALL(resident_test(self), 0x80118CF4, 2);
-            if (in_view) goto call_with_0;
+            if (test_answer) goto call_with_0;
             BLOCK(0x80118CFC, 2);
         }
         CASE(0x80118D04, 2) CALL(resident_test(self), 0x80118D0C, 2);

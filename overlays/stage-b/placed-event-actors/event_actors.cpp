@@ -186,13 +186,13 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
 
 Answer first_event_routine() {
     constexpr Ref<PlacedEventActor> self{s1};
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     ROUTINE(0x8012F788, 6) {
         frame.open();
         self = a0;
         CALL(zone_group_test(self), 0x8012F7A0, 12);
-        if (!in_view) goto finish;
+        if (!test_answer) goto finish;
         ENTRY(0x8012F7C0, 4);
         SELECT(self->state())
         WHEN(waiting) {
@@ -247,13 +247,13 @@ Answer second_follow_up(Ref<PlacedEventActor> self) {
 Answer second_event_routine() {
     constexpr Frame small_frame{24, 16, s0, ra};
     constexpr Ref<PlacedEventActor> self{s0};
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     ROUTINE(0x8012FC8C, 5) {
         small_frame.open();
         self = a0;
         CALL(zone_group_test(self), 0x8012FCA0, 10);
-        if (!in_view) goto finish;
+        if (!test_answer) goto finish;
         SELECT(self->state())
         WHEN(waiting) {
             if (self->event() == event_trigger) RUN(0x8012FCD8, 0x8012FCF0, start_event(self, second_event_table));
@@ -307,14 +307,14 @@ constexpr Address inline_event_table = 0x80141C70, inline_variant_table = 0x8014
 /// Unlike the others it asks the gate only in event state 0, and in event state 1 it marks byte +1 and hands itself
 /// to resident_80077E7C on every call.
 Answer inline_event_work(Ref<PlacedEventActor> self) {
-    constexpr Int state{s1}, in_view{v0};
+    constexpr Int state{s1}, test_answer{v0};
 
     SECTION(0x80130150) {
         BLOCK(0x80130150, 8);
         SELECT(state = self->state())
         WHEN(waiting) {
             CALL(zone_group_test(self), 0x80130178, 6);
-            if (!in_view) goto draw;
+            if (!test_answer) goto draw;
             if (self->event() == event_trigger) RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
         }
         WHEN(event_running) {

@@ -308,11 +308,11 @@ Answer set_up() {
 
 /// The caller marks the block 8 bytes after its last.
 Answer show() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x80130D04) {
         CALL(zone_group_test(self), 0x80130D04, 4);
-        if (!in_view) return done();
+        if (!test_answer) return done();
         CALL(resident_8004190C(self), 0x80130D14, 2);
         return leave_to_callee(resident_800518FC(self), 0x80130D1C);
     }

@@ -184,7 +184,7 @@ void set_up() {
 }
 
 Answer fly() {
-    constexpr Int answered{v0}, in_view{v0};
+    constexpr Int answered{v0}, test_answer{v0};
 
     SECTION(0x8013E07C) {
         JOIN(0x8013E07C, 5);
@@ -206,7 +206,7 @@ Answer fly() {
         }
         BLOCK(0x8013E17C, 2);
         CALL(zone_group_test(self), 0x8013E184, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x8013E18C, 2);
             CALL(resident_800517F8(self), 0x8013E194, 2);
         }

@@ -73,12 +73,12 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int in_view{v0}, phase{v1};
+    constexpr Int test_answer{v0}, phase{v1};
 
     SECTION(0x80123E18) {
         BLOCK(0x80123E18, 2);
         CALL(resident_test(self), 0x80123E20, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x80123E28, 2);
             CALL(timed_row_upload(true), 0x80123E30, 2);
             CALL(resident_80051844(self), 0x80123E38);

@@ -351,7 +351,7 @@ Answer set_up(Ref<Carrier> self) {
 
 Answer carrier() {
     constexpr Ref<Carrier> self{s2};
-    constexpr Int life{v1}, in_view{v0};
+    constexpr Int life{v1}, test_answer{v0};
 
     ROUTINE(0x8011F3CC, 11) {
         large_frame.open();
@@ -364,7 +364,7 @@ Answer carrier() {
             BLOCK(0x8011F5B0, 2);
             CALL(departure(self), 0x8011F5B8, 2);
             CALL(resident_test(self), 0x8011F5C0, 2);
-            if (in_view) {
+            if (test_answer) {
                 BLOCK(0x8011F5C8, 2);
                 CALL(resident_800517F8(self), 0x8011F5D0);
             }

@@ -19,7 +19,7 @@ constexpr Table<u32> spin_state2_table{0x8010A25C};
 constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, launch_state{0x80134CB4};
 
 constexpr Ref<SpinActor> self{s0};
-constexpr Int state{v1}, in_view{v0};
+constexpr Int state{v1}, run_gate_value{v0};
 
 /// It is not tried again: if resident_800519E0 answers nonzero, the actor runs half set up.
 Answer set_up() {
@@ -78,7 +78,8 @@ Answer set_up() {
     }
 }
 
-/// Passes when resident_800518FC is to be called if `in_view`. A hidden actor skips the resident test.
+/// Passes when resident_800518FC is to be called if `run_gate_value`. An actor with its run gate clear skips the
+/// resident test.
 Answer run() {
     constexpr Int hold{v0};
 
@@ -123,7 +124,7 @@ Answer run() {
             self->z() = lowest_z;
         }
         JOIN(0x80133CE8, 3);
-        in_view = self->run_gate();
+        run_gate_value = self->run_gate();
         return done(true);
     }
 }
@@ -192,7 +193,7 @@ Answer main_state_2() {
             END_JUMP
         }
         BLOCK(0x80133E24, 2);
-        in_view = self->run_gate();
+        run_gate_value = self->run_gate();
         self->contact() = 0;
         return done(true);
     }
@@ -217,7 +218,7 @@ Answer behave() {
             }
             if (!passed()) goto finish;
             JOIN(0x80133E2C, 2);
-            if (in_view) {
+            if (run_gate_value) {
                 BLOCK(0x80133E34, 2);
                 CALL(resident_800518FC(self), 0x80133E3C, 2);
             }

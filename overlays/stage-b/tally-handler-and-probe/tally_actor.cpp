@@ -73,7 +73,7 @@ Answer end_by_state() {
 
 Answer tally_actor() {
     constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
-    constexpr Int life{v1}, in_view{v0};
+    constexpr Int life{v1}, run_gate_value{v0};
 
     ROUTINE(0x80135698, 9) {
         frame.open();
@@ -86,7 +86,7 @@ Answer tally_actor() {
         WHEN(Life::running) {
             BLOCK(0x8013577C, 2);
             CALL(zone_choice_test(self), 0x80135784, 3);
-            in_view = self->run_gate();
+            run_gate_value = self->run_gate();
             goto show;
         }
         WHEN(Life::state_2) {
@@ -96,7 +96,7 @@ Answer tally_actor() {
             CALL(resident_test(self), 0x80135830);
         show:
             BLOCK(0x80135830, 2);
-            if (in_view) {
+            if (run_gate_value) {
                 BLOCK(0x80135838, 2);
                 CALL(resident_800517F8(self), 0x80135840, 2);
             }

@@ -28,7 +28,7 @@ Answer check_order() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u8> order_table{0x80141410};
     constexpr Ref<Actor> record{s0};
-    constexpr Int in_view{v0}, flags{v0};
+    constexpr Int test_answer{v0}, flags{v0};
 
     ROUTINE(0x801201E0, 10) {
         frame.open();
@@ -37,7 +37,7 @@ Answer check_order() {
         if (!progress_800BF854) goto finish;
         BLOCK(0x80120208, 2);
         CALL(resident_test(record), 0x80120210, 2);
-        if (!in_view) goto finish;
+        if (!test_answer) goto finish;
         BLOCK(0x80120218, 2);
         CALL(resident_800517F8(record), 0x80120220, 9);
         flags = ActorFlag::active | ActorFlag::immovable;

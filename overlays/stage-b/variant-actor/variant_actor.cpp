@@ -99,23 +99,23 @@ bool variant_2_condition() { return main_actor->condition() & MainCondition::bit
 
 /// The waiting phase: not drawn; the progress byte first brings a one-time effect, then the first turning phase.
 Answer wait_phase() {
-    enum State { awaiting_effect, effect_shown };
+    enum State { awaiting_effect, effect_made };
     constexpr Int state{v1};
 
     SECTION(0x8011E338) {
         BLOCK(0x8011E338, 4);
         state = self->state();
         PASS(0x8011E348, 2, state != awaiting_effect);
-        PASS(0x8011E350, 2, state > effect_shown);
+        PASS(0x8011E350, 2, state > effect_made);
         SELECT(state)
         WHEN(awaiting_effect) {
             BLOCK(0x8011E358, 4);
             if (variant_actor_progress != effect_due) goto hide;
             BLOCK(0x8011E368, 5);
-            self->state() = effect_shown;
+            self->state() = effect_made;
             CALL(spawn_turned_effect(phase_effect, self->position(), -32, self->rotation()), 0x8011E37C, 2);
         }
-        WHEN(effect_shown) {
+        WHEN(effect_made) {
             BLOCK(0x8011E384, 5);
             if (variant_actor_progress >= first_phase_due) {
                 BLOCK(0x8011E398, 2);

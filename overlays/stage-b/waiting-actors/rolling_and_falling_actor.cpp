@@ -29,7 +29,7 @@ constexpr int released = 0x80;  // in item_bits
 constexpr Routine effect_step{0x8012C8AC};
 
 constexpr Ref<RollingActor> self{s0};
-constexpr Int state{s1}, in_view{v0};
+constexpr Int state{s1}, test_answer{v0};
 
 Call pass_position() { return resident_8006CBA8(self->position()); }
 void spin(s32 speed) { self->rotation_z() += speed >> 5; }
@@ -199,7 +199,7 @@ Answer run() {
         WHEN(waiting) {
             BLOCK(0x801220A4, 2);
             CALL(resident_test(self), 0x801220AC, 2);
-            IF (in_view, AND(0x801220B4, 5, start_condition_holds())) {
+            IF (test_answer, AND(0x801220B4, 5, start_condition_holds())) {
                 BLOCK(0x801220C8, 5);
                 self->timer() = start_delay_frames;
                 ++self->state();
@@ -259,7 +259,7 @@ Answer end() {
         show:
             JOIN(0x801224F8, 2);
             CALL(resident_test(self), 0x80122500, 2);
-            if (!in_view) return done();
+            if (!test_answer) return done();
             BLOCK(0x80122508, 2);
             CALL(resident_800517F8(self), 0x80122510, 2);
         }

@@ -18,8 +18,8 @@ constexpr Array<PartLayout> part_layouts{0x8014A780};
 
 /// The clear halves of a part's angles, written as two words.
 struct BobbingPart : Part {
-    FIELD(u32, pitch_and_heading, 0x08)
-    FIELD(u32, roll_and_spare, 0x0C)
+    FIELD(u32, word_08, 0x08)
+    FIELD(u32, word_0C, 0x0C)
 };
 
 /// Slots of the part table and of the layout table, as the set-up walks them.
@@ -83,8 +83,8 @@ Answer behaviour() {
         slot->part()->offset_x() = layout->x();
         slot->part()->offset_y() = layout->y();
         slot->part()->offset_z() = layout->z();
-        slot->part()->pitch_and_heading() = 0;
-        slot->part()->roll_and_spare() = 0;
+        slot->part()->word_08() = 0;
+        slot->part()->word_0C() = 0;
         a2 = layout->set_up_id();  // read before the part's word
         a0 = slot->part();
         a1 = set_up_argument;

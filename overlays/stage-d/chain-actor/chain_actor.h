@@ -31,9 +31,9 @@ struct ChainActor : Actor {
     FIELD(u32, spare_54, 0x54)
     FIELD(u32, spare_58, 0x58)
     FIELD(u16, morph_steps_left, 0x60)
-    FIELD(s16, head_pitch, 0x62)
+    FIELD(s16, head_angle_08, 0x62)
     FIELD(s16, sway_centre, 0x64)
-    FIELD(s16, head_roll, 0x66)
+    FIELD(s16, head_angle_0C, 0x66)
     FIELD(s16, head_scale_limit, 0x68)
     FIELD(s16, mode, 0x6A)  // also the wait half: nonzero holds the wait step to its countdown
     FIELD(s16, pulses, 0x6C)

@@ -9,7 +9,7 @@ constexpr Routine set_up_chain{0x80136F08}, run_chain{0x80137198}, run_wait_step
 constexpr Routine run_scale_pass{0x801389C8};
 /// Code that the host runs in the card file overlay's region: the wait of the last variant, and sub-state 2.
 constexpr Routine region_wait{0x8018CDC4}, region_phase_step{0x8018CA1C};
-constexpr u8 skip_visibility_variant = 2, skip_visibility_zone = 1;
+constexpr u8 skip_test_variant = 2, skip_test_zone = 1;
 constexpr s16 release_order = 1;
 
 Answer behaviour() {
@@ -41,16 +41,16 @@ Answer behaviour() {
         goto back;
 
     run:
-        // The visibility step is left out only for variant 2 while the main actor is in zone 1.
+        // The resident_test step is left out only for variant 2 while the main actor is in zone 1.
         BLOCK(0x80136E00, 5);
         expected = to_result_wait;
-        if (progress_800BF89C == expected) goto visibility;
+        if (progress_800BF89C == expected) goto test_step;
         BLOCK(0x80136E14, 3);
-        if (self->variant() != skip_visibility_variant) goto visibility;
-        expected = skip_visibility_zone;
+        if (self->variant() != skip_test_variant) goto test_step;
+        expected = skip_test_zone;
         BLOCK(0x80136E20, 4);
         if (main_actor->zone() == expected) goto phase;
-    visibility:
+    test_step:
         BLOCK(0x80136E30, 3);
         CALL(resident_test(self), 0x80136E3C);
     phase:

@@ -94,11 +94,11 @@ Answer set_up() {
         CALL(run_start_morph(self, first_morph_steps, first_morph), 0x80137104);
     copy_head:
         BLOCK(0x80137104, 26);
-        self->head_pitch() = self->link(self->second_part_count() - 1)->angle_08();
+        self->head_angle_08() = self->link(self->second_part_count() - 1)->angle_08();
         self->sway_centre() = self->link(self->second_part_count() - 1)->heading();
         self->head_scale_limit() = unit_scale;
         self->mode() = 0;
-        self->head_roll() = self->link(self->second_part_count() - 1)->angle_0C();
+        self->head_angle_0C() = self->link(self->second_part_count() - 1)->angle_0C();
     back:
         JOIN(0x8013716C, 11);
         return frame.ret();

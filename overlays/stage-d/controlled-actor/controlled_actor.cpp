@@ -42,7 +42,7 @@ enum Run : u8 { waiting, counting, following_ref };
 enum Closing : u8 { hand_on_id, start_table, wait_table };
 
 constexpr Address closing_table = 0x80148574;
-constexpr u8 shown = 4, finished_flag = 1;
+constexpr u8 flags_4 = 4, finished_flag = 1;
 constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
 constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
 constexpr s32 closing_id = 40, id_8004ED94 = 45, first_finish_id = 58;
@@ -185,7 +185,7 @@ Answer behave() {
         self->fine_y() = s32(0xF7E00000);
         self->fine_z() = 5546 << 16;
         set_extents(self, 60, 120, 80, 160);
-        self->flags() = shown;
+        self->flags() = flags_4;
         block->placed_x() = a0;
         block->placed_y() = u16(self->y()) - 420;
         block->idle_timer() = 30;
@@ -196,7 +196,7 @@ Answer behave() {
 
     place_following:
         BLOCK(0x80117788, 5);
-        self->flags() = shown;
+        self->flags() = flags_4;
         self->selector() = 0;
         CALL(resident_80051B70(self, 1, 0), 0x8011779C, 2);
         if (v0 != 0) goto out;

@@ -51,7 +51,7 @@ constexpr u8 look_selector = 4;
 
 /// (event): tells the resident program that a step of the pairing has been taken.
 
-constexpr int landing_entry = 23, step_sound = 152, step_sound_second = 18;
+constexpr int landing_entry = 23, step_call = 152, step_call_second = 18;
 constexpr int ground_reach = 30;
 
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.

@@ -83,7 +83,7 @@ Answer behaviour() {
         BLOCK(0x8012D564, 7);
         self->flags() = one;
         ++self->main_state();
-        if (self->variant() >= 2) goto shown;
+        if (self->variant() >= 2) goto flags_0B_two;
         BLOCK(0x8012D580, 5);
         if (progress_800BF9DF != 0) goto already_done;
         BLOCK(0x8012D594, 2);
@@ -93,7 +93,7 @@ Answer behaviour() {
         BLOCK(0x8012D59C, 3);
         self->main_state() = 3;
         goto back;
-    shown:
+    flags_0B_two:
         BLOCK(0x8012D5A8, 3);
         self->flags_0B() = 2;
         goto update;

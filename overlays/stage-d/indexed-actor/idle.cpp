@@ -69,7 +69,7 @@ Answer rest() {
     }
 }
 
-/// Halves the sum of the pitch targets, rounding toward zero as the compiled code does.
+/// Halves the sum of the angle targets, rounding toward zero as the compiled code does.
 s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 
 constexpr u8 fixed_form_bits = 0xC0, mirrored_index = 5;
@@ -78,7 +78,7 @@ constexpr s32 grow_x_scale_step = 0x30, grow_y_scale_step = 0x48;
 constexpr s32 form_1_call = 0x90, form_0_call = 0x91;
 
 /// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
-/// parent's pitch targets, small below it; an index other than the parent's first, and index 5, take it the other way.
+/// parent's angle targets, small below it; an index other than the parent's first, and index 5, take it the other way.
 Answer choose_form() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};

@@ -20,7 +20,7 @@ constexpr s32 set_up_argument = 12, full_form_set_up_id = 4, small_form_set_up_i
 /// Indices 0 and 5 take the full form, 1 to 4 the small one, and those from 6 keep what they have; 0 and 2 come
 /// with a companion record.
 constexpr u8 companion_index = 2, last_full_index = 5;
-constexpr u8 first_level_index = 3;  // 3 and 4 keep their roll on sloping ground
+constexpr u8 first_level_index = 3;  // 3 and 4 keep their angle on sloping ground
 constexpr s32 start_delay = 20;
 
 constexpr Frame frame{24, 16, s0, ra};
@@ -135,7 +135,7 @@ struct EndCalls {
     s32 a2, first_a3, second_a3, drop;
 };
 constexpr EndCalls small_end_calls{0x700, 52, 60, 100}, full_end_calls{0xA00, 36, 44, 150};
-constexpr s32 end_sound = 12, ended_event = 127, call_from_count = 10, count_id = 110;
+constexpr s32 end_code = 12, ended_event = 127, call_from_count = 10, count_id = 110;
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
 Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
@@ -155,20 +155,20 @@ Answer end() {
         if (self->form() != 0) goto full_form;
         BLOCK(0x801331A8, 6);
         CALL(end_call(self, position, small_end_calls.a2, small_end_calls.first_a3), 0x801331C0, 4);
-        CALL(resident_80074590(end_sound, 0, 0), 0x801331D0, 9);
+        CALL(resident_80074590(end_code, 0, 0), 0x801331D0, 9);
         self->y() = u16(self->y()) - small_end_calls.drop;
         (void)end_call(self, position, small_end_calls.a2, small_end_calls.second_a3);
         goto second_call_made;
     full_form:
         BLOCK(0x801331F4, 6);
         CALL(end_call(self, position, full_end_calls.a2, full_end_calls.first_a3), 0x8013320C, 4);
-        CALL(resident_80074590(end_sound, 0, 0), 0x8013321C, 8);
+        CALL(resident_80074590(end_code, 0, 0), 0x8013321C, 8);
         self->y() = u16(self->y()) - full_end_calls.drop;
         (void)end_call(self, position, full_end_calls.a2, full_end_calls.second_a3);
     second_call_made:
         JOIN(0x8013323C, 2);
         CALL(resident_80027144(), 0x80133244, 4);  // its arguments set in the arm before
-        CALL(resident_80074590(end_sound, 0, 0), 0x80133254, 2);
+        CALL(resident_80074590(end_code, 0, 0), 0x80133254, 2);
         CALL(resident_80040B48(ended_event), 0x8013325C, 2);
         if (s32(announced) < 0) goto ended;
         BLOCK(0x80133264, 14);

@@ -224,7 +224,7 @@ Answer jump_about() {
 
     hand_on:
         BLOCK(0x8012807C, 5);
-        if (u32(self->state() - 2) >= 2) goto visibility;
+        if (u32(self->state() - 2) >= 2) goto test_step;
         BLOCK(0x80128090, 7);
         present_latch = 0;
         taken_object_bits = taken_object_bits | handed_on_bit;
@@ -232,7 +232,7 @@ Answer jump_about() {
         BLOCK(0x801280AC, 2);
         CALL(resident_8004B0D8(self), 0x801280B4, 2);
         self->main_state() = Life::ending;
-    visibility:
+    test_step:
         JOIN(0x801280BC, 2);
         CALL(resident_test(self), 0x801280C4, 2);
         goto back;

@@ -7,13 +7,13 @@ namespace {
 
 constexpr s32 rear_part = 2;  // a hit there pushes the other way
 constexpr s16 push_strength = 8192, push_fade = 128;
-constexpr s16 upper_pitch = 0x800;  // from here on, part 1's first effect sits lower
+constexpr s16 upper_angle = 0x800;  // from here on, part 1's first effect sits lower
 constexpr s32 first_effect = 0x81, second_effect = 0x82;
 
 Answer check_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int hit{v1}, flags{a1}, pitch{s1};
+    constexpr Int hit{v1}, flags{a1}, part_angle{s1};
 
     ROUTINE(0x801308E0, 9) {
         frame.open();
@@ -70,17 +70,17 @@ Answer check_hit() {
     fade:
         JOIN(0x80130A00, 8);
         self->push_change() = v0;
-        pitch = self->member()[1]->angle_08();
-        if (s16(pitch) == self->target_value()[0]) goto second;
+        part_angle = self->member()[1]->angle_08();
+        if (s16(part_angle) == self->target_value()[0]) goto second;
         BLOCK(0x80130A20, 4);
-        if (s16(pitch) == self->target_value()[1]) goto second;
+        if (s16(part_angle) == self->target_value()[1]) goto second;
         BLOCK(0x80130A30, 4);
         if (self->run_gate() == 0) goto state_one;
         BLOCK(0x80130A40, 4);
         if (call_word_8014A270 != 0) goto second;
         BLOCK(0x80130A50, 2);
         a0 = first_effect;
-        if (s16(pitch) >= upper_pitch) goto lower;
+        if (s16(part_angle) >= upper_angle) goto lower;
         BLOCK(0x80130A58, 3);
         a1 = 0;
         a2 = 42;

@@ -208,7 +208,7 @@ Answer path_follower() {
             BLOCK(0x8011E004, 3);
             if (self->run_gate()) {
                 BLOCK(0x8011E010, 5);
-                CALL(resident_80074590(sound_of_step, 0, 0), 0x8011E024);
+                CALL(resident_80074590(step_call, 0, 0), 0x8011E024);
             }
             BLOCK(0x8011E024, 2);
             CALL(resident_rand(), 0x8011E02C, 3);

@@ -76,7 +76,7 @@ constexpr int first_slot_set = 0x02;  // in progress_800BF9F3
 
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;
-constexpr int sound_of_step = 149, last_path_point = 19;
+constexpr int step_call = 149, last_path_point = 19;
 /// The zone ranges that zone_range holds, low byte the lowest.
 constexpr u16 zone_1_only = 0x0101, zone_10_only = 0x0A0A;
 

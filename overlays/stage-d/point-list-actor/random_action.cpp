@@ -27,7 +27,7 @@ Answer act_at_random() {
             BLOCK(0x8011FCC8, 3);
             if (self->run_gate()) {
                 BLOCK(0x8011FCD4, 6);
-                CALL(resident_80074590(sound_of_step, 0, 0), 0x8011FCEC);
+                CALL(resident_80074590(step_call, 0, 0), 0x8011FCEC);
             }
             BLOCK(0x8011FCEC, 2);
             CALL(resident_rand(), 0x8011FCF4, 4);

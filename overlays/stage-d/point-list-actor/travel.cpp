@@ -30,7 +30,7 @@ Answer travel_one_run() {
         BLOCK(0x8011E580, 3);
         if (!self->run_gate()) return done();
         BLOCK(0x8011E58C, 4);
-        return leave_to_callee(resident_80074590(sound_of_step, 0, 0), 0x8011E59C);
+        return leave_to_callee(resident_80074590(step_call, 0, 0), 0x8011E59C);
     }
 }
 

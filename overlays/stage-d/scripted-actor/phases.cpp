@@ -31,8 +31,9 @@ void set_scales(Ptr<ScriptedActor> self) {
 }
 
 /// RUN(first, first + 0x08, ...), first being the return from resident_test, whose call opens the caller's block.
-/// Passes when the actor was in view, and then updates its model; the caller goes on at first + 0x10 either way.
-Answer update_if_visible(Ptr<Actor> self) {
+/// Passes when resident_test answers nonzero, and then calls resident_80051844; the caller goes on at first + 0x10
+/// either way.
+Answer update_if_tested(Ptr<Actor> self) {
     SECTION(0) {
         CALL(resident_test(self), 0x00, 2);
         if (v0 == 0) return done(false);
@@ -135,7 +136,7 @@ Answer arc() {
         self->step_z() = quotient();
     arcing_step:
         JOIN(0x80116AF0, 2);
-        RUN(0x80116AF8, 0x80116B00, update_if_visible(self));
+        RUN(0x80116AF8, 0x80116B00, update_if_tested(self));
         BLOCK(0x80116B08, 4);
         if (self->contact() != 0) goto arc_over;
         BLOCK(0x80116B18, 4);
@@ -172,7 +173,7 @@ Answer arc() {
 
     holding_step:
         BLOCK(0x80116BF0, 2);
-        RUN(0x80116BF8, 0x80116C00, update_if_visible(self));
+        RUN(0x80116BF8, 0x80116C00, update_if_tested(self));
         if (!passed()) goto count_hold;
         RUN(0x80116C08, 0x80116C64, fall_unless_held(self, hold_top_speed));
     count_hold:
@@ -227,14 +228,14 @@ Answer drop() {
         }
         WHEN(lying) {
             BLOCK(0x80116E10, 2);
-            RUN(0x80116E18, 0x80116E20, update_if_visible(self));
+            RUN(0x80116E18, 0x80116E20, update_if_tested(self));
             goto finish;
         }
         else goto finish;
 
     drop_step:
         BLOCK(0x80116D70, 2);
-        RUN(0x80116D78, 0x80116D80, update_if_visible(self));
+        RUN(0x80116D78, 0x80116D80, update_if_tested(self));
         if (!passed()) goto check_floor;
         RUN(0x80116D88, 0x80116DE4, fall_unless_held(self, drop_top_speed));
     check_floor:
@@ -295,7 +296,7 @@ Answer select_phase() {
                 scratch_offset_vector->y() = 8;
                 scratch_offset_vector->z() = 72;
                 a2 = 4;
-                goto shown;
+                goto ending_test;
             }
         }
         BLOCK(0x80116EF4, 7);
@@ -303,7 +304,7 @@ Answer select_phase() {
         scratch_offset_vector->y() = 10;
         scratch_offset_vector->z() = 28;
         a2 = 3;
-    shown:
+    ending_test:
         JOIN(0x80116F10, 6);
         if (progress_800BF9E5 == phase_two_over) {
             BLOCK(0x80116F28, 3);

@@ -18,7 +18,7 @@ enum Progress : u8 {
     last_cue_of_long_way = 21,
 };
 constexpr u8 waiting_id = 99;
-constexpr s32 closing_sound = 40, last_id = 97;
+constexpr s32 closing_call = 40, last_id = 97;
 
 /// The target call: keeps the actor on the target's hands at its hand offset, then shows it.
 Call keep_on_hands(Ptr<ScriptedActor> self, s32 grip, Ptr<ScriptTarget> target) {
@@ -97,11 +97,11 @@ Answer run_steps() {
             CALL(resident_80077EFC(self), 0x80117140, 5);
             if (script_progress != last_cue_of_short_way) goto out;
             BLOCK(0x80117154, 2);
-            CALL(resident_8004D4F4(closing_sound, 1), 0x8011715C, 4);
+            CALL(resident_8004D4F4(closing_call, 1), 0x8011715C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x8011716C, 3);
             if (v0 == 0) goto out;
             BLOCK(0x80117178, 2);
-            CALL(resident_8004BEA8(closing_sound, v0), 0x80117180, 2);
+            CALL(resident_8004BEA8(closing_call, v0), 0x80117180, 2);
             v0 = Life::ending;
             goto end_script;
         }

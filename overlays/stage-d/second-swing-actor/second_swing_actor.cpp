@@ -21,7 +21,7 @@ struct SwingActor : Actor {
     FIELD(s16, swing_speed, 0x44)
     FIELD(u8, wobble_delay, 0x46)
     FIELD(u8, push_heading, 0x5F)  // 256 to the turn
-    FIELD(s16, visibility_offset, 0x60)
+    FIELD(s16, height_gap, 0x60)
     FIELD(s16, reset_request, 0x62)
     FIELD(Ptr<Swinging>, swinging, 0xC0)
 };
@@ -309,7 +309,7 @@ Answer swing_behaviour() {
 constexpr Routine run_swing_behaviour{0x801337E4};
 constexpr s32 set_up_argument = 12, set_up_id = 20;
 constexpr u8 handler_zone = 34, reset_below_zone = 28;  // of the main actor
-constexpr s16 visibility_offset = -200;
+constexpr s16 height_gap_value = -200;
 
 void set_up_actor(Ptr<SwingActor> self) {
     self->zone() = handler_zone;
@@ -355,7 +355,7 @@ Answer behave() {
         CALL(resident_8004766C(self), 0x80133CB8, 11);
         self->wobble_phase() = 0;
         v0 = rest_heights[self->height_row()];
-        self->visibility_offset() = visibility_offset;
+        self->height_gap() = height_gap_value;
         self->y() = v0;
         goto out;
 
@@ -365,15 +365,15 @@ Answer behave() {
         zone = main_actor->zone();
         if (u32(zone) < reset_below_zone) goto reset;
         BLOCK(0x80133D04, 2);
-        if (zone == handler_zone) goto shown;
+        if (zone == handler_zone) goto set_gate;
         BLOCK(0x80133D0C, 3);
-        CALL(resident_800778E4(self, self->visibility_offset()), 0x80133D18, 2);
+        CALL(resident_800778E4(self, self->height_gap()), 0x80133D18, 2);
         if (v0 != 0) goto follow;
     reset:
         BLOCK(0x80133D20, 2);
         self->reset_request() = one;
         goto out;
-    shown:
+    set_gate:
         BLOCK(0x80133D28, 3);
         self->run_gate() = one;
         CALL(resident_80077EBC(self), 0x80133D34);

@@ -8,7 +8,8 @@ namespace {
 struct NineStepObject : Actor {
     FIELD(s16, speed_4A, 0x4A)
     FIELD(s16, height, 0x50)
-    FIELD(u32, sound, 0x80)  // what the first resident_80074590 call answered, handed to resident_80074AF0 later
+    FIELD(u32, first_call_answer,
+          0x80)  // what the first resident_80074590 call answered, handed to resident_80074AF0 later
 };
 
 constexpr Table<Address> nine_steps{0x80109C20};
@@ -31,7 +32,7 @@ Answer nine_steps_body() {
         JUMP(nine_steps[u32(v1)])
         CASE(0x80128D4C, 4) {
             CALL(resident_80074590(157, -13, 40), 0x80128D5C, 12);
-            self->sound() = v0;
+            self->first_call_answer() = v0;
             CALL(start_chosen_table(self), 0x80128D8C, 4);
             end_step(self);
             goto tail;
@@ -57,7 +58,7 @@ Answer nine_steps_body() {
             if (s32(nine_step_level) - level_offset < s16(v0))
                 goto tail;  // moves on while its height is above the level less 1280
             BLOCK(0x80128E10, 4);
-            CALL(resident_80074AF0(self->sound()), 0x80128E20, 4);
+            CALL(resident_80074AF0(self->first_call_answer()), 0x80128E20, 4);
             end_step(self);
             goto tail;
         }

@@ -16,8 +16,8 @@ struct PositionBlock : Record {
 
 /// A part as the set-up clears its angles: two words at once.
 struct StripPart : Part {
-    FIELD(u32, pitch_and_heading, 0x08)
-    FIELD(u32, roll_and_spare, 0x0C)
+    FIELD(u32, word_08, 0x08)
+    FIELD(u32, word_0C, 0x0C)
 };
 
 constexpr Table<u32> phase_steps{0x80109EC4};
@@ -155,8 +155,8 @@ Answer behave() {
         part_at_link<StripPart>(link)->offset_x() = layout->offset()->x();
         part_at_link<StripPart>(link)->offset_y() = layout->offset()->y();
         part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();
-        part_at_link<StripPart>(link)->pitch_and_heading() = 0;
-        part_at_link<StripPart>(link)->roll_and_spare() = 0;
+        part_at_link<StripPart>(link)->word_08() = 0;
+        part_at_link<StripPart>(link)->word_0C() = 0;
         a2 = layout->id();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
         a1 = set_up_argument;

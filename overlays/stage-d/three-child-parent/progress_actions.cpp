@@ -11,7 +11,7 @@ constexpr u32 first_action_value = 4, action_count = 18;
 
 constexpr s16 turned_heading = 0xA00;
 constexpr int state_180 = 180, state_185 = 185, state_193 = 193, near_offset = 10, far_offset = 90;
-constexpr int cue_sound = 114;
+constexpr int call_code = 114;
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
 constexpr s16 camera_pitch = 0x180, camera_heading = 0x240;
 
@@ -125,7 +125,7 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x8011A118, 4) {
-            CALL(resident_80074590(cue_sound, 0, 0), 0x8011A128, 3);
+            CALL(resident_80074590(call_code, 0, 0), 0x8011A128, 3);
             self->countdown() = 1;
             goto ended;
         }

@@ -5,10 +5,10 @@
 namespace stage_d::two_part_actor {
 namespace {
 
-/// One of the two parts. Its roll is the angle that the actor eases.
+/// One of the two parts. Its angle_0C is the angle that the actor eases.
 struct EasedPart : Part {
-    FIELD(u32, pitch_and_heading, 0x08)
-    FIELD(u32, roll_and_spare, 0x0C)
+    FIELD(u32, word_08, 0x08)
+    FIELD(u32, word_0C, 0x0C)
 };
 
 /// The actor's link words, as a register walks them: the word at +0xC0 of this view is the link of the part at hand.
@@ -100,8 +100,8 @@ Answer behave() {
             JOIN(0x80133E54, 15);
             link->part()->offset_y() = 0;
             link->part()->offset_z() = 0;
-            link->part()->pitch_and_heading() = 0;
-            link->part()->roll_and_spare() = 0;
+            link->part()->word_08() = 0;
+            link->part()->word_0C() = 0;
             CALL(set_part_id(link->part(), set_up_argument, index), 0x80133E90, 3);
             index = index + 1;
             link = link + 4;

@@ -20,7 +20,7 @@ constexpr u32 repeat_step_count = 5;
 constexpr Ref<Child> self{s0};
 constexpr Int go{a0}, step{v1}, answer{v0}, one{s1}, first_answer{s1};
 
-s16 launch_speed(u32 roll) { return s16(-((roll & 0x7FF) + launch_base)); }
+s16 launch_speed(u32 random) { return s16(-((random & 0x7FF) + launch_base)); }
 
 /// The fall: y moves by the speed, which grows by a step. Answers the new speed, which the limit tests as it stands.
 s16 fall() {

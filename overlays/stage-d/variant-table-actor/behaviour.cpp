@@ -33,7 +33,7 @@ constexpr u16 set_up_turn = 1536;
 constexpr u32 second_room_entered = 0x02010000;
 constexpr u8 turned_zone = 38, plain_zone = 31;
 constexpr s32 near_role = 69, far_role = 70;
-constexpr s32 touch_event = 109, touch_sound = 25, touch_sound_third = 15;
+constexpr s32 touch_event = 109, touch_call = 25, touch_call_third = 15;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int one{s1};
@@ -254,7 +254,7 @@ Answer behaviour() {
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
             CALL(resident_8004ED94(touch_event, 65), 0x80139524, 4);
-            CALL(resident_80074590(touch_sound, 0, touch_sound_third), 0x80139534, 2);
+            CALL(resident_80074590(touch_call, 0, touch_call_third), 0x80139534, 2);
             goto tail;
         sequence_state:
             BLOCK(0x8013953C, 3);

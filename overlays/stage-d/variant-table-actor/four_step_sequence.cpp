@@ -66,7 +66,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BF0, 9);
         self->sub_state() = wait_for_80072E60;
         object_gate_byte = two;
-        CALL(resident_80074590(touch_sound, 0, touch_sound_third), 0x80138C14, 2);
+        CALL(resident_80074590(touch_call, 0, touch_call_third), 0x80138C14, 2);
         goto back;
     closing_wait:
         BLOCK(0x80138C1C, 2);

@@ -89,16 +89,16 @@ Answer six_step_sequence() {
         skip_event:
             BLOCK(0x80138DE4, 6);
             self->sub_state() = self->sub_state() + 2;
-            goto sound;
+            goto make_touch_call;
         }
         CASE(0x80138DFC, 2) {
             CALL(resident_80042728(), 0x80138E04, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E0C, 2);
             self->sub_state() = self->sub_state() + 1;
-        sound:
+        make_touch_call:
             JOIN(0x80138E14, 4);
-            CALL(resident_80074590(touch_sound, 0, touch_sound_third), 0x80138E24, 2);
+            CALL(resident_80074590(touch_call, 0, touch_call_third), 0x80138E24, 2);
             goto animate;
         }
         CASE(0x80138E2C, 2) {

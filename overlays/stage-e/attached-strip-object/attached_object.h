@@ -64,7 +64,7 @@ inline void fill_companion(Ptr<Actor> companion, Ptr<Actor> object) {
 
 inline Call allocate_companion() { return resident_actor_alloc_alt(2, 4, 0); }
 
-inline constexpr s32 oscillation_sound = 129, phase_step = 480, amplitude_step = 8;
+inline constexpr s32 oscillation_call = 129, phase_step = 480, amplitude_step = 8;
 
 /// How many 320s the part's size holds: a restart's amplitude is 8 for each, counting none as one and at most four.
 inline u32 size_steps(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }

@@ -174,7 +174,7 @@ Answer attached_object_behaviour() {
             JOIN(0x8012A748, 9);
             self->phase() = 0;
             self->amplitude() = amplitude_step * q;
-            CALL(resident_80074590(oscillation_sound, 0, 0), 0x8012A76C, 2);
+            CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A76C, 2);
             goto ride;
         turn:
             BLOCK(0x8012A774, 8);

@@ -32,7 +32,7 @@ Answer oscillate() {
         JOIN(0x8012AC1C, 7);
         self->phase() = 0;
         self->amplitude() = amplitude_step * q;
-        CALL(resident_80074590(oscillation_sound, 0, 0), 0x8012AC38, 2);
+        CALL(resident_80074590(oscillation_call, 0, 0), 0x8012AC38, 2);
         goto leave;
     turn:
         BLOCK(0x8012AC40, 9);

@@ -76,7 +76,7 @@ Answer ride_step() {
         JOIN(0x8012A0D0, 6);
         self->phase() = 0;
         self->amplitude() = amplitude_step * q;
-        CALL(resident_80074590(oscillation_sound, 0, 0), 0x8012A0E8, 4);
+        CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A0E8, 4);
         if (u32(self->variant()) < first_zoned_type) goto leave;
         BLOCK(0x8012A0F8, 3);
         self->main_state() = state_6;
@@ -134,16 +134,16 @@ Answer ride_step() {
         mode = self->mode();
         if (mode == on_parent) goto ridden_forward;
         BLOCK(0x8012A23C, 3);
-        if (mode != on_mirrored_parent) goto sound;
+        if (mode != on_mirrored_parent) goto oscillation_call_step;
         BLOCK(0x8012A248, 15);
         broadcast_move(self, 1);
-        goto sound;
+        goto oscillation_call_step;
     ridden_forward:
         BLOCK(0x8012A284, 26);
         broadcast_move(self, 0);
-    sound:
+    oscillation_call_step:
         JOIN(0x8012A2EC, 5);
-        CALL(resident_80074590(oscillation_sound, 0, 0), 0x8012A300, 2);
+        CALL(resident_80074590(oscillation_call, 0, 0), 0x8012A300, 2);
         goto move;
     call_test:
         BLOCK(0x8012A308, 3);

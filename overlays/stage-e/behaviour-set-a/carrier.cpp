@@ -29,7 +29,7 @@ Answer run_carrier_body() {
         }
         CASE(0x80114DBC, 2) {
             CALL(carry_up(self), 0x80114DC4, 2);
-            goto shown;
+            goto run_gate_step;
         }
         CASE(0x80114DCC, 2) {
             CALL(second_approach(self), 0x80114DD4);
@@ -41,7 +41,7 @@ Answer run_carrier_body() {
             goto done;
         }
         END_JUMP
-    shown:
+    run_gate_step:
         BLOCK(0x80114DD4, 2);
         CALL(resident_800517F8(self), 0x80114DDC, 3);
         self->run_gate() = 1;

@@ -77,14 +77,14 @@ Answer run_type_8() {
         CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
-        if (release_sequence_stage != 1) goto shown;
+        if (release_sequence_stage != 1) goto run_gate_step;
         BLOCK(0x80116050, 4);
         self->main_state() = Life::ending;
         CALL(resident_8004D4F4(release_sound, 1), 0x80116060, 3);
         CALL(resident_80026100(progress_800BF87F), 0x8011606C, 3);
         CALL(resident_8004ED94(release_id, 65), 0x80116078, 2);
         CALL(resident_8004B2E8(self), 0x80116080);
-    shown:
+    run_gate_step:
         BLOCK(0x80116080, 3);
         self->run_gate() = u8(one);
         CALL(resident_800517F8(self), 0x8011608C, 6);
@@ -104,9 +104,9 @@ Answer run_type_9() {
         phase = self->sub_state();
         if (phase == 1) goto motion;
         BLOCK(0x801161B0, 2);
-        if (phase >= 2) goto shown;
+        if (phase >= 2) goto run_gate_step;
         BLOCK(0x801161B8, 2);
-        if (phase != 0) goto shown;
+        if (phase != 0) goto run_gate_step;
         BLOCK(0x801161C0, 4);
         v1 = self->selector();
         self->vertical_speed() = launch_speed;
@@ -131,7 +131,7 @@ Answer run_type_9() {
         self->timer() = motion_calls;
         JOIN(0x80116214, 7);
         self->sub_state() = self->sub_state() + 1;
-        goto shown;
+        goto run_gate_step;
     motion:
         BLOCK(0x80116230, 7);
         if (u16(--self->timer()) != 0) goto moved;
@@ -142,7 +142,7 @@ Answer run_type_9() {
         self->fine_y() += s32(self->vertical_speed()) << 8;
         self->vertical_speed() += self->acceleration();
         JOIN(0x80116274, 2);
-    shown:
+    run_gate_step:
         JOIN(0x8011627C, 2);
         self->run_gate() = 1;
         CALL(resident_80077B5C(self), 0x80116284, 4);

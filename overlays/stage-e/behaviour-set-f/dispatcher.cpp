@@ -117,16 +117,16 @@ Answer behaviour() {
 
     running:
         BLOCK(0x8012242C, 4);
-        if (self->kind_index() != special_kind) goto tested_for_view;
+        if (self->kind_index() != special_kind) goto resident_test_step;
         BLOCK(0x8012243C, 5);
-        if (main_actor->zone() != z_limit_zone) goto tested_for_view;
+        if (main_actor->zone() != z_limit_zone) goto resident_test_step;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(self), 0x80122458, 2);
-        goto shown;
-    tested_for_view:
+        goto run_gate_step;
+    resident_test_step:
         BLOCK(0x80122460, 2);
         CALL(resident_test(self), 0x80122468);
-    shown:
+    run_gate_step:
         BLOCK(0x80122468, 3);
         if (self->run_gate() == 0) goto unlink;
         BLOCK(0x80122474, 3);

@@ -304,29 +304,29 @@ Answer run_80125F50() {
         wait_state = self->state();
         if (wait_state == awaiting_progress_2) goto second_wait;
         BLOCK(0x80125F98, 2);
-        if (wait_state >= 2) goto hidden;
+        if (wait_state >= 2) goto run_gate_cleared;
         BLOCK(0x80125FA0, 2);
-        if (wait_state != awaiting_progress_1) goto hidden;
+        if (wait_state != awaiting_progress_1) goto run_gate_cleared;
         BLOCK(0x80125FA8, 4);
         stage = progress_800BF916;
-        if (stage != progress_for_effect) goto hidden;
+        if (stage != progress_for_effect) goto run_gate_cleared;
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
         CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80125FCC, 2);
-        goto periodic_sound;
+        goto periodic_call;
     second_wait:
         BLOCK(0x80125FD4, 5);
-        if (progress_800BF916 < progress_for_swing_mode) goto sound_if_due;
+        if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x80125FE8, 2);
         self->phase() = u8(one);
         self->state() = awaiting_progress_1;
-    sound_if_due:
+    call_if_due:
         JOIN(0x80125FF0, 5);
-        if (!periodic_call_is_due()) goto hidden;
-    periodic_sound:
+        if (!periodic_call_is_due()) goto run_gate_cleared;
+    periodic_call:
         BLOCK(0x80126004, 3);
-        CALL(play_periodic_sound(), 0x80126010);
-    hidden:
+        CALL(make_periodic_call(), 0x80126010);
+    run_gate_cleared:
         BLOCK(0x80126010, 2);
         self->run_gate() = 0;
         return done();
@@ -346,22 +346,23 @@ Answer run_80125F50() {
     }
 }
 
-/// Every frame after the first: the actor is shown as the room asks, then the variant's run handler runs.
+/// Every frame after the first: resident_80077EBC or resident_test as the progress asks, then the variant's run handler
+/// runs.
 Answer run() {
     constexpr Int variant{v1};
 
     SECTION(0x80125CE8) {
         BLOCK(0x80125CE8, 6);
-        if (!progress_800BF816) goto test_view;
+        if (!progress_800BF816) goto resident_test_step;
         BLOCK(0x80125D00, 5);
-        if (entry_byte != self->variant()) goto shown;
+        if (entry_byte != self->variant()) goto run_gate_step;
         BLOCK(0x80125D14, 2);
         CALL(resident_80077EBC(self), 0x80125D1C, 2);
-        goto shown;
-    test_view:
+        goto run_gate_step;
+    resident_test_step:
         BLOCK(0x80125D24, 2);
         CALL(resident_test(self), 0x80125D2C);
-    shown:
+    run_gate_step:
         BLOCK(0x80125D2C, 5);
         variant = self->variant();
         v0 = 0x80110000;

@@ -245,8 +245,8 @@ Answer run_handler_80125F1C() {
     }
 }
 
-/// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916 and sounds meanwhile; then its
-/// first or its second swing worker runs. It is hidden in mode 0.
+/// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916 and calls resident_80074590 meanwhile;
+/// then its first or its second swing worker runs. Mode 0 clears its run gate.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -268,29 +268,29 @@ Answer run_handler_80125F50() {
         v0 = 1;
         if (wait_state == awaiting_progress_2) goto second_wait;
         BLOCK(0x80126554, 2);
-        if (wait_state >= 2) goto hidden;
+        if (wait_state >= 2) goto run_gate_cleared;
         BLOCK(0x8012655C, 2);
-        if (wait_state != awaiting_progress_1) goto hidden;
+        if (wait_state != awaiting_progress_1) goto run_gate_cleared;
         BLOCK(0x80126564, 4);
         stage = progress_800BF916;
-        if (stage != progress_for_effect) goto hidden;
+        if (stage != progress_for_effect) goto run_gate_cleared;
         BLOCK(0x80126574, 5);
         self->state() = u8(stage);
         CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_bias, self->rotation()), 0x80126588, 2);
-        goto periodic_sound;
+        goto periodic_call;
     second_wait:
         BLOCK(0x80126590, 5);
-        if (progress_800BF916 < progress_for_swing_mode) goto sound_if_due;
+        if (progress_800BF916 < progress_for_swing_mode) goto call_if_due;
         BLOCK(0x801265A4, 2);
         self->phase() = swing_80124A38_mode;
         self->state() = awaiting_progress_1;
-    sound_if_due:
+    call_if_due:
         JOIN(0x801265AC, 5);
-        if (!periodic_call_is_due()) goto hidden;
-    periodic_sound:
+        if (!periodic_call_is_due()) goto run_gate_cleared;
+    periodic_call:
         BLOCK(0x801265C0, 3);
-        CALL(play_periodic_sound(), 0x801265CC);
-    hidden:
+        CALL(make_periodic_call(), 0x801265CC);
+    run_gate_cleared:
         BLOCK(0x801265CC, 2);
         self->run_gate() = 0;
         goto finish;

@@ -177,7 +177,7 @@ Answer first_swing_worker() {
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124C74, 4);
-            CALL(play_periodic_sound(), 0x80124C84);
+            CALL(make_periodic_call(), 0x80124C84);
         }
         BLOCK(0x80124C84, 2);
         v0 = first_completion;
@@ -329,7 +329,7 @@ Answer second_swing_worker() {
         self->heading() = v0;
         if (pass_bits == 0) {
             BLOCK(0x80124EB0, 4);
-            CALL(play_periodic_sound(), 0x80124EC0);
+            CALL(make_periodic_call(), 0x80124EC0);
         }
         BLOCK(0x80124EC0, 2);
         v1 = 1;

@@ -42,7 +42,7 @@ Answer run_image_step() {
     }
 }
 
-Answer finish_with_sound() {
+Answer finish_with_call() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80112A50, 7) {
@@ -162,7 +162,7 @@ Answer run_ninth_step() {
 BODY(stage_e, func_80112990, stage_e_kind_switched::set_up_second());
 BODY(stage_e, func_80112A20, stage_e_kind_switched::run_image_step());
 BODY(stage_e, func_80113014, stage_e_kind_switched::run_image_step());
-BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_with_sound());
+BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_with_call());
 BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_placed());
 BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_placed_step());
 BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_counted());

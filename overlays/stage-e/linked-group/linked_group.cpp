@@ -341,9 +341,9 @@ Answer first_pair_step() {
         BLOCK(0x80126A3C, 2);
         CALL(resident_800777FC(self), 0x80126A44, 2);
         {
-            const bool hidden = v0 == 0;
+            const bool answered_0 = v0 == 0;
             v0 = 0x1F800000;
-            if (hidden) goto finish;
+            if (answered_0) goto finish;
         }
         BLOCK(0x80126A4C, 8);
         a1 = self->part(2);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
 constexpr s32 handed_id = 43;  // the id that the first sequence hands to resident_8004D604
-constexpr s32 closing_sound = 150;
+constexpr s32 closing_call = 150;
 constexpr u8 strip_sequence_end = 23, prop_sequence_end = 24;  // of progress_800BF9FA
 
 constexpr Ref<Actor> self{s0};
@@ -55,7 +55,7 @@ Answer strip_sequence() {
         BLOCK(0x8011FC40, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
         progress_800BF9FA = strip_sequence_end;
-        CALL(resident_80074810(closing_sound, 0), 0x8011FC6C, 3);
+        CALL(resident_80074810(closing_call, 0), 0x8011FC6C, 3);
         v0 = 1;
         goto leave;
     leave_with_zero:
@@ -103,7 +103,7 @@ Answer prop_sequence() {
         BLOCK(0x8011FD3C, 5);
         CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
         progress_800BF9FA = prop_sequence_end;
-        CALL(resident_80074810(closing_sound, 0), 0x8011FD68, 3);
+        CALL(resident_80074810(closing_call, 0), 0x8011FD68, 3);
         v0 = 1;
         goto leave;
     leave_with_zero:

@@ -33,7 +33,7 @@ constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_h
 constexpr s16 making_age = 7, life_frames = 16, rise = 16;
 constexpr s16 highest_y = -6000;  // at or below this height it ends
 constexpr s32 effect_number = 13, effect_bias = -30, effect_drift_up = 100;
-constexpr s32 call = 2, call_second = -14, sound_third = 0;
+constexpr s32 call = 2, call_second = -14, call_third = 0;
 constexpr s16 call_interval = 9;
 
 /// The effect's place, in the frame: only the whole halves are written.
@@ -122,7 +122,7 @@ Answer rising_chain_behaviour_body() {
         value = self->call_countdown() - 1;
         self->call_countdown() = value;
         if (s16(value) <= 0) {
-            CALL(resident_80074590(call, call_second, sound_third), 0x801338C8, 2);
+            CALL(resident_80074590(call, call_second, call_third), 0x801338C8, 2);
             self->call_countdown() = call_interval;
         }
         goto risen;

@@ -18,7 +18,7 @@ constexpr s32 most_pieces = 8, piece_spacing = 50;
 constexpr s16 first_piece_z = -200, piece_drop = 160;
 constexpr u16 piece_half_0C = 0x2000;
 constexpr s32 row_call = 12;
-constexpr u8 first_shown_zone = 15, second_shown_zone = 17;
+constexpr u8 first_gate_zone = 15, second_gate_zone = 17;
 
 Answer row_spawner_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -124,10 +124,10 @@ Answer row_spawner_behaviour() {
     tail:
         JOIN(0x8012AEA0, 4);
         zone = scratch_code_byte;
-        if (zone == first_shown_zone) goto shown;
+        if (zone == first_gate_zone) goto run_gate_step;
         BLOCK(0x8012AEB0, 3);
-        if (zone != second_shown_zone) goto tested;
-    shown:
+        if (zone != second_gate_zone) goto tested;
+    run_gate_step:
         BLOCK(0x8012AEBC, 4);
         self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8012AECC, 2);

@@ -104,12 +104,12 @@ Answer triggered_variant() {
 
     playing:
         BLOCK(0x801231E0, 4);
-        if (self->sequence_status() != table_done) goto shown;
+        if (self->sequence_status() != table_done) goto run_gate_step;
         BLOCK(0x801231F0, 4);
         v0 = self->state();
         self->sub_state() = 0;
         self->state() = v0 - 1;
-    shown:
+    run_gate_step:
         JOIN(0x80123200, 3);
         self->run_gate() = state;
         CALL(resident_80077E7C(self), 0x8012320C);
@@ -171,20 +171,20 @@ Answer arriving_variant() {
 
     playing:
         BLOCK(0x8012331C, 4);
-        if (self->sequence_status() != table_done) goto shown;
+        if (self->sequence_status() != table_done) goto run_gate_step;
         BLOCK(0x8012332C, 3);
         if (self->countdown() != 0) goto replace;
         BLOCK(0x80123338, 4);
         CALL(start_sequence_table(self, last_table), 0x80123348, 5);
         self->sequence_status() = u8(state);
         self->countdown() = u16(self->countdown() + 1);
-        goto shown;
+        goto run_gate_step;
     replace:
         BLOCK(0x8012335C, 2);
         CALL(spawn_kind_29_object(self), 0x80123364, 3);
         CALL(spawn_placed_object(self, 3), 0x80123370, 1);
         self->main_state() = u8(state);
-    shown:
+    run_gate_step:
         JOIN(0x80123374, 4);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x80123384);

@@ -19,7 +19,7 @@ constexpr u8 counted_settle = 4;  // the settle state that counts down instead o
 constexpr u8 falling_state = 2;
 constexpr u8 settle_sequence = 13, glide_sequence = 15, fall_sequence = 17;
 constexpr u16 settle_frames = 60;
-constexpr u8 drawn_bit = 0x02;  // of Actor::flags_0D
+constexpr u8 flag_0D_bit_02 = 0x02;  // of Actor::flags_0D
 constexpr u8 active_state = 1, ending_state = 3;
 constexpr u8 gliding_flags = 6;
 constexpr Routine fall_gate_spawner{0x80123F28};  // refuses the fall when it makes its record
@@ -39,12 +39,12 @@ Answer run_handed_over_body() {
         BLOCK(0x801169C0, 8);
         JUMP_OUT(handed_over_cases[u32(sub)])
         CASE(0x801169E0, 7) {
-            // Settling back: the first frame of states 4 and 5 shades the actor.
-            if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_shade;
+            // Settling back: the first frame of states 4 and 5 calls resident_80077E20.
+            if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_settle_test;
             BLOCK(0x801169FC, 7);
             self->step_countdown() = settle_frames;
             CALL(resident_80077E20(self, 32, 48, 255), 0x80116A18, 1);
-        second_shade:
+        second_settle_test:
             JOIN(0x80116A1C, 6);
             if ((self->state_word() & state_and_sub_state) != second_settle_start) goto settle_steps;
             BLOCK(0x80116A34, 4);
@@ -52,7 +52,7 @@ Answer run_handed_over_body() {
         settle_steps:
             BLOCK(0x80116A44, 4);
             sub = self->sub_state();
-            if (sub == 1) goto pushed_off;
+            if (sub == 1) goto settle_sub_state_1;
             BLOCK(0x80116A54, 2);
             if (s32(sub) >= 2) goto later_settle;
             BLOCK(0x80116A5C, 2);
@@ -84,16 +84,16 @@ Answer run_handed_over_body() {
                 goto away;
             BLOCK(0x80116AF0, 3);
             self->flag_half() = self->flag_half() | direction_bit;
-            goto announced;
+            goto direction_bit_stored;
         away:
             BLOCK(0x80116AFC, 3);
             self->flag_half() = self->flag_half() & ~direction_bit;
-        announced:
+        direction_bit_stored:
             JOIN(0x80116B08, 5);
             CALL(resident_80074590(143, 0, 0), 0x80116B1C, 4);
             self->step() = 0;
             ++self->sub_state();
-        pushed_off:
+        settle_sub_state_1:
             JOIN(0x80116B2C, 5);
             CALL(resident_800331D8(self, self->linked(), -100, 0), 0x80116B40, 10);
             self->hold_flags() = self->hold_flags() | hold_bit;
@@ -123,7 +123,7 @@ Answer run_handed_over_body() {
             }
             BLOCK(0x80116BB8, 5);
             self->state() = 0;
-            self->flags_0D() = self->flags_0D() & ~drawn_bit;
+            self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
         damp:
             JOIN(0x80116BCC, 3);
             CALL(probe_for_ground(self, 0, 90), 0x80116BD8, 25);
@@ -149,7 +149,7 @@ Answer run_handed_over_body() {
             if (!u16(v0)) goto settled_frame;
             BLOCK(0x80116C7C, 11);
             self->flags() = ActorFlag::active;
-            self->flags_0D() = self->flags_0D() & ~drawn_bit;
+            self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             self->main_state() = active_state;
             self->state() = 0;
@@ -194,9 +194,9 @@ Answer run_handed_over_body() {
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
-            self->vertical_rate() = 0;
+            self->vertical_speed() = 0;
             self->flags() = gliding_flags;
-            self->flags_0D() = self->flags_0D() & ~drawn_bit;
+            self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->bob_phase() = 0;
             self->sub_state() = 1;
         glide:
@@ -229,7 +229,7 @@ Answer run_handed_over_body() {
             self->x() = 9082;
         rise:
             JOIN(0x80116E20, 8);
-            self->fine_y() = self->fine_y() + (s32(self->vertical_rate()) << 8);
+            self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
             CALL(resident_sin(s16(self->bob_phase())), 0x80116E40, 6);
             self->fine_y() = self->fine_y() + (s32(v0) << 7);
             CALL(resident_8004766C(self), 0x80116E58, 2);
@@ -250,14 +250,14 @@ Answer run_handed_over_body() {
         ease:
             JOIN(0x80116ED4, 17);
             self->travel_speed() = self->travel_speed() - ((self->travel_speed() - 64) >> 4);
-            angle = u16(self->vertical_rate()) - (self->vertical_rate() >> 4);
-            self->vertical_rate() = s16(angle);
+            angle = u16(self->vertical_speed()) - (self->vertical_speed() >> 4);
+            self->vertical_speed() = s16(angle);
             if (s16(angle) < -31) goto glided;
             BLOCK(0x80116F18, 1);
             JOIN(0x80116F1C, 3);
             if (s16(angle) >= 32) goto glided;
             BLOCK(0x80116F28, 1);
-            self->vertical_rate() = 0;
+            self->vertical_speed() = 0;
         glided:
             JOIN(0x80116F2C, 8);
             self->bob_phase() = self->bob_phase() + 64;
@@ -278,10 +278,10 @@ Answer run_handed_over_body() {
             if (u16(v0)) goto refused;
             BLOCK(0x80116F8C, 9);
             self->state() = falling_state;
-            if ((self->state_word() & state_and_sub_state) != first_fall_start) goto second_fall_shade;
+            if ((self->state_word() & state_and_sub_state) != first_fall_start) goto second_fall_test;
             BLOCK(0x80116FB0, 5);
             CALL(resident_80077E20(self, 255, 48, 48), 0x80116FC4, 1);
-        second_fall_shade:
+        second_fall_test:
             JOIN(0x80116FC8, 6);
             if ((self->state_word() & state_and_sub_state) != second_fall_start) goto fall;
             BLOCK(0x80116FE0, 4);
@@ -317,7 +317,7 @@ Answer run_handed_over_body() {
         fall_set_up:
             JOIN(0x80117080, 16);
             self->travel_speed() = -512;
-            self->vertical_rate() = -40;
+            self->vertical_speed() = -40;
             self->contact() = 0;
             self->sub_state() = 1;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
@@ -326,24 +326,24 @@ Answer run_handed_over_body() {
         falling:
             BLOCK(0x801170C8, 2);
             CALL(travel_step(self), 0x801170D0, 10);
-            self->y() = u16(self->y()) + u16(self->vertical_rate());
+            self->y() = u16(self->y()) + u16(self->vertical_speed());
             self->climb_angle() = u16(self->climb_angle()) + 204;
-            if (self->contact()) goto landed;
+            if (self->contact()) goto touched;
             BLOCK(0x801170F8, 4);
             CALL(touch_test(self, 50, 100), 0x80117108, 2);
             if (!v0) goto speed_up;
-        landed:
+        touched:
             BLOCK(0x80117110, 2);
             CALL(cue_effect_at(self + 0x2C), 0x80117118, 2);
             self->main_state() = ending_state;
             goto return_now;
         speed_up:
             BLOCK(0x80117120, 9);
-            angle = u16(self->vertical_rate()) + 4;
-            self->vertical_rate() = s16(angle);
+            angle = u16(self->vertical_speed()) + 4;
+            self->vertical_speed() = s16(angle);
             if (s16(angle) <= 60) goto tail;
             BLOCK(0x80117144, 2);
-            self->vertical_rate() = 60;
+            self->vertical_speed() = 60;
             goto tail;
         refused:
             self->main_state() = ending_state;

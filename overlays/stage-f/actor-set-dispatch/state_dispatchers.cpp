@@ -18,21 +18,21 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
 
 constexpr int rest_state = 2, rest_mode = 6, fall_mode = 4, moving_state = 4, moving_mode = 2;
 constexpr int release_pause = 20;
-constexpr int moving_sound = 0, call_cadence = 7;
-constexpr u8 from_parent = 1;  // in the parent's event byte
-constexpr u8 let_go = 3;       // in Actor::flags, as the gate byte takes the actor over
-constexpr u8 fade_settle_style = 5;
+constexpr int moving_code = 0, call_cadence = 7;
+constexpr u8 release_mark = 1;  // in the parent's +0x2B
+constexpr u8 flags_3 = 3;       // in Actor::flags, as object_gate_byte takes the actor over or lets it go
+constexpr u8 settle_transition = 5;
 constexpr u8 settle_area = 7;
-constexpr int settle_lift = 10;
+constexpr int settle_y_step = 10;
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the handler's tail
 
 enum SubState : u8 { first_call, running };
 
 /// The actor is its own again: nothing holds it, and the hand-over check pauses a while.
-void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
+void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_flags_store) {
     action_done = 0;
     actor->hand_over_pause() = release_pause;
-    if (let_go_first) actor->flags() = let_go;
+    if (with_flags_store) actor->flags() = flags_3;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = 0;
     actor->sub_state() = 0;
@@ -41,14 +41,14 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
 
 /// A release begins: the parent learns of it, and action_done is set. `sub_state` is the one read to choose.
 void begin_release(Ptr<ActorSetActor> actor, u32 sub_state) {
-    actor->parent()->event() = from_parent;
+    actor->parent()->event() = release_mark;
     actor->sub_state() = sub_state + 1;
     action_done = 1;
 }
 
 /// The state routine has ended its state while object_gate_byte is set: the second dispatcher takes the actor over.
 void mark_taken_by_gate(Ptr<ActorSetActor> actor) {
-    actor->flags() = let_go;
+    actor->flags() = flags_3;
     action_done = 1;
 }
 
@@ -115,14 +115,14 @@ Answer dispatch_on_its_own() {
             if ((sub_state = self->sub_state()) != first_call) goto releasing;
             BLOCK(0x801119B0, 7);
             begin_release(self, sub_state);
-            goto animate;
+            goto motion_step;
         releasing:
             BLOCK(0x801119CC, 3);
             if (sub_state != running) goto gate_check;
-        animate:
+        motion_step:
             BLOCK(0x801119D8, 4);
             CALL(run_motion_step(self), 0x801119E8, 4);
-            if (object_gate_byte) goto let_go_to_gate;
+            if (object_gate_byte) goto flags_then_held;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
             CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111A30, 2);
@@ -171,9 +171,9 @@ Answer dispatch_on_its_own() {
     gate_check:
         BLOCK(0x80111AD0, 4);
         if (!object_gate_byte) goto finish;
-    let_go_to_gate:
+    flags_then_held:
         BLOCK(0x80111AE0, 1);
-        self->flags() = let_go;
+        self->flags() = flags_3;
     to_held:
         JOIN(0x80111AE4, 7);
         self->main_state() = ActorSetMode::second_dispatcher;
@@ -222,11 +222,11 @@ Answer dispatch_held() {
             if ((sub_state = self->sub_state()) != first_call) goto releasing;
             BLOCK(0x80111BC0, 7);
             begin_release(self, sub_state);
-            goto animate;
+            goto motion_step;
         releasing:
             BLOCK(0x80111BDC, 3);
             if (sub_state != running) goto finish;
-        animate:
+        motion_step:
             BLOCK(0x80111BE8, 4);
             CALL(run_motion_step(self), 0x80111BF8, 4);
             if (object_gate_byte) goto finish;
@@ -280,7 +280,7 @@ Answer dispatch_held() {
             goto gate_tail;
         }
         CASE(0x80111CF8, 4) {
-            // Back to main state 1: the first call rests the actor, and the reset follows while it runs.
+            // Back to main state 1: the first call changes the object state to 2, and the reset follows while it runs.
             if ((sub_state = self->sub_state()) != first_call) goto returning;
             BLOCK(0x80111D08, 8);
             CALL(resident_object_change_state(self, rest_state, rest_mode), 0x80111D28, 3);
@@ -388,7 +388,7 @@ Answer dispatch_held() {
             state_number = moving_state;
             if (modulo(u16(run_pass_count), call_cadence) != 0) goto change_state;
             BLOCK(0x801120C8, 4);
-            CALL(resident_80074590(moving_sound, 5, 0), 0x801120D8);
+            CALL(resident_80074590(moving_code, 5, 0), 0x801120D8);
         change_state:
             BLOCK(0x801120D8, 4);
             CALL(resident_object_change_state(self, state_number, moving_mode), 0x801120E8, 2);
@@ -398,13 +398,13 @@ Answer dispatch_held() {
         }
         CASE(0x80112168, 2) {
             CALL(run_motion_step(self), 0x80112170, 5);
-            if (transition_byte != fade_settle_style) goto gate_tail;
+            if (transition_byte != settle_transition) goto gate_tail;
             BLOCK(0x80112184, 3);
             if (self->sub_state() != first_call) goto gate_tail;
             BLOCK(0x80112190, 4);
             if (area_number == settle_area) {
                 BLOCK(0x801121A0, 4);
-                self->y() = u16(self->y()) + settle_lift;
+                self->y() = u16(self->y()) + settle_y_step;
             }
             JOIN(0x801121B0, 4);
             CALL(stage_f::probe_ground(self), 0x801121C0, 3);

@@ -35,10 +35,10 @@ Answer run_actor(TopRoutine copy) {
         }
         CASE(0x8011227C, 7) {
             saved_buttons = u16(pad_buttons), saved_input = u16(input_bits);
-            if (transition_state) goto silence;
+            if (transition_state) goto zero_words;
             BLOCK(0x80112298, 4);
             if (!object_gate_byte) goto first_dispatch;
-        silence:
+        zero_words:
             BLOCK(0x801122A8, 8);
             pad_buttons = 0;
             input_bits = 0;

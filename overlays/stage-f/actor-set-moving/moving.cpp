@@ -8,9 +8,9 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr int stand_state = 2, fast_state = 17, fast_stop_mode = 4, stop_mode = 8;
+constexpr int plain_state = 2, fast_state = 17, fast_stop_mode = 4, stop_mode = 8;
 constexpr int keep_moving_mode = 0;
-constexpr int turnaround_effect = 53, turnaround_effect_bias = -90;
+constexpr int turnaround_effect = 53, turnaround_effect_argument = -90;
 constexpr u16 first_effect_countdown = 7;
 constexpr u32 effect_cadence = 3;  // of run_pass_count: the effect starts on one frame in four
 
@@ -18,7 +18,7 @@ Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int handed{s0}, answer{v0}, step{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010FF78, 8) {
         frame.open();
@@ -47,13 +47,13 @@ Answer move() {
         CALL(resident_sin(self->heading()), 0x8011000C, 16);
         move_along_z(self, v0);
         scratch_offset_vector->x() = 0;
-        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto settle;
+        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto motion_step;
         BLOCK(0x8011004C, 10);
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = u16(self->probe_height());
         CALL(stage_f_wall_push_out(self + 0x2C, scratch_offset_vector, 0), 0x80110074);
 
-    settle:
+    motion_step:
         BLOCK(0x80110074, 2);
         CALL(run_motion_step(self), 0x8011007C, 8);
         handed = 0;
@@ -86,7 +86,7 @@ Answer move() {
         goto change_state;
     plain_stop:
         BLOCK(0x80110128, 2);
-        a1 = stand_state, a2 = stop_mode;
+        a1 = plain_state, a2 = stop_mode;
     change_state:
         JOIN(0x80110130, 3);
         CALL(resident_object_change_state(self, a1, a2), 0x8011013C);
@@ -97,10 +97,10 @@ Answer move() {
         BLOCK(0x8011014C, 5);
         if (run_pass_count & effect_cadence) goto effect_timer;
         BLOCK(0x80110160, 12);
-        spot->x() = self->x();
-        spot->y() = u16(self->y()) + u16(self->vertical_offset());
-        spot->z() = self->z();
-        CALL(spawn_effect_at(turnaround_effect, word(spot), turnaround_effect_bias), 0x80110190, 3);
+        effect_position->x() = self->x();
+        effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
+        effect_position->z() = self->z();
+        CALL(spawn_effect_at(turnaround_effect, word(effect_position), turnaround_effect_argument), 0x80110190, 3);
         if (answer != 0) {
             BLOCK(0x8011019C, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

@@ -1,6 +1,6 @@
 // The parent-pushing state of the actor set: the actor pushes its parent record ahead of itself, first as the
-// controller steers, then, on a script's word, in a guided move onto a target point, and lets the parent go when
-// the push is over.
+// controller steers, then, when it comes in at the guided set-up, in a guided move onto the point in +0x7A/+0x7E, and
+// releases the parent when the push is over.
 #include "game/actor_set.h"
 #include "game/input.h"
 
@@ -14,16 +14,17 @@ enum SubState : u8 { push, guided_set_up, guided_move };
 constexpr s32 behind = 0x800, following_gap = 30;
 constexpr u16 guided_frames = 16;
 constexpr s32 guided_link_step = 0x70;
-constexpr int stand_state = 2, stand_mode = 6;
-constexpr int step_sound = 0, forward_call_second = 5, backward_call_second = -3;
-constexpr u32 pace_mask = 7, backward_pace = 8;  // of run_pass_count: resident_80074590 is called on one frame in eight
+constexpr int release_state = 2, release_mode = 6;
+constexpr int pacing_code = 0, pacing_second_bit_3_clear = 5, pacing_second_bit_3_set = -3;
+constexpr u32 pacing_mask = 7,
+              pacing_bit_3 = 8;  // of run_pass_count: resident_80074590 is called on one frame in eight
 
-/// The parent's own hand-over codes and what it is told as the push ends.
-constexpr u8 parent_pushed_home = 2, parent_let_go = 1, parent_guided_home = 5;
-constexpr u8 parent_guided_selector = 2;
+/// The parent's +0xBF value that ends the push, and what its +0 is written as the push or the guided move ends.
+constexpr u8 push_end = 2, button_release = 1, guided_end = 5;
+constexpr u8 guided_end_selector = 2;
 
-/// The second argument of this frame's resident_80074590 call: its cadence alternates between going and coming back.
-s32 step_sound_second() { return (run_pass_count & backward_pace) ? backward_call_second : forward_call_second; }
+/// The second argument of this frame's resident_80074590 call: -3 while bit 3 of run_pass_count is set, else 5.
+s32 pacing_second() { return (run_pass_count & pacing_bit_3) ? pacing_second_bit_3_set : pacing_second_bit_3_clear; }
 
 /// How far behind its parent the actor keeps: both reaches, less a little.
 s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
@@ -52,15 +53,15 @@ Answer push_parent() {
         CALL(steer(self), 0x8011044C, 3);
         if (u16(self->speed()) == 0) goto lead;
         BLOCK(0x80110458, 3);
-        if (parent->variant() != 0) goto pace;
+        if (parent->variant() != 0) goto pacing;
         BLOCK(0x80110464, 9);
         parent->push_link()->link_halfword() += self->speed() >> 5;
-    pace:
+    pacing:
         JOIN(0x80110488, 2);
         CALL(run_motion_step(self), 0x80110490, 5);
-        if (run_pass_count & pace_mask) goto lead;
+        if (run_pass_count & pacing_mask) goto lead;
         BLOCK(0x801104A4, 9);
-        CALL(resident_80074590(step_sound, step_sound_second(), 0), 0x801104C8);
+        CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x801104C8);
 
     lead:
         BLOCK(0x801104C8, 6);
@@ -97,16 +98,16 @@ Answer push_parent() {
         BLOCK(0x80110600, 12);
         parent->x() = self->x() - back_x;
         parent->z() = self->z() + back_z;
-        if (parent->hand_over_code() != parent_pushed_home) goto button;
+        if (parent->hand_over_code() != push_end) goto button;
         BLOCK(0x80110630, 3);
-        parent->flags() = parent_pushed_home;
+        parent->flags() = push_end;
         goto release;
     button:
         BLOCK(0x8011063C, 8);
         if ((pad_buttons & action_button_mask) == 0) goto leave;
         BLOCK(0x8011065C, 5);
         parent->hand_over_code() = 0;
-        parent->flags() = parent_let_go;
+        parent->flags() = button_release;
         goto release;
 
     set_up_guided_move:
@@ -124,9 +125,9 @@ Answer push_parent() {
         BLOCK(0x801106D0, 2);
         distance = following_distance(self, parent);
         CALL(run_motion_step(self), 0x801106D8, 4);
-        if (run_pass_count & pace_mask) goto link_halfword;
+        if (run_pass_count & pacing_mask) goto link_halfword;
         BLOCK(0x801106E8, 9);
-        CALL(resident_80074590(step_sound, step_sound_second(), 0), 0x8011070C);
+        CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x8011070C);
     link_halfword:
         BLOCK(0x8011070C, 3);
         if (parent->variant() == 0) {
@@ -143,8 +144,8 @@ Answer push_parent() {
         self->z() = parent->z() - (mul(distance, v0) >> 12);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x801107F0, 8);
-        parent->flags() = parent_guided_home;
-        parent->selector() = parent_guided_selector;
+        parent->flags() = guided_end;
+        parent->selector() = guided_end_selector;
         parent->hand_over_code() = 0;
         parent->sub_state() = 0;
         object_gate_byte = 0;
@@ -154,7 +155,7 @@ Answer push_parent() {
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8011082C);
+        CALL(resident_object_change_state(self, release_state, release_mode), 0x8011082C);
 
     leave:
         BLOCK(0x8011082C, 9);

@@ -223,7 +223,7 @@ Answer approach_point() {
             self->contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);
-            CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8011109C, 14);
+            CALL(resident_80074590(landing_effect_code, 0, 0), 0x8011109C, 14);
             hand_back(self);
             ground_level = ground_height;
             footing = self->contact() & 1;

@@ -234,7 +234,7 @@ Answer walk_and_jump() {
             JOIN(0x801117E0, 4);
             advance(self);
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
-            CALL(resident_80074590(hard_landing_sound, 0, 0), 0x80111800, 9);
+            CALL(resident_80074590(landing_effect_code, 0, 0), 0x80111800, 9);
             ground_level = ground_height;
             footing = self->contact() & 1;
             self->contact() = footing;

@@ -1,17 +1,17 @@
-// The face-partner state of the actor set: the actor turns toward its partner until resident_80076D68 says that the
-// turn is played, stands a few frames and hands itself to the next state. It keeps to the ground on every frame.
+// The face-partner state of the actor set: the actor turns toward its partner until resident_80076D68 reports 1, waits
+// 7 frames in object state 2 and hands itself to the next state. The floor and gravity tail runs on every frame.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
 namespace stage_f_actor_set {
 namespace {
 
-enum FacingStep : u8 { start, face, stand };
+enum FacingStep : u8 { start, face, wait };
 
-constexpr int facing_change_state = 0xC7, facing_mode = 3, rest_state = 2, rest_mode = 6;
+constexpr int facing_change_state = 0xC7, facing_mode = 3, wait_state = 2, wait_mode = 6;
 constexpr int turn_step = 0x100;
-constexpr int turn_cue_frame = 12, turn_cue = 0x26;
-constexpr int stand_frames = 7;
+constexpr int facing_call_frame = 12, facing_call_code = 0x26;
+constexpr int wait_frames = 7;
 
 struct FacePartner {
     Address probe;
@@ -29,13 +29,13 @@ void aim_at_partner(Ptr<ActorSetActor> actor) {
 Answer face_partner(FacePartner copy) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int one{s1}, turn_played{s2}, step{v1};
+    constexpr Int one{s1}, motion_answer{s2}, step{v1};
 
     ROUTINE(0x8010F08C, 7) {
         frame.open();
         self = a0;
         CALL(run_motion_step(self), 0x8010F0A8, 4);
-        turn_played = v0;
+        motion_answer = v0;
         one = 1;
         step = self->sub_state();
         RUN(0x8010F0B8, 0x8010F0DC, section::pass_wide_tree_of_three(step));
@@ -52,23 +52,23 @@ Answer face_partner(FacePartner copy) {
         }
         WHEN(face) {
             BLOCK(0x8010F148, 4);
-            if (self->timer() == turn_cue_frame) {
+            if (self->timer() == facing_call_frame) {
                 BLOCK(0x8010F158, 4);
-                CALL(resident_80074590(turn_cue, 0, 0), 0x8010F168, 1);
+                CALL(resident_80074590(facing_call_code, 0, 0), 0x8010F168, 1);
             }
             JOIN(0x8010F16C, 6);
             self->timer() += 1;
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010F184, 2);
             self->heading() = v0;
-            if (turn_played != one) goto keep_to_ground;
+            if (motion_answer != one) goto floor_and_gravity;
             BLOCK(0x8010F18C, 4);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F19C, 6);
-            self->timer() = stand_frames;
+            CALL(resident_object_change_state(self, wait_state, wait_mode), 0x8010F19C, 6);
+            self->timer() = wait_frames;
             self->sub_state() = self->sub_state() + 1;
         }
-        WHEN(stand) {
+        WHEN(wait) {
             BLOCK(0x8010F1B4, 7);
-            if (--self->timer() != 0) goto keep_to_ground;
+            if (--self->timer() != 0) goto floor_and_gravity;
             BLOCK(0x8010F1D0, 4);
             if (object_gate_byte == one) {
                 BLOCK(0x8010F1E0, 3);
@@ -84,7 +84,7 @@ Answer face_partner(FacePartner copy) {
             self->sub_state() = 0;
         }
 
-    keep_to_ground:
+    floor_and_gravity:
         JOIN(0x8010F1F8, 2);
         CALL(Routine{copy.probe}(self), 0x8010F200, 4);
         RUN(0x8010F210, 0x8010F260, section::land_or_fall(self, copy.fall));

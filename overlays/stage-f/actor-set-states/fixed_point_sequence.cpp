@@ -1,6 +1,7 @@
 // The fixed-point sequence of the actor set: the actor walks to a fixed point and faces a fixed way, fades three
-// record bytes up, plays the calls that its lasting conditions ask for, and, where its status asks for a load, runs an
-// inner sequence that starts the load, creates a linked record and waits for both; then it turns about and rests.
+// record bytes up, makes the calls that its flag bits ask for, and, where bit 0x200 of +0x17E asks for it, runs an
+// inner sequence that creates a linked record and issues a request from the resident request table, waiting on
+// each; then it turns about and rests.
 #include "game/actor_set.h"
 #include "game/resources.h"
 
@@ -23,19 +24,19 @@ struct FixedPointSequence {
 constexpr int step_count = 12, inner_step_count = 5;
 constexpr Routine test_held{0x8010CF30};
 
-constexpr s16 point_x = 0x2215, point_z = 0x278B, trail_x_limit = 0x22C3;
+constexpr s16 point_x = 0x2215, point_z = 0x278B, effect_x_limit = 0x22C3;
 constexpr int walk_frames = 16, walk_state = 4, rest_state = 2, state_mode = 6;
 constexpr int walk_turn = 0x40, turn = 0x80, about_face = 0x800;
-constexpr int trail_effect = 8, trail_bias = -80;
+constexpr int walk_effect = 8, walk_effect_argument = -80;
 
 constexpr u8 fading = 0x08, first_call_conditions = 0x03, second_call_conditions = 0x04, third_call_conditions = 0x30;
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
 constexpr u8 fade_flag = 0x20;  // in flags_0D while the fade runs
 constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
 constexpr int fade_call_argument = 0x10, fade_call = 8, fade_call_second = 5;
-constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
+constexpr int after_fade_frames = 20, call_frames = 30, link_frames = 5;
 
-constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
+constexpr u16 long_branch_bit = 0x200;  // in status: inner step 0's long branch; its low four bits choose the request
 constexpr int linked_kind = 30, link_call = 55, link_call_second = 22, link_call_third = 30;
 constexpr int id_8004ED94 = 68;
 
@@ -44,7 +45,7 @@ enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 constexpr Ref<SequencedActor> self{s1};
 
 /// The test of test_held, which the copies in stages G and I make in its place.
-bool takes_over() { return self->condition() != 0 || (u16(self->status()) & loads_something) != 0; }
+bool takes_over() { return self->condition() != 0 || (u16(self->status()) & long_branch_bit) != 0; }
 
 void advance() { self->sub_state() = self->sub_state() + 1; }
 void next_inner_step() { self->step() = self->step() + 1; }
@@ -55,9 +56,10 @@ void set_fade(u8 level) {
     self->fade_byte_19() = level;
 }
 
-/// The load that the status names: where it starts in sectors, and its length.
-void choose_load() {
-    const u32 entry = load_table + 8 * u32(self->status() & 0x0F);
+/// The request table's entry that the low four bits of the status name: its first word shifted right 11, and the
+/// second word less the first.
+void choose_request() {
+    const u32 entry = request_table + 8 * u32(self->status() & 0x0F);
     const u32 first = at<u32>(entry), second = at<u32>(entry + 4);
     a0 = resource_ptr_table[47], a1 = first >> 11, a2 = second - first;
 }
@@ -65,7 +67,7 @@ void choose_load() {
 Answer fixed_point_sequence(FixedPointSequence copy) {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Int dx{s0}, dz{s2}, verdict{s0}, linked{s0}, step{v1}, answer{v0}, frames{v0};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> effect_position{16};
     constexpr Ref<Actor> linked_record{v0};
 
     ROUTINE(0x8010F28C, 10) {
@@ -115,12 +117,12 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             self->fine_z() += self->step_z() << 8;
             if (self->timer() & 3) goto count_down;
             BLOCK(0x8010F3E4, 3);
-            if (self->x() > trail_x_limit) goto count_down;
+            if (self->x() > effect_x_limit) goto count_down;
             BLOCK(0x8010F3F0, 12);
-            spot->x() = self->x();
-            spot->y() = u16(self->y()) + u16(self->vertical_offset());
-            spot->z() = self->z();
-            CALL(spawn_effect_at(trail_effect, word(spot), trail_bias), 0x8010F420);
+            effect_position->x() = self->x();
+            effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
+            effect_position->z() = self->z();
+            CALL(spawn_effect_at(walk_effect, word(effect_position), walk_effect_argument), 0x8010F420);
         count_down:
             BLOCK(0x8010F420, 6);
             if (u16(--self->timer()) != 0) goto finish;
@@ -182,7 +184,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             JOIN(0x8010F578, 8);
             if (verdict != both) goto finish;
             self->step() = 0;
-            self->timer() = settle_frames;
+            self->timer() = after_fade_frames;
             advance();
             goto finish;
         }
@@ -240,7 +242,8 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F68C, 8);
             JUMP(Table<u32>{copy.inner_steps}[step])
             CASE(0x8010F6AC, 4) {
-                // Starts the load and the linked record, or, with nothing to load, moves the sequence on.
+                // The long branch starts the resident routines and the linked record; the short one moves the sequence
+                // on.
                 frames = u16(self->timer());
                 if (frames == 0) goto start;
                 BLOCK(0x8010F6BC, 2);
@@ -248,10 +251,10 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             start:
                 BLOCK(0x8010F6C4, 4);
-                if (self->status() & loads_something) goto begin_load;
+                if (self->status() & long_branch_bit) goto long_branch;
                 BLOCK(0x8010F6D4, 2);
                 goto advance_sequence;
-            begin_load:
+            long_branch:
                 BLOCK(0x8010F6DC, 4);
                 self->number_6F() = 0;
                 self->flags() |= 6;
@@ -279,11 +282,11 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CASE(0x8010F758, 2) {
                 CALL(run_motion_step(self), 0x8010F760, 4);
                 frames = u16(self->timer());
-                if (frames == 0) goto hide;
+                if (frames == 0) goto clear_run_gate;
                 BLOCK(0x8010F770, 2);
                 self->timer() = frames - 1;
                 goto finish;
-            hide:
+            clear_run_gate:
                 BLOCK(0x8010F778, 3);
                 self->run_gate() = 0;
                 next_inner_step();
@@ -297,7 +300,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             }
             CASE(0x8010F7A8, 16) {
-                choose_load();
+                choose_request();
                 CALL(resident_80044CD4(a0, a1, a2), 0x8010F7E8, 2);
                 if (answer == 0) goto finish;
             next_step:

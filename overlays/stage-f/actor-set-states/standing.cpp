@@ -1,4 +1,4 @@
-// The standing state of the actor set: the actor stands under the controller, turns and creeps as the steering step
+// The standing state of the actor set: the actor stands under the controller, turns and moves as the steering step
 // says, is pushed out of walls, lets an event take it over on a button press, and starts to move as soon as a
 // direction is held. It keeps to the ground on every frame.
 #include "game/actor_set.h"
@@ -7,16 +7,16 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr int stand_state = 2, fast_state = 17, set_up_mode = 4, idle_mode = 2;
+constexpr int stand_state = 2, fast_state = 17, set_up_mode = 4, no_direction_mode = 2;
 constexpr int start_moving_mode = 1;
-constexpr int start_effect = 53, start_effect_bias = -90;
+constexpr int start_effect = 53, start_effect_argument = -90;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
 
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int step_result{s0}, answer{v0}, step{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr Int motion_answer{s0}, answer{v0}, step{v1};
+    constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010FC30, 8) {
         frame.open();
@@ -81,19 +81,19 @@ Answer stand() {
         if (object_gate_byte) goto held_by_event;
         BLOCK(0x8010FDD8, 7);
         CALL(run_motion_step(self), 0x8010FDF4, 5);
-        step_result = v0;
-        if (!self->fast_mode()) goto plain_idle;
+        motion_answer = v0;
+        if (!self->fast_mode()) goto plain_no_direction;
         BLOCK(0x8010FE08, 3);
-        CALL(resident_object_change_state(self, fast_state, idle_mode), 0x8010FE14, 2);
+        CALL(resident_object_change_state(self, fast_state, no_direction_mode), 0x8010FE14, 2);
         goto ground;
-    plain_idle:
+    plain_no_direction:
         BLOCK(0x8010FE1C, 4);
         if (self->kind_46() == fast_state) {
             BLOCK(0x8010FE2C, 3);
-            CALL(resident_object_change_state(self, stand_state, idle_mode), 0x8010FE38);
+            CALL(resident_object_change_state(self, stand_state, no_direction_mode), 0x8010FE38);
         }
         BLOCK(0x8010FE38, 3);
-        CALL(resident_8005A39C(self, step_result), 0x8010FE44, 2);
+        CALL(resident_8005A39C(self, motion_answer), 0x8010FE44, 2);
         goto ground;
     held_by_event:
         BLOCK(0x8010FE4C, 3);
@@ -106,10 +106,10 @@ Answer stand() {
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_moving_mode), 0x8010FE80, 13);
-        spot->x() = self->x();
-        spot->y() = u16(self->y()) + u16(self->vertical_offset());
-        spot->z() = self->z();
-        CALL(spawn_effect_at(start_effect, word(spot), start_effect_bias), 0x8010FEB4, 3);
+        effect_position->x() = self->x();
+        effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
+        effect_position->z() = self->z();
+        CALL(spawn_effect_at(start_effect, word(effect_position), start_effect_argument), 0x8010FEB4, 3);
         if (answer != 0) {
             BLOCK(0x8010FEC0, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

@@ -77,7 +77,7 @@ Answer drift_or_hold() {
         BLOCK(0x8010E5F0, 5);
         if (self->fall_speed() <= Fall{}.hard_landing) goto at_0x8010E610;
         BLOCK(0x8010E604, 3);
-        CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010E610, 2);
+        CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E610, 2);
         self->fall_speed() = 0;
         goto count_drift;
     in_the_air:

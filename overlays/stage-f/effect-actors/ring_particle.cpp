@@ -121,7 +121,7 @@ Answer run_ring() {
         {
             const u8 left = self->phase_timer() - 1;
             self->phase_timer() = left;
-            if (s8(left) > 0) goto mark_visible;
+            if (s8(left) > 0) goto set_frame_flag;
         }
         BLOCK(0x8011471C, 4);
         state = self->main_state();
@@ -137,7 +137,7 @@ Answer run_ring() {
         JOIN(0x8011473C, 2);
         self->main_state() = v0;
         v0 = 1;
-    mark_visible:
+    set_frame_flag:
         JOIN(0x80114744, 2);
         self->frame_flag() = v0;
         goto finish;

@@ -1,7 +1,7 @@
 // The gates that stage F's actor states test before their gated sequences: whether the main actor's status, or the
-// progress of the area, opens them; whether an actor is in view while the object gate is open; and the call made as a
-// sequence starts, with the value that the gate chooses. The wide tests and choices heed both flags, the narrow ones
-// the main actor's alone.
+// progress of the area, opens them; whether resident_test passes an actor while the object gate is open; and the call
+// made as a sequence starts, with the value that the gate chooses. The wide tests and choices heed both flags, the
+// narrow ones the main actor's alone.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/stage-f/support.h"
@@ -19,8 +19,8 @@ constexpr s32 shut_gate_value = 2;
 
 constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
-/// (actor): 0 when the actor is not in view; else it is animated, and 1 when object_gate_byte is 0.
-Answer visible_gate_byte_test() {
+/// (actor): 0 when resident_test answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is 0.
+Answer gate_byte_test() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
@@ -146,7 +146,7 @@ Answer narrow_choice() {
 }  // namespace
 }  // namespace stage_f::flag_gates
 
-BODY(stage_f, func_80130CB0, stage_f::flag_gates::visible_gate_byte_test());
+BODY(stage_f, func_80130CB0, stage_f::flag_gates::gate_byte_test());
 BODY(stage_f, func_80130CF8, stage_f::flag_gates::wide_test());
 BODY(stage_f, func_80130D08, stage_f::flag_gates::wide_test_on_flags());
 BODY(stage_f, func_80130D44, stage_f::flag_gates::narrow_test());

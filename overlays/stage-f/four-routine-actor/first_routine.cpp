@@ -56,7 +56,7 @@ Answer first_routine_body() {
             BLOCK(0x80128EDC, 4);
             if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80128EEC, 2);
-            CALL(visible_gate_byte_test(self), 0x80128EF4, 2);
+            CALL(gate_byte_test(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80128EFC, 4);
             if (self->event() != trigger_event) goto finish;

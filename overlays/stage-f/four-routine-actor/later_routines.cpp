@@ -65,7 +65,7 @@ Answer second_routine_body() {
             self->phase() = self->phase() + 1;
         waiting:
             JOIN(0x80129220, 2);
-            CALL(visible_gate_byte_test(self), 0x80129228, 2);
+            CALL(gate_byte_test(self), 0x80129228, 2);
             a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129230, 4);
@@ -160,7 +160,7 @@ Answer third_routine_body() {
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80129524, 2);
-            CALL(visible_gate_byte_test(self), 0x8012952C, 2);
+            CALL(gate_byte_test(self), 0x8012952C, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80129534, 4);
             if (self->event() != trigger_event) goto finish;
@@ -279,7 +279,7 @@ Answer last_routine_body() {
             BLOCK(0x8012974C, 5);
             if (entry_byte != awaited_entry_byte) goto finish;
             BLOCK(0x80129760, 3);
-            CALL(visible_gate_byte_test(self), 0x8012976C, 2);
+            CALL(gate_byte_test(self), 0x8012976C, 2);
             a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129774, 4);

@@ -16,7 +16,7 @@ constexpr u16 surface_0x2006 = 0x2006;
 Answer first_variant() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int event{s1}, script_step{s1}, one{s2}, two{s3}, step{v1}, test{v0};
+    constexpr Int event{s1}, sub_step_value{s1}, one{s2}, two{s3}, step{v1}, test{v0};
 
     ROUTINE(0x80120FD4, 13) {
         frame.open();
@@ -97,10 +97,10 @@ Answer first_variant() {
         CALL(resident_80077E7C(self), 0x8012111C, 4);
         if (self->sequence_status() != sequence_ended) goto full_closing;
         BLOCK(0x8012112C, 4);
-        script_step = self->sub_step();
-        if (word(script_step) == word(one)) goto turn;
+        sub_step_value = self->sub_step();
+        if (word(sub_step_value) == word(one)) goto turn;
         BLOCK(0x8012113C, 2);
-        if (script_step != 0) goto full_closing;
+        if (sub_step_value != 0) goto full_closing;
         BLOCK(0x80121144, 6);
         self->code_byte() = 0;
         CALL(start_sequence_table(self, open_gate_sequence), 0x8012115C, 5);
@@ -113,7 +113,7 @@ Answer first_variant() {
         CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121178, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x80121180, 1);
-        self->variant_step() = script_step;
+        self->variant_step() = sub_step_value;
     full_closing:
         JOIN(0x80121184, 2);
         CALL(resident_80041098(self), 0x8012118C);
@@ -133,7 +133,7 @@ constexpr Table<u32> second_variant_steps{0x80109908};
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int event{s1}, one{s1}, step{v1}, script_step{v1}, read{v1};
+    constexpr Int event{s1}, one{s1}, step{v1}, sub_step_value{v1}, read{v1};
 
     ROUTINE(0x801211B0, 11) {
         frame.open();
@@ -171,12 +171,12 @@ Answer second_variant() {
             CALL(resident_80041098(self), 0x80121320, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121330, 4);
-            script_step = self->sub_step();
-            if (script_step == 1) goto write_main_actor;
+            sub_step_value = self->sub_step();
+            if (sub_step_value == 1) goto write_main_actor;
             BLOCK(0x80121340, 2);
-            if (script_step >= 2) goto later_script_steps;
+            if (sub_step_value >= 2) goto later_sub_steps;
             BLOCK(0x80121348, 2);
-            if (script_step != 0) goto short_closing;
+            if (sub_step_value != 0) goto short_closing;
             BLOCK(0x80121350, 4);
             a1 = sequence_80134030;
             goto start_sequence;
@@ -188,11 +188,11 @@ Answer second_variant() {
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;
 
-        later_script_steps:
+        later_sub_steps:
             BLOCK(0x80121380, 3);
-            if (script_step == 2) goto write_handshake;
+            if (sub_step_value == 2) goto write_handshake;
             BLOCK(0x8012138C, 2);
-            if (script_step != 3) goto short_closing;
+            if (sub_step_value != 3) goto short_closing;
             BLOCK(0x80121394, 5);
             read = transition_state;
             if (read != 1) goto short_closing;
@@ -212,11 +212,11 @@ Answer second_variant() {
             goto short_closing;
         }
         CASE(0x801213F0, 4) {
-            script_step = self->sub_step();
-            if (script_step == 0) goto at_step_0;
+            sub_step_value = self->sub_step();
+            if (sub_step_value == 0) goto at_step_0;
             BLOCK(0x80121400, 2);
             a0 = self;
-            if (script_step == 1) goto at_step_1;
+            if (sub_step_value == 1) goto at_step_1;
             BLOCK(0x80121408, 2);
             goto short_closing;
 
@@ -233,7 +233,7 @@ Answer second_variant() {
 
         at_step_1:
             BLOCK(0x8012146C, 3);
-            main_actor->run_gate() = script_step;
+            main_actor->run_gate() = sub_step_value;
             CALL(resident_80041098(self), 0x80121478, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);

@@ -146,7 +146,7 @@ Answer third_variant() {
 Answer last_variant() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int event{s1}, script_step{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
+    constexpr Int event{s1}, sub_step_value{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
     constexpr u8 awaited_entry_byte = 6;
 
     ROUTINE(0x801218B0, 11) {
@@ -210,11 +210,11 @@ Answer last_variant() {
         status = self->sequence_status();
         if (status != sequence_ended) goto short_closing;
         BLOCK(0x801219F0, 4);
-        script_step = self->sub_step();
-        if (script_step == 0) goto choose_second_sequence;
+        sub_step_value = self->sub_step();
+        if (sub_step_value == 0) goto choose_second_sequence;
         BLOCK(0x80121A00, 2);
         a0 = self;
-        if (word(script_step) == word(one)) goto turn_back;
+        if (word(sub_step_value) == word(one)) goto turn_back;
         BLOCK(0x80121A08, 2);
         goto short_closing;
 
@@ -249,7 +249,7 @@ Answer last_variant() {
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121A88, 2);
         self->flags() = turned_mark;
-        self->variant_step() = script_step;
+        self->variant_step() = sub_step_value;
     short_closing:
         JOIN(0x80121A90, 2);
         CALL(resident_8004190C(self), 0x80121A98);

@@ -27,7 +27,7 @@ struct HopKind {
 
 constexpr u8 calling_in = 3;                     // the parent's phase that ends the hopping
 constexpr Table<u8> entry_by_index{0x80134DCC};  // by index - 1
-constexpr s32 hop_sound = 15, first_pitch = 24, second_pitch = 17, hop_call_third = -30;
+constexpr s32 hop_call = 15, first_hop_call_second = 24, second_hop_call_second = 17, hop_call_third = -30;
 
 /// (child, kind): sets up the next hop from the parent's points: its countdown, arc, end and span.
 constexpr Routine set_up_hop{0x801273F8};
@@ -117,13 +117,13 @@ Answer hopping_child_behaviour() {
     start_long:
         BLOCK(0x80127100, 2);
         CALL(set_up_hop(self, HopKind::long_hop), 0x80127108, 5);
-        a1 = first_pitch;
+        a1 = first_hop_call_second;
         if (self->alternate() != 0) goto call;
         BLOCK(0x8012711C, 1);
-        a1 = second_pitch;
+        a1 = second_hop_call_second;
     call:
         JOIN(0x80127120, 3);
-        CALL(resident_80074590(hop_sound, word(a1), hop_call_third), 0x8012712C, 6);
+        CALL(resident_80074590(hop_call, word(a1), hop_call_third), 0x8012712C, 6);
         self->alternate() = self->alternate() ^ 1;
         self->hop_phase() = self->hop_phase() + 1;
     long_hop:

@@ -1,5 +1,5 @@
 // The progress-stage sequence actor's behaviour: its set-up chooses the program, and each active frame runs it and
-// shows the actor while it is in view.
+// makes the resident per-record calls while resident_test passes it.
 #include "game/resources.h"
 #include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
 
@@ -10,7 +10,7 @@ constexpr u8 set_up_count = 15, kind_byte = 9, waiting_kind_byte = 2;
 constexpr u8 draw_type_kept = 0xC0, draw_type_set = 0x40;
 constexpr u8 full_mask = 0x1F;
 constexpr s16 reach = 140, width = 280, top = 136, height = 544;
-constexpr int set_up_argument = 20, waiting_id = 15, shown_id = 0, start_argument = 56;
+constexpr int set_up_argument = 20, waiting_id = 15, part_id_0 = 0, start_argument = 56;
 
 constexpr Address part_table = 0x801315A0;
 constexpr Table<u32> programs{0x801097DC};
@@ -94,7 +94,7 @@ Answer dispatch() {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
             ++self->state();
-            CALL(set_part_id(self->part()[0], set_up_argument, shown_id), 0x8011ECC8, 5);
+            CALL(set_part_id(self->part()[0], set_up_argument, part_id_0), 0x8011ECC8, 5);
             CALL(start_animation(self, stage_f_state_table, start_argument), 0x8011ECDC, 3);
             self->state() = mask_done;
             goto tail;

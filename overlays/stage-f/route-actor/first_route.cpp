@@ -266,7 +266,7 @@ Answer run_first() {
         BLOCK(0x80118B74, 6);
         if (!cue_due()) goto finish;
         BLOCK(0x80118B8C, 3);
-        CALL(resident_80074590(moving_sound, moving_sound_second, moving_sound_third), 0x80118B98);
+        CALL(resident_80074590(moving_call, moving_call_second, moving_call_third), 0x80118B98);
     finish:
         BLOCK(0x80118B98, 7);
         return frame.ret();

@@ -104,8 +104,8 @@ inline DirectionStep direction_step() {
     return {x, y, z};
 }
 
-/// Every eighth frame of a move, the moving cue's sound.
-inline constexpr int moving_sound = 45, moving_sound_second = 20, moving_sound_third = -80;
+/// Every eighth frame of a move, the arguments of the resident_80074590 call.
+inline constexpr int moving_call = 45, moving_call_second = 20, moving_call_third = -80;
 inline bool cue_due() { return (run_pass_count & 7) == 0; }
 
 }  // namespace stage_f::route_actor

@@ -107,7 +107,7 @@ Answer run_second() {
             BLOCK(0x80118E9C, 6);
             if (!cue_due()) goto finish;
             BLOCK(0x80118EB4, 3);
-            CALL(resident_80074590(moving_sound, moving_sound_second, moving_sound_third), 0x80118EC0);
+            CALL(resident_80074590(moving_call, moving_call_second, moving_call_third), 0x80118EC0);
         }
     finish:
         BLOCK(0x80118EC0, 7);

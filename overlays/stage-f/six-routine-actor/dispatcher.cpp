@@ -105,10 +105,10 @@ Answer behave() {
 
     routine_done:
         BLOCK(0x80125AA8, 4);
-        if (self->run_gate() == 0) goto shown;
+        if (self->run_gate() == 0) goto clear_event;
         BLOCK(0x80125AB8, 2);
         CALL(resident_800518FC(self), 0x80125AC0);
-    shown:
+    clear_event:
         BLOCK(0x80125AC0, 2);
         self->event() = 0;
     finish:

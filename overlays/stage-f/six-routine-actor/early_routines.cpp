@@ -70,7 +70,7 @@ Answer first_routine() {
 
     watch:
         BLOCK(0x8012382C, 2);
-        CALL(visible_gate_byte_test(self), 0x80123834, 2);
+        CALL(gate_byte_test(self), 0x80123834, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012383C, 4);
         if (self->event() != trigger_code) goto finish;

@@ -25,7 +25,7 @@ struct BlockHolder : Actor {
 };
 inline constexpr Cell<Ptr<BlockHolder>> block_holder_ptr = at<Ptr<BlockHolder>>(rope_actor_ptr.address);
 
-struct Leaper : SixRoutineActor {
+struct MultiStateActor : SixRoutineActor {
     FIELD(u32, link, 0x10)  // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
     FIELD(s16, vertical_acceleration, 0x50)  // added to the vertical speed every airborne frame
@@ -94,20 +94,20 @@ constexpr s32 box_width = 0x708, box_depth = 0xD48;
 s16 plus(s32 a, s32 b) { return s16(a + b); }
 
 /// V + A, V read first.
-s16 accelerated_speed(Ptr<Leaper> self) {
+s16 accelerated_speed(Ptr<MultiStateActor> self) {
     const s32 speed = self->vertical_speed();
     return plus(speed, self->vertical_acceleration());
 }
 
 /// The y word moved by V, the word read first.
-void rise_by_speed(Ptr<Leaper> self) {
+void rise_by_speed(Ptr<MultiStateActor> self) {
     const s32 y = self->fine_y();
     self->fine_y() = y + (s32(self->vertical_speed()) << 8);
 }
 
 /// The point call: the point (x, -0xA00, z) for resident_8002AE0C, while z lies in 0x2560..0x2DDE.
 Answer point_call(bool at_own_x) {
-    constexpr Ref<Leaper> self{s1};
+    constexpr Ref<MultiStateActor> self{s1};
     constexpr LocalRecord<ShortVector> point{0x10};
 
     SECTION(0) {
@@ -123,7 +123,7 @@ Answer point_call(bool at_own_x) {
 /// The height-over-z rule, after a walking step: inside its z range the height follows z, and the shared position
 /// block gets the flag, the z and the y.
 Answer apply_height_over_z() {
-    constexpr Ref<Leaper> self{s1};
+    constexpr Ref<MultiStateActor> self{s1};
     constexpr Ref<BlockHolder> holder{s0};
 
     SECTION(0) {
@@ -146,7 +146,7 @@ Answer apply_height_over_z() {
 
 /// Adds the vertical speed to the height, after the acceleration and a cap that keeps the speed at or below `cap`.
 Answer airborne_step(s16 cap) {
-    constexpr Ref<Leaper> self{s1};
+    constexpr Ref<MultiStateActor> self{s1};
 
     SECTION(0) {
         self->vertical_speed() = accelerated_speed(self);
@@ -179,7 +179,7 @@ Answer main_actor_in_box() {
 
 Answer second_routine() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<Leaper> self{s1};
+    constexpr Ref<MultiStateActor> self{s1};
     constexpr Ref<BlockHolder> holder{s0};
     constexpr Ref<PositionBlock> block{s0};
     constexpr Int phase{v1}, step{v1}, next{v1};

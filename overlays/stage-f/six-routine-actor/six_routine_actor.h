@@ -29,7 +29,7 @@ inline constexpr u16 variant_b = 0x80;
 
 // The overlay's own routines that the kind calls.
 using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::wide_test,
-    stage_f::search_ground_height, stage_f::visible_gate_byte_test;
+    stage_f::search_ground_height, stage_f::gate_byte_test;
 
 /// The data that the set-up gives the actor, and that the second routine gives it again when it comes to rest.
 inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];

@@ -14,9 +14,9 @@ constexpr Routine spawn_two_variant_actor{0x8012B44C};  // zero: no record was f
 
 enum SubState : u8 { waiting, running };
 
-// The counts at which the sequence shakes, and where its shaking grows.
-constexpr s32 first_shaken = 20, last_shaken = 405, harder_from = 191;
-constexpr s32 gentle_mask = 7, hard_mask = 15;
+// The counts at which the sequence shakes, and where its random range widens.
+constexpr s32 first_shaken = 20, last_shaken = 405, wide_from = 191;
+constexpr s32 narrow_mask = 7, wide_mask = 15;
 
 // Its effects: one rising from itself, others at fixed points; and the calls of resident_80027144 that mark each
 // stage change for its three part_records.
@@ -227,13 +227,13 @@ Answer run_event_sequence() {
         jitter_base->jitter_point()->y() = parent->home_y();
         jitter_base->jitter_point()->z() = parent->home_z();
         count = parent->event_counter();
-        v0 = s32(count) < harder_from;
+        v0 = s32(count) < wide_from;
         if (count == last_shaken) goto tail;
         BLOCK(0x80115FA8, 2);
-        mask = hard_mask;
+        mask = wide_mask;
         if (v0 != 0) {
             BLOCK(0x80115FB0, 1);
-            mask = gentle_mask;
+            mask = narrow_mask;
         }
         JOIN(0x80115FB4, 2);
         offset = s32(mask) >> 1;

@@ -52,27 +52,27 @@ inline constexpr int trigger_id = 43;
 
 namespace stage_f_trigger_group {
 
-/// The trigger test: the main actor shows a trigger of the group's kind with this actor's number and is free to be
+/// The trigger test: the main actor's trigger code holds the group's kind and this actor's number, and it is free to be
 /// taken over. Ends the caller's block and takes two of 4 after it; RUN(first, first + 0x10, ...). A failed test leaves
-/// in v0 the number shown, or, when only the busy byte fails it, that byte, or 1 where `busy_answers_one`.
+/// in v0 the trigger number, or, when only the busy byte fails it, that byte, or 1 where `busy_answers_one`.
 template <bool busy_answers_one = false>
 Answer trigger_test(Ref<TriggerActor> self, Ref<MainActor> main) {
-    constexpr Int shown{v0}, kind{v1};
+    constexpr Int number{v0}, kind{v1};
 
     SECTION(0) {
-        shown = main->trigger_code();
-        kind = shown & trigger_kind_mask;
-        shown = shown & trigger_number_mask;
+        number = main->trigger_code();
+        kind = number & trigger_kind_mask;
+        number = number & trigger_number_mask;
         if (kind != group_trigger_kind) return done(false);
         BLOCK(0x00, 4);
-        if (shown != self->kind_byte()) return done(false);
+        if (number != self->kind_byte()) return done(false);
         BLOCK(0x10, 4);
         if constexpr (busy_answers_one) {
             kind = main->busy();
-            shown = 1;
+            number = 1;
             if (kind != 0) return done(false);
         } else {
-            if ((shown = main->busy()) != 0) return done(false);
+            if ((number = main->busy()) != 0) return done(false);
         }
         return done(true);
     }

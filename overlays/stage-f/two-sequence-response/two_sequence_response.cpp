@@ -69,7 +69,7 @@ Answer second_sequence_frame_body() {
         BLOCK(0x8012752C, 2);
         if (state != SequenceState::waiting) goto finish;
         BLOCK(0x80127534, 2);
-        CALL(visible_gate_byte_test(self), 0x8012753C, 2);
+        CALL(gate_byte_test(self), 0x8012753C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80127544, 4);
         if (self->event() != trigger_event) goto finish;
@@ -212,7 +212,7 @@ Answer two_sequence_response() {
 
     waiting:
         BLOCK(0x80127820, 2);
-        CALL(visible_gate_byte_test(self), 0x80127828, 2);
+        CALL(gate_byte_test(self), 0x80127828, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80127830, 4);
         if (self->event() != trigger_event) goto tail;

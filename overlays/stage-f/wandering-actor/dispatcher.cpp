@@ -31,10 +31,10 @@ Answer wandering_behaviour_body() {
             self->event() = 0;
             self->contact() = 0;
             self->registered() = 0;
-            if (v0 & SpawnVariant::full) goto full_set_up;
+            if (v0 & SpawnParameter::full) goto full_set_up;
             BLOCK(0x8011FAF8, 2);
             CALL(register_actor_routine(self), 0x8011FB00, 9);
-            self->behaviour() = v0 = conversions[self->variant() & SpawnVariant::conversion_mask];
+            self->behaviour() = v0 = conversions[self->variant() & SpawnParameter::conversion_mask];
             if (v0 != 0) goto converted;
             BLOCK(0x8011FB24, 2);
             goto release;

@@ -18,10 +18,11 @@ struct Stop {
     enum : u32 { probe_hit = 1, at_x_edge = 2, at_z_edge = 4 };
 };
 
-constexpr Table<u32> walk_codes{0x80109808};  // by Actor::rest_value - 1: which walking motion it takes
+constexpr Table<u32> walk_codes{
+    0x80109808};  // by Actor::rest_value - 1: the code for resident_80041768 as a walk starts
 constexpr u32 walk_code_count = 50;
 constexpr int walk_speed = 3072, turn_rate = 256, motion_argument = 8;
-constexpr int default_walk = 4;
+constexpr int default_walk_code = 4;
 
 Answer wander_home() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -131,7 +132,7 @@ Answer wander_home() {
         END_JUMP
     any_other_code:
         BLOCK(0x8011F488, 1);
-        code = default_walk;
+        code = default_walk_code;
     start_walk:
         JOIN(0x8011F48C, 3);
         CALL(change_actor_motion(self, code, motion_argument), 0x8011F498, 6);

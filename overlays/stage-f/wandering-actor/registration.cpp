@@ -1,53 +1,54 @@
-// How a wandering actor is registered and kept so: the registration through resident_800519E0 with the table of its
-// build, the starting values that other set-ups share, and the upkeep that registers it and hands it to
-// resident_8007ADDC in step with its request byte.
+// How a wandering actor is registered and kept so: the registration through resident_800519E0 with the table that
+// its spawn parameter and the gate query bit choose, the starting values that other set-ups share, and the upkeep that
+// registers it and hands it to resident_8007ADDC in step with its request byte.
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
 namespace {
 
-constexpr int plain_parts = 15, more_parts = 16;
-constexpr Address first_form_parts = 0x80131618, first_form_other_parts = 0x80131708;
-constexpr Address second_form_parts = 0x80131690, second_form_other_parts = 0x80131780;
+constexpr int registration_code = 15, bit_20_registration_code = 16;
+constexpr Address gate_clear_table = 0x80131618, gate_clear_bit_40_table = 0x80131708;
+constexpr Address gate_set_table = 0x80131690, gate_set_bit_40_table = 0x80131780;
 
-/// Registers the actor through resident_800519E0 with the table that its variant and the area's form call for.
+/// Registers the actor through resident_800519E0 with the table that its spawn parameter and the gate
+/// query bit of area_bits choose.
 /// Answers 1 when that call answered 0.
 Answer register_actor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WanderingActor> self{a0};
-    constexpr Int build{v1}, other{v1};
+    constexpr Int parameter{v1}, other{v1};
 
     ROUTINE(0x8011EF34, 11) {
         frame.open();
-        build = self->variant();
+        parameter = self->variant();
         v0 = area_bits;
-        a1 = build & SpawnVariant::many_parts ? more_parts : plain_parts;
-        other = build & SpawnVariant::other_table;
-        if (!(v0 & second_form)) goto first_form;
+        a1 = parameter & SpawnParameter::registration_code_16 ? bit_20_registration_code : registration_code;
+        other = parameter & SpawnParameter::other_table;
+        if (!(v0 & gate_query_bit)) goto gate_bit_clear;
         BLOCK(0x8011EF60, 2);
-        if (other) goto second_form_other;
+        if (other) goto gate_set_bit_40;
         BLOCK(0x8011EF68, 5);
         a2 = first_table_word;
-        a3 = second_form_parts;
+        a3 = gate_set_table;
         goto attach;
-    first_form:
+    gate_bit_clear:
         BLOCK(0x8011EF7C, 2);
-        if (!other) goto first_form_first_table;
+        if (!other) goto gate_clear_first_table;
         BLOCK(0x8011EF84, 4);
         a2 = other_table_word;
-        a3 = first_form_other_parts;
+        a3 = gate_clear_bit_40_table;
         goto attach;
-    first_form_first_table:
+    gate_clear_first_table:
         BLOCK(0x8011EF94, 7);
         a2 = first_table_word;
-        a3 = first_form_parts;
+        a3 = gate_clear_table;
     attach:
         JOIN(0x8011EFB0, 2);
         CALL(resident_800519E0(self, a1, a2, a3), 0x8011EFB8, 2);
         goto answer;
-    second_form_other:
+    gate_set_bit_40:
         BLOCK(0x8011EFC0, 6);
-        CALL(resident_800519E0(self, a1, other_table_word, second_form_other_parts), 0x8011EFD8);
+        CALL(resident_800519E0(self, a1, other_table_word, gate_set_bit_40_table), 0x8011EFD8);
     answer:
         BLOCK(0x8011EFD8, 4);
         v0 = v0 == 0;

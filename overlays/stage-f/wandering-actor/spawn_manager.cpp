@@ -7,13 +7,13 @@ namespace stage_f::wandering {
 namespace {
 
 struct SpawnManager : Actor {
-    TABLE(u32, spawned, 0x0C)  // sixteen, cleared before the first list
+    TABLE(u32, words_0C, 0x0C)  // sixteen, cleared before the first list
 };
 
 constexpr Table<u32> spawn_set_table{0x80133B08};  // a list of spawn entries for each value of progress_800BF9D7
 constexpr u8 wandering_kind = 82;
 constexpr int alloc_class = 3, alloc_size = 9;
-constexpr u8 plain_idle = 23, second_form_idle = 1;
+constexpr u8 plain_code = 23, gate_bit_code = 1;
 
 /// Creates an actor for each entry of the list from `entry` on. Passes when the list has run out, fails when no record
 /// was free. The top runs in the caller's block: RUN(first, first + 0x98, ...).
@@ -28,7 +28,7 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
         BLOCK(0x2C, 15);
         spawned->behaviour() = wandering_behaviour;
         spawned->kind() = wandering_kind;
-        spawned->variant() = entry->variant_base() + index - 128;
+        spawned->variant() = entry->parameter_base() + index - 128;
         spawned->heading() = entry->heading();
         spawned->mode() = entry->mode();
         spawned->trigger() = v1 = entry->trigger();
@@ -38,13 +38,13 @@ Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
     placed:
         JOIN(0x74, 6);
         spawned->home() = entry;
-        v1 = plain_idle;
-        if (!(area_bits & second_form)) goto idle_chosen;
+        v1 = plain_code;
+        if (!(area_bits & gate_query_bit)) goto code_chosen;
         BLOCK(0x8C, 2);
-        if (entry->variant_base() == 0) goto idle_chosen;
+        if (entry->parameter_base() == 0) goto code_chosen;
         BLOCK(0x94, 1);
-        v1 = second_form_idle;
-    idle_chosen:
+        v1 = gate_bit_code;
+    code_chosen:
         JOIN(0x98, 12);
         spawned->rest_value() = v1;
         spawned->x() = entry->home_x();
@@ -84,7 +84,7 @@ Answer manage() {
             k = 0;
         clearing:
             JOIN(0x8011FCC4, 11);
-            self->spawned()[s16(k)] = 0;
+            self->words_0C()[s16(k)] = 0;
             k = k + 1;
             if (s16(k) < 16) goto clearing;
             BLOCK(0x8011FCF0, 12);

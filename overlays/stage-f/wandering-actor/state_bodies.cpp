@@ -27,17 +27,18 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
     }
 }
 
-/// Whether the actor may act this frame: its trigger holds and it is in view, and then it is animated. The top runs in
-/// the caller's block, and `rest` instructions of the caller follow the animation: RUN(first, first + 0x38, ...).
+/// Whether the actor may act this frame: its trigger holds and resident_test answers nonzero, and then
+/// resident_80076D68 runs. The top runs in the caller's block, and `rest` instructions of the caller follow that call:
+/// RUN(first, first + 0x38, ...).
 Answer ready(Ref<WanderingActor> self, int rest) {
     SECTION(0x00) {
         v1 = self->trigger();
-        if (v1 == always) goto check_view;
+        if (v1 == always) goto test_call;
         BLOCK(0x00, 4);
         if (!progress_800BF816) return done(false);
         BLOCK(0x10, 4);
         if (entry_byte != v1) return done(false);
-    check_view:
+    test_call:
         BLOCK(0x20, 2);
         CALL(resident_test(self), 0x28, 2);
         if (v0 == 0) return done(false);

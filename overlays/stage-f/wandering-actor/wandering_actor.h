@@ -14,8 +14,8 @@ namespace stage_f::wandering {
 /// One 20-byte entry of a spawn list.
 struct SpawnEntry : Record {
     static constexpr u32 size = 20;
-    FIELD(u8, mode, 0)          // becomes WanderingActor::mode; list_end closes the list
-    FIELD(u8, variant_base, 1)  // plus the entry's index, less 128: the actor's variant
+    FIELD(u8, mode, 0)            // becomes WanderingActor::mode; list_end closes the list
+    FIELD(u8, parameter_base, 1)  // plus the entry's index, less 128: the actor's spawn parameter, byte +3
     FIELD(u8, trigger, 2)
     FIELD(s16, home_x, 4)
     FIELD(s16, home_y, 6)
@@ -60,9 +60,9 @@ inline constexpr u8 while_running = 3, after_end = 9;
 /// The event code that starts the interaction; its bit 1 alone keeps a wandering actor still.
 inline constexpr u8 interaction_event = 3, hold_still = 2;
 
-inline constexpr Cell<u32> standing_resource = resource_ptr_table[14];
+inline constexpr Cell<u32> set_up_resource = resource_ptr_table[14];
 inline constexpr Cell<u32> first_table_word = resource_ptr_table[22], other_table_word = resource_ptr_table[23];
-inline constexpr u16 second_form = 0x0080;  // in area_bits
+inline constexpr u16 gate_query_bit = 0x0080;  // in area_bits: the bit of the gate query's test
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
 inline constexpr Routine register_actor_routine{0x8011EF34};
@@ -71,39 +71,39 @@ inline constexpr Routine interaction{0x8011EFF8};
 using stage_f::wide_choice, stage_f::wide_test, stage_f::probe_contact, stage_f::search_ground_height,
     stage_f::step_ahead;
 
-/// Byte 3 of a spawned actor.
-struct SpawnVariant {
+/// Bits of the spawn parameter, byte 3 of a spawned actor.
+struct SpawnParameter {
     enum : u8 {
-        conversion_mask = 0x1F,  // which behaviour a plain actor turns into
-        many_parts = 0x20,
-        other_table = 0x40,  // the second model set, and a height of 320 in the second form
+        conversion_mask = 0x1F,       // which behaviour a plain actor turns into
+        registration_code_16 = 0x20,  // a1 of the registration: 16, else 15
+        other_table = 0x40,  // the registration's second table word, and a height of 320 with the gate query bit set
         full = 0x80,         // it stays an actor of this kind
     };
 };
 
-/// Byte 0, the four dimensions and the cleared angles that every actor of this build starts with; the caller goes on
+/// Byte 0, the four dimensions and the cleared angles that every actor of this kind starts with; the caller goes on
 /// to clear the event bytes. Its top runs in the caller's block of 11 instructions: RUN(first, first + 0x2C, ...),
 /// first being 0x2C past that block, and the caller's next block lies at first + 0x54.
 inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
-        v0 = standing_resource;
+        v0 = set_up_resource;
         self->flags() = after_end;
         self->rotation_z() = 0;
         self->rotation_x() = 0;
         self->flags_0B() = 128;
         self->resource() = v0;
-        if (!(area_bits & second_form)) goto first_form;
+        if (!(area_bits & gate_query_bit)) goto gate_bit_clear;
         BLOCK(0x00, 8);
         self->half_82() = 256;
         self->vertical_offset() = 160;
         v1 = self->variant();
         self->reach() = 128;
         self->height() = 325;
-        if (!(v1 & SpawnVariant::other_table)) return done();
+        if (!(v1 & SpawnParameter::other_table)) return done();
         BLOCK(0x20, 3);
         self->height() = 320;
         return done();
-    first_form:
+    gate_bit_clear:
         BLOCK(0x2C, 10);
         self->reach() = 192;
         self->half_82() = 384;

@@ -44,11 +44,12 @@ void turns_by_falling() {
     self->turn_direction() = offset_falls;
 }
 
-/// The set-up case bodies that silence the object and leave its first part without a model.
-void silenced() {
+/// The set-up case bodies that clear +0xBF, so that the object makes no resident_80074590 calls, and leave its first
+/// part without a mesh.
+void calls_off() {
     constexpr Ref<Part> first_part{v0};
     first_part = self->part(0);
-    self->sounds_on() = 0;
+    self->calls_on() = 0;
     first_part->mesh() = 0;
 }
 
@@ -84,7 +85,7 @@ Answer code_match_object() {
             a0 = self->variant();
             self->heading_offset() = 0;
             self->link() = 0;
-            self->sounds_on() = one;
+            self->calls_on() = one;
             self->spawn_flags() = v1 | 0x80;
             v1 = u16(self->heading());
             self->main_state() = v0 + 1;
@@ -135,15 +136,15 @@ Answer code_match_object() {
             v0 = 5;
             goto store_index;
             BLOCK(0x80117300, 5);
-            silenced();
+            calls_off();
             v0 = 3;
             goto store_index;
             BLOCK(0x80117314, 5);
-            silenced();
+            calls_off();
             v0 = 7;
             goto store_index;
             BLOCK(0x80117328, 4);
-            silenced();
+            calls_off();
             v0 = 8;
         store_index:
             JOIN(0x80117338, 1);
@@ -256,20 +257,20 @@ Answer code_match_object() {
             BLOCK(0x8011756C, 2);
             CALL(resident_test(self), 0x80117574, 2);
             {
-                const bool hidden = v0 == 0;
+                const bool failed = v0 == 0;
                 v0 = progress_page;
-                if (hidden) goto visible_marked;
+                if (failed) goto gate_tail;
             }
             BLOCK(0x8011757C, 4);
             {
                 const bool answered = self->outcome() != accepted;
                 v0 = progress_page;
-                if (answered) goto visible_marked;
+                if (answered) goto gate_tail;
             }
             BLOCK(0x8011758C, 2);
             CALL(resident_800517F8(self), 0x80117594, 1);
             v0 = progress_page;
-        visible_marked:
+        gate_tail:
             JOIN(0x80117598, 4);
             v0 = progress_800BF816;
             if (v0 == 0) goto touched_cleared;

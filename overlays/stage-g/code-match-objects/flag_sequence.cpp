@@ -13,7 +13,7 @@ constexpr u32 sequence_step_count = 6;
 /// The values of handshake_byte: this machine writes the two claims, and waits for the others.
 using Handshake = kind_table_objects::Handshake;
 
-constexpr s32 accept_call = 23, end_of_turn_call = 24, sound_third = 15;
+constexpr s32 accept_call = 23, end_of_turn_call = 24, call_third = 15;
 
 /// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
 Answer flag_sequence_body() {
@@ -105,10 +105,10 @@ Answer flag_sequence_body() {
         linked_up:
             JOIN(0x80116E44, 4);
             a0 = accept_call;
-            if (self->sounds_on() == 0) goto first_heard;
+            if (self->calls_on() == 0) goto first_call_made;
             BLOCK(0x80116E54, 3);
-            CALL(resident_80074590(accept_call, 0, sound_third), 0x80116E60);
-        first_heard:
+            CALL(resident_80074590(accept_call, 0, call_third), 0x80116E60);
+        first_call_made:
             BLOCK(0x80116E60, 4);
             v1 = s16(main->surface_flags());
             v0 = undisturbed_flags;
@@ -201,12 +201,12 @@ Answer flag_sequence_body() {
             BLOCK(0x80117004, 6);
             v1 = Handshake::second_claim;
             handshake_byte = Handshake::second_claim;
-            v0 = self->sounds_on();
+            v0 = self->calls_on();
             self->outcome() = accepted;
-            if (v0 == 0) goto second_heard;
+            if (v0 == 0) goto second_call_made;
             BLOCK(0x8011701C, 4);
-            CALL(resident_80074590(accept_call, 0, sound_third), 0x8011702C);
-        second_heard:
+            CALL(resident_80074590(accept_call, 0, call_third), 0x8011702C);
+        second_call_made:
             BLOCK(0x8011702C, 4);
             v1 = s16(main->surface_flags());
             v0 = undisturbed_flags;
@@ -268,10 +268,10 @@ Answer flag_sequence_body() {
             }
             BLOCK(0x80117150, 4);
             a0 = end_of_turn_call;
-            if (self->sounds_on() == 0) goto end_heard;
+            if (self->calls_on() == 0) goto end_call_made;
             BLOCK(0x80117160, 3);
-            CALL(resident_80074590(end_of_turn_call, 0, sound_third), 0x8011716C);
-        end_heard:
+            CALL(resident_80074590(end_of_turn_call, 0, call_third), 0x8011716C);
+        end_call_made:
             BLOCK(0x8011716C, 1);
             v0 = turned_back;
         end_turn:

@@ -273,7 +273,7 @@ Answer move_at_fixed_spot() {
             self->contact() = v0;
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);
-            CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010E9D4, 15);
+            CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E9D4, 15);
             self->main_state() = ActorSetMode::second_dispatcher;
             self->state() = ActorSetState::after_script;
             self->sub_state() = 0;

@@ -86,7 +86,7 @@ Answer leap() {
             CALL(stage_g_ground_probe(self), 0x8010E39C, 2);
             if (v0 == 0) goto leave;
             BLOCK(0x8010E3A4, 3);
-            CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010E3B0, 4);
+            CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E3B0, 4);
             self->leap_phase() = landed;
             self->speed() = 0;
             self->state() = ActorSetState::standing;

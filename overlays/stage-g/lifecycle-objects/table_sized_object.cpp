@@ -1,5 +1,5 @@
 // An object whose type picks an identifier from one table, and the identifier its size entry from another; once set
-// up, it is only drawn while in view.
+// up, it makes its matrix call only while resident_test passes it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -82,7 +82,7 @@ Answer check() {
 /// resident_80074590.
 struct EdgeCall {
     s32 watched;  // the offset of a u16 in the record at +0x38
-    s32 sound, second, third = 0;
+    s32 code, second, third = 0;
 };
 
 /// a0: the object. Calls resident_80074590 with the call's arguments when its watched value is nonzero while the object
@@ -98,11 +98,11 @@ Answer edge_triggered_call(EdgeCall call) {
         BLOCK(0x8012220C, 6);
         {
             const u16 value = self->motion_record()->cell_at<u16>(call.watched);
-            a0 = call.sound;
+            a0 = call.code;
             if (value == 0) goto leave;
         }
         BLOCK(0x80122224, 3);
-        CALL(resident_80074590(call.sound, call.second, call.third), 0x80122230, 2);
+        CALL(resident_80074590(call.code, call.second, call.third), 0x80122230, 2);
         self->armed() = 0;
         goto leave;
     disarmed:
@@ -120,8 +120,8 @@ Answer edge_triggered_call(EdgeCall call) {
     }
 }
 
-Answer edge_call_on_half_4_body() { return edge_triggered_call({.watched = 4, .sound = 10, .second = -3}); }
-Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .sound = 51, .second = 12}); }
+Answer edge_call_on_half_4_body() { return edge_triggered_call({.watched = 4, .code = 10, .second = -3}); }
+Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .code = 51, .second = 12}); }
 
 }  // namespace
 }  // namespace stage_g::number_check_object
@@ -131,4 +131,4 @@ BODY(stage_g, func_801221EC, stage_g::number_check_object::edge_call_on_half_4_b
 BODY(stage_g, func_80122264, stage_g::number_check_object::edge_call_on_half_2_body());
 // the chained sequence object's edge-triggered call, on the u16 at +2 of the record at +0x38
 BODY(stage_g, func_80123DA4,
-     stage_g::number_check_object::edge_triggered_call({.watched = 2, .sound = 46, .second = -12, .third = -40}));
+     stage_g::number_check_object::edge_triggered_call({.watched = 2, .code = 46, .second = -12, .third = -40}));

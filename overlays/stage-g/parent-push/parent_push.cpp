@@ -31,10 +31,10 @@ constexpr u16 first_band = 7152, first_band_width = 424, second_band = 7576, sec
 constexpr s16 third_band = 11032;
 constexpr s16 first_band_z = 10465, second_band_z = 10720, third_band_z = 10619;
 
-// The pace of the push: a heavy resident_80074590 call once in 32 frames, a step call once in 8, its second
-// argument alternating.
-constexpr int heavy_sound = 23, heavy_sound_second = 10, step_sound = 0, forward_pitch = 5, backward_pitch = -3;
-constexpr u32 heavy_pace = 0x1F, step_pace = 7, backward_pace = 8;
+// The pace of the push: a resident_80074590 call (23, 10, 0) once in 32 frames, a step call once in 8, its second
+// argument -3 while bit 3 of the counter is set, else 5.
+constexpr int pace_call = 23, pace_call_second = 10, step_call = 0, bit_3_clear_second = 5, bit_3_set_second = -3;
+constexpr u32 pace_call_mask = 0x1F, step_pace = 7, step_bit_3 = 8;
 
 /// The angle from the parent at which the object stands: behind the parent on the line of its own heading.
 s32 beside_angle(Ptr<ActorSetActor> parent) { return s16(parent->heading()) + beside; }
@@ -50,30 +50,30 @@ s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(factor, acto
 namespace section {
 
 /// The pace of a push, after the caller's call of run_motion_step: RUN(first, first + 0x34, ...), where the caller's
-/// block before `first` tests the counter for the heavy call, and its block at first + 0x3C goes on after the step.
+/// block before `first` tests the counter for the pace call, and its block at first + 0x3C goes on after the step.
 inline Answer pace_push() {
     using namespace stage_g_parent_push;
     constexpr Var<u16> pace{v0};
     SECTION(0) {
-        if (run_pass_count & heavy_pace) goto step;
+        if (run_pass_count & pace_call_mask) goto step;
         BLOCK(0x00, 3);
-        CALL(resident_80074590(heavy_sound, heavy_sound_second, 0), 0x0C);
+        CALL(resident_80074590(pace_call, pace_call_second, 0), 0x0C);
     step:
         BLOCK(0x0C, 5);
         // Read once for both of the step's tests.
         pace = run_pass_count;
         if (pace & step_pace) return done();
         BLOCK(0x20, 2);
-        if (!(pace & backward_pace)) goto forward;
+        if (!(pace & step_bit_3)) goto bit_3_clear;
         BLOCK(0x28, 2);
-        a1 = backward_pitch;
-        goto sound;
-    forward:
+        a1 = bit_3_set_second;
+        goto step_call_made;
+    bit_3_clear:
         BLOCK(0x30, 1);
-        a1 = forward_pitch;
-    sound:
+        a1 = bit_3_clear_second;
+    step_call_made:
         JOIN(0x34, 2);
-        return leave_to_callee(resident_80074590(step_sound, a1, 0), 0x3C);
+        return leave_to_callee(resident_80074590(step_call, a1, 0), 0x3C);
     }
 }
 

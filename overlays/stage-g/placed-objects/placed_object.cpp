@@ -17,8 +17,9 @@ constexpr Cell<u32> first_set_up_word = resource_ptr_table[20], other_set_up_wor
 constexpr int parts = 15, more_parts = 16;
 constexpr int link_argument = 27, motion_third_argument = 8;
 
-/// Waits, in view and with object_gate_byte at 0, for the trigger, and then plays the sequence: done(true) on the run
-/// that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first + 0x74, ...).
+/// Waits, while resident_test passes it and object_gate_byte is 0, for the trigger, and then plays the sequence:
+/// done(true) on the run that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first +
+/// 0x74, ...).
 Answer standing_steps(Ref<PlacedObject> self, Int state) {
     SECTION(0x00) {
         if (state == waiting) goto wait;

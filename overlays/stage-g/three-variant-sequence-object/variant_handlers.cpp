@@ -5,8 +5,8 @@
 namespace stage_g::three_variant_sequence_object {
 namespace {
 
-/// The wandering variant: takes its home, waits in view for a contact, plays the home's sequence on a triggering
-/// one, and otherwise wanders, now and then in a motion of its own.
+/// The wandering variant: takes its home, waits, while resident_test passes it, for a contact, plays the home's
+/// sequence on a triggering one, and otherwise wanders, now and then in a motion of its own.
 enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
 
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 1;
@@ -125,8 +125,8 @@ Answer wandering_handler_body() {
     }
 }
 
-/// The triggered variant: waits in view for a triggering contact, plays the common sequence and then the second
-/// sequence that game progress picks, and waits again.
+/// The triggered variant: waits, while resident_test passes it, for a triggering contact, plays the common sequence and
+/// then the second sequence that game progress picks, and waits again.
 enum PairState : u8 { waiting, in_pair };
 
 /// The choices of the second sequence, by how far the game has come.

@@ -18,9 +18,10 @@ constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, th
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
-/// The arming step of the handlers that open with the common start table: a record in view and trigger_value starts it
-/// and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C, ...).
-Answer arm_for_start_script() {
+/// The arming step of the handlers that open with the common start table: a record that resident_test passes, with
+/// trigger_value, starts it and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C,
+/// ...).
+Answer arm_for_start_table() {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_test(self), 0x08, 2);
@@ -231,7 +232,7 @@ Answer first_variant_handler_body() {
         self->main_state() = Life::ending;
         goto leave;
     test_trigger:
-        RUN(0x80120764, 0x80120790, arm_for_start_script());
+        RUN(0x80120764, 0x80120790, arm_for_start_table());
         goto tail;
 
     play:
@@ -413,7 +414,7 @@ Answer fifth_variant_handler_body() {
         goto tail;
 
     arm:
-        RUN(0x80121298, 0x801212C4, arm_for_start_script());
+        RUN(0x80121298, 0x801212C4, arm_for_start_table());
         goto tail;
 
     play:

@@ -1,6 +1,6 @@
-// An object of stage G that waits, while it is in view, for its trigger in the event byte, then hands over the common
-// table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's progress byte
-// has reached its last value the object is let go.
+// An object of stage G that waits, while resident_test passes it, for its trigger in the event byte, then hands over
+// the common table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once the stage's
+// progress byte has reached its last value the object is let go.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -23,7 +23,7 @@ constexpr Address own_table_address{0x8012A1C8};
 /// The driver that the game runs once a frame for the object.
 Answer run() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Ref<Actor> self{s0}, shown{s1};
+    constexpr Ref<Actor> self{s0}, saved_self{s1};
     constexpr Int life{v1}, step{v0}, one{s1};
 
     STORES(0x8011B908, 0x8011B910, 0x8011B914, 0x8011B978, 0x8011B980, 0x8011B988, 0x8011B990, 0x8011B994, 0x8011B998,
@@ -99,7 +99,7 @@ Answer run() {
 
     play:
         BLOCK(0x8011BA48, 3);
-        shown = self;
+        saved_self = self;
         self->run_gate() = u8(step);
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
         if (self->sequence_status() != table_ended) goto step_table;
@@ -120,7 +120,7 @@ Answer run() {
         self->state() = waiting;
     step_table:
         JOIN(0x8011BAA0, 2);
-        CALL(resident_80041098(shown), 0x8011BAA8, 2);
+        CALL(resident_80041098(saved_self), 0x8011BAA8, 2);
         goto leave;
 
     release:

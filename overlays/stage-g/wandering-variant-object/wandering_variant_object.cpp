@@ -116,7 +116,7 @@ Answer run_state() {
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
         CALL(resident_8004190C(self), 0x8011F3C8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto step_script;
+        if (self->sequence_status() != SequenceStatus::finished) goto step_table;
         BLOCK(0x8011F3D8, 4);
         step = self->sub_state();
         if (step == step_1) goto run_step_1;
@@ -126,17 +126,17 @@ Answer run_state() {
         variant = self->variant_chosen();
         self->code_byte() = at<u8>(step_table_8012B3D4 + (u32(variant) << 1));
         a1 = table_8012B3DC;
-        if (self->variant_chosen() == variant_0) goto start_script;
+        if (self->variant_chosen() == variant_0) goto start_table;
         BLOCK(0x8011F420, 3);
         a1 = table_8012B3E4;
-        goto start_script;
+        goto start_table;
 
     later_steps:
         BLOCK(0x8011F42C, 3);
-        if (step != step_2) goto step_script;
+        if (step != step_2) goto step_table;
         BLOCK(0x8011F438, 2);
         self->state() = waiting;
-        goto step_script;
+        goto step_table;
 
     run_step_1:
         BLOCK(0x8011F440, 5);
@@ -147,7 +147,7 @@ Answer run_state() {
     table_800A3E58_step_1:
         BLOCK(0x8011F460, 2);
         a1 = common_closing_sequence;
-        goto start_script;
+        goto start_table;
     variant_1_step_1:
         BLOCK(0x8011F468, 5);
         if (progress_800BFB47 == 0) goto table_800A3E58_step_1;
@@ -156,14 +156,14 @@ Answer run_state() {
         self->variant_chosen() = variant_2;
         goto next_step;
 
-    start_script:
+    start_table:
         BLOCK(0x8011F4B8, 3);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F4C4);
     next_step:
         BLOCK(0x8011F4C4, 6);
         self->sequence_status() = SequenceStatus::playing;
         self->sub_state() = self->sub_state() + 1;
-    step_script:
+    step_table:
         JOIN(0x8011F4DC, 4);
         CALL(resident_80041098(self), 0x8011F4EC);
     leave:

@@ -124,11 +124,11 @@ Answer follow_parent_on_ground() {
         if (s16(ground) < self->y()) goto hide;
         BLOCK(0x80110C68, 12);
         lay_on_ground(s16(ground));
-        goto shown;
+        goto gate_test;
     hide:
         BLOCK(0x80110C98, 1);
         self->run_gate() = 0;
-    shown:
+    gate_test:
         JOIN(0x80110C9C, 4);
         if (self->run_gate() == 0) goto done;
 

@@ -112,11 +112,11 @@ Answer wobble(Address default_data) {
         {
             const u8 calls = self->vanish_calls() + 1;
             self->vanish_calls() = calls;
-            if (calls < vanish_calls) goto shown;
+            if (calls < vanish_calls) goto frame_flag_set;
         }
         BLOCK(0x80114258, 2);
         self->main_state() = WobbleState::ending;
-    shown:
+    frame_flag_set:
         JOIN(0x80114260, 3);
         self->frame_flag() = 1;
         goto finish;

@@ -36,12 +36,12 @@ void place_part() {
     part->offset_y() = y;
     const s16 z = entry->offset_z();
     part->offset_z() = z;
-    const s16 pitch = entry->angle_08();
-    part->angle_08() = pitch;
+    const s16 angle_08 = entry->angle_08();
+    part->angle_08() = angle_08;
     const s16 heading = entry->heading();
     part->heading() = heading;
-    const s16 roll = entry->angle_0C();
-    part->angle_0C() = roll;
+    const s16 angle_0C = entry->angle_0C();
+    part->angle_0C() = angle_0C;
 }
 
 /// The part is read before its list value.

@@ -14,7 +14,7 @@ enum FollowPhase : u8 { on_main_actor, on_parent, turned, moving };
 /// The event steps that move it on: onto the parent, turned, moving and released.
 constexpr u8 parent_step = 5, turn_step = 6, motion_step = 7, release_step = 8;
 constexpr s16 main_actor_rise = 60, parent_rise = 20;
-constexpr s16 turned_heading = -1024, turned_pitch = 512;
+constexpr s16 turned_heading = -1024, turned_rotation_x = 512;
 constexpr s16 motion_speed = -8192, motion_acceleration = 128;
 constexpr s16 motion_z_step = 10, motion_pitch_step = 64, call_run = 4;
 constexpr s32 first_call_a0 = 42, first_call_a1 = 14, second_call_a0 = 15, second_call_a1 = 3;
@@ -84,7 +84,7 @@ Answer follow_and_rise() {
         if (prop_event_step < turn_step) goto tail;
         BLOCK(0x80111740, 6);
         self->heading() = turned_heading;
-        self->rotation_x() = turned_pitch;
+        self->rotation_x() = turned_rotation_x;
         ++self->state();
         goto tail;
 

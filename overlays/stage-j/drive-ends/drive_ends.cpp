@@ -10,7 +10,7 @@ namespace stage_j::drive_ends {
 namespace {
 
 constexpr Ref<DriveEnd> self{s0};
-constexpr Int ground_heading{v1}, end_type{v0}, turned{v0};
+constexpr Int heading{v1}, end_type{v0}, turned{v0};
 
 /// The partner end's place from the table, by its own end type, read once.
 void take_partner_place(Ptr<DriveEnd> end) {
@@ -24,17 +24,17 @@ void take_partner_place(Ptr<DriveEnd> end) {
 /// arm for each type, as the partner end has.
 Answer turn_forward(Ref<DriveEnd> end) {
     SECTION(0x80114CF0) {
-        ground_heading = u16(::ground_heading);
+        heading = u16(ground_heading);
         end_type = end->end_type();
-        end->heading() = ground_heading;
+        end->heading() = heading;
         if (end_type == 0) goto first_type;
         BLOCK(0x80114CF0, 2);
-        turned = ground_heading + other_type_turn;
+        turned = heading + other_type_turn;
         return done();
 
     first_type:
         BLOCK(0x80114CF8, 1);
-        turned = ground_heading + first_type_turn;
+        turned = heading + first_type_turn;
         return done();
     }
 }
@@ -42,17 +42,17 @@ Answer turn_forward(Ref<DriveEnd> end) {
 /// The same for the partner end, turned the other way, an arm for each type.
 Answer turn_backward(Ref<DriveEnd> end) {
     SECTION(0x80114C18) {
-        ground_heading = u16(::ground_heading);
+        heading = u16(ground_heading);
         end_type = end->end_type();
-        end->heading() = ground_heading;
+        end->heading() = heading;
         if (end_type == 0) goto first_type;
         BLOCK(0x80114C18, 2);
-        turned = ground_heading - other_type_turn;
+        turned = heading - other_type_turn;
         return done();
 
     first_type:
         BLOCK(0x80114C20, 1);
-        turned = ground_heading - first_type_turn;
+        turned = heading - first_type_turn;
         return done();
     }
 }

@@ -34,7 +34,7 @@ constexpr s16 repeat_pattern = 2;
 constexpr u8 state_0 = 0, state_1 = 1;
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int spot_motion = 12, still_motion = 0, motion_second = 6;
-constexpr int call = 134, call_second = 0, sound_third = 0, effect = 2822, effect_bias = 0;
+constexpr int call = 134, call_second = 0, call_third = 0, effect = 2822, effect_bias = 0;
 
 /// a0: the state machine actor.
 Answer turn_to_point_state() {
@@ -79,7 +79,7 @@ Answer turn_to_point_state() {
             if (self->motion_ptr()->motion_word() != motion_mark) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
-            CALL(resident_80074590(call, call_second, sound_third), 0x8010EB84, 16);
+            CALL(resident_80074590(call, call_second, call_third), 0x8010EB84, 16);
             source = self->point_record();
             effect_point->x() = source->x();
             source = self->point_record();

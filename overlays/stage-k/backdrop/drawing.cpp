@@ -1,5 +1,6 @@
-// Stage K's far background: two gradient skies that follow the view's pitch, and the tile backdrop that covers the
-// screen behind them. All of it goes into the last two slots of the ordering table.
+// Stage K's far background in 2D: two colour-gradient skies whose bands follow the camera's pitch, and the grid of
+// textured tiles that fills the screen from the backdrop record's tile map. All of it goes into the last two slots of
+// the ordering table.
 #include "game/camera.h"
 #include "game/packets.h"
 #include "game/progress.h"
@@ -26,12 +27,12 @@ constexpr Band three_bands[] = {
     {0, 60, 0xF8F8A8, 0xF87C54}, {60, 120, 0xF87C54, 0xBA3E2A}, {120, 320, 0xBA3E2A, 0x7C0000}};
 
 constexpr s32 four_band_level = 120, three_band_level = 144;
-/// The pixels that the band edges move by over a full turn of pitch.
+/// The pitch factor of the band edges: they move by 2280 x pitch >> 12.
 constexpr s32 pitch_span = 2280;
-/// The slot behind the tiles, which the three bands share with their mode packet.
-constexpr s32 behind_tiles_slot = farthest_slot - 1;
+/// Slot 2046, which the three bands share with their mode packet (the tiles go into slot 2047).
+constexpr s32 slot_2046 = farthest_slot - 1;
 
-/// Where the band base lies: the bands rise as the view pitches up.
+/// Where the band base lies: it moves with camera_pitch.
 s32 band_base(s32 level) { return level + (s32(-u32(mul(camera_pitch, pitch_span))) >> 12); }
 
 void fill_band(Ptr<ShadedQuadPacket> quad, s32 base, const Band& band) {
@@ -54,7 +55,7 @@ void shape_band(Ptr<ShadedQuadPacket> quad) {
     quad->corner(3)->point()->x() = screen_width;
 }
 
-/// The sky that area_section 1 shows alone: four bands in the farthest slot.
+/// The sky of area_section 1: four bands in slot 2047.
 Answer draw_four_bands_body() {
     constexpr Int base{v1}, left{t0};
     constexpr Ref<ShadedQuadPacket> first{a1};
@@ -78,7 +79,7 @@ Answer draw_four_bands_body() {
     }
 }
 
-/// The sky that area_section 5 shows behind its tiles: three bands, governed by a mode packet of their own.
+/// The sky of area_section 5, drawn with its tiles: three bands and a mode packet of their own.
 Answer draw_three_bands_body() {
     constexpr Frame frame{40, 24, ra, s1, s0};
     constexpr Int base{v1}, left{s1};
@@ -95,12 +96,12 @@ Answer draw_three_bands_body() {
         do {
             JOIN(0x8010BD90, 16);
             shape_band(quad.get());
-            emit(quad, ordering_slot(behind_tiles_slot));
+            emit(quad, ordering_slot(slot_2046));
         } while (--left != 0);
         BLOCK(0x8010BDD0, 9);
         prim_buffer_ptr = mode;
         CALL(fill_mode_packet(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
-        link_packet(mode.get(), ordering_slot(behind_tiles_slot));
+        link_packet(mode.get(), ordering_slot(slot_2046));
         prim_buffer_ptr = word(mode) + ModePacket::size;
         return frame.ret();
     }
@@ -108,10 +109,10 @@ Answer draw_three_bands_body() {
 
 // ---- the tiles ----
 
-/// The values of area_section, as they choose the background.
-enum Section { sky_only = 1, first_tiled = 4, sky_behind_tiles = 5 };
-/// The four-band sky is drawn until camera_cue reaches 4.
-constexpr s32 last_sky_only_cue = 3;
+/// The values of area_section, as they choose what is drawn.
+enum Section { four_bands_only = 1, first_tiled = 4, three_bands_and_tiles = 5 };
+/// The four-band sky is drawn only while the progress byte 0x800BFA55 is below 4.
+constexpr s32 last_four_band_value = 3;
 
 constexpr Routine draw_four_bands{0x8010BB64}, draw_three_bands{0x8010BCA8};
 
@@ -148,9 +149,9 @@ Answer draw_backdrop() {
         scroll_x = self->scroll_x();
         scroll_y = self->scroll_y();
         current_section = area_section;
-        if (current_section == sky_only) {
+        if (current_section == four_bands_only) {
             BLOCK(0x8010BE9C, 5);
-            if (camera_cue <= last_sky_only_cue) {
+            if (camera_cue <= last_four_band_value) {
                 BLOCK(0x8010BEB0, 2);
                 CALL(draw_four_bands(), 0x8010BEB8, 2);
             }
@@ -159,7 +160,7 @@ Answer draw_backdrop() {
         BLOCK(0x8010BEC0, 3);
         if (current_section < first_tiled) goto finish;
         BLOCK(0x8010BECC, 2);
-        if (current_section == sky_behind_tiles) {
+        if (current_section == three_bands_and_tiles) {
             BLOCK(0x8010BED4, 2);
             CALL(draw_three_bands(), 0x8010BEDC, 1);
         }
@@ -185,7 +186,7 @@ Answer draw_backdrop() {
         rows_enabled = 1;
         y = top;
 
-        // Sixteen rows of 22 sprites, each row wrapping at the map's right edge and the rows at its foot.
+        // Sixteen rows of 22 sprites, each row wrapping at the map's last column and the rows at its last row.
         do {
             JOIN(0x8010C010, 6);
             column_offset = first_column_offset;

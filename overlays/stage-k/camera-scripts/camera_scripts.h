@@ -21,8 +21,8 @@ struct CameraKey : Record {
 /// The key run that the orbit script plays, and the key just before it that a script start hands over.
 inline constexpr Array<CameraKey> camera_key_table{0x80114F68};
 
-inline constexpr u8 script_steers = 0x80;  // Camera::cam_flags, set when a script starts
-inline constexpr s16 list_ended = -1;      // Camera::cam_key_index
+inline constexpr u8 script_started = 0x80;  // Camera::cam_flags, set when a script starts
+inline constexpr s16 list_ended = -1;       // Camera::cam_key_index
 
 /// In flags_800BE0E4: while it is set, two of the scripts count their hold down; clear, they go on at once.
 inline constexpr u8 hold_bit = 0x80;

@@ -36,7 +36,7 @@ Answer dispatch_camera() {
             if (self->cam_step() != 0) goto dispatched;
             BLOCK(0x8010A6F0, 9);
             camera_cue = 0;
-            self->cam_flags() |= script_steers;
+            self->cam_flags() |= script_started;
             CALL(set_camera_key(self, start_key), 0x8010A714, 3);
             CALL(resident_8006E3B0(self, self->point_38()), 0x8010A720, 5);
             self->cam_step() += 1;
@@ -70,7 +70,7 @@ Answer start_script() {
         if (self->cam_step() != 0) goto done;
         BLOCK(0x8010A788, 7);
         camera_cue = 0;
-        self->cam_flags() |= script_steers;
+        self->cam_flags() |= script_started;
         CALL(set_camera_key(self, start_key), 0x8010A7A4, 3);
         CALL(resident_8006E3B0(self, self->point_38()), 0x8010A7B0, 4);
         self->cam_step() += 1;

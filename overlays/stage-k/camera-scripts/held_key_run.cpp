@@ -1,5 +1,5 @@
 // The camera script that opens on the first key of the camera key table, holds while the hold bit is set, and then
-// plays the table's next keys as moves and cuts, writing values to camera_cue for the rest of the stage.
+// hands the table's next keys to the resident camera routines, writing values to camera_cue for the rest of the stage.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {
@@ -8,9 +8,9 @@ namespace {
 constexpr Table<u32> held_steps{0x80109010};  // by Camera::cam_step, in overlay data
 constexpr u32 step_count = 8;
 constexpr u16 hold = 60;
-constexpr s32 move_frames = 60;
-constexpr s32 start_code = 12;   // handed to resident_8001D71C as the script starts
-constexpr u8 stage_answers = 3;  // camera_cue, as the stage sets it
+constexpr s32 key_count = 60;
+constexpr s32 start_code = 12;  // handed to resident_8001D71C as the script starts
+constexpr u8 awaited_cue = 3;   // the camera_cue value that step 6 waits for
 
 /// a0: the camera record.
 Answer play_held_key_run() {
@@ -29,7 +29,7 @@ Answer play_held_key_run() {
             camera_cue = 0;
             self->cam_key_index() = 1;
             self->cam_step() += 1;
-            self->cam_flags() |= script_steers;
+            self->cam_flags() |= script_started;
             CALL(set_camera_key(self, camera_key_table[0]), 0x8010A030, 2);
             CALL(resident_8001D71C(start_code), 0x8010A038, 3);
             self->cam_timer() = hold;
@@ -57,7 +57,7 @@ Answer play_held_key_run() {
             BLOCK(0x8010A0A4, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, camera_key_table[index], move_frames), 0x8010A0D8, 2);
+            CALL(set_camera_key_with_count(self, camera_key_table[index], key_count), 0x8010A0D8, 2);
             goto next_step;
         }
         CASE(0x8010A0E0, 2) {
@@ -83,7 +83,7 @@ Answer play_held_key_run() {
             goto next_step;
         }
         CASE(0x8010A190, 5) {
-            if (camera_cue != stage_answers) goto tail;
+            if (camera_cue != awaited_cue) goto tail;
             BLOCK(0x8010A1A4, 12);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;

@@ -1,5 +1,5 @@
 // The camera script that moves through a run of keys, a key each time progress byte 0x800BFA57 reaches the value that
-// its step waits for, and one after a short pause.
+// its step waits for, and one after a 20-frame timer.
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {
@@ -8,8 +8,8 @@ namespace {
 constexpr Array<CameraKey> run_keys{0x80114EFC};
 constexpr Table<u32> run_steps{0x80108FE8};  // by Camera::cam_step, in overlay data
 constexpr u32 step_count = 10;
-constexpr u16 pause = 20;
-constexpr s32 short_move = 30, long_move = 60;  // frames of a camera move
+constexpr u16 wait_frames = 20;
+constexpr s32 short_count = 30, long_count = 60;  // the count handed to resident_8006CC1C with a key
 
 /// a0: the camera record.
 Answer play_key_run() {
@@ -28,7 +28,7 @@ Answer play_key_run() {
             camera_cue = 0;
             self->cam_key_index() = 1;
             self->cam_step() += 1;
-            self->cam_flags() |= script_steers;
+            self->cam_flags() |= script_started;
             CALL(set_camera_key(self, run_keys[0]), 0x80109CDC, 2);
             self->cam_timer() = 0;
             goto tail;
@@ -47,7 +47,7 @@ Answer play_key_run() {
             BLOCK(0x80109D50, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109D84, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109D84, 2);
             goto next_step;
         }
         CASE(0x80109D8C, 2) {
@@ -56,14 +56,14 @@ Answer play_key_run() {
             BLOCK(0x80109DA8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109DDC, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109DDC, 2);
             goto next_step;
         }
         CASE(0x80109DE4, 2) {
             CALL(camera_may_go_on(self), 0x80109DEC, 5);
             if (progress_800BFA57 != 6) goto tail;
             BLOCK(0x80109E00, 4);
-            self->cam_timer() = pause;
+            self->cam_timer() = wait_frames;
             goto next_step;
         }
         CASE(0x80109E10, 7) {
@@ -76,7 +76,7 @@ Answer play_key_run() {
             self->cam_step() += 1;
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109E6C, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109E6C, 2);
             goto tail;
         }
         CASE(0x80109E74, 2) {
@@ -85,7 +85,7 @@ Answer play_key_run() {
             BLOCK(0x80109E90, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109EC4, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109EC4, 2);
             goto next_step;
         }
         CASE(0x80109ECC, 2) {
@@ -94,7 +94,7 @@ Answer play_key_run() {
             BLOCK(0x80109EE8, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], short_move), 0x80109F1C, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], short_count), 0x80109F1C, 2);
             goto next_step;
         }
         CASE(0x80109F24, 2) {
@@ -103,11 +103,11 @@ Answer play_key_run() {
             BLOCK(0x80109F40, 13);
             index = self->cam_key_index();
             self->cam_key_index() = index + 1;
-            CALL(set_camera_key_with_count(self, run_keys[index], long_move), 0x80109F74, 2);
+            CALL(set_camera_key_with_count(self, run_keys[index], long_count), 0x80109F74, 2);
             goto next_step;
         }
         CASE(0x80109F7C, 2) {
-            // The last step waits for the last move to arrive.
+            // The last step waits for resident_8006CDCC to answer nonzero.
             CALL(camera_may_go_on(self), 0x80109F84, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x80109F8C, 1);

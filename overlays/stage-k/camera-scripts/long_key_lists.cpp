@@ -57,7 +57,7 @@ Answer play_long_lists() {
         BLOCK(0x80109888, 7);
         JUMP(first_step_table[substep])
         CASE(0x801098A4, 10) {
-            self->cam_flags() |= script_steers;
+            self->cam_flags() |= script_started;
             camera_cue = 0;
             self->cam_key_index() = 0;
             CALL(set_camera_key(self, single_key), 0x801098CC, 9);

@@ -1,6 +1,6 @@
 // The orbit script: from key 5 of the camera key table it waits for the hold, two values of progress byte 0x800BFA57
-// and a pause, then swings the view's origin around the target record while closing in and lowering the focus, and
-// hands the stage on once both heights have reached their limits.
+// and a timer, then swings camera_point around the record named by target_record_ptr while closing in, lowers
+// cam_height and raises camera_point's y, and sets camera_cue once both heights have reached their limits.
 #include "game/stage-h/objects.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
@@ -18,11 +18,11 @@ constexpr s32 start_code = 13;  // handed to resident_8001D71C as the script sta
 constexpr s16 slow_from_angle = 129;  // below it the orbit brakes and the heights move
 constexpr s16 top_speed = 16, least_speed = 4;
 constexpr s32 nearest = 800;
-constexpr s16 focus_drop = 4, origin_rise = 8;
-constexpr s16 focus_floor = 200, origin_ceiling = 400;  // below the target's y
+constexpr s16 height_step = 4, point_y_step = 8;
+constexpr s16 height_limit = 200, point_y_limit = 400;  // below the target's y
 /// Bits of the arrivals at the two height limits.
 struct Reached {
-    enum : u8 { focus = 1, origin = 2, both = 3 };
+    enum : u8 { cam_height = 1, point_y = 2, both = 3 };
 };
 constexpr u8 request_value = 8;  // boundary_request
 
@@ -31,7 +31,7 @@ Answer play_orbit() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<Camera> self{s2};
     constexpr Ref<Actor> target{s3};
-    constexpr Int step{v1}, index{v0}, dx{s1}, dz{s0}, origin_x{s1}, reached{s0};
+    constexpr Int step{v1}, index{v0}, dx{s1}, dz{s0}, point_x{s1}, reached{s0};
     constexpr Int limit{v1};  // a height's limit, from the target's y
 
     ROUTINE(0x8010A200, 12) {
@@ -45,7 +45,7 @@ Answer play_orbit() {
             camera_cue = 0;
             self->cam_key_index() = first_key + 1;
             self->cam_step() += 1;
-            self->cam_flags() |= script_steers;
+            self->cam_flags() |= script_started;
             CALL(set_camera_key(self, camera_key_table[first_key]), 0x8010A288, 2);
             CALL(resident_8001D71C(start_code), 0x8010A290, 3);
             self->cam_timer() = hold;
@@ -100,12 +100,12 @@ Answer play_orbit() {
             target = target_record_ptr;
             CALL(resident_8006CBA8(target->position()), 0x8010A3FC, 15);
             {
-                const u16 origin_z = u16(view_origin->z());
-                dz = s16(origin_z - u16(target->z()));
+                const u16 point_z = u16(view_origin->z());
+                dz = s16(point_z - u16(target->z()));
             }
             {
-                const u16 origin_x_now = u16(view_origin->x());
-                dx = s16(origin_x_now - u16(target->x()));
+                const u16 point_x_now = u16(view_origin->x());
+                dx = s16(point_x_now - u16(target->x()));
             }
             CALL(resident_atan2(-dz, dx), 0x8010A438, 10);
             self->cam_orbit_angle() = v0 & 0xFFF;
@@ -121,15 +121,15 @@ Answer play_orbit() {
             goto run_ends;
         }
         CASE(0x8010A474, 5) {
-            // The origin is placed from the angle and distance of the frame before.
+            // camera_point is placed from the angle and distance of the frame before.
             target = target_record_ptr;
             CALL(resident_cos(s16(self->cam_orbit_angle())), 0x8010A488, 9);
             {
                 const s32 distance = self->cam_orbit_distance();
-                origin_x = u16(target->x()) + (mul(distance, v0) >> 12);
+                point_x = u16(target->x()) + (mul(distance, v0) >> 12);
             }
             CALL(resident_sin(s16(self->cam_orbit_angle())), 0x8010A4AC, 16);
-            view_origin->x() = origin_x;
+            view_origin->x() = point_x;
             {
                 const s32 distance = self->cam_orbit_distance();
                 view_origin->z() = u16(target->z()) - (mul(distance, v0) >> 12);
@@ -159,25 +159,25 @@ Answer play_orbit() {
             // Each height is moved first and then held to its limit, which is stored as the test formed it.
             JOIN(0x8010A540, 12);
             {
-                const s16 height = s16(self->cam_height() - focus_drop);
+                const s16 height = s16(self->cam_height() - height_step);
                 self->cam_height() = height;
-                limit = target->y() - focus_floor;
+                limit = target->y() - height_limit;
                 if (height >= limit) goto raise;
             }
             BLOCK(0x8010A570, 2);
             self->cam_height() = s16(limit);
-            reached = reached | Reached::focus;
+            reached = reached | Reached::cam_height;
         raise:
             BLOCK(0x8010A578, 12);
             {
-                const s16 y = s16(view_origin->y() + origin_rise);
+                const s16 y = s16(view_origin->y() + point_y_step);
                 view_origin->y() = y;
-                limit = target->y() - origin_ceiling;
+                limit = target->y() - point_y_limit;
                 if (limit >= y) goto close_in;
             }
             BLOCK(0x8010A5A8, 2);
             view_origin->y() = s16(limit);
-            reached = reached | Reached::origin;
+            reached = reached | Reached::point_y;
 
         close_in:
             BLOCK(0x8010A5B0, 8);

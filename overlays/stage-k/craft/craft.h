@@ -26,7 +26,7 @@ struct BoardedMainActor : Actor {
 };
 inline constexpr Ptr<BoardedMainActor> boarded_main_actor{main_actor.address};
 
-/// Values of KindObject::craft_stage: which of the craft's lives runs.
+/// Values of KindObject::craft_stage, the stage byte +0x5E: which of the craft's routines runs.
 enum Stage : u8 { phase_sequence = 0, closing = 1 };
 
 /// One frame of the phase sequence, and the effects beside the spinning parts.

@@ -9,14 +9,14 @@ namespace {
 
 constexpr Ref<Craft> self{s0};
 
-/// The values of area_section in which the craft acts: in the first it only sets its byte +1, once camera_cue
-/// allows it.
-constexpr u8 waiting_section = 4, flying_section = 5;
-/// The value of camera_cue from which the craft in the first section sets its byte +1.
-constexpr u8 byte_1_from_cue = 2;
+/// The values of area_section in which the craft acts: with 4 it only sets its run gate, once camera_cue allows it;
+/// with 5 it runs by its stage byte.
+constexpr u8 gate_section = 4, sequence_section = 5;
+/// The value of camera_cue from which the craft with area_section 4 sets its run gate.
+constexpr u8 run_gate_from_value = 2;
 
 /// The periodic effect at an offset from part 0: every eighth frame while +0x48 is nonzero, at this offset turned by
-/// the part; its id is 13 until the climb count turns positive, then 14.
+/// the part; its id is 13 while the climb count is 0 or less, 14 once it is positive.
 constexpr u16 periodic_effect_pace = 7;
 constexpr s16 periodic_effect_x = 100, periodic_effect_y = -260, periodic_effect_z = 458;
 constexpr s32 effect_before_climb = 13, climbing_effect = 14;
@@ -24,12 +24,12 @@ constexpr s32 effect_before_climb = 13, climbing_effect = 14;
 constexpr u16 part_effect_pace = 3;
 constexpr s16 part_effect_rate = 128, part_effect_offset = 200;
 constexpr s32 part_effect = 8;
-constexpr s32 effect_bias = -50;
+constexpr s32 effect_argument = -50;
 
 /// The closing count, and the progress values that it writes at its end.
 enum CountPhase : u8 { count_start, counting, counted };
 constexpr s16 closing_frames = 120;
-constexpr u8 closing_transition = 2, closing_request = 8;
+constexpr u8 closing_value_80F = 2, closing_value_839 = 8;
 
 void set_offset(s16 x, s16 y, s16 z) {
     scratch_offset_vector->x() = x;
@@ -53,7 +53,7 @@ void place_at_part(LocalRecord<Position> point, Ptr<Part> part, Cell<s16> height
 Answer part_effects_body() {
     constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
     constexpr LocalRecord<Position> point{16};
-    constexpr Int offset{s1}, turned{s2}, place{s3}, effect{s4}, bias{s5};
+    constexpr Int offset{s1}, turned{s2}, place{s3}, effect{s4}, argument{s5};
 
     ROUTINE(0x80110A44, 14) {
         frame.open();
@@ -63,15 +63,15 @@ Answer part_effects_body() {
         if ((run_pass_count & part_effect_pace) != 0) goto leave;
         BLOCK(0x80110A90, 12);
         offset = scratch_offset_vector.address, turned = turned_offset.address, place = word(point);
-        effect = part_effect, bias = effect_bias;
+        effect = part_effect, argument = effect_argument;
         set_offset(part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110AC0, 19);
         place_at_part(point, self->part(1), scratch_offset_vector->y());
-        CALL(spawn_effect_at(effect, place, bias), 0x80110B0C, 9);
+        CALL(spawn_effect_at(effect, place, argument), 0x80110B0C, 9);
         set_offset(-part_effect_offset, part_effect_offset, part_effect_offset);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x80110B30, 19);
         place_at_part(point, self->part(2), scratch_offset_vector->y());
-        CALL(spawn_effect_at(effect, place, bias), 0x80110B7C);
+        CALL(spawn_effect_at(effect, place, argument), 0x80110B7C);
     leave:
         BLOCK(0x80110B7C, 9);
         return frame.ret();
@@ -87,20 +87,20 @@ Answer run_craft() {
         frame.open();
         self = a0;
         section = area_section;
-        if (section == waiting_section) goto waiting;
+        if (section == gate_section) goto gate_only;
         BLOCK(0x801110C8, 2);
-        if (section == flying_section) goto flying;
+        if (section == sequence_section) goto by_stage;
         BLOCK(0x801110D0, 2);
         goto leave;
 
-    waiting:
+    gate_only:
         BLOCK(0x801110D8, 5);
-        if (camera_cue < byte_1_from_cue) goto leave;
+        if (camera_cue < run_gate_from_value) goto leave;
         BLOCK(0x801110EC, 2);
         self->run_gate() = 1;
         goto leave;
 
-    flying:
+    by_stage:
         BLOCK(0x801110F4, 4);
         stage = self->craft_stage();
         if (stage == Stage::phase_sequence) goto run_sequence;
@@ -108,16 +108,16 @@ Answer run_craft() {
         if (stage == Stage::closing) goto closing_count;
         BLOCK(0x8011110C, 2);
         self->run_gate() = 1;
-        goto show;
+        goto per_frame_call;
 
     run_sequence:
         BLOCK(0x80111114, 2);
         CALL(run_phase_sequence(self), 0x8011111C, 2);
         CALL(resident_800517F8(self), 0x80111124, 2);
         CALL(part_effects(self), 0x8011112C, 4);
-        if (self->forward_speed() == 0) goto shown;
+        if (self->forward_speed() == 0) goto set_run_gate;
         BLOCK(0x8011113C, 5);
-        if ((run_pass_count & periodic_effect_pace) != 0) goto shown;
+        if ((run_pass_count & periodic_effect_pace) != 0) goto set_run_gate;
         BLOCK(0x80111150, 4);
         effect = effect_before_climb;
         if (self->climb_count() > 0) {
@@ -129,8 +129,8 @@ Answer run_craft() {
         set_offset(periodic_effect_x, periodic_effect_y, periodic_effect_z);
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());
-        CALL(spawn_effect_at(effect, word(point), effect_bias), 0x801111E8, 2);
-        goto shown;
+        CALL(spawn_effect_at(effect, word(point), effect_argument), 0x801111E8, 2);
+        goto set_run_gate;
 
     closing_count:
         BLOCK(0x801111F0, 4);
@@ -152,16 +152,16 @@ Answer run_craft() {
         if (s16(left) == -1) {
             BLOCK(0x80111240, 9);
             self->phase() = counted;
-            transition_state = closing_transition;
-            boundary_request = closing_request;
+            transition_state = closing_value_80F;
+            boundary_request = closing_value_839;
         }
     turn:
         JOIN(0x80111264, 2);
         CALL(resident_800517F8(self), 0x8011126C, 1);
-    shown:
+    set_run_gate:
         JOIN(0x80111270, 1);
         self->run_gate() = 1;
-    show:
+    per_frame_call:
         JOIN(0x80111274, 2);
         CALL(resident_80077EBC(self), 0x8011127C);
     leave:

@@ -1,6 +1,6 @@
 // The craft's flight: it takes the main actor aboard, bobs while it waits, spins its parts up, shakes, flies forward
 // and climbs away. On every frame it carries the main actor at its boarding offset, turned with the craft, until the
-// climb lets it go, and the main actor's position is published as ref_position.
+// climb lets it go, and the main actor's position is copied into ref_position.
 #include "overlays/stage-k/craft/craft.h"
 
 namespace stage_k::craft {
@@ -216,7 +216,7 @@ Answer run_phase_sequence_body() {
             anchor = word(anchor_actor_ptr);
             CALL(turn_offset(anchor->orientation(), offset, turned), 0x80110F64, 20);
             place_boarded_main_actor(anchor);
-            goto publish;
+            goto copy_to_reference;
         }
         BLOCK(0x80110FB4, 4);
         step = self->release_step();
@@ -224,7 +224,7 @@ Answer run_phase_sequence_body() {
         BLOCK(0x80110FC4, 2);
         if (step == falling) goto fall;
         BLOCK(0x80110FCC, 2);
-        goto publish;
+        goto copy_to_reference;
 
     release:
         BLOCK(0x80110FD4, 5);
@@ -232,7 +232,7 @@ Answer run_phase_sequence_body() {
         CALL(resident_object_change_state(boarded_main_actor, released_state, 0), 0x80110FE8, 5);
         self->vertical_speed() = release_speed;
         self->fall_acceleration() = release_acceleration;
-        goto publish;
+        goto copy_to_reference;
 
     fall:
         BLOCK(0x80110FFC, 18);
@@ -246,7 +246,7 @@ Answer run_phase_sequence_body() {
             BLOCK(0x80111044, 4);
             self->release_step() += 1;
         }
-    publish:
+    copy_to_reference:
         JOIN(0x80111054, 4);
         ref_position->x() = boarded_main_actor->x();
         JOIN(0x80111064, 12);

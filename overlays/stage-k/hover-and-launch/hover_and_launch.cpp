@@ -1,4 +1,4 @@
-// Two objects that the area's section steers: one hovers on a sine bob and, by section, sinks away or turns toward
+// Two objects whose motion area_section chooses: one hovers on a sine bob and, by section, sinks away or turns toward
 // the reference point; the other is launched on an arc, and in one section first rides the anchor record at a fixed
 // offset and then flies for a fixed number of frames. Both are set up alike, from tables chosen by the section.
 #include "game/compare_tree.h"
@@ -26,7 +26,7 @@ struct LaunchObject : SectionObject {
     FIELD(u16, anchor_offset_y, 0x50)
     FIELD(u16, anchor_offset_z, 0x52)
     FIELD(s16, vertical_acceleration, 0x50)  // the same half, from the launch on
-    FIELD(u8, hold_motion, 0x5E)             // nonzero: the motion is not stepped
+    FIELD(u8, byte_5E, 0x5E)                 // nonzero: the running step skips resident_8004190C
 };
 
 /// The sections in which the objects do more than bob or stand.
@@ -42,7 +42,7 @@ struct SectionKind {
     Table<u16> headings;
     Table<u32> state_tables;
     Address state_set;
-    s32 motion;
+    s32 selection;  // a1 of resident_80041718
 };
 
 constexpr SectionKind hover_kind{.part_count = 12,
@@ -52,7 +52,7 @@ constexpr SectionKind hover_kind{.part_count = 12,
                                  .headings = {0x80115CB4},
                                  .state_tables = {0x80115C9C},
                                  .state_set = 0x8011B154,
-                                 .motion = 0};
+                                 .selection = 0};
 constexpr SectionKind launch_kind{.part_count = 15,
                                   .set_up_word = resource_ptr_table[37],
                                   .part_table = 0x80117868,
@@ -60,15 +60,15 @@ constexpr SectionKind launch_kind{.part_count = 15,
                                   .headings = {0x80116050},
                                   .state_tables = {0x80116038},
                                   .state_set = shared_state_table,
-                                  .motion = 9};
+                                  .selection = 9};
 
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
 constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_acceleration = 256, flight_end_height = -1200;
 constexpr s16 timed_flight_frames = 30, anchored_raise = 20;
-constexpr u8 kept_draw_bits = 0xC0, set_up_draw_bit = 0x80, launched_draw_mask = 0x3F;
+constexpr u8 kept_flag_bits = 0xC0, set_up_flag_bit = 0x80, launched_flag_mask = 0x3F;
 
 /// The set-up's first steps, which both kinds share: the part set-up, then the section's heading and state table, and
-/// the kind's motion. done(false) while resident_800519E0 answers nonzero.
+/// the kind's resident_80041718 argument. done(false) while resident_800519E0 answers nonzero.
 /// RUN(first, first + 0x58, ...), first being the part set-up call's return.
 template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
@@ -80,13 +80,13 @@ Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) 
         self->resource() = kind.resource;
         self->heading() = s16(kind.headings[area_section]);
         CALL(resident_object_set_state_table(self, kind.state_set, kind.state_tables[area_section]), 0x58, 4);
-        return leave_to_callee(resident_80041718(self, kind.motion, 0), 0x68);
+        return leave_to_callee(resident_80041718(self, kind.selection, 0), 0x68);
     }
 }
 
 /// Sends the object off along its heading, with the pull that brings it down again. A timed launch starts the
-/// flight's count where an untimed one clears the upper draw bits. RUN(first, first + 0x10, ...), first being the
-/// cosine's return; `block` is the count of the last block, which runs on into the flight.
+/// flight's count where an untimed one clears bits 6 and 7 of the flag byte. RUN(first, first + 0x10, ...), first being
+/// the cosine's return; `block` is the count of the last block, which runs on into the flight.
 Answer launch(Ref<LaunchObject> self, bool timed, int block) {
     SECTION(0) {
         a0 = self->heading();
@@ -102,7 +102,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
         if (timed) {
             self->flight_frames() = timed_flight_frames;
         } else {
-            self->flags_0B() = self->flags_0B() & launched_draw_mask;
+            self->flags_0B() = self->flags_0B() & launched_flag_mask;
         }
         self->state() = self->state() + 1;
         return done();
@@ -234,10 +234,10 @@ Answer launched() {
             self->vertical_offset() = 128;
             self->height() = 240;
             self->sequence_status() = u8(one);
-            self->hold_motion() = 0;
+            self->byte_5E() = 0;
             self->cleared_word() = 0;
             self->main_state() = self->main_state() + 1;
-            self->flags_0B() = (self->flags_0B() & kept_draw_bits) | set_up_draw_bit;
+            self->flags_0B() = (self->flags_0B() & kept_flag_bits) | set_up_flag_bit;
             goto leave;
         }
         WHEN(Life::running) {
@@ -245,7 +245,7 @@ Answer launched() {
             self->run_gate() = u8(life);
             CALL(resident_80077E7C(self), 0x8010DCA0, 2);
             CALL(resident_80041098(self), 0x8010DCA8, 4);
-            if (self->hold_motion() != 0) goto by_section;
+            if (self->byte_5E() != 0) goto by_section;
             BLOCK(0x8010DCB8, 2);
             CALL(resident_8004190C(self), 0x8010DCC0, 1);
 
@@ -298,7 +298,7 @@ Answer launched() {
             BLOCK(0x8010DDE8, 7);
             JUMP(anchored_cases[step])
             CASE(0x8010DE04, 25) {
-                self->flags_0B() = self->flags_0B() & launched_draw_mask;
+                self->flags_0B() = self->flags_0B() & launched_flag_mask;
                 self->state() = self->state() + 1;
                 anchor = anchor_actor_ptr;
                 {

@@ -201,28 +201,28 @@ Answer kind_object_behaviour_body() {
             phase = self->phase();
             if (phase == lowering) goto lower;
             BLOCK(0x80111A78, 2);
-            if (phase >= lowered) goto shown;
+            if (phase >= lowered) goto gated;
             BLOCK(0x80111A80, 2);
-            if (phase != waiting) goto shown;
+            if (phase != waiting) goto gated;
             BLOCK(0x80111A88, 6);
-            if (stage_k_event_step < lowering_starts_at) goto shown;
+            if (stage_k_event_step < lowering_starts_at) goto gated;
             BLOCK(0x80111AA0, 3);
             self->phase() = lowering;
-            goto shown_with_one;
+            goto gated_with_one;
         lower:
             BLOCK(0x80111AAC, 13);
             {
                 // The link is read once; the half is read back after its store.
                 const Ptr<Part> lowered_part = self->part(1);
                 lowered_part->angle_08() = s16(lowered_part->angle_08() - lowering_step);
-                if (lowered_part->angle_08() >= lowest_offset) goto shown;
+                if (lowered_part->angle_08() >= lowest_offset) goto gated;
             }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;
             stage_k_event_step = lowered_step;
-        shown:
+        gated:
             JOIN(0x80111AF8, 1);
-        shown_with_one:
+        gated_with_one:
             JOIN(0x80111AFC, 1);
             self->run_gate() = 1;
             JOIN(0x80111B00, 2);

@@ -17,8 +17,8 @@ struct PartSlot : Record {
 constexpr Address paired_entries = 0x8011A678, craft_entries = 0x8011A68C;  // PartDescription entries
 constexpr u8 paired_parts = 2, craft_parts = 3;
 constexpr s32 set_up_argument = 12;
-constexpr s16 paired_reach = 140, paired_width = 280, paired_top = 140, paired_height = 140;
-constexpr u8 kept_draw_bits = 0xC0, linked_draw_bit = 0x80;
+constexpr s16 paired_extent_80 = 140, paired_extent_82 = 280, paired_extent_84 = 140, paired_extent_86 = 140;
+constexpr u8 kept_flag_bits = 0xC0, set_flag_bit = 0x80;
 constexpr s16 craft_first_part_heading = 1024;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -66,7 +66,7 @@ Answer link_parts(Address entries) {
     }
 }
 
-/// Two parts, with a contact cylinder of their own.
+/// Two parts, with extents of their own.
 Answer set_up_paired_parts() {
     ROUTINE(0x801107DC, 15) {
         frame.open();
@@ -82,15 +82,15 @@ Answer set_up_paired_parts() {
             RUN(0x80110838, 0x801108C0, link_parts(paired_entries));
         }
         BLOCK(0x801108D4, 10);
-        set_extents(self, paired_reach, paired_width, paired_top, paired_height);
-        self->flags_0B() = (self->flags_0B() & kept_draw_bits) | linked_draw_bit;
+        set_extents(self, paired_extent_80, paired_extent_82, paired_extent_84, paired_extent_86);
+        self->flags_0B() = (self->flags_0B() & kept_flag_bits) | set_flag_bit;
     finish:
         JOIN(0x801108FC, 7);
         return frame.ret();
     }
 }
 
-/// Three parts, the first turned a quarter; the craft then stands where the riders look for it.
+/// Three parts, the first turned a quarter; the craft then stands in anchor_actor_ptr.
 Answer set_up_craft() {
     ROUTINE(0x80110918, 15) {
         frame.open();

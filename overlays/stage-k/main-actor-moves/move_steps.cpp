@@ -1,7 +1,7 @@
 // Two move steps of the main actor, one call a frame, that answer 1 on a call that finds the move complete: a
 // straight walk to a point of the overlay's target table, with a cue on the way, and a jump to a fixed landing point
-// on a ballistic arc, which applies variant 47 to the main actor's linked records at the top of the arc and puts two
-// kind objects into play there.
+// on a ballistic arc, which applies variant 47 to the main actor's linked records at the top of the arc and spawns
+// two kind objects of kind 6 there.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -13,12 +13,12 @@ namespace stage_k::move_steps {
 namespace {
 
 /// The move step record handed in a0: the move's plan and its progress.
-struct MoveStep : Actor {
+struct MoveStepRecord : Actor {
     FIELD(s16, progress, 0x44)  // of the way still to go, in 4096ths: 4096 at the start, 0 on the target
     FIELD(s16, offset_x, 0x48)  // from the start to the target
     FIELD(s16, offset_y, 0x4A)  // the walk's; the jump keeps its vertical speed here (Actor::vertical_speed)
     FIELD(s16, offset_z, 0x4C)
-    FIELD(s16, pace, 0x64)  // the frame count, then the step of progress a frame
+    FIELD(s16, step, 0x64)  // the frame count, then the step of progress a frame
     FIELD(u16, cue_flags, 0x68)
     FIELD(s16, cue_test, 0x68)  // the same word, tested for zero
     FIELD(u8, cue_id, 0x6A)
@@ -37,38 +37,39 @@ constexpr Address move_target_table = 0x801163EC;  // in overlay data
 constexpr s32 move_target_size = 6;
 
 /// The main actor's linked records, one entry at a time.
-struct PartLink : Record {
+struct LinkedRecordEntry : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<Part>, part, 0xC0)
+    FIELD(Ptr<Part>, linked, 0xC0)
 };
 
 enum : u8 { setting_up, moving };                          // the walk's phases
 enum : u8 { jump_set_up, rising, falling, falling_fast };  // the jump's
 
-/// Bits of MoveStep::cue_flags. With a periodic bit set, the cue comes on the calls on which the tick has none of
+/// Bits of MoveStepRecord::cue_flags. With a periodic bit set, the cue comes on the calls on which the tick has none of
 /// the word's bits; else with the one-shot bit, once each time the byte +4 of the record at the main actor's +0x38
 /// turns nonzero.
 constexpr u16 periodic_bits = 0x3F, one_shot_bit = 0x80, one_shot_latch = 0x40;
 
 constexpr u8 set_up_state = 33;
 constexpr s32 full_progress = 4096, rounding = 4095;
-constexpr s32 walk_motion = 12, walk_motion_second = 4;
+/// The arguments a1, a2 of resident_80054DAC.
+constexpr s32 walk_first = 12, walk_second = 4;
 
 constexpr s32 landing_x = 7924, landing_z = 13946, floor_y = -978;
-constexpr s32 launch_speed = -11264, gravity = 384, fast_fall_speed = 3584;  // in 1/256 units
-constexpr s32 launch_motion = 102, launch_motion_second = 2, top_motion = 103, drop_motion = 25, arc_motion_second = 4;
+constexpr s32 start_speed = -11264, gravity = 384, fast_fall_speed = 3584;  // in 1/256 units
+constexpr s32 set_up_first = 102, set_up_second = 2, top_first = 103, falling_first = 25, arc_second = 4;
 constexpr s32 top_variant = 47;
 
 /// The progress after this frame's step, at least 0.
-bool still_going(Ref<MoveStep> self) {
+bool still_going(Ref<MoveStepRecord> self) {
     const u16 left = u16(self->progress());
-    const u16 step = u16(self->pace());
+    const u16 step = u16(self->step());
     self->progress() = s16(left - step);
     return s16(left - step) > 0;
 }
 
 /// The part of an axis's offset still to go, before it is rounded toward zero.
-s32 part_to_go(Ref<MoveStep> self, auto offset) {
+s32 part_to_go(Ref<MoveStepRecord> self, auto offset) {
     const s16 left = self->progress();
     const s16 way = offset;
     return mul(left, way);
@@ -79,7 +80,7 @@ s16 short_of(s32 target, s32 part_left) { return s16(target - (part_left >> 12))
 /// a0: the move record. One frame of the walk to the entry of the target table that the record names.
 Answer walk() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MoveStep> self{s0};
+    constexpr Ref<MoveStepRecord> self{s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<MoveTarget> target{a1};
     constexpr Int phase{v1}, dividend{v0}, divisor{v1}, part_left{v0}, cue{v1}, id{a0}, argument{a2};
@@ -128,24 +129,24 @@ Answer walk() {
         CALL(resident_isqrt(a0), 0x8010ECF8, 14);
         {
             const s32 count = divide_by<28>(s16(v0));
-            self->pace() = s16(count);
+            self->step() = s16(count);
             if (s16(count) != 0) goto counted;
         }
         BLOCK(0x8010ED30, 1);
-        self->pace() = 1;
+        self->step() = 1;
     counted:
         JOIN(0x8010ED34, 5);
         dividend = full_progress;
-        divisor = self->pace();
+        divisor = self->step();
         RUN(0x8010ED48, 0x8010ED60, checked_divide(dividend, divisor));
         JOIN(0x8010ED64, 7);
         self->progress() = full_progress;
-        self->pace() = s16(quotient());
+        self->step() = s16(quotient());
         a0 = -s32(self->offset_z());
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010ED80, 6);
         actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, walk_motion, walk_motion_second), 0x8010ED98, 5);
+        CALL(resident_80054DAC(actor, walk_first, walk_second), 0x8010ED98, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -223,10 +224,10 @@ Answer walk() {
 /// a0: the move record. One frame of the jump to the landing point.
 Answer jump() {
     constexpr Frame frame{40, 16, s2, s3, ra, s1, s0};
-    constexpr Ref<MoveStep> self{s2};
+    constexpr Ref<MoveStepRecord> self{s2};
     constexpr Ref<MainActor> actor{s3};
     constexpr Int one{s0}, index{s0}, phase{v1}, dividend{v0}, divisor{v1}, speed{v0}, part_left{v0};
-    constexpr Cursor<PartLink> link{s1};
+    constexpr Cursor<LinkedRecordEntry> link{s1};
 
     STORES(0x8010EF2C, 0x8010EF38, 0x8010EF3C, 0x8010EF40, 0x8010EF44, 0x8010EF8C, 0x8010EF98, 0x8010EFA0, 0x8010EFA8,
            0x8010EFB8, 0x8010EFDC, 0x8010F010, 0x8010F020, 0x8010F060, 0x8010F06C, 0x8010F084, 0x8010F098, 0x8010F11C,
@@ -239,20 +240,20 @@ Answer jump() {
         phase = self->phase();
         if (phase == rising) goto rise;
         RUN(0x8010EF58, 0x8010EF84, section::pass_wide_tree_of_four(phase));
-        if (phase == jump_set_up) goto launch;
+        if (phase == jump_set_up) goto set_up;
         if (phase == falling) goto fall;
         if (phase == falling_fast) goto advance;
         v0 = 0;
         goto leave;
 
-    launch:
+    set_up:
         BLOCK(0x8010EF8C, 24);
         actor->flags() = 0;
         actor->state() = set_up_state;
         actor->sub_state() = 0;
         self->offset_x() = s16(landing_x - u16(actor->x()));
         self->offset_z() = s16(landing_z - u16(actor->z()));
-        self->vertical_speed() = launch_speed;
+        self->vertical_speed() = start_speed;
         {
             const s16 dz = self->offset_z();
             const s32 dz_squared = mul(dz, dz);
@@ -262,24 +263,24 @@ Answer jump() {
         CALL(resident_isqrt(a0), 0x8010EFEC, 13);
         {
             const s32 count = divide_by<24>(s16(v0));
-            self->pace() = s16(count);
+            self->step() = s16(count);
             if (s16(count) != 0) goto counted;
         }
         BLOCK(0x8010F020, 1);
-        self->pace() = one;
+        self->step() = one;
     counted:
         JOIN(0x8010F024, 5);
         dividend = full_progress;
-        divisor = self->pace();
+        divisor = self->step();
         RUN(0x8010F038, 0x8010F050, checked_divide(dividend, divisor));
         JOIN(0x8010F054, 7);
         self->progress() = full_progress;
-        self->pace() = s16(quotient());
+        self->step() = s16(quotient());
         a0 = -s32(self->offset_z());
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010F070, 6);
         actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, launch_motion, launch_motion_second), 0x8010F088, 5);
+        CALL(resident_80054DAC(actor, set_up_first, set_up_second), 0x8010F088, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -287,7 +288,8 @@ Answer jump() {
         BLOCK(0x8010F09C, 4);
         if (self->vertical_speed() < 0) goto advance;
 
-        // The top of the arc: the linked records take variant 47, and two kind objects of the record come into play.
+        // The top of the arc: the linked records take variant 47, and two kind objects of kind 6 with the record as
+        // parent are spawned.
         BLOCK(0x8010F0AC, 4);
         index = 0;
         if (s32(actor->second_part_count()) <= 0) goto parts_done;
@@ -295,14 +297,14 @@ Answer jump() {
         link = actor;
     next_part:
         JOIN(0x8010F0C0, 5);
-        a0 = link->part();
+        a0 = link->linked();
         ++link;
         CALL(set_part_id(a0.as<Record>(), top_variant, index), 0x8010F0D4, 5);
         index = index + 1;
         if (s32(index) < s32(actor->second_part_count())) goto next_part;
     parts_done:
         BLOCK(0x8010F0E8, 4);
-        CALL(resident_80054DAC(actor, top_motion, arc_motion_second), 0x8010F0F8, 3);
+        CALL(resident_80054DAC(actor, top_first, arc_second), 0x8010F0F8, 3);
         CALL(spawn_answering(self, 0), 0x8010F104, 3);
         CALL(spawn_answering(self, 1), 0x8010F110, 4);
         self->phase() = u8(self->phase() + 1);
@@ -313,7 +315,7 @@ Answer jump() {
         JOIN(0x8010F12C, 2);
         if (s32(speed) < fast_fall_speed) goto advance;
         BLOCK(0x8010F134, 3);
-        CALL(resident_80054DAC(actor, drop_motion, arc_motion_second), 0x8010F140, 4);
+        CALL(resident_80054DAC(actor, falling_first, arc_second), 0x8010F140, 4);
         self->phase() = u8(self->phase() + 1);
 
     advance:

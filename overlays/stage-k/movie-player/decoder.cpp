@@ -6,7 +6,7 @@
 namespace stage_k::movie_decoder {
 namespace {
 
-/// The first frame goes into the frame area that the resident program is not showing.
+/// The first frame goes into the frame rectangle other than the one that frame_buffer_index names.
 Answer set_up_decoder() {
     constexpr Ref<MovieEnv> env{a0};
     constexpr Local<u32> second_y{16};  // the caller's fifth argument

@@ -10,13 +10,13 @@ namespace {
 /// The player's steps, kept in the mode record. Nothing produces the two between the frame step and the finish.
 enum Step : u16 { start, wait_a_pass, find_file, start_playback, frame_step, finish = 7, step_count = 8 };
 
-/// What differs between the copies: where the step is kept, the tables and messages in the copy's own data, and the
+/// What differs between the copies: where the step is kept, the tables and strings in the copy's own data, and the
 /// stream routines, which lie at another distance in the second build (its decoder set-up is one instruction shorter).
 struct Copy {
     s32 step_offset;
     Address step_table;
     Array<MovieEntry> movies;
-    Address no_first_frame, no_next_frame, decoder_timed_out;  // messages for the resident program's log
+    Address no_first_frame, no_next_frame, decoder_timed_out;  // strings handed to resident_8009A730
     Routine start_stream, fetch_frame;
 };
 
@@ -28,7 +28,7 @@ constexpr s16 second_area_y = 256;
 
 constexpr Ref<ModeRecord> modes{v1}, modes_at_dispatch{v0}, modes_in_a1{a1};
 constexpr Ref<MovieEnv> env{s0};
-constexpr Int movie{s1}, log_base{s2}, step{v1}, polls_left{v1};
+constexpr Int movie{s1}, string_base{s2}, step{v1}, polls_left{v1};
 constexpr Int result{v0}, accepted{v0}, fetched{v0};
 
 /// Each step reads the mode record's pointer afresh.
@@ -63,8 +63,8 @@ Call start_run_length_data() {
     return resident_8009C784(data, 0);
 }
 
-/// Every message goes from the same base, which the decode wait keeps in s2.
-Address log_base_of(Address message) { return (message + 0x8000) & 0xFFFF0000; }
+/// Every string address is formed from the same base, which the decode wait keeps in s2.
+Address string_base_of(Address string) { return (string + 0x8000) & 0xFFFF0000; }
 
 void end_movie() {
     movie_status = 0;
@@ -159,8 +159,8 @@ Answer play_movie(Copy copy) {
         }
         JOIN(0x801128CC, 4);
         polls_left = most_polls;
-        log_base = log_base_of(copy.decoder_timed_out);
-        if (env->frame_done() != 0) goto frame_shown;
+        string_base = string_base_of(copy.decoder_timed_out);
+        if (env->frame_done() != 0) goto frame_delivered;
         do {
             BLOCK(0x801128DC, 3);
             if (--polls_left == 0) {
@@ -170,7 +170,7 @@ Answer play_movie(Copy copy) {
             }
             JOIN(0x80112928, 4);
         } while (env->frame_done() == 0);
-    frame_shown:
+    frame_delivered:
         BLOCK(0x80112938, 10);
         env->frame_done() = false;
         movie_status = 2;
@@ -192,7 +192,7 @@ constexpr Copy in_stage{.step_offset = 0x4E,
                         .decoder_timed_out = 0x801091C4,
                         .start_stream = start_movie_stream,
                         .fetch_frame = fetch_movie_frame};
-/// The second build keeps its step where the in-game build keeps its mode. Its messages are taken to stand before its
+/// The second build keeps its step where the in-game build keeps its mode. Its strings are taken to stand before its
 /// step table as the stage's do.
 constexpr Copy in_flow_variant{.step_offset = 0x4A,
                                .step_table = 0x801062C4,

@@ -1,6 +1,6 @@
-// The number label: a short row of characters that bobs about a point of the stage and is drawn centred on that
-// point, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is nonzero. It goes as
-// soon as event_step reaches 2.
+// The number label: a short row of characters that bobs about the label's position and is drawn centred on the
+// projected point, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is nonzero. It goes
+// as soon as event_step reaches 2.
 #include "game/game.h"
 #include "game/glyphs.h"
 #include "game/progress.h"
@@ -25,7 +25,7 @@ struct NumberLabel : KindObject {
 
 enum Phase : u8 { set_up_pending, drawing };
 
-constexpr s16 label_width = 8;
+constexpr s16 second_extent = 8;
 constexpr int cleared_half_count = 16;
 constexpr s16 bob_step = 256, bob_height = 48;
 /// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not read.
@@ -40,7 +40,7 @@ Answer draw_label() {
     constexpr LocalRecord<GlyphRect> glyph_rect{32};
     constexpr LocalRecord<ProjectedPoint> projected{40};
     constexpr Ref<NumberLabel> self{s0};
-    constexpr Int index{s1}, base_x{s2}, base_y{s3}, images{s4}, resource{s5}, image{s6}, palette{s7};
+    constexpr Int index{s1}, base_x{s2}, base_y{s3}, glyph_words{s4}, resource{s5}, glyph_number{s6}, palette{s7};
     constexpr Int phase{v1}, count{v0}, half{v1};
     constexpr Var<s16> sine{v0};
 
@@ -71,7 +71,7 @@ Answer draw_label() {
         } while (s32(v1) < cleared_half_count);
         BLOCK(0x80111334, 15);
         self->bob_angle() = 0;
-        self->half_82() = label_width;  // the second of the extents
+        self->half_82() = second_extent;  // the second of the extents
         self->slow_counter() = 0;
         self->call_count() = 0;
         count = self->character_count();
@@ -116,7 +116,7 @@ Answer draw_label() {
             base_x = s16(x - self->centre_offset());
         }
         base_y = projected->y();
-        images = image_ptr_table.address;
+        glyph_words = image_ptr_table.address;
         resource = glyph_resource;
         index = 0;
 
@@ -139,7 +139,7 @@ Answer draw_label() {
         if (tally_count == 0) goto plain;
         BLOCK(0x801114D8, 6);
         if (s32(index) != self->character_count() - 2) goto not_second_last;
-        image = second_last_glyph;
+        glyph_number = second_last_glyph;
         palette = second_palette;
         goto draw;
 
@@ -150,20 +150,20 @@ Answer draw_label() {
         palette = second_palette;
         JOIN(0x80111504, 2);
         CALL(parse_number(glyph_text), 0x8011150C, 3);
-        image = v0 + first_glyph_image;
+        glyph_number = v0 + first_glyph_image;
         goto draw;
 
     plain:
         BLOCK(0x80111518, 2);
         CALL(parse_number(glyph_text), 0x80111520, 2);
-        image = v0 + first_glyph_image;
+        glyph_number = v0 + first_glyph_image;
         palette = plain_palette;
 
     draw:
         JOIN(0x80111528, 12);
         self->palette() = palette;
         attributes->palette() = self->palette();
-        CALL(draw_glyph(glyph_rect, images.table<u32>()[s16(image)], resource, attributes), 0x80111558, 8);
+        CALL(draw_glyph(glyph_rect, glyph_words.table<u32>()[s16(glyph_number)], resource, attributes), 0x80111558, 8);
         index = index + 1;
         if (s32(index) < self->character_count()) goto next_glyph;
 

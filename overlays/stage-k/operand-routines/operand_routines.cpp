@@ -1,5 +1,5 @@
 // Small steps that a state table or the resident program runs on an object: each applies the operand that the
-// installed table entry left in the record, or sets byte +0x5E, and answers 1 (the 0x800BF841 test answers
+// installed table entry left in the record, or sets the byte +0x5E, and answers 1 (the 0x800BF841 test answers
 // whether that byte is nonzero).
 #include "game/game.h"
 #include "game/progress.h"
@@ -9,7 +9,7 @@ namespace {
 
 /// The record as these steps see it: the operand is the first value of the installed table entry.
 struct Operated : Actor {
-    FIELD(u8, operand_byte, 0x72)  // the low byte of script_argument[0]
+    FIELD(u8, operand_byte, 0x72)  // the low byte of the operand
     FIELD(s16, operand, 0x72)
 };
 
@@ -71,7 +71,7 @@ Answer set_byte_5E() {
     }
 }
 
-/// Answers whether progress byte 0x800BF841 is nonzero; when it is, it also sets byte +0x5E, through the next
+/// Answers whether progress byte 0x800BF841 is nonzero; when it is, it also sets the byte +0x5E, through the next
 /// routine.
 Answer set_byte_5E_while_800BF841_set() {
     ROUTINE(0x8010DFC4, 5) {
@@ -83,7 +83,7 @@ Answer set_byte_5E_while_800BF841_set() {
     }
 }
 
-/// Stores the low byte of v0 as the caller leaves it in byte +0x5E.
+/// Stores the low byte of v0 as the caller leaves it in the byte +0x5E.
 Answer set_byte_5E_from_answer() {
     constexpr Ref<Operated> self{a0};
 
@@ -94,8 +94,8 @@ Answer set_byte_5E_from_answer() {
     }
 }
 
-/// Hands the operand, widened with its sign, to the area's signal word.
-Answer signal_operand() {
+/// Hands the operand, widened with its sign, to the progress word 0x800BF850.
+Answer store_operand_in_800BF850() {
     constexpr Ref<Operated> self{a0};
 
     STORES(0x8010E524);
@@ -116,4 +116,4 @@ BODY(stage_k, func_8010DF90, stage_k::operand_routines::count_up_byte());
 BODY(stage_k, func_8010DFB4, stage_k::operand_routines::set_byte_5E());
 BODY(stage_k, func_8010DFC4, stage_k::operand_routines::set_byte_5E_while_800BF841_set());
 BODY(stage_k, func_8010DFE0, stage_k::operand_routines::set_byte_5E_from_answer());
-BODY(stage_k, func_8010E51C, stage_k::operand_routines::signal_operand());
+BODY(stage_k, func_8010E51C, stage_k::operand_routines::store_operand_in_800BF850());

@@ -63,7 +63,7 @@ Answer run_picture_sequence() {
         camera_cue = 0;
         record->cam_substep() = Substep::first_picture_in;
         record->cam_step() = u8(record->cam_step() + 1);
-        CALL(reset_picture_drawer(), 0x801095E0, 7);
+        CALL(reset_fade_and_sway(), 0x801095E0, 7);
         record->cam_key_index() = full_level;
         CALL(resident_8007E9C8(white, grey_a1, set_up_a2), 0x801095FC, 2);
         goto finish;
@@ -82,7 +82,7 @@ Answer run_picture_sequence() {
                 record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x80109670, 2);
-            CALL(draw_picture(first_picture), 0x80109678, 2);
+            CALL(cross_fade_step(first_picture), 0x80109678, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109680, 3);
             record->cam_key_index() = full_level;
@@ -96,11 +96,11 @@ Answer run_picture_sequence() {
                 record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x801096CC, 2);
-            CALL(draw_picture(first_picture), 0x801096D4, 4);
+            CALL(cross_fade_step(first_picture), 0x801096D4, 4);
             if (record->cam_key_index() != 0) goto finish;
             BLOCK(0x801096E4, 5);
             record->cam_substep() = u8(record->cam_substep() + 1);
-            CALL(reset_picture_drawer(), 0x801096F8, 3);
+            CALL(reset_fade_and_sway(), 0x801096F8, 3);
             record->cam_timer() = pause_frames;
             goto finish;
         }
@@ -122,7 +122,7 @@ Answer run_picture_sequence() {
                 record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x80109768, 2);
-            CALL(draw_picture(second_picture), 0x80109770, 2);
+            CALL(cross_fade_step(second_picture), 0x80109770, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80109778, 3);
             record->cam_key_index() = full_level;
@@ -136,7 +136,7 @@ Answer run_picture_sequence() {
                 record->cam_key_index() = s16(level - 1);
             }
             JOIN(0x801097C4, 2);
-            CALL(draw_picture(second_picture), 0x801097CC, 4);
+            CALL(cross_fade_step(second_picture), 0x801097CC, 4);
             if (record->cam_key_index() != 0) goto finish;
             BLOCK(0x801097DC, 2);
             v0 = record->cam_substep();

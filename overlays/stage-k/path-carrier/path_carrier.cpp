@@ -1,5 +1,6 @@
-// The path carrier: in the first section of the area it follows two fixed paths in phases that camera_cue
-// paces, carrying the main actor on itself; in another it stands facing the reference position.
+// The path carrier: with area_section 1 it follows two fixed point paths in six phases that the progress byte
+// 0x800BFA55 paces, carrying the main actor with it; with area_section 5 it stays where it is, its heading set toward
+// the reference position at set-up.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -30,7 +31,7 @@ constexpr s16 last_aimed_point = 221;
 
 /// Values of Actor::state: the phases, in the order in which they run.
 enum Phase : u8 {
-    awaiting_start,   // until camera_cue reads 1
+    awaiting_start,   // until byte 0x800BFA55 reads 1
     on_first_path,    // until it reads 4
     placing,          // at the start of the second path
     awaiting_second,  // until it reads 5
@@ -39,16 +40,17 @@ enum Phase : u8 {
     phase_count,
 };
 constexpr Table<u32> phase_steps{0x801090E0};
-constexpr u8 start_cue = 1, leave_first_path_cue = 4, second_path_cue = 5;
+constexpr u8 start_value = 1, leave_first_path_value = 4, second_path_value = 5;
 
-/// The sections of the area in which it carries, and in which it stands.
+/// The values of area_section with which it carries, and with which it stays where it is.
 constexpr u8 carrying_section = 1, standing_section = 5;
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[5], own_resource = resource_ptr_table[6];
 constexpr s32 carrying_entry = 3, standing_entry = 5;
-constexpr s16 reach = 140, width = 280, top = 136, height = 272;
+constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 272;
 constexpr s16 start_x = 80, start_y = 0, start_z = -80;
-constexpr u8 kept_draw_bit = 0x80, standing_draw_type = 0x40;
+/// The flag byte +0x0B with area_section 5: bit 7 kept, bit 6 set, bits 0 to 5 cleared.
+constexpr u8 kept_flag_bit = 0x80, standing_flag = 0x40;
 /// The main actor's state while it is carried.
 constexpr s32 carried_state = 228;
 
@@ -94,10 +96,10 @@ Answer run_carrier() {
         CALL(resident_800519E0(self, part_count_800A43E8, set_up_word, resident_800A43E8), 0x8010F5E4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F5EC, 17);
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->reach() = extent_80;
+        self->half_82() = extent_82;
+        self->vertical_offset() = extent_84;
+        self->height() = extent_86;
         self->resource() = own_resource;
         self->main_state() = u8(state + 1);
         section = area_section;
@@ -125,7 +127,7 @@ Answer run_carrier() {
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);
         self->heading() = s16(v0);
-        self->flags_0B() = u8((self->flags_0B() & kept_draw_bit) | standing_draw_type);
+        self->flags_0B() = u8((self->flags_0B() & kept_flag_bit) | standing_flag);
         goto leave;
 
     run:
@@ -145,7 +147,7 @@ Answer run_carrier() {
         if (section != standing_section) goto update_model;
         BLOCK(0x8010F718, 2);
         v0 = 1;
-        goto mark_shown;
+        goto mark_run_gate;
 
     carrying:
         BLOCK(0x8010F720, 5);
@@ -154,7 +156,7 @@ Answer run_carrier() {
         BLOCK(0x8010F734, 7);
         JUMP(phase_steps[phase])
         CASE(0x8010F750, 5) {
-            if (camera_cue != start_cue) goto carry;
+            if (camera_cue != start_value) goto carry;
             BLOCK(0x8010F764, 8);
             self->state() = u8(self->state() + 1);
             point = self->next_point();
@@ -174,7 +176,7 @@ Answer run_carrier() {
             self->next_point() = path_ended;
         leave_first_path:
             JOIN(0x8010F830, 5);
-            if (camera_cue != leave_first_path_cue) goto carry;
+            if (camera_cue != leave_first_path_value) goto carry;
             BLOCK(0x8010F844, 3);
             self->next_point() = 0;
             goto next_phase;
@@ -193,7 +195,7 @@ Answer run_carrier() {
             goto carry;
         }
         CASE(0x8010F898, 5) {
-            if (camera_cue != second_path_cue) goto carry;
+            if (camera_cue != second_path_value) goto carry;
             BLOCK(0x8010F8AC, 1);
             // Also where the first path is left.
         next_phase:
@@ -259,7 +261,7 @@ Answer run_carrier() {
         }
         main_actor->heading() = self->heading();
         v0 = 1;
-    mark_shown:
+    mark_run_gate:
         JOIN(0x8010FA0C, 1);
         self->run_gate() = u8(v0);
         JOIN(0x8010FA10, 2);

@@ -1,6 +1,7 @@
-// The two full-screen 2D layers of the overlay's picture steps: a sway layer that shows a frame of video memory again,
-// shifted around an ellipse whose size grows and shrinks, and over it one of two 8-bit pictures drawn twice, with a
-// pair of colour tables weighted against each other by a fade level that grows with a count of calls.
+// The two 2D layers of the overlay's picture cross-fade: a sway layer of five sprites that show a 320 x 256 area of
+// video memory, shifted by an offset on an ellipse whose amplitude grows and shrinks, and over it one of two 8-bit
+// pictures drawn twice, with two colour tables (CLUTs) weighted against each other by a fade level that grows with a
+// frame counter.
 #include "game/packets.h"
 #include "game/scratchpad.h"
 #include "game/stage-k/routines.h"
@@ -23,31 +24,29 @@ constexpr s32 fade_delay = 45, fade_full = 255, last_fading_call = 230;
 
 // ---- the sway layer ----
 
-/// The layer is five strips of 64 by 256 over the 320 columns of a frame, in 15-bit colour.
+/// The layer is five sprites of 64 by 256 over a 320 x 256 area of video memory, in 15-bit colour.
 constexpr s32 sway_strip_width = 64, sway_strip_height = 256, sway_width = 320;
-constexpr u32 direct_colour_page = 0x100, lower_frame_page = 0x10;
-constexpr u8 neutral_level = 128;
+constexpr u32 fifteen_bit_page = 0x100, lower_rows_page = 0x10;
+constexpr u8 sway_strip_level = 128;
 
 // ---- the pictures ----
 
-/// A picture is three strips of 128 by 256, in 8-bit colour and drawn additively.
+/// A picture is three strips of 128 by 256 in 8-bit colour; their pages set semi-transparency mode 1.
 constexpr u32 picture_strip_extent = 0x01000080;  // width 128, height 256
 constexpr s32 picture_strip_width = 128, picture_strips = 3, passes = 2;
 constexpr s32 first_picture_column = 576, second_picture_column = 704;
-constexpr u32 additive_indexed_page = 0xA0;
+constexpr u32 eight_bit_page = 0xA0;
 /// With picture 1 the first strip is 64 wide at x = 0 with texture u 64, and the others lie 64 further left.
 constexpr s32 first_strip_width = 64;
 /// The step of a strip's texture page offset: 64k for strip k.
 constexpr s32 page_offset_step = 64;
 
-/// The colour tables of the two passes, for either picture.
-constexpr u16 first_picture_palettes[2] = {0x3F68, 0x3F28}, second_picture_palettes[2] = {0x3FE8, 0x3FA8};
+/// The CLUTs of the two passes, for either picture.
+constexpr u16 first_picture_cluts[2] = {0x3F68, 0x3F28}, second_picture_cluts[2] = {0x3FE8, 0x3FA8};
 
 constexpr s32 picture_slot = 4;
 
 constexpr Routine draw_sway_layer_routine{0x8010CA30};
-constexpr Routine set_up_sprite = resident_80083CC0, set_sprite_shading = resident_80083C70;
-constexpr Routine fill_state_packet = resident_80083DB0;
 
 /// Links a packet by hand, exchanging only the 24 address bits: the packet keeps the length that the resident
 /// routines gave it and the slot whatever it holds above its address. The buffer pointer moves on between the two.
@@ -62,7 +61,7 @@ void link_keeping_top_bytes(Address packet, Cell<u32> slot, u32 size) {
     slot = (held & ~address_bits) | (packet & address_bits);
 }
 
-/// Five sprites that show one of the two frames again, all shifted by an offset on an ellipse.
+/// Five sprites that show a 320 x 256 area of video memory, all shifted by an offset on an ellipse.
 Answer draw_sway_layer() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s16> x_offset{24};
@@ -90,16 +89,16 @@ Answer draw_sway_layer() {
         y_offset = mul(v0, reach) >> 18;
 
         strip = prim_buffer_ptr;
-        CALL(fill_state_packet(strip, 0), 0x8010CB04, 23);
+        CALL(resident_80083DB0(strip, 0), 0x8010CB04, 23);
         link_keeping_top_bytes(word(strip), ordering_slot(0), ModePacket::size);
-        page_row = frame_buffer_index == 0 ? lower_frame_page : 0;  // rows 256 to 511 while it is 0
+        page_row = frame_buffer_index == 0 ? lower_rows_page : 0;  // rows 256 to 511 while it is 0
         column = 0;
         do {
             JOIN(0x8010CB60, 18);
             strip = prim_buffer_ptr;
-            strip->blue() = neutral_level;
-            strip->green() = neutral_level;
-            strip->red() = neutral_level;
+            strip->blue() = sway_strip_level;
+            strip->green() = sway_strip_level;
+            strip->red() = sway_strip_level;
             strip->point()->y() = y_offset;
             strip->v() = 0;
             strip->u() = 0;
@@ -107,9 +106,9 @@ Answer draw_sway_layer() {
             strip->point()->x() = x_offset + column;
             strip->width() = sway_strip_width;
             strip->height() = sway_strip_height;
-            CALL(set_up_sprite(strip), 0x8010CBA8, 3);
-            CALL(set_sprite_shading(strip, 1), 0x8010CBB4, 25);
-            page = direct_colour_page | (u32(column) & 0x3FF) >> 6 | page_row;
+            CALL(resident_80083CC0(strip), 0x8010CBA8, 3);
+            CALL(resident_80083C70(strip, 1), 0x8010CBB4, 25);
+            page = fifteen_bit_page | (u32(column) & 0x3FF) >> 6 | page_row;
             link_keeping_top_bytes(word(strip), ordering_slot(0), SpritePacket::size);
             mode = word(strip) + SpritePacket::size;
             CALL(fill_mode_packet(mode, 1, 1, page, 0), 0x8010CC18, 3);
@@ -123,15 +122,16 @@ Answer draw_sway_layer() {
     }
 }
 
-/// a0: the picture, 0 or 1. Draws the sway layer and the picture over it; answers 1 once the fade has run its course.
-Answer draw_picture() {
+/// a0: the picture index, 0 or 1. The picture cross-fade step: draws the sway layer and the picture over it; answers 1
+/// once the fade counter has run its course.
+Answer cross_fade_step() {
     constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Local<s32> done_flag{24}, first_palette{28}, second_palette{32};
+    constexpr Local<s32> done_flag{24}, first_clut{28}, second_clut{32};
     constexpr Ref<SpritePacket> strip{s0};
     constexpr Ref<ModePacket> mode{s5};
     constexpr Ref<Packet> closing{s0};
     constexpr Int pass{s1}, index{s2}, picture{s3}, colour{s4};
-    constexpr Int level{v1}, palette{v0}, left{v1}, shading{a1}, page{s6};
+    constexpr Int level{v1}, clut{v0}, left{v1}, pass_argument{a1}, page{s6};
 
     ROUTINE(0x8010CC68, 13) {
         frame.open();
@@ -139,15 +139,15 @@ Answer draw_picture() {
         CALL(draw_sway_layer_routine(), 0x8010CC9C, 2);
         if (picture != 0) goto second_pair;
         BLOCK(0x8010CCA4, 3);
-        first_palette = first_picture_palettes[0];
-        second_palette = first_picture_palettes[1];
+        first_clut = first_picture_cluts[0];
+        second_clut = first_picture_cluts[1];
         goto ramp;
     second_pair:
         BLOCK(0x8010CCB0, 3);
-        first_palette = second_picture_palettes[0];
-        second_palette = second_picture_palettes[1];
+        first_clut = second_picture_cluts[0];
+        second_clut = second_picture_cluts[1];
 
-        // The sway swells from below zero to full size, and then dies away to nothing.
+        // The sway amplitude rises from below zero to 256, and then falls to 0.
     ramp:
         JOIN(0x8010CCBC, 6);
         if (sway_falling != 0) goto falling;
@@ -167,7 +167,7 @@ Answer draw_picture() {
         JOIN(0x8010CD10, 1);
         sway_amplitude = level;
 
-        // The picture fades in after a delay.
+        // The fade level grows after a delay.
     fade:
         JOIN(0x8010CD14, 7);
         level = fade_counter * 2 - 2 * fade_delay;
@@ -189,7 +189,7 @@ Answer draw_picture() {
         done_flag = s32(level) >= last_fading_call ? 1 : 0;
         fade_counter = level + 1;
 
-        // Twice over, each pass with its own colour table and weight: the fade level, then what it leaves.
+        // Twice over, each pass with its own CLUT and weight: the fade level, then what it leaves of 256.
         pass = 0;
         do {
             JOIN(0x8010CD74, 2);
@@ -213,16 +213,16 @@ Answer draw_picture() {
                 strip->point()->y() = 0;
                 strip->v() = 0;
                 JOIN(0x8010CDD4, 3);
-                if (pass != 1) goto first_pass_palette;
+                if (pass != 1) goto first_pass_clut;
                 BLOCK(0x8010CDE0, 3);
-                palette = second_palette;
+                clut = second_clut;
                 goto place;
-            first_pass_palette:
+            first_pass_clut:
                 BLOCK(0x8010CDEC, 2);
-                palette = first_palette;
+                clut = first_clut;
             place:
                 JOIN(0x8010CDF4, 2);
-                strip->palette() = palette;
+                strip->palette() = clut;
                 left = index * picture_strip_width;
                 if (picture != 1) goto zero_u;
                 BLOCK(0x8010CDFC, 6);
@@ -239,17 +239,17 @@ Answer draw_picture() {
                 strip->point()->x() = left;
             shade:
                 JOIN(0x8010CE28, 2);
-                CALL(set_up_sprite(strip), 0x8010CE30, 2);
-                if (pass != 0) goto second_shading;
+                CALL(resident_80083CC0(strip), 0x8010CE30, 2);
+                if (pass != 0) goto second_pass_argument;
                 BLOCK(0x8010CE38, 3);
-                shading = 1;
-                goto shaded;
-            second_shading:
+                pass_argument = 1;
+                goto argued;
+            second_pass_argument:
                 BLOCK(0x8010CE44, 1);
-                shading = 0;
-            shaded:
+                pass_argument = 0;
+            argued:
                 JOIN(0x8010CE48, 2);
-                CALL(set_sprite_shading(strip, shading), 0x8010CE50, 6);
+                CALL(resident_80083C70(strip, pass_argument), 0x8010CE50, 6);
                 CALL(resident_link_primitive(ot_base_ptr + 4 * picture_slot, strip), 0x8010CE68, 2);
                 prim_buffer_ptr = word(strip) + SpritePacket::size;
                 if (picture != 1) goto first_pages;
@@ -261,7 +261,7 @@ Answer draw_picture() {
                 page = first_picture_column + index * page_offset_step;
             paged:
                 JOIN(0x8010CE7C, 12);
-                page = additive_indexed_page | (u32(page) & 0x3FF) >> 6;
+                page = eight_bit_page | (u32(page) & 0x3FF) >> 6;
                 mode = prim_buffer_ptr;
                 CALL(fill_mode_packet(mode, 1, 1, page, 0), 0x8010CEAC, 6);
                 CALL(resident_link_primitive(ot_base_ptr + 4 * picture_slot, mode), 0x8010CEC4, 3);
@@ -274,15 +274,15 @@ Answer draw_picture() {
 
         BLOCK(0x8010CEE0, 4);
         closing = prim_buffer_ptr;
-        CALL(fill_state_packet(closing, 1), 0x8010CEF0, 31);
+        CALL(resident_80083DB0(closing, 1), 0x8010CEF0, 31);
         link_keeping_top_bytes(word(closing), ordering_slot(farthest_slot), ModePacket::size);
         v0 = done_flag;
         return frame.ret();
     }
 }
 
-/// Starts the fade and the sway's swell again; the sway's angle runs on.
-Answer reset_picture_drawer() {
+/// Sets the cross-fade and sway state back to its start values; the sway's angle and counter run on.
+Answer reset_fade_and_sway() {
     ROUTINE(0x8010D030, 10) {
         fade_level = 0;
         fade_counter = 0;
@@ -292,10 +292,10 @@ Answer reset_picture_drawer() {
     }
 }
 
-/// a0: an ordering-table slot; a1 to a3 and the fifth argument go unchanged to the mode packet's fill.
+/// a0: an ordering-table slot index; a1 to a3 and the fifth argument go unchanged to resident_80083DE0.
 Answer link_mode_packet() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
-    constexpr Local<u32> window{40 + 16};  // the caller's fifth argument
+    constexpr Local<u32> fifth_argument{40 + 16};  // the caller's fifth argument
     constexpr Int slot{s0};
     constexpr Ref<ModePacket> mode{s1};
 
@@ -304,7 +304,7 @@ Answer link_mode_packet() {
         s2 = prim_buffer_page;
         slot = a0;
         mode = prim_buffer_ptr;
-        CALL(fill_mode_packet(mode, a1, a2, a3, window), 0x8010D088, 6);
+        CALL(fill_mode_packet(mode, a1, a2, a3, fifth_argument), 0x8010D088, 6);
         CALL(resident_link_primitive(ot_base_ptr + 4 * u32(slot), mode), 0x8010D0A0, 8);
         prim_buffer_ptr = word(mode) + ModePacket::size;
         return frame.ret();
@@ -315,6 +315,6 @@ Answer link_mode_packet() {
 }  // namespace stage_k::picture_layers
 
 BODY(stage_k, func_8010CA30, stage_k::picture_layers::draw_sway_layer());
-BODY(stage_k, func_8010CC68, stage_k::picture_layers::draw_picture());
-BODY(stage_k, func_8010D030, stage_k::picture_layers::reset_picture_drawer());
+BODY(stage_k, func_8010CC68, stage_k::picture_layers::cross_fade_step());
+BODY(stage_k, func_8010D030, stage_k::picture_layers::reset_fade_and_sway());
 BODY(stage_k, func_8010D058, stage_k::picture_layers::link_mode_packet());

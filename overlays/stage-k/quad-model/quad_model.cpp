@@ -1,6 +1,7 @@
-// The drawer of an actor that shows the stage's fixed quad model with its own rotation, scale and position, the
-// texture moved on by the actor's frame number, and a sprite at a point of the actor that follows the same frame.
-// Nothing is drawn until camera_cue reaches 4.
+// The textured quad model draw: one fixed model of the overlay, a list of textured, gouraud-shaded quads, drawn for an
+// actor with its own rotation angles, scale and position, the texture u shifted by the actor's frame number, and a
+// sprite at a point of the actor whose descriptor that frame number picks. Nothing is drawn while the progress byte
+// 0x800BFA55 is below 4.
 #include "game/draw.h"
 #include "game/effects.h"
 #include "game/progress.h"
@@ -9,50 +10,50 @@ namespace stage_k::quad_model {
 namespace {
 
 struct QuadModelActor : Actor {
-    FIELD(u8, sprite_set, 0x03)    // second_sprite_set picks the second descriptor table
+    FIELD(u8, byte_03, 0x03)       // 8 selects the second sprite descriptor table
     FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
     NESTED(ShortVector, sprite_point, 0x60)
     FIELD(s16, scale_x, 0x68)
     FIELD(s16, scale_y, 0x6A)
     FIELD(s16, scale_z, 0x6C)
-    FIELD(s16, factor_70, 0x70)  // 2048 leaves the sprite as it is
+    FIELD(s16, factor_70, 0x70)  // applied to the word at 0x1F800084; 2048 leaves it unchanged
 };
 
 constexpr Address model_face_list = 0x801154E0;
 constexpr Table<u32> sprite_descriptors{0x80115864}, second_sprite_descriptors{0x8011587C};
-constexpr u8 second_sprite_set = 8, first_drawn_cue = 4;
-constexpr s32 frame_u_step = 32, depth_bias = 100, sprite_depth_bias = -100, unit_shift = 11;
-constexpr u32 shaded_textured_translucent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
+constexpr u8 second_table_value = 8, first_drawn_value = 4;
+constexpr s32 frame_u_step = 32, otz_offset = 100, sprite_point_argument = -100, unit_shift = 11;
+constexpr u32 shaded_textured_semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
 
 constexpr Ref<QuadModelActor> self{s0};
 constexpr Cursor<QuadPacket> packet{s1};
 constexpr Cursor<QuadFaceRecord> face{s2};
 constexpr Int u_shift{s3}, last_face{s4}, descriptors{v0};
-constexpr LocalArray<ShortVector> corners{0x10};
+constexpr LocalArray<ShortVector> vertices{0x10};
 constexpr LocalRecord<Vector> scale_factors{0x30};
 constexpr LocalRecord<ShortVector> position{0x40};
 constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
 
-bool is_drawn() { return camera_cue >= first_drawn_cue; }
+bool is_drawn() { return camera_cue >= first_drawn_value; }
 
-/// Each coordinate byte, widened and scaled into model units.
-void set_corner(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {
-    corners[k]->x() = x << 3;
-    corners[k]->y() = y << 3;
-    corners[k]->z() = z << 3;
+/// Each coordinate byte, sign-extended and multiplied by 8.
+void set_vertex(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {
+    vertices[k]->x() = x << 3;
+    vertices[k]->y() = y << 3;
+    vertices[k]->z() = z << 3;
 }
 
-void build_corners() {
-    set_corner(0, face->x0(), face->y0(), face->colour_bytes(3));
-    set_corner(1, face->x1(), face->y1(), face->colour_bytes(7));
-    set_corner(2, face->x2(), face->y2(), face->colour_bytes(11));
-    set_corner(3, face->x3(), face->y3(), face->colour_bytes(15));
+void build_vertices() {
+    set_vertex(0, face->x0(), face->y0(), face->colour_bytes(3));
+    set_vertex(1, face->x1(), face->y1(), face->colour_bytes(7));
+    set_vertex(2, face->x2(), face->y2(), face->colour_bytes(11));
+    set_vertex(3, face->x3(), face->y3(), face->colour_bytes(15));
 }
 
 /// The words in the order the drawer writes them; each u byte is then raised in the packet by the shift.
 void fill_packet() {
     const u8 us = u8(u_shift);
-    packet->corner(0)->colour() = (face->colour(0) & colour_bits) | shaded_textured_translucent_quad;
+    packet->corner(0)->colour() = (face->colour(0) & colour_bits) | shaded_textured_semi_transparent_quad;
     packet->corner(1)->texture() = face->texture1() & page_bits;
     packet->corner(0)->texture() = face->texture0();
     packet->corner(2)->texture() = face->texture23();
@@ -95,19 +96,19 @@ Answer draw_quad_model() {
         do {
             JOIN(0x8010C450, 85);
             last_face = face->texture1() <= 0;
-            build_corners();
-            project_points(corners[0], corners[1], corners[2]);
+            build_vertices();
+            project_points(vertices[0], vertices[1], vertices[2]);
             if (projection_failed(flag_copy.cell())) goto next_face;
 
             BLOCK(0x8010C5A4, 22);
             store_points(packet);
-            project_point(corners[3]);
+            project_point(vertices[3]);
             if (projection_failed(flag_copy.cell())) goto next_face;
 
             BLOCK(0x8010C5FC, 19);
             store_point(packet->corner(3)->point());
             store_average_depth(gte::AVSZ4, face_depth.cell());
-            face_depth = compress_depth(face_depth - depth_bias);
+            face_depth = compress_depth(face_depth - otz_offset);
             if (is_slot(face_depth)) goto depth_kept;
             BLOCK(0x8010C648, 1);
             face_depth = -1;
@@ -130,7 +131,7 @@ Answer draw_quad_model() {
         BLOCK(0x8010C758, 2);
         CALL(effects::set_up_projection(), 0x8010C760, 4);
         load_point(self->sprite_point());
-        CALL(project_effect_point(sprite_depth_bias), 0x8010C770, 2);
+        CALL(project_effect_point(sprite_point_argument), 0x8010C770, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x8010C778, 13);
@@ -140,7 +141,7 @@ Answer draw_quad_model() {
             draw_scale_x = size;
             draw_scale_y = size;
         }
-        if (self->sprite_set() == second_sprite_set) {
+        if (self->byte_03() == second_table_value) {
             BLOCK(0x8010C7AC, 2);
             descriptors = second_sprite_descriptors.address;
         } else {

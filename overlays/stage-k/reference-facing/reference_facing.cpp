@@ -1,6 +1,7 @@
-// An object that faces the reference position. In one section of the area it runs a table and, once that has run
-// out, writes three progress values and ends; in another it turns toward the reference position a little each frame
-// and takes a motion step as each of progress bytes 0x800BFA56 and 0x800BFA57 is set.
+// The reference-facing object: set up facing the reference position, it then behaves by area_section. With 4 it runs
+// the resident step resident_80041098 until the state-table marker +0x70 reaches 255, then records progress and ends;
+// with 5 its state routine turns it gradually toward the reference position and advances its step byte +0x05 as each
+// of the progress bytes 0x800BFA56 and 0x800BFA57 is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -8,28 +9,29 @@
 namespace stage_k::reference_facing {
 namespace {
 
-/// The sections of the area in which it does anything once set up.
-constexpr u8 table_section = 4, turning_section = 5;
+/// The values of area_section with which it does anything once set up.
+constexpr u8 section_4 = 4, section_5 = 5;
 
 constexpr s32 part_count = 17;
 constexpr Cell<u32> set_up_word = resource_ptr_table[20], own_resource = resource_ptr_table[36];
-constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, sequence_table = 0x801163F8;
-constexpr s16 reach = 96, width = 192, top = 160, height = 336;
+constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, table_801163F8 = 0x801163F8;
+constexpr s16 extent_80 = 96, extent_82 = 192, extent_84 = 160, extent_86 = 336;
 constexpr s16 turn_step = 128;
 
-/// The value of camera_cue from which the table section sets the object's byte +1.
-constexpr u8 byte_1_from_cue = 2;
+/// The value of the progress byte 0x800BFA55 from which, with area_section 4, the run gate is set.
+constexpr u8 run_gate_from_value = 2;
 /// The values written to 0x800BF80F, 0x800BF839 and 0x800BF83A once the table has run out.
-constexpr u8 end_transition = 2, end_request = 3;
-constexpr u16 end_request_code = 5381;
+constexpr u8 end_value_80F = 2, end_value_839 = 3;
+constexpr u16 end_value_83A = 5381;
 
-/// Values of Actor::state, stepped on by its step triggers, progress bytes 0x800BFA56 and 0x800BFA57; in the
-/// sequence_table section, 0 while the table runs.
+/// Values of the step byte +0x05, stepped on by its step triggers, progress bytes 0x800BFA56 and 0x800BFA57; with
+/// area_section 4, 0 while resident_80041098 runs.
 enum TriggerStep : u8 { waits_for_byte_A56, waits_for_byte_A57, both_bytes_set };
 
 constexpr Routine turn_toward_reference{0x8010F250};
 
-/// a0: the object. Turns toward the reference position, a motion step as each of the two progress bytes is set.
+/// a0: the object. Its state routine: turns toward the reference position, and calls resident_80041718 as each of the
+/// two progress bytes is set.
 Answer turn_toward_reference_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -61,7 +63,7 @@ Answer turn_toward_reference_body() {
         BLOCK(0x8010F2B4, 4);
         self->state() = waits_for_byte_A57;
         a1 = 1;
-        goto set_motion;
+        goto step_call;
 
     test_byte_A57:
         BLOCK(0x8010F2C4, 5);
@@ -69,7 +71,7 @@ Answer turn_toward_reference_body() {
         BLOCK(0x8010F2D8, 3);
         self->state() = both_bytes_set;
         a1 = 0;
-    set_motion:
+    step_call:
         JOIN(0x8010F2E4, 2);
         CALL(resident_80041718(self, a1, 4), 0x8010F2EC, 1);
 
@@ -123,15 +125,15 @@ Answer face_reference() {
         CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x8010F3E8, 6);
         self->resource() = own_resource;
         CALL(resident_80041718(self, 0, 0), 0x8010F400, 17);
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->reach() = extent_80;
+        self->half_82() = extent_82;
+        self->vertical_offset() = extent_84;
+        self->height() = extent_86;
         raise_flags_0B_top_bit(self);
-        if (area_section != table_section) goto face;
+        if (area_section != section_4) goto face;
         BLOCK(0x8010F444, 7);
-        main_actor->heading() = half_turn;  // 2048, in the table section only
-        CALL(start_sequence_table(self, sequence_table), 0x8010F460, 3);
+        main_actor->heading() = half_turn;  // 2048, with area_section 4 only
+        CALL(start_sequence_table(self, table_801163F8), 0x8010F460, 3);
         self->sequence_status() = SequenceStatus::playing;
     face:
         JOIN(0x8010F46C, 5);
@@ -146,29 +148,29 @@ Answer face_reference() {
         BLOCK(0x8010F488, 6);
         a1 = area_number.address;
         section = area_section;
-        if (section == turning_section) goto turning;
+        if (section == section_5) goto turning;
         BLOCK(0x8010F4A0, 2);
-        if (section == table_section) goto table_section_frame;
+        if (section == section_4) goto table_section_frame;
         BLOCK(0x8010F4A8, 2);
         goto leave;
 
     table_section_frame:
         BLOCK(0x8010F4B0, 5);
-        if (camera_cue >= byte_1_from_cue) {
+        if (camera_cue >= run_gate_from_value) {
             BLOCK(0x8010F4C4, 1);
             self->run_gate() = u8(state);
         }
         JOIN(0x8010F4C8, 4);
-        if (self->state() != 0) goto show;
+        if (self->state() != 0) goto per_frame_calls;
         BLOCK(0x8010F4D8, 2);
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto show;
+        if (self->sequence_status() != SequenceStatus::finished) goto per_frame_calls;
         BLOCK(0x8010F4F0, 8);
-        transition_state = end_transition;
-        boundary_request = end_request;
-        boundary_request_code = end_request_code;
+        transition_state = end_value_80F;
+        boundary_request = end_value_839;
+        boundary_request_code = end_value_83A;
         self->main_state() = Life::ending;
-    show:
+    per_frame_calls:
         JOIN(0x8010F510, 4);
         if (self->run_gate() == 0) goto leave;
         BLOCK(0x8010F520, 2);

@@ -24,7 +24,7 @@ struct Member {
     Cell<u32> resource;     // the resource_ptr_table word copied to +0x3C
     Address table;          // in overlay data
     s32 entry;              // where the member has one fixed index
-    u16 extents[4];         // reach, width, top, height
+    u16 extents[4];         // +0x80, +0x82, +0x84, +0x86
 };
 
 /// The value of camera_cue from which the retiring members retire.
@@ -170,13 +170,13 @@ Answer switching_object(const Member& member) {
             BLOCK(0x8010FBD4, 4);
             if (self->retired_or_switched() != 0) goto switched;
             BLOCK(0x8010FBE4, 5);
-            if (progress_800BFA57 < switching_value) goto show;
+            if (progress_800BFA57 < switching_value) goto set_run_gate;
             BLOCK(0x8010FBF8, 7);
             self->retired_or_switched() = 1;
             CALL(resident_80077CFC(self, shared_state_table, second_entry, second_fourth_argument), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
-        show:
+        set_run_gate:
             JOIN(0x8010FC18, 1);
             self->run_gate() = 1;
         play:

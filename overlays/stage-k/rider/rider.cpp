@@ -1,8 +1,8 @@
 // The rider: an object that area_section places anew on every frame. With section 1 it rides on the anchor record at
 // an offset turned with it; with section 2 it plays one action table from a fixed heading; with section 5 it
-// faces the reference position and moves on to two further motions as progress bytes 0x800BFA56 and 0x800BFA57 reach 2
-// and 3. Six of its steps also stand as routines of their own, which overlay data reaches, and a callback switches it
-// between two state tables.
+// faces the reference position and makes two further resident_80041718 selections as progress bytes 0x800BFA56 and
+// 0x800BFA57 reach 2 and 3. Six of its steps also stand as routines of their own, which overlay data reaches, and a
+// callback switches it between two state tables.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -40,10 +40,11 @@ constexpr s32 turn_step = 128;
 /// The thresholds of progress bytes 0x800BFA56 and 0x800BFA57 for the two further selections.
 constexpr u8 byte_A56_threshold = 2, byte_A57_threshold = 3;
 /// The selections of resident_80041718 that the rider makes, and the a2 of the two further ones.
-constexpr s32 riding_motion = 1, standing_motion = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
-constexpr u16 second_table_bit = 0x8000, motion_bits = 0xFFF;
+constexpr s32 riding_selection = 1, standing_selection = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
+constexpr u16 second_table_bit = 0x8000, selection_bits = 0xFFF;
 
-/// a0: the rider. Switches it to the state table that the operand's top bit names, and to the motion in its low bits.
+/// a0: the rider. Switches it to the state table that the operand's top bit names, and to the selection in its low
+/// bits.
 Answer switch_state_table() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Rider> self{a0};
@@ -64,7 +65,7 @@ Answer switch_state_table() {
     store:
         JOIN(0x8010E410, 6);
         self->resource() = resources;
-        CALL(resident_80041718(self, operand & motion_bits, 0), 0x8010E428, 4);
+        CALL(resident_80041718(self, operand & selection_bits, 0), 0x8010E428, 4);
         v0 = 1;
         return frame.ret();
     }
@@ -72,8 +73,8 @@ Answer switch_state_table() {
 
 // ---- the placements, each also a routine of its own ----
 
-/// Where the placement takes a motion of its own: bits 0-5 cleared, bit 7 set, bit 6 kept.
-void mark_own_motion(Ptr<Rider> self) { raise_flags_0B_top_bit(self); }
+/// The flag byte +0x0B of a placement: bits 0-5 cleared, bit 7 set, bit 6 kept.
+void set_placement_flags(Ptr<Rider> self) { raise_flags_0B_top_bit(self); }
 
 /// The ridden record's integer position plus the turned offset, each a 16-bit sum; then its heading.
 void take_ridden_place(Ptr<Rider> self, Ptr<Actor> ridden) {
@@ -116,18 +117,18 @@ Answer ride_step() {
     }
 }
 
-/// a0: the rider. The riding placement's set-up: its motion, whose answer it returns.
+/// a0: the rider. The riding placement's set-up: its resident_80041718 selection, whose answer it returns.
 Answer set_up_riding() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8010E438, 5) {
         frame.open();
-        CALL(resident_80041718(a0.as<Actor>(), riding_motion, 0), 0x8010E44C, 4);
+        CALL(resident_80041718(a0.as<Actor>(), riding_selection, 0), 0x8010E44C, 4);
         return frame.ret();
     }
 }
 
-/// a0: the rider. The acting placement's set-up: both headings, its motion, and the action table.
+/// a0: the rider. The acting placement's set-up: both headings, its selection, and the action table.
 Answer set_up_acting() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rider> self{s0};
@@ -137,8 +138,8 @@ Answer set_up_acting() {
         self = a0;
         self->heading() = acting_heading;
         main_actor->heading() = main_actor_acting_heading;
-        mark_own_motion(self);
-        CALL(resident_80041718(self, standing_motion, 0), 0x8010E570, 4);
+        set_placement_flags(self);
+        CALL(resident_80041718(self, standing_selection, 0), 0x8010E570, 4);
         CALL(start_sequence_table(self, action_table), 0x8010E580, 6);
         v0 = SequenceStatus::playing;
         self->action_marker() = v0;
@@ -167,7 +168,7 @@ Answer acting_step() {
     }
 }
 
-/// a0: the rider. The facing placement's set-up: its motion, the heading to the reference position, and the rider's
+/// a0: the rider. The facing placement's set-up: its selection, the heading to the reference position, and the rider's
 /// pointer for the objects that follow it.
 Answer set_up_facing() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -176,8 +177,8 @@ Answer set_up_facing() {
     ROUTINE(0x8010E5F0, 11) {
         frame.open();
         self = a0;
-        mark_own_motion(self);
-        CALL(resident_80041718(self, standing_motion, 0), 0x8010E61C, 6);
+        set_placement_flags(self);
+        CALL(resident_80041718(self, standing_selection, 0), 0x8010E61C, 6);
         CALL(face_toward_reference(self), 0x8010E634, 7);
         self->heading() = v0;
         v0 = 0x1F800000;
@@ -186,8 +187,8 @@ Answer set_up_facing() {
     }
 }
 
-/// a0: the rider. The facing placement's step: the next motion once its progress byte reaches its value (one a frame),
-/// then a turn toward the reference position; answers the new heading.
+/// a0: the rider. The facing placement's step: the next selection once its progress byte reaches its value (one a
+/// frame), then a turn toward the reference position; answers the new heading.
 Answer facing_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rider> self{s0};
@@ -205,7 +206,7 @@ Answer facing_step() {
     make_selection_8:
         BLOCK(0x8010E680, 6);
         a1 = selection_8;
-        goto set_motion;
+        goto make_selection;
     test_byte_A57:
         BLOCK(0x8010E698, 3);
         if (step != selection_10_pending) goto turn;
@@ -213,7 +214,7 @@ Answer facing_step() {
         if (progress_800BFA57 < byte_A57_threshold) goto turn;
         BLOCK(0x8010E6BC, 2);
         a1 = selection_10;
-    set_motion:
+    make_selection:
         JOIN(0x8010E6C4, 2);
         CALL(resident_80041718(self, a1, selection_a2), 0x8010E6CC, 5);
         self->state() = self->state() + 1;
@@ -267,15 +268,15 @@ Answer rider() {
         SELECT(current_section)
         WHEN(riding) {
             BLOCK(0x8010E12C, 3);
-            CALL(resident_80041718(self, riding_motion, 0), 0x8010E138, 2);
+            CALL(resident_80041718(self, riding_selection, 0), 0x8010E138, 2);
             goto leave;
         }
         WHEN(acting) {
             BLOCK(0x8010E140, 13);
             self->heading() = acting_heading;
             main_actor->heading() = main_actor_acting_heading;
-            mark_own_motion(self);
-            CALL(resident_80041718(self, standing_motion, 0), 0x8010E174, 4);
+            set_placement_flags(self);
+            CALL(resident_80041718(self, standing_selection, 0), 0x8010E174, 4);
             CALL(start_sequence_table(self, action_table), 0x8010E184, 2);
             v0 = SequenceStatus::playing;
             self->action_marker() = v0;
@@ -283,8 +284,8 @@ Answer rider() {
         }
         WHEN(facing) {
             BLOCK(0x8010E18C, 7);
-            mark_own_motion(self);
-            CALL(resident_80041718(self, standing_motion, 0), 0x8010E1A8, 6);
+            set_placement_flags(self);
+            CALL(resident_80041718(self, standing_selection, 0), 0x8010E1A8, 6);
             CALL(face_toward_reference(self), 0x8010E1C0, 4);
             self->heading() = v0;
             rider_actor_ptr = self;
@@ -329,7 +330,7 @@ Answer rider() {
         make_selection_8:
             BLOCK(0x8010E2F0, 5);
             a1 = selection_8;
-            goto set_motion;
+            goto make_selection;
         test_byte_A57:
             BLOCK(0x8010E304, 3);
             if (step != selection_10_pending) goto turn;
@@ -337,7 +338,7 @@ Answer rider() {
             if (progress_800BFA57 < byte_A57_threshold) goto turn;
             BLOCK(0x8010E324, 2);
             a1 = selection_10;
-        set_motion:
+        make_selection:
             JOIN(0x8010E32C, 2);
             CALL(resident_80041718(self, a1, selection_a2), 0x8010E334, 5);
             self->state() = self->state() + 1;

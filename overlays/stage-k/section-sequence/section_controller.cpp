@@ -19,8 +19,8 @@ constexpr s32 second_section = 2, fourth_section = 4, fifth_section = 5;
 constexpr Address second_table{0x801158AC}, fourth_table{0x801159F4}, fifth_table{0x80115A14};
 
 /// What the end of a table writes to 0x800BF839, 0x800BF80F and 0x800BF83A.
-constexpr u8 end_request = 3, end_transition = 2;
-constexpr u16 second_end_request_code = 0x1503, fourth_end_request_code = 0x1505;
+constexpr u8 end_value_839 = 3, end_value_80F = 2;
+constexpr u16 second_end_value_83A = 0x1503, fourth_end_value_83A = 0x1505;
 
 constexpr Ref<SectionController> self{s0};
 
@@ -32,8 +32,8 @@ Answer run_second_section() {
         CALL(resident_80041098(self), 0x8010D38C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto element;
         BLOCK(0x8010D39C, 9);
-        boundary_request = end_request;
-        boundary_request_code = second_end_request_code;
+        boundary_request = end_value_839;
+        boundary_request_code = second_end_value_83A;
         {
             const u8 ends = self->table_ends();
             self->table_ends() = ends + 1;
@@ -45,9 +45,9 @@ Answer run_second_section() {
 }
 
 void write_fourth_end_values() {
-    transition_state = end_transition;
-    boundary_request = end_request;
-    boundary_request_code = fourth_end_request_code;
+    transition_state = end_value_80F;
+    boundary_request = end_value_839;
+    boundary_request_code = fourth_end_value_83A;
     self->main_state() = Life::ending;
 }
 

@@ -1,6 +1,7 @@
-// The six-phase effect: an object drawn by the overlay's textured quad model, whose texture steps through six frames
-// while the behaviour keeps the drawing block (point, scales, size factor) and the extents in step with its
-// size and direction, and turns it to face the camera.
+// The six-phase animated effect object: drawn by the overlay's textured quad model, it advances a phase through six
+// values (the drawing routine's frame number) while the behaviour fills the block that the drawing routine reads
+// (point, scale factors, size factor) and the extents from its size and direction byte, and sets its heading from
+// camera_heading.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -10,7 +11,7 @@ namespace {
 
 struct SixPhaseEffect : Actor {
     FIELD(u8, direction, 0x03)  // 0-7 pick the table entries below; 8 also takes +0x86 as an absolute difference
-    FIELD(u16, phase, 0x40)     // 256 a frame; its high byte is the texture frame 0-5
+    FIELD(u16, phase, 0x40)     // 256 a frame; its high byte is the drawing routine's frame number 0-5
     FIELD(s16, size, 0x42)
     FIELD(u16, half_44, 0x44)
     // The block that the drawing routine reads.
@@ -30,11 +31,11 @@ enum Phase : u16 { phase_step = 256, phase_count = 6 };
 /// Directions at or above this skip both tables; this one also takes +0x86 as an absolute difference.
 constexpr u8 direction_count = 8, absolute_difference_direction = 8;
 
-/// By direction: the block that sets the vertical scale, and the one that sets the drawn point's height.
+/// By direction: the block that sets the vertical scale, and the one that sets the drawn point's y.
 constexpr Table<u32> scale_cases{0x8010908C}, offset_cases{0x801090AC};
 
 constexpr Routine draw_quad_model{0x8010C1D8};
-constexpr s16 least_scale = 4096, height_margin = 200;
+constexpr s16 least_scale = 4096, extent_addition = 200;
 
 static_assert(reciprocal(45, 31) == 0xB60B60B7);
 
@@ -42,7 +43,7 @@ static_assert(reciprocal(45, 31) == 0xB60B60B7);
 Answer behave() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SixPhaseEffect> self{a0};
-    constexpr Int life{v1}, size{t0}, spread{t1}, direction{v1}, y{t2};
+    constexpr Int life{v1}, size{t0}, size_704{t1}, direction{v1}, y{t2};
 
     ROUTINE(0x8010D590, 6) {
         frame.open();
@@ -103,7 +104,7 @@ Answer behave() {
         v0 = v0 >> 5;
         self->draw_scale_z() = s16(v0);
         self->draw_scale_x() = s16(v0);
-        spread = size * 704;
+        size_704 = size * 704;
         if (s16(v0) >= least_scale) goto vertical_scale;
         BLOCK(0x8010D694, 2);
         self->draw_scale_z() = least_scale;
@@ -116,26 +117,26 @@ Answer behave() {
         BLOCK(0x8010D6B0, 7);
         JUMP(scale_cases[direction])
         CASE(0x8010D6CC, 2) {
-            v0 = spread;
+            v0 = size_704;
             if (v0 >= 0) goto by_32;
             BLOCK(0x8010D6D4, 2);
-            v0 = spread + 31;
+            v0 = size_704 + 31;
             goto by_32;
         }
         CASE(0x8010D6DC, 9) {
-            v0 = divide_by<45>(spread);
+            v0 = divide_by<45>(size_704);
             goto store_scale_y;
         }
         CASE(0x8010D700, 10) {
-            v0 = divide_by<45>(-spread);
+            v0 = divide_by<45>(-size_704);
             goto store_scale_y;
         }
         CASE(0x8010D728, 9) {
-            v0 = divide_by<45>(spread);
+            v0 = divide_by<45>(size_704);
             goto store_scale_y;
         }
         CASE(0x8010D74C, 3) {
-            v0 = spread;
+            v0 = size_704;
             if (v0 >= 0) goto by_32;
         }
         END_JUMP_WITH_WORD
@@ -159,33 +160,33 @@ Answer behave() {
         JUMP(offset_cases[direction])
         CASE(0x8010D7AC, 6) {
             v0 = size * 504;
-            goto lower;
+            goto subtract;
         }
         CASE(0x8010D7C4, 7) {
             v0 = size * 504;
-            if (v0 >= 0) goto raised;
+            if (v0 >= 0) goto added;
             BLOCK(0x8010D7E0, 1);
             v0 = v0 + 255;
-        raised:
+        added:
             JOIN(0x8010D7E4, 4);
             v0 = y + (v0 >> 8);
             goto store_point_y;
         }
         CASE(0x8010D7F4, 6) {
             v0 = size * 504;
-            goto lower;
+            goto subtract;
         }
         CASE(0x8010D80C, 5) {
             v0 = size * 896;
-            goto lower;
+            goto subtract;
         }
         END_JUMP_WITH_WORD
-    lower:
+    subtract:
         JOIN(0x8010D820, 2);
-        if (v0 >= 0) goto lowered;
+        if (v0 >= 0) goto subtracted;
         BLOCK(0x8010D828, 1);
         v0 = v0 + 255;
-    lowered:
+    subtracted:
         JOIN(0x8010D82C, 3);
         v0 = y - (v0 >> 8);
     store_point_y:
@@ -196,17 +197,17 @@ Answer behave() {
         JOIN(0x8010D83C, 8);
         self->size_factor() = s16(size << 4);
         direction = self->direction();
-        if (direction == absolute_difference_direction) goto two_way;
+        if (direction == absolute_difference_direction) goto absolute_difference;
         BLOCK(0x8010D85C, 8);
         {
             const u16 y_now = u16(self->y());
             const u16 drawn_y = u16(self->draw_y());
-            const u16 height = u16(y_now - drawn_y + height_margin);
-            self->extent_86() = height;
-            self->extent_84() = height;
+            const u16 h = u16(y_now - drawn_y + extent_addition);
+            self->extent_86() = h;
+            self->extent_84() = h;
         }
-        goto face_camera;
-    two_way:
+        goto heading_from_camera;
+    absolute_difference:
         BLOCK(0x8010D87C, 7);
         self->extent_84() = 0;
         {
@@ -214,14 +215,14 @@ Answer behave() {
             const s16 drawn_y = self->draw_y();
             v0 = y_now - drawn_y;
         }
-        if (v0 >= 0) goto measured;
+        if (v0 >= 0) goto absolute;
         BLOCK(0x8010D898, 1);
         v0 = -v0;
-    measured:
+    absolute:
         JOIN(0x8010D89C, 2);
-        self->extent_86() = u16(v0 + height_margin);
+        self->extent_86() = u16(v0 + extent_addition);
 
-    face_camera:
+    heading_from_camera:
         JOIN(0x8010D8A4, 11);
         self->reach() = 100;
         self->half_82() = 200;

@@ -14,12 +14,12 @@ struct SlidingElement : Actor {
 };
 
 /// The two blocks that resident_8007E6DC reads from the stack.
-struct ElementLevel : Record {
+struct LevelBlock : Record {
     FIELD(u8, level, 0)
     FIELD(u8, spare, 1)
     FIELD(u16, pad, 2)
 };
-struct ElementPlace : Record {
+struct PositionBlock : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, spare_x, 4)
@@ -38,21 +38,21 @@ constexpr s32 least_slide = 2;
 constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // below faded_level the element is gone
 
 constexpr Ref<SlidingElement> self{s0};
-constexpr LocalRecord<ElementLevel> shade{16};
-constexpr LocalRecord<ElementPlace> place{24};
+constexpr LocalRecord<LevelBlock> level_block{16};
+constexpr LocalRecord<PositionBlock> position_block{24};
 
-/// The level and the place of the element, and in a1 and a2 the two data words, as draw_resource_image
+/// The level block and the position block of the element, and in a1 and a2 the two data words, as draw_resource_image
 /// takes them.
 void set_up_element(u8 level) {
-    shade->level() = level;
-    shade->spare() = 0;
-    shade->pad() = 0;
-    place->y() = row_y;
-    place->spare_x() = 0;
-    place->spare_y() = 0;
+    level_block->level() = level;
+    level_block->spare() = 0;
+    level_block->pad() = 0;
+    position_block->y() = row_y;
+    position_block->spare_x() = 0;
+    position_block->spare_y() = 0;
     a1 = element_word;
     a2 = resource_800ECF80;
-    place->x() = u16(self->slide_x());
+    position_block->x() = u16(self->slide_x());
 }
 
 Answer run_sliding_element() {
@@ -100,13 +100,13 @@ Answer run_sliding_element() {
         // The slide ends in the shown step, in the same frame.
         JOIN(0x8010D168, 17);
         set_up_element(full_level);
-        CALL(draw_resource_image(place, a1, a2, shade), 0x8010D1AC, 2);
+        CALL(draw_resource_image(position_block, a1, a2, level_block), 0x8010D1AC, 2);
         goto leave;
 
         // Drawn at the level that the frame starts with.
         BLOCK(0x8010D1B4, 17);
         set_up_element(u8(self->level()));
-        CALL(draw_resource_image(place, a1, a2, shade), 0x8010D1F8, 9);
+        CALL(draw_resource_image(position_block, a1, a2, level_block), 0x8010D1F8, 9);
         {
             const u16 level = self->level();
             v0 = level - fade_step;

@@ -8,7 +8,7 @@ namespace {
 
 /// The linked record; only its half +8 is lowered.
 struct LoweredRecord : Record {
-    FIELD(s16, height, 0x08)
+    FIELD(s16, half_08, 0x08)
 };
 
 struct LoweringObject : Actor {
@@ -22,7 +22,7 @@ struct Lowering {
 
 constexpr u8 start_step = 2, lowered_step = 3;  // of stage_k_event_step
 constexpr s32 lowering_step = 128;
-constexpr s32 lowest_height = -1791;  // the lowering ends once the half is below this
+constexpr s32 lowest_half = -1791;  // the lowering ends once the half is below this
 
 Answer lower_link() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -37,12 +37,12 @@ Answer lower_link() {
         if (state == Lowering::lowering) goto lower;
 
         BLOCK(0x80111C54, 2);
-        if (state >= Lowering::done) goto show;
+        if (state >= Lowering::done) goto gate_one;
         BLOCK(0x80111C5C, 2);
-        if (state != Lowering::waiting) goto show;
+        if (state != Lowering::waiting) goto gate_one;
 
         BLOCK(0x80111C64, 6);
-        if (stage_k_event_step < start_step) goto show;
+        if (stage_k_event_step < start_step) goto gate_one;
         BLOCK(0x80111C7C, 3);
         v0 = 1;
         self->state() = Lowering::lowering;
@@ -52,11 +52,11 @@ Answer lower_link() {
         BLOCK(0x80111C88, 13);
         linked = self->linked();
         {
-            const u16 height = linked->height();
-            linked->height() = height - lowering_step;
+            const u16 half = linked->half_08();
+            linked->half_08() = half - lowering_step;
         }
         linked = self->linked();
-        if (linked->height() >= lowest_height) goto show;
+        if (linked->half_08() >= lowest_half) goto gate_one;
         BLOCK(0x80111CBC, 6);
         {
             const u8 reached = self->state();
@@ -64,7 +64,7 @@ Answer lower_link() {
         }
         stage_k_event_step = lowered_step;
 
-    show:
+    gate_one:
         JOIN(0x80111CD4, 1);
         v0 = 1;
     mark:

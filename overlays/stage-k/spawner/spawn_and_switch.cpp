@@ -9,28 +9,28 @@
 namespace stage_k::spawn_and_switch {
 namespace {
 
-/// The record that the table hands over: both routines read only its choice byte.
-struct Chooser : Record {
-    FIELD(u8, choice, 0xBF)
+/// The record that the table hands over: both routines read only its byte +0xBF.
+struct ByteBFRecord : Record {
+    FIELD(u8, byte_BF, 0xBF)
 };
 
-constexpr int alloc_pool = 0, alloc_priority = 3, alloc_size = 16;
+constexpr int alloc_a1 = 0, alloc_a2 = 3, alloc_a3 = 16;
 constexpr u8 spawned_kind = 5;
-/// The choice that sets event_step to 0; any other value sets it to 1.
-constexpr u8 first_choice = 1;
+/// The value of byte +0xBF that sets event_step to 0; any other value sets it to 1.
+constexpr u8 first_byte_BF = 1;
 
-/// a0: the chooser. A kind object of kind 5 whose variant is the choice less 1; 1, or 0 when no record was free.
+/// a0: the record. A kind object of kind 5 whose variant is byte +0xBF less 1; 1, or 0 when no record was free.
 Answer spawn_kind_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Chooser> chooser{s0};
+    constexpr Ref<ByteBFRecord> source{s0};
     constexpr Ref<KindObject> made{a0};
 
     STORES(0x8010EB94, 0x8010EBA4, 0x8010EBC4, 0x8010EBCC, 0x8010EBDC);
     ROUTINE(0x8010EB90, 8) {
         frame.open();
-        chooser = a0;
+        source = a0;
         // The allocator gets the caller's own a0 unchanged.
-        CALL(resident_actor_alloc(a0, alloc_pool, alloc_priority, alloc_size), 0x8010EBB0, 3);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x8010EBB0, 3);
         made = v0;
         if (v0 == 0) {
             v0 = 0;
@@ -39,7 +39,7 @@ Answer spawn_kind_object() {
         BLOCK(0x8010EBBC, 9);
         made->behaviour() = kind_object_behaviour;
         made->object_kind() = spawned_kind;
-        made->kind_variant() = u8(chooser->choice() - 1);
+        made->kind_variant() = u8(source->byte_BF() - 1);
         v0 = 1;
     leave:
         JOIN(0x8010EBE0, 4);
@@ -47,19 +47,19 @@ Answer spawn_kind_object() {
     }
 }
 
-/// a0: the chooser. Sets event_step from the choice and has the matching variant applied to the linked records;
+/// a0: the record. Sets event_step from byte +0xBF and has the matching variant applied to the linked records;
 /// answers 1.
 Answer switch_part_variant() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Chooser> chooser{a0};
+    constexpr Ref<ByteBFRecord> source{a0};
     constexpr Int one{v1};
 
     STORES(0x8010EBF4, 0x8010EC0C, 0x8010EC10);
     ROUTINE(0x8010EBF0, 6) {
         frame.open();
-        v0 = chooser->choice();
+        v0 = source->byte_BF();
         one = 1;
-        if (v0 != first_choice) goto moved_on;
+        if (v0 != first_byte_BF) goto moved_on;
         BLOCK(0x8010EC08, 2);
         stage_k_event_step = 0;
         goto apply;

@@ -18,13 +18,13 @@ struct Tally : Actor {
 };
 
 /// Values of area_section that the tally acts in.
-enum Section : u8 { tallying = 3, facing = 4, facing_other_way = 5, past_facing = 6 };
-/// Values of Actor::state.
+enum Section : u8 { tallying = 3, facing = 4, second_facing = 5, past_facing = 6 };
+/// Values of the grading sequence's step byte +0x05.
 enum Step : u8 { starting, first_table, second_table, done_step };
 enum GradeClass : u8 { low_grade, high_grade, full_grade };
 
 constexpr s32 part_count = 13, start_entry = 0, section_5_entry = 1;
-constexpr Cell<u32> set_up_word = resource_ptr_table[24], tally_resources = resource_ptr_table[34];
+constexpr Cell<u32> set_up_word = resource_ptr_table[24], resource_word = resource_ptr_table[34];
 constexpr Address part_table = 0x80117438, table_block = 0x8011AD3C;
 constexpr Address first_table_entry = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
 
@@ -35,8 +35,8 @@ constexpr u32 full_count = 4;
 constexpr u8 lowest_grade = 2, middle_grade = 3, high_grade_value = 4, full_grade_value = 5;
 /// The values written to 0x800BF839 at the end of the sequence by grade class, and the 0x800BF83A value of classes 1
 /// and 2.
-constexpr u8 class_0_request = 8, class_1_2_request = 3;
-constexpr u16 class_1_2_request_code = 0x1504;
+constexpr u8 class_0_value_839 = 8, class_1_2_value_839 = 3;
+constexpr u16 class_1_2_value_83A = 0x1504;
 constexpr s32 turn_step = 128;
 
 constexpr Routine grade_tally{0x8010E71C};
@@ -126,12 +126,12 @@ Answer grade_tally_body() {
         transition_state = step;
         if (self->grade_class() != low_grade) goto after_high_grade;
         BLOCK(0x8010E88C, 3);
-        boundary_request = class_0_request;
+        boundary_request = class_0_value_839;
         goto leave;
     after_high_grade:
         BLOCK(0x8010E898, 3);
-        boundary_request = class_1_2_request;
-        boundary_request_code = class_1_2_request_code;
+        boundary_request = class_1_2_value_839;
+        boundary_request_code = class_1_2_value_83A;
     leave:
         JOIN(0x8010E8A4, 5);
         return frame.ret();
@@ -162,11 +162,11 @@ Answer tally() {
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);
         self->main_state() = self->main_state() + 1;
-        self->resource() = tally_resources;
+        self->resource() = resource_word;
         raise_flags_0B_top_bit(self);
         current_section = area_section;
         RUN(0x8010E98C, 0x8010E9B0,
-            section::pass_split_tree_of_three_keys(current_section, facing, tallying, facing_other_way));
+            section::pass_split_tree_of_three_keys(current_section, facing, tallying, second_facing));
         SELECT(current_section)
         WHEN(tallying) {
             BLOCK(0x8010E9B8, 4);
@@ -204,7 +204,7 @@ Answer tally() {
             index = start_entry;
             goto start_facing;
         }
-        WHEN(facing_other_way) {
+        WHEN(second_facing) {
             BLOCK(0x8010EA90, 3);
             index = section_5_entry;
         start_facing:
@@ -221,7 +221,7 @@ Answer tally() {
         if (current_section != tallying) goto not_tallying;
         BLOCK(0x8010EAD8, 2);
         CALL(grade_tally(self), 0x8010EAE0, 2);
-        goto shown_tail;
+        goto run_gate_tail;
     not_tallying:
         BLOCK(0x8010EAE8, 2);
         if (current_section < tallying) goto tail;
@@ -240,7 +240,7 @@ Answer tally() {
         self->heading() = v0;
     tail:
         JOIN(0x8010EB4C, 1);
-    shown_tail:
+    run_gate_tail:
         JOIN(0x8010EB50, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8010EB5C, 2);

@@ -1,6 +1,6 @@
-// Adds to the cell list the cells that a triangle covers: the triangle is walked row by row between two 16.16 edges,
-// and each row's span goes to the row routine, which keeps to the grid and to the half of it that area_section
-// shows.
+// The grid triangle scan: adds to the cell list the cells of a triangle given in cell coordinates, walked row by row
+// between two 16.16 edges; each row's span goes to the row routine, which clips it to the grid and to the half of it
+// that area_section selects.
 #include "game/cell_list.h"
 #include "game/maths.h"
 #include "game/progress.h"
@@ -86,8 +86,8 @@ bool middle_lies_low(TriangleCorner top, TriangleCorner middle, TriangleCorner b
     return across + mul(bottom.x - top.x, middle.row - top.row) > 0;
 }
 
-/// Takes the list and the addresses of three corners in cells, in any order. Three corners in one row cover nothing.
-Answer cover_triangle() {
+/// Takes the list and the addresses of three corners in cells, in any order. Three corners in one row list nothing.
+Answer scan_triangle() {
     constexpr Frame frame{56, 16, ra, fp, s0, s1, s2, s3, s4, s5, s6, s7};
     constexpr Ref<VisibleCellList> list{s0};
     constexpr TriangleCorner top{t0, s1}, middle{t1, s2}, bottom{t2, s3};
@@ -170,5 +170,5 @@ Answer cover_triangle() {
 }  // namespace
 }  // namespace stage_k::view_sector
 
-BODY(stage_k, func_8010B61C, stage_k::view_sector::cover_triangle());
+BODY(stage_k, func_8010B61C, stage_k::view_sector::scan_triangle());
 BODY(stage_k, func_8010B4EC, stage_k::view_sector::list_row_cells_body());

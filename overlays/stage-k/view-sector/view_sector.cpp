@@ -1,5 +1,6 @@
 // Lists the ground cells under the camera's view sector: a triangle on the ground from the camera out to two far
-// points, pulled back against the view as the camera pitches. Some values of area_section list none.
+// points, pulled back against the view direction as the magnitude of the pitch's sine grows. Some values of
+// area_section list none.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -15,13 +16,13 @@ namespace {
 // run.
 constexpr s32 reach = 22400, half_angle = 455;
 
-constexpr Routine cover_triangle{0x8010B61C};
+constexpr Routine scan_triangle{0x8010B61C};
 
 /// The first edge turns by the constant, the second by the stored half angle.
 Answer list_cells_in_sector() {
     constexpr Frame frame{64, 40, ra, s0, s1, s2, s3, s4};
     constexpr Ref<VisibleCellList> list{s0};
-    constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s4}, tilt{s4}, tilted_x{s1};
+    constexpr Int apex_x{s1}, apex_z{s2}, heading{s3}, angle{s4}, pitch_sine{s4}, x_factor{s1};
     constexpr Int sine{v0}, cosine{v0}, section{v1};
 
     ROUTINE(0x8010B200, 33) {
@@ -55,16 +56,16 @@ Answer list_cells_in_sector() {
 
         // Only the size of the pitch counts.
         CALL(resident_sin(camera_pitch), 0x8010B338, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        pitch_sine = sine;
+        if (pitch_sine < 0) {
             BLOCK(0x8010B344, 1);
-            tilt = -tilt;
+            pitch_sine = -pitch_sine;
         }
         JOIN(0x8010B348, 2);
         CALL(resident_sin(-heading), 0x8010B350, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        x_factor = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(-heading), 0x8010B36C, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), view_sector_radius);
+        finish_wedge_by_corner(x_factor, fixed_mul(cosine, pitch_sine), view_sector_radius);
         list->count() = 0;
         section = area_section;
         if (section == 0) goto finish;
@@ -73,7 +74,7 @@ Answer list_cells_in_sector() {
         BLOCK(0x8010B4B4, 2);
         if (section == 3) goto finish;
         BLOCK(0x8010B4BC, 4);
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8010B4CC);
+        CALL(scan_triangle(list, corner_0, corner_1, corner_2), 0x8010B4CC);
     finish:
         BLOCK(0x8010B4CC, 8);
         return frame.ret();

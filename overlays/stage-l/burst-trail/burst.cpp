@@ -13,7 +13,7 @@ struct Particle : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(u16, draw_size, 6)
+    FIELD(u16, particle_size, 6)
 };
 
 struct Velocity : Record {
@@ -111,12 +111,12 @@ Answer scatter_and_fall() {
             if (self->kind() != small_kind) goto large;
             BLOCK(0x80111628, 3);
             CALL(resident_rand(), 0x80111634, 3);
-            particle_at()->draw_size() = (random & 0x3F) + 32;
+            particle_at()->particle_size() = (random & 0x3F) + 32;
             goto sized;
         large:
             BLOCK(0x80111640, 2);
             CALL(resident_rand(), 0x80111648, 2);
-            particle_at()->draw_size() = (random & 0xFF) + 128;
+            particle_at()->particle_size() = (random & 0xFF) + 128;
         sized:
             JOIN(0x80111650, 12);
             set_velocity();

@@ -1,4 +1,4 @@
-// A record that runs a six-phase sequence on the follow point and the main actor: it primes the follow range, waits
+// A record that runs a six-phase sequence on the follow point and the main actor: it prepares the record, waits
 // for the follow mode byte, lets the follow routine place the point behind the main actor, then either pauses or puts
 // the main actor at the area's start position and passes the point and a fixed point to a resident routine until
 // pad button 0x4000 or the sequence word ends it. The floor check that several phases end with holds the follow
@@ -23,7 +23,7 @@ struct FollowSequence : Actor {
     FIELD(u16, timer, 0x68)
 };
 
-enum Phase : u8 { prime, wait_for_mode, follow, pause, path, settle, phase_count };
+enum Phase : u8 { prepare, wait_for_mode, follow, pause, path, hold, phase_count };
 /// Values of follow_mode_byte: 1 runs the follow routine; 2 and above only resident_8006E3F4.
 enum FollowMode : u8 { not_following, follow_routine };
 
@@ -37,9 +37,11 @@ constexpr u16 button_4000 = 0x4000;
 
 constexpr Table<u32> phase_table{0x80108FF8};
 constexpr u8 following_bit = 0x80, floor_held_bit = 0x01;
-constexpr s16 follow_range = -2250;
-constexpr u8 follow_setting = 2;
-constexpr u16 pause_time = 12, path_time = 15, settle_time = 12;
+/// What phases 0 and 2 store in the scratchpad's s16 at 0x1F8000EE, which the follow routine reads, and in progress
+/// byte 0x800BF821.
+constexpr s16 value_1F8000EE = -2250;
+constexpr u8 value_800BF821 = 2;
+constexpr u16 pause_time = 12, path_time = 15, hold_time = 12;
 /// The follow point at the start of the path, and the point that the path leads it to.
 constexpr s16 start_x = 12095, start_y = -3668, start_z = 9674;
 constexpr s16 path_x = 15851, path_y = -4314, path_z = 11158;
@@ -47,10 +49,11 @@ constexpr s32 path_speed = 240;
 /// The target point lies this far above the boundary record's point.
 constexpr s16 target_rise = 500;
 
-/// The main actor is handed over in this state, and stands this much lower when its status is negative.
-constexpr u8 taken_main_state = 4, taken_state = 33;
-constexpr s32 taken_pose = 2, taken_pose_mode = 0;
-constexpr s16 taken_heading = 2048, low_stand_offset = 70;
+/// The main actor's state bytes and heading at the start, the state that resident_object_change_state is given, and
+/// what is added to the integer half of its y when its s16 +0x17E is negative.
+constexpr u8 start_main_state = 4, start_state = 33;
+constexpr s32 changed_state = 2, changed_state_a2 = 0;
+constexpr s16 start_heading = 2048, y_offset_17E = 70;
 constexpr u8 byte_2A_mask = 0x7F;
 
 /// The floor check holds the follow point's x at this or more, unless the main actor's +0x2A lies from
@@ -77,9 +80,9 @@ Answer run_follow_point_sequence() {
         BLOCK(0x8010B7B8, 7);
         JUMP(phase_table[phase])
         CASE(0x8010B7D4, 10) {
-            progress_800BF821 = follow_setting;
+            progress_800BF821 = value_800BF821;
             self->heading() = 0;
-            camera_distance = follow_range;
+            camera_distance = value_1F8000EE;
             ++self->phase();
             goto finish;
         }
@@ -101,8 +104,8 @@ Answer run_follow_point_sequence() {
             if (mode != not_following) goto mode_tests;
             BLOCK(0x8010B880, 13);
             self->heading() = 0;
-            camera_distance = follow_range;
-            progress_800BF821 = follow_setting;
+            camera_distance = value_1F8000EE;
+            progress_800BF821 = value_800BF821;
             if (progress_800BF850 != start_path) goto pause_first;
             BLOCK(0x8010B8B4, 34);
             self->phase() = path;
@@ -120,17 +123,17 @@ Answer run_follow_point_sequence() {
             actor->fine_y() = s32(places->place(start_place)->y()) << 16;
             if (actor->status() >= 0) goto place_z;
             BLOCK(0x8010B960, 4);
-            actor->y() = u16(actor->y()) + low_stand_offset;
+            actor->y() = u16(actor->y()) + y_offset_17E;
         place_z:
             JOIN(0x8010B970, 16);
             actor->fine_z() = s32(places->place(start_place)->z()) << 16;
-            actor->main_state() = taken_main_state;
-            actor->state() = taken_state;
+            actor->main_state() = start_main_state;
+            actor->state() = start_state;
             actor->sub_state() = 0;
             actor->step() = 0;
             actor->zone() = places->place(start_place)->zone_byte() & byte_2A_mask;
-            CALL(resident_object_change_state(actor, taken_pose, taken_pose_mode), 0x8010B9B0, 5);
-            actor->heading() = taken_heading;
+            CALL(resident_object_change_state(actor, changed_state, changed_state_a2), 0x8010B9B0, 5);
+            actor->heading() = start_heading;
             actor->vertical_motion() = 0;
             CALL(resident_80053D90(actor), 0x8010B9C4, 2);
             CALL(resident_80054198(actor), 0x8010B9CC, 6);
@@ -225,7 +228,7 @@ Answer run_follow_point_sequence() {
             JOIN(0x8010BBEC, 3);
             if (progress_800BF850 != to_phase_5) goto finish;
             BLOCK(0x8010BBF8, 2);
-            self->timer() = settle_time;
+            self->timer() = hold_time;
             JOIN(0x8010BC00, 2);
             ++self->phase();
             goto finish;

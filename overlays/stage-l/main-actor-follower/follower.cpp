@@ -37,11 +37,16 @@ constexpr u32 word_50_low_bits = 0x1000;
 constexpr s32 word_54_limit = 4096;
 
 constexpr Ref<Follower> self{a0};
-/// The main actor as a record with an orientation block, whose first column holds the halves +0x98, +0x9E and +0xA4.
-constexpr Ptr<OrientedActor> oriented_main_actor{main_actor.address};
+/// The main actor as the run step reads it: the three halves that shift the follower's axes.
+struct ShiftingActor : Actor {
+    FIELD(s16, half_98, 0x98)  // shifts x
+    FIELD(s16, half_9E, 0x9E)  // shifts y
+    FIELD(s16, half_A4, 0xA4)  // shifts z
+};
+constexpr Ptr<ShiftingActor> shifting_main_actor{main_actor.address};
 
-/// 15/2048 of an orientation entry, rounded toward minus infinity.
-s32 shift_of(s16 entry) { return (shift_numerator * s32(entry)) >> shift_bits; }
+/// 15/2048 of one of those halves, rounded toward minus infinity.
+s32 shift_of(s16 half) { return (shift_numerator * s32(half)) >> shift_bits; }
 
 /// a0: the follower. One step of its life; the set-up runs on into the first run.
 Answer follow() {
@@ -98,17 +103,17 @@ Answer follow() {
             self->y() = s16(y + y_offset);
         }
         {
-            const s16 entry = oriented_main_actor->orientation()->element(0, 0);
-            self->x() = s16(self->x() + shift_of(entry));
+            const s16 half = shifting_main_actor->half_98();
+            self->x() = s16(self->x() + shift_of(half));
         }
         {
-            const s16 entry = oriented_main_actor->orientation()->element(1, 0);
-            self->y() = s16(self->y() + shift_of(entry));
+            const s16 half = shifting_main_actor->half_9E();
+            self->y() = s16(self->y() + shift_of(half));
         }
         self->rotation()->x() = 0;
         {
-            const s16 entry = oriented_main_actor->orientation()->element(2, 0);
-            self->z() = s16(self->z() + shift_of(entry));
+            const s16 half = shifting_main_actor->half_A4();
+            self->z() = s16(self->z() + shift_of(half));
         }
         self->heading() = main_actor->heading();
         self->angle_4C() = 0;

@@ -78,7 +78,7 @@ Answer draw_four_fold() {
 Answer draw_facing() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr LocalTable<u8> parameters{16};
-    constexpr Int timer{v1}, size{v0}, offset_x{a0}, offset_z{a1};
+    constexpr Int timer{v1}, byte_1{v0}, offset_x{a0}, offset_z{a1};
 
     ROUTINE(0x8011141C, 44) {
         frame.open();
@@ -88,20 +88,20 @@ Answer draw_facing() {
             timer = self->timer();
             const s32 from_middle = s32(timer) - 15;
             const s32 squared = mul(from_middle, from_middle);
-            size = (3 * (225 - squared)) >> 5;
-            parameters[1] = size;
+            byte_1 = (3 * (225 - squared)) >> 5;
+            parameters[1] = byte_1;
             parameters[0] = (s32(timer) >> 2) + 6;
-            parameters[1] = 2 * (size & 0xFF);
-            const u32 width = parameters[0];
-            parameters[0] = 2 * width;
+            parameters[1] = 2 * (byte_1 & 0xFF);
+            const u32 byte_0 = parameters[0];
+            parameters[0] = 2 * byte_0;
         }
         set_far_colour_black();
         timer = self->timer();
-        if (u32(timer) >= 16) goto fading;
+        if (u32(timer) >= 16) goto timer_from_16;
         BLOCK(0x801114CC, 3);
         draw_param = 0;
         goto face;
-    fading:
+    timer_from_16:
         BLOCK(0x801114D8, 4);
         draw_param = (s32(timer) - 16) << 8;
 

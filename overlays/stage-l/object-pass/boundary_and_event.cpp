@@ -15,8 +15,9 @@ namespace {
 /// The mode word's value under which the boundary holds the actor.
 constexpr s32 boundary_mode = 128;
 
-/// Below this zone the direction byte is taken from the reversed heading, turned by half a turn.
-constexpr u8 first_unreversed_zone = 15;
+/// While the record's byte +0x2A is below this, the direction byte is taken from the reversed heading, turned by half
+/// a turn.
+constexpr u8 first_unreversed_byte_2A = 15;
 
 /// Of the codes in the actor's `event_word`, codes 1 and 2 put it into one of three reaction states, and
 /// `phase_leaving_code` into a fourth.
@@ -25,9 +26,9 @@ constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200;
 /// What the reactions write.
 constexpr u8 reacting_phase = 3, reacting_main_state = Life::state_2, direct_reaction_state = 4;
 constexpr u8 reaction_main_state = Life::running;
-/// While this bit of `status` (MainStatus::settling) is clear, codes 1 and 2 put the actor straight into its direct
-/// reaction state.
-constexpr u16 tested_status_bit = 0x0100;
+/// While bit 8 of the record's half +0x17E is clear, codes 1 and 2 put the actor straight into its direct reaction
+/// state.
+constexpr u16 bit_8_of_17E = 0x0100;
 /// Codes 1 and 2 are taken only while the record's main state is below this.
 constexpr u8 reaction_main_state_limit = Life::state_2;
 /// The value of byte +0x146 with which scratchpad byte 0x1F80027B, when nonzero, stops the reaction.
@@ -58,7 +59,7 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u16 reach = u16(self->reach());
             self->x() = u16(reach + u16(boundary->x()));
-            if (self->zone() >= first_unreversed_zone) goto as_it_heads;
+            if (self->zone() >= first_unreversed_byte_2A) goto as_it_heads;
         }
         BLOCK(0x80109700, 5);
         v0 = (s32(self->facing()) + half_turn) >> 4;
@@ -96,7 +97,7 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x801097A0, 4);
         if (self->main_state() >= reaction_main_state_limit) goto finish;
         BLOCK(0x801097B0, 5);
-        if (self->status() & tested_status_bit) goto tested_status;
+        if (self->status() & bit_8_of_17E) goto bit_8_set;
         BLOCK(0x801097C4, 8);
         self->flags() = reacting_phase;
         self->main_state() = reacting_main_state;
@@ -105,7 +106,7 @@ Answer hold_at_boundary_and_react_body() {
         self->step() = 0;
         goto finish;
 
-    tested_status:
+    bit_8_set:
         BLOCK(0x801097E4, 4);
         if (self->byte_146() != byte_146_stopping) goto test_flag_181;
         BLOCK(0x801097F4, 3);

@@ -99,7 +99,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80116D88, 2);
-        if (s32(life) < first_idle_state) goto park;
+        if (s32(life) < first_idle_state) goto release;
         BLOCK(0x80116D90, 3);
         goto out;
 
@@ -252,7 +252,7 @@ Answer behave() {
         publish_position(self, orbiter_position);
         goto out;
 
-    park:
+    release:
         BLOCK(0x80117234, 2);
         CALL(release_actor(self), 0x8011723C);
     out:

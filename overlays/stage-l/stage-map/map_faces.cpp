@@ -17,7 +17,7 @@ constexpr s16 triangle_clip_x = 9451, quad_clip_x = 9481;
 
 // ---- triangles ----
 
-constexpr Cursor<MapTriangle> triangle{t0};
+constexpr Cursor<TriSourceRecord> triangle{t0};
 constexpr Cursor<TrianglePacket> triangle_packet{t1};
 
 /// A face that fails a test leaves its first words behind for the next to overwrite.
@@ -100,7 +100,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<MapQuad> quad{t0};
+constexpr Cursor<QuadSourceRecord> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 
 /// A quad of every depth mode is linked.

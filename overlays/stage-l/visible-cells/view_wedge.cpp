@@ -1,5 +1,6 @@
-// Lists the cells of stage L's map that lie under a wedge opening from the viewer: a triangle with its apex at the
-// view, not set back behind it, but moved back as a whole as the view tilts.
+// Lists the cells of stage L's map that lie under the view wedge: a triangle with its apex at the view position, not
+// set back behind it, but moved back as a whole along the view direction in proportion to the absolute sine of the
+// view pitch.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -19,7 +20,7 @@ constexpr Routine cover_triangle{0x80114D30};
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
     constexpr Ref<CellList> list{s3};
-    constexpr Int angle{s4}, tilt{s1}, tilted_x{s2}, sine{v0}, cosine{v0};
+    constexpr Int angle{s4}, pitch_sine{s1}, moved_x{s2}, sine{v0}, cosine{v0};
     // What the second entry finds: the far corner's z along the view, the apex's z, and the pitch for the next call.
     constexpr Int reach_z{v0}, apex_z{v1}, pitch{a0};
 
@@ -68,19 +69,19 @@ Answer list_cells_in_view() {
         ENTRY(0x80114B90, 3);
         corner_2->z() = apex_z + reach_z;
 
-        // Only the size of the tilt counts.
+        // Only the size of the pitch's sine counts.
         CALL(resident_sin(pitch), 0x80114B9C, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        pitch_sine = sine;
+        if (pitch_sine < 0) {
             BLOCK(0x80114BA8, 1);
-            tilt = -tilt;
+            pitch_sine = -pitch_sine;
         }
         JOIN(0x80114BAC, 2);
         angle = view_direction();
         CALL(resident_sin(angle), 0x80114BB4, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        moved_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(angle), 0x80114BD0, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), wedge_depth);
+        finish_wedge_by_corner(moved_x, fixed_mul(cosine, pitch_sine), wedge_depth);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80114D10, 8);
         return frame.ret();

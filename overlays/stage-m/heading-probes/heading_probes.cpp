@@ -1,4 +1,4 @@
-// Probes and the motion step of an object that moves along its heading: a probe along the line of motion, a double
+// Probes and the motion step of an object that moves along a heading: a probe along the line of motion, a double
 // probe at two offsets, a probe through resident_800455C0 that may take a new heading, and the step itself.
 #include "game/maths.h"
 #include "game/scratchpad.h"
@@ -7,24 +7,27 @@
 namespace stage_m::heading_probes {
 namespace {
 
-/// The object: it moves by speed along path_heading (reversed: the probes look half a turn round), until a probe's
-/// hit sets its stop byte.
-struct HeadingMover : PathActor {
-    FIELD(u8, probe_byte, 0x29)  // the ground probe's answer, then only its bit 0; while set, no ground probe
-    FIELD(u16, half_40, 0x40)    // cleared by the ground probe when bit 15 of probe_result_flags is set
-    FIELD(s16, y_speed, 0x50)    // moved up 12 bits and added to y on every step
-    FIELD(u8, stop_byte, 0x5F)   // set by the two resident_80045CAC probes; while set, no probe and no horizontal move
+/// The object: it moves by speed along its heading (with the reverse byte set, the probes look half a turn round),
+/// until a probe's hit sets its stop byte.
+struct HeadingMover : Actor {
+    FIELD(u8, probe_byte, 0x29)       // the answer of resident_800455C0, then only its bit 0; while set, no such probe
+    FIELD(u16, half_40, 0x40)         // cleared by that probe when bit 15 of probe_result_flags is set
+    FIELD(s16, vertical_speed, 0x50)  // moved up 12 bits and added to y on every step
+    FIELD(u8, stop_byte, 0x5F)    // set by the two resident_80045CAC probes; while set, no probe and no horizontal move
+    FIELD(s16, heading_60, 0x60)  // the heading that it moves and probes along
+    FIELD(u16, extent, 0x80)      // the reach of the probe along the line of motion
+    FIELD(u8, reverse_byte, 0xBE)
 };
 
 /// The bit of probe_result_flags that clears the halfword +0x40.
 constexpr u16 clears_half_40 = 0x8000;
-/// Added to the reverse byte when the probe along the line of motion meets a wall.
-constexpr u8 wall_ahead = 4;
-/// The probe at two heights: its reach, and the offsets of the two tries.
-constexpr s32 two_height_reach = 60, lower_offset = -30, upper_offset = 130;
+/// Added by OR to the reverse byte when the probe along the line of motion hits.
+constexpr u8 hit_bit = 4;
+/// The double probe: its reach, and the offsets of its two probes.
+constexpr s32 double_probe_reach = 60, first_offset = -30, second_offset_value = 130;
 
-/// a0: the object. Unless it has stopped, probes its reach ahead, or behind while its speed is negative; a wall stops
-/// it with its reverse byte OR wall_ahead. v0: the stop byte.
+/// a0: the object. Unless it has stopped, probes its extent ahead, or behind while its speed is negative; a hit stops
+/// it with its reverse byte OR hit_bit. v0: the stop byte.
 Answer probe_line_of_motion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingMover> self{s0};
@@ -39,17 +42,17 @@ Answer probe_line_of_motion() {
         v0 = self->speed();
         if (s32(v0) < 0) goto backward;
         BLOCK(0x801177A4, 3);
-        reach = u16(self->reach());
+        reach = u16(self->extent());
         goto probe;
     backward:
         BLOCK(0x801177B0, 4);
-        reach = -s32(u16(self->reach()));
+        reach = -s32(u16(self->extent()));
     probe:
         JOIN(0x801177C0, 5);
-        CALL(probe_wall(self, s16(reach), 0, self->path_heading()), 0x801177D4, 2);
+        CALL(resident_80045CAC(self, s16(reach), 0, self->heading_60()), 0x801177D4, 2);
         if (v0 != 0) {
             BLOCK(0x801177DC, 4);
-            self->stop_byte() = self->side_flag() | wall_ahead;
+            self->stop_byte() = self->reverse_byte() | hit_bit;
         }
         JOIN(0x801177EC, 1);
         v0 = self->stop_byte();
@@ -70,7 +73,7 @@ Answer step_motion() {
         self = a0;
         if (self->stop_byte() != 0) goto vertical;
         BLOCK(0x80117828, 3);
-        heading = self->path_heading();
+        heading = self->heading_60();
         CALL(resident_cos(s16(heading)), 0x80117834, 6);
         cosine = v0;
         CALL(resident_sin(s16(heading)), 0x8011784C, 10);
@@ -84,17 +87,17 @@ Answer step_motion() {
     vertical:
         JOIN(0x80117874, 11);
         {
-            const s32 rise = self->y_speed();
-            self->fine_y() += s32(u32(rise) << 12);
+            const s32 vertical = self->vertical_speed();
+            self->fine_y() += s32(u32(vertical) << 12);
         }
         return frame.ret();
     }
 }
 
-/// a0: the object. Unless its probe byte is set, probes the ground along its heading. A probe whose flags have bit 15
-/// set clears the halfword +0x40; only bit 0 of the answer is kept, and with it set the object takes a new heading.
-/// v0: the probe byte.
-Answer probe_ground() {
+/// a0: the object. Unless its probe byte is set, probes through resident_800455C0 along its heading. An answer with
+/// bit 15 of probe_result_flags set clears the halfword +0x40; only bit 0 of the answer is kept, and with it set the
+/// object takes a new heading. v0: the probe byte.
+Answer probe_through_800455C0() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HeadingMover> self{s0};
 
@@ -104,16 +107,16 @@ Answer probe_ground() {
         v0 = self->probe_byte();
         if (v0 != 0) goto finish;
         BLOCK(0x80118108, 4);
-        if (self->side_flag() != 0) goto reversed;
+        if (self->reverse_byte() != 0) goto reversed;
         BLOCK(0x80118118, 3);
-        a3 = u16(self->path_heading());
+        a3 = u16(self->heading_60());
         goto probe;
     reversed:
         BLOCK(0x80118124, 4);
-        a3 = u16(self->path_heading()) + half_turn;
+        a3 = u16(self->heading_60()) + half_turn;
     probe:
         JOIN(0x80118134, 4);
-        CALL(query_ground_contact(self, 0, 0, s16(a3)), 0x80118144, 4);
+        CALL(resident_800455C0(self, 0, 0, s16(a3)), 0x80118144, 4);
         self->probe_byte() = v0;
         if (u8(v0) == 0) goto read_back;
         BLOCK(0x80118154, 5);
@@ -126,9 +129,9 @@ Answer probe_ground() {
         self->probe_byte() = v0;
         if (v0 == 0) goto read_back;
         BLOCK(0x80118180, 2);
-        // a1 and a2 are what the ground probe left.
+        // a1 and a2 are what resident_800455C0 left.
         CALL(resident_80049674(self), 0x80118188, 4);
-        self->path_heading() = probe_result_angle;
+        self->heading_60() = probe_result_angle;
     read_back:
         JOIN(0x80118198, 1);
         v0 = self->probe_byte();
@@ -138,9 +141,9 @@ Answer probe_ground() {
     }
 }
 
-/// a0: the object. Probes for a wall along its heading at two heights, the second only when the first finds none;
-/// a wall stops it. v0: 1 after a wall, else 0, with the stop byte as it was.
-Answer probe_two_heights() {
+/// a0: the object. Probes along its heading at two offsets, the second only when the first has no hit; a hit stops
+/// it. v0: 1 after a hit, else 0, with the stop byte as it was.
+Answer double_probe() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<HeadingMover> self{s2};
     constexpr Int heading{s0}, reach{s1}, second_offset{s3};
@@ -148,25 +151,25 @@ Answer probe_two_heights() {
     ROUTINE(0x801181AC, 11) {
         frame.open();
         self = a0;
-        if (self->side_flag() != 0) goto reversed;
+        if (self->reverse_byte() != 0) goto reversed;
         BLOCK(0x801181D8, 3);
-        v0 = u16(self->path_heading());
+        v0 = u16(self->heading_60());
         goto probe;
     reversed:
         BLOCK(0x801181E4, 4);
-        v0 = u16(self->path_heading()) + half_turn;
+        v0 = u16(self->heading_60()) + half_turn;
     probe:
         JOIN(0x801181F4, 9);
-        heading = s16(v0), reach = two_height_reach, second_offset = upper_offset;
-        CALL(probe_wall(self, reach, lower_offset, heading), 0x80118218, 2);
-        if (v0 != 0) goto wall;
+        heading = s16(v0), reach = double_probe_reach, second_offset = second_offset_value;
+        CALL(resident_80045CAC(self, reach, first_offset, heading), 0x80118218, 2);
+        if (v0 != 0) goto hit;
         BLOCK(0x80118220, 8);
-        CALL(probe_wall(self, reach, second_offset, heading), 0x80118240, 2);
-        if (v0 != 0) goto wall;
+        CALL(resident_80045CAC(self, reach, second_offset, heading), 0x80118240, 2);
+        if (v0 != 0) goto hit;
         BLOCK(0x80118248, 2);
         v0 = 0;
         goto finish;
-    wall:
+    hit:
         BLOCK(0x80118250, 2);
         v0 = 1;
         self->stop_byte() = 1;
@@ -181,5 +184,5 @@ Answer probe_two_heights() {
 
 BODY(stage_m, func_80117774, stage_m::heading_probes::probe_line_of_motion());
 BODY(stage_m, func_80117800, stage_m::heading_probes::step_motion());
-BODY(stage_m, func_801180E8, stage_m::heading_probes::probe_ground());
-BODY(stage_m, func_801181AC, stage_m::heading_probes::probe_two_heights());
+BODY(stage_m, func_801180E8, stage_m::heading_probes::probe_through_800455C0());
+BODY(stage_m, func_801181AC, stage_m::heading_probes::double_probe());

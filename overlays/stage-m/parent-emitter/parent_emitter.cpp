@@ -31,15 +31,15 @@ constexpr s32 emitted_effect = 3075, emission_bias = -30;
 constexpr u32 spread_mask = 0x1FF;
 constexpr s32 spread_offset = 256;
 /// The point's y lies up to 511 units below the emitter's, and a further 200; a wide-screen host moves that offset.
-constexpr s32 rise_offset = -200, widened_rise_offset = 56;
+constexpr s32 y_offset = -200, widened_y_offset = 56;
 constexpr u32 countdown_mask = 3;
 constexpr s32 shortest_countdown = 3;
 
 /// The height offset of the emission point: the host's margin, when it gives a positive one, is asked a second time
 /// and decides it.
-s32 rise_offset_for_screen() {
-    if (psx_ws_x_margin() <= 0) return rise_offset;
-    return psx_ws_x_margin() + widened_rise_offset;
+s32 y_offset_for_screen() {
+    if (psx_ws_x_margin() <= 0) return y_offset;
+    return psx_ws_x_margin() + widened_y_offset;
 }
 
 /// a0: the effect record. No result.
@@ -181,7 +181,7 @@ Answer run_parent_emitter() {
         CALL(resident_rand(), 0x801109F0, 9);
         {
             const s32 y = u16(self->y()) - (value & spread_mask);
-            point->y() = y + rise_offset_for_screen();
+            point->y() = y + y_offset_for_screen();
         }
         CALL(spawn_effect_at_point(emitted_effect, point, emission_bias), 0x80110A14, 2);
         CALL(resident_rand(), 0x80110A1C, 3);

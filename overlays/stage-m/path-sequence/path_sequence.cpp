@@ -1,5 +1,5 @@
-// The machine actor's scripted path sequence, which it runs once in place of its driver: after the script that leads
-// it in, it walks a recorded path one entry a frame with its child kept on its own position, launches into an arc
+// The machine actor's scripted path sequence, which it runs once in place of its driver: after the set-up state, it
+// walks a recorded path one entry a frame with its child kept on its own position, launches into an arc
 // toward the reference point, closes in on a fixed point, waits for the path and its own count to run out, and hands
 // itself back to the driver at a fixed place.
 #include "game/camera.h"
@@ -24,16 +24,16 @@ struct PathRunner : MachineActor {};
 constexpr Array<PathKey> path_entries{0x801182BC};
 constexpr Table<u32> steps{0x801091B0};
 
-/// The phases of the sequence, in `running_state`.
-enum Phase : u8 { script_phase, path_phase };
+/// The two states of the sequence, in `running_state`: the set-up (stage H's routine) and the path sequence.
+enum Phase : u8 { set_up_state, path_state };
 /// The steps of the path phase, in `sub_state`.
 enum Step : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
 constexpr u32 step_count = 7;
 
 /// The child follows the record until the path has come this far.
 constexpr s16 launch_index = 360;
-/// What the child's main state becomes when the record lets it go.
-constexpr u8 child_let_go = 2;
+/// What the child's main state becomes when the follow sub-state ends.
+constexpr u8 child_main_state = 2;
 constexpr s16 launch_vertical_speed = -0x4000, launch_speed = 0x3000, vertical_speed_step = 512, speed_step = 128;
 /// The fixed point that the approach closes in on, and the step that it is handed.
 constexpr s16 approach_x = 11390, approach_y = -8449, approach_z = 8209;
@@ -58,14 +58,14 @@ Answer run_path_sequence() {
         frame.open();
         self = a0;
         phase = self->running_state();
-        if (phase != script_phase) goto later_phase;
+        if (phase != set_up_state) goto later_phase;
         BLOCK(0x80110140, 6);
         CALL(play_script(self), 0x80110158, 2);
         goto leave;
     later_phase:
         BLOCK(0x80110160, 3);
         finished = -1;
-        if (phase != path_phase) goto leave;
+        if (phase != path_state) goto leave;
 
         // ---- one entry of the path a frame, whatever the step ----
         BLOCK(0x8011016C, 3);
@@ -93,7 +93,7 @@ Answer run_path_sequence() {
         BLOCK(0x80110224, 5);
         JUMP(steps[step])
 
-        // The child stays on the record until the path has come far enough, and is then let go.
+        // The child stays on the record until the path has come far enough.
         CASE(0x80110238, 13) {
             self->frame_flag() = 2;
             // Without a child the game would write the position into low memory.
@@ -105,7 +105,7 @@ Answer run_path_sequence() {
             if (self->path_index() < launch_index) goto frame_end;
             BLOCK(0x8011026C, 6);
             self->sub_state() = launch;
-            if (child != 0) child->main_state() = child_let_go;
+            if (child != 0) child->main_state() = child_main_state;
             goto frame_end;
         }
 
@@ -218,7 +218,7 @@ Answer run_path_sequence() {
         }
         END_JUMP
 
-        // ---- after every frame of the path phase ----
+        // ---- after every frame of the path sequence ----
     frame_end:
         JOIN(0x80110504, 3);
         if (self->frame_flag() != 0) goto leave;

@@ -324,7 +324,7 @@ Answer rolling_object_behaviour_body() {
             if (counter == 0) goto effects;
             if (counter == 2) goto counting;
             if (counter == last_ending_step) goto last_step;
-            goto shown;
+            goto open_run_gate;
 
         effects:
             BLOCK(0x801174F8, 5);
@@ -333,17 +333,17 @@ Answer rolling_object_behaviour_body() {
             CALL(spawn_effect_at(second_ending_effect, position_block, effect_bias), 0x8011751C, 4);
             CALL(resident_80074590(ending_call, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
-            goto shown;
+            goto open_run_gate;
         counting:
             BLOCK(0x80117540, 2);
             self->ending_step() = u8(counter + 1);
-            goto shown;
+            goto open_run_gate;
         last_step:
             BLOCK(0x80117548, 1);
             self->main_state() = Life::ending;
             JOIN(0x8011754C, 2);
-            goto shown;
-        shown:
+            goto open_run_gate;
+        open_run_gate:
             BLOCK(0x80117554, 1);
             self->run_gate() = 1;
         closing_calls:

@@ -1,5 +1,5 @@
 // The main actor's display step: its colours from its colour mode and the scratchpad's phase, then its transform and
-// its parts' from its carrier's, and its hand-over to the resident drawing when it is in view.
+// its parts' from its carrier's, and its hand-over to resident_8003CCA4 when its run gate is set.
 #include "game/game.h"
 #include "game/stage-n/routines.h"
 
@@ -17,7 +17,7 @@ struct ColourMode {
     enum : u8 { mode_on = 0x02, flash = 0x10, hold = 0x20, dim = 0x40, pulse = 0x80, effects = pulse | dim | flash };
 };
 
-constexpr u8 flash_shade = 0xD0, bright_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
+constexpr u8 flash_shade = 0xD0, undimmed_shade = 0x80, dim_shade = 0x20, pulse_base = 48;
 
 constexpr Ref<ShadedMainActor> self{s0};
 constexpr Int mode{v0}, phase{v1}, shade{a1}, sine{v0};
@@ -59,32 +59,32 @@ Answer display_main_actor() {
         self->colour_mode_byte() = mode;
         if (mode & ColourMode::hold) goto update;
         BLOCK(0x80109D1C, 3);
-        if (!(mode & ColourMode::flash)) goto steady;
+        if (!(mode & ColourMode::flash)) goto no_flash;
 
         BLOCK(0x80109D28, 5);
         phase = colour_phase_byte;
-        if ((phase & 0x30) != 0) goto between_flashes;
+        if ((phase & 0x30) != 0) goto no_flash_shade;
         BLOCK(0x80109D3C, 3);
         shade = flash_shade;
         if ((phase & 3) >= 2) goto set_all_colour_bytes;
-    between_flashes:
+    no_flash_shade:
         BLOCK(0x80109D48, 5);
         mode = self->colour_mode_byte();
-        if (!(mode & ColourMode::pulse)) goto flash_steady;
+        if (!(mode & ColourMode::pulse)) goto flash_without_pulse;
         BLOCK(0x80109D5C, 5);
         set_pulse_angle();
         CALL(resident_sin(a0), 0x80109D70, 8);
         set_pulse_colour_bytes();
         goto update;
-    flash_steady:
+    flash_without_pulse:
         BLOCK(0x80109D90, 2);
-        shade = bright_shade;
+        shade = undimmed_shade;
         if (!(mode & ColourMode::dim)) goto set_all_colour_bytes;
         BLOCK(0x80109D98, 2);
         shade = dim_shade;
         goto set_all_colour_bytes;
 
-    steady:
+    no_flash:
         BLOCK(0x80109DA0, 3);
         shade = dim_shade;
         if (!(mode & ColourMode::pulse)) goto set_all_colour_bytes;

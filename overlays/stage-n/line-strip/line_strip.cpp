@@ -1,6 +1,7 @@
 // The soft-edged line strip: a polyline of eleven screen points drawn as semi-transparent shaded quads, two narrow
 // ones on either side of each segment that fade from the line's colours to black and two wide ones that fade from
-// half of them. All go into one ordering slot, behind a mode packet that the GPU reaches first.
+// half of them. All go into one ordering slot, behind a three-word primitive that the resident program fills and that
+// the GPU reaches first.
 #include "game/effects.h"
 #include "game/packets.h"
 #include "game/scratchpad.h"
@@ -19,7 +20,7 @@ constexpr u32 half_colour_mask = 0xFF7F7F7F;
 /// The wide quads reach four times as far from the line as the narrow ones.
 constexpr s32 wide_factor = 4;
 constexpr s16 normal_turn = 1024;
-constexpr s32 mode_page = 53;
+constexpr s32 primitive_argument = 53;
 constexpr Routine draw_line_strip{0x80110B00};
 
 /// The room that a whole strip takes with a wide margin, below the packet-room limit of the frame.
@@ -221,7 +222,7 @@ Answer draw_line_strip_body() {
         } while (segment < strip_points);
 
         BLOCK(0x80110EEC, 6);
-        CALL(effects::fill_mode_packet(group, mode_page), 0x80110F04, 11);
+        CALL(effects::fill_mode_packet(group, primitive_argument), 0x80110F04, 11);
         link_packet(Ptr<ModePacket>{word(group)}, ordering_slot(strip_slot));
         prim_buffer_ptr = group + ModePacket::size;
     leave:

@@ -55,7 +55,7 @@ constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, re
 
 // The gauge runs down over threshold_time: 17 steps of half a segment.
 constexpr s32 gauge_scale = 17, gauge_x = 28, gauge_y = 192, gauge_depth = 3, gauge_scale_word = 0x10000;
-constexpr u8 gauge_hidden = 0xFF;
+constexpr u8 gauge_suppressed = 0xFF;
 
 // ---- packets ----
 
@@ -133,7 +133,7 @@ void draw_clock(s32 ticks, s32 x, const s32 (&label)[4]) {
 
 Answer draw_status_display() {
     constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Local<u16> saved_best_time{0x18};
+    constexpr Local<u16> clock_b_ticks{0x18};
     constexpr Int next_packet{s0}, value{s1}, scaled{s2}, index{s3}, flags{s4}, icon_frame{s5}, command{s6};
     constexpr Int lit_left{s7}, blink{fp};
     constexpr Ref<PathActor> source{v0};
@@ -248,22 +248,22 @@ Answer draw_status_display() {
         link_at_s0<ModePacket>();
         prim_buffer_ptr = next_packet;
 
-        // Clock A shows the main actor's run so far, clock B the best time once there is one.
+        // Clock A shows the main actor's tick count, clock B the one at 0x800BF9B8 when it is nonzero.
         {
             const s32 run_time = s16(u16(main_actor->timer()));
-            saved_best_time = best_run_time;
+            clock_b_ticks = best_run_time;
             draw_clock(run_time, clock_a_x, clock_a_label);
         }
-        if (s16(saved_best_time) == 0) goto clocks_done;
+        if (s16(clock_b_ticks) == 0) goto clocks_done;
         BLOCK(0x8010AAD0, 424);
-        draw_clock(s16(saved_best_time), clock_b_x, clock_b_label);
+        draw_clock(s16(clock_b_ticks), clock_b_x, clock_b_label);
     clocks_done:
         JOIN(0x8010B170, 7);
         prim_buffer_ptr = next_packet;
         CALL(fill_mode(clock_mode), 0x8010B18C, 15);
         link_at_s0<ModePacket>();
         prim_buffer_ptr = next_packet;
-        if (gauge_control == gauge_hidden) goto finish;
+        if (gauge_control == gauge_suppressed) goto finish;
 
         // The gauge: q half-segments of 17 have run down. The segment at the boundary of an even q blinks.
         BLOCK(0x8010B1C8, 8);

@@ -43,7 +43,7 @@ constexpr LocalTable<u32> derived_colour{96};
 constexpr Ref<QuadPacket> source{a1};
 constexpr Cursor<QuadPacket> piece{t0};
 constexpr Ref<NearQuad> quad{t2};
-constexpr Int first_xy{v0}, ordering_table{t3}, depths_base{t1}, fades{a3};
+constexpr Int first_xy{v0}, ordering_table{t3}, depths_base{t1}, depth_cue_flag{a3};
 constexpr Int farthest{v1}, other{v0}, slot{v1}, command_byte{a1}, slot_address{a3};
 
 Table<s32> depths() { return depths_base.table<s32>(); }
@@ -175,7 +175,7 @@ Answer split() {
         quad = a0;
         ordering_table = ot_base_ptr;
         depths_base = a2;
-        if (fades == 0) goto split_corners;
+        if (depth_cue_flag == 0) goto split_corners;
 
         BLOCK(0x8010F9DC, 48);
         fade_corners();

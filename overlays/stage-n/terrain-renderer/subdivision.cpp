@@ -10,7 +10,7 @@ namespace stage_n::terrain {
 namespace {
 
 /// Under this depth a corner of a piece is drawn black.
-constexpr s32 lit_depth = 1300;
+constexpr s32 blackened_below = 1300;
 
 constexpr Routine transform_corners = resident_80084730, corner_depths_of = resident_800846B0;
 
@@ -57,7 +57,7 @@ void colour_and_texture(Ptr<TexturedCorner> into, Ptr<TerrainVertex> from) {
     into->v() = from->v();
 }
 
-void darken(Ptr<TexturedCorner> corner) {
+void blacken(Ptr<TexturedCorner> corner) {
     corner->blue() = 0;
     corner->green() = 0;
     corner->red() = 0;
@@ -167,24 +167,24 @@ Answer subdivide_quad_body() {
         colour_and_texture(packet->corner(1), corner1.get());
         colour_and_texture(packet->corner(2), corner2.get());
         colour_and_texture(packet->corner(3), corner3.get());
-        if (corner_depths[0] < lit_depth) {
+        if (corner_depths[0] < blackened_below) {
             BLOCK(0x8010F8B0, 3);
-            darken(packet->corner(0));
+            blacken(packet->corner(0));
         }
         JOIN(0x8010F8BC, 5);
-        if (corner_depths[1] < lit_depth) {
+        if (corner_depths[1] < blackened_below) {
             BLOCK(0x8010F8D0, 3);
-            darken(packet->corner(1));
+            blacken(packet->corner(1));
         }
         JOIN(0x8010F8DC, 5);
-        if (corner_depths[2] < lit_depth) {
+        if (corner_depths[2] < blackened_below) {
             BLOCK(0x8010F8F0, 3);
-            darken(packet->corner(2));
+            blacken(packet->corner(2));
         }
         JOIN(0x8010F8FC, 5);
-        if (corner_depths[3] < lit_depth) {
+        if (corner_depths[3] < blackened_below) {
             BLOCK(0x8010F910, 3);
-            darken(packet->corner(3));
+            blacken(packet->corner(3));
         }
         JOIN(0x8010F91C, 7);
         link_packet(packet.get(), Cell<u32>{word(slot_address)});

@@ -8,11 +8,11 @@
 namespace stage_n::trail_particle {
 namespace {
 
-/// Its position's z word loads into the GTE whole; the upper half, the depth bias, is not the particle's.
+/// Its position's z word loads into the GTE whole; the particle never touches the upper half.
 struct TrailParticle : EffectActor {
     FIELD(u8, life, 0x05)
     NESTED(ShortVector, velocity, 0x34)
-    ARRAY(ScreenPoint, trail, 0x3C)  // entry k: the point of k frames ago; the word 0 is none
+    ARRAY(ScreenPoint, trail_points, 0x3C)  // entry k: the point of k frames ago; the word 0 is none
 };
 
 constexpr u8 life_frames = 16;
@@ -60,10 +60,10 @@ Answer fly_trail_particle() {
         entry = trail_length - 1;
         do {
             JOIN(0x80110FD0, 10);
-            const s16 x = self->trail(entry - 1)->x();
-            const s16 y = self->trail(entry - 1)->y();
-            self->trail(entry)->x() = x;
-            self->trail(entry)->y() = y;
+            const s16 x = self->trail_points(entry - 1)->x();
+            const s16 y = self->trail_points(entry - 1)->y();
+            self->trail_points(entry)->x() = x;
+            self->trail_points(entry)->y() = y;
             entry = entry - 1;
         } while (s32(entry) > 0);
         BLOCK(0x80110FF8, 2);
@@ -88,11 +88,11 @@ Answer fly_trail_particle() {
         JOIN(0x8011106C, 4);
         if (work <= 0) goto no_point;
         BLOCK(0x8011107C, 2);
-        gte::store(gte::SXY2, self->trail(0)->xy());
+        gte::store(gte::SXY2, self->trail_points(0)->xy());
         goto move;
     no_point:
         BLOCK(0x80111084, 1);
-        self->trail(0)->xy() = 0;
+        self->trail_points(0)->xy() = 0;
 
     move:
         JOIN(0x80111088, 23);
@@ -112,8 +112,8 @@ Answer fly_trail_particle() {
         entry = 1;
         do {
             JOIN(0x801110EC, 6);
-            const u32 first = self->trail(0)->xy();
-            self->trail(entry)->xy() = first;
+            const u32 first = self->trail_points(0)->xy();
+            self->trail_points(entry)->xy() = first;
             entry = entry + 1;
         } while (s32(entry) < trail_length);
 

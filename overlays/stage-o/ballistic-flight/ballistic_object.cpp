@@ -1,5 +1,6 @@
-// The ballistic object: moving along the followed angle, it rises and falls under gravity and spins, and bursts
-// where it touches down, or early in its first phase once it falls fast, spawning a flyer while fewer than four live.
+// The ballistic object: moving along the followed angle, it rises and falls, its vertical speed growing each frame,
+// and spins, and bursts where it touches down, or early in its first phase once it falls fast, spawning a flyer while
+// fewer than four live.
 #include "game/stage-o/ballistic_object.h"
 
 #include "game/compare_tree.h"
@@ -19,7 +20,7 @@ struct FlightPhase {
 constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
 constexpr u16 spin_step = 0x111;
 constexpr s32 burst_effect = 0xD02, burst_effect_bias = -20;
-constexpr u16 ground_refuses_spawn = 0x8000;  // bit of ground_flags at a touch-down
+constexpr u16 touch_down_refuses_spawn = 0x8000;  // bit of ground_flags at a touch-down
 
 constexpr Ref<BallisticObject> self{s1};
 
@@ -29,9 +30,9 @@ void end_flight() {
     self->main_state() = Life::state_2;
 }
 
-/// The move along the path's heading, the heading and the ground test, alike in both phases. The caller's x step
+/// The move along the path's heading, the heading and the touch-down test, alike in both phases. The caller's x step
 /// register differs: s3 in the first phase, s2 in the second.
-Answer move_and_test_ground(Int x_step) {
+Answer move_and_test_touch_down(Int x_step) {
     constexpr Int angle{s0};
     SECTION(0x80117EC0) {
         BLOCK(0x80117EC0, 3);
@@ -47,9 +48,9 @@ Answer move_and_test_ground(Int x_step) {
             const s16 speed = self->horizontal_speed();
             const s32 z_step = mul(speed, -s32(v0));
             const s16 vertical = self->vertical_speed();
-            const s32 y_step = s32(vertical) << 12;  // this frame's speed, before its gravity step
+            const s32 y_step = s32(vertical) << 12;  // this frame's speed, before it grows
             self->fine_y() = self->fine_y() + y_step;
-            self->vertical_speed() = u16(self->vertical_speed()) + BallisticObject::gravity;
+            self->vertical_speed() = u16(self->vertical_speed()) + BallisticObject::vertical_acceleration;
             self->fine_x() = self->fine_x() + x_step;
             self->fine_z() = self->fine_z() + z_step;
             CALL(resident_8004766C(self, y_step), 0x80117F34);
@@ -67,7 +68,7 @@ Answer move_and_test_ground(Int x_step) {
         self->contact() = u8(v0);
         if (u8(v0) == 0) return done();
         BLOCK(0x80117F74, 5);
-        if ((ground_flags & ground_refuses_spawn) == 0) return done();
+        if ((ground_flags & touch_down_refuses_spawn) == 0) return done();
         BLOCK(0x80117F88, 1);
         self->no_spawn() = 1;
         return done();
@@ -115,7 +116,7 @@ Answer run_ballistic_object() {
         goto spin;
 
     first_phase:
-        RUN(0x80117EC0, 0x80117F88, move_and_test_ground(s3));
+        RUN(0x80117EC0, 0x80117F88, move_and_test_touch_down(s3));
         JOIN(0x80117F8C, 4);
         if (self->contact() == 0) goto first_phase_fall;
     burst_next_frame:
@@ -137,7 +138,7 @@ Answer run_ballistic_object() {
         goto spin;
 
     second_phase:
-        RUN(0x80117FEC, 0x801180B4, move_and_test_ground(s2));
+        RUN(0x80117FEC, 0x801180B4, move_and_test_touch_down(s2));
         JOIN(0x801180B8, 4);
         if (self->contact() == 0) goto spin;
         BLOCK(0x801180C8, 2);

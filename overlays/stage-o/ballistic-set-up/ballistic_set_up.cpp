@@ -22,7 +22,7 @@ constexpr s16 half_82_value = 120, half_86_value = 120, half_80_value = 60, half
 constexpr u16 half_64_at_set_up = 300;
 /// What resident_8004766C is given as its second argument, and its answer that ends the object at once.
 constexpr s32 second_argument = 60, refused = -1;
-/// The fixed vertical speed of a variant other than 0, against BallisticObject::gravity.
+/// The fixed vertical speed of a variant other than 0, against BallisticObject::vertical_acceleration.
 constexpr s16 fixed_vertical_speed = -469;
 constexpr u8 ending_state = 3;
 

@@ -23,12 +23,12 @@ struct Parent : PathActor {
 
 /// What resident_actor_alloc_alt is asked for.
 constexpr s32 child_pool = 1, child_category = 2;
-constexpr u8 ballistic_kind = 88, homing_kind = 209;
-/// How far ahead of the placement record each child appears, along its x axis.
+constexpr u8 ballistic_type = 88, homing_type = 209;
+/// The x of the input vector that resident_800844C0 turns into each child's offset.
 constexpr s16 ballistic_offset = 50, homing_offset = 200;
 
 /// The child's integer position: the turned offset added to the base, the placement record read afresh for each
-/// axis; the fraction halves stay as the allocator left them. Then the zone and the facing of the parent.
+/// axis; the fraction halves stay as the allocator left them. Then the parent's bytes +0x2A and +0xBE.
 void place_child(Ref<Parent> parent, Ref<PathActor> child, Ptr<Placement> (*placement)(Ref<Parent>)) {
     {
         const Ptr<Placement> from = placement(parent);
@@ -73,7 +73,7 @@ Answer spawn_ballistic_object() {
 
         BLOCK(0x801182A4, 17);
         child->behaviour() = ballistic_object;
-        child->kind() = ballistic_kind;
+        child->kind() = ballistic_type;
         child->variant() = u8(variant);
         s1 = s32(scratchpad);
         s0 = s32(scratch_rotated_vector.address);
@@ -104,7 +104,7 @@ Answer spawn_homing_object() {
 
         BLOCK(0x80118A7C, 21);
         child->behaviour() = homing_object;
-        child->kind() = homing_kind;
+        child->kind() = homing_type;
         child->variant() = 0;
         s1 = s32(scratchpad);
         s0 = s32(scratch_rotated_vector.address);

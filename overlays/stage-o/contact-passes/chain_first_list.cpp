@@ -8,7 +8,7 @@ namespace {
 
 /// In this area a type-103 record's own byte, not its flags, says whether resident_8001E860 is selected.
 constexpr int byte_rule_area = 14;
-constexpr s32 hit_test_mode = 1;
+constexpr s32 a2_for_8002192C = 1;
 constexpr s32 type_64_argument = 0, type_103_argument = 1;  // what react_to_contact is given in a3
 
 /// A chain record takes part while it is active and no contact has marked it.
@@ -60,7 +60,7 @@ Answer chain_against_first_list() {
                 goto react;
             type_88_contact:
                 BLOCK(0x8010B278, 4);
-                CALL(resident_8002192C(chain, listed, hit_test_mode), 0x8010B288, 2);
+                CALL(resident_8002192C(chain, listed, a2_for_8002192C), 0x8010B288, 2);
                 if (answer == 0) goto next;
                 BLOCK(0x8010B290, 3);
                 listed->hit_mark_5E() = 1;

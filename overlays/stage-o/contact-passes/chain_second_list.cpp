@@ -6,9 +6,9 @@
 namespace stage_o::contact_passes {
 namespace {
 
-constexpr s32 hand_on_mode = 0;       // what resident_800216B4 is given in a2
-constexpr s32 linked_manner = 0x200;  // what resident_80021150 is given in a3
-constexpr s32 a3_0x1200 = 0x1200;     // what resident_80020F7C is given in a3
+constexpr s32 a2_for_800216B4 = 0;       // what resident_800216B4 is given in a2
+constexpr s32 a3_for_80021150 = 0x200;   // what resident_80021150 is given in a3
+constexpr s32 a3_for_80020F7C = 0x1200;  // what resident_80020F7C is given in a3
 constexpr s32 unplaced_argument = 0, placed_argument = 0x200;
 
 // ---- the type-71 contact ----
@@ -150,10 +150,10 @@ Answer chain_against_second_list() {
                 goto next;
             two_step:
                 BLOCK(0x8010B464, 4);
-                CALL(resident_800216B4(chain, listed, hand_on_mode), 0x8010B474);
+                CALL(resident_800216B4(chain, listed, a2_for_800216B4), 0x8010B474);
             cylinder:
                 BLOCK(0x8010B474, 5);
-                CALL(resident_80021150(chain, listed, listed->link(), linked_manner), 0x8010B488, 2);
+                CALL(resident_80021150(chain, listed, listed->link(), a3_for_80021150), 0x8010B488, 2);
                 goto next;
             tilted_slab:
                 BLOCK(0x8010B490, 4);
@@ -167,7 +167,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B4C8, 1);
             meet_type_1:
                 JOIN(0x8010B4CC, 4);
-                CALL(resident_80020F7C(chain, listed, listed->link(), a3_0x1200), 0x8010B4DC, 2);
+                CALL(resident_80020F7C(chain, listed, listed->link(), a3_for_80020F7C), 0x8010B4DC, 2);
                 goto next;
             part_cylinder:
                 BLOCK(0x8010B4E4, 4);

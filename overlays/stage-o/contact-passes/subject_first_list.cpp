@@ -5,8 +5,8 @@
 namespace stage_o::contact_passes {
 namespace {
 
-constexpr s32 classify_mode = 1, passed_a3 = 1;
-constexpr s32 hit_manner = 0;
+constexpr s32 classify_argument = 1, passed_a3 = 1;
+constexpr s32 report_argument = 0;
 
 /// a0: the subject. v0 is left with what the last step put there.
 Answer subject_against_first_list() {
@@ -47,7 +47,7 @@ Answer subject_against_first_list() {
             goto next;
         type_64_contact:
             BLOCK(0x8010B0A0, 4);
-            CALL(classify_contact(subject, listed, classify_mode), 0x8010B0B0, 2);
+            CALL(classify_contact(subject, listed, classify_argument), 0x8010B0B0, 2);
             if (s32(answer) < 0) goto next;
             BLOCK(0x8010B0B8, 5);
             CALL(pass_on_contact_class(subject, listed, answer, passed_a3), 0x8010B0CC, 2);
@@ -58,7 +58,7 @@ Answer subject_against_first_list() {
             if (answer == 0) goto skipped;
             BLOCK(0x8010B0E8, 9);
             note_contact_direction(subject);
-            CALL(report_contact(subject, listed, hit_manner), 0x8010B10C, 2);
+            CALL(report_contact(subject, listed, report_argument), 0x8010B10C, 2);
             goto next;
         type_103_reaction:
             BLOCK(0x8010B114, 3);

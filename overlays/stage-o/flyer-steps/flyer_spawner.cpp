@@ -7,7 +7,7 @@ namespace stage_o::flyer_steps {
 namespace {
 
 constexpr s32 flyer_pool = 3, flyer_category = 2, flyer_kind = 64;
-constexpr s32 flyer_effect = 0xD00, flyer_effect_bias = -10;
+constexpr s32 spawn_id = 0xD00, spawn_argument_2 = -10;
 constexpr s32 spawn_call = 0x8B;
 
 /// a0 the record to spawn at. Answers 1 when a flyer was made, else 0.
@@ -39,7 +39,7 @@ Answer spawn_flyer() {
         flyer->y() = origin->y();
         flyer->z() = origin->z();
         flyer->zone() = origin->zone();
-        CALL(spawn_effect_at(flyer_effect, flyer + 0x2C, flyer_effect_bias), 0x80117B50, 4);
+        CALL(spawn_effect_at(spawn_id, flyer + 0x2C, spawn_argument_2), 0x80117B50, 4);
         CALL(resident_80074590(spawn_call, 0, 0), 0x80117B60, 4);
         flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
         v0 = 1;

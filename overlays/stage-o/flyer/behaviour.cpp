@@ -8,7 +8,7 @@ namespace stage_o::flyer {
 namespace {
 
 constexpr int wait_frames = 15, dash_frames = 127, burst_frames = 10, dash_count = 3;
-constexpr int part_count = 7, burst_call = 0x8B, burst_effect = 0xD00, burst_effect_bias = -10;
+constexpr int part_count = 7, burst_call = 0x8B, burst_id = 0xD00, burst_argument_2 = -10;
 constexpr u16 bob_step = 0x40, drift_step = 0x18;
 constexpr int circle_mask = 0xFFF;
 constexpr int burst_top = 60, burst_height = 160;
@@ -91,7 +91,7 @@ Answer set_up() {
         BLOCK(0x80117330, 21);
         resource = flyer_resource;
         take_sizes(resource);
-        CALL(start_animation(self, flyer_start_table, 0, resource), 0x80117384, 2);
+        CALL(start_animation(self, flyer_table, 0, resource), 0x80117384, 2);
         CALL(resident_8004766C(self), 0x8011738C, 2);
         CALL(resident_80049760(self), 0x80117394, 7);
         life = scratchpad;
@@ -221,7 +221,7 @@ Answer burst() {
                 BLOCK(0x80117674, 9);
                 self->vertical_offset() = burst_top;
                 self->height() = burst_height;
-                CALL(resident_80077CFC(self, flyer_start_table, 3, 4), 0x80117698, 5);
+                CALL(resident_80077CFC(self, flyer_table, 3, 4), 0x80117698, 5);
                 ++self->sub_state();
             }
             goto update;
@@ -236,7 +236,7 @@ Answer burst() {
             if (self->run_gate()) {
                 BLOCK(0x801176EC, 4);
                 CALL(resident_80074590(burst_call, 0, 0), 0x801176FC, 4);
-                CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_bias), 0x8011770C, 2);
+                CALL(spawn_effect_at(burst_id, self + 0x2C, burst_argument_2), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);
                 self->main_state() = ending;

@@ -124,7 +124,7 @@ Answer aim_dash_body() {
         }
         JOIN(0x8011784C, 7);
         self->speed() = sine;
-        CALL(resident_80077CFC(self, flyer_start_table, dash_entry, dash_a3), 0x80117868, 5);
+        CALL(resident_80077CFC(self, flyer_table, dash_entry, dash_a3), 0x80117868, 5);
         return frame.ret();
     }
 }

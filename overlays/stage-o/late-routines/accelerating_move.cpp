@@ -29,7 +29,7 @@ Answer move_with_vertical_acceleration() {
             const s32 fall = self->vertical_speed();
             self->fine_y() += fall << 12;
         }
-        self->vertical_speed() = u16(u16(self->vertical_speed()) + BallisticObject::gravity);
+        self->vertical_speed() = u16(u16(self->vertical_speed()) + BallisticObject::vertical_acceleration);
         v0 = self->fine_x();
         v0 += x_step;
         self->fine_x() = v0;

@@ -11,7 +11,7 @@ namespace {
 
 enum MainState : u8 { running = 1, ending = 3 };
 
-constexpr u16 companion_effect = 3329, lifetime = 300, starting_speed = 256, reversed_pitch = 2048;
+constexpr u16 companion_argument = 3329, lifetime = 300, starting_speed = 256, reversed_pitch = 2048;
 constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
 
 /// Clears the record's marks, sets its lifetime and, when resident_8004766C answers nonzero, its speed, heading, pitch
@@ -68,7 +68,7 @@ Answer set_up_homing_object() {
         self->half_82() = half_82_value;
         self->vertical_offset() = half_84_value;
         self->height() = half_86_value;
-        CALL(spawn_effect(companion_effect, 0), 0x80118C0C, 2);
+        CALL(spawn_effect(companion_argument, 0), 0x80118C0C, 2);
         self->companion() = v0;
         if (v0 == 0) goto leave;
 

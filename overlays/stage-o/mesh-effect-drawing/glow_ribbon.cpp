@@ -15,17 +15,18 @@ constexpr Cell<s32> previous_depth_cue{0x1F800084}, current_depth_cue{0x1F800088
 /// The previous one starts as whatever the caller left there.
 constexpr Ptr<ScreenPoint> previous_point{0x1F80008C}, current_point{0x1F800090};
 
-constexpr s32 mode_page = 117;
+constexpr s32 primitive_argument = 117;
 constexpr u32 glow_quad = gpu::shaded_quad | gpu::translucent;
 
-/// A segment: the band's two halves, each from the middle line out to a black edge, then the drawing mode.
+/// A segment: the band's two halves, each from the middle line out to a black edge, then the packet that
+/// resident_80083DE0 fills.
 struct Segment : Record {
     static constexpr u32 size = 84;
     NESTED(ShadedQuadPacket, lower_half, 0)  // the edge on the side of minus the offsets
     NESTED(ShadedQuadPacket, upper_half, 36)
-    NESTED(ModePacket, mode, 72)
+    NESTED(ModePacket, filled_packet, 72)
 };
-constexpr u32 mode_offset = Segment::size - ModePacket::size;
+constexpr u32 filled_packet_offset = Segment::size - ModePacket::size;
 
 /// Bit 0: this point is absent; bit 1: the one before it is. The first point counts as following an absent one.
 constexpr Int absent_bits{s4};
@@ -168,9 +169,9 @@ Answer draw_glow_ribbon() {
         draw_segment:
             BLOCK(0x80111BDC, 89);
             draw_halves(Ptr<Segment>{word(packet)});
-            packet = packet + mode_offset;
+            packet = packet + filled_packet_offset;
             position_slot = current_point.address;
-            CALL(fill_mode_packet(packet, mode_page), 0x80111D40, 12);
+            CALL(fill_mode_packet(packet, primitive_argument), 0x80111D40, 12);
             link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_work));
             packet = packet + ModePacket::size;
 

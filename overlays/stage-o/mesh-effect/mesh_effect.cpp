@@ -34,10 +34,10 @@ enum MeshState : u8 { set_up, running, fading, ending };
 
 constexpr s16 invisible = 4096, first_size = 30, full_size = 180, growth = 10, fade_in_step = 512, fade_out_step = 256;
 constexpr u16 counter_mask = 31, half_56_step = 68;
-constexpr u16 depth_bias = 0xFFCE;  // -50
+constexpr u16 half_32_value = 0xFFCE;  // -50, which the drawer hands to resident_800317CC
 /// The set-up scatters each trail point up to this far either way on each axis.
 constexpr s32 scatter_mask = 0xFF, scatter_centre = 128;
-/// The first trail points are black; the rest take this colour.
+/// The first three colour words are 0; the rest take this colour.
 constexpr u32 dark_points = 3, trail_colour = 0x00206080;
 /// The width of trail point k is this less k.
 constexpr s32 widest = 33;
@@ -84,7 +84,7 @@ Answer run_mesh_effect() {
         self->state() = 0;
         self->size() = first_size;
         self->animation_counter() = 0;
-        self->depth_bias() = depth_bias;
+        self->depth_bias() = half_32_value;
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();

@@ -7,20 +7,20 @@ namespace stage_o::slab_contact {
 namespace {
 
 struct SlabSubject : Actor {
-    static constexpr u8 under_rule = 0x10;  // in contact_mode: the rule that puts it under the slab applies
-    static constexpr u8 facing_bit_3 = 8;   // in direction_bits: set, facing 0x40; else bits 0-2 index facing_table
-    FIELD(u8, direction_bits, 0x46)         // shifted right by one, it also picks the under-slab rule
+    static constexpr u8 under_rule = 0x10;  // in mode_byte: the rule that puts it under the slab applies
+    static constexpr u8 no_facing = 8;      // in direction_byte: set, facing 0x40; else bits 0-2 index facing_table
+    FIELD(u8, direction_byte, 0x46)         // shifted right by one, it also picks the under-slab rule
     FIELD(u8, higher_slab_speed, 0x5E)      // nonzero: the slab gets the higher speed
-    FIELD(u8, contact_mode, 0x5F)
+    FIELD(u8, mode_byte, 0x5F)
 };
 
-/// Directions on a 256-unit circle, by bits 0-2 of direction_bits.
+/// Directions on a 256-unit circle, by bits 0-2 of direction_byte.
 constexpr Table<u8> facing_table{0x80118C38};
 
-constexpr int band_margin = 64;     // the band test widens the actor's span by this at each end
-constexpr int under_gap = 64;       // from the centre line down to the actor's top when it is put under
-constexpr int bit_3_facing = 0x40;  // the facing of an actor with facing_bit_3 set
-constexpr s16 fast_speed = 0xE00, slow_speed = 0xA00;
+constexpr int band_margin = 64;        // the band test widens the actor's span by this at each end
+constexpr int under_gap = 64;          // from the centre line down to the actor's top when it is put under
+constexpr int no_facing_value = 0x40;  // the facing of an actor with no_facing set
+constexpr s16 higher_speed = 0xE00, lower_speed = 0xA00;
 constexpr s32 put_under_code = 0x200;  // a3 of the hand-on when the actor was put under
 
 /// Whether the centre line at the actor's z lies within its span, widened by band_margin at each end.
@@ -80,9 +80,9 @@ Answer chain_meets_tilted_slab() {
         face_offset = 0;
         if (!centre_line_in_band(subject, link, face_offset)) goto finish;
         BLOCK(0x8010A2A4, 4);
-        if (subject->contact_mode() != SlabSubject::under_rule) goto tail;
+        if (subject->mode_byte() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A2B4, 6);
-        rule = subject->direction_bits() >> 1;
+        rule = subject->direction_byte() >> 1;
         if (rule == 2) goto level_lower;
         BLOCK(0x8010A2CC, 2);
         if (rule >= 3) goto level_high;
@@ -123,9 +123,9 @@ Answer chain_meets_tilted_slab() {
         face_offset = quotient();
         if (!centre_line_in_band(subject, link, face_offset)) goto finish;
         BLOCK(0x8010A3DC, 4);
-        if (subject->contact_mode() != SlabSubject::under_rule) goto tail;
+        if (subject->mode_byte() != SlabSubject::under_rule) goto tail;
         BLOCK(0x8010A3EC, 6);
-        rule = subject->direction_bits() >> 1;
+        rule = subject->direction_byte() >> 1;
         if (rule == 2) goto sloped_lower;
         BLOCK(0x8010A404, 2);
         if (rule >= 3) goto sloped_high;
@@ -160,23 +160,23 @@ Answer chain_meets_tilted_slab() {
         direction = (direction + 0x80) & 0xFF;
     facing_found:
         JOIN(0x8010A4B8, 5);
-        bits = subject->direction_bits();
-        if (bits & SlabSubject::facing_bit_3) goto facing_bit_3_set;
+        bits = subject->direction_byte();
+        if (bits & SlabSubject::no_facing) goto facing_bit_3_set;
         BLOCK(0x8010A4CC, 7);
         facing = facing_table[bits & 7];
         goto pick_speed;
     facing_bit_3_set:
         BLOCK(0x8010A4E8, 1);
-        facing = bit_3_facing;
+        facing = no_facing_value;
     pick_speed:
         JOIN(0x8010A4EC, 3);
         if (!subject->higher_slab_speed()) goto slow;
         BLOCK(0x8010A4F8, 2);
-        push = fast_speed;
+        push = higher_speed;
         goto signed_speed;
     slow:
         BLOCK(0x8010A500, 1);
-        push = slow_speed;
+        push = lower_speed;
     signed_speed:
         JOIN(0x8010A504, 2);
         if (u8(facing - direction) < 0x80) goto forward;

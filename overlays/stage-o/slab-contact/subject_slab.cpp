@@ -17,44 +17,44 @@ Answer meet_tilted_slab() {
     constexpr Frame frame{48, 0x18, s1, s2, ra, s4, s3, s0};
     constexpr Ref<MainActor> subject{s1};
     constexpr Ref<TiltedSlab> slab{s4};
-    constexpr Ref<SlabLink> line{s2};
+    constexpr Ref<SlabLink> link{s2};
     constexpr Int dz{s3}, run{s0};
     constexpr Int rise{v1}, run_size{a0}, dz_size{a1}, product{t0}, divisor{t1};
 
     ROUTINE(0x80109E04, 18) {
         frame.open();
-        subject = a0, line = a2, slab = a1;
+        subject = a0, link = a2, slab = a1;
         {
             const s32 subject_x = u16(subject->x());
-            if (!across_slab(subject_x - u16(line->x()))) goto finish;
+            if (!across_slab(subject_x - u16(link->x()))) goto finish;
         }
         BLOCK(0x80109E4C, 11);
         {
             const s32 subject_z = u16(subject->z());
-            dz = subject_z - u16(line->z());
+            dz = subject_z - u16(link->z());
             const s32 half_length = u16(slab->half_length());
             if (!within_window(dz, half_length, slab->window())) goto finish;
         }
         BLOCK(0x80109E78, 9);
         {
             const s32 subject_y = u16(subject->y());
-            const s32 dy = subject_y - u16(line->y());
+            const s32 dy = subject_y - u16(link->y());
             const s32 half_length = u16(slab->half_length());
             if (!within_window(dy, half_length, slab->window())) goto finish;
         }
 
         // The run and the rise of the half-length along the tilt.
         BLOCK(0x80109E9C, 3);
-        CALL(resident_cos(line->tilt()), 0x80109EA8, 7);
+        CALL(resident_cos(link->tilt()), 0x80109EA8, 7);
         run = fixed_mul(slab->half_length(), v0);
         if (slab->slope_sense() == 0) goto rising;
         BLOCK(0x80109EC4, 3);
-        CALL(resident_sin(line->tilt()), 0x80109ED0, 7);
+        CALL(resident_sin(link->tilt()), 0x80109ED0, 7);
         rise = (0 - mul(slab->half_length(), v0)) >> 12;
         goto rise_found;
     rising:
         BLOCK(0x80109EEC, 3);
-        CALL(resident_sin(line->tilt()), 0x80109EF8, 5);
+        CALL(resident_sin(link->tilt()), 0x80109EF8, 5);
         rise = fixed_mul(slab->half_length(), v0);
     rise_found:
         JOIN(0x80109F0C, 4);
@@ -97,7 +97,7 @@ Answer meet_tilted_slab() {
         JOIN(0x80109FB8, 11);
         {
             const s32 subject_y = subject->y();
-            const s32 line_y = line->y();
+            const s32 line_y = link->y();
             if (!(subject_y - slab_half_thickness < line_y - face_offset)) goto underside;
         }
 
@@ -106,14 +106,14 @@ Answer meet_tilted_slab() {
         {
             const s32 depth = subject->vertical_offset();
             const s32 feet = depth + subject->y();
-            const s32 line_y = line->y();
+            const s32 line_y = link->y();
             if (feet < line_y - (face_offset + slab_half_thickness)) goto finish;
         }
         BLOCK(0x8010A010, 5);
         if (is_rising(subject)) goto finish;
         BLOCK(0x8010A024, 7);
         {
-            const s32 line_y = u16(line->y());
+            const s32 line_y = u16(link->y());
             const s32 top_face = line_y - (u16(face_offset) + slab_half_thickness);
             a1 = u16(subject->vertical_offset());  // stays in a1 for the resident routine
             subject->y() = top_face - a1;
@@ -123,20 +123,20 @@ Answer meet_tilted_slab() {
         if (slab->slope_sense() == 0) goto descending;
         BLOCK(0x8010A054, 4);
         slab->subject_offset() = dz;
-        CALL(resident_cos(line->tilt()), 0x8010A064, 2);
+        CALL(resident_cos(link->tilt()), 0x8010A064, 2);
         v0 = v0 >> 4;
         goto speed_along;
     descending:
         BLOCK(0x8010A06C, 4);
         slab->subject_offset() = 0 - dz;
-        CALL(resident_cos(line->tilt()), 0x8010A07C, 2);
+        CALL(resident_cos(link->tilt()), 0x8010A07C, 2);
         v0 = (0 - v0) >> 4;
     speed_along:
         JOIN(0x8010A084, 4);
         subject->motion_z() = v0;
-        CALL(resident_sin(line->tilt()), 0x8010A094, 8);
+        CALL(resident_sin(link->tilt()), 0x8010A094, 8);
         subject->vertical_speed() = v0 >> 4;
-        subject->slope() = u16(line->tilt());
+        subject->slope() = u16(link->tilt());
         slab->contact() = 1;
         goto finish;
 
@@ -144,7 +144,7 @@ Answer meet_tilted_slab() {
     underside:
         BLOCK(0x8010A0B4, 14);
         {
-            const s32 line_y = line->y();
+            const s32 line_y = link->y();
             const s32 underside_y = line_y - (face_offset - slab_half_thickness);
             const s32 subject_y = subject->y();
             const s32 height = subject->height();
@@ -155,7 +155,7 @@ Answer meet_tilted_slab() {
         mark_high_y_placement();
         v1 = subject->vertical_speed();
         {
-            const s32 line_y = u16(line->y());
+            const s32 line_y = u16(link->y());
             const s32 underside_y = line_y - (u16(face_offset) - slab_half_thickness);
             const s32 height = u16(subject->height());
             subject->y() = underside_y + (height - u16(subject->vertical_offset()));

@@ -19,14 +19,14 @@ enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
 constexpr u8 contact_step = 1;
 constexpr u8 contacted = 2;
 using state_driver::contact_blend, state_driver::contact_motion;
-constexpr s32 turn_step = 0x100, turn_blend = 5, recovery_motion = 0, recovery_blend = 6;
-/// The fired move's motion, the trigger it waits for and the first argument of the resident_80074590 call it fires
+constexpr s32 turn_step = 0x100, move_a2 = 5, recovery_move = 0, recovery_a2 = 6;
+/// The fired move's number, the trigger it waits for and the first argument of the resident_80074590 call it fires
 /// with.
-constexpr s32 ballistic_motion = 0xC, homing_motion = 0xE;
+constexpr s32 ballistic_move = 0xC, homing_move = 0xE;
 constexpr u16 ballistic_trigger = 16;
 constexpr u8 homing_trigger = 1;
 constexpr s32 ballistic_call = 10, homing_call = 0x86;
-/// Frames of the waits: after each fire, and after the recovery motion of the last.
+/// Frames of the waits: after each fire, and after the recovery move of the last.
 constexpr s16 random_fire_time = 40, homing_fire_time = 40, fixed_fire_time = 20;
 constexpr s16 pause_after_repeats = 60, homing_pause = 30;
 /// A move kind that runs the homing move twice.
@@ -43,8 +43,8 @@ constexpr u32 repeat_step_bound = 5, homing_step_bound = 4;
 s32 facing_along(Ptr<StateActor> self) { return u16(self->base_direction()) & angle_mask; }
 s32 facing_against(Ptr<StateActor> self) { return (u16(self->base_direction()) + half_turn) & angle_mask; }
 
-/// The resident_80074590 argument of the first ballistic move: its own, or shifted up into the widened range when the
-/// picture is widened.
+/// The resident_80074590 argument of the first ballistic move: its own, or shifted up by the wide-screen margin when
+/// the host widens the screen.
 s32 random_repeat_call() { return widened_offset(ballistic_call, 0); }
 
 /// One frame of the ballistic move with a random number of repeats (0 to 3).
@@ -99,7 +99,7 @@ Answer fire_random_repeats() {
             self->heading() = v0;
             if (s16(v0) != facing) goto finish;
             BLOCK(0x801109D4, 3);
-            CALL(change_actor_motion(self, ballistic_motion, turn_blend), 0x801109E0);
+            CALL(change_actor_motion(self, ballistic_move, move_a2), 0x801109E0);
         step_on:
             // Also the tail of the side choice.
             BLOCK(0x801109E0, 5);
@@ -127,7 +127,7 @@ Answer fire_random_repeats() {
             }
             BLOCK(0x80110A68, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110A80, 4);
+            CALL(change_actor_motion(self, recovery_move, recovery_a2), 0x80110A80, 4);
             repeats = self->state_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110A90, 4);
@@ -225,7 +225,7 @@ Answer fire_homing() {
             self->heading() = v0;
             if (s16(v0) != facing) goto finish;
             BLOCK(0x80110C44, 3);
-            CALL(change_actor_motion(self, homing_motion, turn_blend), 0x80110C50, 5);
+            CALL(change_actor_motion(self, homing_move, move_a2), 0x80110C50, 5);
             self->sub_state() = self->sub_state() + 1;
             goto finish;
         }
@@ -250,7 +250,7 @@ Answer fire_homing() {
             }
             BLOCK(0x80110CCC, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110CE4, 3);
+            CALL(change_actor_motion(self, recovery_move, recovery_a2), 0x80110CE4, 3);
             self->timer() = homing_pause;
             goto finish;
         }
@@ -345,7 +345,7 @@ Answer fire_fixed_repeats() {
             self->heading() = v0;
             if (s16(v0) != facing) goto finish;
             BLOCK(0x80110E94, 3);
-            CALL(change_actor_motion(self, ballistic_motion, turn_blend), 0x80110EA0);
+            CALL(change_actor_motion(self, ballistic_move, move_a2), 0x80110EA0);
         step_on:
             // Also the tail of the side choice.
             BLOCK(0x80110EA0, 5);
@@ -372,7 +372,7 @@ Answer fire_fixed_repeats() {
             }
             BLOCK(0x80110F28, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, recovery_motion, recovery_blend), 0x80110F40, 4);
+            CALL(change_actor_motion(self, recovery_move, recovery_a2), 0x80110F40, 4);
             repeats = self->state_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110F50, 4);

@@ -16,7 +16,7 @@ namespace {
 struct ViewDirector : Actor {
     FIELD(u8, director_state, 0x03)
     FIELD(s16, half_26, 0x26)      // 200 from the set-up on
-    FIELD(s32, depth_pull, 0x28)   // with fine_z, what every follow run takes off the view's translation z
+    FIELD(s32, word_28, 0x28)      // with fine_z, what every follow run takes off the view record's word +0x44
     FIELD(s16, clamped_y, 0x4A)    // -4976, whenever the clamp acts
     FIELD(u8, following, 0x64)     // bit 0x80 from the first follow run until an event ends
     FIELD(u8, follow_flags, 0x66)  // bit 0 once the resident follow test answers nonzero
@@ -26,9 +26,9 @@ struct ViewDirector : Actor {
     FIELD(u8, skip_8006E010, 0x77)  // nonzero: no call of resident_8006E010
 };
 
-/// The record whose reference height the event aim takes.
+/// The record whose half +0x7C the event aim takes.
 struct EventTarget : Actor {
-    FIELD(u16, reference_height, 0x7C)
+    FIELD(u16, half_7C, 0x7C)
 };
 
 enum DirectorState : u8 { set_up, follow, event, countdown };
@@ -37,7 +37,7 @@ enum EventMode : u8 { no_event, ease_beside_first };
 
 constexpr u8 following_bit = 0x80, follow_answered = 0x01;
 constexpr s16 half_26_value = 200, start_range = -2250;
-constexpr u8 follow_setting = 2;
+constexpr u8 set_up_progress_value = 2;
 /// The line that the follow state keeps the view on.
 constexpr s16 line_x = 0x1600, line_z = 0x12C0;
 /// The point that the event aim gives the resident aim routine: this x and z, and the target's height less 100.
@@ -77,7 +77,7 @@ Answer run_view_director() {
 
         BLOCK(0x8010D334, 13);
         self->half_26() = half_26_value;
-        progress_800BF821 = follow_setting;
+        progress_800BF821 = set_up_progress_value;
         self->heading() = 0;
         camera_distance = start_range;
         self->director_state() = self->director_state() + 1;
@@ -116,7 +116,7 @@ Answer run_view_director() {
     pull_view_depth:
         JOIN(0x8010D43C, 8);
         {
-            const s32 pull = self->depth_pull();
+            const s32 pull = self->word_28();
             const s32 own_z = self->fine_z();
             const s32 depth = view_matrix->translation()->z();
             view_matrix->translation()->z() = depth - (pull + own_z);
@@ -159,7 +159,7 @@ Answer run_view_director() {
         // Only the whole halves of the aim are written; the fractions keep what the stack held.
         aim->x() = aim_x;
         {
-            const s32 height = u16(target->reference_height()) - aim_drop;
+            const s32 height = u16(target->half_7C()) - aim_drop;
             aim->z() = aim_z;
             aim->y() = height;
         }

@@ -1,6 +1,7 @@
-// An object built of a set of parts. Its type gives, in overlay data, how many parts it has and a description of each:
-// at set-up it takes that many part records, places each and hands it to resident_80051B04, and from then on it
-// sets its run gate every frame. While too few part records are free it gives itself back instead.
+// An object that owns a set of parts. Its type gives, in overlay data, how many parts it has and seven halves and a
+// value for each: at set-up it takes that many part records from resident_8007AAE8, fills each and hands it to
+// resident_80051B04, and from then on it sets its run gate every frame. While object_stack_count is below its part
+// count it enters state 3 instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -13,13 +14,13 @@ struct PartCount : Record {
     FIELD(u8, count, 0)
 };
 
-/// Per type: the address of its parts' descriptions, one after the other in part order.
-constexpr Table<u32> part_descriptions{0x8010E158};
+/// Per type: the address of its part data, one part_init_record after the other in part order.
+constexpr Table<u32> part_data_pointers{0x8010E158};
 constexpr Array<PartCount> part_counts{0x8010E15C};
 constexpr s32 part_set_up_argument = 12;
 
 constexpr Ref<Actor> self{s2};
-constexpr Cursor<TurnedPartDescription> description{s0};
+constexpr Cursor<TurnedPartDescription> init_record{s0};
 /// The record's address plus 4 for each part taken before this one, so that its first slot is this part's.
 constexpr Ref<Actor> slots{s1};
 constexpr Int taken{s3};
@@ -28,19 +29,19 @@ constexpr Int taken{s3};
 Ptr<Part> part_in_slot() { return slots->part(0); }
 
 /// Only the first store goes through the address that the allocation gave; the others find the part through its slot.
-void describe_part(Ptr<Part> part) {
-    part->parent_index() = description->parent_index();
-    part_in_slot()->offset_x() = description->offset_x();
-    part_in_slot()->offset_y() = description->offset_y();
-    part_in_slot()->offset_z() = description->offset_z();
-    part_in_slot()->angle_08() = description->angle_08();
-    part_in_slot()->heading() = description->heading();
-    part_in_slot()->angle_0C() = description->angle_0C();
+void fill_part(Ptr<Part> part) {
+    part->parent_index() = init_record->parent_index();
+    part_in_slot()->offset_x() = init_record->offset_x();
+    part_in_slot()->offset_y() = init_record->offset_y();
+    part_in_slot()->offset_z() = init_record->offset_z();
+    part_in_slot()->angle_08() = init_record->angle_08();
+    part_in_slot()->heading() = init_record->heading();
+    part_in_slot()->angle_0C() = init_record->angle_0C();
 }
 
 Answer run_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{a0}, needed{v0}, free_records{v1};
+    constexpr Int life{a0}, needed{v0}, stack_count{v1};
     constexpr Ref<Part> part{v0};
 
     STORES(0x8010A2A0, 0x8010A2C4, 0x8010A2CC, 0x8010A2D4, 0x8010A2D8, 0x8010A2E0, 0x8010A314, 0x8010A324, 0x8010A334,
@@ -58,9 +59,9 @@ Answer run_object() {
     set_up:
         BLOCK(0x8010A288, 14);
         self->part_count() = part_counts[self->variant()]->count();
-        free_records = object_stack_count;
+        stack_count = object_stack_count;
         needed = self->part_count();
-        if (free_records < needed) {
+        if (stack_count < needed) {
             BLOCK(0x8010A2C0, 2);
             self->main_state() = Life::ending;
             goto finish;
@@ -70,7 +71,7 @@ Answer run_object() {
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         ++self->main_state();
-        description = part_descriptions[self->variant()];
+        init_record = part_data_pointers[self->variant()];
         taken = 0;
         // The state, still 0, stands in for the parts taken.
         if (life >= needed) goto finish;
@@ -82,10 +83,10 @@ Answer run_object() {
         CALL(allocate_part_record(), 0x8010A314, 33);
         slots->part(0) = part;
         a1 = part_set_up_argument;
-        describe_part(part);
-        a2 = description->model();
+        fill_part(part);
+        a2 = init_record->model();
         a0 = slots->part(0);
-        ++description;
+        ++init_record;
         CALL(set_part_id(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
         slots = slots + 4;
         if (taken < self->part_count()) goto take_part;

@@ -1,6 +1,6 @@
 // A sphere of points about an effect's position, on eight rings from the top down to just above the middle, that turns
-// with the frame count. A ring has as many points as its size allows; each shown point gets a random depth cue above a
-// level that brightens as the radius grows.
+// with the time base. A ring has as many points as its size allows; each point that resident_800317CC lets through
+// gets a random value below 0x400 added to a level taken from the radius.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::ring_sphere {
@@ -10,8 +10,8 @@ using namespace effects;
 
 constexpr s32 ring_step = 256, last_ring_end = 2048;
 /// Below this radius the level falls from 255 as the radius grows; from it, it rises by 16 to the unit.
-constexpr s32 near_radius = 500, brightest_near = 255, brightest_far = 4096;
-constexpr u32 cue_jitter = 0x3FF;
+constexpr s32 near_radius = 500, near_level_start = 255, far_level_limit = 4096;
+constexpr u32 random_mask = 0x3FF;
 
 constexpr LocalRecord<ShortVector> point{16};
 
@@ -79,7 +79,7 @@ Answer draw_ring_sphere() {
                 if (s32(radius) >= near_radius) goto far_level;
 
                 BLOCK(0x8010D22C, 5);
-                level = brightest_near - (s32(radius_word) >> 17);
+                level = near_level_start - (s32(radius_word) >> 17);
                 if (s32(level) >= 0) goto scale_near_level;
                 BLOCK(0x8010D240, 1);
                 level = 0;
@@ -91,9 +91,9 @@ Answer draw_ring_sphere() {
             far_level:
                 BLOCK(0x8010D24C, 5);
                 level = (radius - near_radius) << 4;
-                if (s32(level) <= brightest_far) goto far_level_set;
+                if (s32(level) <= far_level_limit) goto far_level_set;
                 BLOCK(0x8010D260, 1);
-                level = brightest_far;
+                level = far_level_limit;
             far_level_set:
                 JOIN(0x8010D264, 1);
             emit:
@@ -105,7 +105,7 @@ Answer draw_ring_sphere() {
                 BLOCK(0x8010D280, 6);
                 draw_scale_y = draw_scale_x;
                 CALL(resident_rand(), 0x8010D298, 8);
-                draw_param = (v0 & cue_jitter) + level;
+                draw_param = (v0 & random_mask) + level;
                 CALL(draw_image(point_record, frames_word), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);

@@ -1,6 +1,6 @@
 // A cloud of points thrown out from an effect's position, each in a direction of its own and at the distance that the
 // effect's behaviour keeps for it. The generator starts afresh from the same seed on every call and takes two steps for
-// every point, shown or not, so the directions never change; only the distances move the points.
+// every point, let through or not, so the directions never change; only the distances move the points.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::thrown_point_cloud {
@@ -9,14 +9,14 @@ namespace {
 using namespace effects;
 
 constexpr u32 seed = 0x0FEDCBA9;
-constexpr s32 depth_bias = -10, brightest = 255;
+constexpr s32 depth_bias = -10, level_limit = 255;
 
 constexpr LocalRecord<ShortVector> point{16};
 
 constexpr Ref<ThrownPointCloud> self{s5};
 constexpr Cursor<PointDistance> distance{s6};
 constexpr Int generator{s4}, first_angle{s2}, second_angle{s0}, first_cosine{s1}, distance_word{s3}, level{s1};
-constexpr Int drawn{s7}, frames_word{fp}, refused{v0};
+constexpr Int points_done{s7}, frames_word{fp}, refused{v0};
 
 /// a0: the effect.
 Answer draw_thrown_point_cloud() {
@@ -33,7 +33,7 @@ Answer draw_thrown_point_cloud() {
         frame.save_from(3);
         set_far_colour(a3, t0, t1);
         CALL(set_up_projection(), 0x8010CF20, 4);
-        drawn = 0;
+        points_done = 0;
         frames_word = point_record.frames();
         distance = s0;
         do {
@@ -68,7 +68,7 @@ Answer draw_thrown_point_cloud() {
             level = s32(distance_word) >> 19;
             if (s32(level) < 256) goto level_set;
             BLOCK(0x8010D020, 1);
-            level = brightest;
+            level = level_limit;
         level_set:
             JOIN(0x8010D024, 5);
             stage_point(point);
@@ -81,9 +81,9 @@ Answer draw_thrown_point_cloud() {
             CALL(draw_image(point_record, frames_word), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);
-            drawn = drawn + 1;
+            points_done = points_done + 1;
             ++distance;
-        } while (s32(drawn) < ThrownPointCloud::point_count);
+        } while (s32(points_done) < ThrownPointCloud::point_count);
 
         BLOCK(0x8010D080, 12);
         return frame.ret();

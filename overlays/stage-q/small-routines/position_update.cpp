@@ -1,6 +1,6 @@
 // Stage Q's position update of a record: it notes in which of three zones the main actor's x lies, and while the main
-// actor's byte +0x2A is 2 it copies the main actor's position instead, its y held at a bound, into the record's target
-// for resident_8006E3F4, and tries resident_8006CEC4 with a fixed vector.
+// actor's byte +0x2A is 2 it copies the main actor's position instead, its y held at a bound, into the record's 16.16
+// position, hands the record to resident_8006E3F4, and tries resident_8006CEC4 with a fixed vector.
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/main_actor.h"
@@ -15,8 +15,8 @@ struct UpdatedRecord : Camera {};
 enum XZone : u8 { between_bounds = 0, past_upper_bound = 2, below_lower_bound = 3 };
 constexpr s16 lower_bound = 2300, upper_bound = 4301;
 
-constexpr u8 copying_zone = 2;  // of the main actor
-constexpr u8 copying_bit = 0x80;
+constexpr u8 copy_path_value = 2;  // of the main actor
+constexpr u8 copy_path_bit = 0x80;
 /// The target's y is held at this or below.
 constexpr s16 highest_y = -920;
 constexpr s16 fixed_x = 1921, fixed_y = -1280, fixed_z = 1689;
@@ -28,18 +28,18 @@ Answer update_position() {
     constexpr LocalRecord<Position> fixed_vector{16};  // only the upper halves are written
     constexpr Ref<UpdatedRecord> self{s0};
     constexpr Ref<MainActor> actor{a1};
-    constexpr Int mode{v0}, x{v1}, y{v1}, arrived{v0};
+    constexpr Int mode{v0}, x{v1}, y{v1}, answer{v0};
 
     STORES(0x80109D08, 0x80109D10, 0x80109D18, 0x80109D28, 0x80109D54, 0x80109D68, 0x80109D6C, 0x80109D88, 0x80109D8C,
            0x80109D98, 0x80109DA8, 0x80109DBC, 0x80109DC4, 0x80109DD4, 0x80109DE0);
     ROUTINE(0x80109D04, 14) {
         frame.open();
         self = a0;
-        mode = self->byte_64() & ~copying_bit;
+        mode = self->byte_64() & ~copy_path_bit;
         self->x_zone() = between_bounds;
         self->byte_64() = mode;
         actor = main_actor;
-        if (actor->zone() == copying_zone) goto copy;
+        if (actor->zone() == copy_path_value) goto copy;
 
         BLOCK(0x80109D3C, 5);
         x = actor->x();
@@ -56,7 +56,7 @@ Answer update_position() {
 
     copy:
         BLOCK(0x80109D6C, 6);
-        self->byte_64() = mode | copying_bit;
+        self->byte_64() = mode | copy_path_bit;
         y = actor->y();
         if (y >= highest_y) goto held;
         BLOCK(0x80109D84, 2);
@@ -74,7 +74,7 @@ Answer update_position() {
         fixed_vector->y() = fixed_y;
         fixed_vector->z() = fixed_z;
         CALL(resident_8006CEC4(view_origin, fixed_vector, fixed_vector_step), 0x80109DD8, 2);
-        if (arrived == 0) goto finish;
+        if (answer == 0) goto finish;
         BLOCK(0x80109DE0, 1);
         self->byte_66() = Byte66::bits_0_and_1;
 

@@ -95,11 +95,11 @@ void apply_placement() {
     self->vertical_offset() = half(second);
 }
 
-/// Sets the object up on its first run, and waits while no part record is free; then runs the sequence of the
-/// object of type 0 and shows the object.
+/// Sets the object up on its first run, again while resident_80051B70 answers nonzero; then runs the sequence of the
+/// object of type 0 and the resident per-object calls.
 Answer run_object_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1}, refused{v0}, shown{v0};
+    constexpr Int life{v1}, refused{v0}, tested{v0};
 
     STORES(0x8010A668, 0x8010A66C, 0x8010A678, 0x8010A684, 0x8010A68C, 0x8010A6A8, 0x8010A6CC, 0x8010A6E8, 0x8010A70C,
            0x8010A728, 0x8010A744, 0x8010A76C, 0x8010A774, 0x8010A778, 0x8010A790, 0x8010A7A0, 0x8010A7AC, 0x8010A7B0,
@@ -149,7 +149,7 @@ Answer run_object_step() {
         }
         BLOCK(0x8010A7E0, 2);
         CALL(resident_test(self), 0x8010A7E8, 2);
-        if (shown) {
+        if (tested) {
             BLOCK(0x8010A7F0, 2);
             CALL(resident_800517F8(self), 0x8010A7F8);
         }

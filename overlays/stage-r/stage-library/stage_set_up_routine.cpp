@@ -1,5 +1,5 @@
-// The record that fills stage R with its actors: it spawns the stage's first list, then spawns again whenever the
-// resident program says a list is due.
+// The record that fills stage R with its actors: it spawns the stage's first list, then spawns its own list whenever
+// resident_80026AD0 answers nonzero.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr s32 all_layers = 0x1FFF;
+constexpr s32 value_1FFF = 0x1FFF;
 
 /// (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
 constexpr Routine spawn_table{0x8010A174};
@@ -17,7 +17,7 @@ constexpr Routine spawn_table{0x8010A174};
 Answer stage_set_up_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
-    constexpr Int life{v1}, list_is_due{v0};
+    constexpr Int life{v1}, answer{v0};
 
     STORES(0x8010A2F0, 0x8010A2F8, 0x8010A340);
     ROUTINE(0x8010A2EC, 8) {
@@ -33,12 +33,12 @@ Answer stage_set_up_routine() {
             self->main_state() = Life::running;
             CALL(spawn_table(self, base_list), 0x8010A350, 2);
             CALL(resident_800752B4(0), 0x8010A358, 2);
-            CALL(resident_80075D24(all_layers), 0x8010A360, 2);
+            CALL(resident_80075D24(value_1FFF), 0x8010A360, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x8010A368, 2);
             CALL(resident_80026AD0(self), 0x8010A370, 2);
-            if (list_is_due) {
+            if (answer) {
                 BLOCK(0x8010A378, 3);
                 CALL(spawn_table(self, self->list_number()), 0x8010A384);
             }

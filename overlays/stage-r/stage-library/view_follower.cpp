@@ -21,14 +21,14 @@ Answer follow_in_zone() {
     // Only the integer halves are written.
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<ViewFollower> self{a0};
-    constexpr Ref<Actor> watched{a1};
+    constexpr Ref<Actor> followed{a1};
     constexpr Int state{v1}, flags{a2};
 
     STORES(0x80109FBC, 0x80109FF0, 0x80109FF4, 0x8010A004, 0x8010A00C, 0x8010A014, 0x8010A01C, 0x8010A040, 0x8010A054,
            0x8010A060, 0x8010A06C, 0x8010A07C, 0x8010A090, 0x8010A098, 0x8010A0A8);
     ROUTINE(0x80109FB4, 7) {
         frame.open();
-        watched = main_actor;
+        followed = main_actor;
         state = self->state();
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80109FD0, 3);
@@ -47,13 +47,13 @@ Answer follow_in_zone() {
         BLOCK(0x8010A034, 8);
         flags = self->follow_flags() & view_follow_mode_bits;
         self->follow_flags() = flags;
-        if (watched->zone() != followed_zone) goto finish;
+        if (followed->zone() != followed_zone) goto finish;
         BLOCK(0x8010A054, 11);
         self->follow_flags() = flags | view_following_bit;
-        self->position()->x() = u16(watched->x());
-        self->position()->y() = u16(watched->y());
-        self->position()->z() = u16(watched->z());
-        CALL(resident_8006E3F4(self, watched->position(), flags), 0x8010A080, 11);
+        self->position()->x() = u16(followed->x());
+        self->position()->y() = u16(followed->y());
+        self->position()->z() = u16(followed->z());
+        CALL(resident_8006E3F4(self, followed->position(), flags), 0x8010A080, 11);
         spot->x() = spot_x;
         spot->y() = spot_y;
         spot->z() = spot_z;

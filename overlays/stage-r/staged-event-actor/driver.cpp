@@ -15,7 +15,7 @@ struct EventStage {
 };
 
 /// While the main actor has either of its status bits 0x0080 and 0x0100 (the high half of this word), the actor's
-/// stage picks its sequence; otherwise it plays the free sequence.
+/// stage picks its sequence; otherwise it plays the fixed sequence.
 constexpr u32 staged_status_bits = 0x01800000;
 
 /// The code addresses of the stage handlers, by stage; five stages have one.
@@ -90,7 +90,7 @@ Answer run_staged_event_actor() {
         BLOCK(0x8010BF58, 6);
         if ((main_actor->status_word() & staged_status_bits) != 0) goto stage_handler;
 
-        // The free sequence, when neither bit is set.
+        // The fixed sequence, when neither bit is set.
         BLOCK(0x8010BF70, 4);
         step = self->sub_state();
         if (step == one) goto step_through_table;
@@ -101,7 +101,7 @@ Answer run_staged_event_actor() {
         BLOCK(0x8010BF98, 4);
         self->sub_state() = one;
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010BFA8, 6);
-        CALL(install_table(self, free_single_table), 0x8010BFC0, 2);
+        CALL(install_table(self, fixed_single_table), 0x8010BFC0, 2);
         self->sequence_status() = table_installed;
         goto frame_end;
 
@@ -119,7 +119,7 @@ Answer run_staged_event_actor() {
             goto frame_end;
         first_not_ordinary:
             BLOCK(0x8010C01C, 2);
-            if (result == SequenceEnd::full) goto full_ending;
+            if (result == SequenceEnd::all_six) goto all_six_ending;
             BLOCK(0x8010C024, 2);
             goto frame_end;
         }
@@ -140,8 +140,8 @@ Answer run_staged_event_actor() {
             CALL(second_two_phase_sequence(self), 0x8010C07C, 2);
             if (result == SequenceEnd::ordinary) goto second_ordinary;
             BLOCK(0x8010C084, 2);
-            if (result != SequenceEnd::full) goto frame_end;
-        full_ending:
+            if (result != SequenceEnd::all_six) goto frame_end;
+        all_six_ending:
             BLOCK(0x8010C08C, 5);
             self->stage() = EventStage::final;
             staged_event_progress = EventProgress::ended;

@@ -10,9 +10,9 @@ namespace stage_r::staged_event_actor {
 /// An actor that plays state tables, one sequence after another as its event goes on by stages.
 struct StagedEventActor : Actor {
     // main_state is its Life, sub_state the step of the sequence that it plays (SequenceStep).
-    FIELD(u8, stage, 0x05)        // picks the stage handler while the main actor's stage bits are set
-    FIELD(u8, trigger, 0x2B)      // `sequence_trigger` starts a sequence; the actor itself only clears it
-    FIELD(u8, full_ending, 0xBF)  // 1: the second table of a two-phase sequence is the one for every mark set
+    FIELD(u8, stage, 0x05)         // picks the stage handler while the main actor's stage bits are set
+    FIELD(u8, trigger, 0x2B)       // `sequence_trigger` starts a sequence; the actor itself only clears it
+    FIELD(u8, outcome_byte, 0xBF)  // 1: the second table of a two-phase sequence is the all-six table
     // sequence_status is the table's progress: `table_installed`, then SequenceStatus::finished once it has run out.
 };
 
@@ -26,7 +26,7 @@ struct SequenceEnd {
     enum : u32 {
         still_playing,
         ordinary,  // after its own second table
-        full,      // after the second table for every progress mark set
+        all_six,   // after the all-six table, chosen when every progress mark is set
     };
 };
 
@@ -42,7 +42,7 @@ inline constexpr Address common_table{0x8010D904};
 
 /// The state tables of the single sequences, which the driver plays inline and the handlers one each.
 inline constexpr Address first_single_table{0x8010D5F4}, second_single_table{0x8010D6DC},
-    third_single_table{0x8010D7B4}, free_single_table{0x8010D7E4};
+    third_single_table{0x8010D7B4}, fixed_single_table{0x8010D7E4};
 
 inline Call install_table(Ptr<Record> actor, Address table) {
     return resident_object_set_state_table(actor, common_table, table);

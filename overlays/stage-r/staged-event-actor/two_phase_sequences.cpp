@@ -8,7 +8,7 @@ namespace stage_r::staged_event_actor {
 namespace {
 
 /// The second table that both sequences play when every one of the marks is set.
-constexpr Address full_ending_table{0x8010D70C};
+constexpr Address all_six_table{0x8010D70C};
 
 struct SequenceTables {
     Address first, ordinary_ending;
@@ -46,9 +46,9 @@ Answer play_two_phase_sequence(SequenceTables tables) {
             self->sub_state() = SequenceStep::waiting;
             CALL(resident_80042310(), 0x8010BC5C, 4);
             answer = SequenceEnd::ordinary;
-            if (self->full_ending() == 0) goto out;
+            if (self->outcome_byte() == 0) goto out;
             BLOCK(0x8010BC6C, 2);
-            answer = SequenceEnd::full;
+            answer = SequenceEnd::all_six;
             goto out;
         }
         else goto not_yet;
@@ -71,13 +71,13 @@ Answer play_two_phase_sequence(SequenceTables tables) {
         BLOCK(0x8010BBE0, 4);
         if (sixth_table_mark == 0) goto ordinary_ending;
         BLOCK(0x8010BBF0, 7);
-        CALL(install_table(self, full_ending_table), 0x8010BC0C, 2);
-        self->full_ending() = one;
+        CALL(install_table(self, all_six_table), 0x8010BC0C, 2);
+        self->outcome_byte() = one;
         goto second_table_installed;
     ordinary_ending:
         BLOCK(0x8010BC14, 6);
         CALL(install_table(self, tables.ordinary_ending), 0x8010BC2C, 1);
-        self->full_ending() = 0;
+        self->outcome_byte() = 0;
     second_table_installed:
         JOIN(0x8010BC30, 3);
         self->sequence_status() = table_installed;

@@ -1,7 +1,7 @@
 // The record that fills a stage with its actors: it spawns the stage's first list, then spawns again whenever the
-// resident program says a list is due, and calls resident_80040C00 with the number of the stage's progress byte while
-// that byte is not done. Stages S, T and U carry the same routine, each with its own spawner beside it, its own code
-// for the start and its own progress byte.
+// resident test resident_80026AD0 answers nonzero, and calls resident_80040C00 with the number of the stage's progress
+// byte while that byte is not done. Stages S, T and U carry the same routine, each with its own spawner beside it, its
+// own code for the start and its own progress byte.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -27,7 +27,7 @@ struct StageSetUpCodes {
 Answer stage_set_up_routine(StageSetUpCodes stage) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
-    constexpr Int life{v1}, list_is_due{v0}, progress{v1};
+    constexpr Int life{v1}, answer{v0}, progress{v1};
 
     STORES(0x8010BB5C, 0x8010BB64, 0x8010BBAC);
     ROUTINE(0x8010BB58, 8) {
@@ -49,7 +49,7 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
         WHEN(Life::running) {
             BLOCK(0x8010BBE0, 2);
             CALL(resident_80026AD0(self), 0x8010BBE8, 2);
-            if (list_is_due) {
+            if (answer) {
                 BLOCK(0x8010BBF0, 3);
                 CALL(moved(spawn_table)(self, self->list_number()), 0x8010BBFC, 1);
             }

@@ -1,7 +1,7 @@
-// A phase byte effect that does not move: each frame its phase byte rises at random and is brought back below 128,
-// and its word at +0x34 takes a copy of the source word at +0x38 until that is empty. One that the resident program
-// finds out of view goes to the resident routine for effects that do not show. Stage Z's wandering effect runs the same
-// two steps with its movement between them.
+// An actor that does not move: each frame its random counter +7 grows at random and is brought back below 128, and
+// its word at +0x34 takes a copy of the source word at +0x38 until that is empty; the low half of resident_8002B278's
+// answer decides whether resident_80031780 follows. It runs the steps of stage Z's phase byte effect (game/
+// phase_byte_effect.h), which stage Z's wandering effect runs with its movement between them.
 #include "game/phase_byte_effect.h"
 
 namespace stage_w::random_count_actor {
@@ -13,7 +13,7 @@ constexpr KeptByte kept_byte{10, 18};
 
 constexpr Ref<PhaseByteEffect> self{s0};
 
-/// a0: the effect. Two secondary entries lead into this body: the test for the set-up in the compare tree, and the
+/// a0: the actor. Two secondary entries lead into this body: the test for the set-up in the compare tree, and the
 /// return from the set-up's random number.
 Answer random_count_actor() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -17,7 +17,7 @@ constexpr s32 effect_code = 55, effect_bias = -32, effect_a2 = 1792, effect_a3 =
 constexpr int call_code = 12;
 
 constexpr Ref<Actor> self{s0};
-constexpr Int one{s1}, in_view{v0};
+constexpr Int one{s1}, test_answer{v0};
 
 /// The effect point's y: the object's y is read before its height.
 s32 below_top_centre() {
@@ -49,7 +49,7 @@ Answer activate() {
             self->sub_state() = 0;
             self->contact() = 0;
             CALL(resident_test(self), 0x8012E210, 2);
-            if (in_view) {
+            if (test_answer) {
                 BLOCK(0x8012E218, 2);
                 CALL(resident_800517F8(self), 0x8012E220);
             }
@@ -138,7 +138,7 @@ Answer behave() {
         }
         BLOCK(0x8012E1A0, 2);
         CALL(resident_test(self), 0x8012E1A8, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x8012E1B0, 2);
             CALL(resident_800517F8(self), 0x8012E1B8);
         }

@@ -91,7 +91,7 @@ constexpr Ref<Attached> parent{s1};
 
 /// Keeps the parent's place, and its angle or the mirror of it.
 Answer follow() {
-    constexpr Int in_view{v0};
+    constexpr Int test_answer{v0};
 
     SECTION(0x801346E4) {
         BLOCK(0x801346E4, 16);
@@ -99,7 +99,7 @@ Answer follow() {
         self->y() = moved_half(parent->y(), self->offset_y());
         self->z() = moved_half(parent->z(), self->offset_z());
         CALL(resident_800777FC(self), 0x80134724, 2);
-        if (!in_view) return done();
+        if (!test_answer) return done();
         BLOCK(0x8013472C, 5);
         if (!(self->kind_byte() & turns_with_parent)) {
             BLOCK(0x80134780, 3);

@@ -10,7 +10,7 @@ enum WaitStep { starting_wait, counting };
 enum FinalStep { finding_record, starting_sequence, playing };
 
 constexpr Table<u32> phase_cases{0x8010982C};
-constexpr Address final_script = 0x8013C5E0;
+constexpr Address final_table = 0x8013C5E0;
 constexpr int wait_entry = 36, wait_frames = 20, handed_entry = 25, held_entry = 35;
 constexpr int hand_over_line = 9500, hand_over_gap = 100, found_record_heading = 1024;
 
@@ -88,7 +88,7 @@ Answer finish() {
             BLOCK(0x80113F48, 4);
             if (progress_800BF80A == 0) {
                 BLOCK(0x80113F58, 3);
-                CALL(start_sequence_table(self, final_script), 0x80113F64, 6);
+                CALL(start_sequence_table(self, final_table), 0x80113F64, 6);
                 self->sequence_status() = SequenceStatus::playing;
                 ++self->sub_state();
             }

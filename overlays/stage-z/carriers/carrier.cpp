@@ -20,7 +20,7 @@ constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
 enum Building : u8 { building, arriving };
 
-Call play_carrier_sound() { return resident_80074590(carrier_call, carrier_call_second, carrier_call_third); }
+Call carrier_resident_call() { return resident_80074590(carrier_call, carrier_call_second, carrier_call_third); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -166,7 +166,7 @@ Answer carry_on_arrival_body() {
         BLOCK(0x8012C5D0, 13);
         if (moving_call_is_due()) {
             BLOCK(0x8012C604, 4);
-            CALL(play_carrier_sound(), 0x8012C614);
+            CALL(carrier_resident_call(), 0x8012C614);
         }
         BLOCK(0x8012C614, 1);
         answer = 0;
@@ -247,7 +247,7 @@ Answer carry_on_boarding_body() {
         BLOCK(0x8012C7F8, 14);
         if (moving_call_is_due()) {
             BLOCK(0x8012C830, 3);
-            CALL(play_carrier_sound(), 0x8012C83C);
+            CALL(carrier_resident_call(), 0x8012C83C);
         }
     exit:
         BLOCK(0x8012C83C, 7);

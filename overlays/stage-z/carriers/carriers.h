@@ -16,7 +16,7 @@ struct CarriedPart : Part {
 };
 
 inline constexpr int carry_speed = 10;
-inline constexpr int moving_sound = 54, moving_call_a1 = -9, moving_call_a2 = -60;
+inline constexpr int moving_call_code = 54, moving_call_a1 = -9, moving_call_a2 = -60;
 inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 3072;
 
 /// A moving carrier calls resident_80074590 on every tenth frame.
@@ -26,7 +26,7 @@ inline bool moving_call_is_due() {
     return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
 }
 
-inline Call play_moving_sound() { return resident_80074590(moving_sound, moving_call_a1, moving_call_a2); }
+inline Call moving_call() { return resident_80074590(moving_call_code, moving_call_a1, moving_call_a2); }
 
 /// Moves the main actor along y by `by`, and the part with it.
 inline void carry(Ptr<CarriedPart> part, s32 by) {

@@ -85,7 +85,7 @@ Answer build() {
 
 Answer two_part_carrier() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int life{v1}, building_state{v1}, ended{v0}, in_view{v0};
+    constexpr Int life{v1}, building_state{v1}, ended{v0}, test_answer{v0};
 
     ROUTINE(0x80129E68, 12) {
         frame.open();
@@ -95,7 +95,7 @@ Answer two_part_carrier() {
             BLOCK(0x8012A078, 2);
             CALL(carry_on_boarding(self), 0x8012A080, 2);
             CALL(resident_test(self), 0x8012A088, 2);
-            if (in_view) {
+            if (test_answer) {
                 BLOCK(0x8012A090, 2);
                 CALL(resident_80051844(self), 0x8012A098, 2);
             }

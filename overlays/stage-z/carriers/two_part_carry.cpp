@@ -99,7 +99,7 @@ Answer carry_on_arrival() {
         BLOCK(0x80129B9C, 13);
         if (moving_call_is_due()) {
             BLOCK(0x80129BD0, 4);
-            CALL(play_moving_sound(), 0x80129BE0);
+            CALL(moving_call(), 0x80129BE0);
         }
         BLOCK(0x80129BE0, 1);
         answer = 0;
@@ -195,7 +195,7 @@ Answer carry_on_boarding() {
         BLOCK(0x80129E0C, 14);
         if (moving_call_is_due()) {
             BLOCK(0x80129E44, 3);
-            CALL(play_moving_sound(), 0x80129E50);
+            CALL(moving_call(), 0x80129E50);
         }
     exit:
         BLOCK(0x80129E50, 6);

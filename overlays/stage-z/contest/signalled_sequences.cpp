@@ -201,7 +201,7 @@ Answer third_member() {
             goto last_call;
         }
         BLOCK(0x801191E8, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto running_script;
+        if (self->sequence_status() != SequenceStatus::finished) goto running_sequence;
         BLOCK(0x801191F8, 4);
         part = self->step();
         if (part == second_playing) {
@@ -245,7 +245,7 @@ Answer third_member() {
             signal_byte = round_is_over;
             finish_turns();
         }
-    running_script:
+    running_sequence:
         JOIN(0x801192F0, 2);
         CALL(resident_80041098(self), 0x801192F8);
     last_call:

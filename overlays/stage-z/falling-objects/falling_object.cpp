@@ -99,11 +99,11 @@ Answer falling_object() {
         CASE(0x8012B92C, 4) {
             if (self->skips_call_in_low_zones()) {
                 BLOCK(0x8012B93C, 5);
-                if (zone_selector < 3) goto shown;
+                if (zone_selector < 3) goto push_step;
             }
             BLOCK(0x8012B950, 2);
             CALL(resident_test(self), 0x8012B958);
-        shown:
+        push_step:
             BLOCK(0x8012B958, 2);
             CALL(push_if_in_current_zone(self), 0x8012B960, 2);
             if (!answer) goto cleared;

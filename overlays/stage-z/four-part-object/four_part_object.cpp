@@ -203,7 +203,7 @@ Answer run_take_over() {
 
 Answer four_part_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int in_view{v0}, phase{v1};
+    constexpr Int test_answer{v0}, phase{v1};
 
     ROUTINE(0x8012809C, 11) {
         frame.open();
@@ -222,7 +222,7 @@ Answer four_part_object() {
         }
         BLOCK(0x801281F0, 2);
         CALL(resident_test(self), 0x801281F8, 2);
-        if (in_view) {
+        if (test_answer) {
             BLOCK(0x80128200, 2);
             CALL(resident_800517F8(self), 0x80128208);
         }

@@ -1,5 +1,5 @@
 // How variant 1 finishes: a start step with two resident calls, a short pause, a wait for the main actor, then a
-// script on its hand.
+// state table on its hand.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
@@ -10,7 +10,7 @@ namespace {
 enum Step { starting, pausing, waiting, playing };
 
 constexpr int pause_frames = 3;
-constexpr Address finishing_script = 0x8013C4D0;
+constexpr Address finishing_table = 0x8013C4D0;
 
 constexpr Ref<FourVariantObject> self{s1};
 constexpr Ref<MainActor> main{s2};
@@ -54,7 +54,7 @@ Answer finish_variant_1() {
             }
             BLOCK(0x80112860, 3);
             self->code_byte() = 0;
-            CALL(resident_object_set_state_table(self, 0, finishing_script), 0x8011286C, 5);
+            CALL(resident_object_set_state_table(self, 0, finishing_table), 0x8011286C, 5);
             self->sequence_status() = step;  // 2, SequenceStatus::playing
             ++self->state();
         }

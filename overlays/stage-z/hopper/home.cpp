@@ -10,7 +10,7 @@ enum Action : u8 { choosing, resting, wandering, hopping };
 constexpr int rest_effect = 1546, effect_bias = -20, effect_rise = 32;
 constexpr int least_rest = 32, rest_spread = 0x1F;
 constexpr int least_walk_step = 64, walk_step_spread = 0x3F;
-constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, hop_sound = 138;
+constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, hop_call = 138;
 
 constexpr Ref<Hopper> self{s1};
 constexpr Int random{v0};
@@ -67,7 +67,7 @@ Answer move_about() {
         launch = hop_speed;
         CALL(resident_rand(), 0x8011D7D8, 6);
         launch = launch - (random & hop_spread);
-        CALL(resident_80074590(hop_sound, 0, effect_bias), 0x8011D7F0, 5);
+        CALL(resident_80074590(hop_call, 0, effect_bias), 0x8011D7F0, 5);
         CALL(start_animation(self, stage_z_motion_table, hop_motion), 0x8011D804, 7);
         self->acceleration() = hop_acceleration;
         self->vertical_speed() = launch;
@@ -79,14 +79,14 @@ Answer move_about() {
 
 Answer live_at_home() {
     constexpr Frame frame{48, 32, s1, ra, s0};
-    constexpr Int shown{v0}, action{v1}, one{a3}, done_walking{v0}, speed{v0}, height{a1};
+    constexpr Int test_answer{v0}, action{v1}, one{a3}, done_walking{v0}, speed{v0}, height{a1};
 
     ROUTINE(0x8011D70C, 6) {
         frame.open();
         self = a0;
         CALL(resident_test(self), 0x8011D724, 2);
         one = 1;
-        if (!shown) goto leave;
+        if (!test_answer) goto leave;
         BLOCK(0x8011D72C, 4);
         action = self->state();
         RUN(0x8011D73C, 0x8011D768, section::pass_tree_of_four(action));

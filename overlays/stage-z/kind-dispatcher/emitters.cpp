@@ -187,8 +187,8 @@ void take_effect() {
 }
 
 bool status_clear() {
-    constexpr u32 status_shown = 0x3000;
-    return (at<u32>(progress_800BF880.address) & status_shown) == 0;
+    constexpr u32 status_bits_3000 = 0x3000;
+    return (at<u32>(progress_800BF880.address) & status_bits_3000) == 0;
 }
 
 /// Waits for 0x800BF9C0 to read 255, puts its effect in place, and then sets off the main actor's move whenever it

@@ -8,7 +8,7 @@ namespace {
 constexpr Ref<KindObject> self{s0};
 
 /// With progress_800BF816 clear, or another entry byte, the object is not updated.
-constexpr u8 shown_entry_byte = 3;
+constexpr u8 updated_entry_byte = 3;
 
 Answer update_at_entry_byte() {
     constexpr Frame frame{24, 16, ra, s0};
@@ -19,7 +19,7 @@ Answer update_at_entry_byte() {
         self = a0;
         if (progress_800BF816 != 0) {
             BLOCK(0x80132774, 4);
-            if (entry_byte == shown_entry_byte) {
+            if (entry_byte == updated_entry_byte) {
                 BLOCK(0x80132784, 2);
                 CALL(resident_800517F8(self), 0x8013278C, 2);
                 self->run_gate() = 1;

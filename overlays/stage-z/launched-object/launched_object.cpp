@@ -56,14 +56,14 @@ Answer set_up(Ptr<LaunchedObject> self) {
 
 /// One frame of flight, unless the object gate byte is set.
 Answer fly_on(Ptr<LaunchedObject> self, Int one) {
-    constexpr Int in_view{v0}, table{v0}, left{v0}, met{v0};
+    constexpr Int test_answer{v0}, table{v0}, left{v0}, met{v0};
 
     SECTION(0x80116180) {
         BLOCK(0x80116180, 5);
         if (object_gate_byte != 0) {
             BLOCK(0x80116194, 2);
             CALL(resident_test(self), 0x8011619C, 2);
-            if (in_view == 0) return done();
+            if (test_answer == 0) return done();
             BLOCK(0x801161A4, 2);
             CALL(resident_800518FC(self), 0x801161AC, 2);
             return done();

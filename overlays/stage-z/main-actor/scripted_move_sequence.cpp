@@ -16,7 +16,7 @@ struct ScriptedMover : MainActor {
     FIELD(s16, start_y_plus_100, 0x7C)
 };
 
-struct WalkSound {
+struct WalkCall {
     int first, second;
 };
 
@@ -32,7 +32,7 @@ constexpr int turn_rate = 256, wait_frames = 30, hold_frames = 120;
 constexpr u8 fading = 0x20;  // in flags_0D
 constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304 = 2, effect_0x604 = 0x604;
 constexpr int call_7 = 7, call_period = 7;
-constexpr WalkSound call_0_5{0, 5}, call_2_0{2, 0};
+constexpr WalkCall call_0_5{0, 5}, call_2_0{2, 0};
 
 constexpr Table<Address> step_cases{0x801095F4};
 
@@ -47,7 +47,7 @@ bool call_is_due() {
 }
 
 /// Ends in a block of `count` instructions.
-Answer walk(int dx, WalkSound call, u32 count) {
+Answer walk(int dx, WalkCall call, u32 count) {
     SECTION(0) {
         self->x() += dx;
         if (call_is_due()) {

@@ -18,7 +18,7 @@ constexpr u8 limited_zone = 12;
 constexpr u8 behind_main_actor = 0x02;  // in flags_0D
 
 enum MotionEntry { motion_entry_0 = 0, motion_entry_1 = 1, motion_entry_9 = 9 };
-enum Sound { step_sound = 6, signal_call = 139 };
+enum CallCode { step_call = 6, signal_call = 139 };
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -277,7 +277,7 @@ Answer drive() {
                         BLOCK(0x8012611C, 5);
                         if ((run_pass_count & 7) == 0) {
                             BLOCK(0x80126130, 3);
-                            CALL(resident_80074590(step_sound, 30, -40), 0x8012613C, 2);
+                            CALL(resident_80074590(step_call, 30, -40), 0x8012613C, 2);
                         }
                     }
                 }

@@ -39,11 +39,11 @@ s32 sixteenths_to(const Target& target, const Own& own) {
 }
 
 /// One frame of a glide: each coordinate moves by its speed.
-void glide(bool clearing_visible) {
+void glide(bool clearing_gate) {
     self->fine_x() += self->glide_speed()->x() << 12;
     const s32 old_y = self->fine_y();
     const s32 y = old_y + (self->glide_speed()->y() << 12);
-    if (clearing_visible) self->run_gate() = 0;
+    if (clearing_gate) self->run_gate() = 0;
     self->fine_y() = y;
     self->fine_z() += self->glide_speed()->z() << 12;
 }

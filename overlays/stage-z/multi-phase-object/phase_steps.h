@@ -5,7 +5,7 @@
 
 namespace stage_z::phase_object {
 
-enum Sound { landing_call = 137, launch_call = 138 };
+enum CallCode { landing_call = 137, launch_call = 138 };
 constexpr int landing_effect = 0, landing_effect_bias = -50, phase_call_third = -20;
 
 inline bool in_main_actors_zone(Ptr<PhaseObject> self) {

@@ -68,7 +68,7 @@ Answer set_up() {
 
 /// Only while progress_800BF816 is set does a patroller run; a clear progress_800BF816 releases the record.
 Answer run_frame() {
-    constexpr Int in_view{v0}, kind{v1};
+    constexpr Int test_answer{v0}, kind{v1};
 
     SECTION(0x801334E8) {
         BLOCK(0x801334E8, 5);
@@ -79,7 +79,7 @@ Answer run_frame() {
         }
         JOIN(0x80133504, 2);
         CALL(resident_test(self), 0x8013350C, 2);
-        if (!in_view) return done();
+        if (!test_answer) return done();
         BLOCK(0x80133514, 4);
         kind = self->kind_byte();
         PASS(0x80133524, 2, kind != 1);

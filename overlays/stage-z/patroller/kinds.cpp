@@ -58,7 +58,7 @@ Answer idle() {
                 goto finish;
             }
             BLOCK(0x80132C98, 4);
-            CALL(resident_80074590(hop_sound, 0, sound_third), 0x80132CA8, 5);
+            CALL(resident_80074590(hop_call, 0, call_third), 0x80132CA8, 5);
             CALL(play_motion(self, hop_selector), 0x80132CBC, 2);
             CALL(resident_rand(), 0x80132CC4, 9);
             self->hop_acceleration() = hop_acceleration;

@@ -58,7 +58,7 @@ Answer walk_leg_body() {
             // One start in four opens with a hop.
             if (random & 3) goto skip_hop;
             BLOCK(0x80132E5C, 4);
-            CALL(resident_80074590(hop_sound, 0, sound_third), 0x80132E6C, 9);
+            CALL(resident_80074590(hop_call, 0, call_third), 0x80132E6C, 9);
             self->vertical_speed() = hop_speed;
             self->hop_acceleration() = hop_acceleration;
             CALL(play_motion(self, hop_selector), 0x80132E90, 3);
@@ -104,7 +104,7 @@ Answer walk_leg_body() {
         CASE(0x80132F98, 6) {
             if ((frame_counter & 7) == 0) {
                 BLOCK(0x80132FB0, 3);
-                CALL(resident_80074590(step_sound, 0, sound_third), 0x80132FBC);
+                CALL(resident_80074590(step_call, 0, call_third), 0x80132FBC);
             }
             BLOCK(0x80132FBC, 18);
             self->fine_x() += step_along(self->motion_x());

@@ -34,7 +34,7 @@ inline Call play_motion(Ptr<Record> self, MotionSelector selector) {
     return start_animation(self, stage_z_motion_table, selector);
 }
 
-inline constexpr int hop_sound = 138, step_sound = 137, sound_third = -20, hop_acceleration = 896;
+inline constexpr int hop_call = 138, step_call = 137, call_third = -20, hop_acceleration = 896;
 
 /// (record, target x, target z, flags): 1 once the leg is walked and the record faces ref_position again.
 inline constexpr Routine walk_leg{0x80132DE4};

@@ -54,7 +54,7 @@ Answer close(Address sequence) {
 /// The first variant: it runs nothing in phase 2, and clears the signal byte for the contest.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, visible{v0}, first{v0};
+    constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, test_answer{v0}, first{v0};
 
     ROUTINE(0x801171BC, 9) {
         frame.open();
@@ -136,7 +136,7 @@ Answer first_sequencer() {
         }
         BLOCK(0x801173C8, 2);
         CALL(resident_test(self), 0x801173D0, 2);
-        if (visible) {
+        if (test_answer) {
             BLOCK(0x801173D8, 2);
             CALL(resident_800518FC(self), 0x801173E0);
         }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<u32> action_cases{0x80109A6C};
 constexpr u8 action_count = 12;
-constexpr int cue_sound = 6, cue_call_second = 30, cue_call_third = -40;
+constexpr int cue_call_code = 6, cue_call_second = 30, cue_call_third = -40;
 
 /// The actions besides the movements, which the action choice also picks from.
 constexpr Routine hold_then_choose{0x80126924}, rest_then_choose{0x801269B8}, return_at_once{0x80126AB4};
@@ -144,11 +144,11 @@ Answer be_free_body() {
             BLOCK(0x8011F158, 2);
             CALL(run_motion_step(self), 0x8011F160, 2);
             CALL(resident_800518FC(self), 0x8011F168, 6);
-            if (self->motion_frame()->sound_cue() == 1) {
+            if (self->motion_frame()->call_mark() == 1) {
                 BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x8011F194, 3);
-                    CALL(resident_80074590(cue_sound, cue_call_second, cue_call_third), 0x8011F1A0);
+                    CALL(resident_80074590(cue_call_code, cue_call_second, cue_call_third), 0x8011F1A0);
                 }
             }
         }

@@ -12,7 +12,7 @@ enum Phase : u8 { free, following, leaping, carried };
 
 /// The frame of its motion that it shows.
 struct MotionFrame : Record {
-    FIELD(u16, sound_cue, 2)  // 1 on the frames that the resident_80074590 call goes with
+    FIELD(u16, call_mark, 2)  // 1 on the frames that the resident_80074590 call goes with
 };
 
 struct PostObject : Actor {

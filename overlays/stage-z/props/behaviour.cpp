@@ -290,14 +290,14 @@ Answer run_case() {
 
     animate:
         BLOCK(0x8013075C, 4);
-        mark_shown(self);
+        set_run_gate(self);
         CALL(resident_80077B5C(self), 0x8013076C, 2);
         return done();
 
     closing:
         JOIN(0x80130730, 2);
         CALL(resident_800517F8(self), 0x80130738, 3);
-        mark_shown(self);
+        set_run_gate(self);
         return done();
     }
 }

@@ -94,7 +94,7 @@ Answer drop() {
     closing:
         JOIN(0x8012F0CC, 2);
         CALL(resident_800518FC(self), 0x8012F0D4, 8);
-        return frame.ret(mark_shown(self));
+        return frame.ret(set_run_gate(self));
     }
 }
 

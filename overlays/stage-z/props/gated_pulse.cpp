@@ -147,7 +147,7 @@ Answer run_gated_pulse_body() {
     finish:
         JOIN(0x8012FF30, 2);
         CALL(resident_800517F8(self), 0x8012FF38, 7);
-        return frame.ret(mark_shown(self));
+        return frame.ret(set_run_gate(self));
     }
 }
 

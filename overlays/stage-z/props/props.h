@@ -208,6 +208,6 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
 }
 
 /// The closing step's stores, after resident_800517F8: the run gate set this step.
-inline s32 mark_shown(Ptr<Prop> prop) { return prop->run_gate() = 1; }
+inline s32 set_run_gate(Ptr<Prop> prop) { return prop->run_gate() = 1; }
 
 }  // namespace stage_z_props

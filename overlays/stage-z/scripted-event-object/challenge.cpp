@@ -33,7 +33,7 @@ enum Frames : u16 {
 };
 /// The cues come once a second through the last ten seconds, faster in the last three.
 constexpr u32 cue_from = 300, frames_per_second = 30;
-constexpr int cue_sound = 18, cue_call_third = 30, late_cue_call_second = 30, early_cue_call_second = 20,
+constexpr int cue_call_code = 18, cue_call_third = 30, late_cue_call_second = 30, early_cue_call_second = 20,
               time_out_call = 146;
 
 struct ChallengeObject : Actor {
@@ -181,7 +181,7 @@ Answer run_challenge() {
                 cue_second = early_cue_call_second;
             }
             JOIN(0x80121454, 2);
-            CALL(resident_80074590(cue_sound, cue_second, cue_call_third), 0x8012145C, 1);
+            CALL(resident_80074590(cue_call_code, cue_second, cue_call_third), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);
             challenge_countdown = challenge_countdown - 1;

@@ -17,7 +17,7 @@ enum ChainStep : u8 { choosing = 0, step_count = 5 };
 
 /// What a contact leaves in the event byte of the objects that a touch sets off.
 constexpr u8 touched = 3;
-constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
+constexpr u8 placed_flags = 9, top_bit_0B = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 chain_started = SequenceStatus::playing, single_started = 1;
 constexpr Address plain_parts = 0x8013B4BC, area_bit_parts = 0x8013B90C;
 constexpr int part_count = 15, set_up_word = 23, data_word = 14;
@@ -62,7 +62,7 @@ void prepare() {
     self->rotation_x() = 0;
     self->resource() = resource_ptr_table[data_word];
     ++self->main_state();
-    self->flags_0B() = (self->flags_0B() & kept_draw_bits) | shown;
+    self->flags_0B() = (self->flags_0B() & kept_draw_bits) | top_bit_0B;
 }
 
 /// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by the
@@ -320,11 +320,11 @@ Answer behave() {
                 CALL(chained_variant(self), 0x8012011C, 2);
             } else {
                 BLOCK(0x801200FC, 2);
-                if (variant != single) goto shown;
+                if (variant != single) goto gate_test;
                 BLOCK(0x80120104, 2);
                 CALL(single_variant(self), 0x8012010C, 2);
             }
-        shown:
+        gate_test:
             BLOCK(0x80120124, 4);
             if (self->run_gate()) {
                 BLOCK(0x80120134, 2);

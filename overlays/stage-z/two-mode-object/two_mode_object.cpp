@@ -67,12 +67,12 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int in_view{v0}, step{v1}, one{s0};
+    constexpr Int test_answer{v0}, step{v1}, one{s0};
 
     SECTION(0x8012C0F0) {
         BLOCK(0x8012C0F0, 2);
         CALL(resident_test(self), 0x8012C0F8, 2);
-        if (!in_view) goto clear_flags;
+        if (!test_answer) goto clear_flags;
         BLOCK(0x8012C100, 2);
         CALL(run_motion_step(self), 0x8012C108, 4);
         step = self->sub_state();

@@ -52,13 +52,13 @@ Answer test_selector(Int selector) {
 
 /// Waits in view for a signal, which starts the signalled sequence, or for one of its selectors, which it takes.
 Answer await_signal_or_selector(Int one, Int playing) {
-    constexpr Int in_view{v0}, event{v1}, selector{v1};
+    constexpr Int test_answer{v0}, event{v1}, selector{v1};
     constexpr Ref<Actor> owner{v0};
 
     SECTION(0x80115B9C) {
         BLOCK(0x80115B9C, 2);
         CALL(resident_test(self), 0x80115BA4, 2);
-        if (in_view == 0) return done();
+        if (test_answer == 0) return done();
         BLOCK(0x80115BAC, 4);
         event = self->event();
         if (event == signalled) {
@@ -249,7 +249,7 @@ Answer set_up(Int one) {
 
 /// Its own run mode's two states: a signalled sequence on a signal.
 Answer run_own_states(Int one, Int finished) {
-    constexpr Int state{v1}, in_view{v0}, step{v1};
+    constexpr Int state{v1}, test_answer{v0}, step{v1};
 
     SECTION(0x80115F90) {
         BLOCK(0x80115F90, 4);
@@ -258,7 +258,7 @@ Answer run_own_states(Int one, Int finished) {
         if (state != own_waiting) return done();
         BLOCK(0x80115FA8, 4);
         CALL(resident_test(self), 0x80115FB8, 2);
-        if (in_view == 0) return done();
+        if (test_answer == 0) return done();
         BLOCK(0x80115FC0, 4);
         if (self->event() != signalled) return done();
         BLOCK(0x80115FD0, 3);
@@ -274,7 +274,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80116010, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
-        if (self->sequence_status() != finished) goto step_script;
+        if (self->sequence_status() != finished) goto step_sequence;
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
@@ -289,7 +289,7 @@ Answer run_own_states(Int one, Int finished) {
                 self->state() = own_waiting;
             }
         }
-    step_script:
+    step_sequence:
         BLOCK(0x80116078, 3);
         return leave_to_callee(resident_80041098(self), 0x80116084);
     }

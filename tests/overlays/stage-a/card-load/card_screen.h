@@ -7,7 +7,7 @@ namespace test::card_screen {
 
 inline constexpr Record card{0x800BF498}, mode_record = record(0), message = record(1), title = record(2);
 inline constexpr Record second_info{0x800BF114};
-inline constexpr Address routine_8001CBA8 = 0x8001CBA8, copy_text = 0x8009A5B0, call = 0x80074590,
+inline constexpr Address routine_8001CBA8 = 0x8001CBA8, copy_text = 0x8009A5B0, resident_80074590 = 0x80074590,
                          test_event = 0x80080840, probe = 0x8009BA90, accept = 0x8009BAB0, open_file = 0x800808B0,
                          seek_file = 0x800808C0, read_file = 0x800808D0, close_file = 0x800808F0;
 inline constexpr Place mode = card.u8(0), sub_state = card.u8(1), return_mode = card.u8(3), event = card.u8(0x3E),

@@ -87,7 +87,7 @@ TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
 }
 
 TEST(CardScreen, LetsAUsableSlotBeChosen) {
-    const Call tick = {call, 21, 0, 0};
+    const Call tick = {resident_80074590, 21, 0, 0};
     play({"stage-a", 0x8013FA00, {card}, {usual(), {card.s16(0x18), {-1, 54}}}},
          {
              {.name = "first pass",
@@ -103,7 +103,7 @@ TEST(CardScreen, LetsAUsableSlotBeChosen) {
               .stores = {{selected, 0}, shows(49)}},
              {.name = "back does not stop a confirmation",
               .given = {{selected, 2}, {buttons, 0x6000}},
-              .calls = {leaves, {call, 17, 0, 0}, copies(48)},
+              .calls = {leaves, {resident_80074590, 17, 0, 0}, copies(48)},
               .stores = {{screen_state, 2}, {slot, 1}, {card.u8(0x45), 2}, shows(48), begins_check}},
              {"close does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({screen_state, 3})},
          });
@@ -118,15 +118,15 @@ TEST(CardScreen, AsksWhetherToLoad) {
               .given = {{card.u8(0x4B), 254}, {buttons, 0x4020}},
               .calls = {copies(48)},
               .stores = {shows(48), starts_over(0)}},
-             {"left", {{cursor, 1}, {buttons, 0x80}}, {}, {{call, 21, 0, 0}}, only({cursor, 0})},
-             {"both", {buttons, 0xA0}, {}, {{call, 21, 0, 0}}, only({cursor, 1})},
+             {"left", {{cursor, 1}, {buttons, 0x80}}, {}, {{resident_80074590, 21, 0, 0}}, only({cursor, 0})},
+             {"both", {buttons, 0xA0}, {}, {{resident_80074590, 21, 0, 0}}, only({cursor, 1})},
              {.name = "yes wins over back",
               .given = {buttons, 0x6000},
-              .calls = {{call, 17, 0, 0}, copies(83)},
+              .calls = {{resident_80074590, 17, 0, 0}, copies(83)},
               .stores = {shows(83), {mode, 106}, {request, 101}}},
              {.name = "no",
               .given = {{cursor, 1}, {buttons, 0x4000}},
-              .calls = {{call, 20, 0, 0}, copies(48)},
+              .calls = {{resident_80074590, 20, 0, 0}, copies(48)},
               .stores = declines},
              {.name = "back", .given = {buttons, 0x2000}, .stores = declines},
              {"stray cursor", {{cursor, 2}, {buttons, 0x6000}}, {}, {}, only()},
@@ -137,8 +137,8 @@ TEST(CardScreen, KeepsAMessageUpUntilAButtonOrAChangeOfCard) {
     play({"stage-a", 0x80140608, {card}, {usual(), {mode, {108, 3, 0, 101}}}},
          {
              {"other buttons", {buttons, 0x9FFF}, {}, {}, only()},
-             {"dismissed", {buttons, 0x2000}, {}, {{call, 17, 0, 0}}, only({mode, {101, 0}})},
-             {"no slot", {{slot, 255}, {card.u8(0x149), 1}, {buttons, 0x4000}}, {}, {call}, {mode, 101}},
+             {"dismissed", {buttons, 0x2000}, {}, {{resident_80074590, 17, 0, 0}}, only({mode, {101, 0}})},
+             {"no slot", {{slot, 255}, {card.u8(0x149), 1}, {buttons, 0x4000}}, {}, {resident_80074590}, {mode, 101}},
              {.name = "changed",
               .given = {card.u8(0x4B), 1},
               .calls = {copies(48)},
@@ -166,7 +166,7 @@ TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
              row("no file", offer, {}, {copies(81)}, {shows(81), dismissal}),
              row("unlisted counts as none", offer, {card.u8(0x4F), 255}, {copies(81)}, {shows(81), dismissal}),
              row("load pending", loaded, {}, {}, {}),
-             row("loaded", loaded, {event, 1}, {{call, 144, 0, 0}, copies(85)},
+             row("loaded", loaded, {event, 1}, {{resident_80074590, 144, 0, 0}, copies(85)},
                  {shows(85), {timer, 20}, {sub_state, 0}, {mode, 107}}),
              row("load failed", loaded, {event, 2}, {copies(84)}, {shows(84), starts_over(30)}),
              row("recheck pending", rechecked, {}, {}, {}),

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address object_pass = 0x8010ED98, actor_pass = 0x8010EA88, rebound = 0x8001E860;
+constexpr Address object_pass = 0x8010ED98, actor_pass = 0x8010EA88, contact_response = 0x8001E860;
 constexpr Record next_chain_record = record(6), spent_chain_record = record(7), idle_chain_record = record(8);
 
 Values striking() { return {{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}}; }
@@ -99,12 +99,13 @@ const Values stopped{left, 0}, flies_on{left, 1};
 
 TEST(ChainRecordPasses, TheBuiltInObjectHandlers) {
     constexpr Address test_part = 0x8002313C;
-    play_both(object_pass, 0x8010F3FC, object_case(0x8010EE74), {{test_part, 1}, {rebound, sets({angle, -1024}, 0x80)}},
+    play_both(object_pass, 0x8010F3FC, object_case(0x8010EE74),
+              {{test_part, 1}, {contact_response, sets({angle, -1024}, 0x80)}},
               {
                   {"marking handler",
                    {},
                    {},
-                   {calls(test_part, part), {rebound, mover, first, part, 1024}},
+                   {calls(test_part, part), {contact_response, mover, first, part, 1024}},
                    {stopped, {first.u8(0x2B), 1}, {first.u8(0x46), 0xC0}}},
                   {.name = "with +0x5E set", .given = {mover.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
                   {"missed", {}, {test_part, 0}, {test_part}, {flies_on, {first.u8(0x2B), 0}}},
@@ -133,18 +134,18 @@ TEST(ChainRecordPasses, TheBuiltInActorHandlers) {
             {"kind 95, first form",
              first_form,
              {},
-             {calls(touch), {rebound, mover, first, 0, 0}},
+             {calls(touch), {contact_response, mover, first, 0, 0}},
              {stopped, {flag_47, 1}}},
             {"first form, missed", first_form, {touch, 0}, {touch}, {flies_on, {flag_47, 0}}},
             {"+0xD4 half, goes on",
              {},
-             {rebound, 0x80},
-             {calls(test_part, record_d4), {rebound, mover, first, record_d4, 0}},
+             {contact_response, 0x80},
+             {calls(test_part, record_d4), {contact_response, mover, first, record_d4, 0}},
              flies_on},
             {"both halves",
              flag_5E_set,
              {resident_8001DC9C, 0x80},
-             {test_part, rebound, calls(test_part, part), {resident_8001DC9C, mover, first, part, 0}},
+             {test_part, contact_response, calls(test_part, part), {resident_8001DC9C, mover, first, part, 0}},
              stopped},
             {"+0xC0 half", flag_5E_set, {test_part, {0, 1}}, {test_part, test_part, resident_8001DC9C}, stopped},
             {"+0xC0 half, goes on", flag_5E_set, {{test_part, {0, 1}}, {resident_8001DC9C, 0x80}}, {etc}, flies_on},
@@ -152,9 +153,9 @@ TEST(ChainRecordPasses, TheBuiltInActorHandlers) {
         });
     play_both(actor_pass, 0x8010F590, active(first, 96), {touch, 1},
               {
-                  {"kind 96", {}, {}, {calls(touch), {rebound, mover, first, 0, 1024}}, {stopped, {event, 2}}},
-                  {"through it", {mover.u8(0x46), 5}, {rebound, 0x80}, {etc}, {flies_on, {event, 3}}},
-                  {"ends unmarked", {}, {rebound, 0x90}, {etc}, {stopped, {event, 0}}},
+                  {"kind 96", {}, {}, {calls(touch), {contact_response, mover, first, 0, 1024}}, {stopped, {event, 2}}},
+                  {"through it", {mover.u8(0x46), 5}, {contact_response, 0x80}, {etc}, {flies_on, {event, 3}}},
+                  {"ends unmarked", {}, {contact_response, 0x90}, {etc}, {stopped, {event, 0}}},
                   {"missed", {}, {touch, 0}, {touch}, flies_on},
               });
 }

@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address blow = 0x8001FDB4;
+constexpr Address resident_8001FDB4 = 0x8001FDB4;
 constexpr Place contact_mode = mover.u8(0x144), direction = mover.u8(0x2B);
 
 TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
@@ -46,7 +46,11 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
 TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
     play(meeting(0x8010CD84, {contact_mode, 1}, {classify, 1}),
          {
-             {"handed over", {}, {}, {{classify, mover, object, 0}, {blow, object, -32764, 16, 30}}, only()},
+             {"handed over",
+              {},
+              {},
+              {{classify, mover, object, 0}, {resident_8001FDB4, object, -32764, 16, 30}},
+              only()},
              {"handed over, bit 0x8000", {status, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
              {"from above",
               {},
@@ -90,13 +94,13 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
              {"handed over",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
               {},
-              {classify_at, {blow, object, -32759, 3, 28}},
+              {classify_at, {resident_8001FDB4, object, -32759, 3, 28}},
               only()},
              {"not exposed", {contact_mode, 1}, {}, {classify_at}, only()},
              {"first_form",
               {{contact_mode, 1}, first_form},
               {},
-              {{classify, mover, object, 1}, {blow, object, -32767, 3, 28}}},
+              {{classify, mover, object, 1}, {resident_8001FDB4, object, -32767, 3, 28}}},
              {"first_form and untouched", {first_form, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
              {"handed over, but a high class", {contact_mode, 1}, {classify_at, 2}, {classify_at, report_contact}},
              {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, report_contact}},

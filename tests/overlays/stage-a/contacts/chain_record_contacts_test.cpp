@@ -3,12 +3,12 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address rebound = 0x8001E860;
+constexpr Address contact_response = 0x8001E860;
 constexpr Place placement_k = mover.u8(0x46), placement = mover.u8(0x5F), left = mem.u8(0x1F800182),
                 event = object.u8(0x2B);
 
 Values placeable() { return {{placement, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
-Calls rebounds(int push) { return {etc, {rebound, mover, object, 0, push}}; }
+Calls rebounds(int push) { return {etc, {contact_response, mover, object, 0, push}}; }
 
 TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
     const Rows rows{
@@ -22,17 +22,18 @@ TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
         {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
         {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
         {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
-        {"or is stopped", {placement, 1}, {rebound, 0}, rebounds(0), only({left, 0})},
+        {"or is stopped", {placement, 1}, {contact_response, 0}, rebounds(0), only({left, 0})},
         {"missed", {}, {in_range, 0}, {in_range}, only()},
         {"in a scene", {gate, 1}, {}, {}},
         {"locked", {mem.u8(0x800BF80D), 1}, {}, {}},
     };
-    play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}}), rows);
-    Scene in_stage_e = meeting(0x8010BCC8, {placeable(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
+    play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}}), rows);
+    Scene in_stage_e = meeting(0x8010BCC8, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}});
     in_stage_e.modules = "stage-e-01";
     play(in_stage_e, rows);
     for (const char* stage_q : {"stage-q-01", "stage-q-02"}) {
-        Scene in_stage_q = meeting(0x801091CC, {placeable(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
+        Scene in_stage_q =
+            meeting(0x801091CC, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}});
         in_stage_q.modules = stage_q;
         play(in_stage_q, rows);
     }
@@ -55,7 +56,7 @@ TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
 }
 
 TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
-    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5)}, {{touch, 1}, {rebound, 0x80}}),
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5)}, {{touch, 1}, {contact_response, 0x80}}),
          {
              {"on a circle",
               {},
@@ -64,7 +65,11 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
               only({offset(0, 20, 100), {event, 1}})},
              {"at the centre", {placement_k, 7}, {}, rebounds(512), only({offset(0, 120), {event, 1}})},
              {"no placement", {placement_k, 8}, {}, rebounds(512), only({event, 1})},
-             {"another record, stopped", {placement, 1}, {rebound, 0}, rebounds(512), only({{event, 1}, {left, 0}})},
+             {"another record, stopped",
+              {placement, 1},
+              {contact_response, 0},
+              rebounds(512),
+              only({{event, 1}, {left, 0}})},
              {"missed", {}, {touch, 0}, {touch}, only()},
          });
 }
@@ -100,12 +105,12 @@ TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
                                 store(mover.u16(0x32)),
                                 etc};
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A670}, {"stage-e-01", 0x8010BCC8}}) {
-        Scene scene =
-            meeting(entry, {placeable(), offset(5, 60, 5), {placement_k, 4}}, {{in_range, 1}, {rebound, 0x80}});
+        Scene scene = meeting(entry, {placeable(), offset(5, 60, 5), {placement_k, 4}},
+                              {{in_range, 1}, {contact_response, 0x80}});
         scene.modules = modules;
         play(scene, {{.name = "placed at the centre", .accesses = height_first}});
     }
-    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_k, 7}}, {{touch, 1}, {rebound, 0x80}}),
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_k, 7}}, {{touch, 1}, {contact_response, 0x80}}),
          {{.name = "widened, placed at the centre",
            .accesses = {etc, store(mover.u16(0x36)), load(mover.u16(0x84)), load(object.u16(0x32)),
                         load(object.u16(0x86)), load(object.u16(0x84)), store(mover.u16(0x32)), etc}}});

@@ -256,7 +256,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
 }
 
 TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
-    constexpr Address hard = 0x80055844;
+    constexpr Address resident_80055844 = 0x80055844;
     constexpr Place mode_byte = object.u8(0x5E);
     const Values falling{object_elsewhere(),   offset(0, -60), {object.s16(0x62), 1},
                          {vertical_motion, 2}, {mode_byte, 9}, {mover.s16(0x44), 55}};
@@ -265,7 +265,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
              {"mode 1",
               {},
               {},
-              {hard},
+              {resident_80055844},
               {},
               2,
               {{angle, any},
@@ -278,15 +278,19 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
                {mover.u8(0x148), 0},
                {mover.s16(0x50), 0},
                {state, {0x17, 0, 0}}}},
-             {"mode 2", {state, 0x17}, {hard, 1}, {hard}, {mode_byte, 2}, 2},
+             {"mode 2", {state, 0x17}, {resident_80055844, 1}, {resident_80055844}, {mode_byte, 2}, 2},
              // The placement's call finds the state's number that the tests readied.
              {"vertical speed at 0x2C00",
               {{state, 0x17}, {rise, 0x2C00}},
               {},
-              {hard, {land, mover, with({{v0, 0x17}, {v1, 0x17}})}},
+              {resident_80055844, {land, mover, with({{v0, 0x17}, {v1, 0x17}})}},
               {mode_byte, 0},
               2},
-             {"vertical speed above 0x2C00", {{state, 0x17}, {rise, 0x2C01}}, {}, {hard}, {{mode_byte, 1}, {v1, 0x17}}},
+             {"vertical speed above 0x2C00",
+              {{state, 0x17}, {rise, 0x2C01}},
+              {},
+              {resident_80055844},
+              {{mode_byte, 1}, {v1, 0x17}}},
              {"immovable", {mover.u8(0), 4}, {}, {{land, mover, with({v0, 2})}}, {mode_byte, 0}, 2},
              {"+0x62 at 0", {object.s16(0x62), 0}, {}, {land}, {mode_byte, 0}, 2},
              {"main state 2", {mover.u8(4), 2}, {}, {land}},
@@ -354,7 +358,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
 }
 
 TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
-    constexpr Address sound = 0x80074590, dust = 0x800538E0;
+    constexpr Address resident_80074590 = 0x80074590, dust = 0x800538E0;
     constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), flag_181 = mover.u8(0x181);
     const Values counted{mover.u8(0x46), 229};
     play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
@@ -386,15 +390,15 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
               {counted, {landings, 3}, {mover.s16(0x58), 7}, {mover.u8(0x144), 1}},
               {},
               {land,
-               {sound, 29, 0, 0},
+               {resident_80074590, 29, 0, 0},
                {object_change_state, mover, 19, 2},
                {dust, mover, mover + 0x2C, 0},
-               {sound, 13, -6, 0}},
+               {resident_80074590, 13, -6, 0}},
               {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
              {"the landing that makes it 4, +0x181 set",
               {counted, {landings, 3}, {flag_181, 1}},
               {},
-              {land, sound, object_change_state, sound},
+              {land, resident_80074590, object_change_state, resident_80074590},
               {flag_181, 0}},
          });
 }

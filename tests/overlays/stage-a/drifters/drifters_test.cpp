@@ -13,8 +13,8 @@ constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), hel
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
-constexpr Address alloc = 0x80072DDC, cull = 0x8007778C, place = 0x800517F8, release = 0x8007A624, track = 0x8004766C,
-                  resident_80051B04 = 0x80051B04, sound = 0x80074590;
+constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, place = 0x800517F8, release = 0x8007A624,
+                  track = 0x8004766C, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
 
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
     const Values common{{life, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
@@ -57,13 +57,13 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
              {"struck",
               {{life, 2}, {run_gate, 1}, {jumping, 1}, {self.u8(0x29), 1}},
               {},
-              {cull, {fly_off, self}, place},
+              {resident_test, {fly_off, self}, place},
               only({self.u8(0x29), 0})},
-             {"hold_kind", {life, {2, 1}}, {}, {cull}, only()},
+             {"hold_kind", {life, {2, 1}}, {}, {resident_test}, only()},
              {"jumped off",
               {{life, {2, 1}}, {jumping, 1}},
               {},
-              {cull, {resident_80051B04, part, 12, 105}},
+              {resident_test, {resident_80051B04, part, 12, 105}},
               only({step, 1})},
              {"released",
               {{life, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
@@ -172,7 +172,7 @@ TEST(DriftingObject, ReadsInTheTextsOrder) {
 }
 
 TEST(DriftingObject, FliesOff) {
-    constexpr Address turn = 0x80077768, hits = 0x800495DC;
+    constexpr Address turn = 0x80077768, contact_test = 0x800495DC;
     constexpr Place timer = self.s16(0x40), ground = mem.u16(0x1F8001A6);
     play({"stage-a",
           fly_off,
@@ -207,15 +207,19 @@ TEST(DriftingObject, FliesOff) {
                            load(self.s16(0x4A)), load(speed), load(roll), store(roll), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
                            store(self.s32(0x30)), track, etc}},
-             {"falls on", {fall, 4090}, {hits, 0x10000}, {track, {hits, self, 90, 90}}, {{fall, 4096}, {life, 0}}},
+             {"falls on",
+              {fall, 4090},
+              {contact_test, 0x10000},
+              {track, {contact_test, self, 90, 90}},
+              {{fall, 4096}, {life, 0}}},
              {"flight ends",
               {},
-              {hits, 1},
-              {track, hits, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
+              {contact_test, 1},
+              {track, contact_test, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {fall, -512}}},
-             {"on the ground", {ground, 0x100}, {hits, -1}, {etc, sound, etc}, {life, 3}},
-             {"+1 clear", {run_gate, 0}, {hits, 1}, {track, hits}, {life, 3}},
-             {"out of the world", {}, {hits, 0xFFFF}, {track, hits}, {life, 3}},
+             {"on the ground", {ground, 0x100}, {contact_test, -1}, {etc, resident_80074590, etc}, {life, 3}},
+             {"+1 clear", {run_gate, 0}, {contact_test, 1}, {track, contact_test}, {life, 3}},
+             {"out of the world", {}, {contact_test, 0xFFFF}, {track, contact_test}, {life, 3}},
          });
 }
 
@@ -238,7 +242,7 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
              {"between", {phase, 64}, {}, {math::sin}, {}, 0},
              {.name = "drop_spawn",
               .given = {a1, 10},
-              .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {sound, 7, 7, -40}},
+              .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {resident_80074590, 7, 7, -40}},
               .start = drop_spawn},
              {.name = "drop spawn, +1 clear", .given = {run_gate, 0}, .calls = {}, .start = drop_spawn},
          });
@@ -257,7 +261,7 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
         Machine machine("stage-a");
         machine.given({{side, c.side}, {code_byte, c.zone}, {life, {1, 1}}, {progress, 255}}).answer(0x8012FB64, runs);
         machine.call(show, self);
-        EXPECT_EQ(machine.count(cull), c.is_near) << c.zone;
+        EXPECT_EQ(machine.count(resident_test), c.is_near) << c.zone;
         EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
         machine.call(generator, self);
         EXPECT_EQ(machine.count(alloc), c.is_near) << c.zone;

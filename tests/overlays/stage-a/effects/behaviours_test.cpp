@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
-constexpr Address release = 0x8007A624, random = 0x8009A450, resident_test = 0x8002B278, spawn = 0x8003116C;
+constexpr Address release = 0x8007A624, random = 0x8009A450, resident_8002B278 = 0x8002B278, spawn = 0x8003116C;
 constexpr Place life = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
                 phase = self.u8(0x29), model = self.u32(0x3C);
 
@@ -146,18 +146,22 @@ TEST(Ring, IsSpawnedAndItsCounterGrows) {
               self},
              {"none spawned", {}, {}, {spawn}, only(), 0},
          });
-    play(
-        {"stage-a", 0x8011B9D0, {self}},
-        {
-            {"set up", {}, {}, {{resident_test, self, with({radius, 20})}}, only({{life, 1}, {radius, {30, 10, 200}}})},
-            {"full", {{life, 1}, {radius, {190, 10}}}, {}, {resident_test}, only({radius, 200})},
-            {"beyond", {{life, 1}, {radius, {191, 10}}}, {}, {resident_test}, only({{radius, 201}, {life, 2}})},
-        });
-    play({"stage-a", 0x8011BA90, {self}},
+    play({"stage-a", 0x8011B9D0, {self}},
          {
-             {"set up", {radius, {90, 0, 100}}, {}, {{resident_test, self}}, only({{life, 1}, {radius, {100, 10}}})},
-             {"beyond", {{life, 1}, {radius, {91, 10, 100}}}, {}, {resident_test}, only({{radius, 101}, {life, 2}})},
+             {"set up",
+              {},
+              {},
+              {{resident_8002B278, self, with({radius, 20})}},
+              only({{life, 1}, {radius, {30, 10, 200}}})},
+             {"full", {{life, 1}, {radius, {190, 10}}}, {}, {resident_8002B278}, only({radius, 200})},
+             {"beyond", {{life, 1}, {radius, {191, 10}}}, {}, {resident_8002B278}, only({{radius, 201}, {life, 2}})},
          });
+    play(
+        {"stage-a", 0x8011BA90, {self}},
+        {
+            {"set up", {radius, {90, 0, 100}}, {}, {{resident_8002B278, self}}, only({{life, 1}, {radius, {100, 10}}})},
+            {"beyond", {{life, 1}, {radius, {91, 10, 100}}}, {}, {resident_8002B278}, only({{radius, 101}, {life, 2}})},
+        });
 }
 
 TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
@@ -168,20 +172,24 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
             {"set up",
              {fill(self + 0x48, 0x10, 9), {state, 2}, {mem.u8(frames + 0x34), 7}},
              {},
-             {{resident_test, self}},
+             {{resident_8002B278, self}},
              only({{life, {1, 0}},
                    {self.u16(0x48), {0, 0, 0}},
                    {self.u32(0x50), 0x800A0B38},
                    {step, 2},
                    {model, frames},
                    {phase, 7}})},
-            {"third frame", {{life, 1}, {step, 4}}, {}, {resident_test}, {{state, 1}, {step, 6}, {model, frames + 16}}},
+            {"third frame",
+             {{life, 1}, {step, 4}},
+             {},
+             {resident_8002B278},
+             {{state, 1}, {step, 6}, {model, frames + 16}}},
             {"spawn",
              due,
              {spawn, child},
-             {resident_test, {spawn, 8, halves({any, 10, any, 60, any, 30}), 0}},
+             {resident_8002B278, {spawn, 8, halves({any, 10, any, 60, any, 30}), 0}},
              {{state, 2}, {step, 7}, {child.u8(0x28), 0x81}}},
-            {"none spawned", due, {}, {resident_test, spawn}, only({{state, 2}, {step, 7}, {model, any}})},
+            {"none spawned", due, {}, {resident_8002B278, spawn}, only({{state, 2}, {step, 7}, {model, any}})},
             {"last step",
              {{life, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
@@ -200,8 +208,8 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
          {
              {"set up",
               {{state, 1}, {phase, 1}},
-              {resident_test, 1},
-              {random, random, {resident_test, self}},
+              {resident_8002B278, 1},
+              {random, random, {resident_8002B278, self}},
               only({{life, {1, 0}},
                     {phase, 0},
                     {model, {0x8014511C, 0x8014511C}},
@@ -211,10 +219,10 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
              {"passes its limit, answered 0",
               {{life, 1}, {self.s16(0x2E), -51}},
               {},
-              {resident_test, {0x80031708, self}},
+              {resident_8002B278, {0x80031708, self}},
               only({state, 1})},
              {"plays out", {{life, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({model, 5})},
-             {"gone", {{life, {1, 1}}, {model, 5}}, {}, {resident_test, etc}, only({{model, 0}, {life, 2}})},
+             {"gone", {{life, {1, 1}}, {model, 5}}, {}, {resident_8002B278, etc}, only({{model, 0}, {life, 2}})},
          });
 }
 
@@ -227,13 +235,13 @@ TEST(StepTableEffect, StepsThroughItsTable) {
              {"set up",
               {step, 4},
               {random, 0x12345},
-              {random, {resident_test, self}},
+              {random, {resident_8002B278, self}},
               only({{life, 1}, {step, 0}, {self.u16(0x4E), 0x2345}, {self.u32(0x34), 5}, {model, 11}, {scale, 12}})},
              // Without a call before it, the step's call finds the copy's last round in a1 to a3.
              {"last step",
               {{life, 1}, {step, 12}},
               {},
-              {{resident_test, self, with({{a1, 31}, {a2, 32}, {a3, 21}, {v1, 21}, {v0, 22}})}},
+              {{resident_8002B278, self, with({{a1, 31}, {a2, 32}, {a3, 21}, {v1, 21}, {v0, 22}})}},
               {{model, 21}, {scale, 22}}},
              {"over", {{life, 1}, {step, 13}}, {}, {}, only({{life, 2}, {step, 14}, {a0, self}}), 2},
              {"idle", {life, 4}, {}, {}, only(), 0},

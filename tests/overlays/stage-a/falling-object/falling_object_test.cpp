@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1), mode = record(2), block = record(3);
-constexpr Address behaviour = 0x80120BC8, sound = 0x80074590, update = 0x800517F8, show = 0x80077EBC;
-constexpr Address measure = 0x80073750, text = 0x80079374, box = 0x8005019C;
+constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, update = 0x800517F8, show = 0x80077EBC;
+constexpr Address resident_80073750 = 0x80073750, text = 0x80079374, box = 0x8005019C;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place stage = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F), buttons = mem.u16(0x800E7E68);
 
 TEST(FallingObject, FallsOntoItsRestingHeight) {
-    constexpr Address set_up_call = 0x80051B70, effect = 0x8003116C;
+    constexpr Address set_up_gate = 0x80051B70, effect = 0x8003116C;
     constexpr Place y = self.s16(0x32), ground = self.s16(0x8A), speed = self.s16(0x4A), timer = self.s16(0x40);
     constexpr Place shake = mem.u8(0x800E807E);
     const Values extents{self.u16(0x80), {140, 280, 237, 237}},
@@ -18,12 +18,12 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
     const Values landed{{speed, 512}, {y, 101}, {timer, 15}, {state, 3}, {shake, 1}, {self.u8(1), 1}};
     play({"stage-a", behaviour, {self}, {y, 100}},
          {
-             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 41}}, only(), 140},
-             {"raised at set-up", {}, {}, {set_up_call}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only(), 140},
+             {"raised at set-up", {}, {}, {set_up_gate}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
              {"there already",
               {mem.u8(0x800BF938), 255},
               {},
-              {set_up_call},
+              {set_up_gate},
               only({extents, {life, 1}, {flags, 1}, {v1, 255}}),
               255},
              {"no cue", {{state, 1}, {stage, 14}}, {}, {}, only(), 2},
@@ -43,9 +43,9 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
              {"lands",
               falling,
               {effect, spawned},
-              {{effect, 0, self + 0x2C, -50}, {sound, 50, -14, 0}, update, show},
+              {{effect, 0, self + 0x2C, -50}, {resident_80074590, 50, -14, 0}, update, show},
               only({landed, {spawned.u8(0x28), 0x80}})},
-             {"lands with no room for effect", falling, {}, {effect, sound, update, show}, only(landed)},
+             {"lands with no room for effect", falling, {}, {effect, resident_80074590, update, show}, only(landed)},
              // Each state is read before the stores of its block.
              {.name = "raised at set-up, in order",
               .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
@@ -53,7 +53,8 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
                            store(state, 1), store(ground, 100), store(y, -412)}},
              {.name = "lands, in order",
               .given = falling,
-              .accesses = {etc, {sound, 50, -14, 0}, load(state, 2), store(timer, 15), store(state, 3), etc}},
+              .accesses =
+                  {etc, {resident_80074590, 50, -14, 0}, load(state, 2), store(timer, 15), store(state, 3), etc}},
              {"pauses", {{state, 3}, {timer, 1}}, {}, {update, show}, {life, 0}},
              {"and stops",
               {{state, 3}, {shake, 1}},
@@ -84,13 +85,13 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
             {"event 3", {{state, 1}, {event, 3}, {stage, 41}}, {}, {}, only({{state, 2}, {event, 0}})},
             {"message box",
              {state, 2},
-             {measure, 10},
-             {{measure, 77}, {text, 120, 80, 0, 77, 0}, {box, halves({120, 80, 80, 16}), 7, 1, 0}},
+             {resident_80073750, 10},
+             {{resident_80073750, 77}, {text, 120, 80, 0, 77, 0}, {box, halves({120, 80, 80, 16}), 7, 1, 0}},
              only()},
             {"two lines, closed",
              {{state, 2}, {buttons, 0x2000}},
-             {measure, -5},
-             {measure, text, {box, halves({140, 80, 40, 32})}, {sound, 17, 0, 0}},
+             {resident_80073750, -5},
+             {resident_80073750, text, {box, halves({140, 80, 40, 32})}, {resident_80074590, 17, 0, 0}},
              only({state, 3})},
             {"yes wins",
              {{state, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
@@ -114,8 +115,8 @@ TEST(FallingObject, DrawsItsChoiceBox) {
          {
              {"one long line",
               {},
-              {measure, 20},
-              {{measure, 70},
+              {resident_80073750, 20},
+              {{resident_80073750, 70},
                {text, 80, 60, 0, 70, 0},
                {text, 128, 80, 0, 71, 0},
                {text, 128, 100, 0, 72, 0},
@@ -124,8 +125,8 @@ TEST(FallingObject, DrawsItsChoiceBox) {
                {box, halves({80, 60, 160, 60}), 7, 1, 1}}},
              {"two short ones",
               {},
-              {measure, -9},
-              {measure,
+              {resident_80073750, -9},
+              {resident_80073750,
                {text, 124},
                {text, 128, 96},
                text,
@@ -134,7 +135,7 @@ TEST(FallingObject, DrawsItsChoiceBox) {
                {box, halves({120, 60, 80, 76})}}},
              // Each choice line reads its text before the box's y.
              {.name = "the text before the place",
-              .answers = {measure, 20},
+              .answers = {resident_80073750, 20},
               .accesses = {etc, text, load(mem.u32(0x800A2864)), load(frame(48).u16(26)), etc, text,
                            load(mem.u32(0x800A2868)), load(frame(48).u16(26)), etc}},
          });
@@ -183,13 +184,13 @@ TEST(ModeEntry, RunsTheModeUntilItEnds) {
              {"running", {screen, 1}, {}, {0x8014095C}, only()},
              {.name = "ended with 2",
               .given = {screen, 2},
-              .calls = {{sound, 17, 0, 0}},
+              .calls = {{resident_80074590, 17, 0, 0}},
               .holds = only({{enter_step_selector, 11}, {screen, 0}, {v0, mode}, {v1, 11}}),
               .stores = {{enter_step_selector, 11, marked(0x801210D4)}, {screen, 0, marked(0x801210F8)}}},
              {"ended with 3",
               {screen, 3},
               {},
-              {{sound, 17, 0, 0}},
+              {{resident_80074590, 17, 0, 0}},
               only({{enter_step_selector, 2}, {screen, 0}, {v0, mode}})},
              {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17}), 3},
          });

@@ -32,11 +32,11 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
           {{math::cos, 160}, {math::sin, 33}},
           {math::cos, math::sin}},
          {
-             {"no part", {}, {set_up_call, 1}, {set_up_call}, only({flags, 1})},
+             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({flags, 1})},
              {"variant 0",
               {},
               {},
-              {{set_up_call, self, 21, 3}, cull},
+              {{set_up_gate, self, 21, 3}, resident_test},
               only({{flags, 1},
                     {life, 1},
                     {self.u32(0x3C), 12},
@@ -48,42 +48,43 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
              {"variant 1",
               {variant, 1},
               {},
-              {cull},
+              {resident_test},
               only({arc_set_up, {speed, 12032}, {motion, {10, -228, -3}}, {gravity, 16}})},
-             {"variant 2", {variant, 2}, {}, {cull}, {{speed, 12032}, {motion, {10, -682}}, {gravity, 48}}},
-             {"variant 3", {variant, 3}, {}, {cull}, {{speed, 12032}, {motion, {10, -1364}}, {gravity, 80}}},
-             {"unknown", {{variant, 4}, {gravity, 5}}, {}, {cull}, only({arc_set_up, {motion, {10, 0, -3}}})},
+             {"variant 2", {variant, 2}, {}, {resident_test}, {{speed, 12032}, {motion, {10, -682}}, {gravity, 48}}},
+             {"variant 3", {variant, 3}, {}, {resident_test}, {{speed, 12032}, {motion, {10, -1364}}, {gravity, 80}}},
+             {"unknown", {{variant, 4}, {gravity, 5}}, {}, {resident_test}, only({arc_set_up, {motion, {10, 0, -3}}})},
          });
 }
 
 TEST(LaunchedObject, FliesUntilItHitsOrLeavesTheView) {
-    constexpr Address hits = 0x800495DC;
+    constexpr Address contact_test = 0x800495DC;
     constexpr Place delay = self.u8(0x2B), counter_60 = self.u8(0x60);
-    const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {sound, 136, 25, -50}};
+    const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {resident_80074590, 136, 25, -50}};
     const Values ended{{flags, 2}, {life, 3}};
     play({"stage-a",
           0x8012E274,
           {self},
           {{life, 1}, {variant, 1}, {speed, 4096}, {motion, {32, -228, -48}}, {gravity, 16}},
-          {cull, 1}},
+          {resident_test, 1}},
          {
-             {"object gate set", {{gate, 1}, {delay, 3}}, {}, {cull}, only()},
-             {"delayed", {delay, 3}, {}, {cull}, only({delay, 2})},
+             {"object gate set", {{gate, 1}, {delay, 3}}, {}, {resident_test}, only()},
+             {"delayed", {delay, 3}, {}, {resident_test}, only({delay, 2})},
              {"arc variant",
               {counter_60, 160},
               {},
               // The step along x stays in a1 past the view test, for the path call.
-              {{cull, self, with({a1, 4096 * 32})}, track, {hits, self, 0, 0}},
+              {{resident_test, self, with({a1, 4096 * 32})}, track, {contact_test, self, 0, 0}},
               only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {counter_60, 200}})},
              {"counter +0x60 wraps", {counter_60, 200}, {}, {etc}, {counter_60, 0}},
-             {"variant 0", {variant, 0}, {}, {cull, track, hits, place}, only({{x, 2}, {z, -3}})},
-             {"out of view", {}, {cull, 0}, {cull}, ended},
-             {"arc variant hits", {}, {hits, 1}, {cull, track, hits, bursts}, ended},
-             {"variant 0 hits", {variant, 0}, {hits, 1}, {cull, track, hits}, ended},
+             {"variant 0", {variant, 0}, {}, {resident_test, track, contact_test, place}, only({{x, 2}, {z, -3}})},
+             {"out of view", {}, {resident_test, 0}, {resident_test}, ended},
+             {"arc variant hits", {}, {contact_test, 1}, {resident_test, track, contact_test, bursts}, ended},
+             {"variant 0 hits", {variant, 0}, {contact_test, 1}, {resident_test, track, contact_test}, ended},
              {"main state 2", {life, 2}, {}, {bursts, release}, only(ended)},
              {.name = "reads the speed before each factor",
               .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)),
-                           load(speed), load(self.s16(0x4C)), load(self.s32(0x34)), store(self.s32(0x34)), cull, etc}},
+                           load(speed), load(self.s16(0x4C)), load(self.s32(0x34)), store(self.s32(0x34)),
+                           resident_test, etc}},
          });
 }
 
@@ -113,23 +114,27 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               {},
               {proximity_step, animate, show},
               only()},
-             {"finish value grows", {{life, 2}, {finish_value, 3686}}, {}, {cull}, only({finish_value, 4095})},
+             {"finish value grows", {{life, 2}, {finish_value, 3686}}, {}, {resident_test}, only({finish_value, 4095})},
              {"finish value full",
               {{life, 2}, {finish_value, 3687}},
               {},
-              {cull},
+              {resident_test},
               only({{finish_value, 4096}, {timer, 20}, {state, 1}})},
              {"hands on",
               {{life, {2, 1}}, {variant, 1}, {timer, 1}},
               {},
-              {cull},
+              {resident_test},
               only({{timer, 0}, {order, 6}, {life, 3}})},
              {"the last",
               {{life, {2, 1}}, {variant, 2}, {timer, 1}},
               {},
-              {cull},
+              {resident_test},
               only({{timer, 20}, {order, 8}, {state, 2}})},
-             {"completes", {{life, {2, 2}}, {timer, 1}}, {}, {cull}, only({{timer, 0}, {order, 128}, {life, 3}})},
+             {"completes",
+              {{life, {2, 2}}, {timer, 1}},
+              {},
+              {resident_test},
+              only({{timer, 0}, {order, 128}, {life, 3}})},
          });
     for (const Address start : {0x8012EA68, 0x8012EE20}) {
         play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animate, show}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1), main_actor_record{0x800E7E80};
-constexpr Address spawn = 0x80031220, motion = 0x80041718, sound = 0x80074590;
+constexpr Address spawn = 0x80031220, motion = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(0x78), timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), climb = self.s16(0x4A), argument = self.u16(0x72);
 
@@ -42,7 +42,11 @@ TEST(JumpArcSteps, AfterAWait) {
              {"aims",
               {{step, 3}, at(13745, -8644, 5708)},
               {},
-              {{math::atan2, 80, -304}, {math::cos, -300}, {math::sin, -300}, {sound, 7, 2, 0}, {motion, self, 11, 8}},
+              {{math::atan2, 80, -304},
+               {math::cos, -300},
+               {math::sin, -300},
+               {resident_80074590, 7, 2, 0},
+               {motion, self, 11, 8}},
               only({aimed, {climb, -10240}, {y, -8652}, {step, 4}}),
               0},
              {"no landing test while the vertical speed is negative",
@@ -85,7 +89,9 @@ TEST(JumpArcSteps, ThenARise) {
              {"lands whatever the vertical speed",
               {{step, 1}, aimed, {climb, -6144}, at(13400, -8400, 0)},
               {},
-              {{motion, self, 0, 8}, {sound, 7, 2, 0}, {0x800312D4, 2314, self + 0x2C, -10, with({y, -8382})}},
+              {{motion, self, 0, 8},
+               {resident_80074590, 7, 2, 0},
+               {0x800312D4, 2314, self + 0x2C, -10, with({y, -8382})}},
               {at(13106, -8452, 5968), {step, 2}},
               0},
              {"rises", {{step, 2}, {y, -8452}}, {}, {}, only({y, -8468}), 0},

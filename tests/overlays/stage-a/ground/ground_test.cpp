@@ -149,7 +149,7 @@ TEST(ZoneActivity, LeavesTheRuleWordsAddressInV1) {
              {{.name = "failed", .answers = {0x8012E058, stops}, .holds = {v0, 1}, .exit = 0x8012E058}});
 }
 
-TEST(ZoneActivity, GatesTheVisibilityTest) {
+TEST(ZoneActivity, GatesTheResidentTest) {
     constexpr Address activity_test = 0x8012DFDC, resident_test = 0x8007778C;
     play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {resident_test, 5}},
          {

@@ -30,7 +30,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
              {"the action starts",
               {state, 2},
               {},
-              {{resident_8004ED94, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {resident_step, self}},
+              {{resident_8004ED94, 80, 65, 0x800C0000}, {resident_80074590, 145, 0, 0}, {resident_step, self}},
               only({{state, 3}, {contact, 1}, {side_flag_byte, 16}}),
               7},
              {"the action's call finds the side's sum and the side",
@@ -43,7 +43,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
              {"the release",
               {{state, 6}, {gate, 2}, {object_parameter, 1}},
               {},
-              {{resident_8004ED94, 81, 65}, {sound, 25, 0, 0}},
+              {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 0}},
               only({{state, 7}, {main_actor_record.u8(4), {4, 36, 0}}, {gate, 0}, {side_flag_byte, 16}})},
              {"the release in grey mode", {{state, 6}, {grey, 1}}, {}, {}, {{state, 7}, {a0, 81}}, 7},
              {.name = "the release, in the order of its instructions",
@@ -139,8 +139,8 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
              {"without the area bit", touched, {}, {}, only({state, 4})},
              {"the id and the resident_80074590 call",
               {{state, 4}, {gate, 2}},
-              {{resident_8004ED94, 1}, {sound, 1}},
-              {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}},
+              {{resident_8004ED94, 1}, {resident_80074590, 1}},
+              {{resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 15}},
               only({{step, 1}, {gate, 0}})},
              {"bit 0 of +0x147 differs", {{state, {4, 1}}, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
              {"bit 0 of +0x147 equals",
@@ -157,7 +157,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
              {"with the area bit: the claim",
               {touched, with_area_bit},
               {},
-              {{claim_call, main_actor_record}, {sound, 23, 0, 15}},
+              {{claim_call, main_actor_record}, {resident_80074590, 23, 0, 15}},
               only({{state, 5}, {gate, 2}, {flags, 2}})},
              {"transition",
               {state, 5},
@@ -245,10 +245,11 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
          {{.name = "is put open",
            .accesses = {etc, load(entry_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
-    play({"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
-         {{.name = "bursts",
-           .accesses = {etc, sound, etc, sound, load(self.u32(0xC0)), store(first_part.u32(0x40), 0), load(state),
-                        store(claim_sound, 0), store(state, 3), etc}}});
+    play(
+        {"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
+        {{.name = "bursts",
+          .accesses = {etc, resident_80074590, etc, resident_80074590, load(self.u32(0xC0)),
+                       store(first_part.u32(0x40), 0), load(state), store(claim_call_flag, 0), store(state, 3), etc}}});
 }
 
 TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
@@ -277,7 +278,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
              {"first countdown ends",
               {{state, 2}, {byte_1FE, 1}, {self.u16(0x7E), 16}},
               {},
-              {{sound, 13, -29, -20}},
+              {{resident_80074590, 13, -29, -20}},
               only({{state, 3}, {byte_1FE, 0}, {countdown, 70}, {self.u16(0x7E), 17}})},
              {"moves the parts apart",
               {{state, 3}, {countdown, 1}},

@@ -7,8 +7,8 @@ namespace test::kind_table_object {
 namespace {
 
 constexpr Record child = record(3);
-constexpr Address driver = 0x8011F16C, set_up_call = 0x80051B70, resident_80051B04 = 0x80051B04, alloc = 0x80072DDC;
-constexpr Address in_view = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, numbered_step = 0x800735F4;
+constexpr Address driver = 0x8011F16C, set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, alloc = 0x80072DDC;
+constexpr Address resident_test = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, numbered_step = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
 constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
 
@@ -28,7 +28,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
              {"with a trigger",
               {},
               {},
-              {{set_up_call, self, 12, 33}},
+              {{set_up_gate, self, 12, 33}},
               only({{flags, 1},
                     {life, 1},
                     {self.u8(0x28), 0x80},
@@ -37,7 +37,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {object_parameter, 1},
                     {self.s16(0x80), {-2, -5, 100, 201}},
                     {self.u16(0x5A), 9},
-                    {claim_sound, 1},
+                    {claim_call_flag, 1},
                     {approach_mode, 1}})},
              {"a trigger at another depth",
               {mem.s16(0x80145348 + 24), {0, 0, 450}},
@@ -46,21 +46,21 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {self.s16(0x60), {0, 0, 50}}},
              {"the second of the pair, with no part free",
               {kind_byte, 102},
-              {set_up_call, 1},
+              {set_up_gate, 1},
               {etc},
               only({{kind_byte, 2}, {self.u16(0x66), 99}})},
              {"no zone and no case",
               {kind_byte, 14},
               {},
-              {set_up_call},
-              only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_sound, 1}})},
+              {set_up_gate},
+              only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call_flag, 1}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(KindTableObject, IsSetUpByKind) {
     const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
-        bare{{approach_mode, 1}, {claim_sound, 0}, {part_count, 0}};
+        bare{{approach_mode, 1}, {claim_call_flag, 0}, {part_count, 0}};
     play({.modules = "stage-a",
           .start = driver,
           .arguments = {self},
@@ -71,15 +71,15 @@ TEST(KindTableObject, IsSetUpByKind) {
                     {part_count, 1},
                     {approach_mode, 9},
                     {first_part.u32(0x40), 5}},
-          .ignore = {set_up_call}},
+          .ignore = {set_up_gate}},
          {
              {.name = "shifting",
               .given = set_up_case(0x8011F3C8),
               .holds = {home, {approach_mode, 1}},
               // the heading before the kind, and the position before the stores of its case
-              .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0), store(claim_sound, 1),
-                           store(self.u16(0x5A)), etc, load(x), load(z), store(approach_mode, 1),
-                           store(self.u16(0x88), 300), store(self.u16(0x8C), 400), etc}},
+              .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0),
+                           store(claim_call_flag, 1), store(self.u16(0x5A)), etc, load(x), load(z),
+                           store(approach_mode, 1), store(self.u16(0x88), 300), store(self.u16(0x8C), 400), etc}},
              {"the shake-and-burst",
               {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
               {},
@@ -89,7 +89,7 @@ TEST(KindTableObject, IsSetUpByKind) {
               {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 5}},
               {},
               {},
-              {{first_part.u32(0x40), 0}, {claim_sound, 0}, {state, 3}}},
+              {{first_part.u32(0x40), 0}, {claim_call_flag, 0}, {state, 3}}},
              {.name = "its twin",
               .given = {set_up_case(0x8011F3E4), {kind_byte, 102}},
               .calls = {{resident_80051B04, first_part, 12, 25}},
@@ -107,7 +107,11 @@ TEST(KindTableObject, IsSetUpByKind) {
               {{resident_80051B04, first_part, 12, 112}},
               {approach_mode, 1}},
              {"bare", set_up_case(0x8011F4B4), {}, {}, bare},
-             {"only hidden", set_up_case(0x8011F4C0), {}, {}, {{approach_mode, 9}, {claim_sound, 1}, {part_count, 0}}},
+             {"approach mode 9 only",
+              set_up_case(0x8011F4C0),
+              {},
+              {},
+              {{approach_mode, 9}, {claim_call_flag, 1}, {part_count, 0}}},
              {"from inside",
               {set_up_case(0x8011F4C8), inside},
               {},
@@ -153,7 +157,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
          {alloc, child},
          // the fifth argument is stored from v0, and the second part and its draw mode stay in v0 and v1
          {etc,
-          {set_up_call, self, 12, 60},
+          {set_up_gate, self, 12, 60},
           {0x801268D8, self, 0x801453F8, 4, 12, 61, with({v0, 61})},
           {alloc, first_part, 1, 4, 79, with({{v0, second_part}, {v1, 40}})}},
          {{self.u16(0x54), {0, 0, 0}},
@@ -190,21 +194,24 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
 Values run_case(Address block) { return {{life, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
 
 TEST(KindTableObject, RunsItsKindBetweenViewTestAndUpdate) {
-    play(
-        {"stage-a", driver, {self}, {run_case(0x8011FA10), {contact, 1}}},
-        {
-            {"outside", {self.u8(1), 1}, {}, {{in_view, self}, {0x8011DFA4, self}, {update, self}}, only({contact, 0})},
-            {"in its room", {inside, run_case(0x8011FA54)}, {}, {{show, self}, {0x8011E1BC, self}}},
-            {"in another", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
-            {"the contact sequence", run_case(0x8011FBA0), {}, {in_view, {0x8011E608, self}}},
-            {"the contact trigger", run_case(0x8011FBF8), {}, {in_view, {0x8011EBA8, self}}},
-            {"the two-part object from afar", run_case(0x8011FBB0), {}, {in_view, {0x8011E884, self}}},
-            {"the two-part object from its zone",
-             {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
-             {},
-             {in_view, show, 0x8011E884, update}},
-            {"no such kind", {kind_byte, 14}, {}, {in_view}, only({contact, 0})},
-        });
+    play({"stage-a", driver, {self}, {run_case(0x8011FA10), {contact, 1}}},
+         {
+             {"outside",
+              {self.u8(1), 1},
+              {},
+              {{resident_test, self}, {0x8011DFA4, self}, {update, self}},
+              only({contact, 0})},
+             {"in its room", {inside, run_case(0x8011FA54)}, {}, {{show, self}, {0x8011E1BC, self}}},
+             {"in another", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
+             {"the contact sequence", run_case(0x8011FBA0), {}, {resident_test, {0x8011E608, self}}},
+             {"the contact trigger", run_case(0x8011FBF8), {}, {resident_test, {0x8011EBA8, self}}},
+             {"the two-part object from afar", run_case(0x8011FBB0), {}, {resident_test, {0x8011E884, self}}},
+             {"the two-part object from its zone",
+              {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
+              {},
+              {resident_test, show, 0x8011E884, update}},
+             {"no such kind", {kind_byte, 14}, {}, {resident_test}, only({contact, 0})},
+         });
 }
 
 /// Plays the rows on a case of the driver and on the same kind's own routine.
@@ -215,7 +222,7 @@ void play_kind(Address block, Address routine, Rows rows) {
               .start = start,
               .arguments = {self},
               .given = given,
-              .ignore = {in_view, show, update}},
+              .ignore = {resident_test, show, update}},
              rows);
 }
 
@@ -268,13 +275,13 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
          });
 }
 
-// The driver's tail reads the shown byte into v0, and leaves it there when it makes no call.
-TEST(KindTableObject, ItsTailLeavesTheShownByte) {
+// The driver's tail reads the run gate into v0, and leaves it there when it makes no call.
+TEST(KindTableObject, ItsTailLeavesTheRunGate) {
     play({.modules = "stage-a",
           .start = driver,
           .arguments = {self},
           .given = {run_case(0x8011F934)},
-          .ignore = {in_view}},
+          .ignore = {resident_test}},
          {
              {.name = "fixed place, selected", .holds = {v1, 0x1F800000}, .result = 0},
              {.name = "awaiting activation",
@@ -298,71 +305,71 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              // The set-up's tests leave 102 or 99 in v0 for the model call, which finds the kind read again in v1.
              {.name = "set up",
               .given = set_up_case(0x8011F47C),
-              .calls = {{set_up_call, self, 12, with({{v0, 102}, {v1, 2}})}},
+              .calls = {{set_up_gate, self, 12, with({{v0, 102}, {v1, 2}})}},
               .holds = {{v0, 0x80109C8C}, {v1, 1}}},
              {.name = "the second of the pair",
               .given = {kind_byte, 102},
-              .answers = {set_up_call, 1},
-              .calls = {{set_up_call, self, 12, with({{v0, 99}, {v1, 2}})}},
+              .answers = {set_up_gate, 1},
+              .calls = {{set_up_gate, self, 12, with({{v0, 99}, {v1, 2}})}},
               .result = 1},
-             {.name = "no such kind", .given = {kind_byte, 14}, .calls = {set_up_call}, .holds = {{v1, 1}, {a0, 14}}},
+             {.name = "no such kind", .given = {kind_byte, 14}, .calls = {set_up_gate}, .holds = {{v1, 1}, {a0, 14}}},
              {.name = "home kept",
               .given = set_up_case(0x8011F3C8),
-              .calls = {set_up_call},
+              .calls = {set_up_gate},
               .holds = {a0, 400},
               .result = 300},
              {.name = "the burst not due",
               .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
-              .calls = {set_up_call},
+              .calls = {set_up_gate},
               .result = 4},
              {.name = "the burst not due, another kind",
               .given = {{kind_byte, 5}, {mem.u32(0x80109C8C + 20), 0x8011F3E4}, {self.s16(0x66), -3}},
-              .calls = {set_up_call},
+              .calls = {set_up_gate},
               .holds = {v1, 0xFFFFFFFD},
               .result = 0},
              {.name = "grey mode flag clear",
               .given = set_up_case(0x8011F488),
-              .calls = {set_up_call},
+              .calls = {set_up_gate},
               .holds = {a1, 12},
               .result = 0},
              {.name = "selected",
               .given = {set_up_case(0x8011F4C8), inside},
-              .calls = {set_up_call, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+              .calls = {set_up_gate, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "awaiting activation",
               .given = {corner, {progress_8E2, 0x7F}},
-              .calls = {set_up_call},
+              .calls = {set_up_gate},
               .holds = {{v1, 0x7F}, {a1, 1}},
               .result = 2},
              {.name = "a selected corner",
               .given = {corner, {progress_8E2, 255}},
-              .calls = {set_up_call, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+              .calls = {set_up_gate, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "two parts",
               .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
-              .calls = {set_up_call, {set_up_call, self, 12, 60, with({v0, 3})}, etc}},
+              .calls = {set_up_gate, {set_up_gate, self, 12, 60, with({v0, 3})}, etc}},
              // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
              {.name = "run, no kind selected",
               .given = run_case(0x8011FA10),
-              .calls = {{in_view, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
+              .calls = {{resident_test, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
              {.name = "run, selected",
               .given = {run_case(0x8011FA54), inside},
               .calls = {{show, with({{v0, 2}, {v1, 2}})}, etc}},
              {.name = "the zone sequence stepping",
               .given = {run_case(0x8011F934), {state, 2}},
-              .calls = {in_view, {resident_step, self, with({v0, 3})}}},
+              .calls = {resident_test, {resident_step, self, with({v0, 3})}}},
              // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
              {.name = "the z offset kind, condition bit 0x04",
               .given = {run_case(0x8011FA20), {condition, 6}},
-              .calls = {in_view, {resident_step, self, with({v0, 4})}, numbered_step}},
+              .calls = {resident_test, {resident_step, self, with({v0, 4})}, numbered_step}},
              {.name = "a small kind",
               .given = {run_case(0x8011FA20), {condition, 3}},
-              .answers = {in_view, 1},
-              .calls = {in_view, {numbered_step, self, 103, with({v0, 0})}}},
-             {.name = "the two-part object shown",
+              .answers = {resident_test, 1},
+              .calls = {resident_test, {numbered_step, self, 103, with({v0, 0})}}},
+             {.name = "the two-part object, run gate set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
-              .calls = {in_view, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
+              .calls = {resident_test, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
              {.name = "the two-part object from afar",
               .given = run_case(0x8011FBB0),
-              .calls = {in_view, {0x8011E884, self, with({v0, 12})}}},
+              .calls = {resident_test, {0x8011E884, self, with({v0, 12})}}},
          });
     play({"stage-a", 0x8011FECC, {self}}, {
                                               {.name = "condition bit 0x04",
@@ -379,7 +386,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     play({"stage-a", 0x801201C4, {self}}, by_phase);
     // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
-         {{.name = "two parts", .calls = {{set_up_call, self, 12, 60, with({v0, 0})}, etc}}});
+         {{.name = "two parts", .calls = {{set_up_gate, self, 12, 60, with({v0, 0})}, etc}}});
 }
 
 // The variant half read for the choice, the progress base of the selection test and the published side stay in the

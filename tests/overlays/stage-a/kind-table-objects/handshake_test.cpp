@@ -79,7 +79,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                                    store(own_half, 0), store(object_parameter, 1), reaches}}});
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
-                       .accesses = {etc, load(step), load(claim_sound), store(flags, 2), store(step, 1), etc}},
+                       .accesses = {etc, load(step), load(claim_call_flag), store(flags, 2), store(step, 1), etc}},
                       {.name = "second flip",
                        .given = {step, 5},
                        .answers = {second_flip_test, 1},
@@ -90,7 +90,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
     play(second_variant, {{.name = "second flip on the first call",
                            .given = {step, 5},
                            .answers = {second_flip_test, 1},
-                           .accesses = {etc, second_flip_test, load(object_parameter), store(claim_sound, 1),
+                           .accesses = {etc, second_flip_test, load(object_parameter), store(claim_call_flag, 1),
                                         store(flags, 1), store(step, 0), store(object_parameter, 1), reaches}}});
     play(claim_only, {{.name = "claims first",
                        .given = {flag_181, 1},
@@ -134,9 +134,9 @@ TEST(Handshake, OwnStartOrClaim) {
               only({{step, 1}, {gate, 2}}),
               0},
              {"claims first, object gate set",
-              {{contact, 1}, {flag_181, 1}, {claim_sound, 1}, {gate, 5}},
+              {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}, {gate, 5}},
               {},
-              {{sound, 23, 0, 15}, {claim_call, main_actor_record}},
+              {{resident_80074590, 23, 0, 15}, {claim_call, main_actor_record}},
               only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
               0},
              {"the resident routine answers",
@@ -166,9 +166,9 @@ TEST(Handshake, OwnStartOrClaim) {
               {{own_start, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
               {}},
              {"claims first, its registers",
-              {{contact, 1}, {flag_181, 1}, {claim_sound, 3}},
+              {{contact, 1}, {flag_181, 1}, {claim_call_flag, 3}},
               {},
-              {{sound, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, claim_call},
+              {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, claim_call},
               {}},
              {"the room is there, its registers",
               {{step, 1}, {entry_flag, 1}},
@@ -368,9 +368,9 @@ TEST(Handshake, ThePairsSecondVariant) {
               only({flipped_out, {step, 6}, {own_half, 0}}),
               0},
              {"second flip on the first call",
-              {{step, 5}, {claim_sound, 1}},
+              {{step, 5}, {claim_call_flag, 1}},
               {second_flip_test, {0, 0, 1}},
-              {{second_flip_test, self, with({claim_sound, 0})}, second_flip_test, second_flip_test},
+              {{second_flip_test, self, with({claim_call_flag, 0})}, second_flip_test, second_flip_test},
               only({flipped_out, {step, 0}}),
               1},
          });
@@ -378,7 +378,7 @@ TEST(Handshake, ThePairsSecondVariant) {
 
 TEST(Handshake, AClaimSetsTheObjectGateWithItsOwnInstruction) {
     play(either_way, {{.name = "claims first",
-                       .given = {{contact, 1}, {flag_181, 1}, {claim_sound, 1}},
+                       .given = {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}},
                        .result = 0,
                        .stores = {{flags, 2, marked(0x8011D50C)},
                                   {step, 1, marked(0x8011D518)},
@@ -416,7 +416,7 @@ TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
 
 TEST(ShakeAndBurst, ShakesAndBursts) {
     constexpr Address burst = 0x80027144, rand = 0x8009A450;
-    play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_sound, 1}}},
+    play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_call_flag, 1}}},
          {
              {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
              {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
@@ -433,8 +433,11 @@ TEST(ShakeAndBurst, ShakesAndBursts) {
              {"bursts",
               {state, 2},
               {},
-              {{burst, 77, self + 0x2C, 2560, 8}, {sound, 12, 0, 0}, {burst, 77, self + 0x2C, 2048, 24}, sound},
-              only({{first_part.u32(0x40), 0}, {claim_sound, 0}, {state, 3}}),
+              {{burst, 77, self + 0x2C, 2560, 8},
+               {resident_80074590, 12, 0, 0},
+               {burst, 77, self + 0x2C, 2048, 24},
+               resident_80074590},
+              only({{first_part.u32(0x40), 0}, {claim_call_flag, 0}, {state, 3}}),
               3},
              {.name = "done", .given = {state, 3}, .holds = {{v0, 2}, {v1, 3}, {a0, 1}}, .result = 2},
          });

@@ -218,7 +218,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
 }
 
 TEST(FourteenStateRoutine, TurnsAndHandsOver) {
-    constexpr Address along = 0x80055C9C;
+    constexpr Address resident_80055C9C = 0x80055C9C;
     const Values marked{{sub, 1}, {found_extra, 0xC008}, {found_slope, 0x1234}, {found_heading, 0x5678}};
     play(
         {"stage-a", fourteen_state, {self}, {fourteen_table, {tick, 1}, {second_angle, 0x1100}}},
@@ -254,7 +254,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {sub, 2},
              {},
              {{change_state, self, 220, 6},
-              {along, self, 0x1100},
+              {resident_80055C9C, self, 0x1100},
               {resident_80055E28, self, 0},
               resident_80054198,
               vertical_and_probe},
@@ -301,7 +301,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
             {"aims again",
              {{sub, 11}, {timer, 1}},
              {resident_80055E28, 1},
-             {resident_step, along, resident_80055E28, resident_80054198, vertical_and_probe},
+             {resident_step, resident_80055C9C, resident_80055E28, resident_80054198, vertical_and_probe},
              only({{timer, 0}, {sub, 12}, {side, 1}, {target, 0x900}})},
             {"ends the second turn",
              {{sub, 13}, {target, 0x1100}, {side, 1}},

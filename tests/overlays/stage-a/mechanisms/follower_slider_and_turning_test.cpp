@@ -92,10 +92,14 @@ TEST(TwoPartSlider, SlidesPartTwo) {
     constexpr Address shake = 0x80123D10;
     const Rows rows = {
         {"slides on", {{contact, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
-        {"reaches -448", {{contact, 1}, {part_2_y, -452}}, {}, {{sound, 26, 10, 0}}, only({part_2_y, -448})},
+        {"reaches -448",
+         {{contact, 1}, {part_2_y, -452}},
+         {},
+         {{resident_80074590, 26, 10, 0}},
+         only({part_2_y, -448})},
         {"held at -448", {{contact, 1}, {part_2_y, -448}}, {}, {}, only({timer, 15})},
         {"slides back", {part_2_y, -503}, {}, {}, only({part_2_y, -511})},
-        {"reaches -512", {part_2_y, -511}, {}, {{sound, 26, 16, -30}}, only({part_2_y, -512})},
+        {"reaches -512", {part_2_y, -511}, {}, {{resident_80074590, 26, 16, -30}}, only({part_2_y, -512})},
         {"rests", {part_2_y, -512}, {}, {}, only()},
     };
     for (const int primed : {0, 1}) {
@@ -118,7 +122,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
                       load(part_2_word),
                       load(part_2_y),
                       store(part_2_y, -444),
-                      {sound, 26, 10, 0},
+                      {resident_80074590, 26, 10, 0},
                       load(part_2_word),
                       store(part_2_y, -448),
                       etc}},
@@ -129,7 +133,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
                       load(part_2_word),
                       load(part_2_y),
                       store(part_2_y, -519),
-                      {sound, 26, 16, -30},
+                      {resident_80074590, 26, 16, -30},
                       load(part_2_word),
                       store(part_2_y, -512),
                       etc}},
@@ -156,11 +160,11 @@ TEST(TwoPartSlider, ShakesPartOne) {
           {resident_rand, {0, 31, 7}}},
          {
              {"still", {timer, 0}, {}, {}, only()},
-             {"0x800BF8DF not 255", {}, {}, {dice, {sound, 8, -14, 0}}, only(shaken)},
+             {"0x800BF8DF not 255", {}, {}, {dice, {resident_80074590, 8, -14, 0}}, only(shaken)},
              {"0x800BF8DF at 255",
               {progress_8DF, 255},
               {},
-              {dice, {sound, 136, 7, -40}},
+              {dice, {resident_80074590, 136, 7, -40}},
               only({shaken, {flags_A3F, 0x80}})},
              {"between resident_80074590 calls",
               {{progress_8DF, 255}, {tick, 4}},
@@ -196,7 +200,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
 }
 
 TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
-    constexpr Address track = 0x8006CDCC;
+    constexpr Address resident_8006CDCC = 0x8006CDCC;
     const Values running = {
         {life, 2},
         {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
@@ -223,13 +227,17 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
              {"turned",
               {{sub_state, 1}, {heading, 3136}},
               {},
-              {{sound, 47, -12, 0},
+              {{resident_80074590, 47, -12, 0},
                {resident_8006E1C0, 7},
                {resident_8006CBA8, 0x1F8000DC},
                {0x8006CC1C, camera, 0x80145668, 48}},
               only({{heading, 3072}, {sub_state, 2}})},
-             {"camera under way", {sub_state, 2}, {track, 2}, {{track, camera}}, only()},
-             {"camera there", {sub_state, 2}, {track, 1}, {track}, only({{stage, 2}, {sub_state, 3}})},
+             {"camera under way", {sub_state, 2}, {resident_8006CDCC, 2}, {{resident_8006CDCC, camera}}, only()},
+             {"camera there",
+              {sub_state, 2},
+              {resident_8006CDCC, 1},
+              {resident_8006CDCC},
+              only({{stage, 2}, {sub_state, 3}})},
              {"other stage", {{sub_state, 3}, {stage, 133}}, {}, {}, only()},
              {"stage 130", {{sub_state, 3}, {stage, 130}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 4}})},
              {"pauses", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},

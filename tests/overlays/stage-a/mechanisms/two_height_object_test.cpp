@@ -10,7 +10,7 @@ constexpr Place progress = mem.u8(0x800BF928), zone_active = mem.u32(0x800BF850)
 const Values companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
 const Values second_companion = {{child.u32(0x1C), 0x801280D0}, {child.u8(3), 17}};
 const Calls make_companion = {{alloc, 0, 1, 2, 206}}, make_second_companion = {{alloc, 0, 1, 3, 16}},
-            arrival_sound = {{sound, 26, -8, 0}};
+            arrival_call = {{resident_80074590, 26, -8, 0}};
 
 TEST(TwoHeightObject, SetsUpByItsProgressByte) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
@@ -85,7 +85,7 @@ TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
              {resident_8007778C, 1},
              {resident_8007778C, {resident_800517F8, self}},
              only({{y, -3792}, {hold, 30}, {zone_active, 1}, {contact, 0}})},
-            {"arrives", {{contact, 1}, {y, -3780}}, {}, {arrival_sound, resident_8007778C}, arrived},
+            {"arrives", {{contact, 1}, {y, -3780}}, {}, {arrival_call, resident_8007778C}, arrived},
             {"at -3776", {{contact, 1}, {y, -3776}}, {}, {resident_8007778C}, arrived},
             {"holds", {{hold, 1}, {arrival_mark, 1}}, {}, {resident_8007778C}, only({{hold, 0}, {arrival_mark, 0}})},
             {"moves back", {zone_active, 1}, {}, {resident_8007778C}, only({y, -3808})},
@@ -109,7 +109,7 @@ TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
         });
     play({"stage-a", 0x80122104, {self}}, {
                                               {"moves", {y, -3800}, {}, {}, only({{y, -3792}, {hold, 30}}), 0},
-                                              {"arrives", {y, -3784}, {}, arrival_sound, only(arrived), 1},
+                                              {"arrives", {y, -3784}, {}, arrival_call, only(arrived), 1},
                                               {"at -3776", {y, -3776}, {}, {}, only(arrived), 1},
                                           });
 }

@@ -186,19 +186,23 @@ TEST(MultiActorSetUp, WithAPartRecord) {
 }
 
 TEST(MultiActorRun, NotifiesItself) {
-    constexpr Address by_height = 0x800778E4;
-    const Rows y_difference = {
-        {"wraps", {{mem.u16(0x1F8000E2), 0}, {y, -32768}}, {by_height, 7}, {{by_height, self, -32768}}, only(), 7},
-        {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{by_height, self, -50}}}};
+    constexpr Address test_height_gap = 0x800778E4;
+    const Rows y_difference = {{"wraps",
+                                {{mem.u16(0x1F8000E2), 0}, {y, -32768}},
+                                {test_height_gap, 7},
+                                {{test_height_gap, self, -32768}},
+                                only(),
+                                7},
+                               {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{test_height_gap, self, -50}}}};
     play_both(0x801286A8, 0x80128C40, y_difference);
     play({"stage-a", 0x80128CE4, {self}}, y_difference);
     play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});
-    play_both(0x801288B8, 0x80129374, {{"tested", {}, {test_routine, 5}, {{test_routine, self}}, only(), 5}});
+    play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_test, 5}, {{resident_test, self}}, only(), 5}});
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
     play_both(0x80128804, 0x80129268,
               {{"entry flag clear", {}, {}, {}, only({life, 3}), 3},
-               {"test answers 0", {entry_flag, 1}, {}, {test_routine}, only(), 0},
-               {"test answers 1", {entry_flag, 1}, {test_routine, 1}, {test_routine, {update, self}}, only()}});
+               {"test answers 0", {entry_flag, 1}, {}, {resident_test}, only(), 0},
+               {"test answers 1", {entry_flag, 1}, {resident_test, 1}, {resident_test, {update, self}}, only()}});
     play_both(0x80128BA8, 0x80129B6C,
               {{"calls resident_80077EBC", {}, {}, {{0x80077EBC, self, with({notify_byte, 1})}}},
                {"done", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});
@@ -248,13 +252,13 @@ TEST(MultiActorRun, PassTwoRecords) {
     constexpr Place progress_30 = mem.u8(0x800BFA30);
     play_both(
         0x8012884C, 0x80129424,
-        {{"following", {progress_30, 2}, {test_routine, 4}, {main_actors_records, update, test_routine}, only(), 4},
+        {{"following", {progress_30, 2}, {resident_test, 4}, {main_actors_records, update, resident_test}, only(), 4},
          {"placed",
           {progress_30, 1},
           {},
-          {pass_records, update, test_routine},
+          {pass_records, update, resident_test},
           only({at(16585, -3768, 4333), {state, 1}})},
-         {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {update, test_routine}, only()}});
+         {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {update, resident_test}, only()}});
     const Values parent_records = {{link, other},
                                    {other.u32(0xD0), part},
                                    {other.u32(0xDC), second_part},
@@ -438,7 +442,7 @@ TEST(MultiActorRun, LowersTheSecondLinkedRecord) {
     play_both(0x80128ACC, 0x80129A5C,
               {{"0x800BF922 not 255", {{progress, 254}, {progress_50, 30}}, {}, {}, only(), 255},
                {"below 30", {progress_50, 29}, {}, updated, only({notify_byte, 1})},
-               {"30", {progress_50, 30}, {}, {{sound, 26, 27, 0}, updated}, {state, 1}},
+               {"30", {progress_50, 30}, {}, {{resident_80074590, 26, 27, 0}, updated}, {state, 1}},
                {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, updated, only({{notify_byte, 1}, {half_8, -1791}})},
                {"below -1791", {{state, 1}, {half_8, -1728}}, {}, updated, {{state, 2}, {progress_50, 31}}},
                {"sub-state 2", {{state, 2}, {progress_50, 31}}, {}, updated, only({notify_byte, 1})}},

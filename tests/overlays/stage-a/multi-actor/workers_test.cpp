@@ -75,15 +75,15 @@ TEST(EightCaseSequence, RunsItsCases) {
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
     const Values both_set = {{main_actor_29, 1}, {byte_5F, 2}, {self.u8(0x29), 1}};
     const auto second_part_pair = [](int force) {
-        return Calls{{0x80027144, 22, halves({any, 1, any, 2, any, 3}), force, 1}, {sound, 12, 0, 0}};
+        return Calls{{0x80027144, 22, halves({any, 1, any, 2, any, 3}), force, 1}, {resident_80074590, 12, 0, 0}};
     };
     const auto first_part_pair = [](int force) {
-        return Calls{{0x80027144, 11, self + 0x2C, force, 8}, {sound, 12, 0, 0}};
+        return Calls{{0x80027144, 11, self + 0x2C, force, 8}, {resident_80074590, 12, 0, 0}};
     };
     const Calls four_pairs = {second_part_pair(1024), second_part_pair(2048), second_part_pair(1536),
                               second_part_pair(2048)};
     const auto counting = [](int n) {
-        return Row{"counts", {{state, n}, {timer, 1}}, {}, {test_routine}, only({timer, 0})};
+        return Row{"counts", {{state, n}, {timer, 1}}, {}, {resident_test}, only({timer, 0})};
     };
     play({"stage-a",
           0x80126E24,
@@ -92,32 +92,32 @@ TEST(EightCaseSequence, RunsItsCases) {
          {
              {"calls once",
               both_set,
-              {test_routine, 6},
-              {{resident_8004ED94, 81, 65}, test_routine},
+              {resident_test, 6},
+              {{resident_8004ED94, 81, 65}, resident_test},
               only({{sub_state, 1}, {byte_5F, 0}, {self.u8(0x29), 0}}),
               6},
-             {"called already", {{sub_state, 1}, {byte_5F, 2}}, {}, {test_routine}, {sub_state, 1}},
-             {"both clear", {sub_state, 1}, {}, {test_routine}, {sub_state, 0}},
-             {"bits clear", {{status, 0x2000}, {main_actor_29, 1}}, {}, {test_routine}, only()},
+             {"called already", {{sub_state, 1}, {byte_5F, 2}}, {}, {resident_test}, {sub_state, 1}},
+             {"both clear", {sub_state, 1}, {}, {resident_test}, {sub_state, 0}},
+             {"bits clear", {{status, 0x2000}, {main_actor_29, 1}}, {}, {resident_test}, only()},
              {"new main actor state",
               {both_set, {status, 0x1000}, {main_actor.u8(6), 9}},
               {},
-              {{0x80054D14, main_actor, 2, 4}, test_routine},
+              {{0x80054D14, main_actor, 2, 4}, resident_test},
               {{self.u8(0), 2}, {state, 1}, {gate, 2}, {main_actor.u8(4), {4, 33, 0}}}},
              {"second part pairs",
               {{state, 1}, {speed, 5}, {second_part.s32(0x2C), {1, 2, 3}}},
               {},
-              {four_pairs, four_pairs, test_routine},
+              {four_pairs, four_pairs, resident_test},
               only({{state, 2}, {timer, 24}, {speed, 0}, {second_part.u32(0x40), 0}})},
              {"pushes",
               {{state, 2}, {timer, 5}, {speed, 4095}, {main_actor.s16(0x48), {2, 9, -3}}},
               {},
-              {test_routine},
+              {resident_test},
               only({{timer, 4}, {speed, 4335}, {main_actor.s32(0x2C), 8190}, {main_actor.s32(0x34), -12285}})},
              {"last push",
               {{state, 2}, {speed, 4096}, {main_actor.s16(0x48), 1}},
               {},
-              {test_routine},
+              {resident_test},
               only({{state, 3}, {timer, 8}, {main_actor.s32(0x2C), 4096}})},
              counting(3),
              counting(4),
@@ -125,32 +125,32 @@ TEST(EightCaseSequence, RunsItsCases) {
              {"first part pairs",
               {state, 3},
               {},
-              {first_part_pair(1536), first_part_pair(2048), first_part_pair(2560), test_routine},
+              {first_part_pair(1536), first_part_pair(2048), first_part_pair(2560), resident_test},
               only({{state, 4}, {timer, 8}})},
              {"parent to main state 2",
               {{state, 4}, {other.u8(5), 7}},
               {},
-              {test_routine},
+              {resident_test},
               only({{state, 5}, {timer, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
              {"spawns",
               {{state, 5}, {y, 500}, {self.s16(0x84), 544}},
               {alloc, spawned},
-              {{alloc, self, 0, 5, 4}, test_routine},
+              {{alloc, self, 0, 5, 4}, resident_test},
               {{spawned.u32(0x1C), 0x8004C930}, {spawned.u8(3), 39}, {spawned.s16(0x32), 228}}},
-             {"no record", {state, 5}, {}, {alloc, test_routine}, only({{state, 6}, {timer, 8}})},
-             {"0x800BFB22 clear", {state, 6}, {}, {test_routine}, only()},
+             {"no record", {state, 5}, {}, {alloc, resident_test}, only({{state, 6}, {timer, 8}})},
+             {"0x800BFB22 clear", {state, 6}, {}, {resident_test}, only()},
              {"0x800BFB22 set",
               {{state, 6}, {mem.u8(0x800BFB22), 1}},
               {},
-              {{0x80040C00, 114}, test_routine},
+              {{0x80040C00, 114}, resident_test},
               only({{state, 7}, {other.u8(4), 3}})},
-             {"poll answers 0", {{state, 7}, {gate, 2}}, {}, {0x80042728, test_routine}, only()},
+             {"poll answers 0", {{state, 7}, {gate, 2}}, {}, {0x80042728, resident_test}, only()},
              {"ends",
               {{state, 7}, {gate, 2}},
               {0x80042728, 1},
-              {0x80042728, test_routine},
+              {0x80042728, resident_test},
               only({{gate, 0}, {life, 3}})},
-             {"beyond", {state, 8}, {}, {test_routine}, only()},
+             {"beyond", {state, 8}, {}, {resident_test}, only()},
          });
 }
 
@@ -162,11 +162,11 @@ TEST(EightCaseSequence, LeavesTheMainActorInA0) {
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
     play({"stage-a", 0x80126E24, {self}, {linked, table}},
          {
-             {"poll answers 0", {state, 7}, {}, {{0x80042728, with({a0, main_actor})}, test_routine}},
+             {"poll answers 0", {state, 7}, {}, {{0x80042728, with({a0, main_actor})}, resident_test}},
              {"bits clear",
               {{mem.u32(0x800BF880), 0x2000}, {main_actor.u8(0x29), 1}},
               {},
-              {{test_routine, self, with({a1, 2})}}},
+              {{resident_test, self, with({a1, 2})}}},
              {.name = "a foreign case",
               .given = {{state, 2}, {mem.u32(0x80109EFC + 8), nowhere}},
               .holds = {{a0, main_actor}, {v1, 0x80109EFC + 8}},
@@ -189,7 +189,7 @@ TEST(EightCaseSequence, ReadsInTheTextsOrder) {
              {.name = "second part pairs",
               .given = {state, 1},
               .accesses = {etc, load(self.u32(0xC4)), store(second_part.u32(0x40), 0), load(state), store(timer, 24),
-                           store(speed, 0), store(state, 2), test_routine, etc}},
+                           store(speed, 0), store(state, 2), resident_test, etc}},
              {.name = "pushes",
               .given = {{state, 2}, {timer, 5}},
               .accesses = {etc, load(main_actor.s16(0x48)), load(speed), load(main_actor.s32(0x2C)),
@@ -202,7 +202,7 @@ TEST(EightCaseSequence, ReadsInTheTextsOrder) {
               .given = {state, 3},
               .accesses = Accesses{etc} + expiring
                           + Accesses{store(timer, 8), load(state), load(self.u32(0xC0)), store(state, 4),
-                                     load(part.u32(0x40)), 0x80027144, sound, load(self.u32(0xC0)), etc}},
+                                     load(part.u32(0x40)), 0x80027144, resident_80074590, load(self.u32(0xC0)), etc}},
              {.name = "parent to main state 2",
               .given = {state, 4},
               .accesses = Accesses{etc} + expiring
@@ -246,7 +246,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
              {{main_actor_motion_call, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, updated},
              {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
             {"drift ends", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 3}, at(-35, -30, 0)}},
-            {"tested", {state, 5}, {}, {{test_routine, self}}},
+            {"tested", {state, 5}, {}, {{resident_test, self}}},
             {"empty case", {state, 6}, {}, {}, only()},
         });
 }
@@ -321,7 +321,7 @@ TEST(WaitAndJump, JumpsAnArcToItsPoint) {
     for (int frame = 2; frame < 30; ++frame) machine.call(0x801273B4, self);
     EXPECT_THAT(machine, Holds({state, 4}));
     machine.call(0x801273B4, self);
-    EXPECT_THAT(machine, Called({{sound, 44, 14, 0}, updated}));
+    EXPECT_THAT(machine, Called({{resident_80074590, 44, 14, 0}, updated}));
     EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {state, 10}, {flags_3F, 7}}));
 }
 
@@ -331,11 +331,11 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
     play({"stage-a", 0x801277E0, {self}},
          {
              // The 1 that the steps store to notify_byte() waits in a2 from the entry on.
-             {"waits", {progress_42, 132}, {}, {{test_routine, self, with({a2, 1})}}, only(), 0},
+             {"waits", {progress_42, 132}, {}, {{resident_test, self, with({a2, 1})}}, only(), 0},
              {"placed",
               {{progress_42, 129}, {self.s16(0x54), {9, 9, 9}}},
               {},
-              {test_routine},
+              {resident_test},
               only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {state, 1}})},
              {"between calls", {{state, 1}, {tick, 4}}, {}, updated, only({notify_byte, 1})},
              {"last call",

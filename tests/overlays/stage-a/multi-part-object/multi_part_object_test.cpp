@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), motion = record(2), list = record(3);
 constexpr Record part(int index) { return record(10 + index); }
-constexpr Address resident_80051B04 = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
+constexpr Address resident_80051B04 = 0x80051B04, new_part = 0x8007AAE8, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
                 progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
@@ -119,7 +119,7 @@ TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
              {"progress 2 reached",
               {{state, 1}, {stage, 2}, {hand_over, 9}},
               {},
-              {{sound, 26, 27, 0}, {resident_80051B04, part(0), 12, 44}},
+              {{resident_80074590, 26, 27, 0}, {resident_80051B04, part(0), 12, 44}},
               only({{state, 2}, {hand_over, 0}})},
              {"waits for its parent", {state, 2}, {}, {}, only({v1, 0}), 0x800BF808},
              {"takes its parent",
@@ -127,7 +127,7 @@ TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
               {},
               {},
               only({{state, 3}, {hand_over, 0}, {self.u32(0x10), list}})},
-             {"follows the dial", {state, 3}, {}, {{sound, 26, 14, -30}}, only({part(1).u16(8), 3584})},
+             {"follows the dial", {state, 3}, {}, {{resident_80074590, 26, 14, -30}}, only({part(1).u16(8), 3584})},
              {"between resident_80074590 calls", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
              {"progress 10 reached", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
              {"idle", {state, 4}, {}, {}, only({v1, 0x80109B78 + 16}), 0x8011CE94},
@@ -193,7 +193,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
               view,
               only({{part(6).u16(8), 2048}, {part(5).u16(8), 1024}, {a0, 26}, {v1, part(5)}}),
               0},
-             {"under way", {state, 2}, {}, {view, {sound, 26, 14, -30}}, {periodic_call, 1}},
+             {"under way", {state, 2}, {}, {view, {resident_80074590, 26, 14, -30}}, {periodic_call, 1}},
              {"done",
               {{state, 2}, {progress_800BFA46, 0x20}},
               {},

@@ -111,14 +111,14 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
              {mem.u32(0x80109DEC), {0x80125E84, 0x80125EAC, 0x80125ECC, 0x80125F00, 0x80125F1C, 0x80125F3C}});
 }
 
-TEST(PartBuiltObject, RunsItsRunBlockAndIsShown) {
+TEST(PartBuiltObject, RunsItsRunBlockAndSetsTheRunGate) {
     play({"stage-a", driver, {self}, {state, 10}},
          {
              {"lowering part", running(0x80126490), {}, {{lowering_part, self}, resident_800517F8}},
              {"flag-wait chain", running(0x80126790), {}, {{flag_wait_chain, self}, resident_800517F8}},
              {"plain", running(0x80126798), {}, {resident_800517F8}, only({run_gate, 1})},
-             {"hidden", running(0x801264A0), {}, {}, only()},
-             {"revealed",
+             {"conditional tail, progress byte not 255", running(0x801264A0), {}, {}, only()},
+             {"conditional tail, progress byte 255",
               {running(0x801264A0), {mem.u8(0x800BF922), 255}},
               {},
               {resident_800517F8},

@@ -169,28 +169,28 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
 }
 
 TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
-    constexpr Address set_up_call = 0x800519E0;
+    constexpr Address part_set_up = 0x800519E0;
     const Values ready{{self.u32(0x3C), 66}, {life, 1}, {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}};
     play({"stage-a", 0x801205F8, {self}, {{mem.u32(0x800ECFD4), {55, 66}}, {self.u8(3), 2}, {configuration, 1}}},
          {
-             {"too few parts", {}, {set_up_call, 1}, {{set_up_call, self, 3, 55, 0x80145400}}, only()},
+             {"too few parts", {}, {part_set_up, 1}, {{part_set_up, self, 3, 55, 0x80145400}}, only()},
              {"greyed out",
               {mem.u8(0x800BF873), 1},
               {},
-              {set_up_call},
+              {part_set_up},
               only({{self.u32(0x3C), 66}, {life, 3}, {v1, 0x800BF870}}),
               3},
              {"ended", {life, 2}, {}, {}, only(), 3},
              {"new",
               {configuration_0, 3},
               {},
-              {set_up_call, {0x8012022C, self, 1, 31}, {resident_80077C40, self, animations, 1}},
+              {part_set_up, {0x8012022C, self, 1, 31}, {resident_80077C40, self, animations, 1}},
               only({ready, {v1, 1}}),
               1},
              {"configuration 0",
               {configuration_0, 4},
               {},
-              {set_up_call, {resident_80077C40, self, animations, 0}},
+              {part_set_up, {resident_80077C40, self, animations, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact flags are cleared.
@@ -202,12 +202,16 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
 }
 
 TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
-    constexpr Address in_view = 0x8007778C;
+    constexpr Address resident_test = 0x8007778C;
     constexpr Place timer = self.s16(0x40), held = mem.u8(0x800BF809);
-    const Calls before{in_view, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
-    play({"stage-a", 0x801205F8, {self}, {life, 1}, {in_view, 1}},
+    const Calls before{resident_test, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
+    play({"stage-a", 0x801205F8, {self}, {life, 1}, {resident_test, 1}},
          {
-             {"out of view", {{event, 3}, {contact, 1}}, {in_view, 0}, {in_view}, only({{event, 0}, {contact, 0}})},
+             {"out of view",
+              {{event, 3}, {contact, 1}},
+              {resident_test, 0},
+              {resident_test},
+              only({{event, 0}, {contact, 0}})},
              {"configuration 1",
               {{event, 3}, {configuration, 1}},
               {},

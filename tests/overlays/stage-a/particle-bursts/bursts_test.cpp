@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
-constexpr Address create = 0x80031220, random = 0x8009A450, release = 0x8007A624, sound = 0x80074590,
-                  resident_test = 0x8002B278, spawn_linked = 0x800310F4;
+constexpr Address create = 0x80031220, random = 0x8009A450, release = 0x8007A624, resident_80074590 = 0x80074590,
+                  resident_8002B278 = 0x8002B278, spawn_linked = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
                   timeline_430 = 0x8011A7E8;
 constexpr Place life = self.u8(4), age = self.s16(0x4E);
@@ -71,7 +71,7 @@ TEST(Emitters, ShareTheirLifeCycle) {
 TEST(Emitters, KeepToTheirTimelines) {
     struct Timeline {
         Address start;
-        u32 frames, bursts, sounds;
+        u32 frames, bursts, resident_calls;
     };
     for (const Timeline& expected :
          {Timeline{timeline_600, 600, 2, 0}, Timeline{timeline_60, 60, 2, 0},
@@ -83,11 +83,11 @@ TEST(Emitters, KeepToTheirTimelines) {
         for (; machine[life] < 2 && seen.frames < 1000; ++seen.frames) {
             machine.call(expected.start, self);
             seen.bursts += machine.count(create);
-            seen.sounds += machine.count(sound);
+            seen.resident_calls += machine.count(resident_80074590);
         }
         EXPECT_EQ(seen.frames, expected.frames);
         EXPECT_EQ(seen.bursts, expected.bursts);
-        EXPECT_EQ(seen.sounds, expected.sounds);
+        EXPECT_EQ(seen.resident_calls, expected.resident_calls);
     }
 }
 
@@ -117,7 +117,7 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
              {},
              {burst_at(10, 20, 30), burst_at(10, -380, -70)},
              {filled_from(0, 4), filled_from(2, 4, other)}},
-            {"on a beat", on_frame(48), {}, {{sound, 51, -7, 15}, create}},
+            {"on a beat", on_frame(48), {}, {{resident_80074590, 51, -7, 15}, create}},
             {"around ref_position", on_frame(172), {}, {random, random, burst_at(745, 1200, 4023)}, filled_from(0, 15)},
         });
     play(
@@ -169,9 +169,9 @@ TEST(Burst, AgesByItsMode) {
     const auto aged = [](int mode, int from) { return Values{{life, 1}, {self.u16(0x50), mode}, {age, from}}; };
     play({"stage-a", 0x8011BFA8, {self}},
          {
-             {"lives", aged(0, 3959), {}, {{resident_test, self}}, only({age, 4095})},
+             {"lives", aged(0, 3959), {}, {{resident_8002B278, self}}, only({age, 4095})},
              {"ends", aged(2, 3960), {}, {}, only({{age, 4096}, {life, 2}})},
-             {"quick and long", aged(5, 7782), {}, {resident_test}, only({age, 8191})},
+             {"quick and long", aged(5, 7782), {}, {resident_8002B278}, only({age, 8191})},
              {"long, at its end", aged(1, 8056), {}, {}, only({{age, 8192}, {life, 2}})},
          });
 }

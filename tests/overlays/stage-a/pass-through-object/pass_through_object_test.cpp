@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
-constexpr Address cue = 0x80074590, update = 0x800517F8, in_view = 0x8007778C, change = 0x80058304;
+constexpr Address resident_80074590 = 0x80074590, update = 0x800517F8, resident_test = 0x8007778C, change = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
 constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = main_actor_record.s16(0x2E);
@@ -19,7 +19,7 @@ const Values running{
     {mem.u32(0x80109D54), {0x8012197C, 0x801219E4, 0x80121A08, 0x80121A50, 0x80121A64}}};
 
 TEST(PassThroughObject, StartsLowOrRaised) {
-    constexpr Address set_up_call = 0x80051B70;
+    constexpr Address set_up_gate = 0x80051B70;
     const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {part_byte_3F, 60}};
     play({"stage-a", driver, {self}, {running, {life, 0}}},
          {
@@ -27,11 +27,11 @@ TEST(PassThroughObject, StartsLowOrRaised) {
              {"low",
               {},
               {},
-              {{set_up_call, self, 12, 57, with({v0, 2})}, {update, self, with({{v0, 60}, {v1, part}})}},
+              {{set_up_gate, self, 12, 57, with({v0, 2})}, {update, self, with({{v0, 60}, {v1, part}})}},
               only({built, {flags, 2}, {y, -6496}})},
              {.name = "raised",
               .given = {progress, 1},
-              .calls = {{set_up_call, self, 12, 58, with({v0, -6912})}, update},
+              .calls = {{set_up_gate, self, 12, 58, with({v0, -6912})}, update},
               .holds = only({built, {flags, 1}, {y, -6912}, {state, 1}}),
               .stores = {{self.u16(0x80), 320, marked(0x80121560)},
                          {self.u16(0x82), 640, marked(0x80121568)},
@@ -45,20 +45,20 @@ TEST(PassThroughObject, StartsLowOrRaised) {
                          {part_byte_3F, 60, marked(0x801215E8)},
                          {contact, 0, marked(0x801215EC)},
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
-             {"rises", {life, 1}, {}, {{in_view, self}, {rise, self}}},
+             {"rises", {life, 1}, {}, {{resident_test, self}, {rise, self}}},
              {"with the code byte at 6", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
              // The first call finds the code byte and the 6 it was compared with.
              {"rises, its registers",
               {{life, 1}, {mem.u8(0x1F800207), 2}},
               {},
-              {{in_view, self, with({{v0, 6}, {v1, 2}})}, rise}},
+              {{resident_test, self, with({{v0, 6}, {v1, 2}})}, rise}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(PassThroughObject, CarriesTheMainActorThrough) {
     const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
-    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {in_view}},
+    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_test}},
          {
              {"untouched", {state, 1}, {}, {}, only({v1, 0x80109D38}), 0},
              {"touched",
@@ -69,7 +69,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"down to its x",
               {{state, 2}, {contact, 1}, {timer, 6}, {player_x, 1012}},
               {},
-              {{cue, 137, 0, 0}},
+              {{resident_80074590, 137, 0, 0}},
               only({{timer, 7}, {player_x, 1000}})},
              // The touch's call finds the side and the progress byte's page; the cue's finds its test and the count.
              {"touched, its registers",
@@ -79,7 +79,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"the cue, its registers",
               {{state, 2}, {timer, 6}, {player_x, 988}},
               {},
-              {{cue, 138, 0, 0, with({{v0, 0}, {v1, 6}})}}},
+              {{resident_80074590, 138, 0, 0, with({{v0, 0}, {v1, 6}})}}},
              {"and past it",
               {{state, 2}, {contact, 1}, {player_x, 1011}},
               {},
@@ -88,7 +88,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"up to its x",
               {{state, 2}, {timer, 6}, {player_x, 988}},
               {},
-              {{cue, 138, 0, 0}},
+              {{resident_80074590, 138, 0, 0}},
               only({{timer, 7}, {player_x, 1000}})},
              {"and past it",
               {{state, {2, 9}}, {player_x, 989}},
@@ -139,7 +139,7 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
                         store(part_byte_3F, 60), etc}}});
-    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {in_view}},
+    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_test}},
          {{.name = "touched",
            .given = {{state, 1}, {contact, 3}},
            .accesses = {etc, load(contact), load(state), load(self.u32(0xC0)), store(state, 2),
@@ -159,7 +159,7 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
 }
 
 TEST(PassThroughObject, RunsItsLoadSequence) {
-    constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
+    constexpr Address resident_8001CF2C = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
     constexpr Place in_sequence = mem.u8(0x800BF841), status = main_actor_record.u16(0x17E),
                     loaded = mem.u8(0x1F80019B);
     const Values second_entry{
@@ -168,12 +168,12 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
           .start = driver,
           .arguments = {self},
           .given = {running, {state, 6}},
-          .ignore = {in_view}},
+          .ignore = {resident_test}},
          {
              {"starts",
               {{main_actor_record.u8(1), 1}, {main_actor_record.u8(0x6E), {1, 5}}, {mem.u8(0x800BF88F), 5}},
               {},
-              {0x8004BEC4, {stop, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, main_actor_record}},
+              {0x8004BEC4, {resident_8001CF2C, with({{v0, 1}, {v1, 0x800C0000}})}, {0x80067EF4, main_actor_record}},
               only({{step, 1},
                     {in_sequence, 1},
                     {main_actor_record.u8(1), 0},
@@ -187,7 +187,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
              {"0x801FE0E0 is not 0",
               {{step, 1}, {mem.u16(0x801FE0E0), 1}, {timer, 6}},
               {},
-              {{cue, 138}, stop},
+              {{resident_80074590, 138}, resident_8001CF2C},
               only({timer, 7})},
              {"it is free", {step, 1}, {}, {}, only({step, 2})},
              {"the load is refused",
@@ -253,7 +253,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
              {"a burst",
               {{step, 2}, {tick, 8}, {clouds, 1}},
               {},
-              {{cue, 12, -30, 0},
+              {{resident_80074590, 12, -30, 0},
                puff(-320, 200),
                puff(-320, -136),
                puff(320, -72),

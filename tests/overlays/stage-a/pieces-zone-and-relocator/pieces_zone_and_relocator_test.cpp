@@ -152,14 +152,14 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
 }
 
 TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
-    constexpr Address set_up_call = 0x80051B70, place = 0x800517F8;
-    const Calls shown = {{submit, self}, {place, self}};
-    const Values seen = {self.u8(1), 1};
+    constexpr Address set_up_gate = 0x80051B70, place = 0x800517F8;
+    const Calls closing_calls = {{submit, self}, {place, self}};
+    const Values run_gate_set = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
-             {"no part free", {}, {set_up_call, 1}, {set_up_call}, only()},
+             {"no part free", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "set-up",
-              .calls = {{set_up_call, self, 12, 65}, {place, self}},
+              .calls = {{set_up_gate, self, 12, 65}, {place, self}},
               .stores = {{self.u16(0x80), {60, 120, 160}},
                          {self.u8(0), 1},
                          {self.u16(0x86), 136},
@@ -172,24 +172,24 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
              {"acting, sub-state 1",
               {life, {2, 1}},
               {},
-              shown,
-              only({seen, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
-             {"narrowed already", {life, {2, 1, 1}}, {}, shown, only(seen)},
+              closing_calls,
+              only({run_gate_set, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
+             {"narrowed already", {life, {2, 1, 1}}, {}, closing_calls, only(run_gate_set)},
              {"relocates at sub-state 2",
               {life, {2, 2}},
               {},
-              {shown,
+              {closing_calls,
                {0x80042354, 1, 1},
                {0x8004D4C4, 27, 1, 0x800BF870, 0x800E7E80},
                {0x8004B0D8, self},
                {0x80040B48, 48}},
-              only({seen,
+              only({run_gate_set,
                     {mem.u16(0x800E7EAE), 16129},
                     {mem.u16(0x800E7EB6), 7743},
                     {mem.u8(0x800BFA44), 3},
                     {life, 3}})},
              {"relocates at sub-state 3", {life, {2, 3}}, {}, {etc}, {life, 3}},
-             {"no such handling", {life, {2, 4}}, {}, shown, only(seen)},
+             {"no such handling", {life, {2, 4}}, {}, closing_calls, only(run_gate_set)},
              {"released", {life, 3}, {}, {{release, self}}},
          });
 }

@@ -3,7 +3,7 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address driver = 0x801327A8, set_up_call = 0x800519E0, show = 0x80135354, advance = 0x80076D68,
+constexpr Address driver = 0x801327A8, part_set_up = 0x800519E0, show = 0x80135354, advance = 0x80076D68,
                   draw = 0x800518FC, resident_80077E20 = 0x80077E20;
 
 TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
@@ -20,11 +20,11 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
            {ground, -100},
            {ground_heading, 3000}}},
          {
-             {"no parts free", {}, {set_up_call, 1}, {{set_up_call, self, 15, 0x111, 0x801416E4}}, only()},
+             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 15, 0x111, 0x801416E4}}, only()},
              {"faced toward ref_position",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {},
-              {set_up_call,
+              {part_set_up,
                {resident_80051B04, part_1, 25, 16},
                {set_animation, self, 0, 0},
                follow,
@@ -226,7 +226,7 @@ TEST(SecondGroupObject, RunsItsOneShotStepOnce) {
 }
 
 TEST(SecondGroupObject, FliesAwayAfterAKnock) {
-    constexpr Address impact = 0x800495DC;
+    constexpr Address contact_test = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     const Values flying = {{step, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
     play({"stage-a", 0x801345B4, {self}, {parts, {heading, 77}}, {{math::cos, 1601}, {math::sin, 321}}},
@@ -252,13 +252,13 @@ TEST(SecondGroupObject, FliesAwayAfterAKnock) {
               {},
               {{follow, self, 0x10000, 0x30000}},
               only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {timer, 0}, {climb, 16}})},
-             {"at full speed", {flying, {climb, 4090}}, {}, {follow, {impact, self, 90, 90}}, {climb, 4096}},
+             {"at full speed", {flying, {climb, 4090}}, {}, {follow, {contact_test, self, 90, 90}}, {climb, 4096}},
              {"hits something",
               {flying, {run_gate, 1}},
-              {impact, 1},
-              {follow, impact, {sound, 27}, {cue_effect_at, self + 0x2C}},
+              {contact_test, 1},
+              {follow, contact_test, {sound, 27}, {cue_effect_at, self + 0x2C}},
               {{life, 3}, {climb, -32}}},
-             {"effect gate closed", flying, {impact, 1}, {follow, impact}, {life, 3}},
+             {"effect gate closed", flying, {contact_test, 1}, {follow, contact_test}, {life, 3}},
          });
 }
 

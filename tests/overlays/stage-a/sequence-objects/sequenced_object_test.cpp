@@ -100,16 +100,17 @@ TEST(SequencedObject, EndsItsSequences) {
              {"repeat call",
               {{stage, 2}, {step, 2}, {repeat_timer, 1}},
               {},
-              {{sound, 8, 6, -30}},
+              {{resident_80074590, 8, 6, -30}},
               only({repeat_timer, 6})},
          });
-    play({"stage-a", 0x8012D144, {self}, {{state, 3}, {ran_out, 255}}},
-         {
-             {"sequence running", {ran_out, 0}, {}, {}, only()},
-             {"ends", {}, {}, {{0x80041768, self, 11, 4}, {sound, 3, 0, 0}}, only({{state, 0}, {flags, 9}})},
-             {"ends in variant 5", {stage, 5}, {}, {{0x80041768, self, 0, 4}, sound}},
-             {"ends with step set", {step, 1}, {}, {}, only({{state, 0}, {flags, 9}})},
-         });
+    play(
+        {"stage-a", 0x8012D144, {self}, {{state, 3}, {ran_out, 255}}},
+        {
+            {"sequence running", {ran_out, 0}, {}, {}, only()},
+            {"ends", {}, {}, {{0x80041768, self, 11, 4}, {resident_80074590, 3, 0, 0}}, only({{state, 0}, {flags, 9}})},
+            {"ends in variant 5", {stage, 5}, {}, {{0x80041768, self, 0, 4}, resident_80074590}},
+            {"ends with step set", {step, 1}, {}, {}, only({{state, 0}, {flags, 9}})},
+        });
 }
 
 TEST(SequencedObject, ScriptCalls) {
@@ -144,7 +145,7 @@ TEST(SequencedObject, ScriptCalls) {
 
 TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     constexpr Record part_7_record = record(3), part_4_record = record(4);
-    constexpr Address attach_one = 0x80051B70, place = 0x800517F8;
+    constexpr Address set_up_gate = 0x80051B70, place = 0x800517F8;
     const Values scene{{life, 1},
                        {self.u32(0x10), other},
                        {self.u32(0xC0), part},
@@ -157,11 +158,11 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     play(
         {"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
         {
-            {"no part", {life, 0}, {attach_one, 1}, {attach_one}, only()},
+            {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
             {"set up and run",
              {{life, 0}, {other.u8(1), 1}},
              {},
-             {{attach_one, self, 27, 16}, {place, self}},
+             {{set_up_gate, self, 27, 16}, {place, self}},
              only(
                  {{life, 1}, {run_gate, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
             {"orbiting",

@@ -8,7 +8,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
-constexpr Address set_up_call = 0x80051B70, sound = 0x80074590, in_view = 0x8007778C, update = 0x800518FC;
+constexpr Address set_up_gate = 0x80051B70, resident_80074590 = 0x80074590, resident_test = 0x8007778C,
+                  update = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
 constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29), hit = self.u8(0x2B);
 constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
@@ -19,15 +20,19 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
     play({"stage-a", 0x8011C754, {self}, {{life, 1}, {contact, 1}}},
          {
              {"set-up", {life, 0}, {}, {{0x8011C890, self}}},
-             {"at rest", {self.u8(1), 1}, {}, {in_view, {rest, self}, {hop, self}, {sway, self}, update}, {contact, 0}},
-             {"oscillating", {state, 3}, {}, {in_view, oscillate, hop, sway}},
-             {"held", {state, 4}, {}, {in_view, held, hop, sway}},
-             {"no such state", {state, 2}, {}, {in_view, hop, sway}},
-             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {in_view}, only()},
+             {"at rest",
+              {self.u8(1), 1},
+              {},
+              {resident_test, {rest, self}, {hop, self}, {sway, self}, update},
+              {contact, 0}},
+             {"oscillating", {state, 3}, {}, {resident_test, oscillate, hop, sway}},
+             {"held", {state, 4}, {}, {resident_test, held, hop, sway}},
+             {"no such state", {state, 2}, {}, {resident_test, hop, sway}},
+             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {resident_test}, only()},
              {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
              {"ended", {life, 3}, {}, {{0x8007A624, self}}},
              // v0 is the shown byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
-             {"greyed out, unseen", {mem.u8(0x800BF873), 1}, {in_view, 5}, {in_view}, only(), 0},
+             {"greyed out, unseen", {mem.u8(0x800BF873), 1}, {resident_test, 5}, {resident_test}, only(), 0},
              {"no such life", {life, 5}, {}, {}, only(), 3},
          });
 }
@@ -38,11 +43,11 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
           {self},
           {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
-             {"no part free", {}, {set_up_call, 1}, {{set_up_call, self, 12, 103}}, only(), 4096},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 103}}, only(), 4096},
              {"on ground",
               {},
               {0x80048750, 1},
-              {set_up_call, 0x8011CCAC, 0x80048750, update},
+              {set_up_gate, 0x8011CCAC, 0x80048750, update},
               only({{self.u8(0), 1},
                     {life, 1},
                     {contact, 0},
@@ -68,9 +73,9 @@ TEST(SpringyObject, EndsAndIsCounted) {
               {},
               {},
               {{resident_80027144, 77, self + 0x2C, 2560, -32732},
-               {sound, 12, 0, 0},
+               {resident_80074590, 12, 0, 0},
                {resident_80027144, 77, self + 0x2C, 2560, 44},
-               sound,
+               resident_80074590,
                {event, 127},
                {0x8004ED94, 110, 65}},
               only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {life, 3}})},
@@ -87,7 +92,7 @@ TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0);
     play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
          {{.name = "set up",
-           .accesses = {set_up_call, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096), load(drawn_part),
+           .accesses = {set_up_gate, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096), load(drawn_part),
                         store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(drawn_part),
                         store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
                         0x8011CCAC, etc}}});
@@ -97,7 +102,7 @@ TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
                         store(self.u16(0x58)), update}}});
     play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "ended",
-           .accesses = {etc, sound, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
+           .accesses = {etc, resident_80074590, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
                         load(part.u32(0x40)), 0x80027144, etc, load(mem.u8(0x800BF9CD)), load(mem.u8(0x800BFA31)),
                         store(mem.u8(0x800BFA31), 4), store(mem.u8(0x800BF9CD), 2), etc}}});
     play({"stage-b-01", 0x8011D280, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
@@ -135,9 +140,13 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
     play({"stage-b-26", 0x8011CF80, {self}, {{life, 1}, {contact, 1}, {mem.u8(0x800BF873), 1}}},
          {
              {"set-up", {life, 0}, {}, {{0x8011D13C, self}}},
-             {"at rest", {self.u8(1), 1}, {}, {in_view, {0x8011C974, self}, hop, sway, update}, only({contact, 0})},
-             {"oscillating", {state, 3}, {}, {in_view, 0x8011CCE8, hop, sway}, {contact, 0}},
-             {"held", {state, 4}, {}, {in_view, 0x8011D230, hop, sway}},
+             {"at rest",
+              {self.u8(1), 1},
+              {},
+              {resident_test, {0x8011C974, self}, hop, sway, update},
+              only({contact, 0})},
+             {"oscillating", {state, 3}, {}, {resident_test, 0x8011CCE8, hop, sway}, {contact, 0}},
+             {"held", {state, 4}, {}, {resident_test, 0x8011D230, hop, sway}},
              {"ending", {life, 2}, {}, {{0x8011D280, self}}},
          });
 }
@@ -149,10 +158,10 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
              {"over ground",
               {},
               {probe, 1},
-              {{set_up_call, self, 12, 34}, {0x8011D568, self}, {probe, self}, update},
+              {{set_up_gate, self, 12, 34}, {0x8011D568, self}, {probe, self}, update},
               {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
              {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
-             {"no part", {}, {set_up_call, 1}, {set_up_call}, only()},
+             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "ends",
               .calls = {{resident_80027144, any, any, 2560, 36}, etc},
               .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),
@@ -372,7 +381,7 @@ TEST(SpringyObject, ExtentsFollowItsScale) {
 }
 
 TEST(SpringyObject, AHitStartsASway) {
-    constexpr Address reward = 0x8004CBD8, turn = 0x80077768;
+    constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768;
     const Values starting{{self.s16(0x76), 1}, {hit, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
          {
@@ -380,7 +389,7 @@ TEST(SpringyObject, AHitStartsASway) {
              {"normal, from behind, in view",
               {{hit, 1}, {self.u8(1), 1}},
               {turn, 1},
-              {{turn, 48, -7, 1}, {sound, 15, -5, 0}},
+              {{turn, 48, -7, 1}, {resident_80074590, 15, -5, 0}},
               only({{self.s16(0x48), 384},
                     {self.s16(0x4C), -384},
                     {self.s16(0x52), 8},
@@ -390,12 +399,12 @@ TEST(SpringyObject, AHitStartsASway) {
              {"the first strong one",
               {},
               {},
-              {{reward, self, 0, 1}, turn},
+              {{resident_8004CBD8, self, 0, 1}, turn},
               {{mem.u32(0x800BF858), 1}, {self.s16(0x48), 512}}},
              {"a later one", {mem.u32(0x800BF858), 1}, {}, {turn}},
          });
     play({"stage-b-01", 0x8011CA8C, {self}, starting},
-         {{"in area B", {}, {}, {{reward, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
+         {{"in area B", {}, {}, {{resident_8004CBD8, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
 }
 
 // The sway reads its stage twice, the heading and the hit's direction before the first store of the turn, whether

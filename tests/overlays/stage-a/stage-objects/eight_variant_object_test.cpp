@@ -119,7 +119,7 @@ TEST(EightVariantObject, JumpsAndLands) {
         for (int frame = 1; frame < 22; ++frame) machine.call(start, self);
         EXPECT_THAT(machine, Holds({variant, 5}));
         machine.call(start, self);
-        EXPECT_THAT(machine, Called({{sound, 56, 22, 0}, {sound, 42, 20, 0}}));
+        EXPECT_THAT(machine, Called({{resident_80074590, 56, 22, 0}, {resident_80074590, 42, 20, 0}}));
         EXPECT_THAT(machine, Holds({{y, -8945}, {self.s16(0x4A), 9472}, {flags, 1}, {variant, 3}}));
         machine.given({variant, 5}).call(start, self);
         EXPECT_THAT(machine, Holds({self.s16(0x4A), 10240}));
@@ -144,7 +144,7 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
     constexpr Address spawn_effect = 0x80031220, spawn = 0x8012963C;
     constexpr Place divisor = self.s16(0x60), child_y = child.s16(0x32);
     const Values linked = {{self.u32(0x10), child}, {divisor, 7}, {y, -3400}};
-    const Calls first_call = {{sound, 3, -30, -40}}, second_call = {{sound, 136, 7, 0}};
+    const Calls first_call = {{resident_80074590, 3, -30, -40}}, second_call = {{resident_80074590, 136, 7, 0}};
     play({.modules = "stage-a",
           .start = 0x80122CC0,
           .arguments = {self},
@@ -219,7 +219,12 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
              {"copies to the table's end",
               {running, {byte_47, 5}, {status, 255}, {tick, 90}},
               {resident_rand, {16, 15, 7}},
-              {step, {sound, 51, -40, 0}, {second_call, 0, 0, 193, 2}, resident_rand, resident_rand, resident_rand},
+              {step,
+               {resident_80074590, 51, -40, 0},
+               {second_call, 0, 0, 193, 2},
+               resident_rand,
+               resident_rand,
+               resident_rand},
               only({focus(107, -8, 300), {state, 10}})},
              {"90 clears it",
               {running, {byte_47, 90}, {tick, 91}},

@@ -16,7 +16,7 @@ inline constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x8
 inline constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, install = 0x80040CDC,
                          step = 0x80041098;
 inline constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4;
-inline constexpr Address sound = 0x80074590, resident_80027144 = 0x80027144, effect = 0x8003116C,
+inline constexpr Address resident_80074590 = 0x80074590, resident_80027144 = 0x80027144, effect = 0x8003116C,
                          resident_rand = 0x8009A450;
 inline constexpr Address resident_8004766C = 0x8004766C, turn_direction = 0x80077768;
 

@@ -89,9 +89,9 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
                {resident_8006CBA8, offset_point},
                {effect, 55, offset_point, -32},
                {resident_80027144, 0x1234, offset_point, 1792, 8},
-               {sound, 12, 0, 0},
+               {resident_80074590, 12, 0, 0},
                {resident_80027144, 0x1234, self + 0x2C, 1792, 8},
-               {sound, 12, 0, 0}},
+               {resident_80074590, 12, 0, 0}},
               only({{sub_state, 1}, {bits, 0x82}})},
              // The offset point halves the reach before it reads the height.
              {.name = "reads the reach first",

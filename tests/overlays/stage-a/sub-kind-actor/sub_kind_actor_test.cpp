@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), child = record(2);
 constexpr Address behaviour = 0x80115D10, flight = 0x80115BE0;
-constexpr Address set_up_call = 0x80051B70, resident_80077B38 = 0x80077B38, begin = 0x8004B354, show = 0x8004B374,
-                  visible = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
+constexpr Address set_up_gate = 0x80051B70, resident_80077B38 = 0x80077B38, begin = 0x8004B354, show = 0x8004B374,
+                  resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
                   resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
                 number = self.s16(0x68), extents = self.s16(0x80);
@@ -29,9 +29,9 @@ TEST(SubKindActor, SetUp) {
     const Values set_up{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
     play_step(0, 0, 0x801161C4,
               {
-                  {"lying", {}, {}, {{set_up_call, self, 23, 5}, {begin, self, 1}}, only({set_up, {flags, 1}})},
-                  {"flying", {flying, 1}, {}, {set_up_call, begin}, only(set_up)},
-                  {"no part", {}, {set_up_call, 1}, {set_up_call}, only({life, 1})},
+                  {"lying", {}, {}, {{set_up_gate, self, 23, 5}, {begin, self, 1}}, only({set_up, {flags, 1}})},
+                  {"flying", {flying, 1}, {}, {set_up_gate, begin}, only(set_up)},
+                  {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
               });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {
@@ -56,19 +56,20 @@ TEST(SubKindActor, SetUp) {
 }
 
 TEST(SubKindActor, Runs) {
-    const Calls shown{{visible, self}, {show, self, 0}};
+    const Calls closing_calls{{resident_test, self}, {show, self, 0}};
     play_step(1, 0, 0, {{"sub-kind 0", {}, {}, {{flight, self}}}});
-    play_step(1, 1, 0x801163B0, {{"in view", {}, {visible, 1}, shown}, {"out of view", {}, {}, {visible}}});
+    play_step(1, 1, 0x801163B0,
+              {{"in view", {}, {resident_test, 1}, closing_calls}, {"out of view", {}, {}, {resident_test}}});
     play_step(1, 2, 0x801164C0,
               {{"sub-kind 2",
                 {{self.u16(0x40), 4050}, {self.s16(0x60), 100}},
                 {math::sin, -4096},
-                {visible, {math::sin, 18}, show},
+                {resident_test, {math::sin, 18}, show},
                 only({{self.u16(0x40), 18}, {y, 84}})}});
-    play_step(1, 3, 0x801165EC, {{"always shown", {}, {}, shown, only()}});
+    play_step(1, 3, 0x801165EC, {{"always shown", {}, {}, closing_calls, only()}});
     play_step(1, 4, 0,
-              {{"from its zone", {mem.u8(0x1F800207), 26}, {}, shown, only({flags, 1})},
-               {"from another", {}, {}, shown, only({flags, 2})}});
+              {{"from its zone", {mem.u8(0x1F800207), 26}, {}, closing_calls, only({flags, 1})},
+               {"from another", {}, {}, closing_calls, only({flags, 2})}});
     play_step(1, 5, 0, {{"no such sub-kind", {}, {}, {}, only()}});
 }
 
@@ -120,8 +121,8 @@ TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
     EXPECT_THAT(machine, Holds({{flying, 1}, {flags, 0}}));
     machine.call(flight, self);
     EXPECT_THAT(machine, Holds({{flying, 0}, {flags, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
-    machine.answer(visible, 1).call(flight, self);
-    EXPECT_THAT(machine, Called({visible, 0x800517F8, {show, self, 1}}));
+    machine.answer(resident_test, 1).call(flight, self);
+    EXPECT_THAT(machine, Called({resident_test, 0x800517F8, {show, self, 1}}));
     EXPECT_THAT(machine, Stored({}));
 }
 

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3),
                  main_actor_record{0x800E7E80};
 
-constexpr Address alloc = 0x80072DDC, attach_jointed = 0x800519E0, start = 0x80077C40, resident_80077CFC = 0x80077CFC;
-constexpr Address in_view = 0x8007778C, sound = 0x80074590, cue_effect = 0x800315D4, turn_direction = 0x80077768;
+constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, start = 0x80077C40, resident_80077CFC = 0x80077CFC;
+constexpr Address resident_test = 0x8007778C, resident_80074590 = 0x80074590, cue_effect = 0x800315D4,
+                  turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
@@ -51,17 +52,17 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
 }
 
 TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
-    const Calls shown = {{in_view, self}};
-    play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {in_view, 5}},
+    const Calls closing_calls = {{resident_test, self}};
+    play({"stage-a", 0x80137920, {self}, {{zone, 10}, {ref, {9200, -5500}}}, {resident_test, 5}},
          {
-             {"first", {}, {}, shown, only(), 5},
+             {"first", {}, {}, closing_calls, only(), 5},
              {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
              {"second, zone beyond", {{variant, 1}, {zone, 11}}, {}, {}, only(), 0},
-             {"third", {{variant, 2}, {zone, 11}}, {}, shown},
+             {"third", {{variant, 2}, {zone, 11}}, {}, closing_calls},
              {"third, y below -5500", {{variant, 2}, {ref_y, -5501}}, {}, {}},
-             {"fourth", {{variant, 3}, {zone, 7}}, {}, shown},
+             {"fourth", {{variant, 3}, {zone, 7}}, {}, closing_calls},
              {"fourth, zone before", {{variant, 3}, {zone, 6}}, {}, {}},
-             {"others", {{variant, 4}, {zone, 0}, {ref, 0}}, {}, shown},
+             {"others", {{variant, 4}, {zone, 0}, {ref, 0}}, {}, closing_calls},
          });
 }
 
@@ -81,7 +82,7 @@ TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
 }
 
 TEST(ThirdGroupMovement, MovesAndReportsItsLimit) {
-    constexpr Address bank = 0x8004954C;
+    constexpr Address resident_8004954C = 0x8004954C;
     const Calls settle = {{0x80049250, self, 0, 530}, {0x80049674, self}};
     const Values home_limited = {{variant, 3}, {self.s16(0x48), {0, 0, 0}}};
     play(
@@ -89,17 +90,17 @@ TEST(ThirdGroupMovement, MovesAndReportsItsLimit) {
         {
             {"forward",
              {},
-             {bank, 0x1FFFF},
-             {{resident_8004766C, self, 20, 30}, {bank, self, 300, 300}, settle},
+             {resident_8004954C, 0x1FFFF},
+             {{resident_8004766C, self, 20, 30}, {resident_8004954C, self, 300, 300}, settle},
              only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
              -1},
             {"reversed",
              {reversed, 1},
              {},
-             {resident_8004766C, {bank, self, 300}, settle},
+             {resident_8004766C, {resident_8004954C, self, 300}, settle},
              {{self.s32(0x2C), -10}, {heading, 2952}},
              0},
-            {"standing", {speed, 0}, {}, {resident_8004766C, {bank, self, -300}, settle}},
+            {"standing", {speed, 0}, {}, {resident_8004766C, {resident_8004954C, self, -300}, settle}},
             {"at the home limit", {home_limited, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
             {"beyond the home limit",
              {home_limited, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
@@ -144,13 +145,19 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
              {"between", {tick, 12}, {}, {}},
              {"parent's +1 clear", {run_gate, 0}, {}, {}},
          });
-    const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {sound, 7, 7, -40}};
+    const Calls at_body = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self}, {resident_80074590, 7, 7, -40}};
     play({"stage-a", 0x80137B18, {self, 5}, placed_with_parts},
          {
-             {"mode 0", {a2, 0}, {}, {{sound, 27, 0, 0}, {cue_effect, halves({any, 100, any, 2, any, 300})}}},
+             {"mode 0",
+              {a2, 0},
+              {},
+              {{resident_80074590, 27, 0, 0}, {cue_effect, halves({any, 100, any, 2, any, 300})}}},
              {"mode 1", {a2, 1}, {}, at_body},
              {"mode 2", {a2, 2}, {}, at_body},
-             {"mode 3", {a2, 3}, {}, {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {sound, 7, 7, -40}}},
+             {"mode 3",
+              {a2, 3},
+              {},
+              {{spawn_effect_record, 8, halves({1, -7, 3}), 16, self}, {resident_80074590, 7, 7, -40}}},
              {"mode 4", {a2, 4}, {}, {}},
              {"parent's +1 clear", {{a2, 0}, {run_gate, 0}}, {}, {}},
          });
@@ -173,11 +180,11 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
     play({"stage-a", 0x801371CC, {self}, given, {alloc, other}},
          {
              {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
-             {"no parts", {}, {attach_jointed, 1}, {alloc, attach_jointed}, only({installed, {other.u8(4), 3}}), 0},
+             {"no parts", {}, {part_set_up, 1}, {alloc, part_set_up}, only({installed, {other.u8(4), 3}}), 0},
              {"left",
               {},
               {},
-              {{alloc, self, 3, 2, 95}, {attach_jointed, other, 18, 23, 0x8014175C}, {start, other, animations, 25}},
+              {{alloc, self, 3, 2, 95}, {part_set_up, other, 18, 23, 0x8014175C}, {start, other, animations, 25}},
               only({installed,
                     {other.u8(3), {2, 2, 255}},
                     {other.u8(0xD), 4},
@@ -194,7 +201,7 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
 }
 
 TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {
-    const Calls cue_and_motion = {{sound, 143, 0, 0}, {resident_80077CFC, self, animations, 22, 4}};
+    const Calls cue_and_motion = {{resident_80074590, 143, 0, 0}, {resident_80077CFC, self, animations, 22, 4}};
     play({"stage-a", 0x80137780, {self}, {{self.u8(4), {2, 1}}, {self.u8(0x1B), 0xFF}, {y, -9}}},
          {
              {"from sub-state 0",
@@ -236,10 +243,10 @@ const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {s
 const Values followed = {
     {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {reversed, {7, 8}}};
 const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {self.u8(0x2A), 9}, {heading, 4}};
-const Calls shown = {{submit, self}, {resident_800517F8, self}};
+const Calls closing_calls = {{submit, self}, {resident_800517F8, self}};
 
 TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
-    constexpr Address set_up_call = 0x80051B70;
+    constexpr Address set_up_gate = 0x80051B70;
     play({"stage-a", 0x80138398, {self}, {variant, 2}},
          {
              {"no room", {}, {}, {{alloc, self, 1, 2, 95}}, only(), 0},
@@ -254,11 +261,11 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
     play({"stage-a", attached_object, {self}, on_parent},
          {
-             {"no model", {}, {set_up_call, 1}, {set_up_call}, only({life, 1})},
+             {"no model", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
              {"set up",
               {mem.u32(0x800ECFB8), 24},
               {},
-              {{set_up_call, self, 23, 18}, shown},
+              {{set_up_gate, self, 23, 18}, closing_calls},
               only({followed,
                     {self.u8(0), {1, 1}},
                     {life, 1},
@@ -266,14 +273,14 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
                     {self.u32(0x3C), 24},
                     {part.u8(0x3F), 0xFD},
                     {self.s16(0x80), {120, 240, 140, 160}}})},
-             {"follows its parent", attached, {}, shown, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
+             {"follows its parent", attached, {}, closing_calls, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
              {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
              {"sub-state 11 ends it", {life, {2, 11}}, {}, {}, only({life, 3})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
-         {{"follows", {}, {}, shown, only({passed_on, {run_gate, 1}})}});
+         {{"follows", {}, {}, closing_calls, only({passed_on, {run_gate, 1}})}});
 }
 
 TEST(AttachedObject, HandsItsParentOver) {
@@ -283,13 +290,13 @@ TEST(AttachedObject, HandsItsParentOver) {
              {"hand-over",
               {},
               {},
-              shown,
+              closing_calls,
               only({handed_over, followed, {run_gate, 1}, {other.u8(0), 2}, {other.u8(4), {2, 1, 128}}})},
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
               .given = {sub_state, 2},
-              .answers = {in_view, 1},
-              .calls = {{in_view, self}, shown},
+              .answers = {resident_test, 1},
+              .calls = {{resident_test, self}, closing_calls},
               .holds = only({parted, {sub_state, 3}}),
               // the parent's zone is read before either link is cleared
               .accesses = {etc, load(other.u8(0x2A), 9), store(other.u32(0x10), 0), store(other.u8(0x5E), 1),
@@ -298,14 +305,14 @@ TEST(AttachedObject, HandsItsParentOver) {
              {"detaches without a parent",
               {{sub_state, 2}, {parent, 0}, {heading, 1}},
               {},
-              {in_view},
+              {resident_test},
               only({sub_state, 3})},
-             {"detached", {sub_state, 3}, {}, {in_view}, only()},
+             {"detached", {sub_state, 3}, {}, {resident_test}, only()},
          });
 }
 
 TEST(AttachedObject, IsLaunchedAndFlies) {
-    constexpr Address impact = 0x800495DC;
+    constexpr Address contact_test = 0x800495DC;
     constexpr Place motion = self.s16(0x48), fall = self.s16(0x4A);
     const Values launched = {{sub_state, 1}, {timer, 20}, {speed, 4096}};
     const Values flying = {launched, {motion, {1, 2, 3}}};
@@ -317,8 +324,8 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
          {
              {"forward",
               {},
-              {in_view, 1},
-              {in_view, shown, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
+              {resident_test, 1},
+              {resident_test, closing_calls, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
               only({parted, launched, {motion, {0, -512, -256}}})},
              {.name = "backward",
               .given = {state_2_sub_state, 0},
@@ -330,19 +337,23 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"flight",
               flying,
               {},
-              {in_view, {resident_8004766C, self, 4096, 12288}},
+              {resident_test, {resident_8004766C, self, 4096, 12288}},
               only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {fall, 50}})},
              {"vertical speed held at 4096",
               {flying, {timer, 0}, {fall, 4090}},
               {},
-              {etc, {impact, self, 90, 90}},
+              {etc, {contact_test, self, 90, 90}},
               {{fall, 4096}, {life, 2}}},
              {"the flight ends",
               {flying, {timer, 0}, {run_gate, 1}},
-              {impact, 1},
-              {etc, {sound, 27, 0, 0}, {cue_effect, self + 0x2C}},
+              {contact_test, 1},
+              {etc, {resident_80074590, 27, 0, 0}, {cue_effect, self + 0x2C}},
               {life, 3}},
-             {"the flight ends, +1 clear", {flying, {timer, 0}}, {impact, 1}, {etc, impact}, {{life, 3}, {fall, 2}}},
+             {"the flight ends, +1 clear",
+              {flying, {timer, 0}},
+              {contact_test, 1},
+              {etc, contact_test},
+              {{life, 3}, {fall, 2}}},
          });
 }
 

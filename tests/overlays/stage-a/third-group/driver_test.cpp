@@ -10,7 +10,7 @@ constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_m
                 gate = mem.u8(0x1F800137);
 
 TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
-    constexpr Address set_up_call = 0x800519E0, resident_80051B04 = 0x80051B04, spawn_attached_object = 0x80138398;
+    constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, spawn_attached_object = 0x80138398;
     play({"stage-a",
           driver,
           {self},
@@ -23,11 +23,11 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
            {ground, -100},
            {mem.s16(0x1F8001A0), 3000}}},
          {
-             {"no parts free", {}, {set_up_call, 1}, {{set_up_call, self, 18, 0x111, 0x8014175C}}, only()},
+             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 18, 0x111, 0x8014175C}}, only()},
              {"with a companion",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {spawn_attached_object, other},
-              {set_up_call,
+              {part_set_up,
                {start, self, animations, 0},
                follow,
                {0x80049250, self, 0, 530},
@@ -50,7 +50,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
              {"without one, variant forced, turned round",
               {launch_spawn_made, 1},
               {must_turn, 1},
-              {set_up_call,
+              {part_set_up,
                {resident_80051B04, 3, 23, 19},
                {resident_80051B04, 4, 23, 20},
                {resident_80051B04, 5, 23, 21},
@@ -61,13 +61,13 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
 
 // Set-up holds in s1, where the main state was, the base of the resource words, then 1, then the scratchpad's base.
 TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
-    constexpr Address set_up_call = 0x800519E0, spawn_attached_object = 0x80138398;
+    constexpr Address part_set_up = 0x800519E0, spawn_attached_object = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
     play({"stage-a", driver, {self}}, {
                                           {"set up",
                                            {},
                                            {},
-                                           {{set_up_call, s1_is(0x800ECF58)},
+                                           {{part_set_up, s1_is(0x800ECF58)},
                                             {start, s1_is(1)},
                                             {follow, s1_is(1)},
                                             {0x80049250, s1_is(1)},
@@ -155,7 +155,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
                {0x800331D8, self, part_0, -100, 0},
                {start, self, animations, 23},
                {resident_80077E20, self, 64, 112, 160},
-               {sound, 143, 0, 0}},
+               {resident_80074590, 143, 0, 0}},
               only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {stage, 1}})},
              {"state 5, second triple",
               {{state, 5}, {marks, 0x40}, {value_74, 1}},
@@ -173,7 +173,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
 }
 
 TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
-    constexpr Address impact = 0x800495DC;
+    constexpr Address contact_test = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     constexpr Record first = record(5), last = record(6);
     const Values linked_models = {
@@ -183,34 +183,35 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
         {main_part.u32(0x40), 7},
         {part_0.u32(0x40), 7}};
     const Values flying = {{stage, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
-    play({"stage-a", launch, {self}, {parts, linked_models}},
-         {
-             {"sets up the launch",
-              {{variant, 1}, {marks, 0x41}},
-              {},
-              {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, spawn_copy},
-              only({{marks, 1},
-                    {first.u32(0x40), 0},
-                    {last.u32(0x40), 0},
-                    {motion, {256, -512, 0}},
-                    {speed, 4096},
-                    {stage, 1}})},
-             {"spawns the sub-kind actor",
-              {{state, 7}, {run_gate, 1}},
-              {spawn_sub_kind_actor, 1},
-              {etc, {resident_80077E20, self, 64, 112, 160}, spawn_copy, spawn_sub_kind_actor, {sound, 143}},
-              {{main_part.u32(0x40), 0}, {launch_spawn_made, 1}}},
-             {"moves",
-              flying,
-              {},
-              {{follow, self, -0x20000, 0x30000}, {impact, self, 90, 90}},
-              only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
-             {"resident_800495DC answers",
-              flying,
-              {impact, 1},
-              {follow, impact, {start_by_kind, self, 0, 0}},
-              {life, 3}},
-         });
+    play(
+        {"stage-a", launch, {self}, {parts, linked_models}},
+        {
+            {"sets up the launch",
+             {{variant, 1}, {marks, 0x41}},
+             {},
+             {{start, self, animations, 24}, 0x80077768, math::cos, math::sin, spawn_copy},
+             only({{marks, 1},
+                   {first.u32(0x40), 0},
+                   {last.u32(0x40), 0},
+                   {motion, {256, -512, 0}},
+                   {speed, 4096},
+                   {stage, 1}})},
+            {"spawns the sub-kind actor",
+             {{state, 7}, {run_gate, 1}},
+             {spawn_sub_kind_actor, 1},
+             {etc, {resident_80077E20, self, 64, 112, 160}, spawn_copy, spawn_sub_kind_actor, {resident_80074590, 143}},
+             {{main_part.u32(0x40), 0}, {launch_spawn_made, 1}}},
+            {"moves",
+             flying,
+             {},
+             {{follow, self, -0x20000, 0x30000}, {contact_test, self, 90, 90}},
+             only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
+            {"resident_800495DC answers",
+             flying,
+             {contact_test, 1},
+             {follow, contact_test, {start_by_kind, self, 0, 0}},
+             {life, 3}},
+        });
 }
 
 }  // namespace

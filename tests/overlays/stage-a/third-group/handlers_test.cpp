@@ -142,24 +142,27 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
 
 TEST(ThirdGroupHandlers, FirstSequencer) {
     constexpr Place repeats_left = self.s16(0x42);
-    play(
-        {"stage-a",
-         0x801364F8,
-         {self},
-         {parts, {mem.u32(0x8010A2F8), {0x8013653C, 0x80136570, 0x801365AC, 0x801365D8, 0x8013661C}}}},
-        {
-            {"selects the motion", {}, {}, animates(6, 4), only({in(1, 0, 15), {repeats_left, 3}})},
-            {"aims", in(1, 0, 1), {}, {{0x8013731C, self}}, only(in(2, 0, 7))},
-            {"moves", in(2, 0, 1), {}, {move}, only({in(3, 0), {speed, 512}})},
-            {"an early cue", {in(2, 0, 5), {cue, 2}, {run_gate, 1}}, {}, {{sound, 142, 0, 0}, move}, only(in(3, 0, 4))},
-            {"at its limit", {in(3, 0), {cue, 2}, {speed, 512}}, {move, 1}, {move}, only({{stage, 4}, {speed, 0}})},
-            {"repeats",
-             {in(4, 0), {ended, 1}, {repeats_left, 2}},
-             {},
-             {move, animates(6, 4)},
-             only({in(1, 0, 4), {repeats_left, 1}})},
-            {"done", {in(4, 2), {ended, 1}, {repeats_left, 1}}, {}, {move}, only({roaming, {repeats_left, 0}})},
-        });
+    play({"stage-a",
+          0x801364F8,
+          {self},
+          {parts, {mem.u32(0x8010A2F8), {0x8013653C, 0x80136570, 0x801365AC, 0x801365D8, 0x8013661C}}}},
+         {
+             {"selects the motion", {}, {}, animates(6, 4), only({in(1, 0, 15), {repeats_left, 3}})},
+             {"aims", in(1, 0, 1), {}, {{0x8013731C, self}}, only(in(2, 0, 7))},
+             {"moves", in(2, 0, 1), {}, {move}, only({in(3, 0), {speed, 512}})},
+             {"an early cue",
+              {in(2, 0, 5), {cue, 2}, {run_gate, 1}},
+              {},
+              {{resident_80074590, 142, 0, 0}, move},
+              only(in(3, 0, 4))},
+             {"at its limit", {in(3, 0), {cue, 2}, {speed, 512}}, {move, 1}, {move}, only({{stage, 4}, {speed, 0}})},
+             {"repeats",
+              {in(4, 0), {ended, 1}, {repeats_left, 2}},
+              {},
+              {move, animates(6, 4)},
+              only({in(1, 0, 4), {repeats_left, 1}})},
+             {"done", {in(4, 2), {ended, 1}, {repeats_left, 1}}, {}, {move}, only({roaming, {repeats_left, 0}})},
+         });
 }
 
 TEST(ThirdGroupHandlers, SecondSequencer) {
@@ -175,7 +178,7 @@ TEST(ThirdGroupHandlers, SecondSequencer) {
              {"resident_80074590 cue at progress 2",
               {{stage, 3}, {cue, 2}, {run_gate, 1}},
               {},
-              {move, {sound, 142, 0, 0}},
+              {move, {resident_80074590, 142, 0, 0}},
               only({stage, 4})},
              {"done", {in(4, 2), {ended, 1}}, {}, {}, only(roaming)},
          });
@@ -208,7 +211,7 @@ TEST(ThirdGroupHandlers, Seize) {
              {"waits, first motion",
               {{stage, 3}, {ended, 1}, {motion_variant, 1}, {run_gate, 1}},
               {},
-              {animates(15, 4), {sound, 142}},
+              {animates(15, 4), {resident_80074590, 142}},
               only(in(4, 0, 45))},
              {"waits, second motion", {{stage, 3}, {ended, 1}}, {}, animates(16, 4)},
              {"answered in the window", {in(4, 0, 1), {hold_phase, 3}}, {}, {}, only({{stage, 5}, {hold_phase, 4}})},

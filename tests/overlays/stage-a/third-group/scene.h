@@ -15,8 +15,8 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 turn = self.s16(0x6E), home_height = self.s16(0x7A), reversed = self.u8(0xBE), flag_BF = self.u8(0xBF);
 constexpr Place ground = mem.s16(0x1F8001A4), zone_byte = mem.u8(0x1F800207);
 
-constexpr Address resident_80077CFC = 0x80077CFC, sound = 0x80074590, floor_query = 0x8012DE84, must_turn = 0x80137898,
-                  start_by_kind = 0x80137B18, animations = 0x80149588;
+constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, floor_query = 0x8012DE84,
+                  must_turn = 0x80137898, start_by_kind = 0x80137B18, animations = 0x80149588;
 
 inline const Values parts = {{self.u32(0xC0), part_0}, {self.u32(0xD4), main_part}, {self.u32(0x38), motion_record}};
 

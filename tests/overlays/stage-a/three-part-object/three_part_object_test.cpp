@@ -176,7 +176,7 @@ TEST(ThreePartObject, Opens) {
                  {"arrived 7",
                   {{state, 1}, {arrived, 7}, beside_main_actor},
                   {},
-                  {facing, {sound, 23, -18, 30}},
+                  {facing, {resident_80074590, 23, -18, 30}},
                   only({{state, 2}, {side, 1}})},
                  {.name = "the angle's y term before its x term",
                   .given = {{state, 1}, {arrived, 7}, beside_main_actor},
@@ -262,7 +262,9 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                            {part2.u32(0x40), 102}};
     const auto point = [](int px, int py, int pz) { return halves({any, px, any, py + 128, any, pz}); };
     const auto slowly = [](int model) {
-        return Calls{{sound, 12, 0, 0}, {resident_80027144, model, self + 0x2C, 1536, 24}, {sound, 12, 0, 0}};
+        return Calls{{resident_80074590, 12, 0, 0},
+                     {resident_80027144, model, self + 0x2C, 1536, 24},
+                     {resident_80074590, 12, 0, 0}};
     };
     const Calls bursting = {{effect, 21, point(1, 2, 3), -50},
                             {effect, 36, point(1, 2, 3), -50},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address visibility = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
+constexpr Address resident_test = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
 constexpr Place state = self.u8(5), speed = self.s16(0x44), climb = self.s16(0x4A);
 
 TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
@@ -25,7 +25,7 @@ TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
               .start = 0x80116674},
              {.name = "code 26",
               .given = {zone, 26},
-              .calls = {{visibility, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
+              .calls = {{resident_test, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
               .holds = only({self.u8(0), 1}),
               .start = show},
              {.name = "another code", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = show},
@@ -45,17 +45,17 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
         {"launched",
          {{self.u32(0x10), parent}, {parent.s16(0x2E), {10, 0, 200, 0, 30}}, {self.u8(0x29), 1}},
          {},
-         {{resident_8004766C, self}, {0x80049760, self}, {visibility, self}},
+         {{resident_8004766C, self}, {0x80049760, self}, {resident_test, self}},
          only({{self.s16(0x2E), {10, 0, 40, 0, 30}}, {climb, -512}, {speed, 4096}, {self.u8(0x29), 0}, {state, 1}})},
         {"rises",
          {{state, 1}, {climb, -1}},
          {},
-         {resident_8004766C, {ground, self, 0, 50}, visibility},
+         {resident_8004766C, {ground, self, 0, 50}, resident_test},
          {{state, 1}, {self.u8(0), 0}, {climb, 47}, {self.s32(0x30), -2}}},
         {"starts to fall", {state, 1}, {}, {etc}, {{state, 2}, {self.u8(0), 1}, {climb, 48}}},
         {"at its fastest", {{state, 2}, {climb, 4049}}, {ground, 2}, {etc}, {{state, 2}, {climb, 4096}}},
         {"bounces", {{state, 3}, {speed, -5}}, {ground, 1}, {etc}, {{state, 4}, {climb, -256}, {speed, -3}}},
-        {"at rest", {state, 4}, {visibility, 1}, {visibility, {0x80077B5C, self}}, only()},
+        {"at rest", {state, 4}, {resident_test, 1}, {resident_test, {0x80077B5C, self}}, only()},
     };
     play({"stage-a", 0x80116750, {self}, flying}, rows);
     play({"stage-b-01", 0x801193D4, {self}, flying}, rows);

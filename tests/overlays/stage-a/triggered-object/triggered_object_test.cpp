@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
-constexpr Address sound = 0x80074590, motion = 0x80041718, spawn = 0x80031220, aim = 0x8006CBA8, burst = 0x8011BD98,
-                  part_model = 0x80051B04, start_script = 0x80040D68, run_script = 0x80041098, submit = 0x80077E7C,
-                  in_view = 0x8007778C;
+constexpr Address resident_80074590 = 0x80074590, motion = 0x80041718, spawn = 0x80031220,
+                  resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, part_model = 0x80051B04,
+                  start_script = 0x80040D68, run_script = 0x80041098, submit = 0x80077E7C, resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), status = self.u8(0x70),
                 step = self.u8(0x78), timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56),
                 fourth = self.s16(0x58);
@@ -14,12 +14,12 @@ constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), s
 Values at_place(int x, int y, int z) { return {{self.s16(0x2E), x}, {self.s16(0x32), y}, {self.s16(0x36), z}}; }
 
 TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
-    constexpr Address set_up_call = 0x800519E0, phase_worker = 0x8013D178;
+    constexpr Address part_set_up = 0x800519E0, phase_worker = 0x8013D178;
     play({"stage-a", 0x8013D3C0, {self}, {{self.u32(0xD8), part}, {mem.u32(0x800ECFDC), {77, 88}}}},
          {
-             {"no parts free", {}, {set_up_call, 1}, {set_up_call}, only()},
+             {"no parts free", {}, {part_set_up, 1}, {part_set_up}, only()},
              {.name = "set-up",
-              .calls = {{set_up_call, self, 7, 77, 0x80141814},
+              .calls = {{part_set_up, self, 7, 77, 0x80141814},
                         {part_model, part, 33, 7},
                         {0x80040CDC, self, 0x80149E30, 0x800A3D18},
                         {motion, self, 0, 0}},
@@ -44,19 +44,27 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
          {
              {"starts with the first phase", {sub_phase, 9}, {}, {{resident_8004190C, self}}, only({phase, {1, 0}})},
              {"starts with the second phase", {mem.u8(0x800BF8E2), 1}, {}, {resident_8004190C}, only({phase, 2})},
-             {"triggered", {phase, 1}, {}, {{in_view, self}, resident_8004190C}, only({sub_phase, 1})},
+             {"triggered", {phase, 1}, {}, {{resident_test, self}, resident_8004190C}, only({sub_phase, 1})},
              {"too far", {{phase, 1}, {z, 5799}}, {}, {etc}, only()},
              {"another zone", {{phase, 1}, {zone, 20}}, {}, {etc}, only()},
              {"main actor bits set", {{phase, 1}, {mem.u16(0x800E7FFE), 0x200}}, {}, {etc}, only()},
-             {"no answer yet", {phase, {1, 1}}, {}, {in_view, may_start, resident_8004190C}, only()},
+             {"no answer yet", {phase, {1, 1}}, {}, {resident_test, may_start, resident_8004190C}, only()},
              {"starts the first table",
               {phase, {1, 1}},
               {may_start, 1},
-              {in_view, may_start, {0x80042354, 1, 2}, {start_script, self, 0x80147E40}, resident_8004190C},
+              {resident_test, may_start, {0x80042354, 1, 2}, {start_script, self, 0x80147E40}, resident_8004190C},
               only({{status, 2}, {sub_phase, 2}})},
-             {"first table running", {phase, {1, 2}}, {}, {in_view, {run_script, self}, resident_8004190C}, only()},
+             {"first table running",
+              {phase, {1, 2}},
+              {},
+              {resident_test, {run_script, self}, resident_8004190C},
+              only()},
              {"first table ends", {phase, {1, 2}}, script_ends, {etc}, {phase, {2, 0}}},
-             {"awaits the progress byte", {{phase, 2}, {zone, 3}, {cue, 4}}, {}, {in_view, resident_8004190C}, only()},
+             {"awaits the progress byte",
+              {{phase, 2}, {zone, 3}, {cue, 4}},
+              {},
+              {resident_test, resident_8004190C},
+              only()},
              {"starts the second table",
               {{phase, 2}, {cue, 3}},
               {spawn, companion},
@@ -83,13 +91,14 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
 TEST(TriggeredObject, MovesToATableTarget) {
     const Values targets = {mem.s16(0x80147E98), {110, -220, 330, -5, 10, 100, -200, 300, 0, 4}};
     const Values target_1 = {argument, 1}, moving = {{step, 1}, {timer, 2}};
-    const Call follows = {aim, self + 0x2C}, starts_motion = {motion, self, 2, 4}, ends_motion = {motion, self, 0, 4};
+    const Call follows = {resident_8006CBA8, self + 0x2C}, starts_motion = {motion, self, 2, 4},
+               ends_motion = {motion, self, 0, 4};
     play({"stage-a", 0x8013CBFC, {self}, {targets, at_place(100, -200, 300), {self.u32(0xD8), part}}},
          {
              {"sets up",
               {self.u32(0x10), companion},
               {},
-              {{sound, 2, -7, 0}, starts_motion},
+              {{resident_80074590, 2, -7, 0}, starts_motion},
               only({{self.u32(0x10), 0},
                     {self.s16(0x4C), {-128, 256, -512, 768}},
                     at_place(101, -202, 303),
@@ -106,7 +115,7 @@ TEST(TriggeredObject, MovesToATableTarget) {
              {"no companion and no calls",
               {target_1, {mem.s16(0x80147EAA), 0}},
               {},
-              {aim, spawn, starts_motion, ends_motion},
+              {resident_8006CBA8, spawn, starts_motion, ends_motion},
               only({{mem.u8(0x800E806C), 8}, {self.s16(0x4C), {-1, -1, -1, -1}}, {step, 1}}),
               1},
              {"the extra record",
@@ -130,7 +139,7 @@ TEST(TriggeredObject, MovesToATableTarget) {
 
 TEST(TriggeredObject, ArcsToItsFixedPoint) {
     const Values moving = {{step, 1}, {timer, 5}};
-    const Calls sets_up = {{spawn, 2328, 0, -30}, {sound, 7, 15, 0}, {motion, self, 2, 4}};
+    const Calls sets_up = {{spawn, 2328, 0, -30}, {resident_80074590, 7, 15, 0}, {motion, self, 2, 4}};
     const Values first_step = {{self.s16(0x4A), {-10368, 1024, 256, 512, -256}},
                                at_place(13078, -8742, 7476),
                                {heading, 3236},
@@ -152,7 +161,7 @@ TEST(TriggeredObject, ArcsToItsFixedPoint) {
              {"arrives",
               {step, 1},
               {},
-              {{motion, self, 0, 4}, {sound, 7, 2, 0}},
+              {{motion, self, 0, 4}, {resident_80074590, 7, 2, 0}},
               only({at_place(13109, -8636, 7445), {fourth, 3360}}),
               1},
              {"idle", {step, 2}, {}, {}, only(), 0},
@@ -169,8 +178,8 @@ TEST(TriggeredObject, HasSmallTableSteps) {
     const Values turning = {{step, 1}, {self.s16(0x64), 5048}};
     play({"stage-a", 0x8013D528, {self}, {heading, 3000}},
          {
-             {"starts to turn", {}, {}, {{sound, 7, -6, 0}, {motion, self, 1, 4}}, only(turning), 0},
-             {"with the parameter set", {argument, 1}, {}, {sound, {motion, self, 2, 4}}},
+             {"starts to turn", {}, {}, {{resident_80074590, 7, -6, 0}, {motion, self, 1, 4}}, only(turning), 0},
+             {"with the parameter set", {argument, 1}, {}, {resident_80074590, {motion, self, 2, 4}}},
              {"turns", turning, {}, {}, only({heading, 3044}), 0},
              {"has turned",
               {turning, {argument, 1}, {heading, 4946}},

@@ -36,7 +36,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     }
 }
 
-TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirScripts) {
+TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
     const struct {
         Address worker, view_test, trigger_sequence;
         bool needs_view;
@@ -119,7 +119,7 @@ TEST(TwoVariantHandler, Variant1Worker) {
              {"resident_80074590 on tick 16",
               {selector_23, {entry_flag, 1}, {tick, 16}},
               {},
-              {step_table, {sound, 53, 20, 0}, resident_8004190C},
+              {step_table, {resident_80074590, 53, 20, 0}, resident_8004190C},
               only()},
              {"tick 8", {selector_23, {tick, 8}}, {}, {submit, step_table, resident_8004190C}},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
@@ -155,10 +155,10 @@ TEST(TwoVariantHandler, Variant1Worker) {
          });
     play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {given, 0x11}}},
          {{.name = "+0x47 34",
-           .calls = {{sound, 26, 27, 0}},
+           .calls = {{resident_80074590, 26, 27, 0}},
            .holds = only({given, 5}),
            .result = 1,
-           .accesses = {load(byte_47), load(given), store(given, 5), sound}}});
+           .accesses = {load(byte_47), load(given), store(given, 5), resident_80074590}}});
 }
 
 TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
@@ -267,7 +267,7 @@ TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
                           {second_part.s32(0x2C), {0, 300, 400}}};
     const Calls mode_1_calls = {{math::cos, 24}, {math::sin, 24}, resident_rand,
                                 resident_rand,   resident_rand,   resident_8004190C},
-                mode_2_end = {{sound, 14, -16, 0}, resident_8004190C};
+                mode_2_end = {{resident_80074590, 14, -16, 0}, resident_8004190C};
     const Values landed = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
     play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {resident_rand, {15, 15, 8}}}},
          {

@@ -62,7 +62,7 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
              {"at the fixed point",
               {moving, {y, -5137}},
               {},
-              {{sound, 23, -8, 0}, {set_motion, self, 104, 8}},
+              {{resident_80074590, 23, -8, 0}, {set_motion, self, 104, 8}},
               {at_spot(self, 12917, -5136, 4339), {flags_0B, 0x80}},
               1},
          });
@@ -251,7 +251,7 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
              {"at the fixed point",
               {step, 3},
               {},
-              {{sound, 56, 22, 0}, {sound, 42, 20, 0}},
+              {{resident_80074590, 56, 22, 0}, {resident_80074590, 42, 20, 0}},
               {at_spot(other, 14249, -8945, 7826), {other.u8(0), 1}, {other.u8(3), 2}, {other.u8(5), 0}},
               1},
          });
@@ -278,14 +278,14 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
          {
              {.name = "counts",
               .given = {{step, 1}, {time, 7}},
-              .accesses = {etc, load(step), load(mem.u32(0x8010A3AC)), load(time), sound, etc}},
+              .accesses = {etc, load(step), load(mem.u32(0x8010A3AC)), load(time), resident_80074590, etc}},
              {.name = "arrives",
               .given = {{step, 3}, {time, 1}},
               .accesses = {etc, store(self.s16(0x50)), load(step), load(camera.u16(0x42)), store(step, 4),
                            store(self.s16(0x52)), etc}},
              {.name = "jitters",
               .given = {{step, 8}, {time, 207}},
-              .accesses = {etc, resident_800521F4, load(time), sound, load(time), resident_rand, etc}},
+              .accesses = {etc, resident_800521F4, load(time), resident_80074590, load(time), resident_rand, etc}},
          });
 }
 
@@ -298,14 +298,14 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
     const auto cues_at = [](int t) -> Calls {
         const Calls step_calls = {{resident_800521F4, 0, 0, 129, 2}},
-                    jitter = {resident_rand, resident_rand, resident_rand}, cue_47 = {{sound, 47, -10, 0}};
+                    jitter = {resident_rand, resident_rand, resident_rand}, cue_47 = {{resident_80074590, 47, -10, 0}};
         if (t == 1) return {{effect, 2316, self + 0x2C, -10}};
-        if (t < 46 && t % 8 == 0) return {{sound, 49, -20, 0}};
+        if (t < 46 && t % 8 == 0) return {{resident_80074590, 49, -20, 0}};
         if (t == 115) return {{resident_8006CBA8, 0x1F8000DC}, {0x8006CC1C, 0x800E8008, 0x80147944, 30}};
         if (t == 116 || t == 117) return {{resident_8006CDCC, 0x800E8008}};
-        if (t < 160 && t % 16 == 0) return {{sound, 28, -18, 0}};
+        if (t < 160 && t % 16 == 0) return {{resident_80074590, 28, -18, 0}};
         if (t == 160) return cue_47;
-        if (t == 165 || t == 175) return {{sound, 48, -15, 0}};
+        if (t == 165 || t == 175) return {{resident_80074590, 48, -15, 0}};
         if (t < 200 || t == 310) return {};
         return t % 8 == 0 && t < 296 ? Calls{step_calls, cue_47, jitter} : Calls{step_calls, jitter};
     };
@@ -342,7 +342,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
             {"resident_8006CDCC answers 0",
              {{step, 3}, {time, 159}},
              {},
-             {resident_8006CDCC, sound},
+             {resident_8006CDCC, resident_80074590},
              only({{step, 5}, {time, 160}, {stage, 4}}),
              0},
         });
@@ -393,10 +393,13 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
              {"calls with 49",
               {{step, 1}, {cue, 1}},
               {},
-              {{resident_800521F4, 0, 0, 160, 4}, {sound, 49, 8, 0}},
+              {{resident_800521F4, 0, 0, 160, 4}, {resident_80074590, 49, 8, 0}},
               only({step, 2}),
               0},
-             {"calls with 15", {{step, 1}, {cue, 1}, {counter, -1}}, {}, {resident_800521F4, {sound, 15, 5, 0}}},
+             {"calls with 15",
+              {{step, 1}, {cue, 1}, {counter, -1}},
+              {},
+              {resident_800521F4, {resident_80074590, 15, 5, 0}}},
              {"jitters", {step, 2}, {}, jitter, only(jittered), 0},
              {"at rest", {{step, 2}, {played, 1}}, {}, jitter, only(at_spot(other, 100, 200, 300)), 1},
          });
@@ -410,7 +413,12 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
               {{resident_800521F4, 0, 0, 240, 8}, jitter},
               only({jittered, {step, 2}, {counter, 0}}),
               0},
-             {"counts", {{step, 2}, {counter, 4}}, {}, {{sound, 49, 6, 0}, jitter}, only({jittered, {counter, 5}}), 0},
+             {"counts",
+              {{step, 2}, {counter, 4}},
+              {},
+              {{resident_80074590, 49, 6, 0}, jitter},
+              only({jittered, {counter, 5}}),
+              0},
              {"seventh run", {{step, 2}, {counter, 6}}, {}, jitter, {step, 3}, 0},
              {"not finished", {step, 3}, {}, jitter, only(jittered), 0},
              {"finishes",

@@ -11,7 +11,8 @@ constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310
                   step_table = 0x80041098;
 constexpr Address resident_test = 0x8007778C, submit = 0x80077E7C, resident_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC;
-constexpr Address sound = 0x80074590, resident_rand = 0x8009A450, turn = 0x80041438, resident_80051B04 = 0x80051B04;
+constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, turn = 0x80041438,
+                  resident_80051B04 = 0x80051B04;
 constexpr Address effect = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
                   motions = 0x80148790;
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 
-constexpr Address start = 0x80077C40, resident_80077CFC = 0x80077CFC, animations = 0x80149A50, sound = 0x80074590,
-                  rand = 0x8009A450;
+constexpr Address start = 0x80077C40, resident_80077CFC = 0x80077CFC, animations = 0x80149A50,
+                  resident_80074590 = 0x80074590, rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, show = 0x8013900C, closing_call = 0x800518FC;
@@ -23,7 +23,7 @@ const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C
 const Values resting = {state, {0, 3, 0}};
 
 TEST(Watcher, SetsUpAtItsHome) {
-    constexpr Address set_up_call = 0x800519E0;
+    constexpr Address part_set_up = 0x800519E0;
     const Values given = {fill(self + 0x28, 0x60, 0xEE),
                           {variant, 2},
                           {mem.u8(0x80146EA2), 12},
@@ -33,11 +33,11 @@ TEST(Watcher, SetsUpAtItsHome) {
                           {self.s16(0x2C), {0, 1, 0, 2, 0, 3}}};
     play({"stage-a", behaviour, {self}, given},
          {
-             {"no parts", {}, {set_up_call, 1}, {set_up_call}, only()},
+             {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"ready",
               {},
               {},
-              {{set_up_call, self, 5, 21, 0x801417EC},
+              {{part_set_up, self, 5, 21, 0x801417EC},
                {start, self, animations, 0, 22},
                {0x8004766C, self},
                {0x80049760, self},
@@ -116,23 +116,27 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
 }
 
 TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
-    constexpr Address capture = 0x80080750, spawn_child_object = 0x801247C4;
+    constexpr Address resident_80080750 = 0x80080750, spawn_child_object = 0x801247C4;
     play({"stage-a", behaviour, {self}, {{life, 2}, {self.u32(0xC0), part}}},
          {
              {.name = "winds up",
               .given = {run_gate, 1},
-              .calls = {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {spawn_child_object, self}, closing_call},
+              .calls = {show,
+                        {resident_80074590, 140, 0, 0},
+                        {0x800315D4, self + 0x2C},
+                        {spawn_child_object, self},
+                        closing_call},
               .holds = only({life, 3}),
               .stores = {{life, 3, marked(0x80138750)}}},
              {"end test answers 0",
               {state, 11},
               {},
-              {show, {capture, self, part, 0}, spawn_child_object},
+              {show, {resident_80080750, self, part, 0}, spawn_child_object},
               only({life, 3})},
              {.name = "end test answers",
               .given = {{state, 11}, {run_gate, 1}},
-              .answers = {capture, 1},
-              .calls = {show, capture},
+              .answers = {resident_80080750, 1},
+              .calls = {show, resident_80080750},
               .stores = {{life, 3, marked(0x80138714)}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -238,7 +242,11 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
               only({{phase, 3}, {timer, 59}})},
              {"index 3", {phase, 2}, {}, {start}, only({{phase, 3}, {timer, 59}})},
              {"spawns", {phase, 3}, {}, {{start, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
-             {"spawned", {{phase, 4}, {run_gate, 1}}, {}, {shot, {sound, 141, 0, 0}}, only({{phase, 5}, {timer, 30}})},
+             {"spawned",
+              {{phase, 4}, {run_gate, 1}},
+              {},
+              {shot, {resident_80074590, 141, 0, 0}},
+              only({{phase, 5}, {timer, 30}})},
              {"spawned, +1 clear", {phase, 4}, {}, shot},
              {"index 7", {phase, 5}, {}, {{start, self, animations, 7}}, resting},
          });

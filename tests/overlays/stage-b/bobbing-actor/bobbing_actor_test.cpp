@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address attach = 0x80051B70, gate = 0x8007778C, matrix = 0x800517F8, resident_80040B48 = 0x80040B48,
-                  effect = 0x8003116C;
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8,
+                  resident_80040B48 = 0x80040B48, effect = 0x8003116C;
 constexpr Address behaviour = 0x80138C80, frame_step = 0x80138A98, settle = 0x80138B74;
 constexpr Address line_endpoint = 0x8011BDFC, pulsing_part = 0x8011BF00, kind_1_spawn = 0x8013EBE4;
 
@@ -27,11 +27,11 @@ TEST(BobbingActor, SetsUpOrRetires) {
          {},
          {{kind_1_spawn, self + 0x2C, 1, 0}, {kind_1_spawn, self + 0x2C, 1, 3}},
          only({life, 3})},
-        {"no part", {}, {attach, 1}, {attach}, only()},
+        {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
         {"set up",
          {},
          {},
-         {{attach, self, 12, 36},
+         {{set_up_gate, self, 12, 36},
           0x8004766C,
           0x80048750,
           {line_endpoint, self, 0},
@@ -59,7 +59,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
 TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     const Values given = {{home_y, 1000}, {mem.u32(0x8010A3BC), {0x80138F68, 0x80138FE0, 0x80138FF0, 0x80139010}}};
     const auto play_both = [&](Values in_behaviour, Address single_step, const Rows& rows) {
-        play({"stage-b-01", behaviour, {self}, {given, in_behaviour}, {math::sin, -2049}, {gate}}, rows);
+        play({"stage-b-01", behaviour, {self}, {given, in_behaviour}, {math::sin, -2049}, {resident_test}}, rows);
         play({"stage-b-01", single_step, {self}, given, {math::sin, -2049}}, rows);
     };
     play_both({life, 1}, 0x801390EC,
@@ -106,10 +106,13 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
               {},
               {0x8007703C, {frame_step, self}, matrix},
               {trigger, 0}},
-             {"too near", {far, {mem.s16(0x1F800164), 12299}}, {}, {gate}},
-             {"looking away", {far, {mem.s16(0x1F8000F2), 1024}}, {}, {gate}},
-             {"settles", {{life, 2}, {state, 1}}, {gate, 1}, {{settle, self}, gate, frame_step, matrix}},
-             {"another handler", {{life, 2}, {state, 3}}, {}, {gate}, only()},
+             {"too near", {far, {mem.s16(0x1F800164), 12299}}, {}, {resident_test}},
+             {"looking away", {far, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_test}},
+             {"settles",
+              {{life, 2}, {state, 1}},
+              {resident_test, 1},
+              {{settle, self}, resident_test, frame_step, matrix}},
+             {"another handler", {{life, 2}, {state, 3}}, {}, {resident_test}, only()},
          });
 }
 

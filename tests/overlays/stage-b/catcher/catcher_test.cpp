@@ -12,7 +12,7 @@ constexpr Address resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0
                   resident_80049250 = 0x80049250;
 constexpr Address alloc = 0x8007A980, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
                   resident_80041194 = 0x80041194;
-constexpr Address effect = 0x8003116C, sound = 0x80074590, rand = 0x8009A450, resident_test = 0x8007778C;
+constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, rand = 0x8009A450, resident_test = 0x8007778C;
 
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
 constexpr Place contact = self.u8(0x29), z = self.s16(0x36), timer = self.s16(0x40), counter = self.s16(0x42);
@@ -124,7 +124,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
              {"moves",
               {{tick, 80}, {contact, 1}},
               {},
-              {{sound, 134, 0, 0},
+              {{resident_80074590, 134, 0, 0},
                {throttle_variant_4, self, 0},
                hold,
                {effect, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
@@ -183,7 +183,7 @@ TEST(Catcher, ReHoldsOrCloses) {
              {"still drawing in",
               {{sub_state, 1}, {counter, 15}, {tick, 20}},
               {},
-              {throttle, hold, {sound, 134}},
+              {throttle, hold, {resident_80074590, 134}},
               {life, 2}},
              {"holds it",
               {{sub_state, 1}, {counter, 16}, {main_actor.u8(0x144), 1}, {main_actor.u8(0x78), 1}},
@@ -203,13 +203,13 @@ TEST(Catcher, ReHoldsOrCloses) {
                {turn, 0x920, 0x120, 0},
                {effect, 1286, halves({any, 100, any, 200, any, 300}), -50},
                {spawn_child, self, 1, 1},
-               {sound, 132}},
+               {resident_80074590, 132}},
               only({{state, {2, 1}}, {reversed, 1}, {fade_value, 3840}})},
              {.name = "has none",
               .given = {{state, 2}, {variant, 4}},
-              .calls = {turn, effect, {sound, 135}},
+              .calls = {turn, effect, {resident_80074590, 135}},
               .accesses = {etc, load(mem.u32(0x8010A0F8)), load(sub_state, 0), load(self.u8(0x2B)), etc}},
-             {"any side", {{state, 3}, {variant, 1}}, {}, {turn, effect, {sound, 135}}},
+             {"any side", {{state, 3}, {variant, 1}}, {}, {turn, effect, {resident_80074590, 135}}},
              {"flat", {{state, {2, 1}}, {fade_value, 512}}, {resident_test, 1}, {{0x80051844, self}}, {life, 3}},
              {"wraps", {{state, {2, 1}}, {fade_value, 200}}, {}, {}, only({fade_value, 65480})},
              {"unknown outcome phase case", {state, 12}, {}, {}, only()},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, shade_cycling = 0x8013BB98, falling = 0x8013BCD0,
                   pulse = 0x8013C050, quick_pulse = 0x8013C18C, timed_model = 0x8013CE14,
                   growing_line_effect = 0x8013D040;
-constexpr Address resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624,
+constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624,
                   random_number = 0x8009A450, sine = 0x80083E80, cosine = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
@@ -41,7 +41,7 @@ TEST(Burst, MovesSevenPointsOutward) {
                {cosine, -3511},
                etc,
                {sine, -586},
-               {resident_test, self},
+               {resident_8002B278, self},
                {resident_80031780, self}},
               {{life, 1},
                {self.u32(0x34), 77},
@@ -49,7 +49,10 @@ TEST(Burst, MovesSevenPointsOutward) {
                {points, {104, 120, 298, -76}},
                {self.s16(0x80), {104, 151, 298, -45, 0}}}},
              {.name = "negative z", .given = {self.s16(0x30), -5}, .holds = {points, {104, 199, -7, 3}}},
-             {"the resident test answers nonzero", {life, 1}, {resident_test, 0x10000}, {etc, sine, resident_test}},
+             {"the resident test answers nonzero",
+              {life, 1},
+              {resident_8002B278, 0x10000},
+              {etc, sine, resident_8002B278}},
              {"word 0x38 is 0",
               {{life, 1}, {word_38, 0}, {self.u32(0x34), 5}},
               {},
@@ -70,31 +73,34 @@ TEST(Cluster, PushesThreePointsApart) {
              {"sets up and doubles",
               {life, {0, 1, 2, 3}},
               {random_number, {64, 63, 33, 0x1FF, 0}},
-              {resident_test, resident_80031780},
+              {resident_8002B278, resident_80031780},
               {{life, {1, 0, 0, 1}},
                {self.u16(0x4E), 3},
                {points, {36, 259, -298, 383}},
                {self.s16(0x60), {36, 133, -364, 128, 0}}}},
              {"slower",
               {spread, 1},
-              {{random_number, 3 << 10}, {resident_test, 1}},
-              {{resident_test, self}},
+              {{random_number, 3 << 10}, {resident_8002B278, 1}},
+              {{resident_8002B278, self}},
               {{spread, 5}, {self.u32(0x34), 77}, {points, {120, 177, -342}}}},
-             {"half of the answer counts", {}, {resident_test, 0x10000}, {resident_test, {resident_80031780, self}}},
+             {"half of the answer counts",
+              {},
+              {resident_8002B278, 0x10000},
+              {resident_8002B278, {resident_80031780, self}}},
              {.name = "the shift wraps", .given = {spread, 66}, .holds = {points, 124}},
              {"overflow",
               {{spread, 127}, {word_38, 0}},
               {random_number, 3 << 10},
-              {resident_test},
+              {resident_8002B278},
               {{life, 1}, {spread, 3}, {points, 124}}},
-             {"word 0x38 is 0", {word_38, 0}, {}, {resident_test}, only({life, 2})},
+             {"word 0x38 is 0", {word_38, 0}, {}, {resident_8002B278}, only({life, 2})},
          });
 }
 
 TEST(ShadeCyclingEffect, CyclesAndFades) {
     constexpr Place shade_word = self.u32(0x50), fade_level = self.s16(0x54), cycle_counter = self.u8(0x29),
                     shade_source = self.u32(0x58);
-    play({"stage-b-01", shade_cycling, {self}, {life, 1}, {resident_test, 1}},
+    play({"stage-b-01", shade_cycling, {self}, {life, 1}, {resident_8002B278, 1}},
          {
              {.name = "sets up",
               .given = {life, 0},
@@ -108,16 +114,16 @@ TEST(ShadeCyclingEffect, CyclesAndFades) {
              {"cycles",
               {{shade_source, 0x7F0020FF}, {cycle_counter, 72}},
               {},
-              {{resident_test, self}},
+              {{resident_8002B278, self}},
               only({{shade_word, 0x20A020}, {cycle_counter, 76}})},
              {.name = "wraps",
               .given = {{shade_source, 0xFFFE00}, {cycle_counter, 77}},
               .stores = {{shade_word, -2}, {cycle_counter, 81}, {cycle_counter, 1}}},
-             {"the resident test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
+             {"the resident test answers 0", {}, {resident_8002B278, 0}, {resident_8002B278}, only()},
              {"fading",
               {{life, 2}, {fade_level, 3891}},
               {},
-              {resident_test},
+              {resident_8002B278},
               only({{fade_level, 4095}, {cycle_counter, 4}})},
              {"faded", {{life, 2}, {fade_level, 3892}}, {}, {}, only({{fade_level, 4096}, {life, 3}})},
          });
@@ -154,40 +160,40 @@ TEST(FallingEffect, FallsPastTheMainActorToTheFloorAndFades) {
              {"variant 2", {{life, 0}, {variant, 2}}, {}, {}, {heading, 0xD00}},
              {"variant 3", {{life, 0}, {variant, 3}}, {}, {}, {heading, 0xB00}},
              {"variant 4", {{life, 0}, {variant, 4}, {heading, 5}}, {}, {}, {{heading, 5}, {life, 1}}},
-             {"at the main actor's y", {}, {}, {{resident_test, self}}, only({{y, 0}, animated})},
+             {"at the main actor's y", {}, {}, {{resident_8002B278, self}}, only({{y, 0}, animated})},
              {.name = "past it",
               .given = {y, -63},
               .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_actor_7, 1}, {state, 1}, animated}},
              {.name = "variant 1 past it", .given = {{y, -63}, {variant, 1}}, .stores = {{y, 1}, {state, 1}, animated}},
-             {"above the floor level", {{state, 1}, {y, -11661}}, {}, {resident_test}, {state, 1}},
+             {"above the floor level", {{state, 1}, {y, -11661}}, {}, {resident_8002B278}, {state, 1}},
              {"at the floor level",
               {{state, 1}, {y, -11660}},
               {},
-              {effect_0x506(-11596), resident_test},
+              {effect_0x506(-11596), resident_8002B278},
               {{state, 2}, {main_actor_7, 2}}},
              {"variant 1 at the floor level",
               {{state, 1}, {variant, 1}},
               {},
-              {resident_test},
+              {resident_8002B278},
               {{state, 2}, {main_actor_7, 0}}},
              {"fading",
               {{state, 2}, {byte_fade_level, 0x30}, {ticks, 8}},
               {},
-              {effect_0x506(-64), resident_test},
+              {effect_0x506(-64), resident_8002B278},
               only({{byte_fade_level, 0x2C}, {shade_word, 0x302C30}, animated})},
              {"faded",
               {{state, 2}, {byte_fade_level, 12}, {ticks, 4}},
               {},
-              {resident_test},
+              {resident_8002B278},
               {{life, 2}, {shade_word, 0x300830}}},
              {"variant 1 faded",
               {{state, 2}, {byte_fade_level, 12}, {variant, 1}},
               {},
-              {effect_0x506(-64), resident_test},
+              {effect_0x506(-64), resident_8002B278},
               {life, 2}},
-             {"last model", {{state, 3}, {step, 8}}, {}, {resident_test}, only({{step, 9}, {model, 109}})},
-             {"wraps", {step, 9}, {}, {{0x80074590, 0x88, 0, 0}, resident_test}, {{step, 0}, {model, 100}}},
-             {"variant 1 wraps", {{step, 9}, {variant, 1}}, {}, {resident_test}, {step, 0}},
+             {"last model", {{state, 3}, {step, 8}}, {}, {resident_8002B278}, only({{step, 9}, {model, 109}})},
+             {"wraps", {step, 9}, {}, {{0x80074590, 0x88, 0, 0}, resident_8002B278}, {{step, 0}, {model, 100}}},
+             {"variant 1 wraps", {{step, 9}, {variant, 1}}, {}, {resident_8002B278}, {step, 0}},
          });
 }
 
@@ -208,7 +214,7 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
         EXPECT_THAT(machine, Called({}));
         run(1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
-        EXPECT_THAT(machine, Called({{resident_test, self, 0, self + 0x50}}));
+        EXPECT_THAT(machine, Called({{resident_8002B278, self, 0, self + 0x50}}));
         if (each.start == quick_pulse) {  // its turn value is read before its phase
             EXPECT_THAT(machine, Accessed({load(life), load(self.s16(0x4A)), load(state), store(self.s16(0x4A)), etc}));
         }
@@ -255,10 +261,10 @@ TEST(LineEffect, GrowsByItsStep) {
     play({"stage-b-01", growing_line_effect, {self}},
          {
              {.name = "sets up",
-              .calls = {{resident_test, self, with({level, 20})}},
+              .calls = {{resident_8002B278, self, with({level, 20})}},
               .stores = {{level, 20}, {life, 1}, {self.s16(0x52), 10}, {level, 30}}},
-             {"largest", {{life, 1}, {level, {190, 10}}}, {}, {resident_test}, only({level, 200})},
-             {"ends", {{life, 1}, {level, {191, 10}}}, {}, {resident_test}, only({{level, 201}, {life, 2}})},
+             {"largest", {{life, 1}, {level, {190, 10}}}, {}, {resident_8002B278}, only({level, 200})},
+             {"ends", {{life, 1}, {level, {191, 10}}}, {}, {resident_8002B278}, only({{level, 201}, {life, 2}})},
          });
 }
 

@@ -11,12 +11,12 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
 constexpr Address motion = 0x80041768, random = 0x8009A450, which_side = 0x80077768, align = 0x8004130C,
-                  resident_8004766C = 0x8004766C, sound = 0x80074590, effect = 0x8003116C;
+                  resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590, effect = 0x8003116C;
 const Values full = {{size, {4608, 4608, 4608}}, {extents, {162, 324, 360, 666}}};
 const Values reduced = {{size, {3584, 3584, 3584}}, {extents, {126, 252, 280, 518}}};
 
 TEST(EventActor, IsSpawnedAndSetUp) {
-    constexpr Address alloc = 0x8007A980, attach = 0x800519E0, resident_80041194 = 0x80041194;
+    constexpr Address alloc = 0x8007A980, part_set_up = 0x800519E0, resident_80041194 = 0x80041194;
     play({"stage-b-06", 0x80133A30, {0, 0x101}}, {{"spawned",
                                                    {},
                                                    {alloc, self},
@@ -28,11 +28,11 @@ TEST(EventActor, IsSpawnedAndSetUp) {
           0x801324B0,
           {self},
           {{mem.u32(0x800ECFB4), {0xB4, 0xB8}}, {mem.s16(0x80141DEC), {7, 10, -20, 30, 0, -1}}}},
-         {{"set-up refused", {variant, 0x81}, {attach, 5}, {attach}, only({variant, 1}), 5},
+         {{"set-up refused", {variant, 0x81}, {part_set_up, 5}, {part_set_up}, only({variant, 1}), 5},
           {"placed",
            {{variant, 1}, {progress_800BFA0A, 0x0F}, {held, {1, 1}}, {held_flag, 1}, {state, 2}},
            {},
-           {{attach, self, 15, 0xB4, 0x80143D48},
+           {{part_set_up, self, 15, 0xB4, 0x80143D48},
             {0x80041718, self, 0, 0},
             {resident_80041194, self, 306, -1, 1},
             {align, self, 1}},
@@ -71,27 +71,27 @@ TEST(EventActor, IsSpawnedAndSetUp) {
 
 TEST(EventActor, Dispatches) {
     constexpr Address zone_test = 0x80116B48;
-    const Calls shown = {{0x8004190C, self}, {0x800518FC, self}};
+    const Calls closing_calls = {{0x8004190C, self}, {0x800518FC, self}};
     const Values rearm = {{life, {2, 1, 9, 9}}, {hold, 3}, {size, 1000}};
     play({"stage-b-08",
           0x801337DC,
           {self},
           {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {life, 1}, {run_gate, 1}, {contact, 1}}},
          {{"set up", {life, 0}, {}, {{0x801324B0, self}}, only()},
-          {"watches", {}, {}, {zone_test, {0x801326D0, self}, shown}, only({contact, 0})},
-          {"turns", {state, 1}, {}, {zone_test, 0x80132968, shown}},
-          {"throws", {state, 2}, {}, {zone_test, 0x80132D10, shown}},
+          {"watches", {}, {}, {zone_test, {0x801326D0, self}, closing_calls}, only({contact, 0})},
+          {"turns", {state, 1}, {}, {zone_test, 0x80132968, closing_calls}},
+          {"throws", {state, 2}, {}, {zone_test, 0x80132D10, closing_calls}},
           {"grows unseen", {{state, 3}, {run_gate, 0}}, {}, {zone_test, 0x80132FF4}},
-          {"on hold", {hold, 5}, {}, {zone_test, shown}, {hold, 4}},
+          {"on hold", {hold, 5}, {}, {zone_test, closing_calls}, {hold, 4}},
           {"0x800BF809 set", {{hold, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_test}, only({contact, 0})},
-          {"main state 2", {life, 2}, {}, {zone_test, {0x801332D0, self}, shown}},
+          {"main state 2", {life, 2}, {}, {zone_test, {0x801332D0, self}, closing_calls}},
           {"re-armed",
            {rearm, {target, -1}},
            {},
-           {zone_test, shown},
+           {zone_test, closing_calls},
            only({{flags, 1}, {life, {1, 0, 0, 0}}, {hold, 0}, {contact, 0}, {extents, {35, 70, 78, 144}}})},
           {.name = "re-armed with a turn target", .given = rearm, .holds = {life, {1, 1, 1, 0}}},
-          {"past the table", {life, {2, 9}}, {}, {zone_test, shown}},
+          {"past the table", {life, {2, 9}}, {}, {zone_test, closing_calls}},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
@@ -215,7 +215,7 @@ TEST(EventActor, Aims) {
          {{"target behind",
            {{side, 1}, {held_record.s16(0x4A), 9}},
            rise(0),
-           {math::cos, math::sin, {math::atan2, -60, 40}, which_side, {sound, 142, 0, 0}},
+           {math::cos, math::sin, {math::atan2, -60, 40}, which_side, {resident_80074590, 142, 0, 0}},
            only({{direction, {256, 0, -1}},
                  {held_record.s16(0x44), 0x3400},
                  {held_record.s16(0x60), {-6144, 896}},
@@ -224,7 +224,7 @@ TEST(EventActor, Aims) {
           {"level",
            {},
            {rise(100), {random, 0x161}},
-           {etc, {math::isqrt, 2500}, {math::atan2, 45, 50}, {math::sin, -9}, random, sound},
+           {etc, {math::isqrt, 2500}, {math::atan2, 45, 50}, {math::sin, -9}, random, resident_80074590},
            {direction, {256, 127, -1}},
            1},
           {"a little lower", {}, {rise(179), {random, 19}}, {etc}, {direction, {256, 128}}, 2},
@@ -266,7 +266,7 @@ TEST(EventActor, Grows) {
 
 TEST(EventActor, ShrinksAndHandsOff) {
     constexpr Address alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
-    const Calls release_calls = {{sound, 149, 15, 0}, {motion, self, 1, 8}, resident_8004766C};
+    const Calls release_calls = {{resident_80074590, 149, 15, 0}, {motion, self, 1, 8}, resident_8004766C};
     const Values armed = {{held, held_record}, {held_flag, 1}, {held_record.u8(5), 1}, {held_record.u16(0xB8), 2048}};
     play({"stage-b-01", 0x801332D0, {self}, {{tick, 1}, {target, -1}, {life, 2}, {progress_800BFA0A, 2}}},
          {{"release, size 4608",
@@ -313,7 +313,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
            {{resident_80040C00, 21},
             {alloc, 0, 3, 2, 13},
             {effect, 1284, self + 0x2C, -50},
-            {sound, 139, 0, 0},
+            {resident_80074590, 139, 0, 0},
             resident_8004766C},
            only({{other.u32(0x1C), 0x80124394},
                  {other.u8(0x2A), 4},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, table_call_target = 0x80077C40, motion_step = 0x80076D68,
-                  sound = 0x80074590;
+                  resident_80074590 = 0x80074590;
 constexpr Address submit = 0x80077E7C, draw = 0x800518FC, release = 0x8007A624;
 constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
                   second_idle = 0x80137378;
@@ -22,7 +22,7 @@ const Values tables = {
     {mem.u32(0x8010A34C), {0x80137554, 0x801375D4, 0x80137614, 0x8013765C, 0x80137690, 0x801376CC, 0x80137714}}};
 
 Calls table_call(int index) { return {{table_call_target, self, 0x80145910, index}}; }
-Calls sound_call(int number) { return {{sound, number, 0, -20}}; }
+Calls event_call(int number) { return {{resident_80074590, number, 0, -20}}; }
 
 TEST(EventStepActor, SetsUpAndRunsItsWorker) {
     play({"stage-b-09", 0x80137748, {self}, {{mem.u32(0x800ECFF0), {38, 39}}, {tilt, {1, 2, 3}}, {probe_switch, 1}}},
@@ -56,7 +56,7 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
              {"event_step 2",
               {{state, 1}, {event, 2}},
               {},
-              {table_call(3), sound_call(151)},
+              {table_call(3), event_call(151)},
               only({{state, 2}, {tilt, {448, 1024}}})},
              {.name = "hops, and tests its height before its floor",
               .given = {{state, 3}, {self.s16(0x60), 90}},
@@ -67,7 +67,7 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
              {"leaves state 5",
               {{state, 5}, {event, 4}, {probe, 1}, {tick, 16}},
               {},
-              {table_call(2), sound_call(150)},
+              {table_call(2), event_call(150)},
               only({state, 6})},
              {"runs its idle loop",
               {{state, 6}, {probe_switch, 0}},
@@ -135,7 +135,7 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
     };
     follow(first_idle, {{1, {}, {timer, 30}},
                         {30, table_call(3), {{y, -120}, {z, 120}, {tilt, 480}}},
-                        {30, {table_call(0), sound_call(151)}, {probe_switch, 1}},
+                        {30, {table_call(0), event_call(151)}, {probe_switch, 1}},
                         {10, table_call(2), {probe_switch, 0}},
                         {120, {}, {timer, 30}}});
     follow(second_idle, {{1, table_call(1), {timer, 30}},
@@ -146,10 +146,10 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
 
     play({"stage-b-01", first_idle, {self}, {tables, {timer, 9}, {tick, 8}}},
          {
-             {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, sound_call(150)},
+             {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, event_call(150)},
              {"not the eighth count", {{idle_state, 2}, {tick, 4}}, {}, {}},
              {"not the sixteenth count in state 4", {idle_state, 4}, {}, {}},
-             {"call 150 in state 4", {{idle_state, 4}, {tick, 32}}, {}, sound_call(150)},
+             {"call 150 in state 4", {{idle_state, 4}, {tick, 32}}, {}, event_call(150)},
          });
 }
 

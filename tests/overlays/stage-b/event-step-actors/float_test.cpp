@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04,
                   resident_8004766C = 0x8004766C;
-constexpr Address resident_80049760 = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4,
+constexpr Address resident_80049760 = 0x80049760, resident_test = 0x8007778C, test_height_gap = 0x800778E4,
                   resident_80051844 = 0x80051844;
 constexpr Address turn = 0x80041438, hold = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8, change_state = 0x80054D14,
                   closing_call = 0x800517F8;
@@ -44,9 +44,17 @@ TEST(Float, SetsUpAndFinishes) {
             {"swings", {{life, 1}, {sub_type, 1}}, {}, {0x801379F0}},
             {"runs the first sequence", {{life, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
             {"runs the second sequence", {{life, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
-            {"gate answers 1", {{life, 2}, {count_16E, 1}}, {gate, 1}, {gate, resident_80051844}, only()},
-            {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {gate}, only()},
-            {"finishes", {{life, 2}, {state, 2}, {count_16E, 1}}, {}, {gate, finishing_calls}, only({life, 3})},
+            {"gate answers 1",
+             {{life, 2}, {count_16E, 1}},
+             {resident_test, 1},
+             {resident_test, resident_80051844},
+             only()},
+            {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_test}, only()},
+            {"finishes",
+             {{life, 2}, {state, 2}, {count_16E, 1}},
+             {},
+             {resident_test, finishing_calls},
+             only({life, 3})},
             {.name = "part record alone",
              .calls = part_record_calls,
              .holds = only(part_record),
@@ -71,7 +79,7 @@ TEST(Float, ClimbsAndSwings) {
              {"starts",
               {{y, -11110}, {angle, 5}, {scale, 9}},
               {},
-              {{math::sin, 0}, {high_gate, self, 122}, resident_80051844},
+              {{math::sin, 0}, {test_height_gap, self, 122}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 1},
                     {angle, 64},
@@ -114,8 +122,8 @@ TEST(Float, ClimbsAndSwings) {
          {
              {"starts",
               {self.u8(0x5E), 1},
-              {high_gate, 1},
-              {{math::cos, 1}, {math::sin, 1}, {high_gate, self, -374}, resident_80051844},
+              {test_height_gap, 1},
+              {{math::cos, 1}, {math::sin, 1}, {test_height_gap, self, -374}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 0},
                     {angle, 1},
@@ -125,7 +133,7 @@ TEST(Float, ClimbsAndSwings) {
                     {x, 750},
                     {y, -10626},
                     {z, 2125}})},
-             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, high_gate}, {{state, 2}, {angle, 32}}},
+             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, test_height_gap}, {{state, 2}, {angle, 32}}},
              {.name = "not yet", .given = {{state, 2}, {angle, -30}}, .holds = {state, 2}},
              {.name = "turns in", .given = {{state, 2}, {angle, -31}}, .holds = {state, 3}},
              {.name = "begins anew", .given = {{state, 3}, {angle, -1}}, .holds = {{state, 1}, {angle, 0}}},
@@ -135,27 +143,35 @@ TEST(Float, ClimbsAndSwings) {
 TEST(Float, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
-    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, closing_call};
+    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, finish_calls = {resident_test, closing_call};
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
-             {"turns the main actor", {}, {turn, 1}, {{turn, main_actor, -1024, 256}, held, shown}, only({state, 1})},
+             {"turns the main actor",
+              {},
+              {turn, 1},
+              {{turn, main_actor, -1024, 256}, held, finish_calls},
+              only({state, 1})},
              {"waits for its z",
               {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
               {},
-              {held, {resident_8006CBA8, main_actor + 0x2C}, shown},
+              {held, {resident_8006CBA8, main_actor + 0x2C}, finish_calls},
               only({{state, 2}, state_0, {input, 32}, {main_actor.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
              {"its z reached",
               {{state, 2}, {main_actor.s16(0x36), 12681}},
               {},
-              {held, resident_8006CBA8, shown},
+              {held, resident_8006CBA8, finish_calls},
               only({{state, 3}, state_30})},
              {"turns it again and sets its states",
               {state, 3},
               {turn, 1},
-              {{turn, main_actor, 2048, 256}, {change_state, main_actor, 115, 6}, held, shown},
+              {{turn, main_actor, 2048, 256}, {change_state, main_actor, 115, 6}, held, finish_calls},
               only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
-             {"the wait form", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
+             {"the wait form",
+              {state, 4},
+              {},
+              {{hold, self, 0, 77, 44, 0}, finish_calls},
+              only({{state, 5}, {timer, -1}})},
              {.name = "reads each distance before the flight time",
               .given = {state, 5},
               .accesses = {etc, load(x), store(timer, 32), load(y), load(timer), load(z), load(timer),
@@ -163,13 +179,13 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"becomes sub-type 3",
               {state, 7},
               {},
-              {{resident_8006CBA8, self + 0x2C}, shown},
+              {{resident_8006CBA8, self + 0x2C}, finish_calls},
               {{sub_type, 3}, {state, 0}, {event, 3}}},
-             {"unknown step", {state, 8}, {}, shown, only()},
+             {"unknown step", {state, 8}, {}, finish_calls, only()},
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({gate, closing_call});
+    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({resident_test, closing_call});
     machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));

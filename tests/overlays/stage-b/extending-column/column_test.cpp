@@ -55,44 +55,45 @@ TEST(ExtendingColumn, SetUp) {
 }
 
 TEST(ExtendingColumn, RunsItsBehaviours) {
-    constexpr Address seen = 0x800778E4;
+    constexpr Address test_height_gap = 0x800778E4;
     constexpr Place input = mem.u16(0x1F800190), player_y = main_actor_record.s16(0x32);
     const Values part_1_on_top = {part_1_y, -4064};
-    play({"stage-b-03",
-          column,
-          {self},
-          {built,
-           {variant, {99, 1}},
-           {gate, 2},
-           {part_0_scale, 0x7FFF},
-           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
-         {
-             {"opening sequence",
-              {{run_gate, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
-              {},
-              {{seen, self, -4}, {opening, self}, {resident_80051844, self}},
-              only({self.u8(0x5F), 0})},
-             {"touch count", {{state, 1}, {contact, 1}}, {}, {seen}, only({{state, 2}, part_1_on_top})},
-             {"height exit, not yet", {{state, 2}, {player_y, -11200}}, {}, {seen}, only({input, 16})},
-             {"height exit",
-              {{state, 2}, {player_y, -11201}},
-              {},
-              {seen, resident_8005082C},
-              only({{input, 16}, leaving(1031, 3)})},
-             {"height exit only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
-             {"behaviour 3", {state, 3}, {}, {seen}, only()},
-             {.name = "height release, not yet",
-              .given = {{state, 4}, {player_y, -9700}},
-              .holds = only({{input, 16}, part_1_on_top})},
-             {.name = "height release", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
-             {.name = "waits while the main actor is bound",
-              .given = {{state, 5}, {main_actor_record.u8(5), 4}},
-              .holds = only({{input, 64}, part_1_on_top})},
-             {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
-             {.name = "counted down",
-              .given = {{state, {5, 1}}, {timer, 1}},
-              .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
-         });
+    play(
+        {"stage-b-03",
+         column,
+         {self},
+         {built,
+          {variant, {99, 1}},
+          {gate, 2},
+          {part_0_scale, 0x7FFF},
+          {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
+        {
+            {"opening sequence",
+             {{run_gate, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
+             {},
+             {{test_height_gap, self, -4}, {opening, self}, {resident_80051844, self}},
+             only({self.u8(0x5F), 0})},
+            {"touch count", {{state, 1}, {contact, 1}}, {}, {test_height_gap}, only({{state, 2}, part_1_on_top})},
+            {"height exit, not yet", {{state, 2}, {player_y, -11200}}, {}, {test_height_gap}, only({input, 16})},
+            {"height exit",
+             {{state, 2}, {player_y, -11201}},
+             {},
+             {test_height_gap, resident_8005082C},
+             only({{input, 16}, leaving(1031, 3)})},
+            {"height exit only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {test_height_gap}},
+            {"behaviour 3", {state, 3}, {}, {test_height_gap}, only()},
+            {.name = "height release, not yet",
+             .given = {{state, 4}, {player_y, -9700}},
+             .holds = only({{input, 16}, part_1_on_top})},
+            {.name = "height release", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
+            {.name = "waits while the main actor is bound",
+             .given = {{state, 5}, {main_actor_record.u8(5), 4}},
+             .holds = only({{input, 64}, part_1_on_top})},
+            {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
+            {.name = "counted down",
+             .given = {{state, {5, 1}}, {timer, 1}},
+             .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
+        });
 }
 
 TEST(ExtendingColumn, RunsItsTriggerSteps) {
@@ -127,14 +128,14 @@ TEST(ExtendingColumn, RunsItsTriggerSteps) {
 }
 
 TEST(ExtendingColumn, ExtendsOnItsTrigger) {
-    constexpr Address announced = 0x80042728;
+    constexpr Address resident_80042728 = 0x80042728;
     Machine machine("stage-b-06");
     machine.given({built, position(self, 1, 2, 3), {part_0_scale, 4096}, {gate, 2}});
     int creaks = 0;
     const auto run = [&](int frames) {
         while (frames--) {
             EXPECT_EQ(machine.call(extension, self), 0);
-            creaks += machine.count(sound);
+            creaks += machine.count(resident_80074590);
         }
     };
     run(1);
@@ -152,7 +153,7 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     run(1);
     EXPECT_THAT(machine, Holds({{part_0_scale, 16512}, {part_1_y, -2048}, {gate, 2}}));
     EXPECT_EQ(creaks, 6);
-    EXPECT_EQ(machine.answer(announced, 1).call(extension, self), 1);
+    EXPECT_EQ(machine.answer(resident_80042728, 1).call(extension, self), 1);
     EXPECT_THAT(machine, Holds({extended_sizes, {gate, 0}}));
 }
 

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address attach = 0x80051B70, gate = 0x8007778C, matrix = 0x800517F8, track = 0x8004766C, probe = 0x80049250;
-constexpr Address give = 0x8004D4C4, show = 0x8004B0D8, dice = 0x8009A450, animate = 0x80077B5C;
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8, track = 0x8004766C,
+                  probe = 0x80049250;
+constexpr Address resident_8004D4C4 = 0x8004D4C4, show = 0x8004B0D8, dice = 0x8009A450, animate = 0x80077B5C;
 
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
 constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
@@ -13,11 +14,11 @@ constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
 TEST(FixedPositionActor, StandsAtItsPlace) {
     play({"stage-b-01", 0x801397C0, {self}, {{self.u32(0xC0), other}, {self.s16(0x54), {1, 0x400, 1}}}},
          {
-             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"set up",
               {},
               {},
-              {{attach, self, 12, 45}, {0x80041194, self, 0, 1, 0}},
+              {{set_up_gate, self, 12, 45}, {0x80041194, self, 0, 1, 0}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.s16(0x2C), {0, 4096, 0, -9300, 0, 9933}},
@@ -27,8 +28,8 @@ TEST(FixedPositionActor, StandsAtItsPlace) {
              {.name = "reads its state before the rest of its set-up",
               .accesses = {etc, store(self.s16(0x84), 100), load(life), store(self.s16(0x54), 0), etc, store(life, 1),
                            etc}},
-             {"in view", {life, 1}, {gate, 1}, {gate, matrix}},
-             {"out of view", {life, 1}, {}, {gate}},
+             {"in view", {life, 1}, {resident_test, 1}, {resident_test, matrix}},
+             {"out of view", {life, 1}, {}, {resident_test}},
          });
 }
 
@@ -40,7 +41,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
     const Values given = {{life, 1}, {run_gate, 1}, {present, 1}, {mem.u32(0x800ECF80), 10}};
     const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}}, gone = {{life, 3}, {present, 0}};
     play(
-        {"stage-b-01", 0x801398DC, {self}, given, {dice, 0x7F}, {track, gate}},
+        {"stage-b-01", 0x801398DC, {self}, given, {dice, 0x7F}, {track, resident_test}},
         {
             {"set up",
              {{life, 0}, {absence_timer, {1, 0, 1, 1}}},
@@ -84,7 +85,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
             {"finishes",
              {{life, 2}, {state, 3}, {finished, 0x21}},
              {},
-             {{give, 66, 1}, show},
+             {{resident_8004D4C4, 66, 1}, show},
              only({gone, {finished, 0x29}})},
         });
 }
@@ -103,11 +104,11 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
          });
     play({"stage-b-01", 0x8013A8E4, {self}},
          {
-             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"set up",
               {},
               {},
-              {{attach, self, 12, 54}, matrix},
+              {{set_up_gate, self, 12, 54}, matrix},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u8(0xB), 15},
@@ -117,14 +118,14 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
              {"meets the ground",
               {life, 1},
               {probe, 1},
-              {gate, track, {probe, self, 0, 50}},
+              {resident_test, track, {probe, self, 0, 50}},
               only({{y, 10}, {state, 1}})},
-             {"rests", {life, {1, 1}}, {gate, 1}, {gate, matrix, track}, only()},
+             {"rests", {life, {1, 1}}, {resident_test, 1}, {resident_test, matrix, track}, only()},
              {"finishing in another state", {life, {2, 4}}, {}, {submit, matrix}, only({run_gate, 1})},
              {"finishes",
               {life, {2, 2}},
               {},
-              {submit, matrix, {give, 157, 1}, show},
+              {submit, matrix, {resident_8004D4C4, 157, 1}, show},
               {{life, 3}, {mem.u8(0x800BF9C8), 1}}},
          });
 }

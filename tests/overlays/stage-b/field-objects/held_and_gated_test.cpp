@@ -40,7 +40,8 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
 }
 
 TEST(HeldActor, GrowsMovesAndEnds) {
-    constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C, hit = 0x800495DC;
+    constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C,
+                      contact_test = 0x800495DC;
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
     play({"stage-b-09", 0x801387F4, {self}, given},
          {
@@ -91,19 +92,19 @@ TEST(HeldActor, GrowsMovesAndEnds) {
              {"flight step",
               in_flight,
               {},
-              {path, {track, self, -512 * 256, 896}, {hit, self, 125, 0}},
+              {path, {track, self, -512 * 256, 896}, {contact_test, self, 125, 0}},
               only({risen, {timer, 1}})},
              {.name = "reads its vertical speed before the increment",
               .given = in_flight,
               .accesses = {etc, path, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
                            load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), track, etc}},
-             {"resident test ends it", in_flight, {hit, 1}, {path, track, hit}, {life, 2}},
+             {"resident test ends it", in_flight, {contact_test, 1}, {path, track, contact_test}, {life, 2}},
              {"time is up", {in_flight, {timer, 1}}, {}, {path, track}, {life, 2}},
          });
 }
 
 TEST(AreaGatedActor, FinishesWithAFollowUp) {
-    constexpr Address alloc = 0x80072DDC, gate = 0x8007778C;
+    constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C;
     constexpr Place flags = mem.u8(0x800BF9B4);
     const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
@@ -121,11 +122,11 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
                     {extents, {110, 220, 80, 128}}})},
              {.name = "reloads its state before the set-up stores",
               .accesses = {etc, attach, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
-             {"active", {life, 1}, {}, {gate}, only()},
+             {"active", {life, 1}, {}, {resident_test}, only()},
              {"released", {life, 3}, {}, {release}},
          });
     for (const Address start : {0x801391E4, 0x8013939C}) {
-        play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {gate}},
+        play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_test}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
                  {"no room", {}, {}, {end_effects, {alloc, 0, 0, 4, 55}}, only(gone)},

@@ -13,17 +13,17 @@ constexpr Address behave = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 
                   animate = 0x8004190C, place = 0x800518FC, resident_rand = 0x8009A450;
 
 TEST(FixedPlacementActor, BothVariantsArePlaced) {
-    constexpr Address attach = 0x800519E0, set_motion = 0x80041718;
+    constexpr Address part_set_up = 0x800519E0, set_motion = 0x80041718;
     play({"stage-b-37",
           behave,
           {self},
           {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {progress_BFA07, 8}, {effect_countdown, 9}}},
          {
-             {"no parts", {}, {attach, 1}, {{attach, self, 15, 5, 0x8013FD44}}, only()},
+             {"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 15, 5, 0x8013FD44}}, only()},
              {"variant 0",
               {},
               {},
-              {attach, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {set_motion, self, 15, 0}},
+              {part_set_up, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {set_motion, self, 15, 0}},
               only({{self.u8(0), 9},
                     {life, 1},
                     {self.u8(0xB), 64},
@@ -70,7 +70,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
 }
 
 TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
-    constexpr Address walk = 0x80043108, turn = 0x80041438;
+    constexpr Address resident_80043108 = 0x80043108, turn = 0x80041438;
     play({.modules = "stage-b-01",
           .start = variant_0_step,
           .arguments = {self},
@@ -86,12 +86,12 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
              {"the other way", {self.s16(0x36), 5229}, {}, {change, {script, self, 0x80141A84}}},
              {"waiting step 1 ends",
               {sub, 1},
-              {walk, 1},
-              {walk, {change, self, 15, 4}, resident_rand},
+              {resident_80043108, 1},
+              {resident_80043108, {change, self, 15, 4}, resident_rand},
               only({{timer, 65}, {sub, 3}})},
              {.name = "waiting step 1 ends, first reaction bit set",
               .given = {{sub, 1}, {progress_BFA07, 8}},
-              .answers = {walk, 1},
+              .answers = {resident_80043108, 1},
               .holds = {sub, 2}},
              {"waiting step 2", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
              {"waiting step 3 ends",

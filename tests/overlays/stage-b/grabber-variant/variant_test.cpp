@@ -7,11 +7,11 @@ constexpr Record self = record(0), shown_frame = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address start_motion = 0x8012F41C, sound = 0x80074590, resident_800518FC = 0x800518FC;
+constexpr Address start_motion = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
-    constexpr Address attach = 0x800519E0, zone_test = 0x80116B48, advance = 0x80076D68;
+    constexpr Address part_set_up = 0x800519E0, zone_test = 0x80116B48, advance = 0x80076D68;
     constexpr Place cycle = self.u16(0x4E);
     play({"stage-b-01",
           0x80131F6C,
@@ -22,11 +22,11 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {self.s16(0x7A), 2},
            {mem.u8(0x80141B0E), 100},
            frame_counter_1}},
-         {{"no parts", {life, 0}, {attach, 1}, {attach}, only()},
+         {{"no parts", {life, 0}, {part_set_up, 1}, {part_set_up}, only()},
           {"set up",
            {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
            {},
-           {{attach, self, 16, 0xAC, 0x8014163C},
+           {{part_set_up, self, 16, 0xAC, 0x8014163C},
             {start_motion, self, 1, 0},
             {0x8012CF08, self, with({self.u8(0x2A), 17})}},
            only({{life, 1},
@@ -45,7 +45,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
           {"descends, swaying",
            {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},
            {},
-           {etc, 0x8012D844, {sound, 143, 0, 0}, resident_800518FC}},
+           {etc, 0x8012D844, {resident_80074590, 143, 0, 0}, resident_800518FC}},
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
           {"past the table", {state, 5}, {}, {zone_test, advance}},
           {"paused",
@@ -57,7 +57,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
 }
 
 TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
-    constexpr Address in_view = 0x8007778C, resident_80080750 = 0x80080750, launch = 0x8012E6A4;
+    constexpr Address resident_test = 0x8007778C, resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     play({"stage-b-04",
           0x80131F6C,
           {self},
@@ -65,17 +65,17 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
            {life, 2},
            {run_gate, 1},
            {contact, 1}}},
-         {{"in contact", {}, {}, {in_view, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
-          {"held frame", {frozen, 1}, {}, {in_view, resident_800518FC}},
-          {"held", {state, 1}, {}, {in_view, 0x8012F1E4, resident_800518FC}},
-          {"launched", {state, 2}, {}, {in_view, {launch, self}, resident_800518FC}},
+         {{"in contact", {}, {}, {resident_test, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
+          {"held frame", {frozen, 1}, {}, {resident_test, resident_800518FC}},
+          {"held", {state, 1}, {}, {resident_test, 0x8012F1E4, resident_800518FC}},
+          {"launched", {state, 2}, {}, {resident_test, {launch, self}, resident_800518FC}},
           {"not caught",
            {state, 3},
            {},
-           {in_view, {resident_80080750, self, 0, 0}, launch, resident_800518FC},
+           {resident_test, {resident_80080750, self, 0, 0}, launch, resident_800518FC},
            {state, 2}},
-          {"caught", {state, 3}, {resident_80080750, 1}, {in_view, resident_80080750}, only({life, 3})},
-          {"nothing to do", {state, 4}, {}, {in_view, resident_800518FC}},
+          {"caught", {state, 3}, {resident_80080750, 1}, {resident_test, resident_80080750}, only({life, 3})},
+          {"nothing to do", {state, 4}, {}, {resident_test, resident_800518FC}},
           {"effect first", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
@@ -89,7 +89,7 @@ TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
           {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
          {{"found", {}, {find, 1}, {{find, self, 1}, {start_motion, self, 0, 0}}, only({state, {1, 0}})},
           {"chooses", {phase, 0}, {find, 0x10000}, {find, {0x8012F298, self}}, only()},
-          {"makes the call", {current_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},
+          {"makes the call", {current_zone, 18}, {}, {find, {resident_80074590, 144, 0, 0}}, only({timer, {4, 0}})},
           {"no call", {current_zone, 14}, {}, {find}, only({timer, {4, 0}})},
           {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {find}, only({{timer, 0}, {phase, 0}})}});
 }

@@ -4,7 +4,7 @@ namespace test::grabber {
 namespace {
 
 TEST(Grabber, RunsTheRoutineOfItsState) {
-    constexpr Address attach = 0x800519E0, view = 0x80121C70, resident_test = 0x8007778C, draw = 0x800518FC;
+    constexpr Address part_set_up = 0x800519E0, view = 0x80121C70, resident_test = 0x8007778C, draw = 0x800518FC;
     constexpr Address resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     const Values tables = {{mem.u32(0x8010A120), {0x8012CD58, 0x8012CD68, 0x8012CD78, 0x8012CD88, 0x8012CD98}},
                            {mem.u32(0x8010A138), {0x8012CE38, 0x8012CE6C, 0x8012CEA4, 0x8012CEAC, 0x8012CE7C}},
@@ -18,11 +18,11 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
           {self},
           {tables, {life, 1}, {self.u32(0x38), motion_record}, {self.s16(0x7A), 2}, {phase, 0xFF0}}},
          {
-             {"no parts", {life, 0}, {attach, 1}, {{attach, self, 16, 111, 0x801415BC}}, only()},
+             {"no parts", {life, 0}, {part_set_up, 1}, {{part_set_up, self, 16, 111, 0x801415BC}}, only()},
              {"set-up",
               {life, 0},
               {},
-              {attach, {start_sequence, self, 1, 0}, {place, self}},
+              {part_set_up, {start_sequence, self, 1, 0}, {place, self}},
               only({{life, 1},
                     {self.u8(0xB), 15},
                     {self.u32(0x3C), 222},
@@ -31,7 +31,7 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
              {"wait",
               {touched, {motion_record.u16(4), 1}},
               {},
-              {view, motion_step, {0x8012D05C, self}, {sound, 143, 0, 0}, draw},
+              {view, motion_step, {0x8012D05C, self}, {resident_80074590, 143, 0, 0}, draw},
               only({forgotten, {phase, 0x10}})},
              {"rise",
               {state, 1},
@@ -134,7 +134,8 @@ TEST(GrabberSecondPhase, ReadsWhatItTestsBeforeItStores) {
          {
              {.name = "second phase, byte +1 set",
               .given = {{run_gate, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}},
-              .accesses = {etc, load(run_gate), store(self.u8(0x2B), 0), store(hold_mark, 0), {sound, 145}, etc}},
+              .accesses =
+                  {etc, load(run_gate), store(self.u8(0x2B), 0), store(hold_mark, 0), {resident_80074590, 145}, etc}},
              {.name = "contact",
               .given = {falling, {pitch, -3000}},
               .answers = {resident_80049250, 1},
@@ -162,7 +163,7 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
              {"in the air",
               {{run_gate, 1}, {flags_1B, 0}, {hold_mark, 1}, {self.u8(0x2B), 1}, {pitch, 0x1100}, {state, 5}},
               {{resident_80049250, 2}, {rand, 1}},
-              {{sound, 145},
+              {{resident_80074590, 145},
                {0x800331D8, self, part_2, -50, 0},
                {resident_80049250, self, 0, 140},
                airborne_again,
@@ -254,10 +255,15 @@ TEST(GrabberSecondPhase, IsLaunchedOrHeld) {
              {.name = "backward",
               .given = {{run_gate, 1}, {state, 8}},
               .answers = {turn, 1},
-              .calls = {{sound, 145}, start_sequence, turn, {resident_80077E20, self, 129, 128, 128}},
+              .calls = {{resident_80074590, 145}, start_sequence, turn, {resident_80077E20, self, 129, 128, 128}},
               .holds = {direction, {-2, -512, 2}},
-              .accesses =
-                  {etc, load(flags_1B), load(run_gate), store(hold_mark, 0), store(flags_1B, 1), {sound, 145}, etc}},
+              .accesses = {etc,
+                           load(flags_1B),
+                           load(run_gate),
+                           store(hold_mark, 0),
+                           store(flags_1B, 1),
+                           {resident_80074590, 145},
+                           etc}},
              {"launched",
               {{sub_state, 1}, {direction_y, 4049}},
               {},
@@ -266,7 +272,7 @@ TEST(GrabberSecondPhase, IsLaunchedOrHeld) {
              {"contact",
               {{sub_state, 1}, {run_gate, 1}},
               {contact_test, 1},
-              {etc, contact_test, {sound, 27}, {0x800315D4, self + 0x2C}},
+              {etc, contact_test, {resident_80074590, 27}, {0x800315D4, self + 0x2C}},
               {life, 3}},
              {"byte +1 clear", {sub_state, 1}, {contact_test, 1}, {etc, contact_test}, {life, 3}},
          });
@@ -275,7 +281,7 @@ TEST(GrabberSecondPhase, IsLaunchedOrHeld) {
              {"caught",
               enlarged,
               {},
-              {{sound, 145},
+              {{resident_80074590, 145},
                {start_sequence, self, 3, 0},
                {0x80026100, 12},
                {set_ranges, self, -1, 20, 60},

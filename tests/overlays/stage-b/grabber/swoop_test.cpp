@@ -157,7 +157,7 @@ TEST(GrabberReferencePointTest, PassesWithinBounds) {
 }
 
 TEST(GrabberReaction, ChoosesItsSettingAndAims) {
-    const Calls sets_off = {{sound, 144, 0, 0}, {aim, self}};
+    const Calls sets_off = {{resident_80074590, 144, 0, 0}, {aim, self}};
     play({"stage-b-01", reaction_set_up, {self}, {placed, ref_at(0, 231, 0), {rate, 5}}, {rand, 1}},
          {
              {"dives", {target_pitch, 1}, {}, {{start_sequence, self, 9, 4}, sets_off}, only({rate, 32})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2);
 constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
-                  in_view = 0x8007778C, give = 0x8004D4C4, resident_80040B48 = 0x80040B48,
+                  resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, sine = 0x80083E80, alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
@@ -24,13 +24,13 @@ TEST(ItemActor, RunsItsKind) {
                          {self.u32(0x78), 0},
                          {self.s16(0x80), {40, 80, 40, 80}},
                          {life, 1}}},
-             {"rising", {}, {}, {{in_view, self}, {rise, self}}},
-             {"placed", {kind, 1}, {}, {in_view, {move_placed_item, self}}},
-             {"drifting", {kind, 2}, {}, {in_view, {drift, self}}},
-             {"no such kind", {kind, 4}, {}, {in_view}, only()},
-             {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {in_view}, only({state, 3})},
-             {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {in_view}, only()},
-             {"beyond the table", {life, {2, 7}}, {}, {in_view}, only()},
+             {"rising", {}, {}, {{resident_test, self}, {rise, self}}},
+             {"placed", {kind, 1}, {}, {resident_test, {move_placed_item, self}}},
+             {"drifting", {kind, 2}, {}, {resident_test, {drift, self}}},
+             {"no such kind", {kind, 4}, {}, {resident_test}, only()},
+             {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {resident_test}, only({state, 3})},
+             {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {resident_test}, only()},
+             {"beyond the table", {life, {2, 7}}, {}, {resident_test}, only()},
              {.name = "foreign word", .given = {{life, 2}, {finishing, nowhere}}, .exit = nowhere},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -44,13 +44,17 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
               {self},
               {{life, 1}, {kind, 3}, {self.u32(0x10), parent}, {parent.u32(0xDC), 0x80031234}},
               {},
-              {in_view}},
+              {resident_test}},
              {
                  {.name = "takes hold",
                   .calls = {follows},
                   .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
                  {"last frame", {{state, 1}, {timer, 1}}, {}, {follows}, only({{timer, 0}, {state, 2}})},
-                 {"given", {state, 2}, {}, {{give, 117, 1, parent}, {resident_80040B48, 109}}, only({life, 3})},
+                 {"given",
+                  {state, 2},
+                  {},
+                  {{resident_8004D4C4, 117, 1, parent}, {resident_80040B48, 109}},
+                  only({life, 3})},
                  {"unknown state", {state, 3}, {}, {}, only()},
              });
     }
@@ -58,14 +62,14 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
 
 TEST(ItemActor, RunsTheFinishingStep) {
     constexpr Place health = mem.s16(0x800E7FEE);
-    const Calls given = {{resident_80040B48, 109}, {give, 117, 1}};
+    const Calls given = {{resident_80040B48, 109}, {resident_8004D4C4, 117, 1}};
     for (const Address start : {behaviour, Address{0x8013EDD8}}) {
         play({"stage-b-01",
               start,
               {self},
               {{life, 2}, {finishing, 0x8013EB2C}, {health, 256}, {item_index, 2}, {one_out, 1}},
               {},
-              {in_view}},
+              {resident_test}},
              {
                  {"no health", {health, 0}, {}, {}, only()},
                  {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {life, 3}})},

@@ -3,7 +3,7 @@
 namespace test::actor {
 namespace {
 
-constexpr Address attach = 0x800519E0, on_path = 0x8004766C, read_ground = 0x80049674, read_path = 0x80049760,
+constexpr Address part_set_up = 0x800519E0, on_path = 0x8004766C, read_ground = 0x80049674, read_path = 0x80049760,
                   animate = 0x80076D68, alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
 
@@ -31,8 +31,8 @@ TEST(Kind13Actor, SetsUpByVariant) {
           {standing, {gate_word, 77}, {mem.u32(0x800ECFE8), {5, 6}}, {mem.u16(0x1F8001A0), {100, 20}}},
           {{on_path, 1}, {0x80127E68, runs}}},
          {
-             {"no parts", {}, {attach, 1}, {{attach, self, 16, 5, 0x80143DC0}}, only()},
-             {"off the path", {}, {on_path, 0}, {attach, on_path}, only({{self.u32(0x3C), 6}, {life, 3}})},
+             {"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 16, 5, 0x80143DC0}}, only()},
+             {"off the path", {}, {on_path, 0}, {part_set_up, on_path}, only({{self.u32(0x3C), 6}, {life, 3}})},
              {"ordinary, ref_position abeam",
               {},
               {bearing, 1124},
@@ -74,7 +74,7 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
              {"in view",
               {{event, 2}, {landed, 1}, {contact_side, 3}, {self.u8(0xB), 0x41}},
               {zone_test, 1},
-              {selector, zone_test, {sound, 141, 0, 0}, animate, place},
+              {selector, zone_test, {resident_80074590, 141, 0, 0}, animate, place},
               only({{event, 0}, {landed, 0}, {contact_side, 0}, {self.u8(0xB), 0xC0}})},
              {"variant 128", {variant, 128}, {}, {variant_128_step, zone_test}, only()},
              {"progress byte 0x800BF809 set",
@@ -123,7 +123,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
              {"turning sequence",
               {{state, 5}, {reference_heading, 2048}},
               {},
-              {{colour_call, self, 255, 48, 48}, {sound, 139, 0, 0}, first_jump, leave_test, zone_test},
+              {{colour_call, self, 255, 48, 48}, {resident_80074590, 139, 0, 0}, first_jump, leave_test, zone_test},
               only({{sub, 1}, {flag_half, 1}})},
              {.name = "first jump over",
               .given = {{sub, 1}, {step, 3}},
@@ -144,7 +144,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
                motion_4_start,
                change,
                {motion_with_parameter, self, motions, 4, 4},
-               {sound, 139, 4, 0},
+               {resident_80074590, 139, 4, 0},
                zone_test},
               {{sub, 1}, {self.s16(0x80), {80, 160, 50, 90}}}},
              {"knock-out check, resident_80080750",

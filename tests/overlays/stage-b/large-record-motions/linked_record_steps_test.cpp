@@ -3,13 +3,14 @@
 namespace test::motions {
 namespace {
 
-constexpr Address travel = 0x80062A30, count_and_check = 0x801131E0, step_routine = 0x801133CC;
+constexpr Address resident_80062A30 = 0x80062A30, count_and_check = 0x801131E0, step_routine = 0x801133CC;
 constexpr Place rate = self.s16(0x154), tick = mem.u16(0x1F80017C);
 constexpr int up = 0x10, right = 0x20, down = 0x40, left = 0x80;
 const Values masks{mem.u16(0x1F80016C), {right, left}}, half_turn_begun{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
-const Calls state_52{{change_state, self, 52, 0}, {travel, self, held, 0}},
-    state_61{{change_state, self, 61, 0}, {travel, self, held, 129}},
-    state_61_133{{change_state, self, 61, 0}, {travel, self, held, 133}}, state_55{{change_state, self, 55, 0}};
+const Calls state_52{{change_state, self, 52, 0}, {resident_80062A30, self, held, 0}},
+    state_61{{change_state, self, 61, 0}, {resident_80062A30, self, held, 129}},
+    state_61_133{{change_state, self, 61, 0}, {resident_80062A30, self, held, 133}},
+    state_55{{change_state, self, 55, 0}};
 
 TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
     play({"stage-b-01", count_and_check, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
@@ -48,8 +49,8 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
          });
     play({"stage-b-01", step_routine, {self, held, 0, 0}, {half_turning, {self.u32(0x10), anchor}}},
          {
-             {"half turn under way", {}, {}, {resident_80076D68, {travel, self, held, 69}}, {heading, -48}},
-             {"half turn ended", {rate, 49}, {}, {resident_80076D68, {travel, self, held, 133}}, ended},
+             {"half turn under way", {}, {}, {resident_80076D68, {resident_80062A30, self, held, 69}}, {heading, -48}},
+             {"half turn ended", {rate, 49}, {}, {resident_80076D68, {resident_80062A30, self, held, 133}}, ended},
          });
 }
 
@@ -107,7 +108,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
              {"step 0",
               {},
               {},
-              {0x80063098, resident_80076D68, {travel, self, held, 69}},
+              {0x80063098, resident_80076D68, {resident_80062A30, self, held, 69}},
               only({round_the_part(), {self.u8(0x160), 0}})},
              {"direct step 2",
               {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},

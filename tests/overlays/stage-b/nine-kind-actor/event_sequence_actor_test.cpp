@@ -9,7 +9,7 @@ constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), tim
 constexpr Address event_sequence = 0x8011C4E0;
 
 TEST(VariantActor, Life) {
-    constexpr Address set_up_gate = 0x80051B70, in_view = 0x800778E4;
+    constexpr Address set_up_gate = 0x80051B70, test_height_gap = 0x800778E4;
     constexpr Place model = part.u32(0x40);
     const Values plain_form = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
     play({"stage-b-01",
@@ -40,12 +40,12 @@ TEST(VariantActor, Life) {
              {"running, out of view",
               {{life, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
               {},
-              {{in_view, self, -0x7000}},
+              {{test_height_gap, self, -0x7000}},
               only()},
              {"runs its event sequence",
               {variant, {3, 1}},
               {},
-              {in_view, {event_sequence, self}, {0x80051844, self}},
+              {test_height_gap, {event_sequence, self}, {0x80051844, self}},
               only({byte_2B, 0})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -60,7 +60,7 @@ Values stage_held(bool held) {
 }
 
 TEST(VariantActor, SequenceBeginsOnItsFlag) {
-    constexpr Address look_at = 0x8006CBA8, rand = 0x8009A450;
+    constexpr Address resident_8006CBA8 = 0x8006CBA8, rand = 0x8009A450;
     play({"stage-b-01", event_sequence, {self}, scene_data},
          {
              {"bit 0x10 clear", {}, {}, {}, only({state, 1})},
@@ -77,7 +77,7 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
                {self.u16(0x2E), {100, 0, 0, 0, 200}},
                {mem.u16(0x1F8000D2), {1, 0, 0, 0, 2, 0, 30, 0, 0, 0, 40}}},
               {},
-              {{look_at, self + 0x2C}},
+              {{resident_8006CBA8, self + 0x2C}},
               only({stage_held(true),
                     {flags, 0x11},
                     {timer, 10},
@@ -91,7 +91,7 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
              {"random offsets in part 0",
               {{state, 2}, {timer, 5}, {mem.u16(0x1F80017C), 3}},
               {rand, 4},
-              {look_at, rand},
+              {resident_8006CBA8, rand},
               only({{timer, 4}, {part.s16(0), {6, 0, -12}}})},
              {"unknown state", {state, 8}, {}, {}, only()},
          });

@@ -7,10 +7,10 @@ constexpr Record self = record(0), first = record(1), second = record(2), effect
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
 constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
-                  allocate_part = 0x8007AAE8, place = 0x800517F8, spawn_effect = 0x8003116C, in_view = 0x8007778C,
+                  allocate_part = 0x8007AAE8, place = 0x800517F8, spawn_effect = 0x8003116C, resident_test = 0x8007778C,
                   sound = 0x80074590;
 
-const Values visible = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
+const Values run_gate_set = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
 
 /// Kind 8 runs this block in that phase of its life.
 Values runs_block(int phase, Address block) {
@@ -134,8 +134,8 @@ TEST(NineKindActor, RunsItsKind) {
              {"released", {life, 200}, {}, {{0x8007A624, self}}},
          });
     for (const Address step : {0x8011B034, 0x8011B0B8})
-        play_both(1, 0x8011ADF0, step, {{"flag step", {}, {}, {{0x80077B5C, self}}, only(visible)}});
-    play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {in_view, 7}, {{in_view, self}}, only(), 7}});
+        play_both(1, 0x8011ADF0, step, {{"flag step", {}, {}, {{0x80077B5C, self}}, only(run_gate_set)}});
+    play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {resident_test, 7}, {{resident_test, self}}, only(), 7}});
 }
 
 TEST(NineKindActor, EmitterRequestsItsEffect) {
@@ -143,14 +143,14 @@ TEST(NineKindActor, EmitterRequestsItsEffect) {
     const Values axis = {{first.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {first.s32(0x2C), {100, 200, 300}}};
     play_both(1, 0x8011AE28, 0x8011B27C,
               {
-                  {"waits", {{timer, 2}, {sequence, 2}}, {}, {{place, self}}, only({visible, {timer, 1}})},
+                  {"waits", {{timer, 2}, {sequence, 2}}, {}, {{place, self}}, only({run_gate_set, {timer, 1}})},
                   {"requests",
                    {axis, {timer, 1}},
                    {{spawn_effect, effect}, {rand, 0x1FF}},
                    {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, rand, place},
-                   only({visible, {timer, 183}, {effect.u8(0x28), 0x80}})},
-                  {"no effect record", {}, {}, {spawn_effect, rand, place}, only({visible, {timer, 120}})},
-                  {"stops", {sequence, 3}, {}, {place}, only({visible, {life, 2}})},
+                   only({run_gate_set, {timer, 183}, {effect.u8(0x28), 0x80}})},
+                  {"no effect record", {}, {}, {spawn_effect, rand, place}, only({run_gate_set, {timer, 120}})},
+                  {"stops", {sequence, 3}, {}, {place}, only({run_gate_set, {life, 2}})},
               });
 }
 
@@ -162,12 +162,12 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
             {"follows",
              {{main_actor.u16(0x2E), {1, 9, 2, 9, 3}}, {main_actor.u16(0x140), 4}, {main_actor.u16(0x54), {9, 9, 5}}},
              {},
-             {{in_view, self}},
+             {{resident_test, self}},
              only({{self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x56), {4, 5}}})},
             {"ends",
              {main_actor.u8(0x29), 1},
-             {in_view, 1},
-             {{spawn_effect, 1286, self + 0x2C, -50}, in_view, {place, self}},
+             {resident_test, 1},
+             {{spawn_effect, 1286, self + 0x2C, -50}, resident_test, {place, self}},
              only({life, 3})},
         });
     play({"stage-b-01", 0x8011B4F0, {first}}, {
@@ -191,11 +191,11 @@ TEST(KindRoutines, TurnTheFirstAngle) {
               {{speed, 9}, {half, 1}},
               {},
               {{place, self}},
-              only({visible, {state, 1}, {speed, 0}, {half, 0}})},
-             {"started earlier", {event_step, 1}, {}, {place}, only({visible, {state, 2}})},
-             {"not started", {started, {event_step, 2}}, {}, {place}, only(visible)},
-             {"even frame", {started, {tick, 2}}, {}, {place}, only(visible)},
-             {"speeds up", {started, {speed, 28}}, {}, {place}, only({visible, {speed, 30}, {angle, 2970}})},
+              only({run_gate_set, {state, 1}, {speed, 0}, {half, 0}})},
+             {"started earlier", {event_step, 1}, {}, {place}, only({run_gate_set, {state, 2}})},
+             {"not started", {started, {event_step, 2}}, {}, {place}, only(run_gate_set)},
+             {"even frame", {started, {tick, 2}}, {}, {place}, only(run_gate_set)},
+             {"speeds up", {started, {speed, 28}}, {}, {place}, only({run_gate_set, {speed, 30}, {angle, 2970}})},
              {"under way", {started, {speed, 30}}, {}, {place}, {{event_step, 4}, {state, 1}}},
              {"full speed", {started, {speed, 62}}, {}, {place}, {{event_step, 3}, {state, 2}}},
              {.name = "the speed is read again after the turn",
@@ -214,11 +214,11 @@ TEST(KindRoutines, TurnTheTwoPartsApart) {
     const Values started = {{state, 1}, {event_step, 3}, {tick, 4}};
     play({"stage-b-01", 0x8011A554, {self}, {parts, part_values(1800, 1800)}},
          {
-             {"stands at first", {speed, 9}, {}, {}, only({visible, {state, 1}, {speed, 0}})},
-             {"started earlier", {event_step, 1}, {}, {}, only({visible, {state, 2}})},
-             {"not started", {started, {event_step, 2}}, {}, {}, only(visible)},
-             {"between steps", {started, {tick, 2}}, {}, {}, only(visible)},
-             {"speeds up", {started, {speed, 10}}, {}, {}, only({visible, {speed, 11}, part_values(1811, 1789)})},
+             {"stands at first", {speed, 9}, {}, {}, only({run_gate_set, {state, 1}, {speed, 0}})},
+             {"started earlier", {event_step, 1}, {}, {}, only({run_gate_set, {state, 2}})},
+             {"not started", {started, {event_step, 2}}, {}, {}, only(run_gate_set)},
+             {"between steps", {started, {tick, 2}}, {}, {}, only(run_gate_set)},
+             {"speeds up", {started, {speed, 10}}, {}, {}, only({run_gate_set, {speed, 11}, part_values(1811, 1789)})},
              {"full speed", {started, {speed, 11}}, {}, {}, {state, 2}},
              {"end of the swing", {{state, 2}, part_values(1907, 1693)}, {}, {}, part_values(1919, 1681)},
              {"back to 1800", {{state, 2}, part_values(1908, 1692)}, {}, {}, part_values(1800, 1800)},
@@ -235,30 +235,30 @@ TEST(KindRoutines, TurnPart1Down) {
           {parts, {self.u32(0x2C), {0x10001, 0x20002, 0x30003}}, {self.u8(8), 2}},
           {spawn_effect, effect}},
          {
-             {"awaits stage 4", {sequence, 3}, {}, {{place_parts, self}}, only(visible)},
+             {"awaits stage 4", {sequence, 3}, {}, {{place_parts, self}}, only(run_gate_set)},
              {"starts",
               {sequence, 4},
               {},
               {{sound, 149, 15, 0}, {spawn_effect, 36, halves({1, 51, 2, 82, 3, 3}), -150}, place_parts},
-              only({visible, marked, {state, 1}})},
-             {"starts without an effect", {sequence, 4}, {spawn_effect, 0}, {etc}, only({visible, {state, 1}})},
+              only({run_gate_set, marked, {state, 1}})},
+             {"starts without an effect", {sequence, 4}, {spawn_effect, 0}, {etc}, only({run_gate_set, {state, 1}})},
              {"turns down",
               {{state, 1}, {part_1_scale, 385}, {self.u16(0xBA), 4000}},
               {},
               {{spawn_effect, 1283, self + 0x2C, -50}, place_parts},
-              only({visible, marked, {second.u16(0x38), {6000, 129, 6000}}})},
+              only({run_gate_set, marked, {second.u16(0x38), {6000, 129, 6000}}})},
              {"turned down",
               {{state, 1}, {part_1_scale, 384}, {tick, 1}},
               {},
               {place_parts},
-              only({visible,
+              only({run_gate_set,
                     {part_1_scale, 128},
                     {mem.u32(0x800BF860), self},
                     {sequence, 5},
                     {self.u8(8), 1},
                     {state, 2}})},
-             {"stage 5", {{state, 2}, {sequence, 5}}, {}, {place_parts}, only(visible)},
-             {"stage 6", {{state, 2}, {sequence, 6}}, {}, {place_parts}, only({visible, {life, 2}})},
+             {"stage 5", {{state, 2}, {sequence, 5}}, {}, {place_parts}, only(run_gate_set)},
+             {"stage 6", {{state, 2}, {sequence, 6}}, {}, {place_parts}, only({run_gate_set, {life, 2}})},
          });
 }
 

@@ -69,7 +69,7 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
              {"a new direction",
               {speed, -1},
               {},
-              {resident_test, {sound, 137, 0, 0}, resident_800517F8},
+              {resident_test, {resident_80074590, 137, 0, 0}, resident_800517F8},
               only({{speed, 0}, {offset, -1}, {direction, 255}})},
              {.name = "down to -511",
               .given = {{speed, -600}, {offset, -510}},
@@ -174,21 +174,21 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
 }
 
 TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
-    constexpr Address actor = 0x801214B4, seen = 0x800778E4, landing = 0x8013C968;
+    constexpr Address actor = 0x801214B4, test_height_gap = 0x800778E4, landing = 0x8013C968;
     play({"stage-b-06", actor, {self}},
          {{"bit 0x10 of 0x800BFE56", {areas, 0x10}, {}, {}, only({life, 3})},
           {"out of view",
            {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
            {},
-           {{seen, self, -0x7000}},
+           {{test_height_gap, self, -0x7000}},
            only()}});
 
     Machine machine("stage-b-06");
     machine.given({{life, 1}, {contact, 1}, position(self, -5, 0, 50), {self.s16(0x84), 680}, {self.s16(0x66), 3}})
-        .answer(seen, 1);
+        .answer(test_height_gap, 1);
     for (int frame = 0; frame < 1 + 18 + 5; ++frame) machine.call(actor, self);
-    EXPECT_THAT(machine, Called({seen,
-                                 {sound, 136, 0, 0},
+    EXPECT_THAT(machine, Called({test_height_gap,
+                                 {resident_80074590, 136, 0, 0},
                                  {landing, 0, -5, -560, 50},
                                  {landing, 3, -5, -960, 50},
                                  {landing, 1, -5, -560, 150},
@@ -197,8 +197,8 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
                                  {landing, 2, -5, -960, -150},
                                  resident_800517F8}));
     // Each landing record's terms are read as its arguments stand.
-    EXPECT_THAT(machine, Accessed({etc, sound, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x84)),
-                                   load(self.s16(0x36)), landing, etc}));
+    EXPECT_THAT(machine, Accessed({etc, resident_80074590, load(self.s16(0x2E)), load(self.s16(0x32)),
+                                   load(self.s16(0x84)), load(self.s16(0x36)), landing, etc}));
     for (int frame = 0; frame < 20; ++frame) machine.call(actor, self);
     EXPECT_THAT(machine, Holds({{state, 0}, {contact, 0}, {self.s16(0x32), 3}}));
 }

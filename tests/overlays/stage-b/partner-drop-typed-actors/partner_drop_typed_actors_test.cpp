@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
-constexpr Address release = 0x8007A624, in_view = 0x8007778C, begin_showing = 0x8004B354, keep_showing = 0x8004B374;
+constexpr Address release = 0x8007A624, resident_test = 0x8007778C, begin_showing = 0x8004B354,
+                  keep_showing = 0x8004B374;
 
 TEST(PartnerSequenceActor, Life) {
     constexpr Address sequence_worker = 0x80118858;
@@ -21,8 +22,8 @@ TEST(PartnerSequenceActor, Life) {
 
 TEST(PartnerSequenceActor, IsHandedOver) {
     constexpr Address turn = 0x80041438, pass = 0x8004B528;
-    const Calls shown = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
-    const Values visible = {self.u8(1), 1};
+    const Calls closing_calls = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
+    const Values run_gate_set = {self.u8(1), 1};
     play({"stage-b-01",
           0x80118858,
           {self},
@@ -44,14 +45,18 @@ TEST(PartnerSequenceActor, IsHandedOver) {
              {"turns",
               {{state, 1}, {self.s16(0x4E), -9}, {main_actor.u16(0x56), 33}},
               {},
-              {{turn, main_actor, -9, 256}, shown},
-              only({visible, {self.u16(0x56), 33}})},
-             {"has turned", {state, 1}, {turn, 1}, {turn, shown}, {state, 2}},
-             {"not yet taken", {state, 2}, {pass, 2}, {{pass, self, other}, shown}, only(visible)},
-             {"taken", {state, 2}, {pass, 1}, {pass, shown}, only({visible, {state, 3}, {other.u8(0xBF), 1}})},
-             {"not yet over", {state, 3}, {pass, 1}, {{pass, self, other}, shown}, only(visible)},
-             {"over", {state, 3}, {pass, 2}, {pass, shown}, only({visible, {life, 3}})},
-             {"unknown state", {state, 4}, {}, shown},
+              {{turn, main_actor, -9, 256}, closing_calls},
+              only({run_gate_set, {self.u16(0x56), 33}})},
+             {"has turned", {state, 1}, {turn, 1}, {turn, closing_calls}, {state, 2}},
+             {"not yet taken", {state, 2}, {pass, 2}, {{pass, self, other}, closing_calls}, only(run_gate_set)},
+             {"taken",
+              {state, 2},
+              {pass, 1},
+              {pass, closing_calls},
+              only({run_gate_set, {state, 3}, {other.u8(0xBF), 1}})},
+             {"not yet over", {state, 3}, {pass, 1}, {{pass, self, other}, closing_calls}, only(run_gate_set)},
+             {"over", {state, 3}, {pass, 2}, {pass, closing_calls}, only({run_gate_set, {life, 3}})},
+             {"unknown state", {state, 4}, {}, closing_calls},
          });
 }
 
@@ -115,13 +120,13 @@ TEST(TypedActor, Steps) {
          {
              {"block 1",
               runs_block(1, 0x80118CC0),
-              {in_view, 1},
-              {{in_view, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
-             {"block 1 out of view", runs_block(1, 0x80118CC0), {}, {in_view}},
-             {"block 2", runs_block(1, 0x80118CEC), {in_view, 1}, {in_view, {keep_showing, self, 0}}},
-             {"block 2 out of view", runs_block(1, 0x80118CEC), {}, {in_view}},
-             {"block 3", runs_block(1, 0x80118D04), {in_view, 1}, {in_view}},
-             {"block 4", runs_block(1, 0x80118D14), {}, {in_view, {keep_showing, self, 0}}},
+              {resident_test, 1},
+              {{resident_test, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
+             {"block 1 out of view", runs_block(1, 0x80118CC0), {}, {resident_test}},
+             {"block 2", runs_block(1, 0x80118CEC), {resident_test, 1}, {resident_test, {keep_showing, self, 0}}},
+             {"block 2 out of view", runs_block(1, 0x80118CEC), {}, {resident_test}},
+             {"block 3", runs_block(1, 0x80118D04), {resident_test, 1}, {resident_test}},
+             {"block 4", runs_block(1, 0x80118D14), {}, {resident_test, {keep_showing, self, 0}}},
          });
 }
 
@@ -182,50 +187,52 @@ TEST(TypedActor, IsSpawned) {
 TEST(DropActor, FallsAndComesToRest) {
     constexpr Address moved = 0x8004766C, probe = 0x80049250;
     constexpr Place timer = self.s16(0x40), fall = self.s16(0x4A);
-    const Calls shown = {{in_view, self}, {keep_showing, self, 0}}, followed = {{0x8006CBA8, self + 0x2C}, shown};
+    const Calls closing_calls = {{resident_test, self}, {keep_showing, self, 0}},
+                followed = {{0x8006CBA8, self + 0x2C}, closing_calls};
     const Values moving = {
         {self.s16(0x44), 10}, {self.s16(0x48), {3, 0x2F00, -4}}, {self.s16(0x50), 0x200}, {self.s16(0x84), {64, 32}}};
     const Values has_moved = {self.s32(0x2C), {-30, 0x2F0000, 40}};
-    play({"stage-b-01",
-          0x80119170,
-          {self},
-          {mem.u32(0x80109DB0), {0x801191B0, 0x80119204, 0x801192C8, 0x80119378, 0x801193B0}}},
-         {
-             {"starts",
-              {fall, 1},
-              {},
-              {{begin_showing, self, 0}, shown},
-              only({{self.s16(0x2E), {0x0FC0, 0, -10120, 0, 0x2D50}},
-                    {self.s16(0x44), 0x1600},
-                    {self.s16(0x50), 0x200},
-                    {fall, 0},
-                    {timer, 8},
-                    {state, 1}})},
-             {"launches",
-              {moving, {state, 1}, {timer, 1}},
-              {},
-              {{moved, self}, {0x80049760, self}, followed},
-              only({has_moved, {fall, 0x3000}, {timer, 0}})},
-             {"launch ends", {state, 1}, {}, {etc}, only({{state, 2}, {timer, -1}})},
-             {.name = "each drift reads its direction before the speed",
-              .given = {moving, {state, 2}},
-              .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
-                           load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
-             {"falls",
-              {moving, {state, 2}},
-              {},
-              {moved, {probe, self, 0, -32}, followed},
-              only({has_moved, {fall, 0x3100}})},
-             {"lands", {moving, {state, 2}}, {probe, 1}, {moved, probe, shown}, only({{state, 3}, {timer, 30}})},
-             {"rests", {{state, 3}, {timer, 2}}, {}, shown, only({timer, 1})},
-             {"ends the scene",
-              {{state, 3}, {timer, 1}, {gate, 2}},
-              {},
-              {0x8006E1E4, shown},
-              only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {gate, 0}})},
-             {"lies", {state, 4}, {}, shown, only()},
-             {"unknown state", {state, 5}, {}, shown, only()},
-         });
+    play(
+        {"stage-b-01",
+         0x80119170,
+         {self},
+         {mem.u32(0x80109DB0), {0x801191B0, 0x80119204, 0x801192C8, 0x80119378, 0x801193B0}}},
+        {
+            {"starts",
+             {fall, 1},
+             {},
+             {{begin_showing, self, 0}, closing_calls},
+             only({{self.s16(0x2E), {0x0FC0, 0, -10120, 0, 0x2D50}},
+                   {self.s16(0x44), 0x1600},
+                   {self.s16(0x50), 0x200},
+                   {fall, 0},
+                   {timer, 8},
+                   {state, 1}})},
+            {"launches",
+             {moving, {state, 1}, {timer, 1}},
+             {},
+             {{moved, self}, {0x80049760, self}, followed},
+             only({has_moved, {fall, 0x3000}, {timer, 0}})},
+            {"launch ends", {state, 1}, {}, {etc}, only({{state, 2}, {timer, -1}})},
+            {.name = "each drift reads its direction before the speed",
+             .given = {moving, {state, 2}},
+             .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
+                          load(self.s16(0x4C)), load(self.s16(0x44)), etc}},
+            {"falls",
+             {moving, {state, 2}},
+             {},
+             {moved, {probe, self, 0, -32}, followed},
+             only({has_moved, {fall, 0x3100}})},
+            {"lands", {moving, {state, 2}}, {probe, 1}, {moved, probe, closing_calls}, only({{state, 3}, {timer, 30}})},
+            {"rests", {{state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
+            {"ends the scene",
+             {{state, 3}, {timer, 1}, {gate, 2}},
+             {},
+             {0x8006E1E4, closing_calls},
+             only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {gate, 0}})},
+            {"lies", {state, 4}, {}, closing_calls, only()},
+            {"unknown state", {state, 5}, {}, closing_calls, only()},
+        });
 }
 
 }  // namespace

@@ -11,10 +11,11 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), word_0x800BF860 = mem.u32(0x800BF860),
                 ref = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
-constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, per_object_call = 0x800518FC,
-                  release = 0x8007A624, start_sequence = 0x80040D68, run_sequence = 0x80041098, animate = 0x8004190C,
-                  resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354,
-                  sound = 0x80074590, spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, random = 0x8009A450;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718,
+                  per_object_call = 0x800518FC, release = 0x8007A624, start_sequence = 0x80040D68,
+                  run_sequence = 0x80041098, animate = 0x8004190C, resident_8007778C = 0x8007778C,
+                  resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354, resident_80074590 = 0x80074590,
+                  spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, random = 0x8009A450;
 
 const Values resources = {{mem.u32(0x800ECF68), 0x68}, {mem.u32(0x800ECF90), {0x90, 0x94}}};
 Values body(int height) { return {{flags, 9}, {self.u32(0x3C), 0x90}, {self.u16(0x80), {100, 200, 144, height}}}; }
@@ -25,9 +26,9 @@ Values at(Record actor, int ax, int ay, int az) {
 TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
     constexpr Address allocate = 0x8007AAE8;
     constexpr Place free_parts = mem.s16(0x800ED098);
-    const Calls set_up = {{attach, self, 15, 0x94, 0x8013FBDC}, {set_table, self, 0x80144404, 0x800A3D18}};
+    const Calls set_up = {{part_set_up, self, 15, 0x94, 0x8013FBDC}, {set_table, self, 0x80144404, 0x800A3D18}};
     play({"stage-b-01", 0x801368A0, {self}, {resources, {free_parts, 1}}, {allocate, part}},
-         {{"resident_800519E0 answers 1", {}, {attach, 1}, {attach}, only()},
+         {{"resident_800519E0 answers 1", {}, {part_set_up, 1}, {part_set_up}, only()},
           {"object stack empty",
            {{free_parts, 0}, {self.u8(0x47), 1}},
            {},
@@ -145,7 +146,9 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
           {"emits",
            {other.u16(4), 2},
            {spawn_effect, effect},
-           {set_motion, {spawn_effect, 20, halves({any, 200, any, 2100, any, 2999}), -50, part}, {sound, 50, -5, 0}},
+           {set_motion,
+            {spawn_effect, 20, halves({any, 200, any, 2100, any, 2999}), -50, part},
+            {resident_80074590, 50, -5, 0}},
            only({{progress, 2}, {stage, 4}, {effect.u8(0x28), 0x80}}),
            0},
           {.name = "reads each axis of the companion record before its origin",
@@ -157,7 +160,7 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
           {"no effect record",
            {{progress, 1}, {other.u16(4), 1}},
            {},
-           {spawn_effect, sound},
+           {spawn_effect, resident_80074590},
            only({{progress, 2}, {stage, 4}})},
           // Until a call replaces it, a0 holds the 1 of the first test; the wait test readies a2.
           {"waits for A+4", {progress, 1}, {}, {}, {only(), {a0, 1}, {a2, -50}}, 0},
@@ -173,10 +176,10 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
 }
 
 TEST(PlacedActor3, MovesThePartnerOnAnArc) {
-    constexpr Address create = 0x8006FB0C;
+    constexpr Address look_up_record = 0x8006FB0C;
     constexpr Place angle = attached.s16(0x58);
     const Calls start_calls = {
-        {main_actor_motion, main_actor, 207, 0}, {create, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
+        {main_actor_motion, main_actor, 207, 0}, {look_up_record, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
     play({"stage-b-01",
           0x8013632C,
           {self},
@@ -189,7 +192,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
           {math::sin, math::cos}},
          {{"start step",
            {effect.u8(0x5E), 1},
-           {create, effect},
+           {look_up_record, effect},
            start_calls,
            only({{partner_word, effect}, {effect.u16(0x60), 48}, {effect.u8(0x5E), 0}, {progress, 1}}),
            0},
@@ -297,7 +300,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
          {{"turning only",
            {{progress, 3}, {tick, 32}, at(self, 10, 0, 20), at(other, 1, 0, 2)},
            {},
-           {{math::atan2, -18, 9}, {math::atan2, 180, -90}, {sound, 56, 13, 0}},
+           {{math::atan2, -18, 9}, {math::atan2, 180, -90}, {resident_80074590, 56, 13, 0}},
            only({{other.u16(0x56), 4095}, {main_actor.u16(0x56), 2}}),
            0},
           // The facing's call finds the new z in v1.
@@ -348,11 +351,15 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
 TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
     constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56);
     play({"stage-b-09", 0x80136CB8, {self}, {resources, {area, 35}}},
-         {{"resident_800519E0 answers 1", {areas, 8}, {attach, 1}, {{attach, self, 15, 0x94, 0x8013FCCC}}, only()},
+         {{"resident_800519E0 answers 1",
+           {areas, 8},
+           {part_set_up, 1},
+           {{part_set_up, self, 15, 0x94, 0x8013FCCC}},
+           only()},
           {"placed",
            {areas, 4},
            {},
-           {{attach, self, 15, 0x94, 0x8013FC54}, set_table, {set_motion, self, 2, 0}},
+           {{part_set_up, self, 15, 0x94, 0x8013FC54}, set_table, {set_motion, self, 2, 0}},
            only({body(340), at(self, 2527, -11332, 11994), {life, 1}, {self.u8(0x2A), 25}, {self.u8(0x7B), 2}})},
           {"other variant",
            {{variant, 1}, {self.u8(0x7B), 9}},

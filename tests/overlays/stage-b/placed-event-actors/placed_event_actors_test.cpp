@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
-constexpr Address attach = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC, release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC,
+                  release = 0x8007A624;
 constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
 constexpr Address land = 0x80041938, align = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
@@ -31,7 +32,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0, {v1, 0}},
     };
     for (const auto& actor : actors) {
-        const Calls setting_up = {{attach, self, 15, actor.models, actor.parts},
+        const Calls setting_up = {{part_set_up, self, 15, actor.models, actor.parts},
                                   {install, self, 0x80144404, 0x800A3D18}};
         const Values set_up = {{self.u8(0), 9},
                                {shadow, 64},
@@ -41,13 +42,14 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                                {self.s16(0x54), {0, 0, 0}},
                                {self.s16(0x80), {85, 170, 128, actor.height}}};
         const Values given = {resources, fill(self + 0x28, 0x60, 0xEE)};
-        play({"stage-b-01", actor.set_up, {self}, given}, {
-                                                              {"no parts", {}, {attach, 1}, {attach}, only(), 0},
-                                                              {"set up", {}, {}, setting_up, only(set_up), 1},
-                                                          });
+        play({"stage-b-01", actor.set_up, {self}, given},
+             {
+                 {"no parts", {}, {part_set_up, 1}, {part_set_up}, only(), 0},
+                 {"set up", {}, {}, setting_up, only(set_up), 1},
+             });
         play({"stage-b-01", actor.behaviour, {self}, given},
              {
-                 {"no parts", {}, {attach, 1}, {attach}, only(actor.refused)},
+                 {"no parts", {}, {part_set_up, 1}, {part_set_up}, only(actor.refused)},
                  {"placed",
                   {},
                   {},
@@ -143,19 +145,22 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {gate, {script, self, 0x80141C10}, ends},
               {{choice, 12}, {flags, 0}}},
          });
-    constexpr Address show = 0x80077E7C;
-    play(
-        {"stage-b-01", 0x8013001C, {self}, {life, 1}},
-        {
-            {"gate closed", {self.u8(1), 1}, {}, {gate, draw}},
-            {"starts the event",
-             {trigger, 3},
-             {gate, 1},
-             {gate, resident_80042354, {script, self, 0x80141C70}, ends},
-             {state, 1}},
-            {"variant 31", greeted, {}, {show, {script, self, 0x80141C80}, ends, draw}, {{choice, 31}, {sub_state, 1}}},
-            {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
-        });
+    constexpr Address submit = 0x80077E7C;
+    play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
+         {
+             {"gate closed", {self.u8(1), 1}, {}, {gate, draw}},
+             {"starts the event",
+              {trigger, 3},
+              {gate, 1},
+              {gate, resident_80042354, {script, self, 0x80141C70}, ends},
+              {state, 1}},
+             {"variant 31",
+              greeted,
+              {},
+              {submit, {script, self, 0x80141C80}, ends, draw},
+              {{choice, 31}, {sub_state, 1}}},
+             {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
+         });
 }
 
 TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {

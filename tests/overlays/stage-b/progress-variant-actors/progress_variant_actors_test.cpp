@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address first_actor = 0x80139D8C, second_actor = 0x8013A294, spawn = 0x8011C364;
-constexpr Address attach = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, scene = 0x80042354;
+constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, scene = 0x80042354;
 constexpr Address script = 0x80040D68, dice = 0x8009A450;
 
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x2B);
@@ -39,7 +39,7 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                  {"first actor",
                   {},
                   {},
-                  {{attach, self, 10, 41, 0x8013FEAC}, {install, self, 0x80146098, 0x800A3D70}, posing},
+                  {{part_set_up, self, 10, 41, 0x8013FEAC}, {install, self, 0x80146098, 0x800A3D70}, posing},
                   only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.first_heading}})},
                  {.name = "the first actor reads its lifecycle before the set-up stores",
                   .accesses = {etc, motion, etc, load(life), store(self.u8(0xB), 64), etc, store(life, 1)}},
@@ -49,7 +49,7 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                  {"second actor",
                   {},
                   {},
-                  {{attach, self, 8, 43, 0x8013FEFC}, {install, self, 0x801461BC, 0x800A3D70}, posing, spawning},
+                  {{part_set_up, self, 8, 43, 0x8013FEFC}, {install, self, 0x801461BC, 0x800A3D70}, posing, spawning},
                   only({common,
                         {self.u32(0x3C), 44},
                         {self.s16(0x86), 194},
@@ -67,7 +67,7 @@ TEST(ProgressVariantActors, RunTheWorkerOfTheirRunState) {
     for (const auto& [behaviour, state_0, state_1, state_2] : routines) {
         play({"stage-b-01", behaviour, {self}, {{life, 1}, {event_byte, 3}}},
              {
-                 {"no parts", {life, 0}, {attach, 1}, {attach}, only()},
+                 {"no parts", {life, 0}, {part_set_up, 1}, {part_set_up}, only()},
                  {"run state 0", {}, {}, {before, {state_0, self, with({event_byte, 3})}, after}},
                  {"run state 1", {state, 1}, {}, {before, {state_1, self}, after}},
                  {"run state 2", {state, 2}, {}, {before, {state_2, self}, after}},

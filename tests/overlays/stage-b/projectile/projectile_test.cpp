@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2), direction = record(3);
-constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, attach = 0x80051B70, follow = 0x8004766C,
+constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, set_up_gate = 0x80051B70, follow = 0x8004766C,
                   stop_test = 0x800495DC, in_view = 0x80116B48, matrix = 0x800517F8, effect = 0x8003116C,
                   release = 0x8007A624, sine = 0x80083E80, alloc = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
@@ -30,16 +30,16 @@ TEST(Projectile, RunsUntilItsStopTestAnswers) {
     const Calls flight = {{follow, self}, {stop_test, self, -56, 0}};
     play({"stage-b-01", behaviour, {self}, {{life, 1}, {self.s16(0x80), -56}}},
          {
-             {"resident_80051B70 answers nonzero", {life, 0}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {"resident_80051B70 answers nonzero", {life, 0}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
              {.name = "set-up with the gate byte set",
               .given = {{life, 0}, {gate, 1}},
-              .calls = {attach},
+              .calls = {set_up_gate},
               .stores = {{self.s16(0x80), {56, 112, 140}},
                          {self.u8(0), 1},
                          {self.u8(0x29), 0},
                          {self.s16(0x86), 240},
                          {life, {1, 0}}}},
-             {"set-up and the first step", {life, 0}, {}, {attach, follow, stop_test, in_view}, {timer, 29}},
+             {"set-up and the first step", {life, 0}, {}, {set_up_gate, follow, stop_test, in_view}, {timer, 29}},
              {"arc variant, in view",
               {self.u8(3), 1},
               {in_view, 1},

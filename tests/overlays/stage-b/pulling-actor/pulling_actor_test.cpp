@@ -30,16 +30,16 @@ const Values with_parts{{self.u32(0xC0), {part_0, part_1, part_2, part_3, part_4
 const Values front_reset{{front_offset, {0, 60, 0}}, {offset_index, 255}, {state, 0}};
 
 TEST(PullingActor, SetsUp) {
-    constexpr Address attach = 0x800519E0;
+    constexpr Address part_set_up = 0x800519E0;
     play({"stage-b-35",
           0x801282A8,
           {self},
           {{variant, 2}, {mem.u32(0x800ECFD8), {5, 6}}, {mem.s16(0x1F8001A0), {100, 20, 50}}}},
          {
-             {"no parts", {}, {attach, 1}, {{attach, self, 5, 6, 0x801416BC}}, only()},
+             {"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 5, 6, 0x801416BC}}, only()},
              {.name = "progress bit clear",
               .given = {counters, 0xEF},
-              .calls = {attach, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
+              .calls = {part_set_up, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
               .holds = only({{self.u8(0), 1},
                              {life, 1},
                              {self.u32(0x3C), 5},
@@ -47,12 +47,12 @@ TEST(PullingActor, SetsUp) {
                              {self.s16(0x32), -20},
                              {self.s16(0x56), {100, 20}},
                              {front_offset, {0, 60, 0, 0, 255, 0, 255, 30000}}}),
-              .accesses = {etc, attach, load(mem.u32(0x800ECFD8), 5), load(variant), store(self.u32(0x10), 0),
+              .accesses = {etc, part_set_up, load(mem.u32(0x800ECFD8), 5), load(variant), store(self.u32(0x10), 0),
                            store(self.u32(0x14), 0), store(self.u32(0x3C), 5), load(counters), etc}},
              {"progress bit set",
               {counters, 0x10},
               {},
-              {attach, {resident_80077C40, self, motions, 10}, {link_record, self, 0}, etc},
+              {part_set_up, {resident_80077C40, self, motions, 10}, {link_record, self, 0}, etc},
               {variant, 0x82}},
          });
 }

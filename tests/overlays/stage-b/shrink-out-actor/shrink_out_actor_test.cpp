@@ -39,7 +39,7 @@ TEST(ShrinkOutActor, ShrinksOut) {
              {"starts",
               {step, 0},
               {},
-              {{sound, 149, 15, 0}, {0x80133A30, self, 0}},
+              {{resident_80074590, 149, 15, 0}, {0x80133A30, self, 0}},
               only({{flags, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
              {"two effects",
               {},

@@ -7,7 +7,7 @@ constexpr Address probe_ahead = 0x80049280, tint = 0x80077E20;
 const Values jumping = {{dir_y, -0x3800}, {gravity, 0x400}, {air, 1}};
 
 TEST(SpinActor, IsSetUpOnce) {
-    constexpr Address attach = 0x800519E0;
+    constexpr Address part_set_up = 0x800519E0;
     const Values cleared = {{life, 1},
                             {contact, {0, 9, 0}},
                             {self.u8(0x5E), {0, 0}},
@@ -28,7 +28,7 @@ TEST(SpinActor, IsSetUpOnce) {
            {},
            {},
            {{shape, self, 0},
-            {attach, self, 7, 0xBC, 0x80143E40},
+            {part_set_up, self, 7, 0xBC, 0x80143E40},
             {motion, self, 0},
             {0x80041194, self, 0, 1, 0},
             {0x8004130C, self, 1}},
@@ -46,8 +46,8 @@ TEST(SpinActor, IsSetUpOnce) {
            {{flags, 17}, {state, 1}, {counter, 0}}},
           {"no per_object_call",
            {},
-           {attach, 1},
-           {shape, attach},
+           {part_set_up, 1},
+           {shape, part_set_up},
            only({cleared, {self.u16(0x6A), 0}, {turn, 0}}),
            -1}});
 }
@@ -64,8 +64,8 @@ TEST(SpinActor, ReadsItsVariantBeforeItClearsItsBytes) {
 }
 
 TEST(SpinActor, Dispatches) {
-    constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, in_view = 0x8007778C, per_object_call = 0x800518FC,
-                      end_test = 0x80080750, launch = 0x80134CB4;
+    constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, resident_test = 0x8007778C,
+                      per_object_call = 0x800518FC, end_test = 0x80080750, launch = 0x80134CB4;
     constexpr Place gate = mem.u8(0x1F800137);
     play({"stage-b-08",
           0x80133A88,
@@ -95,18 +95,26 @@ TEST(SpinActor, Dispatches) {
           {"main state 2",
            {life, 2},
            {advance, 1},
-           {in_view, advance, {0x80134998, self}, per_object_call},
+           {resident_test, advance, {0x80134998, self}, per_object_call},
            only({{answer_76D68, 1}, {contact, 0}, {z, 6653}})},
-          {"main state 2, gate byte set", {{life, 2}, {gate, 1}}, {}, {in_view, per_object_call}, only({contact, 0})},
+          {"main state 2, gate byte set",
+           {{life, 2}, {gate, 1}},
+           {},
+           {resident_test, per_object_call},
+           only({contact, 0})},
           {"table case 0x80133D80, first call",
            {{life, {2, 1}}, {heading, 3000}, {flags_1B, 0x41}},
            {},
-           {in_view, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, per_object_call},
+           {resident_test, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, per_object_call},
            {{heading, {952, 2048}}, {flags_1B, 1}, {phase, 1}}},
-          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {in_view, advance, per_object_call}},
-          {"main state 2, state 2", {life, {2, 2}}, {}, {in_view, {launch, self}, per_object_call}},
-          {"not ended", {life, {2, 3}}, {}, {in_view, {end_test, self, 0, 1}, launch, per_object_call}, {state, 2}},
-          {"ended", {life, {2, 3}}, {end_test, 1}, {in_view, end_test}, only({life, 3})},
+          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {resident_test, advance, per_object_call}},
+          {"main state 2, state 2", {life, {2, 2}}, {}, {resident_test, {launch, self}, per_object_call}},
+          {"not ended",
+           {life, {2, 3}},
+           {},
+           {resident_test, {end_test, self, 0, 1}, launch, per_object_call},
+           {state, 2}},
+          {"ended", {life, {2, 3}}, {end_test, 1}, {resident_test, end_test}, only({life, 3})},
           {"skips one call", {{life, 3}, {flags_1B, 0x40}}, {}, {}, only({flags_1B, 0})},
           {"released", {life, 3}, {}, {{0x8007A624, self}}}});
 }

@@ -6,27 +6,30 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
                 extents = self.u16(0x80);
-constexpr Address attach = 0x80051B70, matrix = 0x800517F8, in_view = 0x8007778C, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, resident_test = 0x8007778C, release = 0x8007A624;
 
 TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
-    const Calls shown = {{0x80077E7C, self}, {matrix, self}};
+    const Calls closing_calls = {{0x80077E7C, self}, {matrix, self}};
     const Calls finish = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
     play({"stage-b-01", 0x80131E08, {self}},
-         {{"set-up refused", {}, {attach, 1}, {attach}, only()},
+         {{"set-up refused", {}, {set_up_gate, 1}, {set_up_gate}, only()},
           {"set up",
            {{self.u16(0x54), {1, 2, 3}}, {self.u8(0x29), 1}},
            {},
-           {{attach, self, 12, 47}, matrix},
+           {{set_up_gate, self, 12, 47}, matrix},
            only({{flags, 1},
                  {life, 1},
                  {extents, {60, 120, 160, 160}},
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
-          {"idle", {life, 1}, {}, {{in_view, self}}, only()},
-          {"state 1", {life, {2, 1}}, {}, shown, only({run_gate, 1})},
-          {"another state", {life, {2, 4}}, {}, shown},
-          {"state 2", {life, {2, 2}}, {}, {shown, finish}, only({{run_gate, 1}, {life, 3}})},
-          {"state 3 with 0x800E7EEE set", {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}}, {}, {shown, 0x8004BEC4, finish}},
+          {"idle", {life, 1}, {}, {{resident_test, self}}, only()},
+          {"state 1", {life, {2, 1}}, {}, closing_calls, only({run_gate, 1})},
+          {"another state", {life, {2, 4}}, {}, closing_calls},
+          {"state 2", {life, {2, 2}}, {}, {closing_calls, finish}, only({{run_gate, 1}, {life, 3}})},
+          {"state 3 with 0x800E7EEE set",
+           {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}},
+           {},
+           {closing_calls, 0x8004BEC4, finish}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
 
@@ -34,11 +37,11 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
     constexpr Address tally_step = 0x80135864, follow = 0x8004766C, probe = 0x80049250;
     const Values spinning = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
-         {{"resident_80051B70 answers nonzero", {}, {attach, 1}, {attach}, only()},
+         {{"resident_80051B70 answers nonzero", {}, {set_up_gate, 1}, {set_up_gate}, only()},
           {"set up",
            {{self.u8(0x0D), 1}, {self.u8(0x29), {1, 1}}},
            {},
-           {{attach, self, 12, 6}, {0x80041194, self, 86, 0, 0}},
+           {{set_up_gate, self, 12, 6}, {0x80041194, self, 86, 0, 0}},
            only({{flags, 1},
                  {life, 1},
                  {self.u8(0x0B), 15},
@@ -52,20 +55,20 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
           {"the first test answers 0", spinning, {}, {follow}, only({{self.u16(0x58), 0x200}, {y, 32}})},
           {"the second test answers 0",
            spinning,
-           {{follow, 1}, {in_view, 1}},
-           {follow, {probe, self, 0, 86}, in_view, matrix},
+           {{follow, 1}, {resident_test, 1}},
+           {follow, {probe, self, 0, 86}, resident_test, matrix},
            {life, 2}},
           {"both tests answer nonzero", spinning, {{follow, 1}, {probe, 1}}, {follow, probe, tally_step}, {life, 3}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
 
 TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
-    constexpr Address resident_80027144 = 0x80027144, sound = 0x80074590, spawn = 0x8013AA98;
+    constexpr Address resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, spawn = 0x8013AA98;
     constexpr Place tally = mem.u8(0x800BF9C8);
     const Calls calls = {{resident_80027144, 77, self + 0x2C, 0x700, 24, with({y, 0})},
-                         {sound, 12, 0, 0},
+                         {resident_80074590, 12, 0, 0},
                          {resident_80027144, 77, self + 0x2C, 0x800, -32744, with({y, 100})},
-                         {sound, 12, 0, 0},
+                         {resident_80074590, 12, 0, 0},
                          {spawn, self}};
     play({"stage-b-09", 0x80135864, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}, {tally, 4}}},
          {{"counted", {}, {spawn, 1}, calls, only({{y, 100}, {tally, 5}}), 5},
@@ -73,22 +76,22 @@ TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
 }
 
 TEST(HeadingProbe, CorrectsTheHeightOrReportsItsOutcome) {
-    constexpr Address find = 0x800498C8, probe = 0x80045724;
+    constexpr Address resident_800498C8 = 0x800498C8, probe = 0x80045724;
     const Values point = {mem.s16(0x1F8001BC), {900, 230, 300}};
     play({"stage-b-06",
           0x801322A8,
           {self, 0x1FF9C, 30},
           {{self.s16(0x2E), 1000}, {y, 200}, {self.s16(0x36), 301}, {self.s16(0x56), -7}, {mem.s16(0x1F8001C4), -5}},
-          {{math::sin, -1}, {math::cos, 4096}, {find, 1}, {probe, 1}}},
+          {{math::sin, -1}, {math::cos, 4096}, {resident_800498C8, 1}, {probe, 1}}},
          // The cosine call finds the raw product of the step along z in a3.
          {{"corrected",
            {},
            {},
-           {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {find, self}, probe},
+           {{math::sin, -7}, {math::cos, -7, with({a3, 1 * -100})}, {resident_800498C8, self}, probe},
            only({point, {y, 195}}),
            1},
           {"attribute bits 7", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
-          {"first test fails", {}, {find, 0}, {etc, find}, only(point), 0},
+          {"first test fails", {}, {resident_800498C8, 0}, {etc, resident_800498C8}, only(point), 0},
           {"second test fails", {}, {probe, 0}, {etc}, only(point), 0}});
 }
 

@@ -64,7 +64,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
          });
 }
 
-TEST(VariantActor, OnlyTheSelectedKindIsShown) {
+TEST(VariantActor, OnlyTheSelectedKindMakesItsCall) {
     play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"outside", {run_gate, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only({contact, 0})},
@@ -107,18 +107,19 @@ TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
 }
 
 TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
-    play_step(3, 0x8011E59C,
-              {{"waiting", {run_gate, 1}, {}, {}, only({run_gate, 0})},
-               {"the effect is due",
-                {progress, 1},
-                {},
-                {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
-                only({state, 1})},
-               {"calls with 13 on every 16th pass", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {sound}, only()},
-               {"byte 2", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
-               {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {label, self, 107}}},
-               {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {label, self, 107}}},
-               {"no such phase", {phase, 3}, {}, {}}});
+    play_step(
+        3, 0x8011E59C,
+        {{"waiting", {run_gate, 1}, {}, {}, only({run_gate, 0})},
+         {"the effect is due",
+          {progress, 1},
+          {},
+          {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
+          only({state, 1})},
+         {"calls with 13 on every 16th pass", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {resident_80074590}, only()},
+         {"byte 2", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
+         {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {label, self, 107}}},
+         {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {label, self, 107}}},
+         {"no such phase", {phase, 3}, {}, {}}});
     play_step(
         4, 0x8011E6AC,
         {{"contact", {contact, 1}, {}, {{resident_8005082C, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
@@ -134,7 +135,11 @@ TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
          {
              {"contact", approach, {}, {}, only({state, 1})},
              {"main actor +0x17B set", {approach, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
-             {"first frame held", {state, 1}, {}, {{0x8004ED94, 66, 65}, {sound, 25, 0, 15}}, only({step, 1})},
+             {"first frame held",
+              {state, 1},
+              {},
+              {{0x8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
+              only({step, 1})},
              {"bit 0 differs from +0x5F", {held, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
              {"contact ends, even with byte 3",
               {held, {progress, 3}, {main_actor_record.u8(0x147), 2}},
@@ -150,7 +155,7 @@ TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
              {"finish",
               {{progress, 3}, {direction, 1}, {turning_offset, 768}, {tick, 16}},
               {},
-              {{sound, 13, -29, 0}},
+              {{resident_80074590, 13, -29, 0}},
               only({{self.u16(0x56), 1768},
                     {state, 2},
                     {flags, 2},

@@ -90,7 +90,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
 }
 
 TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
-    constexpr Address jointed = 0x800519E0, install = 0x80040CDC, run_reaction = 0x80041098,
+    constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, run_reaction = 0x80041098,
                       resident_80042310 = 0x80042310;
     constexpr Place event = self.u8(0x2B), status = self.u8(0x70), one_time_stage = mem.u8(0x800BFA4E);
     play({"stage-b-03",
@@ -100,7 +100,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
          {{"set-up",
            {},
            {},
-           {{jointed, self, 15, 5, 0x80141724},
+           {{part_set_up, self, 15, 5, 0x80141724},
             {0x80077C40, self, 0x8001B4DC, 0},
             {set_part_id, part, 15, 15},
             {set_part_id, second_part, 15, 16}},
@@ -110,7 +110,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
                  {self.u16(0xB8), {2048, 2048, 2048}},
                  {self.u16(0x56), 3072},
                  {extents, {60, 120, 80, 144}}})},
-          {"set-up not ready", {}, {jointed, 1}, {jointed}, only()},
+          {"set-up not ready", {}, {part_set_up, 1}, {part_set_up}, only()},
           {"another contact code",
            {{life, 1}, {event, 2}},
            {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), near = record(2), far = record(3), bound = record(4);
-constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, view = 0x8007778C,
+constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, resident_test = 0x8007778C,
                   show = 0x80077EFC, path = 0x8004766C, angles = 0x80049760, probe = 0x80049250,
                   entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), sub = self.u8(6), rise = self.s16(0x4A), pull = self.u16(0x50), y = self.s32(0x30);
@@ -64,31 +64,35 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
          {{"first bounce",
            {},
            {},
-           {{view, self}},
+           {{resident_test, self}},
            only({{sub, 1}, {rise, -2048 + 384}, {pull, 384}, {y, (1000 << 16) - 2048 * 256}})},
           {"falling back",
            {{sub, 1}, {rise, 2048}, {pull, 384}},
            {},
-           {view},
+           {resident_test},
            only({{rise, 2432}, {y, (1000 << 16) + 2048 * 256}})},
           {"lands",
            {{sub, 1}, {rise, 2048}, {pull, 384}, {y, 1859 << 16}},
            {},
-           {view},
+           {resident_test},
            only({{sub, 2}, {rise, -2048}, {pull, 768}, {y, (1859 << 16) + 2048 * 256}})},
-          {"level is no landing", {{sub, 1}, {rise, 0}, {y, 1860 << 16}}, {}, {view}, only({rise, 0})},
+          {"level is no landing", {{sub, 1}, {rise, 0}, {y, 1860 << 16}}, {}, {resident_test}, only({rise, 0})},
           {"lands again",
            {{sub, 2}, {rise, 256}, {y, 1860 << 16}},
            {},
-           {view},
+           {resident_test},
            only({{state, 1}, {sub, 0}, {y, (1860 << 16) + 65536}})},
-          {"done", {sub, 3}, {}, {view}, only()}});
+          {"done", {sub, 3}, {}, {resident_test}, only()}});
 }
 
 TEST(AnchoredActor, FliesOff) {
     play({"stage-d-34", anchored, {self}, {family, {state, 3}}},
-         {{"through its step", {}, {}, {{view, self}, {fly_off, self, parent, near, with({ra, 0x80118D74})}}, {}},
-          {"only shown", {state, 4}, {}, {{view, self}}, only()}});
+         {{"through its step",
+           {},
+           {},
+           {{resident_test, self}, {fly_off, self, parent, near, with({ra, 0x80118D74})}},
+           {}},
+          {"only shown", {state, 4}, {}, {{resident_test, self}}, only()}});
     const Values flying{
         {sub, 1}, {self.s16(0x44), 100}, {self.s16(0x48), {3, 10, -2}}, {pull, 16}, {self.u16(0x84), {5, 2}}};
     play({"stage-d-34", fly_off, {self}, flying, {{probe, 0}}},
@@ -133,7 +137,7 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
     const Values linked{{state, 2}, {link, near}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping, {self}, {family, linked}},
          {{.name = "sets off",
-           .calls = {{view, self}},
+           .calls = {{resident_test, self}},
            .holds = only({{sub, 1},
                           {self.u8(0x2A), 9},
                           {self.u16(0x2E), 100},
@@ -149,10 +153,16 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
           {"falls",
            {{sub, 1}, {rise, 512}, {pull, 64}, {self.u16(0x84), {10, 4}}},
            {},
-           {{path, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})}, {probe, self, 0, -6}, {view, self}},
+           {{path, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})},
+            {probe, self, 0, -6},
+            {resident_test, self}},
            only({{y, 512 * 256}, {rise, 576}})},
-          {"lands", {{sub, 1}, {self.u8(1), 1}}, {{probe, 1}}, {path, probe, view, {entry_step, self}}, {sub, 2}},
-          {"lies", {sub, 2}, {}, {{view, self}}, only()}});
+          {"lands",
+           {{sub, 1}, {self.u8(1), 1}},
+           {{probe, 1}},
+           {path, probe, resident_test, {entry_step, self}},
+           {sub, 2}},
+          {"lies", {sub, 2}, {}, {{resident_test, self}}, only()}});
 }
 
 TEST(DescendingActor, SwitchesOnItsSubState) {

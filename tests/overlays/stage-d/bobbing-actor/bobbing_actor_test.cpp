@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent_record = record(1);
 constexpr Record part(int i) { return record(2 + i); }
-constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, view = 0x8007778C, motion = 0x80135414,
+constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C, motion = 0x80135414,
                   draw = 0x800517F8, release = 0x8007A624, sine = 0x80083E80, cosine = 0x80083F50, rand = 0x8009A450,
                   sound = 0x80074590;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
@@ -87,11 +87,11 @@ TEST(BobbingActor, SetsUp) {
 
 TEST(BobbingActor, RunsWhenTheStageLets) {
     const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_code_byte, 22}};
-    const Calls step = {{view, self}, {motion, self}, {draw, self}};
-    play({"stage-d-16", 0x80135D64, {self}, running, {view, 1}},
+    const Calls step = {{resident_test, self}, {motion, self}, {draw, self}};
+    play({"stage-d-16", 0x80135D64, {self}, running, {resident_test, 1}},
          {
              {"runs", {}, {}, step, only()},
-             {"unseen", {}, {view, 0}, {{view, self}}, only()},
+             {"unseen", {}, {resident_test, 0}, {{resident_test, self}}, only()},
              {"held", {scratch_code_byte, 21}, {}, {}, only()},
              {"far and near", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
              {"far enough", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},

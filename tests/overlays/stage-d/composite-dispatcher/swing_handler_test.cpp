@@ -47,38 +47,39 @@ TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
          });
 }
 
-TEST(CompositeSwing, StartPlaysItsSoundUnlessHeldAtALimit) {
+TEST(CompositeSwing, StartMakesItsCallUnlessHeldAtALimit) {
     const Values first = swinging + in(0, start) + Values{refresh, 1};
-    const auto plays = [](s32 second, s32 third) {
+    const auto starts = [](s32 second, s32 third) {
         return Calls{{resident_80074590, 129, second, third}, fit, hit_turn};
     };
-    play({"stage-d-03", entry, {self}, first},
-         {
-             {"above zero", {}, {{resident_80074590, 0x55}}, plays(-10, -14), only({{handle, 0x55}, {step, 1}})},
-             {"below zero",
-              {angle, 0xF00},
-              {{resident_80074590, 0x55}},
-              plays(0, 42),
-              only({{handle, 0x55}, {step, 1}})},
-             {"half a turn still counts as above zero", {angle, 0x800}, {}, plays(-10, -14), Values{{angle, 0x800}}},
-             {"past half a turn, below zero", {angle, 0x801}, {}, plays(0, 42), Values{{angle, 0x801}}},
-             {"a resident_80074590 already plays", {handle, 9}, {}, {fit, hit_turn}, only({{step, 1}})},
-             {"no refresh", {refresh, 0}, {}, {fit, hit_turn}, only({{step, 1}})},
-             {"at the lower limit, held", {{angle, 0xE00}, {drive_bits, 0x80}}, {}, {fit, hit_turn}, only({{step, 1}})},
-             {"at the lower limit, driven down",
-              {{angle, 0xE00}, {drive_bits, 4}, {drive_sign, -1}},
-              {},
-              {fit, hit_turn},
-              only({{step, 1}})},
-             {"at the lower limit, driven up", {{angle, 0xE00}, {drive_bits, 4}}, {}, plays(0, 42), only({{step, 1}})},
-             {"at the upper limit, driven up",
-              {{angle, 0x200}, {drive_bits, 4}, {drive_sign, 1}},
-              {},
-              {fit, hit_turn},
-              only({{step, 1}})},
-             {"at the upper limit, not held", {angle, 0x200}, {}, {fit, hit_turn}, only({{step, 1}})},
-             {"at the upper limit, held", {{angle, 0x200}, {drive_bits, 0x80}}, {}, plays(-10, -14), only({{step, 1}})},
-         });
+    play(
+        {"stage-d-03", entry, {self}, first},
+        {
+            {"above zero", {}, {{resident_80074590, 0x55}}, starts(-10, -14), only({{handle, 0x55}, {step, 1}})},
+            {"below zero",
+             {angle, 0xF00},
+             {{resident_80074590, 0x55}},
+             starts(0, 42),
+             only({{handle, 0x55}, {step, 1}})},
+            {"half a turn still counts as above zero", {angle, 0x800}, {}, starts(-10, -14), Values{{angle, 0x800}}},
+            {"past half a turn, below zero", {angle, 0x801}, {}, starts(0, 42), Values{{angle, 0x801}}},
+            {"a resident_80074590 handle already held", {handle, 9}, {}, {fit, hit_turn}, only({{step, 1}})},
+            {"no refresh", {refresh, 0}, {}, {fit, hit_turn}, only({{step, 1}})},
+            {"at the lower limit, held", {{angle, 0xE00}, {drive_bits, 0x80}}, {}, {fit, hit_turn}, only({{step, 1}})},
+            {"at the lower limit, driven down",
+             {{angle, 0xE00}, {drive_bits, 4}, {drive_sign, -1}},
+             {},
+             {fit, hit_turn},
+             only({{step, 1}})},
+            {"at the lower limit, driven up", {{angle, 0xE00}, {drive_bits, 4}}, {}, starts(0, 42), only({{step, 1}})},
+            {"at the upper limit, driven up",
+             {{angle, 0x200}, {drive_bits, 4}, {drive_sign, 1}},
+             {},
+             {fit, hit_turn},
+             only({{step, 1}})},
+            {"at the upper limit, not held", {angle, 0x200}, {}, {fit, hit_turn}, only({{step, 1}})},
+            {"at the upper limit, held", {{angle, 0x200}, {drive_bits, 0x80}}, {}, starts(-10, -14), only({{step, 1}})},
+        });
 }
 
 TEST(CompositeSwing, Drive) {

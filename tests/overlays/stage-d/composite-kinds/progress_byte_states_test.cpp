@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), other = record(2);
 constexpr Place state = self.u8(5), calls = self.s16(0x40), handshake = mem.u8(0x800BF818);
-constexpr Address sound = 0x80074590, first = 0x80072FE0, wait = 0x80073194, run = 0x8007302C, back = 0x800730C8;
+constexpr Address resident_80074590 = 0x80074590, first = 0x80072FE0, wait = 0x80073194, run = 0x8007302C,
+                  back = 0x800730C8;
 
 const Values table = {{mem.u32(0x80109D20),
                        {0x8012C71C, 0x8012C740, 0x8012C760, 0x8012C79C, 0x8012C838, 0x8012C850, 0x8012C86C, 0x8012C890,
@@ -45,9 +46,13 @@ TEST(ProgressByteStates, Steps) {
              {"a short run",
               at(3) + Values{{handshake, 7}},
               {},
-              {{sound, 23, 0, 0, with({{handshake, 0}, {state, 6}})}},
+              {{resident_80074590, 23, 0, 0, with({{handshake, 0}, {state, 6}})}},
               only({{handshake, 0}, {state, 6}})},
-             {"a skip", at(3) + Values{{handshake, 8}}, {}, {{sound, 23, 0, 0}}, only({{handshake, 0}, {state, 9}})},
+             {"a skip",
+              at(3) + Values{{handshake, 8}},
+              {},
+              {{resident_80074590, 23, 0, 0}},
+              only({{handshake, 0}, {state, 9}})},
              {"no value that it takes", at(3) + Values{{handshake, 9}}, {}, {}, only()},
              {"waits for the run", at(5), {run, 0}, {{run, self, part}}, only()},
              {"the run has ended", at(5), {run, 1}, {run}, only({{calls, 24}, {state, 6}})},
@@ -57,7 +62,7 @@ TEST(ProgressByteStates, Steps) {
              {"back to waiting",
               at(9),
               {back, 1},
-              {{back, self, part}, {sound, 24, 0, 0, with({state, 3})}},
+              {{back, self, part}, {resident_80074590, 24, 0, 0, with({state, 3})}},
               only({state, 3})},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), effect = record(2), pivot = record(3), spot = record(4);
-constexpr Address effect_at = 0x8003116C, atan2 = 0x80085690, sound = 0x80074590;
+constexpr Address effect_at = 0x8003116C, atan2 = 0x80085690, resident_80074590 = 0x80074590;
 
 TEST(SequenceHelpers, LinkedEffect) {
     play({"stage-d-03", 0x8012CE30, {self, spot, 2}, {{mem.s16(0x8014A244), 61}, {effect.u8(0x28), 3}}},
@@ -47,7 +47,7 @@ TEST(SequenceHelpers, TurningTick) {
              {"calls resident_80074590 and starts again",
               {part.u16(0x16), 0x240},
               {},
-              {{sound, 6, 4, 30}},
+              {{resident_80074590, 6, 4, 30}},
               only({self.u8(0x5F), 12}),
               12},
          });

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), watched = record(1);
-constexpr Address effect = 0x8003116C, sound = 0x80074590, ground_test = 0x800489E4, landing_test = 0x8010C40C;
+constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, ground_test = 0x800489E4,
+                  landing_test = 0x8010C40C;
 constexpr Place state = self.u8(5), slow = self.u8(6), timer = self.u16(0xE), seen = self.u8(0x5F),
                 landed = watched.u8(0x181), speed = watched.s16(0x44), kind = watched.u16(0x6A),
                 bursting = watched.u8(0x145), level = mem.s16(0x1F80019E), ground = mem.s16(0x1F8001A4);
@@ -68,7 +69,7 @@ TEST(ContactEffect, SplashesByTheKindOfGround) {
             {"first kind, burst",
              {{kind, 0x100}, {bursting, 1}},
              {},
-             {splash(269, 40, -10), splash(263, 120, -10), {sound, 7, 0, 0}},
+             {splash(269, 40, -10), splash(263, 120, -10), {resident_80074590, 7, 0, 0}},
              only(),
              2},
             {"second kind, not on the ground", {kind, 0x200}, {{ground_test, 0}}, {{ground_test, self, -7}}, only(), 0},
@@ -93,7 +94,7 @@ TEST(ContactEffect, SplashesByTheKindOfGround) {
              3},
         });
     play({"stage-d-09", 0x8010CAEC, {self}, given},
-         {{"burst", {}, {}, {splash(269, 60, -10), splash(263, 140, -10), {sound, 7, 0, 0}}, only()}});
+         {{"burst", {}, {}, {splash(269, 60, -10), splash(263, 140, -10), {resident_80074590, 7, 0, 0}}, only()}});
 }
 
 }  // namespace

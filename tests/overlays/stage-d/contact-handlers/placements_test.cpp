@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address sloped_part = 0x8010FB88, support_or_faces = 0x801125EC, two_parts = 0x80110298, rebound = 0x8001E860,
-                  sound = 0x80074590, face_test = 0x80020DB8, part_test = 0x80022E04;
+constexpr Address sloped_part = 0x8010FB88, support_or_faces = 0x801125EC, two_parts = 0x80110298,
+                  contact_response = 0x8001E860, sound = 0x80074590, face_test = 0x80020DB8, part_test = 0x80022E04;
 constexpr Record actor{0x800E7E80};
 constexpr Place speed = first.s16(0x44), y = mover.s16(0x32);
 
@@ -16,34 +16,37 @@ const Values flat{{mover.s16(0x2E), -10},
                   {mover.u8(0x46), 8}};
 
 TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
-    play(
-        {"stage-d-05", sloped_part, {mover, first, part}, {flat, {left, 3}}},
-        {
-            {"the object is pushed away", {}, {}, {etc, {rebound, mover, first, part, 0}}, {{speed, 0xA00}, {left, 0}}},
-            {"from the other side the other way", {mover.s16(0x36), -5}, {}, {etc}, {speed, -0xA00}},
-            {"a strong record pushes harder", {mover.u8(0x5E), 1}, {}, {etc}, {speed, 0xE00}},
-            {"by the direction table",
-             {{mover.u8(0x46), 3}, {mem.u8(0x80146F04 + 3), 200}},
-             {},
-             {etc},
-             {speed, -0xA00}},
-            {.name = "a carried record is lifted onto it",
-             .given = {mover.u8(0x5F), 16},
-             .calls = {etc, {rebound, mover, first, part, 0x200}},
-             .holds = {{y, 114}, {speed, 0xA00}},
-             // the difference first, then the window's length that it is held against
-             .accesses = {etc, math::sin, load(first.u16(0x80)), load(mover.u16(0x32)), load(part.u16(0x30)),
-                          load(mover.u16(0x84)), load(mover.u16(0x86)), load(mover.u8(0x5F)), etc}},
-            {"beyond the part's x", {mover.s16(0x2E), 1}, {}, {}, only()},
-            {"too far below it", {mover.s16(0x2E), -601}, {}, {}, only()},
-            {"above the window", {mover.s16(0x32), 115}, {}, {etc}, only()},
-            {"a window that is negative takes nothing", {first.s16(0x82), -1}, {}, {}, only()},
-            {.name = "the reach before the window, the part before the record, the top before the bottom",
-             .given = {mover.u8(0x5F), 16},
-             .accesses = {etc, load(first.u16(0x80)), load(first.s16(0x82)), etc, load(mover.u8(0x5F)),
-                          load(part.u16(0x30)), load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x86)),
-                          load(mover.u16(0x84)), store(y), etc}},
-        });
+    play({"stage-d-05", sloped_part, {mover, first, part}, {flat, {left, 3}}},
+         {
+             {"the object is pushed away",
+              {},
+              {},
+              {etc, {contact_response, mover, first, part, 0}},
+              {{speed, 0xA00}, {left, 0}}},
+             {"from the other side the other way", {mover.s16(0x36), -5}, {}, {etc}, {speed, -0xA00}},
+             {"a strong record pushes harder", {mover.u8(0x5E), 1}, {}, {etc}, {speed, 0xE00}},
+             {"by the direction table",
+              {{mover.u8(0x46), 3}, {mem.u8(0x80146F04 + 3), 200}},
+              {},
+              {etc},
+              {speed, -0xA00}},
+             {.name = "a carried record is lifted onto it",
+              .given = {mover.u8(0x5F), 16},
+              .calls = {etc, {contact_response, mover, first, part, 0x200}},
+              .holds = {{y, 114}, {speed, 0xA00}},
+              // the difference first, then the window's length that it is held against
+              .accesses = {etc, math::sin, load(first.u16(0x80)), load(mover.u16(0x32)), load(part.u16(0x30)),
+                           load(mover.u16(0x84)), load(mover.u16(0x86)), load(mover.u8(0x5F)), etc}},
+             {"beyond the part's x", {mover.s16(0x2E), 1}, {}, {}, only()},
+             {"too far below it", {mover.s16(0x2E), -601}, {}, {}, only()},
+             {"above the window", {mover.s16(0x32), 115}, {}, {etc}, only()},
+             {"a window that is negative takes nothing", {first.s16(0x82), -1}, {}, {}, only()},
+             {.name = "the reach before the window, the part before the record, the top before the bottom",
+              .given = {mover.u8(0x5F), 16},
+              .accesses = {etc, load(first.u16(0x80)), load(first.s16(0x82)), etc, load(mover.u8(0x5F)),
+                           load(part.u16(0x30)), load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x86)),
+                           load(mover.u16(0x84)), store(y), etc}},
+         });
     play({"stage-d-05", sloped_part, {mover, first, part}, {flat, {part.s16(0x0C), 256}}},
          {
              // Along z 92 and along y -39: at z 50 the slope lies 21 above the part.
@@ -101,7 +104,7 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
     play({"stage-d-05", support_or_faces, {mover, first}, support_flagged},
          {
              {.name = "down the slope",
-              .calls = {etc, {sound, 130, 0, 0}, {rebound, mover, first, 0, 0}},
+              .calls = {etc, {sound, 130, 0, 0}, {contact_response, mover, first, 0, 0}},
               .holds = {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {left, 0}},
               // x before z; the slope's height under the record before its y
               .accesses = {etc, load(first.u32(0xC4)), load(mover.u16(0x2E)), load(part.u16(0x2C)),
@@ -116,7 +119,7 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
              {"a locked object still reports",
               {first.s16(0x78), 1},
               {},
-              {etc, sound, rebound},
+              {etc, sound, contact_response},
               {{first.u8(0x29), 0}, {left, 0}}},
          });
 }
@@ -129,7 +132,7 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
              {"the lower face",
               {},
               {},
-              {{face_test, mover, first, face_2}, {rebound, mover, first, face_2, 0x1200}, {sound, 130, 0, 0}},
+              {{face_test, mover, first, face_2}, {contact_response, mover, first, face_2, 0x1200}, {sound, 130, 0, 0}},
               {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {left, 0}}},
              {"a strong record marks it so", {mover.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
              {"the face code picks the contact",
@@ -140,7 +143,7 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
              {"the second face",
               {first.u16(0x60), 2},
               {face_test, {-1, 2}},
-              {face_test, {face_test, mover, first, face_3}, {rebound, mover, first, face_3}, sound},
+              {face_test, {face_test, mover, first, face_3}, {contact_response, mover, first, face_3}, sound},
               {first.u8(0x2B), 3}},
              {"a carried record is placed on top",
               {{mover.u8(0x5F), 16},
@@ -154,7 +157,7 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
              {"with the support flag only reported",
               {actor.u8(0x16B), 1},
               {},
-              {face_test, {rebound, mover, first, face_2, 0}, sound},
+              {face_test, {contact_response, mover, first, face_2, 0}, sound},
               {first.u8(0x47), 0}},
              {"no face", {}, {face_test, -1}, {face_test}, only()},
          });
@@ -176,9 +179,13 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
               {part_test, {0, 1}},
               {{part_test, mover, first, part},
                {part_test, mover, first, part_1},
-               {rebound, mover, first, part_1, 0x200}},
+               {contact_response, mover, first, part_1, 0x200}},
               only({{y, 50}, {left, 0}})},
-             {"not carried: only reported", {mover.u8(0x5F), 0}, {part_test, 1}, {part_test, rebound}, only({left, 0})},
+             {"not carried: only reported",
+              {mover.u8(0x5F), 0},
+              {part_test, 1},
+              {part_test, contact_response},
+              only({left, 0})},
              {"on the ring beside it",
               {{mover.u8(0x46), 0},
                {part.s16(0x2C), {100, 0, 30, 0, 200}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Address resting_chain = 0x8011454C, struck_parts = 0x801146E0, raised_part = 0x80114640,
                   sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
                   touch_or_knock_back = 0x80114408, state_entry = 0x801140D0, base_placement = 0x80110EE4;
-constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, turn = 0x80077768, rebound = 0x8001E860,
+constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, turn = 0x80077768, contact_response = 0x8001E860,
                   sound = 0x80074590, classify = 0x8001F40C, face = 0x8010F390;
 constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place sequence = mem.u8(0x800BF9E5);
@@ -37,7 +37,7 @@ TEST(PartWalks, FromPart2On) {
              {"a struck part rings and ends the pass",
               {},
               {part_test, {0, 1}},
-              {part_test, part_test, {rebound, mover, first, p3, 0}, {sound, 141, 0, 0}},
+              {part_test, part_test, {contact_response, mover, first, p3, 0}, {sound, 141, 0, 0}},
               only({left, 0}),
               0x1F800000},
              {"three parts test one", {first.u8(8), 3}, {}, {part_test}},
@@ -68,15 +68,19 @@ TEST(HandOvers, ATouchGoesToTheResidentReaction) {
              {"marked with the heading",
               {},
               {touch, 1},
-              {{touch, mover, first, 7, 8}, {rebound, mover, first, 0, 0}},
+              {{touch, mover, first, 7, 8}, {contact_response, mover, first, 0, 0}},
               only({{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}, {left, 0}})},
              {"no touch", {}, {}, {touch}, only(), 0},
          });
-    play({"stage-d-05", hand_over, {mover, first}, {left, 3}},
-         {
-             {"handed over", {}, {touch, 1}, {touch, {rebound, mover, first, 0, 0}}, only({left, 0}), 0x1F800000},
-             {"no touch", {}, {}, {touch}, only(), 0},
-         });
+    play({"stage-d-05", hand_over, {mover, first}, {left, 3}}, {
+                                                                   {"handed over",
+                                                                    {},
+                                                                    {touch, 1},
+                                                                    {touch, {contact_response, mover, first, 0, 0}},
+                                                                    only({left, 0}),
+                                                                    0x1F800000},
+                                                                   {"no touch", {}, {}, {touch}, only(), 0},
+                                                               });
 }
 
 TEST(StateEntries, KnockBackAndMainState1) {

@@ -6,8 +6,8 @@ namespace {
 constexpr Record actor = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
                  part3 = record(5), part4 = record(6);
 constexpr Address part_test = 0x80024BD8, side_test = 0x80023D48, reach_test = 0x80023870, turn = 0x80077768,
-                  touch = 0x80022F04, rebound = 0x8001E860, meet = 0x80111620, ride = 0x80111B34, support = 0x80111E18,
-                  isqrt = 0x80084080, sine = 0x80083E80;
+                  touch = 0x80022F04, contact_response = 0x8001E860, meet = 0x80111620, ride = 0x80111B34,
+                  support = 0x80111E18, isqrt = 0x80084080, sine = 0x80083E80;
 constexpr Place cursor = mem.u8(0x1F800182), contact_object = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
                 support_ptr = mem.u32(0x1F800184), support_code = mem.u16(0x1F80018E);
 constexpr Place count = object.u8(8), mark = object.u8(0x29);
@@ -119,7 +119,7 @@ TEST(ObjectReactions, TouchesMarkAndRestart) {
          {{"on the turn",
            {},
            {turn, 1},
-           {{touch, actor, object}, {turn, 0, 0x0234, 0}, {rebound, actor, object, 0, 0}},
+           {{touch, actor, object}, {turn, 0, 0x0234, 0}, {contact_response, actor, object, 0, 0}},
            only({object.u8(0x2B), 4}),
            1},
           {"straight", {}, {turn, 0}, {etc}, only({object.u8(0x2B), 2}), 1},

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1), sway = record(2);
-constexpr Address start_entry = 0x80077B38, start_show = 0x8004B354, attach = 0x80051B70, sound = 0x80074590,
-                  rand_ = 0x8009A450, chain = 0x801141C8, visibility = 0x8007778C, entry_step = 0x80077B5C,
-                  matrix = 0x800517F8, show = 0x8004B374, give = 0x8004D4C4, collected = 0x8004B0D8,
-                  hand_4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, request = 0x8004BD04, hand = 0x8004BEA8,
-                  resident_80042354 = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC, step_table = 0x80041098,
-                  release = 0x8007A624;
+constexpr Address start_entry = 0x80077B38, start_show = 0x8004B354, set_up_gate = 0x80051B70,
+                  resident_80074590 = 0x80074590, rand_ = 0x8009A450, chain = 0x801141C8, resident_test = 0x8007778C,
+                  entry_step = 0x80077B5C, matrix = 0x800517F8, show = 0x8004B374, resident_8004D4C4 = 0x8004D4C4,
+                  collected = 0x8004B0D8, hand_4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, request = 0x8004BD04,
+                  hand = 0x8004BEA8, resident_80042354 = 0x80042354, is_free = 0x8005308C, table = 0x80040CDC,
+                  step_table = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
                 swing = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
 
@@ -40,11 +40,11 @@ TEST(ControlledActor, IsPlacedByVariant) {
                            {life, 1}};
     play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
          {{"first", {}, {}, {{start_entry, self, 0x8014C808, 1}, {start_show, self, 0}}, only(first)},
-          {"second", {variant, 1}, {}, {{attach, self, 1, 0}, {start_show, self, 1}}, only(second)},
+          {"second", {variant, 1}, {}, {{set_up_gate, self, 1, 0}, {start_show, self, 1}}, only(second)},
           {"second waits for its model",
            {{variant, 1}, {phase, 9}},
-           {attach, 1},
-           {{attach}},
+           {set_up_gate, 1},
+           {{set_up_gate}},
            only({{self.u8(0), 4}, {phase, 0}})},
           {"no variant", {variant, 2}, {}, {}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
@@ -56,20 +56,20 @@ TEST(ControlledActor, RunsAndCounts) {
          {{"starts counting",
            {phase, 1},
            {},
-           {{sound, 146, 0, 0}, {visibility, self}},
+           {{resident_80074590, 146, 0, 0}, {resident_test, self}},
            only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {swing, 0x2800}, {step, 1}})},
-          {"idles", {timer, 1}, {}, {{visibility}}, only({timer, 0})},
+          {"idles", {timer, 1}, {}, {{resident_test}}, only({timer, 0})},
           {"idles no more",
            {timer, 0},
            {rand_, {6, 0x1000, 5}},
-           {{rand_}, {rand_}, {rand_}, {visibility}},
+           {{rand_}, {rand_}, {rand_}, {resident_test}},
            only({{timer, 92}, {swing, -3840}})},
-          {"swung", {{timer, 0}, {swing, 1}}, {}, {{visibility}}, only()},
-          {"counts", {{step, 1}, {block.s16(0x18), 5}, {phase, 1}}, {}, {{visibility}}, only({block.s16(0x18), 4})},
+          {"swung", {{timer, 0}, {swing, 1}}, {}, {{resident_test}}, only()},
+          {"counts", {{step, 1}, {block.s16(0x18), 5}, {phase, 1}}, {}, {{resident_test}}, only({block.s16(0x18), 4})},
           {"ends its count",
            {{step, 1}, {block.s16(0x18), 5}},
            {},
-           {{visibility}},
+           {{resident_test}},
            only({{swing, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 5520},
@@ -79,7 +79,7 @@ TEST(ControlledActor, RunsAndCounts) {
           {"the second ends its count",
            {{step, 1}, {variant, 1}},
            {},
-           {{visibility}},
+           {{resident_test}},
            only({{swing, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 3968},
@@ -90,7 +90,7 @@ TEST(ControlledActor, RunsAndCounts) {
           // count goes down in the block before the follow step.
           {.name = "resumed after the phase test",
            .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
-           .calls = {{visibility}},
+           .calls = {{resident_test}},
            .holds = only({{swing, -10240},
                           {block.s16(0x1A), 0x200},
                           {self.s16(0x36), 5520},
@@ -100,21 +100,21 @@ TEST(ControlledActor, RunsAndCounts) {
            .start = 0x801179CC},
           {.name = "resumed at the count's step down",
            .given = {{step, 1}, {v1, 5}, {phase, 1}, {s1, self}, {s2, block}},
-           .calls = {{visibility}},
+           .calls = {{resident_test}},
            .holds = only({block.s16(0x18), 4}),
            .start = 0x80117A2C}});
 }
 
 TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheSway) {
     const Values running = {linked, {life, 1}};
-    play({"stage-d-01", 0x80117658, {self}, running, {}, {visibility}},
+    play({"stage-d-01", 0x80117658, {self}, running, {}, {resident_test}},
          {{.name = "counts down",
            .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}},
            .holds = only({block.s16(0x18), 4}),
            .accesses = {etc, load(block.s16(0x18)), load(phase), store(block.s16(0x18), 4), etc}},
           {.name = "follows its base",
            .given = {{step, 3}, {variant, 1}},
-           .answers = {visibility, 1},
+           .answers = {resident_test, 1},
            .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(sway.s16(0x1A)), store(self.u16(0x2E)),
                         load(block.u16(2)), load(sway.s16(0x20)), store(self.u16(0x32)), etc}}});
 }
@@ -124,7 +124,7 @@ TEST(ControlledActor, TurnsTheBlockOnAContact) {
     const auto contact = [](int kind) { return Answers{{chain, sets({self.u8(0x2B), kind})}}; };
     const Call walk = {chain, self};
     play(
-        {"stage-d-01", 0x80117658, {self}, touched, {}, {visibility}},
+        {"stage-d-01", 0x80117658, {self}, touched, {}, {resident_test}},
         {{"turns down", {angle, 2047}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2049}, {swing, 0x0C00}})},
          {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {swing, 0x0C00}})},
          {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {swing, -3072}})},
@@ -142,18 +142,18 @@ TEST(ControlledActor, FollowsTheBlock) {
                               {sway.s16(0x1A), 256},
                               {sway.s16(0x20), -256},
                               {mem.s16(0x1F800160), {7, 8, 9}}};
-    play({"stage-d-01", 0x80117658, {self}, following, {visibility, 1}},
+    play({"stage-d-01", 0x80117658, {self}, following, {resident_test, 1}},
          {{"first at its base",
            {},
            {},
-           {{visibility, self}, {entry_step, self}, {show, self, 0}},
+           {{resident_test, self}, {entry_step, self}, {show, self, 0}},
            only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
           {"first at the reference", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
-          {"first out of view", {}, {visibility, 0}, {{visibility}}, only()},
+          {"first out of view", {}, {resident_test, 0}, {{resident_test}}, only()},
           {"second at its base",
            {variant, 1},
            {},
-           {{visibility, self}, {matrix, self}, {show, self, 1}},
+           {{resident_test, self}, {matrix, self}, {show, self, 1}},
            only({{self.s16(0x2E), 1009}, {self.s16(0x32), 1991}, {self.s16(0x58), -5}})},
           {"second far away", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
 }
@@ -182,7 +182,7 @@ TEST(ControlledActor, Finishes) {
     play({"stage-d-01", 0x80117658, {self}, {finishing, flags}}, closing);
     play({"stage-d-01", 0x80117FAC, {self}, {{life, 9}, {variant, 7}, flags}}, closing);
     play({"stage-d-01", 0x80117658, {self}, {linked, {life, 2}}},
-         {{"first finishes", {}, {}, {{give, 58, 1}, {collected, self}}, only({life, 3})},
+         {{"first finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {collected, self}}, only({life, 3})},
           {"no variant", {variant, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()}});
 }

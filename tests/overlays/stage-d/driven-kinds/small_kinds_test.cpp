@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), block = record(1);
 constexpr Address blend = 0x80077CFC, resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80042310 = 0x80042310, animate = 0x8004190C, visibility = 0x8007778C,
+                  resident_80042310 = 0x80042310, animate = 0x8004190C, resident_test = 0x8007778C,
                   per_actor_step = 0x800518FC, advance = 0x80076D68, rotate = 0x800844C0, params = 0x8014E4EC;
 constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
-const Calls closing = {animate, visibility, per_actor_step};
+const Calls closing = {animate, resident_test, per_actor_step};
 
 TEST(RisingActor, RunsItsFiveSteps) {
     const Values table = {mem.u32(0x80109AD0), {0x80121B88, 0x80121BE8, 0x80121C44, 0x80121C7C, 0x80121CAC}};
@@ -93,20 +93,20 @@ TEST(WaitingActor, WaitsForItsTask) {
              {"sets up",
               {},
               {},
-              {{blend, self, params, 4, 4, with({self.s16(0x40), 8})}, per_actor_step, visibility},
+              {{blend, self, params, 4, 4, with({self.s16(0x40), 8})}, per_actor_step, resident_test},
               only({{sub_state, 1}, {self.u8(0), 2}, {self.u16(0x56), 1024}, {self.u8(0xB), 0}, {self.s16(0x40), 8}})},
-             {"animates", {sub_state, 1}, {}, {{advance, self}, per_actor_step, visibility}, only()},
-             {"other sub-states", {sub_state, 7}, {}, {per_actor_step, visibility}, only()},
+             {"animates", {sub_state, 1}, {}, {{advance, self}, per_actor_step, resident_test}, only()},
+             {"other sub-states", {sub_state, 7}, {}, {per_actor_step, resident_test}, only()},
          });
 }
 
-TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileInView) {
-    play({"stage-d-01", 0x80122D58, {self}, {}, {{visibility, 1}}},
+TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileTheResidentTestPasses) {
+    play({"stage-d-01", 0x80122D58, {self}, {}, {{resident_test, 1}}},
          {
              {"sets up",
               {},
               {},
-              {{blend, self, params, 4, 4, with({self.u16(0x56), 1024})}, visibility, advance, per_actor_step},
+              {{blend, self, params, 4, 4, with({self.u16(0x56), 1024})}, resident_test, advance, per_actor_step},
               only({{step, 1},
                     {self.u8(0), 2},
                     {self.u8(0xB), 1},
@@ -114,7 +114,7 @@ TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileInView) {
                     {self.s16(0x32), -2784},
                     {self.s16(0x36), 0x240},
                     {self.u16(0x56), 1024}})},
-             {"out of view", {step, 1}, {{visibility, 0}}, {{visibility, self}}, only()},
+             {"out of view", {step, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
          });
 }
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), controller = record(1);
-constexpr Address advance = 0x80077B5C, motion = 0x80126AA8, rand = 0x8009A450, effect = 0x8003116C, sound = 0x80074590,
-                  spawn_slot_actor = 0x80121918, cue = 0x80040C00;
+constexpr Address advance = 0x80077B5C, motion = 0x80126AA8, rand = 0x8009A450, effect = 0x8003116C,
+                  resident_80074590 = 0x80074590, spawn_slot_actor = 0x80121918, cue = 0x80040C00;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
                 timer = self.u16(0x40), vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64),
                 side = self.s16(0x68), walkers = controller.u32(0x18), countdown = controller.u32(0x24),
@@ -74,7 +74,7 @@ TEST(DroppingWalker, PairsThroughTheBitsAndSpawnsTheNext) {
         {"count ends with a resident_80074590 call by chance",
          {{sub, 1}, {zone, 3}, {timer, 1}, {run_gate, 1}},
          {rand, 1},
-         {rand, {sound, 152, 18, 0}},
+         {rand, {resident_80074590, 152, 18, 0}},
          only({{timer, 1}, {sub, 0}})},
         {"at the edge, short of it", {{sub, 1}, {zone, 10}, {ref_x, 5900}}, {}, {}, only()},
         {"at the edge, past it", {{sub, 1}, {zone, 10}, {ref_x, 5901}}, {}, {}, only({life, 3})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
 constexpr Address follow = 0x8004766C, advance = 0x80077B5C, probe = 0x80049250, floor_angles = 0x80049674,
-                  path_angles = 0x80049760, sound = 0x80074590, attach = 0x80077B38, rand = 0x8009A450,
+                  path_angles = 0x80049760, resident_80074590 = 0x80074590, attach = 0x80077B38, rand = 0x8009A450,
                   flight = 0x80127450, motion = 0x80126AA8, range = 0x801274BC;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
                 speed = self.u16(0x44), forward = self.u8(0x47), vspeed = self.s16(0x4A), fall = self.s16(0x50),
@@ -32,7 +32,7 @@ TEST(DroppingWalker, DropsUntilTheGroundHoldsIt) {
         {"lands on a floor, in view",
          {{sub, 1}, {run_gate, 1}, {air, 9}},
          {probe, 1},
-         {etc, {probe}, {sound, 152, 18, 0}, {floor_angles, self}, landing},
+         {etc, {probe}, {resident_80074590, 152, 18, 0}, {floor_angles, self}, landing},
          only({walking, {air, 0}}),
          any,
          {{y, 0}, {air, 0}, walking}},
@@ -109,7 +109,7 @@ TEST(DroppingWalker, WalksWaitsAndHopsAfterItsLink) {
         {"resident_80074590 with 152 one pass in 32, by chance",
          {{sub, 6}, {run_gate, 1}, {pass, 64}},
          {rand, 1},
-         {opening, rand, {sound, 152, 18, 0}},
+         {opening, rand, {resident_80074590, 152, 18, 0}},
          only()},
         {"no call between", {{sub, 6}, {run_gate, 1}, {pass, 65}}, {}, {opening}, only()},
     };

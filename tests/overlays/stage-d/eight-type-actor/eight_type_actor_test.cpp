@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
-constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8;
+constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4, show = 0x8004B0D8;
 constexpr u32 main_actor = 0x800E7E80;
 
 /// Type t runs the set-up body s and the working body w.
@@ -28,7 +28,11 @@ TEST(EightTypeActor, Lifecycle) {
          {
              {"type 8 only starts running", {type, 8}, {}, {}, only({{life, 1}})},
              {"type 8 runs nothing", {{type, 8}, {life, 1}}, {}, {}, only()},
-             {"ending closes type 2", {{type, 2}, {life, 2}}, {}, {{give, 29, 1}, {show, self}}, only({{life, 3}})},
+             {"ending closes type 2",
+              {{type, 2}, {life, 2}},
+              {},
+              {{resident_8004D4C4, 29, 1}, {show, self}},
+              only({{life, 3}})},
              {"ending of another type does nothing", {{type, 1}, {life, 2}}, {}, {}, only()},
              {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},
@@ -118,12 +122,12 @@ TEST(EightTypeActor, AttachesToItsParent) {
              {"low closes at 5",
               tables(2, 0, 0x8012DCB0) + Values{{progress_9B5, 5}, {step, 1}},
               {},
-              {place, {give, 14, 1}, {show, self}},
+              {place, {resident_8004D4C4, 14, 1}, {show, self}},
               only({{run_gate, 7}, {life, 3}})},
              {"high closes at 6 only",
               tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 6}, {step, 1}},
               {},
-              {place, {give, 35, 1}, show},
+              {place, {resident_8004D4C4, 35, 1}, show},
               only({{run_gate, 7}, {life, 3}})},
              {"high starts",
               tables(2, 0, 0x8012DD4C) + Values{{progress_9B5, 5}},

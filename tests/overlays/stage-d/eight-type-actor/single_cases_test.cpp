@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
-constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8,
+constexpr Address start_entry = 0x80077B38, place = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4, show = 0x8004B0D8,
                   alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
 
@@ -71,7 +71,7 @@ TEST(SingleCases, SetUps) {
 
 TEST(SingleCases, Closing) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{type, 5}, {life, 0}}},
-         {{"closes whatever its type", {}, {}, {{give, 29, 1}, {show, self}}, only({{life, 3}})}});
+         {{"closes whatever its type", {}, {}, {{resident_8004D4C4, 29, 1}, {show, self}}, only({{life, 3}})}});
     play({"stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{s0, self}}}, {{"from the second call",
                                                                         {},
                                                                         {},
@@ -113,7 +113,7 @@ TEST(SingleCases, Attaching) {
               {},
               {{start_entry, self, 0x8014C808, 17},
                {place, self, 2, 0, 0xD0D0, self + 0x60},
-               {give, 14, 1},
+               {resident_8004D4C4, 14, 1},
                {show, self}},
               only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {run_gate, 7}, {life, 3}})},
              {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {place}, only({{run_gate, 7}})},
@@ -123,7 +123,7 @@ TEST(SingleCases, Attaching) {
              {"high, closed at 6",
               {{progress_9B5, 6}, {step, 1}},
               {},
-              {place, {give, 35, 1}, show},
+              {place, {resident_8004D4C4, 35, 1}, show},
               only({{run_gate, 7}, {life, 3}})},
              {"starts high",
               {},
@@ -149,7 +149,7 @@ TEST(SingleCases, SecondaryEntries) {
     play({"stage-d-03", 0x8012E10C, {self}, held + Values{{progress_9B5, 5}}}, {{"after the placement",
                                                                                  {},
                                                                                  {},
-                                                                                 {{give, 14, 1}, show},
+                                                                                 {{resident_8004D4C4, 14, 1}, show},
                                                                                  only({{run_gate, 7}, {life, 3}}),
                                                                                  any,
                                                                                  any_stores(),
@@ -159,7 +159,7 @@ TEST(SingleCases, SecondaryEntries) {
     play({"stage-d-04 stage-d-62", 0x8012E10C, {self}, held}, {{"the closing tail",
                                                                 {},
                                                                 {},
-                                                                {{give, 14, 1}, {show, self}},
+                                                                {{resident_8004D4C4, 14, 1}, {show, self}},
                                                                 only({{life, 3}}),
                                                                 any,
                                                                 any_stores(),

@@ -9,7 +9,7 @@ constexpr Place active = self.u8(0), raised = self.u8(1), variant = self.u8(3), 
                 level_b = self.u8(0x19), level_c = self.u8(0x1A), y = self.s16(0x32);
 constexpr Place zone = mem.u8(0x1F800207), lock = mem.u8(0x800BF80D), bits = mem.u8(0x800BF9DF),
                 companion = mem.u8(0x800BF9B5), main_z = mem.s16(0x800E7EB6), view_x = mem.s16(0x1F8000DE);
-constexpr Address attach = 0x80051B70, update = 0x800517F8, release = 0x8007A624, behaviour = 0x8012D4EC;
+constexpr Address set_up_gate = 0x80051B70, update = 0x800517F8, release = 0x8007A624, behaviour = 0x8012D4EC;
 constexpr Address sequenced_a = 0x8012D62C, sequenced_b = 0x8012D6F0, flag_c = 0x8012D85C, flag_d = 0x8012D87C,
                   flag_e = 0x8012D89C;
 
@@ -21,29 +21,29 @@ Values table(u32 n, Address block) { return {mem.u32(0x80109D94 + 4 * n), block}
 TEST(FadeOutActor, SetUpAndLifecycle) {
     play({"stage-d-01 stage-d-03", behaviour, {self}},
          {
-             {"refused", {variant, 1}, {{attach, 1}}, {{attach, self, 12, 73}}, only()},
+             {"refused", {variant, 1}, {{set_up_gate, 1}}, {{set_up_gate, self, 12, 73}}, only()},
              {"a sequenced one still to come",
               {variant, 1},
-              {{attach, 0}},
-              {{attach, self, 12, 73}, {update, self}},
+              {{set_up_gate, 0}},
+              {{set_up_gate, self, 12, 73}, {update, self}},
               only({{active, 1}, {state, 1}, {flags_0B, 0}})},
              {"a sequenced one already done ends at once",
               {{variant, 0}, {bits, 4}},
-              {{attach, 0}},
-              {{attach, self, 12, 72}},
+              {{set_up_gate, 0}},
+              {{set_up_gate, self, 12, 72}},
               only({{active, 1}, {state, 3}})},
              {.name = "the set-up marks the record before it counts the state on, and may then end it",
               .given = {{variant, 1}, {bits, 4}},
-              .answers = {{attach, 0}},
+              .answers = {{set_up_gate, 0}},
               .stores = {{active, 1}, {state, 1}, {state, 3}}},
              {.name = "and otherwise sets the draw type after the state",
               .given = {variant, 1},
-              .answers = {{attach, 0}},
+              .answers = {{set_up_gate, 0}},
               .stores = {{active, 1}, {state, 1}, {flags_0B, 0}}},
              {"a flag one",
               {{variant, 2}, {bits, 4}},
-              {{attach, 0}},
-              {{attach, self, 12, 74}, {update, self}},
+              {{set_up_gate, 0}},
+              {{set_up_gate, self, 12, 74}, {update, self}},
               only({{active, 1}, {state, 1}, {flags_0B, 2}})},
              {"state 2", {state, 2}, {}, {}, only()},
              {"final", {state, 3}, {}, {{release, self}}, only()},

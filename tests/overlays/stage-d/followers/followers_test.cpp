@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address show = 0x80077EFC, place = 0x80051D90, settle = 0x8004B354, view = 0x8007778C, update = 0x80051844,
-                  follow = 0x8004B374, entry_step = 0x80077B5C;
+constexpr Address show = 0x80077EFC, place = 0x80051D90, settle = 0x8004B354, resident_test = 0x8007778C,
+                  update = 0x80051844, follow = 0x8004B374, entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), flags = self.u8(0);
 
 TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
@@ -26,30 +26,30 @@ TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
 TEST(CopyFollower, StandsAboveItsPart) {
     const Values part{{self.u32(0x10), linked}, {linked.u16(0x2C), 1}, {linked.u16(0x30), 10}, {linked.u16(0x34), 3}};
     const Values copied{{self.u16(0x2E), 1}, {self.u16(0x32), 0xFFF6}, {self.u16(0x36), 3}};
-    play({"stage-d-34", 0x80119454, {self}, part, {{view, 1}}},
+    play({"stage-d-34", 0x80119454, {self}, part, {{resident_test, 1}}},
          {{"set up",
            {},
            {},
-           {{settle, self, 1}, {view, self, with(copied)}, {update, self}, {follow, self, 1}},
+           {{settle, self, 1}, {resident_test, self, with(copied)}, {update, self}, {follow, self, 1}},
            only({copied, {state, 1}, {flags, 1}, {self.u16(0x54), {0xC00, 0x200}}})},
-          {"out of view", {state, 1}, {{view, 0}}, {{view, self}}, only(copied)},
+          {"out of view", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only(copied)},
           {"beyond", {state, 2}, {}, {}, only()}});
 }
 
 TEST(ReferenceFollower, ShowsAtTheReferencePointOrByItsRecord) {
     const Values given{{self.u32(0x10), linked}, {linked.u16(0), {100, 200}}, {mem.u16(0x1F800160), {7, 8, 9}}};
-    play({"stage-d-70", 0x80117E98, {self}, given, {{view, 1}}},
+    play({"stage-d-70", 0x80117E98, {self}, given, {{resident_test, 1}}},
          {{"at the point",
            {state, 2},
            {},
-           {{view, self}, {entry_step, self}, {follow, self, 0}},
+           {{resident_test, self}, {entry_step, self}, {follow, self, 0}},
            only({self.u16(0x2E), {7, 0, 8, 0, 9}})},
           {"by its record",
            {state, 3},
            {},
-           {view, entry_step, follow},
+           {resident_test, entry_step, follow},
            only({{self.u16(0x2E), 68}, {self.u16(0x32), 280}})},
-          {"out of view", {state, 2}, {{view, 0}}, {{view, self}}, only()}});
+          {"out of view", {state, 2}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
 }
 
 }  // namespace

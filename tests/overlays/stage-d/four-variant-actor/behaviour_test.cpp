@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address actor = 0x80118240, start_entry = 0x80077B38, settle = 0x8004B354, place = 0x80051D90,
-                  follow = 0x8004B374, show = 0x80077EFC, view = 0x8007778C, entry_step = 0x80077B5C,
-                  mode_1_call = 0x8004BD64, give = 0x8004D4C4, finish_call = 0x8004B0D8, event = 0x80040B48,
-                  tell = 0x80040C00;
+                  follow = 0x8004B374, show = 0x80077EFC, resident_test = 0x8007778C, entry_step = 0x80077B5C,
+                  mode_1_call = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4, finish_call = 0x8004B0D8,
+                  event = 0x80040B48, tell = 0x80040C00;
 constexpr Place life = self.u8(4), variant = self.u8(3), first = self.u8(5), scratch = mem.u16(0x1F8000C0),
                 flag_bits = mem.u8(0x800BF9EA);
 
@@ -91,9 +91,9 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
     constexpr Place allowed = mem.u8(0x800BFAF9);
     const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
-    play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{view, 1}}},
+    play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{resident_test, 1}}},
          {{"standing, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
-          {"standing", {first, 1}, {}, {{view, self}, {entry_step, self}}, only()},
+          {"standing", {first, 1}, {}, {{resident_test, self}, {entry_step, self}}, only()},
           {"mode 1, first frame",
            mode_1,
            {},
@@ -103,34 +103,48 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
           {"mode 1",
            {mode_1, {first, 1}, {allowed, 1}},
            {},
-           {{mode_1_call, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})}, {view, self}, {entry_step, self}},
+           {{mode_1_call, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})},
+            {resident_test, self},
+            {entry_step, self}},
            only()},
           {"another mode", {self.u8(0x5E), 2}, {}, {}, only()},
-          {"variant 3 in view", {variant, 3}, {}, {{view, self}, {follow, self, 0}}, only()},
-          {"variant 3 out of view", {variant, 3}, {{view, 0}}, {{view, self}}, only()}});
+          {"variant 3 in view", {variant, 3}, {}, {{resident_test, self}, {follow, self, 0}}, only()},
+          {"variant 3 out of view", {variant, 3}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
 }
 
 TEST(FourVariantActor, FinishesByVariant) {
     const Calls handed = {{finish_call, self}};
     play({"stage-d-34", actor, {self}, {{life, 2}, {flag_bits, 0xFF}, {self.s16(0x60), 2}}},
-         {{"variant 0", {}, {}, {{event, 5}, {give, 36, 1, with({{life, 2}, {v0, 3}})}, handed}, only({life, 3})},
+         {{"variant 0",
+           {},
+           {},
+           {{event, 5}, {resident_8004D4C4, 36, 1, with({{life, 2}, {v0, 3}})}, handed},
+           only({life, 3})},
           {"variant 0 refused", {}, {{event, -1}}, {{event, 5}}, only({life, 3})},
-          {"variant 1", {variant, 1}, {}, {{give, 69, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9DF), 0x20}})},
+          {"variant 1",
+           {variant, 1},
+           {},
+           {{resident_8004D4C4, 69, 1}, handed},
+           only({{life, 3}, {mem.u8(0x800BF9DF), 0x20}})},
           {.name = "variant 2",
            .given = {variant, 2},
-           .calls = {{give, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
+           .calls = {{resident_8004D4C4, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
            .stores = {{life, 3}, {flag_bits, 0xFB}, {flag_bits, 0xBB}}},
           {.name = "variant 2 with a flag beyond the byte",
            .given = {{variant, 2}, {self.s16(0x60), 8}},
-           .calls = {give, finish_call, tell},
+           .calls = {resident_8004D4C4, finish_call, tell},
            .stores = {{life, 3}, {flag_bits, 0xFF}, {flag_bits, 0xFF}}},
-          {"variant 3", {variant, 3}, {}, {{give, 83, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9EE), 2}})},
+          {"variant 3",
+           {variant, 3},
+           {},
+           {{resident_8004D4C4, 83, 1}, handed},
+           only({{life, 3}, {mem.u8(0x800BF9EE), 2}})},
           {"another", {variant, 4}, {}, {}, only()},
           {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
     play({"stage-d-34", 0x801188A0, {self}, {{flag_bits, 0x33}, {self.s16(0x60), 1}}},
          {{.name = "alone",
-           .calls = {{give, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
+           .calls = {{resident_8004D4C4, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
            .stores = {{life, 3}, {flag_bits, 0x31}, {flag_bits, 0x11}}}});
 }
 
@@ -138,32 +152,35 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
     // The compare trees' delay slots, the bytes that a test loads, the values that a store passes through v0 (the new
     // state at the end of every set-up) and the flag masks reach the calls and the return.
     const Values running{{life, 1}, {self.u32(0x10), parent}};
-    play(
-        {"stage-d-34", actor, {self}, {}},
-        {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 1}, {a0, self}}},
-         {.name = "set-up of variant 1", .given = {{life, 0}, {variant, 1}}, .holds = {v0, 1}},
-         {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{settle, self, 0, with({v0, 80})}}},
-         {"a later state", {life, 4}, {}, {}, Values{v0, 3}},
-         {"waiting for the parent", running, {}, {}, Values{v0, 0}},
-         {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},
-         {"mode 1, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
-         {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{view, with({v0, 1})}, entry_step}},
-         {"finish of variant 0", {life, 2}, {{event, -1}}, {{event, with({v0, 1})}}},
-         {"finish of variant 1",
-          {{life, 2}, {variant, 1}},
-          {},
-          {give, finish_call},
-          Values{{v0, 0x20}, {v1, 0x800BF870}}},
-         {"finish of variant 2",
-          {{life, 2}, {variant, 2}, {self.s16(0x60), 2}},
-          {},
-          {give, finish_call, {tell, 78, 0x800BF870, with({v0, ~(1u << 6)})}}},
-         {"finish of variant 3", {{life, 2}, {variant, 3}}, {}, {give, finish_call}, Values{{v0, 2}, {v1, 0x800BF870}}},
-         {"finish of another", {{life, 2}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, 83}}},
-         {"release", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
+    play({"stage-d-34", actor, {self}, {}},
+         {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 1}, {a0, self}}},
+          {.name = "set-up of variant 1", .given = {{life, 0}, {variant, 1}}, .holds = {v0, 1}},
+          {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{settle, self, 0, with({v0, 80})}}},
+          {"a later state", {life, 4}, {}, {}, Values{v0, 3}},
+          {"waiting for the parent", running, {}, {}, Values{v0, 0}},
+          {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {place, with({v0, 2})}, etc}},
+          {"mode 1, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
+          {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{resident_test, with({v0, 1})}, entry_step}},
+          {"finish of variant 0", {life, 2}, {{event, -1}}, {{event, with({v0, 1})}}},
+          {"finish of variant 1",
+           {{life, 2}, {variant, 1}},
+           {},
+           {resident_8004D4C4, finish_call},
+           Values{{v0, 0x20}, {v1, 0x800BF870}}},
+          {"finish of variant 2",
+           {{life, 2}, {variant, 2}, {self.s16(0x60), 2}},
+           {},
+           {resident_8004D4C4, finish_call, {tell, 78, 0x800BF870, with({v0, ~(1u << 6)})}}},
+          {"finish of variant 3",
+           {{life, 2}, {variant, 3}},
+           {},
+           {resident_8004D4C4, finish_call},
+           Values{{v0, 2}, {v1, 0x800BF870}}},
+          {"finish of another", {{life, 2}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, 83}}},
+          {"release", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
     play({"stage-d-34", 0x801188A0, {self}, {{self.s16(0x60), 1}}},
          {{.name = "the finish alone",
-           .calls = {give, finish_call, {tell, 78, ~(1u << 5), 0x800BF870, with({v0, 5})}}}});
+           .calls = {resident_8004D4C4, finish_call, {tell, 78, ~(1u << 5), 0x800BF870, with({v0, 5})}}}});
 }
 
 }  // namespace

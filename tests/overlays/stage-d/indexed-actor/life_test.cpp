@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), drawn_part = record(1), companion = record(2);
-constexpr Address make_companion = 0x801252C0, attach = 0x80051B70, extents = 0x80133774, ground = 0x80048750,
-                  per_actor_step = 0x800518FC, end_call = 0x80027144, sound = 0x80074590, event = 0x80040B48,
-                  resident_8004ED94 = 0x8004ED94;
+constexpr Address make_companion = 0x801252C0, set_up_gate = 0x80051B70, extents = 0x80133774, ground = 0x80048750,
+                  per_actor_step = 0x800518FC, end_call = 0x80027144, resident_80074590 = 0x80074590,
+                  event = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
 
 // Six bytes a place: index n stands at (n, 100 + n, 200 + n).
@@ -49,7 +49,7 @@ TEST(IndexedActor, SetUp) {
              {"full form",
               {{index, 0}, {mem.u16(0x1F8001A0), 0x345}, {mem.u16(0x1F8001A2), 0xF123}},
               {{make_companion, companion}, {ground, 1}},
-              {make_companion, {attach, self, 12, 4}, {extents, self}, {ground, self}, {per_actor_step, self}},
+              {make_companion, {set_up_gate, self, 12, 4}, {extents, self}, {ground, self}, {per_actor_step, self}},
               running
                   + Values{{self.u16(0x62), 1},
                            {drawn_part.u16(0x38), {0x1000, 0x1000, 0x1000}},
@@ -59,7 +59,7 @@ TEST(IndexedActor, SetUp) {
              {"small form keeps its roll at index 3",
               {{index, 3}, {mem.u16(0x1F8001A0), 0x345}, {self.u16(0x58), 0x99}},
               {ground, 1},
-              {{attach, self, 12, 5}, extents, ground, per_actor_step},
+              {{set_up_gate, self, 12, 5}, extents, ground, per_actor_step},
               running
                   + Values{{self.u16(0x62), 0},
                            {drawn_part.u16(0x38), {0xC00, 0x999, 0xC00}},
@@ -70,7 +70,7 @@ TEST(IndexedActor, SetUp) {
              {"index 5 is full and off the ground",
               {{index, 5}, {self.u16(0x56), {7, 8}}},
               {},
-              {{attach, self, 12, 4}, extents, ground, per_actor_step},
+              {{set_up_gate, self, 12, 4}, extents, ground, per_actor_step},
               running + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
              {"index 6 makes no set-up call",
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
@@ -80,8 +80,8 @@ TEST(IndexedActor, SetUp) {
              {"index 8 finds no bit", {{index, 8}, {ended, 0xFF}}, {}, {extents, ground, per_actor_step}, {{state, 1}}},
              {"set-up call refused",
               {index, 2},
-              {{make_companion, 0}, {attach, 1}},
-              {make_companion, {attach, self, 12, 5}},
+              {{make_companion, 0}, {set_up_gate, 1}},
+              {make_companion, {set_up_gate, self, 12, 5}},
               only({{self.u16(0x2E), 2}, {self.u16(0x32), 102}, {self.u16(0x36), 202}})},
          });
 }
@@ -93,12 +93,12 @@ TEST(IndexedActor, SetUpEntries) {
              {.name = "at the companion request",
               .given = {index, 2},
               .answers = {make_companion, companion},
-              .calls = {{make_companion, self, 0, 2}, {attach, self, 12, 5}, etc},
+              .calls = {{make_companion, self, 0, 2}, {set_up_gate, self, 12, 5}, etc},
               .holds = {{self.u32(0x14), companion}, {state, 1}},
               .start = 0x801327A8},
              {.name = "at the index 0 test, index 0",
               .given = {{v1, 0}, {a0, self}},
-              .calls = {{attach, self, 12, 4}, etc},
+              .calls = {{set_up_gate, self, 12, 4}, etc},
               .start = 0x801327F8},
              {.name = "at the index 0 test, another",
               .given = {{v1, 3}, {a0, self}},
@@ -111,7 +111,7 @@ TEST(IndexedActor, SetUpEntries) {
 TEST(IndexedActor, End) {
     const Values given = {
         {state, 2}, {self.u32(0xC0), drawn_part}, {drawn_part.u32(0x40), 0x80123450}, {self.u16(0x32), 1000}};
-    const Call crack = {sound, 12, 0, 0};
+    const Call crack = {resident_80074590, 12, 0, 0};
     play({"stage-d-03", 0x80133184, {self}, given},
          {
              {"small form",

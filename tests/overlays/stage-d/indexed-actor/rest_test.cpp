@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), drawn_part = record(1), parent = record(2), turning = record(3);
-constexpr Address choose_form = 0x801332C4, trigger = 0x80133700, oscillation = 0x80133610, sound = 0x80074590;
+constexpr Address choose_form = 0x801332C4, trigger = 0x80133700, oscillation = 0x80133610,
+                  resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(6), frames = mem.u16(0x1F80017C);
 
 TEST(IndexedActor, TriggerAndExtents) {
@@ -84,7 +85,7 @@ TEST(IndexedActor, FormChoice) {
     play({"stage-d-03", 0x801332C4, {self}, family},
          {
              {"fixed form", {{self.u8(3), 0x41}, {parent.s16(0x78), 1}}, {}, {}, only(), 0},
-             {"grows past the mean", {turning.s16(8), 50}, {}, {{{sound, 0x90, 0, 0}}}, only(growing), 1},
+             {"grows past the mean", {turning.s16(8), 50}, {}, {{{resident_80074590, 0x90, 0, 0}}}, only(growing), 1},
              {"stays",
               {{turning.s16(8), 50}, {self.u16(0x62), 1}, {parent.s16(0x78), 3}},
               {},
@@ -100,13 +101,13 @@ TEST(IndexedActor, FormChoice) {
              {"an upper half turn is negative",
               {{turning.s16(8), 0x801}, {self.u16(0x62), 1}},
               {},
-              {{{sound, 0x91, 0, 0}}},
+              {{{resident_80074590, 0x91, 0, 0}}},
               only(shrinking)},
-             {"half a turn is not", {turning.s16(8), 0x800}, {}, {sound}, only(growing)},
+             {"half a turn is not", {turning.s16(8), 0x800}, {}, {resident_80074590}, only(growing)},
              {"the mean rounds toward zero",
               {{parent.s16(0x64), {-3, 0}}, {turning.s16(8), -1}},
               {},
-              {sound},
+              {resident_80074590},
               only(growing)},
              {"another index takes it the other way",
               {{turning.s16(8), 50}, {self.u8(3), 2}, {parent.u8(0x62), 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), drawn_part = record(1), returned = record(2);
-constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768, sound = 0x80074590;
+constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768, resident_80074590 = 0x80074590;
 constexpr Place stage = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
                 acceleration = self.s16(0x52), swing = drawn_part.s16(0x0C);
 
@@ -21,7 +21,7 @@ TEST(IndexedActor, SwayLaunch) {
              {"full launch, full form, with resident_8004CBD8",
               full + Values{{request, 0x81}, {self.u8(3), 1}, {self.u8(1), 1}},
               {resident_8004CBD8, returned},
-              {{resident_8004CBD8, self, 7}, aim, {sound, 15, -5, 0}},
+              {{resident_8004CBD8, self, 7}, aim, {resident_80074590, 15, -5, 0}},
               only({{speed, 0x200},
                     {limit, 0x200},
                     {acceleration, -8},

@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), y = sel
                 rest = self.u16(0x40), signal = self.u16(0x64), steps = self.s16(0x66), contact = self.u8(0x29),
                 timeout = self.s16(0x60), count = self.s16(0x62), present = mem.u8(0x800BF9D4);
 constexpr Address entry_step = 0x80077B5C, path = 0x8004766C, ground = 0x80049250, rand = 0x8009A450,
-                  visibility = 0x8007778C;
+                  resident_test = 0x8007778C;
 
 const Values jumping = {{life, 1}, {phase, 2}, {hop, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
 
@@ -38,7 +38,7 @@ TEST(JumpingActor, SetsUpFalling) {
 TEST(JumpingActor, Jumps) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, jumping},
          {
-             {"rest counts down", {{phase, 0}, {rest, 1}}, {}, {path, visibility}, {{phase, 1}, {rest, 0}}},
+             {"rest counts down", {{phase, 0}, {rest, 1}}, {}, {path, resident_test}, {{phase, 1}, {rest, 0}}},
              {"rest of 0 wraps", {{phase, 0}, {rest, 0}}, {}, {etc}, {{phase, 0}, {rest, 0xFFFF}}},
              {"signal starts the jump",
               {{phase, 1}, {signal, 1}, {self.s16(0x0E), 5}},
@@ -48,33 +48,33 @@ TEST(JumpingActor, Jumps) {
              {"the animation signals",
               {{phase, 1}, {steps, 2}, {self.s16(0x0E), 7}},
               {},
-              {{entry_step, self}, path, visibility},
+              {{entry_step, self}, path, resident_test},
               {{signal, 1}, {phase, 2}, {steps, 6}}},
              {"first rising call",
               {{hop, 0}, {rate, -5120}, {y, -100}},
               {},
-              {path, visibility},
+              {path, resident_test},
               {{y, -120}, {rate, -4864}, {hop, 0}}},
              {"tops out", {{hop, 0}, {rate, -256}}, {}, {etc}, {{rate, 0}, {hop, 1}}},
              {"lands",
               {{rate, 9000}, {y, -5}},
               {{ground, 1}, {rand, 0x47}},
-              {path, {ground, self, 0, 30}, rand, visibility},
+              {path, {ground, self, 0, 30}, rand, resident_test},
               {{phase, 0}, {rest, 37}, {steps, 1}, {rate, 8192}}},
              {"lands on contact",
               {contact, 1},
               {{rand, 0}},
-              {path, rand, visibility},
+              {path, rand, resident_test},
               {{phase, 0}, {rest, 30}, {contact, 0}}},
              {"misses below zero",
               {y, -4},
               {{ground, 2}},
-              {path, ground, visibility},
+              {path, ground, resident_test},
               {{phase, 2}, {life, 1}, {rate, 256}}},
              {"misses above zero",
               {{y, 4}, {present, 1}, {rate, 9000}},
               {{ground, 0}},
-              {path, ground, visibility},
+              {path, ground, resident_test},
               {{life, 3}, {present, 0}, {rate, 8192}, {timeout, 0}}},
          });
 }
@@ -82,7 +82,7 @@ TEST(JumpingActor, Jumps) {
 TEST(JumpingActor, TimesOut) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, jumping + Values{{phase, 3}, {self.u8(1), 0}, {present, 1}}},
          {
-             {"arms", {}, {}, {path, visibility}, {{timeout, 1}, {count, 90}}},
+             {"arms", {}, {}, {path, resident_test}, {{timeout, 1}, {count, 90}}},
              {"stays armed while seen", {self.u8(1), 1}, {}, {etc}, {{timeout, 0}, {count, 0}}},
              {"counts", {{timeout, 1}, {count, 0}}, {}, {etc}, {{count, -1}, {life, 3}, {present, 0}}},
              {"re-arms while seen",
@@ -99,9 +99,9 @@ TEST(JumpingActor, HandsOnItsId) {
              {"gives",
               {phase, 3},
               {},
-              {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {visibility, self}},
+              {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {resident_test, self}},
               only({{present, 0}, {mem.u8(0x800BF936), 0x83}, {life, 3}})},
-             {"waits in another phase", {phase, 4}, {}, {visibility}, only()},
+             {"waits in another phase", {phase, 4}, {}, {resident_test}, only()},
          });
 }
 
@@ -111,7 +111,7 @@ TEST(JumpingActor, SecondaryEntries) {
              {"toggle",
               {signal, 3},
               {},
-              {path, visibility},
+              {path, resident_test},
               {{signal, 2}},
               any,
               any_stores(),
@@ -121,7 +121,7 @@ TEST(JumpingActor, SecondaryEntries) {
              {"to the event",
               {{life, 2}, {phase, 2}},
               {},
-              {0x8004D4C4, 0x8004B0D8, visibility},
+              {0x8004D4C4, 0x8004B0D8, resident_test},
               {{life, 3}},
               any,
               any_stores(),

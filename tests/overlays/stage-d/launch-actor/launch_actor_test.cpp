@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), link = record(1);
 constexpr Record main_record{0x800E7E80};
-constexpr Address attach = 0x80051B70, resident_80041194 = 0x80041194, visibility = 0x8007778C, show = 0x80051844,
-                  resident_80042354 = 0x80042354, event = 0x80040B48, take = 0x80054198, change_state = 0x80054D14,
-                  atan2 = 0x80085690, sound = 0x80074590, hold = 0x8004BD64, view = 0x8006CBA8, submit = 0x80077E7C,
-                  release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, resident_80041194 = 0x80041194, resident_test = 0x8007778C,
+                  show = 0x80051844, resident_80042354 = 0x80042354, event = 0x80040B48, take = 0x80054198,
+                  change_state = 0x80054D14, atan2 = 0x80085690, resident_80074590 = 0x80074590, hold = 0x8004BD64,
+                  view = 0x8006CBA8, submit = 0x80077E7C, release = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), timer = self.u16(0x40), lift = self.s16(0x4A),
                 half_58 = self.s16(0x58), stage = mem.u8(0x800BF9B5), zone = mem.u8(0x1F800207);
 
@@ -18,11 +18,11 @@ const Calls step_end{{hold, self, 0, 0x1234, 0x1234, with({arg(4), 0x1F8000C0})}
 TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
     play({"stage-d-07", 0x80127798, {self}, {{self.u32(0xC0), link}}},
          {
-             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 82}}, only()},
+             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 82}}, only()},
              {"placed",
               {},
               {},
-              {{attach}, {resident_80041194, self, 0, 0, 0}},
+              {{set_up_gate}, {resident_80041194, self, 0, 0, 0}},
               only({{self.s16(0x2E), 20224},
                     {self.s16(0x32), -4770},
                     {self.s16(0x36), 10860},
@@ -35,8 +35,12 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
                     {self.u8(0x2A), 29}})},
              {"idle, no trigger", {{life, 1}, {zone, 28}}, {}, {}, only()},
              {"idle past the zones", {{life, 1}, {zone, 32}}, {}, {}, only()},
-             {"triggered by the zone, out of view", {{life, 1}, {zone, 31}}, {}, {{visibility, self}}, only()},
-             {"triggered by the stage", {{life, 1}, {stage, 1}}, {visibility, 1}, {{visibility}, {show, self}}, only()},
+             {"triggered by the zone, out of view", {{life, 1}, {zone, 31}}, {}, {{resident_test, self}}, only()},
+             {"triggered by the stage",
+              {{life, 1}, {stage, 1}},
+              {resident_test, 1},
+              {{resident_test}, {show, self}},
+              only()},
              {"done", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
@@ -76,7 +80,11 @@ TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
           {main_record.s16(0x32), -1388 + 20},
           {main_record.s16(0x36), 8268 + 30}},
          {atan2, 0x0FFF},
-         {{take, main_record}, {change_state, main_record, 113, 8}, {atan2, 30, 10}, {sound, 37, 0, 0}, step_end},
+         {{take, main_record},
+          {change_state, main_record, 113, 8},
+          {atan2, 30, 10},
+          {resident_80074590, 37, 0, 0},
+          step_end},
          {{main_record.u8(4), {4, 33, 0}},
           {main_record.u8(0x29), 0},
           {main_record.u8(0x147), 1},

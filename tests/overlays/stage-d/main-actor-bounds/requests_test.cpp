@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address effect = 0x8003116C, sound = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
+constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
 constexpr Place request = self.u16(0x6A), request_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
                 state = self.u8(5), main_state = self.u8(4), steering = self.u8(0x149), contact_mode = self.u8(0x144),
                 zone = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32),
@@ -97,7 +97,7 @@ TEST(Requests, SnapToTheLevel) {
              {"first snap code",
               {},
               {},
-              {{effect, 263, halves({any, 16800, any, -1890, any, 11000}), -10}, {sound, 7, 0, 0}},
+              {{effect, 263, halves({any, 16800, any, -1890, any, 11000}), -10}, {resident_80074590, 7, 0, 0}},
               only({entered, {y, -2020}, {x, 16800}, {request_allowed, 0}})},
              {"already there", {y, -2020}, {}, {}, only()},
              {"locked", {mem.u8(0x800BF9DF), 1}, {}, {}, only()},
@@ -105,7 +105,7 @@ TEST(Requests, SnapToTheLevel) {
              {"in place",
               {{status, 0x100}, {state, 6}, {x, 16700}, {steering, 1}},
               {},
-              {effect, sound},
+              {effect, resident_80074590},
               only({{y, -2020},
                     {request_allowed, 0},
                     {request, 0},
@@ -115,12 +115,12 @@ TEST(Requests, SnapToTheLevel) {
              {"second snap code",
               {{zone, 0x1F}, {z, 10243}, {x, 16000}},
               {},
-              {effect, sound},
+              {effect, resident_80074590},
               only({entered, {y, -2020}, {z, 10242}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},
              {"short of it",
               {{zone, 0x1F}, {z, 10242}, {x, 16000}},
               {},
-              {effect, sound},
+              {effect, resident_80074590},
               only({entered, {y, -2020}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},
          });
 }

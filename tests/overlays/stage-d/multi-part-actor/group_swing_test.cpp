@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Record part(int k) { return record(1 + k); }
-constexpr Address sound = 0x80074590, group_step = 0x80130D5C;
+constexpr Address resident_80074590 = 0x80074590, group_step = 0x80130D5C;
 constexpr Place mode = self.u16(0x60);
 
 TEST(GroupSwing, DriverPicksTheGroups) {
@@ -97,7 +97,7 @@ TEST(GroupSwing, MembersStep) {
              {"designated member ends",
               ending(3) + Values{{run_gate, 1}, {sub_state, 9}, {hold, 1}, {selector, 0x16}, {state(1), 0x42}},
               {},
-              {{{sound, 24, 0, 20}}},
+              {{{resident_80074590, 24, 0, 20}}},
               only(designated_moved + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x03}, {state(0), 9}})},
              {"held by object_gate_byte",
               ending(3) + Values{{gate, 1}, {selector, 0x16}, {state(1), 0x40}},
@@ -107,13 +107,13 @@ TEST(GroupSwing, MembersStep) {
              {"the next to end only clears the mark",
               ending(3) + ending(4) + Values{{run_gate, 1}, {selector, 0x16}, {state(2), 0x80}},
               {},
-              {{{sound, 24, 0, 20}}},
+              {{{resident_80074590, 24, 0, 20}}},
               only(designated_moved
                    + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {value(4), 0x1000}, {state(4), 0}})},
              {"others end, one effect",
               ending(5) + ending(6) + Values{{run_gate, 1}, {state(7), 0xC1}},
               {},
-              {{{sound, 24, 3, -4}}},
+              {{{resident_80074590, 24, 3, -4}}},
               only({{value(5), 0x1000}, {state(5), 0}, {value(6), 0x1000}, {state(6), 0}, {state(7), 0x41}})},
              {"no effect while hidden",
               ending(5) + Values{{state(7), 0x80}},

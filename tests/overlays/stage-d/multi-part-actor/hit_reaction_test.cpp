@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), part3 = record(4);
-constexpr Address sound = 0x80074590;
+constexpr Address resident_80074590 = 0x80074590;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), hit = self.u8(0x2B),
                 flags = self.u8(0x47), push = self.s16(0x48), push_change = self.s16(0x4E), marker = self.u8(0x5E),
                 mode = self.u16(0x60), last_hit = self.s16(0x6C), word74 = self.u16(0x74), hold = self.s16(0x78),
@@ -60,19 +60,23 @@ TEST(HitReaction, PushAndEffects) {
               1},
              {"both effects, low",
               {{hit, 1}, {run_gate, 1}, {pitch, 0x7FF}},
-              {sound, 0x1234},
-              {{sound, 0x81, 0, 42}, {sound, 0x82, 0, 0}},
+              {resident_80074590, 0x1234},
+              {{resident_80074590, 0x81, 0, 42}, {resident_80074590, 0x82, 0, 0}},
               {{handle, 0x1234}, {push, 8192}}},
              {"both effects, high",
               {{hit, 1}, {run_gate, 1}, {pitch, 0x800}},
-              {sound, 0x1234},
-              {{sound, 0x81, -10, -14}, {sound, 0x82, 0, 0}},
+              {resident_80074590, 0x1234},
+              {{resident_80074590, 0x81, -10, -14}, {resident_80074590, 0x82, 0, 0}},
               {handle, 0x1234}},
-             {"handle taken", {{hit, 1}, {run_gate, 1}, {handle, 5}}, {sound, 9}, {{{sound, 0x82, 0, 0}}}, {handle, 5}},
+             {"handle taken",
+              {{hit, 1}, {run_gate, 1}, {handle, 5}},
+              {resident_80074590, 9},
+              {{{resident_80074590, 0x82, 0, 0}}},
+              {handle, 5}},
              {"unmoved pitch",
               {{hit, 1}, {run_gate, 1}, {pitch, 0x300}, {self.s16(0x66), 0x300}},
               {},
-              {{{sound, 0x82}}},
+              {{{resident_80074590, 0x82}}},
               {handle, 0},
               1},
          });

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address list_0_pass = 0x80113700, list_1_pass = 0x801138E8, response = 0x8001E860, part_test = 0x80022E04,
-                  sound = 0x80074590;
+                  resident_80074590 = 0x80074590;
 constexpr Record next_record = record(6);
 
 const Values chain{
@@ -77,7 +77,12 @@ TEST(ChainPasses, TheChainMeetsList1) {
              {"a part contact rings and ends the walk",
               {},
               {part_test, 1},
-              {part_test, {response, mover, first, p2, 0}, {sound, 141, 0, 0}, part_test, response, sound}},
+              {part_test,
+               {response, mover, first, p2, 0},
+               {resident_80074590, 141, 0, 0},
+               part_test,
+               response,
+               resident_80074590}},
              {"a part in state 2 stops it", {p2.s16(0x16), 2}, {}, {}},
          });
     play({"stage-d-05", list_1_pass, {}, list_1_case(8, 0x80113BA8)},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), swing = record(1);
-constexpr Address attach = 0x80051B70, follow = 0x8004766C, heading_of = 0x80048750, sine = 0x80083E80,
-                  resident_8007703C = 0x8007703C, view = 0x8007778C, draw = 0x800517F8, end_effect = 0x80074AF0,
-                  start_effect = 0x80074590, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, follow = 0x8004766C, heading_of = 0x80048750, sine = 0x80083E80,
+                  resident_8007703C = 0x8007703C, resident_test = 0x8007778C, draw = 0x800517F8,
+                  end_effect = 0x80074AF0, resident_80074590 = 0x80074590, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
                 hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
@@ -26,16 +26,16 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
            {sub, 7},
            {effect, 5}}},
          {
-             {"refused", {}, {attach, 1}, {{attach, self, 12, 6}}, only()},
+             {"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 6}}, only()},
              {"held",
               {hold_byte, 23},
               {},
-              {{attach, self, 12, 6}, {follow, self}, {heading_of, self}},
+              {{set_up_gate, self, 12, 6}, {follow, self}, {heading_of, self}},
               only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
              {.name = "first swing at once",
               .given = {hold_byte, 24},
               .answers = {sine, 4096},
-              .calls = {attach, follow, heading_of, {sine, 255}, {view, self}},
+              .calls = {set_up_gate, follow, heading_of, {sine, 255}, {resident_test, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
              {"idle", {main_state, 2}, {}, {{release, self}}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
@@ -82,12 +82,12 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
     const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_byte, 24},
                               {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
     const Calls drawn = {{sine, 1}, {resident_8007703C, self}, {draw, self}};
-    play({"stage-d-16", 0x80136158, {self}, free_step, {{sine, 0}, {start_effect, 0x99}}},
+    play({"stage-d-16", 0x80136158, {self}, free_step, {{sine, 0}, {resident_80074590, 0x99}}},
          {
              {"speeding up",
               {{speed, 300}, {previous, 200}},
               {},
-              drawn + Calls{{end_effect, 0x77}, {start_effect, 129, 0, 0}},
+              drawn + Calls{{end_effect, 0x77}, {resident_80074590, 129, 0, 0}},
               {{effect, 0x99}, {previous, 300}}},
              {"still fast", {{speed, 400}, {previous, 300}}, {}, drawn, {{effect, 0x77}, {previous, 400}}},
              {"slow",
@@ -101,7 +101,7 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
               {{sine, 1}, {resident_8007703C, self}},
               {{effect, 0x77}, {previous, 400}}},
              {"zone 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
-             {"other zones", {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}}, {}, {{sine, 1}, {view, self}}},
+             {"other zones", {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}}, {}, {{sine, 1}, {resident_test, self}}},
              {"frozen draws without effects",
               {{speed, 400}, {frozen, 1}},
               {},

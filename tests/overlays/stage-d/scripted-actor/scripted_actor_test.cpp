@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), source = record(2), linked = record(3), hand = record(4),
                  grip = record(5), holder = record(6), main_record{0x800E7E80};
-constexpr Address visibility = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C,
-                  focus = 0x8006CBA8, resident_80042354 = 0x80042354, camera = 0x8006E1C0,
+constexpr Address resident_test = 0x8007778C, update = 0x80051844, show = 0x80077EFC, follow = 0x8004766C,
+                  resident_8006CBA8 = 0x8006CBA8, resident_80042354 = 0x80042354, camera = 0x8006E1C0,
                   resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4, close_view = 0x80051614,
                   arc = 0x801168C4, drop = 0x80116CC4, select = 0x80116E3C, script = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), contact = self.u8(0x29), moves = self.s16(0x40),
@@ -61,7 +61,7 @@ TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
           {"sets out",
            {parent.u8(4), 2},
            {},
-           {{update}, {resident_80042354, 1, 1}, {camera, 8}, {focus, self + 0x2C}},
+           {{update}, {resident_80042354, 1, 1}, {camera, 8}, {resident_8006CBA8, self + 0x2C}},
            only({kept, {sequence, 4}, {step, 1}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800BF809), 1}})},
           {"another step", {step, 5}, {}, {}, only({contact, 0})}});
 }
@@ -84,34 +84,34 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
                             {contact, 0},
                             {self.s32(0x30), s32(0xF1E80000) + (-12032 << 8)}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, start},
-         {{"sets out on the arc", {}, {}, {{visibility, self}, {focus, self + 0x2C}}, only(set_out)},
-          {"in view", {}, {visibility, 1}, {{visibility}, {update, self}, {focus}}, only(set_out)}});
+         {{"sets out on the arc", {}, {}, {{resident_test, self}, {resident_8006CBA8, self + 0x2C}}, only(set_out)},
+          {"in view", {}, {resident_test, 1}, {{resident_test}, {update, self}, {resident_8006CBA8}}, only(set_out)}});
     const Values arcing = {{step, 2}, {moves, 61}, {speed, 12100}, {self.s16(0x4E), {1, 1, 1}}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, arcing},
-         {{"halfway", {}, {}, {{visibility}, {focus}}, {{moves, 60}, {self.u8(0), 1}, {speed, 12288}}},
+         {{"halfway", {}, {}, {{resident_test}, {resident_8006CBA8}}, {{moves, 60}, {self.u8(0), 1}, {speed, 12288}}},
           {"stopped",
            {contact, 1},
            {},
-           {{visibility}, {follow, self}, {focus}},
+           {{resident_test}, {follow, self}, {resident_8006CBA8}},
            only({{moves, 15}, {speed, 0}, {step, 3}, {contact, 0}})},
           {"at the end",
            {moves, 0},
            {},
-           {{visibility}, {follow}, {focus}},
+           {{resident_test}, {follow}, {resident_8006CBA8}},
            only({{moves, 15}, {speed, 0}, {step, 3}})}});
     const Values holding = {{step, 3}, {moves, 2}, {speed, 8000}};
-    play({"stage-d-01 stage-d-12", 0x801168C4, {self}, holding, {visibility, 1}},
+    play({"stage-d-01 stage-d-12", 0x801168C4, {self}, holding, {resident_test, 1}},
          {{"holds",
            {},
            {},
-           {{visibility}, {update}, {follow, self}},
+           {{resident_test}, {update}, {follow, self}},
            only({{moves, 1}, {speed, 8192}, {self.s32(0x30), 8192 << 8}})},
-          {"held", {contact, 1}, {}, {{visibility}, {update}}, only({{moves, 1}, {speed, 0}, {contact, 0}})},
-          {"out of view", {}, {visibility, 0}, {{visibility}}, only({moves, 1})},
+          {"held", {contact, 1}, {}, {{resident_test}, {update}}, only({{moves, 1}, {speed, 0}, {contact, 0}})},
+          {"out of view", {}, {resident_test, 0}, {{resident_test}}, only({moves, 1})},
           {"hands over to the drop",
            {moves, 1},
            {},
-           {{visibility}, {update}, {follow}, {resident_80042310}, {resident_8006E1E4}},
+           {{resident_test}, {update}, {follow}, {resident_80042310}, {resident_8006E1E4}},
            only({{moves, 0},
                  {speed, 8192},
                  {self.s32(0x30), 8192 << 8},
@@ -126,7 +126,7 @@ TEST(ScriptedActorPhases, Drops) {
          {{"is placed",
            {},
            {},
-           {{follow, self}, {visibility, self}},
+           {{follow, self}, {resident_test, self}},
            only({{self.s16(0x2E), 14816},
                  {self.s16(0x32), -3450},
                  {self.s16(0x36), 8416},
@@ -140,34 +140,34 @@ TEST(ScriptedActorPhases, Drops) {
           {"reaches the floor",
            {{step, 1}, {self.s16(0x32), -1374}},
            {},
-           {{visibility}},
+           {{resident_test}},
            only({{self.s16(0x32), -1375}, {step, 2}, {contact, 0}})},
           {"falls",
            {{step, 1}, {speed, 12200}, {contact, 0}, {self.s32(0x30), s32(0xF0000000)}},
-           {visibility, 1},
-           {{visibility}, {update}, {follow}},
+           {resident_test, 1},
+           {{resident_test}, {update}, {follow}},
            only({{speed, 12288}, {self.s32(0x30), s32(0xF0300000)}})},
           {"held up",
            {{step, 1}, {speed, 12200}, {self.s32(0x30), s32(0xF0000000)}},
-           {visibility, 1},
-           {{visibility}, {update}},
+           {resident_test, 1},
+           {{resident_test}, {update}},
            only({{speed, 0}, {contact, 0}})},
-          {"lies", {step, 2}, {visibility, 1}, {{visibility}, {update}}, only({contact, 0})}});
+          {"lies", {step, 2}, {resident_test, 1}, {{resident_test}, {update}}, only({contact, 0})}});
 }
 
 TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
-    constexpr Address prepare = 0x8004BEF4, attach = 0x80051B70, ask = 0x80040C00, cue = 0x80040B48, give = 0x8004D4C4,
-                      collected = 0x8004B0D8, release = 0x8007A624;
+    constexpr Address prepare = 0x8004BEF4, set_up_gate = 0x80051B70, ask = 0x80040C00, cue = 0x80040B48,
+                      give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
     const Values phased = {{self.u8(3), 1}, fill(self + 0x54, 6, 0xEE), {contact, 0xEE}};
     play({"stage-d-01", 0x80117228, {self}, {}},
          {{"first variant", {}, {}, {{prepare, self}}, only({self.u8(4), 1})},
           {"second variant",
            phased,
            {},
-           {{attach, self, 1, 2}},
+           {{set_up_gate, self, 1, 2}},
            only({{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {contact, 0}, {self.u8(4), 1}})},
-          {"second variant after the arc", {phased, {sequence, 4}}, {}, {{attach}}, {{phase, 1}, {self.u8(4), 1}}},
-          {"second variant without its model", phased, {attach, 1}, {{attach}}, only({self.u8(4), 1})},
+          {"second variant after the arc", {phased, {sequence, 4}}, {}, {{set_up_gate}}, {{phase, 1}, {self.u8(4), 1}}},
+          {"second variant without its model", phased, {set_up_gate, 1}, {{set_up_gate}}, only({self.u8(4), 1})},
           {"no variant", {self.u8(3), 2}, {}, {}, only({self.u8(4), 1})},
           {"runs the script", {self.u8(4), 1}, {}, {{script, self}}, only()},
           {"script over", {{self.u8(4), 1}, {phase, 1}}, {}, {}, only()},

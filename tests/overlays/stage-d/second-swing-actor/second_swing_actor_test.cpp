@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), swinging = record(1), rider = Record{0x800E7E80};
-constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, swing = 0x801337E4, attach = 0x80051B70,
+constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, swing = 0x801337E4, set_up_gate = 0x80051B70,
                   follow = 0x8004766C, visible = 0x800778E4, show = 0x80077EBC, matrix = 0x800517F8,
                   release = 0x8007A624;
 constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
@@ -131,9 +131,9 @@ TEST(SecondSwing, Behaviour) {
         {self.u8(4), 0}, {self.u8(3), 1}, {mem.u16(0x8014A6E4), {100, 200}}, {self.u8(0x29), 5}, {self.u8(0x46), 5}};
     play({"stage-d-55", 0x80133C14, {self}, given},
          {
-             {"model not ready", {}, {attach, 1}, {{{attach, self, 12, 20}}}, only()},
+             {"model not ready", {}, {set_up_gate, 1}, {{{set_up_gate, self, 12, 20}}}, only()},
              {.name = "set up",
-              .calls = {{attach, self, 12, 20}, {follow, self}},
+              .calls = {{set_up_gate, self, 12, 20}, {follow, self}},
               .stores = {{self.u8(0x2A), 34},
                          {self.s16(0x80), {30, 60, 50}},
                          {self.u8(4), 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mark = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, settle = 0x8004B354, give = 0x8004D4C4,
+constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, settle = 0x8004B354, resident_8004D4C4 = 0x8004D4C4,
                   shown = 0x8004B0D8, hand_on = 0x80051614, mark_shown = 0x80077EFC, set_up_gate = 0x80051B70;
 constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5),
                 second_flag = mem.u8(0x800E7FC6);
@@ -68,8 +68,12 @@ TEST(ModelledActor, SetsUpOnceItHasItsModel) {
 }
 
 TEST(ReleaseStep, HandsOutTheItemFirst) {
-    play({"stage-d-70", 0x80117E5C, {self}},
-         {{"released", {}, {}, {{give, 58, 1, with({self.u8(4), 0})}, {shown, self}}, only({self.u8(4), 3}), 3}});
+    play({"stage-d-70", 0x80117E5C, {self}}, {{"released",
+                                               {},
+                                               {},
+                                               {{resident_8004D4C4, 58, 1, with({self.u8(4), 0})}, {shown, self}},
+                                               only({self.u8(4), 3}),
+                                               3}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address attach = 0x80051B70, visibility = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
                   release = 0x8007A624, make_companion = 0x8013A730;
 constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C), zone = mem.u8(0x800E7EAA),
                 link = self.u32(0x10);
@@ -23,24 +23,24 @@ TEST(SwingActor, Behaviour) {
                                    {link, companion}};
     play({"stage-d-03 stage-d-42", 0x80132400, {self}, {{request, 1}}},
          {
-             {"model not ready", {}, {attach, 1}, {{{attach, self, 12, 37}}}, only()},
+             {"model not ready", {}, {set_up_gate, 1}, {{{set_up_gate, self, 12, 37}}}, only()},
              {"set up",
               {{self.u32(0x30), 0xFF901234}, {self.u8(0x29), 1}, {self.u8(0x5E), 3}, {self.u8(3), 4}},
               {make_companion, companion},
-              {attach, {make_companion, self}},
+              {set_up_gate, {make_companion, self}},
               only(set_up + Values{{self.u16(0x30), 0x1234}})},
-             {"no companion", {}, {make_companion, 0}, {attach, make_companion}, {{state, 1}, {link, 0}}},
+             {"no companion", {}, {make_companion, 0}, {set_up_gate, make_companion}, {{state, 1}, {link, 0}}},
              {"runs",
               {state, 1},
-              {visibility, 1},
-              {{visibility, self}, {swing, self}, {matrix, self}},
+              {resident_test, 1},
+              {{resident_test, self}, {swing, self}, {matrix, self}},
               only({request, 0})},
-             {"unseen", {state, 1}, {}, {visibility}, only({request, 0})},
-             {"gated by the zone", {{state, 1}, {zone, 1}}, {visibility, 1}, {}, only({request, 0})},
+             {"unseen", {state, 1}, {}, {resident_test}, only({request, 0})},
+             {"gated by the zone", {{state, 1}, {zone, 1}}, {resident_test, 1}, {}, only({request, 0})},
              {"opened in the opening",
               {{state, 1}, {zone, 1}, {opening, 2}},
-              {visibility, 1},
-              {visibility, swing, matrix},
+              {resident_test, 1},
+              {resident_test, swing, matrix},
               only({request, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{{release, self}}}, only()},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), low0 = record(1), low1 = record(2), up0 = record(3), up1 = record(4),
                  out0 = record(5), out1 = record(6);
-constexpr Address hand_record = 0x8006CBD0, sound = 0x80074590, count_points = 0x800270F8, place = 0x8012A6A0,
-                  move = 0x8006CC1C, moving = 0x8006CDCC;
+constexpr Address hand_record = 0x8006CBD0, resident_80074590 = 0x80074590, count_points = 0x800270F8,
+                  place = 0x8012A6A0, move = 0x8006CC1C, moving = 0x8006CDCC;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), progress = mem.u8(0x800BF9DE);
 
 const Values scene{{mem.u32(0x80109C78),
@@ -32,7 +32,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndShots) {
         {"lowered",
          {{step, 2}, {low0.s16(2), 100}, {low1.s16(2), 90}, {up0.s16(0xE), 5}},
          {},
-         {{sound, 54, -5, 0}},
+         {{resident_80074590, 54, -5, 0}},
          only({{low0.s16(2), 90}, {low1.s16(2), 90}, {step, 3}, {up0.s16(0xE), 0}})},
         // up1 stands for three records of the group, so it is stepped three times.
         {"rises",
@@ -60,7 +60,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndShots) {
           {place, self, out1, 5},
           {place, self, out1, 5},
           {place, self, out1, 5},
-          {sound, 7, 0, 0}},
+          {resident_80074590, 7, 0, 0}},
          {{up0.s16(8), 736}, {step, 4}, {progress, 5}, {low0.s16(2), 11}, {low1.s16(2), 44}, {timer, 3}}},
         {"pushes the third group",
          {{step, 4},
@@ -70,7 +70,7 @@ TEST(TwelveStepSequence, StepsThroughItsGroupsAndShots) {
           {self.u8(8), 12},
           {self.u8(9), 12}},
          {},
-         {{sound, 7, 0, 0}},
+         {{resident_80074590, 7, 0, 0}},
          {{step, 5},
           {mem.s16(0x800ED098), 6},
           {mem.u32(0x800E7E74), 0x80180000},
@@ -107,7 +107,7 @@ TEST(TwelveStepSequence, ReadsInTurn) {
                         store(up0.u16(8)), etc}},
           {.name = "pushes",
            .given = {{step, 4}, {timer, 1}, {top, 0x80180010}},
-           .accesses = {etc, sound, load(mem.u16(0x800ED098)), store(mem.u16(0x800ED098)), load(top),
+           .accesses = {etc, resident_80074590, load(mem.u16(0x800ED098)), store(mem.u16(0x800ED098)), load(top),
                         store(top, 0x8018000C), load(self.u32(0xE0)), store(mem.u32(0x8018000C)), etc}}});
 }
 

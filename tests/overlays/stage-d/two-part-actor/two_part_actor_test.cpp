@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address allocate = 0x8007AAE8, part_set_up = 0x80051B04, measure = 0x800781E0, visibility = 0x8007778C,
+constexpr Address allocate = 0x8007AAE8, part_set_up = 0x80051B04, measure = 0x800781E0, resident_test = 0x8007778C,
                   matrix = 0x800517F8, release = 0x8007A624;
 constexpr Place state = self.u8(4), contact = self.u8(0x29), first_angle = first.s16(0xC),
                 second_angle = second.s16(0xC), zone = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
@@ -78,8 +78,8 @@ TEST(TwoPartActor, EasesTheAngles) {
 TEST(TwoPartActor, ClosingCalls) {
     play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {first, second}}, {zone, 21}}},
          {
-             {"unseen", {}, {}, {{{visibility, self}}}, only()},
-             {"seen", {}, {visibility, 1}, {{visibility, self}, {matrix, self}}, only()},
+             {"unseen", {}, {}, {{{resident_test, self}}}, only()},
+             {"seen", {}, {resident_test, 1}, {{resident_test, self}, {matrix, self}}, only()},
          });
 }
 

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80051B70, resident_80072EFC = 0x80072EFC, seen = 0x80077EBC,
-                  resident_8007703C = 0x8007703C, view = 0x8007778C, done_yet = 0x80073328, role = 0x800735F4,
-                  main_react = 0x80054198, touch_event = 0x8004ED94, sound = 0x80074590, four_steps = 0x80138B04,
-                  six_steps = 0x80138C70, draw = 0x800517F8, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, resident_80072EFC = 0x80072EFC, seen = 0x80077EBC,
+                  resident_8007703C = 0x8007703C, resident_test = 0x8007778C, done_yet = 0x80073328, role = 0x800735F4,
+                  main_react = 0x80054198, touch_event = 0x8004ED94, resident_80074590 = 0x80074590,
+                  four_steps = 0x80138B04, six_steps = 0x80138C70, draw = 0x800517F8, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
                 contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), start_flag = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
@@ -33,16 +33,16 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
                        {self.u16(0x50), 9},
                        {mem.u8(0x8014A9A8 + 1), 44}}},
          {
-             {"refused", {}, {attach, 1}, {{attach, self, 12, 0}}, only()},
+             {"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 0}}, only()},
              {"no zone byte",
               {},
               {},
-              {{attach, self, 12, 0}},
+              {{set_up_gate, self, 12, 0}},
               only(common + Values{{contact, 0}, {self.u16(0x50), 0}, {self.u8(0x46), 1}})},
              {"placed",
               {{variant, 1}, {self.s16(0x2E), 30}},
               {},
-              {{attach, self, 12, 44}},
+              {{set_up_gate, self, 12, 44}},
               only(common
                    + Values{{contact, 0},
                             {self.u16(0x50), 0},
@@ -58,12 +58,12 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              {"started in the room",
               {{start_flag, 1}, {entry_byte, 2}},
               {},
-              {attach, {resident_80072EFC, self}},
+              {set_up_gate, {resident_80072EFC, self}},
               {{main_state, 1}, {anim, 0}, {step, 2}, {self.u8(0x46), 1}}},
-             {"other room", {{start_flag, 1}, {entry_byte, 1}}, {}, {attach}, {{step, 0}}},
-             {"clears its flag", {variant, 2}, {}, {attach}, {{self.u8(0x46), 0}}},
-             {"turns", {variant, 3}, {}, {attach}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
-             {"no case", {variant, 6}, {}, {attach}, only(common + Values{{contact, 0}, {self.u16(0x50), 0}})},
+             {"other room", {{start_flag, 1}, {entry_byte, 1}}, {}, {set_up_gate}, {{step, 0}}},
+             {"clears its flag", {variant, 2}, {}, {set_up_gate}, {{self.u8(0x46), 0}}},
+             {"turns", {variant, 3}, {}, {set_up_gate}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
+             {"no case", {variant, 6}, {}, {set_up_gate}, only(common + Values{{contact, 0}, {self.u16(0x50), 0}})},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
@@ -75,39 +75,45 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
 TEST(VariantTableActor, RunsItsCase) {
     const Values running = tables + Values{{main_state, 1}, {contact, 1}, {self.u8(0x2B), 1}};
     const Values cleared = {{contact, 0}, {self.u8(0x2B), 0}};
-    play(
-        {"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
-        {
-            {"seen in its room", {{start_flag, 1}, {entry_byte, 5}}, {}, {{seen, self}}, only(cleared)},
-            {"other room", {{start_flag, 1}, {entry_byte, 4}}, {}, {}, only(cleared)},
-            {"outside", {}, {}, {{view, self}}, only(cleared)},
-            {"drawn", {self.u8(1), 1}, {}, {{view, self}, {draw, self}}, only(cleared)},
-            {"variant 2 far", {{variant, 2}, {mem.u8(0x1F800207), 28}}, {}, {{view, self}, done_yet, {role, self, 70}}},
-            {"variant 2 near",
-             {{variant, 2}, {mem.u8(0x1F800207), 29}},
-             {},
-             {{resident_8007703C, self}, done_yet, {role, self, 70}}},
-            {"no case", {variant, 7}, {}, {{view, self}}, only(cleared)},
-            {"near role", {variant, 1}, {}, {view, {done_yet, self}, {role, self, 69}}, only(cleared)},
-            {"six steps", {variant, 4}, {}, {view, {six_steps, self}}, only(cleared)},
-        });
+    play({"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
+         {
+             {"seen in its room", {{start_flag, 1}, {entry_byte, 5}}, {}, {{seen, self}}, only(cleared)},
+             {"other room", {{start_flag, 1}, {entry_byte, 4}}, {}, {}, only(cleared)},
+             {"outside", {}, {}, {{resident_test, self}}, only(cleared)},
+             {"drawn", {self.u8(1), 1}, {}, {{resident_test, self}, {draw, self}}, only(cleared)},
+             {"variant 2 far",
+              {{variant, 2}, {mem.u8(0x1F800207), 28}},
+              {},
+              {{resident_test, self}, done_yet, {role, self, 70}}},
+             {"variant 2 near",
+              {{variant, 2}, {mem.u8(0x1F800207), 29}},
+              {},
+              {{resident_8007703C, self}, done_yet, {role, self, 70}}},
+             {"no case", {variant, 7}, {}, {{resident_test, self}}, only(cleared)},
+             {"near role", {variant, 1}, {}, {resident_test, {done_yet, self}, {role, self, 69}}, only(cleared)},
+             {"six steps", {variant, 4}, {}, {resident_test, {six_steps, self}}, only(cleared)},
+         });
 }
 
 TEST(VariantTableActor, ZoneWait) {
     const Values at_zone = tables + Values{{main_state, 1}, {zone, 9}, {main_zone, 9}, {side, 0}};
     play({"stage-d-54", 0x80138FC8, {self}, at_zone},
          {
-             {"enters", {}, {}, {view}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
-             {"main actor busy", {mem.u8(0x800E7E85), 1}, {}, {view}, only()},
-             {"elsewhere", {main_zone, 8}, {}, {view}, only()},
+             {"enters", {}, {}, {resident_test}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
+             {"main actor busy", {mem.u8(0x800E7E85), 1}, {}, {resident_test}, only()},
+             {"elsewhere", {main_zone, 8}, {}, {resident_test}, only()},
              {.name = "marks its side",
               .given = {anim, 1},
               .answers = {done_yet, 1},
-              .calls = {view, {done_yet, self, 0x800E7E80, 1}},
+              .calls = {resident_test, {done_yet, self, 0x800E7E80, 1}},
               .holds = only({{anim, 3}, {mem.u8(0x800BF81F), 0x10}})},
-             {"other side", {{anim, 1}, {side, 1}}, {}, {view, done_yet}, only({{anim, 2}, {mem.u8(0x800BF81F), 0}})},
-             {"inside", {anim, 3}, {}, {view}, only()},
-             {"left", {{anim, 3}, {main_zone, 8}}, {}, {view}, only({anim, 0})},
+             {"other side",
+              {{anim, 1}, {side, 1}},
+              {},
+              {resident_test, done_yet},
+              only({{anim, 2}, {mem.u8(0x800BF81F), 0}})},
+             {"inside", {anim, 3}, {}, {resident_test}, only()},
+             {"left", {{anim, 3}, {main_zone, 8}}, {}, {resident_test}, only({anim, 0})},
          });
 }
 
@@ -125,25 +131,25 @@ TEST(VariantTableActor, ZoneBySecondRoom) {
 TEST(VariantTableActor, FlagMachine) {
     play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 3}}},
          {
-             {"chooses touching", {}, {}, {view}, only({anim, 1})},
-             {"chooses the sequence", {mem.u8(0x800BF9DB), 1}, {}, {view}, only({anim, 2})},
+             {"chooses touching", {}, {}, {resident_test}, only({anim, 1})},
+             {"chooses the sequence", {mem.u8(0x800BF9DB), 1}, {}, {resident_test}, only({anim, 2})},
              {"touched",
               {{anim, 1}, {contact, 1}},
               {},
-              {view, {main_react, 0x800E7E80}, {touch_event, 109, 65}, {sound, 25, 0, 15}},
+              {resident_test, {main_react, 0x800E7E80}, {touch_event, 109, 65}, {resident_80074590, 25, 0, 15}},
               only({{step, 1}, {contact, 0}})},
              {"let go on its side",
               {{anim, 1}, {step, 1}, {side, 1}, {mem.u8(0x800E7FC7), 3}},
               {},
-              {view},
+              {resident_test},
               only({step, 0})},
-             {"let go on the other side", {{anim, 1}, {step, 1}, {side, 1}}, {}, {view}, only()},
+             {"let go on the other side", {{anim, 1}, {step, 1}, {side, 1}}, {}, {resident_test}, only()},
              {"still touched",
               {{anim, 1}, {step, 1}, {contact, 1}, {mem.u8(0x800E7FC7), 1}, {side, 1}},
               {},
-              {view},
+              {resident_test},
               only({contact, 0})},
-             {"in sequence", {anim, 2}, {}, {view, {four_steps, self}}, only()},
+             {"in sequence", {anim, 2}, {}, {resident_test, {four_steps, self}}, only()},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, sound = 0x80074590,
+constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80074590 = 0x80074590,
                   closing = 0x80072E60, event = 0x80040B48, polled = 0x80042728, role = 0x800735F4,
                   may_animate = 0x8005308C, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
                   step_table = 0x80041098, resident_80042310 = 0x80042310;
@@ -36,7 +36,7 @@ TEST(VariantTableActor, FourStepSequence) {
              {"touched",
               touching + Values{{step, 2}, {gate, 7}},
               {},
-              {{sound, 23, 0, 15}},
+              {{resident_80074590, 23, 0, 15}},
               only({{step, 3}, {gate, 2}})},
              {"main actor busy", touching + Values{{step, 2}, {main_busy, 1}}, {}, {}, only()},
              {"untouched", {{step, 2}, {main_contact, 1}}, {}, {}, only()},
@@ -89,13 +89,13 @@ TEST(VariantTableActor, SixStepSequence) {
              {"touched, byte 0x800BF8F9 set",
               {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {progress, 1}},
               {},
-              Calls{{sound, 23, 0, 15}} + closed,
+              Calls{{resident_80074590, 23, 0, 15}} + closed,
               only({step, 5})},
              {"main actor busy", {{step, 3}, {contact, 1}, {main_contact, 1}, {main_busy, 1}}, {}, closed, only()},
              {"polled",
               {step, 4},
               {polled, 1},
-              Calls{{polled, 0x800E7E80}, {sound, 23, 0, 15}} + closed,
+              Calls{{polled, 0x800E7E80}, {resident_80074590, 23, 0, 15}} + closed,
               only({step, 5})},
              {"leaves", {step, 5}, {closing, 1}, Calls{closing} + closed, only(Values{{step, 6}} + leaving(0x1400))},
              {"finished", {step, 6}, {}, closed, only()},

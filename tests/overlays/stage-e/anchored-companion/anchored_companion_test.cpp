@@ -3,9 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x80133D74, submit = 0x80077E7C, release = 0x8007A624;
+constexpr Address behave = 0x80133D74, resident_80077E7C = 0x80077E7C, release = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), anchor = record(2);
-constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), shown = parent.u8(1), gate = mem.u8(0x1F800137);
+constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), parent_run_gate = parent.u8(1),
+                gate = mem.u8(0x1F800137);
 
 const Values scene{{self.u32(0x10), parent},
                    {parent.u32(0xD8), anchor},
@@ -19,16 +20,16 @@ const Values scene{{self.u32(0x10), parent},
                    {self.u32(0x68), 0x80138C00},
                    {main_state, 1},
                    {parent_state, 1},
-                   {shown, 1}};
+                   {parent_run_gate, 1}};
 const Values placed{{self.s16(0x2E), {1010, 0, 1999, 0, 3001}}, {self.u32(0x64), 0x80138C00}};
 
-TEST(AnchoredCompanion, StandsAtItsAnchorAndShowsWithItsParent) {
+TEST(AnchoredCompanion, StandsAtItsAnchorAndTakesItsParentsRunGate) {
     play({"stage-e-01", behave, {self}, scene},
          {
              {"set up",
               {main_state, 0},
               {},
-              {{submit, self}},
+              {{resident_80077E7C, self}},
               only({placed,
                     {self.u8(0), 3},
                     {self.u8(1), 1},
@@ -37,9 +38,17 @@ TEST(AnchoredCompanion, StandsAtItsAnchorAndShowsWithItsParent) {
                     {self.u32(0x18), 0x8012E868},
                     {self.u32(0x60), {0x00800030, 0x80138BB4, 0x80138BB4, 0x80138B94}},
                     {main_state, 1}})},
-             {"placed and shown", {}, {}, {{submit, self}}, only({placed, {self.u8(1), 1}})},
-             {"its frames start again", {self.u32(0x68), 0}, {}, {submit}, {self.u32(0x64), {0x80138BB4, 0x80138BB4}}},
-             {"its parent hidden", {{shown, 0}, {self.u8(1), 1}}, {}, {}, only({placed, {self.u8(1), 0}})},
+             {"placed and parent_run_gate", {}, {}, {{resident_80077E7C, self}}, only({placed, {self.u8(1), 1}})},
+             {"its frames start again",
+              {self.u32(0x68), 0},
+              {},
+              {resident_80077E7C},
+              {self.u32(0x64), {0x80138BB4, 0x80138BB4}}},
+             {"its parent's run gate clear",
+              {{parent_run_gate, 0}, {self.u8(1), 1}},
+              {},
+              {},
+              only({placed, {self.u8(1), 0}})},
              {"its parent elsewhere", {{parent_state, 2}, {self.u8(1), 1}}, {}, {}, only(placed)},
              {"held by object_gate_byte", {gate, 2}, {}, {}, only()},
              {"ending", {main_state, 2}, {}, {{release, self}}, only()},

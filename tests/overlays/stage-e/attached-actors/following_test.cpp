@@ -3,7 +3,7 @@
 namespace test::attached {
 namespace {
 
-constexpr Address follow = 0x8010A0F0, ground = 0x8005444C, see_to = 0x800232F4;
+constexpr Address follow_parent = 0x8010A0F0, resident_8005444C = 0x8005444C, see_to = 0x800232F4;
 
 TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
     const Values linked{attached(), {link.u8(0xC), 4}, {link.u8(2), 0x16}, {self.s16(0x16E), 9}};
@@ -11,11 +11,11 @@ TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
          {
              {"its kind",
               {y, -0xB7B},
-              {{follow, 0x50}},
-              {{follow, self, link}, {see_to, self}},
+              {{follow_parent, 0x50}},
+              {{follow_parent, self, link}, {see_to, self}},
               only({self.s16(0x16E), 0}),
               0x50},
-             {"fallen", {y, -0xB7C}, {{follow, 0x50}}, {follow}, only(), 0x50},
+             {"fallen", {y, -0xB7C}, {{follow_parent, 0x50}}, {follow_parent}, only(), 0x50},
              {"the other kind", {link.u8(2), 0x17}, {}, {}, only(), 0},
              {"another category", {link.u8(0xC), 3}, {}, {}, only(), 0},
          });
@@ -25,7 +25,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     // x is written only once both the cosine and the sine are in.
     const Values attached_values{attached(), {self.s16(0x64), 5}, {x, 7}};
     const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
-    const Calls first{{0x800635D4, self, 1}, {run_motion_step, self}, {ground, self}};
+    const Calls first{{0x800635D4, self, 1}, {run_motion_step, self}, {resident_8005444C, self}};
     // Stage J holds the same step at its own address.
     for (const auto& [module, entry] : {std::pair{"stage-e-01", 0x8010A0F0u}, std::pair{"stage-j-01", 0x8010B0FCu}}) {
         play({module, entry, {self, link}, attached_values},
@@ -66,7 +66,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
                    {self.u8(0x148), 1},
                    {self.u8(0x164), 1},
                    {self.u8(5), {3, 3}}},
-                  {ground, 3},
+                  {resident_8005444C, 3},
                   {first, {change_state, self, 2, 3}},
                   only({{self.u16(0x4A), 0},
                         {self.u16(0x50), 0},
@@ -94,7 +94,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
                {change_state, self, 0x34, 0},
                started},
               only({set_up, {self.u8(0), 3}, {self.u8(0x164), 0}, {self.u8(0x2B), 0x80}})},
-             {"set up, in health",
+             {"set up, main_actor +0x16E nonzero",
               {self.s16(0x16E), 1},
               {},
               {0x80058304, 0x80022C0C, change_state, effect},

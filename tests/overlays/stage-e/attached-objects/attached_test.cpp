@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, animate = 0x80077B5C, release = 0x8007A624;
+constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
+                  release = 0x8007A624;
 constexpr Address ahead = 0x801139D4, rising = 0x80113B40;
 constexpr Place state = self.u8(4), resource = mem.u32(0x800ECF80);
 
@@ -41,11 +42,15 @@ TEST(AheadActor, StandsAheadOfItsParent) {
                               {parent.s16(0x36), 2000}};
     play({"stage-e-02", ahead, {self}, {{resource, 0x80170000}, parent_at}},
          {
-             {"sets up", {}, {}, {{attach, self, 0x80139294, 0}}, only({set_up, {self.u32(0x3C), 0x80170000}})},
+             {"sets up",
+              {},
+              {},
+              {{set_up_from_table, self, 0x80139294, 0}},
+              only({set_up, {self.u32(0x3C), 0x80170000}})},
              {"heading 0",
               {state, 1},
               {},
-              {{0x80083F50, 0}, {0x80083E80, 0}, {animate, self}},
+              {{0x80083F50, 0}, {0x80083E80, 0}, {resident_80077B5C, self}},
               only({{self.u8(1), 1}, {self.s16(0x2E), 1150}, {self.s16(0x32), 420}, {self.s16(0x36), 2000}})},
              {.name = "reads the whole place before it stores it",
               .given = {state, 1},
@@ -80,7 +85,7 @@ TEST(SteppedActor, StepsOverItsParent) {
              {{"sets up",
                {},
                {},
-               {{attach, self, 0x80139294, 1}},
+               {{set_up_from_table, self, 0x80139294, 1}},
                only({set_up, {self.u16(0x44), 0}, {self.u32(0x3C), 0x80170000}, {self.s16(0x40), {s.base, s.step}}})}});
     }
     Machine machine("stage-e-02");
@@ -88,13 +93,13 @@ TEST(SteppedActor, StepsOverItsParent) {
     for (int y : {372, 370, 368}) {
         machine.call(rising, self);
         EXPECT_THAT(machine, Holds({{self.s16(0x2E), 1000}, {self.s16(0x32), y}, {self.s16(0x36), 2000}, {state, 1}}));
-        EXPECT_THAT(machine, Called({{0x8007778C, self}, {animate, self}}));
+        EXPECT_THAT(machine, Called({{0x8007778C, self}, {resident_80077B5C, self}}));
         // the height from the parent's, the base and the displacement; then the displacement less its step
         EXPECT_THAT(machine, Accessed({etc, load(self.u32(0x10)), load(parent.u16(0x32)), load(self.s16(0x40)),
                                        load(self.s16(0x44)), store(self.s16(0x32)), load(self.s16(0x44)),
                                        load(self.s16(0x42)), store(self.s16(0x44)), etc}));
     }
-    machine.answer(animate, 1).call(rising, self);
+    machine.answer(resident_80077B5C, 1).call(rising, self);
     EXPECT_THAT(machine, Holds({state, 3}));
     machine.call(rising, self);
     EXPECT_THAT(machine, Called({{release, self}}));

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, sound = 0x80074590, show = 0x80077EBC,
-                  height = 0x800778E4, release = 0x8007A624;
+constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, resident_80074590 = 0x80074590,
+                  resident_80077EBC = 0x80077EBC, height = 0x800778E4, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
                 mode = self.u8(0x47), trigger = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), input = mem.u16(0x1F800190),
@@ -139,23 +139,23 @@ TEST(AttachedObject, ReadsInTheTextsOrder) {
          });
 }
 
-TEST(AttachedObject, OscillatesWhenStruck) {
+TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
     play({"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
          {
              {"a small restart",
               {trigger, 1},
               {},
-              {{sound, 129, 0, 0}, {ride, self}, {place, self}, height_call},
+              {{resident_80074590, 129, 0, 0}, {ride, self}, {place, self}, height_call},
               only({{phase, 0}, {amplitude, 8}, {trigger, 0}})},
              {"twice the size",
               {{trigger, 1}, {part.u16(0x3A), 640}},
               {},
-              {sound, ride, place, height},
+              {resident_80074590, ride, place, height},
               {{amplitude, 16}}},
              {"the largest",
               {{trigger, 1}, {part.u16(0x3A), 1600}},
               {},
-              {sound, ride, place, height},
+              {resident_80074590, ride, place, height},
               {{amplitude, 32}}},
              {"a full turn lowers it",
               {{phase, 4032}, {amplitude, 16}},
@@ -169,7 +169,7 @@ TEST(AttachedObject, OscillatesWhenStruck) {
               {},
               {{ride, self}, {place, self}},
               only({trigger, 0})},
-             {"halted platforms skip it",
+             {"scratchpad byte 0x1F80027A set skips it",
               {{mem.u8(0x1F80027A), 1}, {trigger, 1}},
               {},
               {place, height},
@@ -177,8 +177,8 @@ TEST(AttachedObject, OscillatesWhenStruck) {
          });
 }
 
-TEST(AttachedObject, ShowsItselfByTypeAndZone) {
-    // Struck, to show that every way out clears the flag byte +0x2B.
+TEST(AttachedObject, SetsItsRunGateByTypeAndZone) {
+    // Flag byte +0x2B set, to show that every way out clears it.
     const Values zones{
         {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {trigger, 1}};
     play({"stage-e-20", 0x8012A454, {self}, {common, zones}},
@@ -186,32 +186,38 @@ TEST(AttachedObject, ShowsItselfByTypeAndZone) {
              {"in the zone's range",
               {{type, 12}, {mem.u8(0x1F800207), 5}},
               {},
-              {sound, ride, place, {show, self}},
+              {resident_80074590, ride, place, {resident_80077EBC, self}},
               {{self.u8(1), 1}, {trigger, 0}}},
-             {"at its low end", {{type, 12}, {mem.u8(0x1F800207), 3}}, {}, {sound, ride, place, show}},
-             {"out of it", {{type, 12}, {mem.u8(0x1F800207), 6}}, {}, {sound, ride}, {{trigger, 0}}},
+             {"at its low end",
+              {{type, 12}, {mem.u8(0x1F800207), 3}},
+              {},
+              {resident_80074590, ride, place, resident_80077EBC}},
+             {"out of it", {{type, 12}, {mem.u8(0x1F800207), 6}}, {}, {resident_80074590, ride}, {{trigger, 0}}},
              {"the paired type far along",
               {{type, 7}, {main_actor.u8(0x2A), 16}, {mem.s16(0x1F800160), 13501}},
               {},
-              {sound, ride, place, show},
+              {resident_80074590, ride, place, resident_80077EBC},
               {{self.u8(0), 2}, {self.u8(1), 1}}},
              {"the paired type short of it",
               {{type, 7}, {main_actor.u8(0x2A), 16}, {mem.s16(0x1F800160), 13500}, {mem.u8(0x800BF9FC), 0x40}},
               {},
-              {sound, ride, place, height_call},
+              {resident_80074590, ride, place, height_call},
               {{self.u8(0), 1}}},
-             {"the paired type while object_gate_byte is set", {{type, 8}, {gate, 1}}, {}, {sound, ride, place, show}},
+             {"the paired type while object_gate_byte is set",
+              {{type, 8}, {gate, 1}},
+              {},
+              {resident_80074590, ride, place, resident_80077EBC}},
              {"the paired type on its parent",
               {{type, 8}, {mode, 0}, {self.u8(1), 1}},
               {},
-              {sound, ride, place},
+              {resident_80074590, ride, place},
               {{self.u8(1), 0}}},
-             {"the gated type", {{type, 2}, {gate, 1}}, {}, {sound, ride, place, show}},
-             {"others test their height", {type, 3}, {}, {sound, ride, place, height_call}},
+             {"the gated type", {{type, 2}, {gate, 1}}, {}, {resident_80074590, ride, place, resident_80077EBC}},
+             {"others test their height", {type, 3}, {}, {resident_80074590, ride, place, height_call}},
              {"mode 2: seen with its records",
               {{mode, 2}, {type, 4}, {partner.u8(1), 1}},
               {},
-              {ride, place, show},
+              {ride, place, resident_80077EBC},
               {{self.u8(1), 1}, {trigger, 0}}},
              {"mode 2: unseen", {{mode, 2}, {type, 4}}, {}, {ride, place}, only({trigger, 0})},
              {"mode 2: another type",

@@ -8,8 +8,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), third_linked = record(2), part = record(3);
 constexpr Address angles_to_matrix = 0x80085480, identity = 0x80051794, turn_x = 0x80084D10, turn_y = 0x80084EB0,
                   turn_z = 0x80085050, offset_to_position = 0x80051D20, carry = 0x80084360, finish = 0x80051300,
-                  matrix = 0x800517F8, multiply = 0x80084110, rotate = 0x80084220, load_rotation = 0x80084660,
-                  load_translation = 0x80084690, strip = 0x80128B08;
+                  resident_800517F8 = 0x800517F8, multiply = 0x80084110, rotate = 0x80084220,
+                  load_rotation = 0x80084660, load_translation = 0x80084690, strip = 0x80128B08;
 constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), angle_x = self.u16(0x54);
 constexpr Place view_pitch = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
 
@@ -56,7 +56,7 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
               placed,
               {angles_to_matrix, tail_from_third_linked},
               only({position, {angle_x, 0xFFE0}})},
-             {"alone: only the heading", {mode, 3}, {}, {{matrix, self}}, only({heading, 0xFFF0})},
+             {"alone: only the heading", {mode, 3}, {}, {{resident_800517F8, self}}, only({heading, 0xFFF0})},
          });
 }
 

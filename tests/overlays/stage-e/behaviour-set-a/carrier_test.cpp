@@ -31,11 +31,11 @@ Rows part_update_rows() {
     return {{"part models",
              {{self.u32(0xC0), {part0, part1, part2, part3, part4}}, {selector, 4}},
              {},
-             {{set_model, part0, 12, 49},
-              {set_model, part1, 12, 50},
-              {set_model, part2, 12, 50},
-              {set_model, part3, 12, 51},
-              {set_model, part4, 12, 51, with({selector, 4})}},
+             {{set_part_id, part0, 12, 49},
+              {set_part_id, part1, 12, 50},
+              {set_part_id, part2, 12, 50},
+              {set_part_id, part3, 12, 51},
+              {set_part_id, part4, 12, 51, with({selector, 4})}},
              only({selector, 0})}};
 }
 
@@ -158,7 +158,7 @@ TEST(Carrier, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
 }
 
 TEST(Carrier, FirstApproachHandsOnToTheNextStage) {
-    const Calls tail{{place_view, self + 0x2C}, {visibility, self}};
+    const Calls tail{{place_view, self + 0x2C}, {resident_test, self}};
     play({"stage-e-01", first_approach, {self}, {}},
          {
              {"starts",
@@ -183,7 +183,7 @@ TEST(Carrier, FirstApproachHandsOnToTheNextStage) {
               only({{z, 492}, {timer, 40}, {state, 3}})},
              {"waited",
               {{state, 3}, {timer, 1}},
-              {visibility, 1},
+              {resident_test, 1},
               {tail, {resident_800517F8, self}},
               only({{timer, 0}, {view_mode, 1}, {selector, 2}, {state, 0}})},
              {"past the end", {state, 4}, {}, tail, only()},

@@ -113,8 +113,8 @@ TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
 
 // The run steps.
 Rows plain_rows() {
-    return {{"unseen", {}, {visibility, 0}, {{visibility, self}}, only()},
-            {"seen", {}, {visibility, 1}, {visibility, {0x80051844, self}, {0x8004B374, self, 1}}, only()}};
+    return {{"unseen", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+            {"seen", {}, {resident_test, 1}, {resident_test, {0x80051844, self}, {0x8004B374, self, 1}}, only()}};
 }
 
 Rows held_run_rows() {

@@ -4,11 +4,11 @@ namespace test::set_a {
 namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), main_actor = Record{0x800E7E80};
-constexpr Address scaled_model = 0x80051844, show = 0x80077EBC, change_state = 0x80054D14, sin = 0x80083E80,
-                  resident_27144 = 0x80027144, sequence = 0x80114018;
+constexpr Address scaled_model = 0x80051844, resident_80077EBC = 0x80077EBC, change_state = 0x80054D14,
+                  sin = 0x80083E80, resident_27144 = 0x80027144, sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
 
-const Calls tail{{scaled_model, self}, {show, self}};
+const Calls tail{{scaled_model, self}, {resident_80077EBC, self}};
 
 /// Part 1's offset and the two sizes for the factor 2048 and the base 100.
 Values stretched(s32 offset, s32 size) { return {{part1.s16(2), offset}, {self.s16(0x84), {size, size}}}; }
@@ -79,7 +79,7 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
 
 TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
     constexpr Place bits = mem.u8(0x800BF9FD);
-    const Call seen{visibility, self};
+    const Call seen{resident_test, self};
     const Values placed{{self.s16(0x2E), 11}, {self.s16(0x32), 22}, {self.s16(0x36), 33}};
     play({"stage-e-01", 0x801141F0, {self}, {{type, 1}, placed}},
          {
@@ -113,8 +113,8 @@ TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
     const Values shaken{part0.s16(0), {-12, -12}};
     play({"stage-e-01", sequence, {self}, parts},
          {
-             {"camera moving", {}, {rand, 0}, {rand}, only(shaken), 0},
-             {"camera there",
+             {"main_actor +0x1EE not 3", {}, {rand, 0}, {rand}, only(shaken), 0},
+             {"main_actor +0x1EE at 3",
               {mem.u8(0x800E806E), 3},
               {rand, 0},
               {rand},

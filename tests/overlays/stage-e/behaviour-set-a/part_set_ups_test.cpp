@@ -42,7 +42,7 @@ TEST(PartSetUps, GiveAPlainObjectTwoScaledParts) {
              {"two parts",
               {},
               parts,
-              {{0x8004B354, self, 1}, new_part, {set_model, part0, 12, 22}, new_part, {set_model, part1, 12, 23}},
+              {{0x8004B354, self, 1}, new_part, {set_part_id, part0, 12, 22}, new_part, {set_part_id, part1, 12, 23}},
               {placed(part0, 0),
                placed(part1, 1),
                unit,
@@ -62,12 +62,12 @@ TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
         {"first",
          {{type, 1}, {mem.u32(0x80135B60), list}},
          parts,
-         {new_part, {set_model, part0, 12, 28}, new_part, {set_model, part1, 12, 29}},
+         {new_part, {set_part_id, part0, 12, 28}, new_part, {set_part_id, part1, 12, 29}},
          {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}, {self.u8(0x0D), 4}}},
         {"second",
          {{type, 2}, {mem.u32(0x80135B64), list}},
          parts,
-         {new_part, {set_model, part0, 12, 35}, new_part, {set_model, part1, 12, 36}},
+         {new_part, {set_part_id, part0, 12, 35}, new_part, {set_part_id, part1, 12, 36}},
          {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}}},
     };
     play({"stage-e-01", 0x80113EB8, {self}, given}, rows);
@@ -78,9 +78,9 @@ TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
     for (int i = 0; i < 5; ++i) models += Values{{mem.s16(0x80135B6C + 10 * i + 8), 40 + i}};
     const Values given{
         {pool, 5}, placement_of(mem.u16(0x80135B6C), 10, 5), models, {self.s16(0x36), 777}, {self.u8(0x46), 1}};
-    const Calls plain{new_part, {set_model, part0, 12, 40}, new_part, {set_model, part1, 12, 41},
-                      new_part, {set_model, part2, 12, 42}, new_part, {set_model, part3, 12, 43},
-                      new_part, {set_model, part4, 12, 44}};
+    const Calls plain{new_part, {set_part_id, part0, 12, 40}, new_part, {set_part_id, part1, 12, 41},
+                      new_part, {set_part_id, part2, 12, 42}, new_part, {set_part_id, part3, 12, 43},
+                      new_part, {set_part_id, part4, 12, 44}};
     play({"stage-e-01", 0x80114380, {self}, given},
          {
              {"plain models",
@@ -98,7 +98,7 @@ TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
              {"bright models",
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 255}},
               parts,
-              {new_part, {set_model, part0, 12, 57}, etc, {set_model, part4, 12, 61}}},
+              {new_part, {set_part_id, part0, 12, 57}, etc, {set_part_id, part4, 12, 61}}},
              {"second byte alone", {mem.u8(0x800BF907), 255}, parts, plain},
          });
 }
@@ -113,7 +113,7 @@ TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
          {{"two parts",
            {},
            parts,
-           {new_part, {set_model, part0, 12, 5}, new_part, {set_model, part1, 12, 6}},
+           {new_part, {set_part_id, part0, 12, 5}, new_part, {set_part_id, part1, 12, 6}},
            {placed(part0, 0),
             {part0.s16(0x38), {4096, 2048, 4096}},
             {part1.s16(0x38), {4096, 4096, 4096}},
@@ -129,7 +129,7 @@ TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
           // The part is read from its link before the model from the template.
           {.name = "the order of the model call's reads",
            .answers = parts,
-           .accesses = {etc, load(self.u32(0xC0)), load(mem.s16(0x80135BDC)), set_model, etc}}});
+           .accesses = {etc, load(self.u32(0xC0)), load(mem.s16(0x80135BDC)), set_part_id, etc}}});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ const Values engage_steps{mem.u32(0x80109A4C),
                           {0x8011CD58, 0x8011CD6C, 0x8011CD8C, 0x8011CDB0, 0x8011CE0C, 0x8011CE58, 0x8011CEC0}};
 
 TEST(SetDAim, ChoosesAPeriodOfEmission) {
-    const Calls cues{rand, {sound, 137, 0, 0}, {sound, 138, 0, 0}};
+    const Calls cues{rand, {resident_80074590, 137, 0, 0}, {resident_80074590, 138, 0, 0}};
     play({"stage-e-01", aim_and_emit, {self}, emit_steps},
          {
              {"middle", {}, {rand, 0x1234}, cues, only({{counter, 90}, {interval, 10}, {period, 90}, {sub_state, 1}})},
@@ -51,12 +51,12 @@ TEST(SetDAim, EmitsFromTheFourthPart) {
              {"cadence",
               {{interval, 3}, {counter, 32}},
               {},
-              {aim, {sound, 138, 0, 0}},
+              {aim, {resident_80074590, 138, 0, 0}},
               only({{interval, 2}, {counter, 31}})},
              {"wraps after the cadence cue",
               {{interval, 3}, {counter, 0}},
               {},
-              {aim, sound},
+              {aim, resident_80074590},
               only({{interval, 2}, {counter, 0xFFFF}})},
              {"period over",
               {{interval, 3}, {counter, 1}},
@@ -90,7 +90,7 @@ TEST(SetDAim, ClosesAndRests) {
          });
 }
 
-TEST(SetDEngagement, BreaksOffWhenThePartnerIsStruck) {
+TEST(SetDEngagement, BreaksOffWhenThePartnersFlagByteIsSet) {
     const Values engaged{engage_steps, {link, partner}, {partner.u8(0x2B), 5}, {sub_state, 4},
                          {state, 2},   {holding, 1},    {aim_step, 3},         {mode, 2}};
     const Values broken{{link, 0}, {mode, 0}, {self.u16(0x60), {0, 60, 0}}, {state, 0}, {sub_state, 0}, {holding, 0}};
@@ -108,21 +108,21 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
     play({"stage-e-01 stage-e-09", engagement, {self}, {engage_steps, {link, partner}, {status, 1}, {mode, 2}}},
          {
              {"aims", {}, {}, {{aim, self, 1}}, only({sub_state, 1})},
-             {"ready and struck", {{sub_state, 1}, {event, 2}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
-             {"struck", {{sub_state, 1}, {event, 2}, {status, 0}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
+             {"ready and event 2", {{sub_state, 1}, {event, 2}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
+             {"event 2", {{sub_state, 1}, {event, 2}, {status, 0}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
              {"ready", {sub_state, 1}, {}, {}, only({sub_state, 2})},
              {"far yet", {sub_state, 3}, {draw_in, 0x10000}, {{draw_in, self}}, only()},
-             {"low grip",
+             {"aim step 2: entry 16",
               {{sub_state, 3}, {aim_step, 2}},
               {draw_in, 1},
               {draw_in, {start_entry, self, 16, 4, 3}},
               only({{self.u8(0), 3}, {holding, 1}, {counter, 4}, {sub_state, 4}})},
-             {"high grip",
+             {"aim step 255: entry 17",
               {{sub_state, 3}, {aim_step, 255}},
               {draw_in, 1},
               {draw_in, {start_entry, self, 17, 4, 3}},
               only({{self.u8(0), 3}, {holding, 1}, {counter, 4}, {sub_state, 4}})},
-             {"lifts",
+             {"entry 18",
               {{sub_state, 4}, {counter, 1}},
               {},
               {{start_entry, self, 18, 2, 3}},
@@ -130,7 +130,7 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
              {"lets go",
               {{sub_state, 5}, {counter, 1}, {status, 0}, {holding, 1}},
               {},
-              {{sound, 8, 18, 0}},
+              {{resident_80074590, 8, 18, 0}},
               only({{counter, 0}, {committed, 1}, {holding, 0}, {partner.u8(4), 3}, {link, 0}})},
              {"releases",
               {{sub_state, 5}, {counter, 0}, {committed, 1}, {link, 0}},
@@ -142,7 +142,7 @@ TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
 
 TEST(SetDEngagement, TheReleaseWithoutALinkWritesNoPartner) {
     play({"stage-e-01", engagement, {self}, {engage_steps, {sub_state, 5}, {counter, 1}, {committed, 1}}},
-         {{"no link", {}, {}, {sound}, only({{counter, 0}, {committed, 1}})}});
+         {{"no link", {}, {}, {resident_80074590}, only({{counter, 0}, {committed, 1}})}});
 }
 
 TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {

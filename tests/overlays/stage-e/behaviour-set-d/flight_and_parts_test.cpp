@@ -73,7 +73,7 @@ TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
             {"contact, with the part pass",
              {run_gate, 1},
              {contact_test, 1},
-             {resident_8004766C, contact_test, {sound, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
+             {resident_8004766C, contact_test, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
              only({moved, {main_state, 3}})},
         });
 }

@@ -8,7 +8,7 @@ constexpr Place window = self.u16(0x6E);
 
 TEST(SetDSetUp, WaitsForItsModel) {
     play({"stage-e-01", set_up, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
-         {{"no parts free", {}, {attach, 1}, {{attach, self, 5, 0xAB0, 0x80135914}}, only()}});
+         {{"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 5, 0xAB0, 0x80135914}}, only()}});
 }
 
 TEST(SetDSetUp, StartsByTheVariantsCompletion) {
@@ -29,27 +29,27 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
              {"low variant",
               {},
               {},
-              {attach, {start_animation, self, entry_table, 0}, resident_8004766C, probe},
+              {part_set_up, {start_animation, self, entry_table, 0}, resident_8004766C, probe},
               only({written, cleared, {window, 500}})},
              {"high variant",
               {variant, 3},
               {},
-              {attach, {start_animation, self, entry_table, 0}, resident_8004766C, probe},
+              {part_set_up, {start_animation, self, entry_table, 0}, resident_8004766C, probe},
               only({written, cleared, {window, 30000}})},
              {"completed",
               {{variant, 2}, {counters, 0x10}},
               {},
-              {attach, {start_animation, self, entry_table, 10}, {spawn_partner, self}, resident_8004766C, probe},
+              {part_set_up, {start_animation, self, entry_table, 10}, {spawn_partner, self}, resident_8004766C, probe},
               only({written, cleared, {variant, 0x82}})},
              {"high bits of the byte",
               {{variant, 4}, {counters, 0x80}},
               {},
-              {attach, {start_animation, self, entry_table, 0}, resident_8004766C, probe},
+              {part_set_up, {start_animation, self, entry_table, 0}, resident_8004766C, probe},
               only({written, cleared, {variant, 4}, {window, 30000}})},
              {"shift modulo 32",
               {{variant, 16}, {counters, 0x01}},
               {},
-              {attach, {start_animation, self, entry_table, 10}, spawn_partner, resident_8004766C, probe},
+              {part_set_up, {start_animation, self, entry_table, 10}, spawn_partner, resident_8004766C, probe},
               only({written, cleared, {variant, 0x90}})},
          });
 }

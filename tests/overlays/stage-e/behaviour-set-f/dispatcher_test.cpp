@@ -3,9 +3,10 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, resident_80041194 = 0x80041194, visibility = 0x8007778C,
-                  resident_8007703C = 0x8007703C, update_model = 0x80051844, release = 0x8007A624,
-                  flight_check = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54, resident_80026100 = 0x80026100;
+constexpr Address dispatcher = 0x801222FC, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
+                  resident_test = 0x8007778C, resident_8007703C = 0x8007703C, update_model = 0x80051844,
+                  release = 0x8007A624, flight_check = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54,
+                  resident_80026100 = 0x80026100;
 constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
                 gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
@@ -20,11 +21,11 @@ const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16
 TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
     play({"stage-e-01", dispatcher, {self}, tables + Values{{life, 0}, {glow_phase, 2}, {facing, 1}}},
          {
-             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 20}}, only()},
+             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 20}}, only()},
              {"set up",
               {mem.u8(0x80137214 + 6 * 2 + 5), 9},
               {},
-              {{attach, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {resident_8004130C, self, 1}},
+              {{set_up_gate, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {resident_8004130C, self, 1}},
               only({{self.u16(0x80), {120, 240, 60, 60}},
                     {link_value, 160},
                     {self.u16(0xB8), {4096, 4096, 4096}},
@@ -47,7 +48,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
              {"made",
               {run_gate, 1},
               {spawn, link},
-              {{visibility, self}, {spawn, 515, 0, 0}, {update_model, self}},
+              {{resident_test, self}, {spawn, 515, 0, 0}, {update_model, self}},
               only({link_placed,
                     {link.u32(0x10), self},
                     {link_word, link},
@@ -56,33 +57,33 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
              {"none to be had",
               {{run_gate, 1}, {link_word, 0x80010000}},
               {},
-              {visibility, spawn, update_model},
+              {resident_test, spawn, update_model},
               only({link_word, 0})},
-             {"made once", {{run_gate, 1}, {link_made, 1}}, {}, {visibility, update_model}, only()},
+             {"made once", {{run_gate, 1}, {link_made, 1}}, {}, {resident_test, update_model}, only()},
              {"released out of view",
               {{link_made, 1}, {link_word, link}},
               {},
-              {visibility},
+              {resident_test},
               only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}})},
              {"kept without the flag",
               {{link_made, 1}, {link_word, link}, {no_link, 1}},
               {},
-              {visibility},
+              {resident_test},
               only(link_placed)},
              {"kind 3 under zone byte 16 takes the other step",
               {{kind, 3}, {main_zone, 16}},
               {},
               {resident_8007703C},
               only()},
-             {"kind 3 elsewhere", {{kind, 3}, {main_zone, 15}}, {}, {visibility}, only()},
-             {"held", {{hold, 5}, {state, 0}}, {}, {visibility}, only({hold, 4})},
+             {"kind 3 elsewhere", {{kind, 3}, {main_zone, 15}}, {}, {resident_test}, only()},
+             {"held", {{hold, 5}, {state, 0}}, {}, {resident_test}, only({hold, 4})},
          });
 }
 
 TEST(StageESetF, RunsTheEntryOfItsState) {
     const Values running = tables + Values{{life, 1}, {contact, 1}};
     const auto worker = [](const char* name, s32 value, Address routine) {
-        return Row{name, {state, value}, {}, {visibility, {routine, self}}, only({contact, 0})};
+        return Row{name, {state, value}, {}, {resident_test, {routine, self}}, only({contact, 0})};
     };
     const Rows rows{worker("chooser", 0, 0x80120DA0),
                     worker("look-around", 2, 0x80120F00),
@@ -91,7 +92,7 @@ TEST(StageESetF, RunsTheEntryOfItsState) {
                     worker("run", 5, 0x80121678),
                     worker("extend", 6, 0x80121BAC),
                     worker("wake", 7, 0x80120C34),
-                    {"no entry past the table", {state, 8}, {}, {visibility}, only({contact, 0})}};
+                    {"no entry past the table", {state, 8}, {}, {resident_test}, only({contact, 0})}};
     play({"stage-e-01", dispatcher, {self}, running}, rows);
 }
 
@@ -102,24 +103,24 @@ TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
              {"start",
               {mem.u8(0x80137232), 3},
               {rand, 6},
-              {visibility, {spawn_ahead_actor, self}, rand, {glow, self}},
+              {resident_test, {spawn_ahead_actor, self}, rand, {glow, self}},
               only({{countdown, 192}, {sub_state, 1}})},
              {"a table byte of 0 waits 65536 calls",
               {{sub_state, 1}, {countdown, 0}},
               {},
-              {visibility, glow},
+              {resident_test, glow},
               only({countdown, 0xFFFF})},
              {"ends",
               {{sub_state, 1}, {countdown, 1}},
               {},
-              {visibility, glow},
+              {resident_test, glow},
               only({{countdown, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
              {"ends without a companion",
               {{sub_state, 1}, {countdown, 1}, {self.u32(0x14), 0}},
               {},
-              {visibility, glow},
+              {resident_test, glow},
               only({{countdown, 0}, {state, 2}, {sub_state, 0}})},
-             {"done", {sub_state, 2}, {}, {visibility, glow}, only()},
+             {"done", {sub_state, 2}, {}, {resident_test, glow}, only()},
          });
 }
 
@@ -128,48 +129,49 @@ TEST(StageESetF, IsPushedAndFalls) {
     const Calls push_moves{{resident_8004130C, self, 0},        {resident_80041A1C, self, 0},
                            {resident_8004954C, self, any, -90}, resident_80041AC0,
                            {resident_80041938, self, 0, 0},     glow};
-    play({"stage-e-01", dispatcher, {self}, pushed},
-         {
-             {"reset", {state, 0}, {}, {visibility}, only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
-             {"start",
-              {{sub_state, 0}, {heading, 10}, {base, 20}},
-              {turn_direction, 1},
-              {visibility,
-               {turn_direction, 10, 20, 0},
-               {resident_8004130C, self, 0},
-               {set_model, glow_part, 12, 45},
-               {resident_80026100, 4},
-               push_moves},
-              {{sub_state, 1},
-               {glow_phase, 2},
-               {facing, 0},
-               {speed, 9216},
-               {y, 211},
-               {fall_speed, 768},
-               {fine_y, 211 << 16},
-               {self.u16(0x84), 100},
-               {self.u16(0x86), 100}}},
-             {"pushed the other way", {main_side, 1}, {}, {visibility, push_moves}, {{speed, -9216}, {facing, 1}}},
-             {"at the fall limit", {fall_speed, 11800}, {}, {visibility, push_moves}, {fall_speed, 12288}},
-             {"standing",
-              {fall_speed, 11800},
-              {resident_80041938, sets({contact, 1}, 0)},
-              {visibility, push_moves},
-              {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
-             {"held by the gate",
-              {gate, 1},
-              {},
-              {visibility, glow},
-              only({{self.u16(0x84), 100}, {self.u16(0x86), 100}})},
-             {"held by object_gate_byte", {byte_841, 1}, {}, {visibility, glow}, {{sub_state, 1}, {y, 200}}},
-             {"kind 3 is held short of its limit", {{kind, 3}, {z, 15247}}, {}, {visibility, push_moves}, {z, 15246}},
-             {"kind 3 below its limit", {{kind, 3}, {z, 15246}}, {}, {visibility, push_moves}, {z, 15246}},
-             {"finish",
-              {sub_state, 2},
-              {},
-              {visibility, {set_model, glow_part, 12, 47}},
-              only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
-         });
+    play(
+        {"stage-e-01", dispatcher, {self}, pushed},
+        {
+            {"reset", {state, 0}, {}, {resident_test}, only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
+            {"start",
+             {{sub_state, 0}, {heading, 10}, {base, 20}},
+             {turn_direction, 1},
+             {resident_test,
+              {turn_direction, 10, 20, 0},
+              {resident_8004130C, self, 0},
+              {set_part_id, glow_part, 12, 45},
+              {resident_80026100, 4},
+              push_moves},
+             {{sub_state, 1},
+              {glow_phase, 2},
+              {facing, 0},
+              {speed, 9216},
+              {y, 211},
+              {fall_speed, 768},
+              {fine_y, 211 << 16},
+              {self.u16(0x84), 100},
+              {self.u16(0x86), 100}}},
+            {"pushed the other way", {main_side, 1}, {}, {resident_test, push_moves}, {{speed, -9216}, {facing, 1}}},
+            {"at the fall limit", {fall_speed, 11800}, {}, {resident_test, push_moves}, {fall_speed, 12288}},
+            {"standing",
+             {fall_speed, 11800},
+             {resident_80041938, sets({contact, 1}, 0)},
+             {resident_test, push_moves},
+             {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
+            {"held by the gate",
+             {gate, 1},
+             {},
+             {resident_test, glow},
+             only({{self.u16(0x84), 100}, {self.u16(0x86), 100}})},
+            {"held by object_gate_byte", {byte_841, 1}, {}, {resident_test, glow}, {{sub_state, 1}, {y, 200}}},
+            {"kind 3 is held short of its limit", {{kind, 3}, {z, 15247}}, {}, {resident_test, push_moves}, {z, 15246}},
+            {"kind 3 below its limit", {{kind, 3}, {z, 15246}}, {}, {resident_test, push_moves}, {z, 15246}},
+            {"finish",
+             {sub_state, 2},
+             {},
+             {resident_test, {set_part_id, glow_part, 12, 47}},
+             only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
+        });
 }
 
 TEST(StageESetF, IsThrownOffOrEnded) {
@@ -179,15 +181,15 @@ TEST(StageESetF, IsThrownOffOrEnded) {
              {"the flight check answers 1: ended",
               {},
               {flight_check, 1},
-              {visibility, {flight_check, self, 0, 0}, update_model},
+              {resident_test, {flight_check, self, 0, 0}, update_model},
               only({{life, 3}, {link.u8(4), 3}, {link_word, 0}})},
              {"else the flight",
               {},
               {},
-              {visibility, flight_check, {flight, self}, {update_model, self}},
+              {resident_test, flight_check, {flight, self}, {update_model, self}},
               only({{state, 2}, link_placed})},
-             {"collapses", {state, 4}, {}, {visibility, {collapse, self}, update_model}, only(link_placed)},
-             {"nothing", {{state, 5}, {run_gate, 0}}, {}, {visibility}, only()},
+             {"collapses", {state, 4}, {}, {resident_test, {collapse, self}, update_model}, only(link_placed)},
+             {"nothing", {{state, 5}, {run_gate, 0}}, {}, {resident_test}, only()},
          });
 }
 
@@ -207,7 +209,7 @@ TEST(StageESetF, LeavesForAForeignTableWord) {
     play({"stage-e-01", dispatcher, {self}},
          {
              leaves("the running entries", dispatcher, state, 3, 0x80109B40, {life, 1}, {etc, load(self.u8(0x2B))}),
-             leaves("the pushed entries", dispatcher, state, 9, 0x80109B60, {life, 2}, {etc, visibility}),
+             leaves("the pushed entries", dispatcher, state, 9, 0x80109B60, {life, 2}, {etc, resident_test}),
              leaves("the look-around", 0x80120F00, sub_state, 2, 0x80109AD8, {}, {}),
              leaves("the patrol", 0x801210A4, sub_state, 4, 0x80109AF0, {}, {}),
              leaves("the run", 0x80121678, sub_state, 1, 0x80109B08, {}, {}),

@@ -4,7 +4,7 @@ namespace test::set_f {
 namespace {
 
 constexpr Address extend = 0x80121BAC, raise = 0x80122B78, lower = 0x80122C08, make_link = 0x80122A2C,
-                  follow = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
+                  follow_link = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
 constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fine_value = link.u32(0x34);
 
 const Values extend_table{mem.u32(0x80109B20),
@@ -130,7 +130,7 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
              {"not linked", {no_link, 4}, {}, {}, only(), 4},
              {"made already", {link_made, 1}, {}, {}, only(), 1},
          });
-    play({"stage-e-01", follow, {self}, placed},
+    play({"stage-e-01", follow_link, {self}, placed},
          {{"follows", linked, {}, {}, only(link_placed)},
           {"leaves the z half as it read it", {linked, {z, -5}}, {}, {}, any_stores(), 0xFFFB},
           {"without a link", {}, {}, {}, only()}});
@@ -142,7 +142,7 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
                                             3},
                                            {"without a link", {}, {}, {}, only(), 3}});
     play({"stage-e-01", glow_model, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
-         {{"sets the model", {}, {set_model, 5}, {{set_model, glow_part, 12, 47}}, only({glow_counter, 0}), 5}});
+         {{"sets the model", {}, {set_part_id, 5}, {{set_part_id, glow_part, 12, 47}}, only({glow_counter, 0}), 5}});
 }
 
 }  // namespace

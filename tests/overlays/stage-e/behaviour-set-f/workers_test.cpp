@@ -3,7 +3,7 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address wake = 0x80120C34, chooser = 0x80120DA0, look = 0x80120F00, patrol = 0x801210A4,
+constexpr Address wake = 0x80120C34, chooser = 0x80120DA0, look_around = 0x80120F00, patrol = 0x801210A4,
                   decision = 0x801213F4, run = 0x80121678, ring_test = 0x80122EA8;
 constexpr Place frame_tick = mem.u16(0x1F80017C), ground = mem.s16(0x1F8001A4);
 
@@ -28,7 +28,12 @@ TEST(StageESetF, TheRingTestMeasuresTheReference) {
               {},
               only(),
               0},
-             {"hidden", {reference_at(0, 0) + Values{{main_status, 0x0200}}}, {}, {}, only(), 0},
+             {"status bit 0x0200 blocks them too",
+              {reference_at(0, 0) + Values{{main_status, 0x0200}}},
+              {},
+              {},
+              only(),
+              0},
              {"at 2000", reference_at(2000, 0), {}, {{isqrt, 2000 * 2000}}, only(), 1},
              {"at 2001", reference_at(2001, 0), {}, {isqrt}, only(), 0},
              {"at 1000", reference_at(1000, 0), {}, {isqrt}, only(), 2},
@@ -95,7 +100,7 @@ TEST(StageESetF, ChoosesTheNextState) {
 }
 
 TEST(StageESetF, LooksAround) {
-    play({"stage-e-01", look, {self}, look_table + Values{{base, 100}}},
+    play({"stage-e-01", look_around, {self}, look_table + Values{{base, 100}}},
          {
              {"to either side",
               {},

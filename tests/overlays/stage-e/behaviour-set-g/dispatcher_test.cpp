@@ -3,8 +3,9 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address behaviour = 0x8012583C, attach = 0x80051B70, matrix = 0x800517F8, set_model = 0x80051B04,
-                  visibility = 0x8007778C, show = 0x80077EBC, release = 0x8007A624;
+constexpr Address behaviour = 0x8012583C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
+                  set_part_id = 0x80051B04, resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC,
+                  release = 0x8007A624;
 constexpr Place reach = self.s16(0x80), width = self.s16(0x82), top = self.s16(0x84), height = self.s16(0x86);
 
 /// Variant 3's entries of the model, group and placement tables.
@@ -28,11 +29,11 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
            {self.s16(0x36), 300},
            {heading, 77}}},
          {
-             {"no part is free", {}, {attach, 1}, {attach}, only()},
+             {"no part is free", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"placed",
               {third_variant, {contact, 1}, {swing, 4}},
               {},
-              {{attach, self, 12, 33}},
+              {{set_up_gate, self, 12, 33}},
               only({{life, 1},
                     {self.u8(0x28), 0x80},
                     {zone, 9},
@@ -51,7 +52,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
              {"with no placement",
               {{contact, 1}, {swing, 4}},
               {},
-              {attach},
+              {set_up_gate},
               only({{life, 1},
                     {self.u8(0x28), 0x80},
                     {contact, 0},
@@ -62,7 +63,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
              {"beyond the handlers",
               {variant, 16},
               {},
-              {attach},
+              {set_up_gate},
               only({{life, 1}, {self.u8(0x28), 0x80}, {base_heading, 77}})},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {{life, 2}, {contact, 1}}, {}, {}, only()},
@@ -71,12 +72,12 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
 
 TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
     const auto handler = [](Address address, Values given, Calls calls, Values holds) {
-        return Row{"", Values{set_up_by(address), given}, {}, Calls{attach, calls}, holds};
+        return Row{"", Values{set_up_by(address), given}, {}, Calls{set_up_gate, calls}, holds};
     };
     play({"stage-e-07", behaviour, {self}, {{self.u32(0xC0), linked}}},
          {
              handler(0x80125A20, {}, {}, {{direction, 1}, {self.u8(0xBF), 1}, {mode, 0}}),
-             handler(0x80125A20, {{mem.u8(0x800BF9FC), 1}, {self.u8(8), 3}, {mode, 9}}, {{matrix, self}},
+             handler(0x80125A20, {{mem.u8(0x800BF9FC), 1}, {self.u8(8), 3}, {mode, 9}}, {{resident_800517F8, self}},
                      {{self.u8(0xBF), 0}, {mode, 2}, {self.u8(8), 0}}),
              handler(0x80125A68, {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {{set_up_call, self}},
                      {{life, 1}, {state, 0}, {sub_state, 2}}),
@@ -84,33 +85,37 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
              handler(0x80125ABC, {mem.u8(0x800BF8BF), 0xFF}, {{alloc, self, 0, 4, 24}},
                      {{mode, 2}, {self.s16(0x8A), -6600}}),
              handler(0x80125ABC, {mode, 5}, {}, {mode, 0}),
-             handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{set_model, linked, 12, 75}}, {direction, 0}),
+             handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{set_part_id, linked, 12, 75}}, {direction, 0}),
              handler(0x80125B6C, {progress, 2}, {}, {mode, 1}),
-             handler(0x80125B6C, {{progress, 3}, {mem.u8(0x800BF873), 1}}, {{set_model, linked, 12, 76}}, {mode, 2}),
+             handler(0x80125B6C, {{progress, 3}, {mem.u8(0x800BF873), 1}}, {{set_part_id, linked, 12, 76}}, {mode, 2}),
              handler(0x80125B6C, {mode, 5}, {}, {mode, 0}),
              handler(0x80125C30, {}, {}, {{matched_area_section, 30}, {destination, 0x814}, {direction, 1}}),
              handler(0x80125C64, {linked.u32(0x40), 5}, {},
                      {{matched_area_section, 23}, {destination, 22}, {linked.u32(0x40), 0}}),
-             handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{set_model, linked, 12, 72}}, {mode, 2}),
+             handler(0x80125CA8, {mem.u8(0x800BFA3E), 3}, {{set_part_id, linked, 12, 72}}, {mode, 2}),
              handler(0x80125CA8, {{mem.u8(0x800BFA3E), 2}, {mode, 5}}, {}, {mode, 0}),
          });
 }
 
-TEST(SetGDispatcher, IsShownAsTheRoomAsksAndRunsItsStep) {
+TEST(SetGDispatcher, SetsItsRunGateAsTheRoomAsksAndRunsItsStep) {
     play({"stage-e-07", behaviour, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
          {
-             {"outside", {contact, 1}, {}, {{visibility, self}, {0x80125214, self}}, only({contact, 0})},
-             {"in its room", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {}, {{show, self}, etc}, {}},
+             {"outside", {contact, 1}, {}, {{resident_test, self}, {0x80125214, self}}, only({contact, 0})},
+             {"in its room",
+              {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}},
+              {},
+              {{resident_80077EBC, self}, etc},
+              {}},
              {"in another", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 1}}, {}, {{0x80125214, self}}, {}},
-             {"shown", {run_gate, 1}, {}, {visibility, 0x80125214, {matrix, self}}, {}},
-             {"beyond the steps", {variant, 16}, {}, {visibility}, {}},
+             {"run gate set", {run_gate, 1}, {}, {resident_test, 0x80125214, {resident_800517F8, self}}, {}},
+             {"beyond the steps", {variant, 16}, {}, {resident_test}, {}},
          });
 }
 
 TEST(SetGDispatcher, ChoosesBetweenTwoWorkersByAProgressBit) {
     const Values steps = {mem.u32(0x80109C70), {0x80126044, 0x80126064, 0x80126084, 0x801260A4}};
     const auto pair = [&](int number, int bit, Address step) {
-        return Row{"", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {visibility, {step, self}}, {}};
+        return Row{"", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {resident_test, {step, self}}, {}};
     };
     play({"stage-e-07", behaviour, {self}, {{life, 1}}},
          {pair(0, 0x02, 0x80124F14), pair(0, 0xFD, 0x801250B8), pair(1, 0x04, 0x80124F14), pair(1, 0, 0x801250B8),

@@ -32,7 +32,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
              {"the group bytes differ", {{state, 3}, {zone, 4}}, {}, {}, only({{flags, 1}, {state, 4}})},
              {.name = "the group bytes match, the main actor's +5 is 0",
               .given = {{state, 4}, {destination, 0x0A03}, {main_sub, 0}},
-              .calls = {{sound, 23, 0, 15}},
+              .calls = {{resident_80074590, 23, 0, 15}},
               .stores = {{flags, 2},
                          {state, 5},
                          {gate, 2},
@@ -55,7 +55,7 @@ TEST(BitClearWorker, StartsCountsAndWaits) {
     play({"stage-e-07", bit_clear, {self}, {{side, 1}}},
          {
              {.name = "starts",
-              .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {sound, 25, 0, 0}},
+              .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 0}},
               .stores = {{delay, 8}, {state, 1}, {gate, 2}, {main_sub, 0}, {main_step, 0}, {mem.u8(0x800E7E87), 0}}},
              {"the group bytes differ", {zone, 1}, {}, {}, only()},
              {"counts", {{state, 1}, {delay, 8}}, {}, {}, only({delay, 7})},

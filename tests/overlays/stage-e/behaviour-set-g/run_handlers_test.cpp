@@ -3,13 +3,14 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address behaviour = 0x8012583C, visibility = 0x8007778C, effect = 0x800313A0;
+constexpr Address behaviour = 0x8012583C, resident_test = 0x8007778C, effect = 0x800313A0;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A);
 
 /// Plays the rows on the behaviour routine, with the step as the variant's, and on the step's own routine.
 void play_step(Address handler, Address routine, const Rows& rows) {
-    play({"stage-e-07", behaviour, {self}, {{mem.u32(0x80109C70), handler}, {life, 1}}, {}, {visibility, 0x800517F8}},
-         rows);
+    play(
+        {"stage-e-07", behaviour, {self}, {{mem.u32(0x80109C70), handler}, {life, 1}}, {}, {resident_test, 0x800517F8}},
+        rows);
     play({"stage-e-07", routine, {self}}, rows);
 }
 
@@ -96,13 +97,13 @@ TEST(SetGRunHandlers, Handler80125F50) {
                   {"the progress byte reaches 1",
                    {{progress, 1}, {run_gate, 1}, {tick, 1}},
                    {},
-                   {{effect, 522, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
+                   {{effect, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
                    {{state, 1}, {run_gate, 0}}},
                   {"waiting for 2", {{state, 1}, {progress, 1}, {tick, 3}}, {}, {}, {{state, 1}, {mode, 0}}},
                   {"the progress byte reaches 2",
                    {{state, 1}, {progress, 2}, {tick, 0x10}},
                    {},
-                   {{sound, 13, -29, 0}},
+                   {{resident_80074590, 13, -29, 0}},
                    {{state, 0}, {mode, 1}}},
                   {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {tail_call, self, 106}}, {}},
                   {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {tail_call, self, 106}}, {}},

@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address first = 0x80124A38, second = 0x80124CF8, periodic_sound = sound;
+constexpr Address first = 0x80124A38, second = 0x80124CF8, periodic_call = resident_80074590;
 constexpr Place countdown = self.s16(0x40);
 
 /// The swing offset stays within -768..768 of the base heading; the limit is reached only past it.
@@ -17,16 +17,16 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
         {"calls resident_80074590 now and then",
          {{direction, 2}, {tick, 0x20}},
          {},
-         {{periodic_sound, 13, -29, 0}},
+         {{periodic_call, 13, -29, 0}},
          {state, 3}},
     };
     play({"stage-e-07", second, {self}, {{state, 3}, {base_heading, 1000}, {tick, 1}}}, rows);
 }
 
-// The heading reads the base heading and the swing before the frame counter that times the sound, and
-// leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the second worker sets v1 to 1, the
+// The heading reads the base heading and the swing before the frame counter that times the call of resident_80074590,
+// and leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the second worker sets v1 to 1, the
 // first v0 to 2, on the way out).
-TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheSound) {
+TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
     const Accesses turn = {etc, load(base_heading), load(swing), load(tick), store(heading), etc};
     const Values turning = {{direction, 2}, {base_heading, 1000}, {swing, -116}, {tick, 0x23}};
     play({"stage-e-07", second, {self}, {{state, 3}, turning}},
@@ -75,7 +75,7 @@ TEST(SetGSwingWorkers, TheFirstWaitsUntilTheProgressByteIsThree) {
              {"sub-state 0 makes its calls",
               {state, 1},
               {},
-              {{resident_8004ED94, 66, 65}, {sound, 25, 0, 15}},
+              {{resident_8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
               only({{sub_state, 1}, {gate, 0}})},
              {"the contact ends", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
              {"swings once the progress byte is 3",

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), made = record(2);
-constexpr Address model = 0x80051B70, look = 0x80077870, effect = 0x8003116C, level_call = 0x800725D4,
-                  show = 0x80077EBC, rand = 0x8009A450, spread = 0x80070698, resident_80027144 = 0x80027144,
-                  row_copy = 0x80111BE0, matrix = 0x800517F8, release = 0x8007A624, alloc_alt = 0x8007A980;
+constexpr Address set_up_gate = 0x80051B70, resident_80077870 = 0x80077870, effect = 0x8003116C,
+                  level_call = 0x800725D4, resident_80077EBC = 0x80077EBC, rand = 0x8009A450, spread = 0x80070698,
+                  resident_80027144 = 0x80027144, row_copy = 0x80111BE0, resident_800517F8 = 0x800517F8,
+                  release = 0x8007A624, alloc_alt = 0x8007A980;
 constexpr Address wait = 0x8012B000, arm = 0x8012B074, burst = 0x8012B084, end = 0x8012B28C;
 constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.s16(0x40), bursts = self.u16(0x42),
                 ramp = self.s16(0x60), level = self.s16(0x62), stage = mem.u8(0x800BF9FA);
@@ -24,7 +25,7 @@ TEST(BurstObject, SetsUpOnceItsModelIsReady) {
              {"ready",
               {},
               {},
-              {{model, self, 12, 21}},
+              {{set_up_gate, self, 12, 21}},
               only({{self.s16(0x2E), {19883, 0, -6720, 0, 9026}},
                     {self.u16(0x80), {280, 560, 3000, 3110}},
                     {self.u16(0x54), {0, 0, 0}},
@@ -32,9 +33,9 @@ TEST(BurstObject, SetsUpOnceItsModelIsReady) {
                     {self.u8(0x29), 0},
                     {self.u8(0x2B), 0},
                     {main_state, 1}})},
-             {"not yet", {}, {model, 1}, {model}, only()},
+             {"not yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"parked, shown or not", {{main_state, 3}, {self.u8(1), 1}}, {}, {{release, self}}, only()},
+             {"parked, run gate set or not", {{main_state, 3}, {self.u8(1), 1}}, {}, {{release, self}}, only()},
          });
     play({"stage-e-20", 0x8012B2D8, {}, {}}, {
                                                  {"spawned",
@@ -50,16 +51,20 @@ TEST(BurstObject, SetsUpOnceItsModelIsReady) {
 TEST(BurstObject, WaitsThenRampsAndBursts) {
     play({"stage-e-20", 0x8012AF08, {self}, scene},
          {
-             {"waiting", {stage, 26}, {}, {{look, self}}, only()},
+             {"waiting", {stage, 26}, {}, {{resident_80077870, self}}, only()},
              {"its turn",
               {{stage, 27}, {bursts, 3}, {ramp, 4}},
               {},
-              {{look, self}, {effect, 520, halves({any, 100, any, 300, any, 300}), -50}, {level_call, self + 0x62}},
+              {{resident_80077870, self},
+               {effect, 520, halves({any, 100, any, 300, any, 300}), -50},
+               {level_call, self + 0x62}},
               only({{bursts, 0}, {countdown, 0}, {ramp, 0}, {step, 1}})},
-             {"armed: shown, and a ramp effect at once",
+             {"armed: run gate set, and a ramp effect at once",
               {step, 1},
               {},
-              {{show, self}, {effect, 518, halves({any, 100, any, 400, any, 300}), -10}, {matrix, self}},
+              {{resident_80077EBC, self},
+               {effect, 518, halves({any, 100, any, 400, any, 300}), -10},
+               {resident_800517F8, self}},
               only({{self.u8(1), 1}, {level, 255}, {ramp, 1}, {countdown, 4}})},
              {"the ramp's fifth value",
               {{step, 2}, {ramp, 4}},
@@ -101,7 +106,11 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
               {rand, 0},
               {rand, etc, rand},
               {{stage, 30}, {step, 4}}},
-             {"the end", {{step, 4}, {self.u8(1), 1}}, {}, {{matrix, self}}, only({{level, -2}, {main_state, 3}})},
+             {"the end",
+              {{step, 4}, {self.u8(1), 1}},
+              {},
+              {{resident_800517F8, self}},
+              only({{level, -2}, {main_state, 3}})},
              {"past the table", {step, 5}, {}, {}, only()},
          });
 }

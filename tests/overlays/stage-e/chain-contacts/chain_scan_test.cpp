@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record record_x = record(0), chain = record(1), later = record(2);
 constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, rebound = 0x8001E860, effect = 0x80031470,
-                  sound = 0x80074590;
+                  resident_80074590 = 0x80074590;
 constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
 constexpr Place chain_head = mem.u32(0x800F2738), stage = mem.u8(0x800BF9F5);
 
@@ -27,7 +27,7 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
              {"its class byte with 2 added",
               {},
               {},
-              {{touch, chain, record_x}, {effect, 2, chain + 0x2C, 0, chain + 0x68}, {sound, 0xE, 0, 0}},
+              {{touch, chain, record_x}, {effect, 2, chain + 0x2C, 0, chain + 0x68}, {resident_80074590, 0xE, 0, 0}},
               only(met),
               0,
               {{chain.u8(4), 3},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address drift = 0x8012E014, size_roll = 0x8012E1B4, colour_ramp = 0x8012E370;
-constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, hidden = 0x80031708, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031708 = 0x80031708,
+                  release = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
 
 TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
@@ -13,8 +14,8 @@ TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
          {
              {"sets up and moves at once",
               {},
-              {{rand_, {64, 160, 2048, 4096}}, {resident_test, 1}},
-              {rand_, rand_, rand_, rand_, {resident_test, self}},
+              {{rand_, {64, 160, 2048, 4096}}, {resident_8002B278, 1}},
+              {rand_, rand_, rand_, rand_, {resident_8002B278, self}},
               only({{sequence, 0x801387C0},
                     {frame_ptr, 0x801387C0},
                     {self.u32(0x50), 0x80138160},
@@ -23,18 +24,18 @@ TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
                     {self.s16(0x48), {0, -1, -5}}})},
              {"low enough",
               {{state, 1}, {self.s16(0x2E), -6671}},
-              {resident_test, 0},
-              {{resident_test, self}, {hidden, self}},
+              {resident_8002B278, 0},
+              {{resident_8002B278, self}, {resident_80031708, self}},
               only({step, 1})},
              {"played out",
               {{state, 1}, {step, 1}, {frame_ptr, 9}},
-              {resident_test, 0},
-              {{resident_test, self}, {hidden, self}},
+              {resident_8002B278, 0},
+              {{resident_8002B278, self}, {resident_80031708, self}},
               only({{frame_ptr, 0}, {state, 2}})},
              {"a step beyond",
               {{state, 1}, {step, 2}},
-              {resident_test, 0},
-              {{resident_test, self}, {hidden, self}},
+              {resident_8002B278, 0},
+              {{resident_8002B278, self}, {resident_80031708, self}},
               only()},
              {"ending", {state, 3}, {}, {{release, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
@@ -71,7 +72,7 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
              {rand_},
              {{self.u32(0x50), 0x801387DC}, {self.u32(0x34), 0x01050100}}},
             {"steady", {{state, 1}, {sequence, 7}, {self.u8(3), 131}}, {}, {}, only({{frame_ptr, 7}, {self.u8(1), 1}})},
-            {"parent hidden", {{state, 1}, {sequence, 7}, {parent.u8(1), 0}}, {}, {}, only({frame_ptr, 7})},
+            {"parent's run gate clear", {{state, 1}, {sequence, 7}, {parent.u8(1), 0}}, {}, {}, only({frame_ptr, 7})},
             {"sequence ended",
              {{state, 1}, {parent.u8(1), 0}},
              {},

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), effect = record(2);
-constexpr Address spawn_effect = 0x8003116C, submit = 0x80077E7C, visibility = 0x8007778C, release = 0x8007A624;
+constexpr Address spawn_effect = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
+                  release = 0x8007A624;
 constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
-                  follow = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
+                  ride_on_parent = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
                 area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), progress_800BFA06 = mem.u8(0x800BFA06);
 constexpr Address finish_table = 0x80109B90;
@@ -57,13 +58,13 @@ TEST(EffectCarrier, RidesOnItsParent) {
         {life, 1}, {self.u32(0x10), parent}, {link, effect}, {parent.s16(0x2E), {70, 0, 40, 0, 900}}};
     const Rows rows{
         {"out of view", {}, {}, {}, only({{self.s16(0x2E), {70, 0, 40, 0, 900}}, {effect.s16(0x2C), {70, -24, 900}}})},
-        {"in view", {parent.u8(1), 1}, {}, {{submit, self}}, {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
+        {"in view", {parent.u8(1), 1}, {}, {{resident_80077E7C, self}}, {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
         {"without an effect it only follows", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
     };
     play({"stage-e-12", carrier, {self}, following}, rows);
-    play({"stage-e-12", follow, {self}, following}, rows);
+    play({"stage-e-12", ride_on_parent, {self}, following}, rows);
     play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
-         {{"types 1 and 3 only make the resident test", {}, {}, {{visibility, self}}, only()}});
+         {{"types 1 and 3 only make the resident test", {}, {}, {{resident_test, self}}, only()}});
 }
 
 TEST(EffectCarrier, FinishesByItsTable) {
@@ -107,7 +108,7 @@ TEST(EffectCarrier, StandaloneSteps) {
          {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
           {"past the table it returns", {sub, 8}, {}, {}, only()}});
     play({"stage-e-12", forward, {self, 2, 3, 4}},
-         {{"the resident test's answer", {}, {visibility, 7}, {{visibility, self, 2, 3, 4}}, only(), 7}});
+         {{"the resident test's answer", {}, {resident_test, 7}, {{resident_test, self, 2, 3, 4}}, only(), 7}});
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Address behave = 0x80133958, spawn = 0x80133CAC, rand = 0x8009A450, alloc_alt = 0x8007A980,
-                  visible = 0x8007778C, follow = 0x8004766C, ground = 0x8004951C, sin = 0x80083E80, cos = 0x80083F50,
-                  release = 0x8007A624;
+                  resident_test = 0x8007778C, resident_8004766C = 0x8004766C, resident_8004951C = 0x8004951C,
+                  sin = 0x80083E80, cos = 0x80083F50, release = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2), start = record(3), velocity = record(4);
 constexpr Place main_state = self.u8(4), subtype = self.u8(3), phase = self.u8(5), life = self.u8(6),
                 gate = mem.u8(0x1F800137);
@@ -20,7 +20,7 @@ TEST(EmittedChild, SetsUpEachSubtype) {
              {"swelling",
               {},
               {},
-              {rand, {visible, self}},
+              {rand, {resident_test, self}},
               only({common,
                     {self.u8(0), 1},
                     {self.u32(0x18), 0x8012E868},
@@ -32,7 +32,7 @@ TEST(EmittedChild, SetsUpEachSubtype) {
              {"jittering",
               {subtype, 1},
               {{rand, 0x30}, {cos, 4096}, {sin, 0}},
-              {follow, {ground, self, 0, -140}, {cos, 0}, {sin, 0}, rand, visible},
+              {resident_8004766C, {resident_8004951C, self, 0, -140}, {cos, 0}, {sin, 0}, rand, resident_test},
               {common,
                {self.u8(0), 1},
                {self.u32(0x18), 0x8012E974},
@@ -56,23 +56,27 @@ TEST(EmittedChild, SwellsAndRises) {
              {"a frame",
               {self.u32(0x60), 0x0019FFF0},
               {},
-              {{visible, self}},
+              {{resident_test, self}},
               only({moved,
                     {self.u32(0x30), 0x001FFD00 - 16 * 0x10000},
                     {life, 2},
                     {self.u32(0x64), 0x80138B90},
                     {self.u32(0x60), 0x00330009},  // the carry goes into the high half
                     {self.u8(7), 1}})},
-             {"its frames start again", {self.u32(0x68), 0}, {}, {visible}, {self.u32(0x64), {0x80138B8C, 0x80138B8C}}},
+             {"its frames start again",
+              {self.u32(0x68), 0},
+              {},
+              {resident_test},
+              {self.u32(0x64), {0x80138B8C, 0x80138B8C}}},
              {"its life over", {life, 0}, {}, {}, only({{main_state, 2}, {life, 255}})},
-             {"held by object_gate_byte", {gate, 2}, {}, {{visible, self}}, only()},
+             {"held by object_gate_byte", {gate, 2}, {}, {{resident_test, self}}, only()},
              {"ending", {main_state, 2}, {}, {{release, self}}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
          });
 }
 
 TEST(EmittedChild, JittersUntilItFadesOrLands) {
-    const Calls jittered{follow, ground, cos, sin, rand, visible};
+    const Calls jittered{resident_8004766C, resident_8004951C, cos, sin, rand, resident_test};
     play({"stage-e-01",
           behave,
           {self},
@@ -89,7 +93,12 @@ TEST(EmittedChild, JittersUntilItFadesOrLands) {
              {"a frame",
               {},
               {},
-              {{follow, self}, {ground, self, 0, -140}, {cos, 100}, {sin, 100}, rand, {visible, self}},
+              {{resident_8004766C, self},
+               {resident_8004951C, self, 0, -140},
+               {cos, 100},
+               {sin, 100},
+               rand,
+               {resident_test, self}},
               {moved,
                {life, 8},
                {self.u32(0x60), 0x80137C00},
@@ -105,7 +114,11 @@ TEST(EmittedChild, JittersUntilItFadesOrLands) {
               .given = {{phase, 1}, {self.u32(0x6C), 96}},
               .accesses = {etc, rand, load(self.s16(0x42)), store(self.s16(0x42)), load(phase, 1),
                            load(self.u32(0x6C), 96), store(self.u32(0x6C), 96 + 500), etc}},
-             {"landed", {}, {ground, 1}, {follow, ground}, only({{self.u8(0), 2}, {main_state, 2}, {life, 8}})},
+             {"landed",
+              {},
+              {resident_8004951C, 1},
+              {resident_8004766C, resident_8004951C},
+              only({{self.u8(0), 2}, {main_state, 2}, {life, 8}})},
          });
 }
 

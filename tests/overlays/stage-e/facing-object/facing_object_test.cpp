@@ -5,17 +5,18 @@ namespace {
 
 constexpr Record self = record(0), sub = record(1), fx = record(2), marker = record(3), made = record(4),
                  companion = record(5);
-constexpr Address band = 0x80051B04, atan2 = 0x80085690, side_of = 0x80077768, height = 0x800778E4, matrix = 0x800517F8,
-                  other_matrix = 0x80051844, effect = 0x8003116C, sound = 0x80074590, event_on = 0x80040C00,
-                  event_off = 0x80040B48, alloc = 0x80072DDC, linked_record = 0x80133574, model = 0x80051B70,
-                  resident_80041194 = 0x80041194, align = 0x8004130C, release = 0x8007A624, visibility = 0x8007778C;
+constexpr Address band = 0x80051B04, atan2 = 0x80085690, side_of = 0x80077768, height = 0x800778E4,
+                  resident_800517F8 = 0x800517F8, other_matrix = 0x80051844, effect = 0x8003116C,
+                  resident_80074590 = 0x80074590, event_on = 0x80040C00, event_off = 0x80040B48, alloc = 0x80072DDC,
+                  linked_record = 0x80133574, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
+                  align = 0x8004130C, release = 0x8007A624, resident_test = 0x8007778C;
 constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
                 triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
                 y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
                 top = self.u16(0x84), extent = self.u16(0x86);
 constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
-                lift = mem.u8(0x800BF8BE), health = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
+                progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
 
 const Values linked{{self.u32(0xC0), sub}};
 
@@ -100,7 +101,10 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
               {{fx.u8(7), 0}, {link, fx}}},
              {"none free", {}, {effect, 0}, {tests, effect}, only({step, 1})},
              {"still linked", {link, fx}, {}, tests, only({step, 1})},
-             {"shown", {}, {{height, 1}, {effect, 0}}, {turn, height, {matrix, self}, effect}},
+             {"the height test answers 1",
+              {},
+              {{height, 1}, {effect, 0}},
+              {turn, height, {resident_800517F8, self}, effect}},
              {"released",
               {{step, 1}, {triggered, 0}, {link, fx}},
               {},
@@ -128,8 +132,8 @@ TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
          {{.name = "the hand-over",
            .answers = {linked_record, made},
            .accesses = {etc, band, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot), linked_record,
-                        load(self.u32(0x14)), store(marker.u32(0x14), made), sound, sound, load(slot),
-                        load(self.u32(0x3C)), load(companion.u8(5)), store(companion.u8(5)), etc}}});
+                        load(self.u32(0x14)), store(marker.u32(0x14), made), resident_80074590, resident_80074590,
+                        load(slot), load(self.u32(0x3C)), load(companion.u8(5)), store(companion.u8(5)), etc}}});
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
          {{.name = "the set-up of a recorded slot",
            .answers = {{alloc, marker}, {linked_record, made}},
@@ -184,7 +188,7 @@ TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
                     {"starts with the first entry",
                      {{index, 6}, {count, 9}},
                      {},
-                     {{sound, 147, 0, 0}, height},
+                     {{resident_80074590, 147, 0, 0}, height},
                      only({{step, 1}, {count, 4}, {index, 1}, {sub.u16(0x38), {10, 11, 12}}})},
                     {"ends awaiting the trigger",
                      {{step, 2}, {flag, 1}, {main_state, 2}, {state, 3}},
@@ -196,7 +200,8 @@ TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
 
 TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
     const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot, 1}, {link, fx}};
-    const Calls after{{sound, 147, 0, 0}, {event_on, 9}, {event_off, 10}, {show_band, self}, {height, self, any}};
+    const Calls after{
+        {resident_80074590, 147, 0, 0}, {event_on, 9}, {event_off, 10}, {show_band, self}, {height, self, any}};
     const Scene scene{"stage-e-01", 0x8011B6B0, {self}, {linked, cycle_table, at}};
     play(scene, cycle_steps);
     play(scene, {
@@ -220,7 +225,7 @@ TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
                 });
 }
 
-const Values can_record{{health, 5}, {slot, 3}};
+const Values can_record{{main_16E, 5}, {slot, 3}};
 
 TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
     play({"stage-e-01", 0x8011B594, {self}, {can_record, {triggered, 1}, {y, 500}}},
@@ -228,7 +233,7 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
              {"the eighth slot",
               {slots, 7},
               {},
-              {{visibility, self}, {event_on, 10}},
+              {{resident_test, self}, {event_on, 10}},
               only({{mask, 8},
                     {slots, 8},
                     {complete, 1},
@@ -236,34 +241,37 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
                     {self.s16(0x4A), -29},
                     {y, 468},
                     {self.u16(0x58), 256}})},
-             {"no completion while the lift is done",
-              {{slots, 7}, {lift, 255}},
+             {"no completion while progress_800BF8BE is 255",
+              {{slots, 7}, {progress_800BF8BE, 255}},
               {},
-              {visibility},
+              {resident_test},
               {{slots, 8}, {complete, 0}}},
-             {"not at nine", {slots, 8}, {}, {visibility}, {{slots, 9}, {complete, 0}}},
-             {"the count wraps", {slots, 255}, {}, {visibility}, {{slots, 0}}},
-             {"a slot beyond the mask", {slot, 9}, {}, {visibility}, {{mask, 0}, {slots, 1}}},
-             {"slots count modulo 32", {slot, 33}, {}, {visibility}, {{mask, 2}}},
-             {"nothing without health",
-              {health, 0},
+             {"not at nine", {slots, 8}, {}, {resident_test}, {{slots, 9}, {complete, 0}}},
+             {"the count wraps", {slots, 255}, {}, {resident_test}, {{slots, 0}}},
+             {"a slot beyond the mask", {slot, 9}, {}, {resident_test}, {{mask, 0}, {slots, 1}}},
+             {"slots count modulo 32", {slot, 33}, {}, {resident_test}, {{mask, 2}}},
+             {"nothing while main_actor +0x16E is 0",
+              {main_16E, 0},
               {},
-              {visibility},
+              {resident_test},
               only({{step, 1}, {self.s16(0x4A), -29}, {y, 468}, {self.u16(0x58), 256}})},
              {"flying",
               {{step, 1}, {self.s16(0x4A), -2}},
-              {{visibility, 1}},
-              {visibility, {matrix, self}},
+              {{resident_test, 1}},
+              {resident_test, {resident_800517F8, self}},
               only({{self.s16(0x4A), 1}, {y, 498}, {self.u16(0x58), 256}})},
-             {"lands", {{step, 1}, {triggered, 0}}, {}, {visibility}, only({main_state, 3})},
-             {"another step", {step, 2}, {}, {visibility}, only()},
+             {"lands", {{step, 1}, {triggered, 0}}, {}, {resident_test}, only({main_state, 3})},
+             {"another step", {step, 2}, {}, {resident_test}, only()},
          });
 }
 
 TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
-    const Calls start{
-        {band, sub, 12, 44}, {linked_record, 0, 6}, {sound, 146, 0, 0}, {sound, 128, 0, 0}, {height, self, any}};
+    const Calls start{{band, sub, 12, 44},
+                      {linked_record, 0, 6},
+                      {resident_80074590, 146, 0, 0},
+                      {resident_80074590, 128, 0, 0},
+                      {height, self, any}};
     play(
         {"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
         {
@@ -300,14 +308,18 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
          {
              {"with byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
              {"waits outside the room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
-             {"plain", {}, {alloc, marker}, {spawn, {model, self, 12, 13}, {align, self, 1}}, {marked, set_up}},
+             {"plain", {}, {alloc, marker}, {spawn, {set_up_gate, self, 12, 13}, {align, self, 1}}, {marked, set_up}},
              {"made by a hand-over, sized by its last flag",
               {state, 2},
               {alloc, marker},
-              {spawn, {model, self, 12, 38}, align},
+              {spawn, {set_up_gate, self, 12, 38}, align},
               {{flag, 1}, {top, 160}, {extent, 160}}},
-             {"the large slot", {slot, 1}, {alloc, 0}, {spawn, model, align}, {{top, 800}, {self.u32(0x14), 0}}},
-             {"a model is not free", {}, {{alloc, marker}, {model, 1}}, {spawn, model}, {marked, {main_state, 0}}},
+             {"the large slot", {slot, 1}, {alloc, 0}, {spawn, set_up_gate, align}, {{top, 800}, {self.u32(0x14), 0}}},
+             {"a model is not free",
+              {},
+              {{alloc, marker}, {set_up_gate, 1}},
+              {spawn, set_up_gate},
+              {marked, {main_state, 0}}},
              {"its slot is recorded",
               {mask, 4},
               {{alloc, marker}, {linked_record, made}},
@@ -316,9 +328,12 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
              {"the companion's slot",
               {slot, 6},
               {alloc, {marker, companion}},
-              {spawn, {alloc, self, 1, 4, 28}, model, align},
+              {spawn, {alloc, self, 1, 4, 28}, set_up_gate, align},
               {{companion.u32(0x1C), 0x8012AC84}, {self.u32(0x3C), companion}}},
-             {"the companion sent on", {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}}, {alloc, marker}, {spawn, model, align}},
+             {"the companion sent on",
+              {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}},
+              {alloc, marker},
+              {spawn, set_up_gate, align}},
          });
 }
 
@@ -334,7 +349,7 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
               faces,
               only({{state, 0}, {step, 0}, {count, 0}, {flag, 0}, {top, 160}, {extent, 160}})},
              {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({extent, 7})},
-             {"shown", {state, 1}, {height, 1}, {turn, height, {matrix, self}}},
+             {"the height test answers 1", {state, 1}, {height, 1}, {turn, height, {resident_800517F8, self}}},
              {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{top, 120}, {extent, 120}})},
              {"clears its events",
               {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
@@ -396,7 +411,7 @@ TEST(FacingObject, StandAloneSteps) {
              {"made by a hand-over", {flag, 1}, {}, {}, only({{top, 120}, {extent, 120}})},
              {"any other flag", {flag, 2}, {}, {}, only({extent, 7})},
          });
-    const Calls faces{{turn, self}, {height, self, -100}, {matrix, self}};
+    const Calls faces{{turn, self}, {height, self, -100}, {resident_800517F8, self}};
     for (const Address wait : {0x8011C314u, 0x8011C3C0u}) {
         play({"stage-e-01", wait, {self}, {{y, 100}}, {{height, 1}}},
              {
@@ -417,7 +432,7 @@ TEST(FacingObject, StandAloneSteps) {
               {},
               {{height, self, -100}},
               only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}})},
-             {"shown", {}, {{height, 1}}, {height, {matrix, self}}},
+             {"the height test answers 1", {}, {{height, 1}}, {height, {resident_800517F8, self}}},
          });
     play({"stage-e-01",
           0x8011C0E8,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address fall = 0x80113490, ground = 0x8004766C, probe = 0x80049250, step = 0x8007778C;
+constexpr Address fall = 0x80113490, resident_8004766C = 0x8004766C, probe = 0x80049250, step = 0x8007778C;
 constexpr Place state = self.u8(5), speed = self.s16(0x4A), y = self.s32(0x30), held = self.u8(0x29);
 
 TEST(FallingObject, FallsEverFasterUpToItsLimit) {
@@ -14,7 +14,7 @@ TEST(FallingObject, FallsEverFasterUpToItsLimit) {
              {"sets up and falls",
               {},
               {},
-              {{ground, self}, {probe, self, 0, -20}, {step, self}},
+              {{resident_8004766C, self}, {probe, self, 0, -20}, {step, self}},
               only({{state, 1}, {self.u8(0), 1}, {speed, 768}, {y, (5 << 16) + (3 << 16)}}),
               0x44},
              {"at its limit", {{state, 1}, {speed, 11600}}, {}, {etc}, {{speed, 12288}, {y, (5 << 16) + (48 << 16)}}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), table = record(2);
-constexpr Address draw = 0x8012D9E8, faces = 0x80137E24, begin = 0x800329E0, project = 0x800317CC, sprite = 0x800328EC;
+constexpr Address draw = 0x8012D9E8, faces = 0x80137E24, begin = 0x800329E0, project = 0x800317CC,
+                  resident_800328EC = 0x800328EC;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 
 /// One face: texture words, colours with the corners' depths, and the x and y bytes.
@@ -38,7 +39,7 @@ TEST(FramedModel, DrawsItsFacesAndItsSprite) {
                {0x80084520, 0x1F800000, any},
                {begin, 6},
                {project, 0},
-               {sprite, 0x777}},
+               {resident_800328EC, 0x777}},
               {{packets.u32(0),
                 {0x0CABCDEF, 0x3E102030, xy(1, 2), 0x12340070, 0x02405060, xy(3, 4), 0x00000020, 0x03708090, xy(5, 6),
                  0x60507080, 0x04A0B0C0, xy(7, 8), 0x00006070}},
@@ -51,7 +52,7 @@ TEST(FramedModel, DrawsItsFacesAndItsSprite) {
               {},
               {etc},
               {{packets.u32(0x0C), 0x12340010}}},
-             {"second sprite table", {self.u8(3), 8}, {}, {etc, {sprite, 0x888}}, {}},
+             {"second sprite table", {self.u8(3), 8}, {}, {etc, {resident_800328EC, 0x888}}, {}},
              {.name = "sprite scale reads its word before the factor",
               .accesses = {etc, store(mem.s32(0x1F800080), 4), load(mem.s32(0x1F800084)), load(self.s16(0x70)),
                            store(mem.s32(0x1F800084)), store(mem.s32(0x1F800088)), etc}},

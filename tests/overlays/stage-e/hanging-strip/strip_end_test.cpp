@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), strip = record(1), anchor = record(2), part = record(3), companion = record(4);
-constexpr Address attach = 0x80051B70, entry_check = 0x8004D7EC, make_companion = 0x8004CC64, alloc = 0x80072DDC,
-                  hang = 0x80051D90, matrix = 0x800517F8, height_gap_test = 0x800778E4, after_height_gap = 0x80077EBC,
-                  spawner = 0x80112948, resident_80040B48 = 0x80040B48, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, entry_check = 0x8004D7EC, make_companion = 0x8004CC64, alloc = 0x80072DDC,
+                  hang = 0x80051D90, resident_800517F8 = 0x800517F8, height_gap_test = 0x800778E4,
+                  after_height_gap = 0x80077EBC, spawner = 0x80112948, resident_80040B48 = 0x80040B48,
+                  release = 0x8007A624;
 constexpr Address table = 0x8013766C;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8(0x29), held = self.u8(0x5E),
                 mode = self.u8(0xBF), kept = self.u32(0x14), variant = self.u8(3), bits = mem.u8(0x800BF9FC),
@@ -15,7 +16,8 @@ constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8
 const Values scene = {{self.u32(0x10), strip}, {strip.u32(0xC0), anchor},
                       {anchor.u16(0x3A), 100}, {self.u32(0xC0), part},
                       {kept, 0x1234},          {mem.s16(table + 10 * 5 + 2), 77}};
-const Calls placing = {{hang, anchor, self + 0x88, self + 0x90, with({{self.s16(0x88), {0, 60, 0}}})}, {matrix, self}};
+const Calls placing = {{hang, anchor, self + 0x88, self + 0x90, with({{self.s16(0x88), {0, 60, 0}}})},
+                       {resident_800517F8, self}};
 
 TEST(StripEnd, SetsUpItsCompanionByVariant) {
     const Values common = {
@@ -27,43 +29,43 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
           scene + Values{{variant, 5}},
           {{hang, sets({self.s16(0x90), {7, 8, 9}}, 0)}}},
          {
-             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 5}}, only()},
+             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 5}}, only()},
              {"byte 0x800BF873 set: no companion",
               {mem.u8(0x800BF873), 1},
               {},
-              Calls{attach} + placing,
+              Calls{set_up_gate} + placing,
               {common, {mode, 2}, {kept, 0x1234}, {self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
              {"its entry is done",
               {bits, 0xFF},
               {entry_check, 1},
-              Calls{attach, {entry_check, 77, 1}} + placing,
+              Calls{set_up_gate, {entry_check, 77, 1}} + placing,
               {{bits, 0xE3}, {mode, 1}, {kept, 0}}},
              {"variant 2",
               {variant, 2},
               {make_companion, companion},
-              {attach, entry_check, {make_companion, self, 0}, etc},
+              {set_up_gate, entry_check, {make_companion, self, 0}, etc},
               {{kept, companion}, {mode, 2}}},
              {"variant 4",
               {variant, 4},
               {make_companion, companion},
-              {attach, entry_check, {make_companion, self, 1}, etc},
+              {set_up_gate, entry_check, {make_companion, self, 1}, etc},
               {{mode, 3}}},
              {"variant 6",
               {variant, 6},
               {make_companion, companion},
-              {attach, entry_check, {make_companion, self, 2}, etc},
+              {set_up_gate, entry_check, {make_companion, self, 2}, etc},
               {{mode, 3}}},
              {"variant 3 turns", {variant, 3}, {alloc, 0}, {etc}, {{self.s16(0x56), -1024}}},
              {"variant 9 too", {variant, 9}, {alloc, 0}, {etc}, {{self.s16(0x56), 512}}},
              {"no room",
               {},
               {alloc, 0},
-              Calls{attach, entry_check, {alloc, self, 2, 2, 8}} + placing,
+              Calls{set_up_gate, entry_check, {alloc, self, 2, 2, 8}} + placing,
               {{kept, 0}, {mode, 0}}},
              {"another variant makes one",
               {{mem.u8(table + 54), 3}, {mem.u16(table + 56), {0, 9}}},
               {alloc, companion},
-              {attach, entry_check, alloc, hang, matrix},
+              {set_up_gate, entry_check, alloc, hang, resident_800517F8},
               {{kept, companion},
                {mode, 0},
                {companion.u32(0x1C), 0x80040558},

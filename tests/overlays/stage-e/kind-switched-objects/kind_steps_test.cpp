@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80077B38, b354 = 0x8004B354, b374 = 0x8004B374, visible = 0x8007778C;
+constexpr Address set_up_from_table = 0x80077B38, b354 = 0x8004B354, b374 = 0x8004B374, resident_test = 0x8007778C;
 constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80), counters = mem.u8(0x800BF9EC);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
@@ -20,17 +20,17 @@ TEST(KindSteps, SetUpTheirKinds) {
              {"kind 2",
               {},
               {},
-              {{attach, self, 0x80139294, 4, with(resource_fields)}, {b354, self, 0}},
+              {{set_up_from_table, self, 0x80139294, 4, with(resource_fields)}, {b354, self, 0}},
               {resource_fields, part},
               0x55},
              {.name = "kinds 6 and 7",
-              .calls = {{attach, self, 0x80139294, 12}},
+              .calls = {{set_up_from_table, self, 0x80139294, 12}},
               .holds = {resource_fields, part},
               .result = 64,
               .start = 0x80112E58},
              {.name = "kind 8",
               .given = {mem.u8(0x800BF871), 26},
-              .calls = {{attach, self, 0x80139294, 14}, {b354, self, 0}},
+              .calls = {{set_up_from_table, self, 0x80139294, 14}, {b354, self, 0}},
               .holds = {part, {self.u8(0x0B), 16}, {self.u16(0x68), 146}},
               .result = 146,
               .start = 0x80112F6C},
@@ -49,10 +49,10 @@ TEST(KindSteps, SetUpTheirKinds) {
 }
 
 TEST(KindSteps, RunTheirKinds) {
-    const Rows kind_step = {{"runs", {}, {}, {{visible, self}, {b374, self, 0}}, only(), 0x66}};
+    const Rows kind_step = {{"runs", {}, {}, {{resident_test, self}, {b374, self, 0}}, only(), 0x66}};
     for (Address twin : {0x80112A20, 0x80113014}) play({"stage-e-02", twin, {self}, {}, {b374, 0x66}}, kind_step);
-    play({"stage-e-02", 0x80112EDC, {self}, {}, {visible, 0x77}},
-         {{"placed", {}, {}, {{visible, self}}, only(), 0x77}});
+    play({"stage-e-02", 0x80112EDC, {self}, {}, {resident_test, 0x77}},
+         {{"placed", {}, {}, {{resident_test, self}}, only(), 0x77}});
     play({"stage-e-02", 0x80113094, {self}, {}, {b374, 0x66}},
          {{"ninth", {}, {}, {{0x80077EFC, self}, {b374, self, 0}}, only({self.u8(1), 1}), 0x66}});
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address attach = 0x80051B70, matrix = 0x800517F8, show = 0x80077EBC, sequence = 0x801279AC,
-                  worker = 0x801276E4, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
+                  sequence = 0x801279AC, worker = 0x801276E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
                 stage = mem.u8(0x800BF9FA), section_ = mem.u8(0x800BF871), way = mem.u8(0x800BFA06),
                 running = mem.u8(0x800BF9F0), step = self.u8(0x5E);
@@ -25,7 +25,7 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
              {"first form",
               {},
               {},
-              {{attach, self, 12, 4}},
+              {{set_up_gate, self, 12, 4}},
               {common,
                {part.u16(0), 0x420},
                {self.u16(0x2E), 0x4408},
@@ -39,29 +39,29 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
              {"the form for byte 0x800BF873",
               {byte_873, 1},
               {},
-              {attach},
+              {set_up_gate},
               {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
-             {"settled stage", {stage, 24}, {}, {attach}, {{offset, 0}}},
-             {"settled section", {section_, 13}, {}, {attach}, {{offset, 0}}},
-             {"no model yet", {}, {attach, 1}, {attach}, only()},
+             {"settled stage", {stage, 24}, {}, {set_up_gate}, {{offset, 0}}},
+             {"settled section", {section_, 13}, {}, {set_up_gate}, {{offset, 0}}},
+             {"no model yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }
 
 TEST(LinkedChild, RunsItsPhases) {
-    const Calls tail = {{worker, self}, {show, self, with({{self.u8(1), 1}})}, {matrix, self}};
+    const Calls tail = {{worker, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}, {resident_800517F8, self}};
     play({"stage-e-02", 0x80127AF8, {self}, linked + Values{{life, 1}, {offset, -1024}}, {sequence, 0}},
          {
              {"settled and up: the short way",
               {{stage, 24}, {offset, 0}},
               {},
-              {{matrix, self}, {show, self, with({{self.u8(1), 1}})}},
+              {{resident_800517F8, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}},
               only({{self.u8(1), 1}})},
              {"byte 0x800BF873 set and up, too",
               {{byte_873, 1}, {offset, 0}},
               {},
-              {matrix, show},
+              {resident_800517F8, resident_80077EBC},
               only({{self.u8(1), 1}})},
              {"to waiting", {}, {}, tail, only({{phase, 1}, {self.u8(1), 1}})},
              {"straight to done", {way, 4}, {}, tail, only({{phase, 3}, {self.u8(1), 1}})},
@@ -85,16 +85,19 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
     constexpr Address table = 0x80109CB0;
     const Values steps = {{mem.u32(table), {0x801279F4, 0x80127A3C, 0x80127A64, 0x80127A8C, 0x80127AC0}}};
     constexpr Address mode = 0x8006E1C0, start = 0x8006CC1C, go_on = 0x8006CDCC, free = 0x8006E1E4, end = 0x80042310;
-    const Record cam{0x800E8008};
+    const Record record_800E8008{0x800E8008};
     play({"stage-e-02", sequence, {self}, linked + steps},
          {
-             {"takes the camera",
+             {"starts the record at 0x800E8008",
               {mem.s16(0x1F800160), {10, 20, 30}},
               {},
-              {{mode, 7}, {start, cam, 0x80137660, 64}},
-              only({{cam.s16(0x3A), 10}, {cam.s16(0x3E), 20}, {cam.s16(0x42), 30}, {step, 1}}),
+              {{mode, 7}, {start, record_800E8008, 0x80137660, 64}},
+              only({{record_800E8008.s16(0x3A), 10},
+                    {record_800E8008.s16(0x3E), 20},
+                    {record_800E8008.s16(0x42), 30},
+                    {step, 1}}),
               0},
-             {"moves it", {step, 1}, {go_on, 1}, {{go_on, cam}}, only({{step, 2}}), 0},
+             {"moves it", {step, 1}, {go_on, 1}, {{go_on, record_800E8008}}, only({{step, 2}}), 0},
              {"until it answers 1", {step, 1}, {go_on, 2}, {go_on}, only(), 0},
              {"waits for the parent", {{step, 2}, {parent.s16(0x4A), 5}}, {}, {}, only(), 0},
              {"which stops", {step, 2}, {}, {}, only({{step, 3}, {self.s16(0x40), 48}}), 0},
@@ -102,9 +105,9 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
              {.name = "counts down from the count it tested",
               .given = {{step, 3}, {self.s16(0x40), 48}},
               .accesses = {etc, load(mem.u32(table + 12)), load(self.s16(0x40)), store(self.s16(0x40), 47), etc}},
-             {"lets the camera go", {step, 3}, {}, {free}, only({{step, 4}}), 0},
-             {"waits for it", {{step, 4}, {cam.u8(0x66), 2}}, {}, {}, only(), 0},
-             {"ends", {{step, 4}, {cam.u8(0x66), 3}}, {}, {end}, only(), 1},
+             {"hands the record to resident_8006E1E4", {step, 3}, {}, {free}, only({{step, 4}}), 0},
+             {"waits for it", {{step, 4}, {record_800E8008.u8(0x66), 2}}, {}, {}, only(), 0},
+             {"ends", {{step, 4}, {record_800E8008.u8(0x66), 3}}, {}, {end}, only(), 1},
              {"past the table", {step, 5}, {}, {}, only(), 0},
          });
     play({"stage-e-02", sequence, {self}, linked + Values{{mem.u32(table), 0x80050000}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address sound = 0x80074590, rise = 0x8012757C;
+constexpr Address resident_80074590 = 0x80074590, rise = 0x8012757C;
 constexpr Place sub = self.u8(6), step = self.u8(7), shake = self.s16(0x42), speed = self.s16(0x44),
                 offset = self.s16(0x58), count = self.s16(0x60), request = self.u8(0xBF), half_4A = parent.s16(0x4A),
                 direction = parent.u8(0x46), camera_shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
@@ -42,7 +42,7 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
              {"the moving request at 31",
               {{offset, -700}, {half_4A, 4096}, {count, 31}},
               {},
-              {{sound, 0x83, 0, 0}},
+              {{resident_80074590, 0x83, 0, 0}},
               only({{offset, -684}, {count, 1}})},
              {"no call during a transition",
               {{offset, -700}, {half_4A, 4096}, {count, 31}, {transition, 1}},
@@ -60,7 +60,7 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
              {"beyond",
               {{sub, 4}, {request, 2}, {count, 15}},
               {},
-              {{sound, 0x83, 0, 0}},
+              {{resident_80074590, 0x83, 0, 0}},
               only({{count, 0}, {request, 0}})},
          });
 }
@@ -98,7 +98,7 @@ TEST(ChildOffset, TheShakeLastsEightFrames) {
     const Values started = {{shake, 7}, {camera_shake, 1}, {jitter, -24}};
     play({"stage-e-02", 0x801276E4, {self}, linked + Values{{sub, 2}}},
          {
-             {"starts", {}, {}, {{sound, 0x84, 0, 0}}, only({started, {step, 1}, {request, 0}})},
+             {"starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request, 0}})},
              {"and jitters by the pass count",
               {{step, 1}, {shake, 3}, {passes, 7}},
               {},
@@ -113,7 +113,7 @@ TEST(ChildOffset, TheShakeLastsEightFrames) {
          });
     play({"stage-e-02", 0x80127DC4, {self}, linked},
          {
-             {"alone: starts", {}, {}, {{sound, 0x84, 0, 0}}, only({started, {step, 1}, {request, 2}}), 0},
+             {"alone: starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request, 2}}), 0},
              {"quietly in a transition", {transition, 1}, {}, {}, {started}, 0},
              {"ends", {{step, 1}, {shake, 1}}, {}, {}, only({{shake, 0}, {jitter, -24}}), 1},
              {"another step", {step, 2}, {}, {}, only(), 0},
@@ -147,7 +147,7 @@ TEST(ChildOffset, TheRiseSpeedsUpAndShakesAtTheTop) {
              {"the shake",
               {step, 2},
               {},
-              {{sound, 0x84, 0, 0}},
+              {{resident_80074590, 0x84, 0, 0}},
               only({{step, 3}, {shake, 7}, {camera_shake, 1}, {jitter, -24}}),
               0},
              {"its end",

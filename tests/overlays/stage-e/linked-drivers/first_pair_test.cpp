@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address take_parts = 0x80126A80, spawn_group = 0x80126608, step = 0x801267E8, matrix = 0x800517F8,
+constexpr Address take_parts = 0x80126A80, spawn_group = 0x80126608, step = 0x801267E8, resident_800517F8 = 0x800517F8,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), variant = self.u8(3);
 
@@ -17,7 +17,7 @@ TEST(FirstDriverPair, TheBuilderTurnsByVariantAndBuildsTheGroup) {
              {"variant 2",
               {variant, 2},
               {},
-              {{take_parts, self}, {spawn_group, with({{self.u8(0x47), 0}})}, {matrix, self}},
+              {{take_parts, self}, {spawn_group, with({{self.u8(0x47), 0}})}, {resident_800517F8, self}},
               only({{self.u16(0x56), 2970}, cylinder, {self.u16(0x84), {3 + 90, 3 + 220}}, {self.u16(0x32), 1175}})},
              {"variant 1", {variant, 1}, {}, {etc}, {{self.u16(0x56), 384}, {self.u16(0x84), 92}}},
              {"variant 3", {variant, 3}, {}, {etc}, {{self.u16(0x56), 160}, {self.u16(0x84), 94}}},
@@ -26,7 +26,7 @@ TEST(FirstDriverPair, TheBuilderTurnsByVariantAndBuildsTheGroup) {
              {"ended by its set-up, it still builds",
               {},
               {take_parts, sets({life, 3}, 0)},
-              {take_parts, spawn_group, matrix},
+              {take_parts, spawn_group, resident_800517F8},
               {{life, 3}, {self.u16(0x84), 91}}},
          });
 }
@@ -55,8 +55,11 @@ TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersTurn) {
     const Values place = {
         {self.u16(0x2E), 10},        {self.u16(0x32), 20}, {self.u16(0x36), 30}, {self.u16(0x54), {5, 6, 7}}, cylinder,
         {self.u16(0x84), {190, 320}}};
-    play({"stage-e-02", 0x80126D50, {self}, placed},
-         {{"set up", {}, {}, {{take_parts, self}, {matrix, self}}, only({place, {self.u16(0x32), 20 + 175}})}});
+    play({"stage-e-02", 0x80126D50, {self}, placed}, {{"set up",
+                                                       {},
+                                                       {},
+                                                       {{take_parts, self}, {resident_800517F8, self}},
+                                                       only({place, {self.u16(0x32), 20 + 175}})}});
     play({"stage-e-02", 0x80126F60, {self}, placed}, {{"alone", {}, {}, {}, only(place)}});
 }
 

@@ -4,63 +4,70 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), link = record(2), part = record(3), child = record(4);
-constexpr Address attach = 0x80051B70, alloc = 0x80072DDC, spawn_group = 0x80126608, step = 0x8012702C,
-                  matrix = 0x800517F8, release = 0x8007A624, visible = 0x8007778C, sound = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, spawn_group = 0x80126608, step = 0x8012702C,
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624, resident_test = 0x8007778C,
+                  resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
                 count = self.s16(0x60), angle = part.u16(0xC);
 
 const Values links = {{self.u32(0x10), partner}, {self.u32(0x14), link}, {self.u32(0xC0), part}};
 
 TEST(SecondDriverPair, TheStepTurnsAndSignals) {
-    play(
-        {"stage-e-02", step, {self}, links + Values{{angle, 1000}}, {visible, 1}},
-        {
-            {"idle, driven: the partner follows",
-             {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
-             {},
-             {{visible, self}, {matrix, self}},
-             only({{drive, 100}, {self.u8(0x46), 1}, {partner.u8(0x5E), 2}, {partner.u8(0x46), 1}, {turning, 1}})},
-            {"idle, told to follow", {signal, 2}, {}, {visible, matrix}, only({{turning, 2}})},
-            {"driving forward by 1/62",
-             {{turning, 1}, {link.s16(0x4A), 7936}},
-             {},
-             {{visible, self}, {matrix, self}},
-             only({{drive, 7936}, {angle, 1128}, {count, 1}})},
-            {"driving backward, small drive does not turn",
-             {{turning, 1}, {link.s16(0x4A), -61}, {link.u8(0x46), 1}},
-             {},
-             {etc},
-             {{angle, 1000}, {count, 1}}},
-            {"and -62 turns by one", {{turning, 1}, {link.s16(0x4A), -62}}, {}, {etc}, {{angle, 999}}},
-            {"the pulse at the seventh step",
-             {{turning, 1}, {link.s16(0x4A), 7935}, {count, 6}},
-             {},
-             {{sound, 130, 0, 0}, visible, matrix},
-             {{count, 0}}},
-            {"a slow drive waits longer",
-             {{turning, 1}, {link.s16(0x4A), 7808}, {count, 6}},
-             {},
-             {visible, matrix},
-             {{count, 7}}},
-            {"a counter past 32767 waits", {{turning, 1}, {link.s16(0x4A), 1}, {count, 0x8000}}, {}, {visible, matrix}},
-            {"undriven, it stops its partner",
-             {{turning, 1}, {partner.u8(0x5E), 2}},
-             {},
-             {visible, matrix},
-             only({{turning, 0}, {partner.u8(0x5E), 0}})},
-            {"following turns by its own copy",
-             {{turning, 2}, {link.s16(0x4A), 620}, {signal, 2}},
-             {},
-             {visible, matrix},
-             only({{drive, 620}, {angle, 1010}})},
-            {"following ends when the partner stops", {turning, 2}, {}, {visible, matrix}, only({{turning, 0}})},
-            {"out of view", {turning, 9}, {visible, 0}, {visible}, only()},
-        });
+    play({"stage-e-02", step, {self}, links + Values{{angle, 1000}}, {resident_test, 1}},
+         {
+             {"idle, driven: the partner follows",
+              {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
+              {},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only({{drive, 100}, {self.u8(0x46), 1}, {partner.u8(0x5E), 2}, {partner.u8(0x46), 1}, {turning, 1}})},
+             {"idle, told to follow", {signal, 2}, {}, {resident_test, resident_800517F8}, only({{turning, 2}})},
+             {"driving forward by 1/62",
+              {{turning, 1}, {link.s16(0x4A), 7936}},
+              {},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only({{drive, 7936}, {angle, 1128}, {count, 1}})},
+             {"driving backward, small drive does not turn",
+              {{turning, 1}, {link.s16(0x4A), -61}, {link.u8(0x46), 1}},
+              {},
+              {etc},
+              {{angle, 1000}, {count, 1}}},
+             {"and -62 turns by one", {{turning, 1}, {link.s16(0x4A), -62}}, {}, {etc}, {{angle, 999}}},
+             {"the pulse at the seventh step",
+              {{turning, 1}, {link.s16(0x4A), 7935}, {count, 6}},
+              {},
+              {{resident_80074590, 130, 0, 0}, resident_test, resident_800517F8},
+              {{count, 0}}},
+             {"a slow drive waits longer",
+              {{turning, 1}, {link.s16(0x4A), 7808}, {count, 6}},
+              {},
+              {resident_test, resident_800517F8},
+              {{count, 7}}},
+             {"a counter past 32767 waits",
+              {{turning, 1}, {link.s16(0x4A), 1}, {count, 0x8000}},
+              {},
+              {resident_test, resident_800517F8}},
+             {"undriven, it stops its partner",
+              {{turning, 1}, {partner.u8(0x5E), 2}},
+              {},
+              {resident_test, resident_800517F8},
+              only({{turning, 0}, {partner.u8(0x5E), 0}})},
+             {"following turns by its own copy",
+              {{turning, 2}, {link.s16(0x4A), 620}, {signal, 2}},
+              {},
+              {resident_test, resident_800517F8},
+              only({{drive, 620}, {angle, 1010}})},
+             {"following ends when the partner stops",
+              {turning, 2},
+              {},
+              {resident_test, resident_800517F8},
+              only({{turning, 0}})},
+             {"out of view", {turning, 9}, {resident_test, 0}, {resident_test}, only()},
+         });
 }
 
 // The partner's address is read before the actor's flag and before its own state store.
 TEST(SecondDriverPair, TheStepReadsItsPartnerFirst) {
-    play({"stage-e-02", step, {self}, links, {visible, 0}},
+    play({"stage-e-02", step, {self}, links, {resident_test, 0}},
          {
              {.name = "the partner follows",
               .given = {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
@@ -105,12 +112,12 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
              {"first run",
               {},
               {},
-              {{attach, self, 12, 3}, {alloc, self, 1, 4, 21}, {spawn_group, self}, {matrix, self}},
+              {{set_up_gate, self, 12, 3}, {alloc, self, 1, 4, 21}, {spawn_group, self}, {resident_800517F8, self}},
               only({started, {life, 1}, {self.u8(0x47), 0}, {child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
              {"no model yet, no child",
               {self.u32(0x3C), 0x1234},
-              {{attach, 1}, {alloc, 0}},
-              {attach, alloc, spawn_group, matrix},
+              {{set_up_gate, 1}, {alloc, 0}},
+              {set_up_gate, alloc, spawn_group, resident_800517F8},
               only({{self.u8(0x47), 0}})},
              {"running", {life, 1}, {}, {{step, self}}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -125,8 +132,12 @@ const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {
 
 TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
     play({"stage-e-02", 0x801273AC, {self}, dirty},
-         {{"first run", {}, {}, {{attach, self, 12, 3}, {matrix, self}}, only({started, {life, 1}, fixed_point})},
-          {"no model yet, still placed", {}, {attach, 1}, {attach, matrix}, only(fixed_point)},
+         {{"first run",
+           {},
+           {},
+           {{set_up_gate, self, 12, 3}, {resident_800517F8, self}},
+           only({started, {life, 1}, fixed_point})},
+          {"no model yet, still placed", {}, {set_up_gate, 1}, {set_up_gate, resident_800517F8}, only(fixed_point)},
           {"running", {life, 1}, {}, {{step, self}}, only()}});
     play({"stage-e-02", 0x80127560, {self}}, {{.name = "alone",
                                                .stores = {{self.u16(0x2E), 16768, marked(0x80127564)},
@@ -136,9 +147,9 @@ TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
 
 TEST(SecondDriverPair, TheStartAloneTestsNoState) {
     play({"stage-e-02", 0x8012749C, {self}, dirty},
-         {{"from running", {life, 1}, {}, {{attach, self, 12, 3}}, only({started, {life, 2}})},
-          {"at 255 it wraps", {life, 255}, {}, {attach}, {{life, 0}}},
-          {"no model", {}, {attach, 1}, {attach}, only()}});
+         {{"from running", {life, 1}, {}, {{set_up_gate, self, 12, 3}}, only({started, {life, 2}})},
+          {"at 255 it wraps", {life, 255}, {}, {set_up_gate}, {{life, 0}}},
+          {"no model", {}, {set_up_gate, 1}, {set_up_gate}, only()}});
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
                  part_a = record(5), part_b = record(6), part_c = record(7), linked = record(8);
 constexpr Address spawner = 0x80126608, take_parts = 0x80126A80, step = 0x801267E8, alloc_alt = 0x8007A980,
-                  new_part = 0x8007AAE8, set_model = 0x80051B04, sound = 0x80074590, in_view = 0x800777FC,
-                  matrix = 0x800517F8;
+                  new_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_80074590 = 0x80074590, in_view = 0x800777FC,
+                  resident_800517F8 = 0x800517F8;
 constexpr Place kind = self.u8(2), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 pool = mem.s16(0x800ED098);
 
@@ -76,11 +76,11 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
               {},
               {},
               {new_part,
-               {set_model, part_a, 12, -2},
+               {set_part_id, part_a, 12, -2},
                new_part,
-               {set_model, part_b, 12, 9},
+               {set_part_id, part_b, 12, 9},
                new_part,
-               {set_model, part_c, 12, 14}},
+               {set_part_id, part_c, 12, 14}},
               only({{self.u8(8), 3},
                     {self.u8(9), 3},
                     {self.u8(0xD), 4},
@@ -104,9 +104,9 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
          });
 }
 
-// The slow drive reaches the sound through the one-instruction block at 0x80126974 (11 + 1 instructions after the
-// drive test); the fast one counts in two blocks of 4 and 13 and goes straight to the call at 0x80126978.
-TEST(LinkedGroup, AFastDriveGoesStraightToItsSound) {
+// The slow drive reaches resident_80074590 through the one-instruction block at 0x80126974 (11 + 1 instructions after
+// the drive test); the fast one counts in two blocks of 4 and 13 and goes straight to the call at 0x80126978.
+TEST(LinkedGroup, AFastDriveGoesStraightToItsCall) {
     u64 cycles[2];
     for (const bool fast : {false, true}) {
         Machine machine("stage-e-07");
@@ -117,7 +117,7 @@ TEST(LinkedGroup, AFastDriveGoesStraightToItsSound) {
                        {self.s16(0x60), 6},
                        {linked.s16(0x4A), fast ? 8000 : 7935}});
         machine.call(step, self);
-        EXPECT_EQ(machine.count(sound), 1u);
+        EXPECT_EQ(machine.count(resident_80074590), 1u);
         cycles[fast] = machine.cycles();
     }
     EXPECT_EQ(cycles[1] - cycles[0], (4 + 13) - (11 + 1));
@@ -145,9 +145,13 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
              {"calls resident_80074590 every 7th frame when fast",
               {{state, 1}, {drive, 7936}, {pulse, 6}},
               {},
-              {{sound, 130, 0, 0}},
+              {{resident_80074590, 130, 0, 0}},
               {pulse, 0}},
-             {"every 68th when slow", {{state, 1}, {drive, 1}, {pulse, 67}}, {}, {{sound, 130, 0, 0}}, {pulse, 0}},
+             {"every 68th when slow",
+              {{state, 1}, {drive, 1}, {pulse, 67}},
+              {},
+              {{resident_80074590, 130, 0, 0}},
+              {pulse, 0}},
              {"not before", {{state, 1}, {drive, 1}, {pulse, 66}}, {}, {}, {pulse, 67}},
              {"stops", {{state, 1}, {first.u8(0x5E), 2}}, {}, {}, only({{state, 0}, {first.u8(0x5E), 0}})},
              {"let go", {state, 2}, {}, {}, only({state, 0})},
@@ -159,7 +163,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
              {"in view",
               {self.u8(0x29), 1},
               {in_view, 1},
-              {in_view, {matrix, self, part_c}},
+              {in_view, {resident_800517F8, self, part_c}},
               only({{part_c.s16(0xA), -120}, {self.u8(0x29), 0}})},
          });
     play({"stage-e-07", step, {self}, {group, {self.u8(0x47), 1}}},

@@ -6,10 +6,11 @@ namespace {
 constexpr Record self = record(0), found = record(1), linked = record(2), effect = record(3), event_rec = record(4),
                  mark = record(5);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, sequence_table = 0x80040D68, run = 0x80041098,
-                  animate = 0x8004190C, jointed = 0x800518FC, release = 0x8007A624, submit = 0x80077E7C,
-                  motion = 0x80041718, change = 0x80041768, resident_80042354 = 0x80042354, find = 0x8006FB0C,
-                  spawn_effect = 0x8003116C, rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50,
-                  new_event = 0x8007DEF8, new_mark = 0x800310F4, sound = 0x80074590, part_model = 0x80051B04;
+                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
+                  resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718, change = 0x80041768,
+                  resident_80042354 = 0x80042354, find = 0x8006FB0C, spawn_effect = 0x8003116C, rand = 0x8009A450,
+                  sin = 0x80083E80, cos = 0x80083F50, new_event = 0x8007DEF8, new_mark = 0x800310F4,
+                  resident_80074590 = 0x80074590, set_part_id = 0x80051B04;
 constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
                   effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
@@ -18,7 +19,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E
 constexpr Place handled = mem.u32(0x800BF844), tick = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
-    const Calls steps{{submit, self}, {run, self}, {animate, self}, {jointed, self}};
+    const Calls steps{{resident_80077E7C, self}, {run, self}, {resident_8004190C, self}, {per_object_call, self}};
     play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {event, 2}}},
          {
              {"awaiting", {}, {}, {steps, {answer, self}, {effects, self}}, only({{self.u8(1), 1}, {event, 0}})},
@@ -40,7 +41,7 @@ TEST(LookupObject, SetsItselfUp) {
              {"waiting variant",
               {},
               {},
-              {parts, {state_table, self, 0x801393C0, 0x80137124}, {motion, self, 13, 0}},
+              {parts, {state_table, self, 0x801393C0, 0x80137124}, {resident_80041718, self, 13, 0}},
               only({{self.u32(0x3C), 0x111},
                     {variant_5E, 0},
                     {self.u16(0x56), 0x800},
@@ -56,9 +57,13 @@ TEST(LookupObject, SetsItselfUp) {
              {"0x800BF910 at 255",
               {mem.u8(0x800BF910), 255},
               {},
-              {parts, state_table, {motion, self, 0, 0}},
+              {parts, state_table, {resident_80041718, self, 0, 0}},
               {variant_5E, 1}},
-             {"at 254", {mem.u8(0x800BF910), 254}, {}, {parts, state_table, {motion, self, 13, 0}}, {variant_5E, 0}},
+             {"at 254",
+              {mem.u8(0x800BF910), 254},
+              {},
+              {parts, state_table, {resident_80041718, self, 13, 0}},
+              {variant_5E, 0}},
          });
 }
 
@@ -210,7 +215,7 @@ TEST(LookupRecord, RisesAndFalls) {
                {found.s16(0x36), 900},
                {found.u16(0x54), 0x10000 - 392}},
               {{new_mark, mark}},
-              {landing, {cos, 0}, {sin, 0}, {sound, 7, 0, 0}, {part_model, linked, 1, 0}},
+              {landing, {cos, 0}, {sin, 0}, {resident_80074590, 7, 0, 0}, {set_part_id, linked, 1, 0}},
               {{found.s16(0x32), -6000},
                {mark.u8(0x28), 0x80},
                {mark.u16(0x50), {700, -6000 + 48 - 96, 900}},
@@ -221,7 +226,7 @@ TEST(LookupRecord, RisesAndFalls) {
              {"landed without a mark",
               {{step, 2}, {found.s32(0x30), s32(0xE8900000)}},
               {{new_mark, 0}},
-              {landing, {part_model, linked, 1, 0}},
+              {landing, {set_part_id, linked, 1, 0}},
               {step, 3},
               0},
              {"no record", {{step, 2}, {handled, 0}}, {}, {}, only(), 0},
@@ -258,19 +263,19 @@ TEST(LookupObject, PlaysItsShortSequences) {
              {"odd variant, a call of resident_80074590",
               {{step, 1}, {done, 1}, {variant_5E, 3}, {self.u16(0x40), 8}},
               {},
-              {{sound, 146, 8, 0}},
+              {{resident_80074590, 146, 8, 0}},
               only({self.u16(0x40), 9}),
               0},
              {"odd variant, the last call",
               {{step, 1}, {done, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
               {},
-              {{sound, 146, 15, 0}},
+              {{resident_80074590, 146, 15, 0}},
               only({self.u16(0x40), 16}),
               1},
              {"variant changed by that call",
               {{step, 1}, {done, 1}, {variant_5E, 3}, {self.u16(0x40), 15}},
-              {{sound, [](Machine& m) { m.set(self.u8(0x5E), 2); }}},
-              {sound, {part_model, linked, 1, 0}},
+              {{resident_80074590, [](Machine& m) { m.set(self.u8(0x5E), 2); }}},
+              {resident_80074590, {set_part_id, linked, 1, 0}},
               {},
               1},
              {"other step", {step, 2}, {}, {}, only(), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address motion = 0x800440E4, cue = 0x8004D604, sound = 0x80074810, spawn_strip = 0x80115D84,
+constexpr Address motion = 0x800440E4, cue = 0x8004D604, resident_80074810 = 0x80074810, spawn_strip = 0x80115D84,
                   spawn_prop = 0x8012C2B4;
 constexpr Place step = self.u8(0x78), progress_80E = mem.u8(0x800BF80E), progress_9FA = mem.u8(0x800BF9FA);
 constexpr u32 main_actor = 0x800E7E80;
@@ -24,7 +24,7 @@ TEST(MainActorSequences, MoveTheMainActorInThreeSteps) {
              {"last",
               {{step, 2}, {progress_80E, 1}},
               {},
-              {{motion, main_actor, 2, 4}, {sound, 150, 0}},
+              {{motion, main_actor, 2, 4}, {resident_80074810, 150, 0}},
               only({{progress_9FA, 23}}),
               1},
          });
@@ -34,7 +34,7 @@ TEST(MainActorSequences, MoveTheMainActorInThreeSteps) {
              {"last",
               {{step, 2}, {progress_80E, 1}},
               {},
-              {{motion, main_actor, 2, 4}, {sound, 150, 0}},
+              {{motion, main_actor, 2, 4}, {resident_80074810, 150, 0}},
               only({{progress_9FA, 24}}),
               1},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address run = 0x80113710, take_part = 0x8007AAE8, model = 0x80051B04, step = 0x80113554;
+constexpr Address run = 0x80113710, take_part = 0x8007AAE8, set_part_id = 0x80051B04, step = 0x80113554;
 constexpr Place state = self.u8(4), variant = self.u8(3), free_parts = mem.s16(0x800ED098);
 
 /// Variant 2 has two parts, from the list at `list`.
@@ -32,7 +32,7 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
              {"with enough parts free",
               {},
               {},
-              {take_part, {model, first, 12, -10}, take_part, {model, second, 12, 20}},
+              {take_part, {set_part_id, first, 12, -10}, take_part, {set_part_id, second, 12, 20}},
               made},
              {"with one too few", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"finishing A",
@@ -56,17 +56,17 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
 
 TEST(MultiPartObject, RunsItsVariantsStep) {
     const Values parts = {{state, 1}, {variant, 2}, {self.u32(0xC0), {first, second, third}}, {second.s16(0x0A), 99}};
-    const Calls shown = {{0x800517F8, self, with({self.u8(1), 1})}};
+    const Calls run_gate_calls = {{0x800517F8, self, with({self.u8(1), 1})}};
     play({"stage-e-02", run, {self}, parts},
          {
              {"F",
               {frame_step, 0x8011396C},
               {{step, sets({second.s16(0x0A), 77})}},
-              {{step, self, second}, shown},
+              {{step, self, second}, run_gate_calls},
               {{third.s16(0x0A), 77}}},
-             {"G", {frame_step, 0x8011398C}, {}, {{step, self, second}, shown}, only({self.u8(1), 1})},
-             {"H", {frame_step, 0x80113998}, {}, shown, only({self.u8(1), 1})},
-             {"a variant beyond the tables", {variant, 6}, {}, shown, only({self.u8(1), 1})},
+             {"G", {frame_step, 0x8011398C}, {}, {{step, self, second}, run_gate_calls}, only({self.u8(1), 1})},
+             {"H", {frame_step, 0x80113998}, {}, run_gate_calls, only({self.u8(1), 1})},
+             {"a variant beyond the tables", {variant, 6}, {}, run_gate_calls, only({self.u8(1), 1})},
              {"idle", {state, 2}, {}, {}, only()},
              {"released", {state, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},

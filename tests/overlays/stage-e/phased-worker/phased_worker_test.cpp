@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, resident_800735F4 = 0x800735F4,
+constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, resident_800735F4 = 0x800735F4,
                   awaited = 0x80073328, effect = 0x8003116C, state_2_effect = 0x800310F4,
                   resident_80042310 = 0x80042310;
 constexpr Address phase_0_start = 0x80123FF8, step_190 = 0x80124164, phase_1_sequence = 0x80124250, worker = 0x801244E4;
@@ -23,7 +23,7 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
              {"the bytes match",
               {},
               {},
-              {{resident_8004ED94, 52, 65, 1}, {sound, 25, 0, 0}, {resident_800735F4, self, 72}},
+              {{resident_8004ED94, 52, 65, 1}, {resident_80074590, 25, 0, 0}, {resident_800735F4, self, 72}},
               only({{counter, 8}, {step, 1}, {gate, 2}})},
              {"the main actor's +5 is not 0", {mem.u8(0x800E7E85), 3}, {}, {{resident_800735F4, self, 72}}, only()},
              {"the countdown goes on", {step, 1}, {}, {{resident_800735F4, self, 72}}, only({counter, 2})},
@@ -91,7 +91,7 @@ TEST(PhasedWorker, Lifts) {
              {"the pause ends",
               {{step, 2}, {counter, 0}},
               {},
-              {{state_2_effect, 519, -10}, {sound, 153, 0, 0}},
+              {{state_2_effect, 519, -10}, {resident_80074590, 153, 0, 0}},
               only({{counter, -1}, {self.s16(0x52), -96}, {step, 3}})},
              {"it rises",
               {{step, 3}, {self.s16(0x52), -96}, {part.s16(4), 100}},

@@ -4,9 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012C8C0, attach = 0x800519E0, change_shape = 0x8012C4F4, animate = 0x80077C40;
-constexpr Address look = 0x8007778C, advance = 0x80076D68, resident_8004ED94 = 0x8004ED94, sequence = 0x8012C600;
-constexpr Address update = 0x800518FC, release = 0x8007A624;
+constexpr Address behave = 0x8012C8C0, part_set_up = 0x800519E0, change_shape = 0x8012C4F4,
+                  resident_80077C40 = 0x80077C40;
+constexpr Address resident_test = 0x8007778C, advance = 0x80076D68, resident_8004ED94 = 0x8004ED94,
+                  sequence = 0x8012C600;
+constexpr Address per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
 constexpr Place contact = self.u8(0x29), event_byte = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
 constexpr Place activation_bits = mem.u8(0x800BFA13), held = mem.u8(0x800BF809);
@@ -24,12 +26,14 @@ TEST(PoseSwitch, SetsUpInItsPose) {
              {"not yet activated",
               {pose, 1},
               {},
-              {{attach, self, 3, 0x80150000, 0x80137A1C}, {change_shape, self, 1, 30}, {animate, self, 0x8001B7B0, 1}},
+              {{part_set_up, self, 3, 0x80150000, 0x80137A1C},
+               {change_shape, self, 1, 30},
+               {resident_80077C40, self, 0x8001B7B0, 1}},
               only(set_up)},
              {"activated before",
               {activation_bits, 0x04},
               {},
-              {{attach, self, 3, 0x80150000, 0x80137A1C}, {animate, self, 0x8001B7B0, 0}},
+              {{part_set_up, self, 3, 0x80150000, 0x80137A1C}, {resident_80077C40, self, 0x8001B7B0, 0}},
               only(set_up + Values{{pose, 0}, {step, 4}})},
              {"bit number beyond the byte",
               {{self.u8(3), 10}, {activation_bits, 0xFF}, {pose, 1}},
@@ -39,18 +43,18 @@ TEST(PoseSwitch, SetsUpInItsPose) {
              {"byte 0x800BF873 set",
               {{mem.u8(0x800BF873), 1}, {self.s16(0x84), {100, -3}}},
               {},
-              {{attach, self, 3, 0x80150000, 0x80137A1C}},
+              {{part_set_up, self, 3, 0x80150000, 0x80137A1C}},
               only({{self.u32(0x3C), 0x80160000}, {state, 3}, {self.s16(0x84), {200, -6}}})},
-             {"no parts free", {}, {attach, 1}, {{attach, self, 3, 0x80150000, 0x80137A1C}}, only()},
+             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 3, 0x80150000, 0x80137A1C}}, only()},
          });
 }
 
 TEST(PoseSwitch, StartsACooldownOnEventThree) {
-    const Calls in_view = {{look, self}, {advance, self}};
-    const Calls tail = {{sequence, self, 30}, {update, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}, {event_byte, 7}}, {look, 1}},
+    const Calls in_view = {{resident_test, self}, {advance, self}};
+    const Calls tail = {{sequence, self, 30}, {per_object_call, self}};
+    play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}, {event_byte, 7}}, {resident_test, 1}},
          {
-             {"out of view", {}, {look, 0}, {{look, self}}, only({{contact, 0}, {event_byte, 0}})},
+             {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only({{contact, 0}, {event_byte, 0}})},
              {"nothing happens", {}, {}, in_view + tail, only({{contact, 0}, {event_byte, 0}})},
              {"event 3 before activation",
               {{event_byte, 3}, {pose, 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address behave = 0x8013362C, spawn = 0x80133900, rand = 0x8009A450, alloc_alt = 0x8007A980,
-                  visible = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C, sound = 0x80074590,
+                  resident_test = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C, resident_80074590 = 0x80074590,
                   release = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), age = self.s16(0x40), y = self.s16(0x32),
@@ -23,7 +23,7 @@ TEST(RisingChain, SetsUpAtItsFixedPoint) {
          {{"set up",
            {},
            {},
-           {rand, rand, rand, {visible, self}},
+           {rand, rand, rand, {resident_test, self}},
            only({{self.u8(0), 1},
                  {main_state, 1},
                  {self.u8(0x0B), 32},
@@ -42,15 +42,15 @@ TEST(RisingChain, MakesTheNextMemberInItsSeventhFrame) {
              {"made",
               {},
               {},
-              {{alloc_alt, 1, 2, 0}, visible},
+              {{alloc_alt, 1, 2, 0}, resident_test},
               {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {age, 7}}},
-             {"the chain is full", {place, 12}, {}, {visible}, {{made.u32(0x1C), 0}, {age, 7}}},
+             {"the chain is full", {place, 12}, {}, {resident_test}, {{made.u32(0x1C), 0}, {age, 7}}},
              {"none free",
               {},
               {alloc_alt, 0},
-              {alloc_alt, visible},
+              {alloc_alt, resident_test},
               only({{age, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
-             {"not yet", {age, 2}, {}, {visible}, {age, 3}},
+             {"not yet", {age, 2}, {}, {resident_test}, {age, 3}},
              // The age that has just been counted up is tested, not read again.
              {.name = "by the age counted up",
               .accesses = {etc, load(age, 6), store(age, 7), load(place), load(self.u32(0x10)), alloc_alt, etc}},
@@ -58,25 +58,33 @@ TEST(RisingChain, MakesTheNextMemberInItsSeventhFrame) {
 }
 
 TEST(RisingChain, RisesAndThrowsEffectsWhileInView) {
-    play(
-        {"stage-e-01", behave, {self}, running, {{visible, 1}, {rand, {0x80, 0x40}}}},
-        {
-            {"out of view", {}, {visible, 0}, {visible}, only({{age, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
-            {"in view, between effects", {}, {}, {{visible, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
-            {"an effect, then resident_80074590 with 2",
-             {{pass_count, 7}, {place, 1}, {countdown, 1}},
-             {},
-             {visible, meet, rand, rand, {effect, 13, halves({any, 500, any, 600, any, 700}), -30}, {sound, 2, -14, 0}},
-             {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
-            {.name = "the countdown as counted down",
-             .given = {countdown, 1},
-             .accesses = {etc, load(countdown, 1), store(countdown, 0), sound, etc}},
-            {"too old", {age, 15}, {}, {}, only({{age, 16}, {main_state, 2}, {y, -6984}})},
-            {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
-            {"risen too far", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
-            {"ending", {main_state, 2}, {}, {{release, self}}, only()},
-            {"released", {main_state, 3}, {}, {{release, self}}, only()},
-        });
+    play({"stage-e-01", behave, {self}, running, {{resident_test, 1}, {rand, {0x80, 0x40}}}},
+         {
+             {"out of view",
+              {},
+              {resident_test, 0},
+              {resident_test},
+              only({{age, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
+             {"in view, between effects", {}, {}, {{resident_test, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
+             {"an effect, then resident_80074590 with 2",
+              {{pass_count, 7}, {place, 1}, {countdown, 1}},
+              {},
+              {resident_test,
+               meet,
+               rand,
+               rand,
+               {effect, 13, halves({any, 500, any, 600, any, 700}), -30},
+               {resident_80074590, 2, -14, 0}},
+              {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
+             {.name = "the countdown as counted down",
+              .given = {countdown, 1},
+              .accesses = {etc, load(countdown, 1), store(countdown, 0), resident_80074590, etc}},
+             {"too old", {age, 15}, {}, {}, only({{age, 16}, {main_state, 2}, {y, -6984}})},
+             {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
+             {"risen too far", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
+             {"ending", {main_state, 2}, {}, {{release, self}}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+         });
 }
 
 TEST(RisingChain, SpawnsItsFirstMember) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
 constexpr Address aim_and_emit_sequence = 0x80117BCC, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450;
-constexpr Address sequence_start = 0x80077CFC, sound = 0x80074590, spawn = 0x80133CAC;
+constexpr Address sequence_start = 0x80077CFC, resident_80074590 = 0x80074590, spawn = 0x80133CAC;
 constexpr Place variant = self.u8(3), step = self.u8(7), y = self.s16(0x32), aim = self.s16(0x40);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), heading = self.u16(0x56);
 constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
@@ -67,12 +67,16 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
              {"then the emitting sequence and its resident_80074590 call",
               {countdown, 0},
               {},
-              {sin, {sequence_start, self, 0x80139B24, 14, 7, with({countdown, 180})}, {sound, 138, 7, 0}, cos, rand},
+              {sin,
+               {sequence_start, self, 0x80139B24, 14, 7, with({countdown, 180})},
+               {resident_80074590, 138, 7, 0},
+               cos,
+               rand},
               {{countdown, 180}, {sequence, 14}, {step, 3}, {sequence_data, block + 0x80}}},
              {"a sequence that plays already is not started again",
               {{countdown, 0}, {sequence, 14}},
               {},
-              {sin, sound, cos, rand},
+              {sin, resident_80074590, cos, rand},
               only({{countdown, 180}, {step, 3}})},
          });
 }
@@ -130,7 +134,7 @@ TEST(StageEAimAndEmit, TheHeightFollowsTheVariantsRuleWithABob) {
          });
 }
 
-TEST(StageEAimAndEmit, ItsEntriesAfterTheSoundAndTheChildWhereTheyAreShared) {
+TEST(StageEAimAndEmit, ItsEntriesAfterTheCallAndTheChildWhereTheyAreShared) {
     const Values live{{s2, self}, {s3, self + 0x60}, {s4, 0}};
     play({"stage-e-04 stage-e-13", 0x80117D7C, {}, sequence_steps + live + Values{step, 2}, level},
          {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), requester = record(1), made = record(2);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_800416A8 = 0x800416A8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, visibility = 0x8007778C, resident_80042354 = 0x80042354,
+                  release = 0x8007A624, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40, alloc = 0x80072DDC,
                   alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70), event = self.u8(0x2B),
@@ -57,15 +57,15 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
                         {self.s16(0x36), 80},
                         {requester.s16(0x2E), 100},
                         {requester.s16(0x36), 50}};
-    const Calls shown{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls gated_calls{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-e-01", 0x8011A168, {self}, facing},
          {
-             {"the opening plays", {status, 1}, {}, shown, only({run_gate, 1})},
-             {"the opening ends", {status, 255}, {}, shown, only({{run_gate, 1}, {state, 1}})},
+             {"the opening plays", {status, 1}, {}, gated_calls, only({run_gate, 1})},
+             {"the opening ends", {status, 255}, {}, gated_calls, only({{run_gate, 1}, {state, 1}})},
              {"faces",
               {state, 1},
               {{0x80085690, 0x11234}},
-              {{0x80085690, 30, 60}, shown},
+              {{0x80085690, 30, 60}, gated_calls},
               only({{run_gate, 1}, {self.u16(0x56), 0x234}})},
              // The requester is read once; each difference is read in the order it is written.
              {.name = "faces: the order of its reads",
@@ -75,14 +75,14 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"the signal",
               {{state, 1}, {mem.u8(0x800BF9EB), 1}},
               {{0x80085690, 0}},
-              {0x80085690, {resident_80040D68, self, 0x80135D20}, shown},
+              {0x80085690, {resident_80040D68, self, 0x80135D20}, gated_calls},
               {{status, 2}, {state, 2}}},
              {.name = "the requester read once, the differences in the game's order",
               .given = {state, 1},
               .accesses = {load(state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
                            load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
-             {"the closing ends", {{state, 2}, {status, 255}}, {}, shown, only({{run_gate, 1}, {life, 3}})},
-             {"nothing to do", {state, 3}, {}, shown, only({run_gate, 1})},
+             {"the closing ends", {{state, 2}, {status, 255}}, {}, gated_calls, only({{run_gate, 1}, {life, 3}})},
+             {"nothing to do", {state, 3}, {}, gated_calls, only({run_gate, 1})},
          });
 }
 
@@ -112,7 +112,7 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheSavedGame) {
 }
 
 TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
-    const Calls each{{visibility, self}, {resident_8004190C, self}, {per_object_call, self}};
+    const Calls each{{resident_test, self}, {resident_8004190C, self}, {per_object_call, self}};
     play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {event, 3}}},
          {
              {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{step, 1}, {event, 0}})},
@@ -188,9 +188,9 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered",
               {},
               {},
-              {{visibility, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
+              {{resident_test, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}, {event, 0}})},
-             {"waits", {event, 2}, {}, {visibility, ends}, only({event, 0})},
+             {"waits", {event, 2}, {}, {resident_test, ends}, only({event, 0})},
              {"plays",
               {{state, 1}, {status, 1}},
               {},
@@ -212,7 +212,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered alone",
               {},
               {},
-              {{visibility, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
+              {{resident_test, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}})},
              {"back to waiting, the trigger kept",
               {{state, 1}, {step, 1}, {status, 255}},

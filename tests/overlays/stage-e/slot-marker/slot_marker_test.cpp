@@ -9,7 +9,7 @@ constexpr Address height = 0x800778E4, scan = 0x8010FB64, linked_record = 0x8004
 constexpr Place main_state = self.u8(4), state = self.u8(5), flag = self.u8(0x5E), slot = self.s16(0x60),
                 y = self.s16(0x32);
 constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
-                done = mem.u32(0x800BF850), lift = mem.u8(0x800BF8BE), health = mem.s16(0x800E7FEE);
+                done = mem.u32(0x800BF850), progress_800BF8BE = mem.u8(0x800BF8BE), main_16E = mem.s16(0x800E7FEE);
 
 const Values at{{self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.s16(0x84), 200}};
 
@@ -109,13 +109,17 @@ TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
 }
 
 TEST(SlotMarker, SlotSetStepRecordsTheSlot) {
-    play({"stage-e-01", 0x8011C290, {self}, {{health, 1}, {self.u8(3), 2}, {mask, 1}}},
+    play({"stage-e-01", 0x8011C290, {self}, {{main_16E, 1}, {self.u8(3), 2}, {mask, 1}}},
          {
              {"the eighth", {slots, 7}, {}, {{event_on, 10}}, only({{mask, 5}, {slots, 8}, {complete, 1}})},
              {"already set, counted", {{slots, 2}, {mask, 4}}, {}, {}, only({slots, 3})},
-             {"not while the lift is done", {{slots, 7}, {lift, 255}}, {}, {}, only({{mask, 5}, {slots, 8}})},
+             {"not while progress_800BF8BE is 255",
+              {{slots, 7}, {progress_800BF8BE, 255}},
+              {},
+              {},
+              only({{mask, 5}, {slots, 8}})},
              {"beyond the mask", {{self.u8(3), 8}, {slots, 8}}, {}, {}, only({slots, 9})},
-             {"without health", {health, 0}, {}, {}, only()},
+             {"while main_actor +0x16E is 0", {main_16E, 0}, {}, {}, only()},
          });
 }
 

@@ -4,20 +4,20 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 const Rows slide_rows(s32 step) {
     return {
         {"sets up and slides",
          {{self.u16(0x2E), 2}, {self.u32(0x38), 77}},
-         {resident_test, 0},
-         {{resident_test, self}, {resident_80031780, self}},
+         {resident_8002B278, 0},
+         {{resident_8002B278, self}, {resident_80031780, self}},
          only({{state, 1}, {self.u16(0x2E), u16(2 - step)}, {self.u32(0x34), 77}})},
         {"the resident test answers nonzero",
          {{state, 1}, {self.u32(0x38), 77}},
-         {resident_test, 1},
-         {{resident_test, self}},
+         {resident_8002B278, 1},
+         {{resident_8002B278, self}},
          {}},
         {"its source is spent",
          {{state, 1}, {self.u16(0x2E), 100}, {self.u32(0x34), 5}},
@@ -72,7 +72,7 @@ TEST(SmallObjects, WalksItsTable) {
              {"sets up and takes entry 0",
               {},
               {},
-              {{resident_test, self}},
+              {{resident_8002B278, self}},
               only({{self.s16(0x48), {0, 0, 1024, 0}},
                     {state, 1},
                     {self.u8(7), 0},
@@ -81,7 +81,7 @@ TEST(SmallObjects, WalksItsTable) {
              {"entry 13",
               {{state, 1}, {self.u8(7), 12}},
               {},
-              {{resident_test, self}},
+              {{resident_8002B278, self}},
               only({{self.u8(7), 13}, {self.u32(0x3C), 0x100D}, {self.u32(0x50), 0x200D}})},
              {"past the table", {{state, 1}, {self.u8(7), 13}}, {}, {}, only({{self.u8(7), 14}, {state, 2}})},
              {"ending", {state, 3}, {}, {{release, self}}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, distance = 0x80078240;
-constexpr Address cycle_test = 0x8007778C, update = 0x80051844, release = 0x8007A624;
+constexpr Address cycle_test = 0x8007778C, resident_80051844 = 0x80051844, release = 0x8007A624;
 constexpr Address open = 0x8012CE5C, pull_in = 0x8012D0A4, trigger = 0x8012D2BC;
 constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29), sequence = self.u8(0x5E);
 
@@ -54,7 +54,7 @@ TEST(SwingPart, WaitsForTheMainActor) {
 }
 
 TEST(SwingPart, RunsItsSequence) {
-    const Calls cycled = {{cycle_test, self}, {cycle, 1}, {update, self}};
+    const Calls cycled = {{cycle_test, self}, {cycle, 1}, {resident_80051844, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}}, {cycle_test, 1}},
          {
              {"opening", {sequence, 0}, {}, cycled + Calls{{open, self}}, only({contact, 0})},

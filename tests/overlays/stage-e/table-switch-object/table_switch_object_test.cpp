@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), second_link = record(2);
-constexpr Address state_table = 0x80040CDC, run = 0x80041098, animate = 0x8004190C, jointed = 0x800518FC,
-                  release = 0x8007A624, resident_80042354 = 0x80042354, visibility = 0x8007778C,
-                  part_model = 0x80051B04, animation = 0x80077C40, resident_80070724 = 0x80070724, advance = 0x80076D68,
-                  step = 0x8011E1D4;
+constexpr Address state_table = 0x80040CDC, run = 0x80041098, resident_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, release = 0x8007A624, resident_80042354 = 0x80042354,
+                  resident_test = 0x8007778C, set_part_id = 0x80051B04, animation = 0x80077C40,
+                  resident_80070724 = 0x80070724, advance = 0x80076D68, step = 0x8011E1D4;
 constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), event = self.u8(0x2B),
                 choice = self.u8(0x7A);
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
@@ -19,22 +19,22 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
              {"first link",
               {{life, 0}, {self.u8(9), 1}},
               {},
-              {{part_model, link, 26, 4}, {animation, self, 0x801393C0, 1}, {step, self}},
+              {{set_part_id, link, 26, 4}, {animation, self, 0x801393C0, 1}, {step, self}},
               only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {event, 0}, {life, 1}})},
-             {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{part_model, second_link}, etc}},
-             {"hidden", {life, 1}, {}, {step}, only({event, 0})},
-             {"shown", {{life, 1}, {self.u8(1), 1}}, {}, {step, {jointed, self}}, only({event, 0})},
+             {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{set_part_id, second_link}, etc}},
+             {"run gate clear", {life, 1}, {}, {step}, only({event, 0})},
+             {"run gate set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {per_object_call, self}}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
          });
 }
 
 TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
-    const Calls trigger{visibility, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
-    play({"stage-e-01", step, {self}, {{event, 3}, {choice, 99}}, {{visibility, 1}}},
+    const Calls trigger{resident_test, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
+    play({"stage-e-01", step, {self}, {{event, 3}, {choice, 99}}, {{resident_test, 1}}},
          {
-             {"out of view", {}, {{visibility, 0}}, {visibility}, only()},
-             {"no trigger", {event, 2}, {}, {visibility, {advance, self}}, only()},
+             {"out of view", {}, {{resident_test, 0}}, {resident_test}, only()},
+             {"no trigger", {event, 2}, {}, {resident_test, {advance, self}}, only()},
              {"H set, I below 255",
               {{progress_h, 1}, {progress_i, 254}, {areas, 4}},
               {},
@@ -56,9 +56,9 @@ TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
               {},
               {trigger, {state_table, self, 0x801393C0, 0x801361B4}, advance},
               only({{status, 2}, {state, 1}})},
-             {"playing", {{state, 1}, {status, 2}}, {}, {visibility, run, animate}, only()},
-             {"played", {{state, 1}, {status, 255}}, {}, {visibility, run, animate}, only({state, 0})},
-             {"no such state", {state, 2}, {}, {visibility}, only()},
+             {"playing", {{state, 1}, {status, 2}}, {}, {resident_test, run, resident_8004190C}, only()},
+             {"played", {{state, 1}, {status, 255}}, {}, {resident_test, run, resident_8004190C}, only({state, 0})},
+             {"no such state", {state, 2}, {}, {resident_test}, only()},
          });
 }
 

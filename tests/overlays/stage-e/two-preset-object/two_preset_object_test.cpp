@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address matrix = 0x800517F8, visibility = 0x8007778C, release = 0x8007A624;
+constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), kept = self.s16(0x60),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -22,17 +22,17 @@ TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
              {"the first",
               {variant, 0},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only({first_preset, cleared, {main_state, 1}, {variant, 2}, {kept, 0}, {self.u8(0x61), 0}})},
              {"the second",
               {variant, 1},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only({second_preset, cleared, {main_state, 1}, {variant, 2}, {kept, 1}, {self.u8(0x61), 0}})},
              {"another keeps its place",
               {variant, 5},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only({cleared, {main_state, 1}, {variant, 2}, {kept, 5}, {self.u8(0x61), 0}})},
          });
 }
@@ -40,9 +40,9 @@ TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
 TEST(TwoPresetObject, TheSecondParksInTheRoom) {
     play({"stage-e-20", 0x8012B464, {self}, {{main_state, 1}, {kept, 1}}},
          {
-             {"out of the room", {}, {}, {{visibility, self}}, only()},
+             {"out of the room", {}, {}, {{resident_test, self}}, only()},
              {"in the room", {progress_800BF816, 1}, {}, {}, only({main_state, 3})},
-             {"the first never parks", {{progress_800BF816, 1}, {kept, 0}}, {}, {{visibility, self}}, only()},
+             {"the first never parks", {{progress_800BF816, 1}, {kept, 0}}, {}, {{resident_test, self}}, only()},
              {"idle", {main_state, 2}, {}, {{release, self}}, only()},
              {"parked", {main_state, 3}, {}, {{release, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address state_table = 0x80040CDC, script = 0x80040D68, run = 0x80041098, animate = 0x8004190C,
-                  jointed = 0x800518FC, submit = 0x80077E7C, release = 0x8007A624, motion = 0x80041718,
-                  change = 0x80041768, resident_80042354 = 0x80042354;
+constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, run = 0x80041098,
+                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
+                  release = 0x8007A624, resident_80041718 = 0x80041718, change = 0x80041768,
+                  resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), form = self.u8(0x5E), status = self.u8(0x70),
@@ -15,7 +16,9 @@ constexpr Place far_exit = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), 
                 progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), item_e = mem.u8(0x800BFB15),
                 item_g = mem.u8(0x800BFAFA);
 
-Calls set_up(Address table) { return {{state_table, self, 0x801393C0, table}, {motion, self, 0, 0}, submit, etc}; }
+Calls set_up(Address table) {
+    return {{state_table, self, 0x801393C0, table}, {resident_80041718, self, 0, 0}, resident_80077E7C, etc};
+}
 
 TEST(VariantObject, PicksItsFormFromTheSavedGame) {
     const Values late{{far_exit, 3}, {state, 0}};
@@ -53,18 +56,18 @@ TEST(VariantObject, PicksItsFormFromTheSavedGame) {
 }
 
 TEST(VariantObject, RunsTheWorkerOfItsState) {
-    const Calls before{run, animate};
+    const Calls before{run, resident_8004190C};
     play({"stage-e-01", 0x8011E404, {self}, {{life, 1}, {event, 3}}},
          {
              {"awaiting",
               {state, 0},
               {},
-              {submit, run, animate, {state_0_worker, self}, {jointed, self}},
+              {resident_80077E7C, run, resident_8004190C, {state_0_worker, self}, {per_object_call, self}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"state 1", {state, 1}, {}, {submit, before, state_1_worker, jointed}},
-             {"state 2", {state, 2}, {}, {submit, before, state_2_worker, jointed}},
-             {"state 3 alone", {state, 3}, {}, {submit, state_3_worker, jointed}},
-             {"no worker", {state, 4}, {}, {submit, jointed}, only({{self.u8(1), 1}, {event, 0}})},
+             {"state 1", {state, 1}, {}, {resident_80077E7C, before, state_1_worker, per_object_call}},
+             {"state 2", {state, 2}, {}, {resident_80077E7C, before, state_2_worker, per_object_call}},
+             {"state 3 alone", {state, 3}, {}, {resident_80077E7C, state_3_worker, per_object_call}},
+             {"no worker", {state, 4}, {}, {resident_80077E7C, per_object_call}, only({{self.u8(1), 1}, {event, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
@@ -78,9 +81,9 @@ TEST(VariantObject, CyclesThroughItsStates) {
              {"form 6 holds",
               {{event, 3}, {form, 6}},
               {},
-              {{script, self, 0x800A3D40}, {resident_80042354, 1, 3}},
+              {{start_sequence_table, self, 0x800A3D40}, {resident_80042354, 1, 3}},
               only({{status, 1}, {state, 1}})},
-             {"form 5 does not", {{event, 3}, {form, 5}}, {}, {script, {resident_80042354, 1, 1}}},
+             {"form 5 does not", {{event, 3}, {form, 5}}, {}, {start_sequence_table, {resident_80042354, 1, 1}}},
          });
     play({"stage-e-01",
           state_1_worker,
@@ -91,7 +94,7 @@ TEST(VariantObject, CyclesThroughItsStates) {
              {"opens",
               {flags, 255},
               {},
-              {{change, self, 5, 4}, {script, self, 0x80139000}},
+              {{change, self, 5, 4}, {start_sequence_table, self, 0x80139000}},
               only({{status, 1}, {state, 2}, {step, 7}})},
          });
     const Values tables{
@@ -104,10 +107,22 @@ TEST(VariantObject, CyclesThroughItsStates) {
              {.name = "the form read once for its test and its step",
               .given = {{form, 0}, {progress_d, 255}},
               .accesses = {load(flags), load(step), load(form), load(progress_d), store(form, 1), store(state, 0)}},
-             {"form 0, item", {{form, 0}, {item_g, 1}}, {}, {{script, self, 0x801365B4}}, only({status, 1})},
-             {"form 0, no item", {form, 0}, {}, {{script, self, 0x800A3E58}}, only({status, 1})},
-             {"first row", {step, 1}, {}, {{script, self, 0x80139100}}, only({{status, 1}, {step, 2}, {state, 0}})},
-             {"second row", {{step, 2}, {state, 2}}, {}, {{script, self, 0x80139200}}, only({{status, 1}, {step, 0}})},
+             {"form 0, item",
+              {{form, 0}, {item_g, 1}},
+              {},
+              {{start_sequence_table, self, 0x801365B4}},
+              only({status, 1})},
+             {"form 0, no item", {form, 0}, {}, {{start_sequence_table, self, 0x800A3E58}}, only({status, 1})},
+             {"first row",
+              {step, 1},
+              {},
+              {{start_sequence_table, self, 0x80139100}},
+              only({{status, 1}, {step, 2}, {state, 0}})},
+             {"second row",
+              {{step, 2}, {state, 2}},
+              {},
+              {{start_sequence_table, self, 0x80139200}},
+              only({{status, 1}, {step, 0}})},
              {"no such row", {step, 3}, {}, {}, only()},
          });
 }
@@ -116,20 +131,24 @@ TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
     constexpr Place z = mem.s16(0x1F800164);
     play({"stage-e-01", state_3_worker, {self}, {{state, 3}, {flags, 255}}},
          {
-             {"far", {z, 16401}, {}, {animate}, only()},
-             {"near", {{z, 16400}, {form, 2}}, {}, {animate}, only({{status, 1}, {step, 1}})},
-             {"behind", {{z, -5}, {form, 4}}, {}, {animate, {resident_80042354, 1, 3}}, only({{status, 1}, {step, 1}})},
-             {"form 5 skips a step", {{z, 0}, {form, 5}}, {}, {animate}, only({{status, 1}, {step, 2}})},
-             {"first table not done", {{step, 1}, {flags, 3}}, {}, {animate, run}, only()},
+             {"far", {z, 16401}, {}, {resident_8004190C}, only()},
+             {"near", {{z, 16400}, {form, 2}}, {}, {resident_8004190C}, only({{status, 1}, {step, 1}})},
+             {"behind",
+              {{z, -5}, {form, 4}},
+              {},
+              {resident_8004190C, {resident_80042354, 1, 3}},
+              only({{status, 1}, {step, 1}})},
+             {"form 5 skips a step", {{z, 0}, {form, 5}}, {}, {resident_8004190C}, only({{status, 1}, {step, 2}})},
+             {"first table not done", {{step, 1}, {flags, 3}}, {}, {resident_8004190C, run}, only()},
              {"first table",
               {{step, 1}, {form, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
               {},
-              {animate, run, {script, self, 0x80139300}},
+              {resident_8004190C, run, {start_sequence_table, self, 0x80139300}},
               only({{status, 1}, {step, 3}})},
              {"arrived, first task",
               {{step, 2}, {progress_a, 255}},
               {},
-              {animate, run},
+              {resident_8004190C, run},
               only({{form, 6}, {state, 0}, {far_exit, 2}})},
              {"arrived, second task begun", {step, 2}, {}, {etc}, {{form, 1}, {state, 0}, {step, 2}}},
              {"arrived, third task", {{step, 2}, {progress_b, 255}, {progress_c, 255}}, {}, {etc}, {form, 3}},
@@ -137,7 +156,7 @@ TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
              {"second table",
               {{step, 3}, {form, 0}, {mem.u32(0x80136598), 0x80139400}},
               {},
-              {animate, run, {script, self, 0x80139400}},
+              {resident_8004190C, run, {start_sequence_table, self, 0x80139400}},
               only({{status, 1}, {step, 2}})},
          });
 }

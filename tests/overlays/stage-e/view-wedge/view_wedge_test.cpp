@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1), points = record(2), visibility = record(3);
-constexpr Address cover = 0x8012F188, visible = 0x8012F864, refresh = 0x8012EE14, set_up = 0x8012F89C;
+constexpr Address cover = 0x8012F188, cell_test = 0x8012F864, refresh = 0x8012EE14, set_up = 0x8012F89C;
 constexpr Address sin_ = 0x80083E80, cos_ = 0x80083F50;
 constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
 constexpr Place section = mem.u8(0x800BF871);
@@ -68,11 +68,16 @@ TEST(TriangleCover, ListsTheCoveredCells) {
 TEST(TriangleCover, AsksTheVisibilityGridUnderAMask) {
     const Values masked = {
         {mask, 0x02}, {grid_ptr, visibility}, {visibility.u8(52 * 1 + 2), 0x03}, {visibility.u8(1), 0x01}};
-    play({"stage-e-01", cover, {list, points, points + 8, points + 16}, four_by_three() + masked, {visible, runs}},
+    play({"stage-e-01", cover, {list, points, points + 8, points + 16}, four_by_three() + masked, {cell_test, runs}},
          {{"only the cells that share a bit",
            corners(1, 2, 1, 0, 1, 1),
            {},
-           {{visible, 1, 0}, {visible, 2, 0}, {visible, 1, 1}, {visible, 2, 1}, {visible, 1, 2}, {visible, 2, 2}},
+           {{cell_test, 1, 0},
+            {cell_test, 2, 0},
+            {cell_test, 1, 1},
+            {cell_test, 2, 1},
+            {cell_test, 1, 2},
+            {cell_test, 2, 2}},
            only({{count, 1}, {list.u16(0x10), 121}})}});
 }
 

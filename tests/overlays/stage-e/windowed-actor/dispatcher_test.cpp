@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8011638C, window = 0x80116294, anchored = 0x80119320, roaming = 0x80118070,
-                  handed_over = 0x80116994, held_test = 0x800777FC, submit = 0x80077E7C, model = 0x800518FC,
-                  visibility = 0x8007778C, animate = 0x80076D68, release = 0x8007A624;
+                  handed_over = 0x80116994, resident_800777FC = 0x800777FC, resident_80077E7C = 0x80077E7C,
+                  per_object_call = 0x800518FC, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  release = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
-                gate = mem.u8(0x1F800137), frozen = mem.u8(0x800BF809), story = mem.u8(0x800BF9F0),
-                pass = mem.u16(0x1F80017C);
+                gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
+                progress_800BF9F0 = mem.u8(0x800BF9F0), pass = mem.u16(0x1F80017C);
 const Values marks{{self.u8(0x29), 1}, {self.u8(0x6B), 1}};
 const Values cleared{{self.u8(0x29), 0}, {self.u8(0x6B), 0}};
 
@@ -18,13 +19,16 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"set up, then a frame",
          {{state, 0}, {self.u8(5), 9}, marks},
          {},
-         {{set_up, self}, {window, self}, {visibility, self}, {roaming, self}, {model, self}},
+         {{set_up, self}, {window, self}, {resident_test, self}, {roaming, self}, {per_object_call, self}},
          only({{state, 1}, {self.u8(5), 0}, cleared})},
         {"anchored, in view",
          {{state, 1}, {variant, 3}},
-         {visibility, 1},
-         {window, visibility, {anchored, self}, {animate, self}, model}},
-        {"the other anchored variant", {{state, 1}, {variant, 4}}, {}, {window, visibility, anchored, model}},
+         {resident_test, 1},
+         {window, resident_test, {anchored, self}, {resident_80076D68, self}, per_object_call}},
+        {"the other anchored variant",
+         {{state, 1}, {variant, 4}},
+         {},
+         {window, resident_test, anchored, per_object_call}},
         {"outside the window", {{state, 1}, marks}, {window, 1}, {window}, only(cleared)},
         {"clamped", {{state, 1}, {variant, 1}, {self.s16(0x32), -5801}}, {}, {etc}, {{self.s16(0x32), -5800}}},
         {"not clamped at the limit", {{state, 1}, {variant, 1}, {self.s16(0x32), -5800}}, {}, {etc}, only(cleared)},
@@ -32,22 +36,26 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"counting down, swaying on",
          {{state, 1}, {countdown, 1}, {pass, 1}, {heading, 0xFFC0}},
          {},
-         {{held_test, self}},
+         {{resident_800777FC, self}},
          only({{countdown, 0}, {heading, 0x0040}})},
         {"counting down, swaying back",
          {{state, 1}, {countdown, 5}, {heading, 0x0040}},
-         {held_test, 1},
-         {held_test, {model, self}},
+         {resident_800777FC, 1},
+         {resident_800777FC, {per_object_call, self}},
          only({{countdown, 4}, {heading, 0xFFC0}})},
         {"held, outside the window", {{state, 1}, {gate, 1}}, {window, 1}, {window}, only()},
-        {"held", {{state, 1}, {frozen, 1}, {variant, 3}}, {}, {window, held_test}, only()},
-        {"held, ended", {{state, 1}, {frozen, 1}}, {held_test, 1}, {window, held_test, model}, only()},
-        {"held, shown",
-         {{state, 1}, {gate, 1}, {variant, 3}, {story, 2}},
+        {"held", {{state, 1}, {progress_800BF809, 1}, {variant, 3}}, {}, {window, resident_800777FC}, only()},
+        {"held, ended",
+         {{state, 1}, {progress_800BF809, 1}},
+         {resident_800777FC, 1},
+         {window, resident_800777FC, per_object_call},
+         only()},
+        {"held, run gate set",
+         {{state, 1}, {gate, 1}, {variant, 3}, {progress_800BF9F0, 2}},
          {},
-         {window, held_test, {submit, self}, model},
+         {window, resident_800777FC, {resident_80077E7C, self}, per_object_call},
          only({self.u8(1), 1})},
-        {"handed over", {state, 2}, {}, {{handed_over, self}, {animate, self}}, only()},
+        {"handed over", {state, 2}, {}, {{handed_over, self}, {resident_80076D68, self}}, only()},
         {"handed over, no animation",
          {state, 2},
          {{handed_over, sets({self.u8(5), 4}, 0)}},
@@ -74,19 +82,20 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
 TEST(WindowedActor, ReadsTheVariantOnceForTheBehaviourStep) {
     play({"stage-e-01", 0x80119778, {self}, {{state, 1}, {variant, 3}}},
          {{.name = "both compares test one read",
-           .accesses = {etc, window, visibility, load(variant), anchored, model, store(self.u8(0x29)), etc}}});
+           .accesses = {etc, window, resident_test, load(variant), anchored, per_object_call, store(self.u8(0x29)),
+                        etc}}});
 }
 
 // The countdown frame holds a block of its own after the countdown's test: the host may resume there.
 TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
     play({"stage-e-01 stage-e-04", 0x80119870, {}, {{s0, self}, {s1, 1}, {s2, self + 0x60}, {v0, 3}}},
-         {{"sways on", {{pass, 1}, {heading, 0x100}}, {}, {{held_test, self}}, {{heading, 0x180}}},
-          {"sways back", {heading, 0x100}, {}, {{held_test, self}}, {{heading, 0x080}}}});
+         {{"sways on", {{pass, 1}, {heading, 0x100}}, {}, {{resident_800777FC, self}}, {{heading, 0x180}}},
+          {"sways back", {heading, 0x100}, {}, {{resident_800777FC, self}}, {{heading, 0x080}}}});
 }
 
 TEST(WindowedActor, TheHoldPathCanBeEnteredAtTheVariantTest) {
-    play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {story, 2}, {variant, 3}}},
-         {{"shown", {}, {}, {submit, model}, only({self.u8(1), 1})}});
+    play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {progress_800BF9F0, 2}, {variant, 3}}},
+         {{"run gate set", {}, {}, {resident_80077E7C, per_object_call}, only({self.u8(1), 1})}});
 }
 
 }  // namespace

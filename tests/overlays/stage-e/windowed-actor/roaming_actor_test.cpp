@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address travel = 0x80116620, follow = 0x8004766C, next_target = 0x80049760, first_check = 0x800493E8,
-                  second_check = 0x80049250, zone = 0x80117188, rand_ = 0x8009A450, cruise = 0x80117290,
-                  manoeuvre = 0x801175D0, hover = 0x80116740, spawn_turn = 0x80117BCC, climb = 0x80117A00,
-                  sequence_start = 0x80077CFC, sin_ = 0x80083E80, spawn = 0x80133CAC;
+constexpr Address travel = 0x80116620, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
+                  first_check = 0x800493E8, second_check = 0x80049250, zone = 0x80117188, rand_ = 0x8009A450,
+                  cruise = 0x80117290, manoeuvre = 0x801175D0, hover = 0x80116740, spawn_turn = 0x80117BCC,
+                  climb = 0x80117A00, sequence_start = 0x80077CFC, sin_ = 0x80083E80, spawn = 0x80133CAC;
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), speed = self.s16(0x4E),
                 target = self.s16(0x40), y = self.s16(0x32), ref_y = mem.s16(0x1F800162), bits = self.u16(0x66);
 // States 0-9: re-pick, the two direction picks, cruise, manoeuvre, slow, spawn-turn, height change, approach.
@@ -27,7 +27,7 @@ const Values tables{{mem.u32(0x80109914),
                     {self.u8(3), 0},
                     {y, -6000},
                     {ref_y, -6000}};
-const Calls tail{travel, follow, next_target, first_check, second_check, zone};
+const Calls tail{travel, resident_8004766C, resident_80049760, first_check, second_check, zone};
 const Values after_tail{{self.u16(0x64), 0x345}, {self.u8(0x29), 0}};
 
 TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
@@ -49,8 +49,8 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
          {},
          {{cruise, self},
           {travel, self},
-          {follow, self},
-          {next_target, self},
+          {resident_8004766C, self},
+          {resident_80049760, self},
           {first_check, self, 0, -90},
           {second_check, self, 0, 90},
           {zone, self}},
@@ -64,7 +64,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
         {"the first check sends it back",
          {{state, 3}, {sub, 2}},
          {first_check, 1},
-         {travel, follow, next_target, first_check, zone},
+         {travel, resident_8004766C, resident_80049760, first_check, zone},
          only({after_tail, {state, 0}, {sub, 0}})},
         {"the second check",
          {{state, 3}, {sub, 2}},
@@ -122,7 +122,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
 }
 
 // The tail's two checks and their shared clearing of the state, at the blocks where the host resumes them: the
-// ground probe returns to 801181C8, whose test skips the clearing at 801181D0.
+// second check returns to 801181C8, whose test skips the clearing at 801181D0.
 TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
     struct Point {
         const char* name;
@@ -150,7 +150,7 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
         EXPECT_THAT(machine, Holds({{s0, 77}, {s1, 88}, {sp, stack + 48}}));
     }
     play({"stage-e-04 stage-e-13", 0x801181BC, {}, {tables, {s1, self}, {state, 3}, {sub, 2}}},
-         {{"the entry at the ground probe",
+         {{"the entry at the second check",
            {},
            {second_check, 1},
            {{second_check, self, 0, 90}, {zone, self}},

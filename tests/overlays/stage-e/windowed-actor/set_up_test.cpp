@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address attach = 0x800519E0, start = 0x80077C40, follow = 0x8004766C, ground = 0x80049674,
-                  towards = 0x800782B0, alloc = 0x80072DDC;
+constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, resident_8004766C = 0x8004766C,
+                  resident_80049674 = 0x80049674, towards = 0x800782B0, alloc = 0x80072DDC;
 constexpr Place variant = self.u8(3), target = mem.u16(0x1F8001A0);
 const Values tables{{mem.u32(0x80109824), {0x8011641C, 0x80116438, 0x80116454, 0x80116470, 0x80116490}},
                     {mem.u32(0x800ECFC4), 0x80200000},
@@ -24,10 +24,10 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
             {"first spot",
              {{variant, 0}, {target, 0x300}, {self.u8(0x1B), 0xC1}},
              {towards, 0x300},
-             {{attach, self, 18, 0x80200000, 0x8013597C},
+             {{part_set_up, self, 18, 0x80200000, 0x8013597C},
               {start, self, 0x80139B24, 0, with({self.u32(0x3C), 0x80210000})},
-              {follow, self},
-              {ground, self},
+              {resident_8004766C, self},
+              {resident_80049674, self},
               {towards, self + 0x2C, 300, -400},
               {alloc, self, 3, 2, 34, with({self.u16(0x62), 0})}},
              {common,
@@ -75,7 +75,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
              {towards, 0xF900 - 1025},
              {etc},
              {{self.u16(0x66), 1}, {self.u16(0x56), 0x0100}}},
-            {"no model yet", {}, {attach, 1}, {attach}, only()},
+            {"the part set-up answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
             {"no companion", {variant, 5}, {alloc, 0}, {etc}, {common, {self.u32(0x10), 0}}},
         });
 }
@@ -100,8 +100,8 @@ TEST(WindowedActorSetUp, ReadsTheVariantOnceAndTheReferenceAfterTheHeadingStores
                         store(self.u16(0x74)),
                         load(self.s16(0x36)),
                         store(self.u16(0x76)),
-                        follow,
-                        ground,
+                        resident_8004766C,
+                        resident_80049674,
                         load(target),
                         store(self.u8(0x68)),
                         store(self.u16(0x66)),

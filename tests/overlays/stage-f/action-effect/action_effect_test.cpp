@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), burst = record(2), actor{0x800E7E80};
-constexpr Address set_up = 0x8006ACAC, model = 0x80031558, sound = 0x80074590, spawn = 0x8003116C, trail = 0x80031470,
-                  step = 0x8006B020, release = 0x8007AB44;
+constexpr Address set_up = 0x8006ACAC, model = 0x80031558, resident_80074590 = 0x80074590, spawn = 0x8003116C,
+                  trail = 0x80031470, step = 0x8006B020, release = 0x8007AB44;
 constexpr Place life = self.u8(4), run = self.u8(5), phase = actor.u8(0x146);
 
 const Values placed{{self.u8(2), 7},        {self.s16(0x2E), 10},     {self.s16(0x32), -30},  {self.s16(0x36), 40},
@@ -18,7 +18,11 @@ TEST(ActionEffect, FollowsTheActorsAction) {
              {"set up and started",
               {},
               {},
-              {{set_up, self}, {model, self, 6}, {sound, 0xB, -2, 0}, {sound, 0x22, 0, 0}, {step, self, 1}},
+              {{set_up, self},
+               {model, self, 6},
+               {resident_80074590, 0xB, -2, 0},
+               {resident_80074590, 0x22, 0, 0},
+               {step, self, 1}},
               only({{self.u8(0), 2},
                     {link.s16(0), -150},
                     {self.s16(0x56), 0},
@@ -31,12 +35,15 @@ TEST(ActionEffect, FollowsTheActorsAction) {
              {"the strike",
               {{life, 1}, {run, 1}, {phase, 2}},
               {spawn, burst},
-              {{sound, 0x32, 0, 0}, {spawn, 0x13, burst_point, -80}, {trail, 2, burst_point, 0, self + 0x68}, step},
+              {{resident_80074590, 0x32, 0, 0},
+               {spawn, 0x13, burst_point, -80},
+               {trail, 2, burst_point, 0, self + 0x68},
+               step},
               only({{burst.u8(0x28), 0x80}, {run, 2}, {self.u8(1), 1}})},
              {"no burst free",
               {{life, 1}, {run, 1}, {phase, 2}},
               {spawn, 0},
-              {sound, spawn, trail, step},
+              {resident_80074590, spawn, trail, step},
               only({{run, 2}, {self.u8(1), 1}})},
              {"the action is over", {{life, 1}, {run, 2}, {phase, 0}}, {}, {step}, only({{life, 2}, {self.u8(1), 1}})},
              {"over before it struck",

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address on_its_own = 0x80111884, held = 0x80111B10, animate = 0x80076D68, change_state = 0x80054D14,
+constexpr Address on_its_own = 0x80111884, held = 0x80111B10, resident_80076D68 = 0x80076D68, change_state = 0x80054D14,
                   stand = 0x8010FC30, push = 0x801103D8, play_progress_sequence = 0x80110850, probe = 0x8010DF90,
-                  sound = 0x80074590, turn = 0x8010E728, step_80061A7C = 0x80061A7C;
+                  resident_80074590 = 0x80074590, turn = 0x8010E728, step_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                fast = self.u8(0x165), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
+                fast = self.u8(0x165), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
                 substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
                 pause = self.u8(0x180);
 
@@ -21,7 +21,7 @@ Values second_table(Address handler) {
 }
 
 const Values to_held{{mode, 4}, {substitute_buttons, 0}, {substitute_input, 0}};
-const Values reset{{ready, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
+const Values reset{{action_done, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
 TEST(OnItsOwn, MarksFastModeOnEveryCall) {
     play({"stage-f-01", on_its_own, {self}, {{state, 59}, {fast, 7}}},
@@ -37,7 +37,7 @@ TEST(OnItsOwn, MarksFastModeOnEveryCall) {
 }
 
 TEST(OnItsOwn, TheGateByteTakesTheActorOver) {
-    const Values taken = to_held + Values{{flags, 3}, {ready, 1}};
+    const Values taken = to_held + Values{{flags, 3}, {action_done, 1}};
     play({"stage-f-01", on_its_own, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
          {
              {"standing, free", {}, {}, {{stand, self}}, only({fast, 0})},
@@ -60,7 +60,7 @@ TEST(OnItsOwn, TheGateByteTakesTheActorOver) {
               {gate, 1},
               {},
               {play_progress_sequence},
-              to_held + Values{{flags, 3}, {ready, 0}}},
+              to_held + Values{{flags, 3}, {action_done, 0}}},
          });
 }
 
@@ -70,26 +70,26 @@ TEST(OnItsOwn, TheRelease) {
              {"first call, free",
               {{sub_state, 0}, {self.u8(7), 9}},
               {},
-              {{animate, self}, {change_state, self, 2, 6, with({{ready, 0}, {mode, 1}})}},
+              {{resident_80076D68, self}, {change_state, self, 2, 6, with({{action_done, 0}, {mode, 1}})}},
               reset + Values{{parent.u8(0x2B), 1}}},
              {"first call, the gate set",
               {{sub_state, 0}, {gate, 1}},
               {},
-              {animate},
-              to_held + Values{{flags, 3}, {ready, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
-             {"running", {sub_state, 1}, {}, {animate, change_state}, reset},
+              {resident_80076D68},
+              to_held + Values{{flags, 3}, {action_done, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
+             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, reset},
              {"past it, free", {sub_state, 2}, {}, {}, only({fast, 0})},
              {"past it, the gate set", {{sub_state, 2}, {gate, 1}}, {}, {}, to_held + Values{{flags, 3}}},
              {.name = "steps on from the sub-state that it read",
               .given = {sub_state, 0},
               .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1),
-                           store(sub_state, 1), store(ready, 1), animate, etc}},
+                           store(sub_state, 1), store(action_done, 1), resident_80076D68, etc}},
          });
     play({"stage-f-01", held, {self}, second_table(0x80111BB0)},
          {{.name = "the held release, likewise",
            .given = {sub_state, 0},
            .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1), store(sub_state, 1),
-                        store(ready, 1), animate, etc}}});
+                        store(action_done, 1), resident_80076D68, etc}}});
 }
 
 TEST(OnItsOwn, AForeignWordLeavesToTheHost) {
@@ -109,81 +109,90 @@ TEST(Held, TheGateTail) {
               {},
               {{step_80061A7C, self}},
               only({{gate, 0}, {state, 32}, {sub_state, 0}})},
-             {"actors frozen", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {step_80061A7C}, only()},
+             {"progress byte 0x800BF809 set", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {step_80061A7C}, only()},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111B74) + Values{{ready, 1}}},
+    play({"stage-f-01", held, {self}, second_table(0x80111B74) + Values{{action_done, 1}}},
          {
-             {"pushing, the gate clear", {}, {}, {{push, self}}, only({{ready, 0}, {mode, 1}})},
+             {"pushing, the gate clear", {}, {}, {{push, self}}, only({{action_done, 0}, {mode, 1}})},
              {"pushing, the gate set", {gate, 1}, {}, {push}, only()},
          });
 }
 
 TEST(Held, ReturnsToMainStateOne) {
-    play({"stage-f-01", held, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
-         {
-             {"first call",
-              {sub_state, 0},
-              {},
-              {{change_state, self, 2, 6}, {animate, self}, {probe, self}},
-              reset + Values{{flags, 3}}},
-             {"running", {{sub_state, 1}, {ready, 1}}, {}, {animate, probe}, reset + Values{{flags, 3}}},
-             {"past it",
-              {{sub_state, 2}, {self.s16(0x50), 0x1401}},
-              {},
-              {animate, probe, {sound, 3, 0, 0}},
-              only({self.s16(0x50), 0})},
-         });
+    play(
+        {"stage-f-01", held, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
+        {
+            {"first call",
+             {sub_state, 0},
+             {},
+             {{change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
+             reset + Values{{flags, 3}}},
+            {"running", {{sub_state, 1}, {action_done, 1}}, {}, {resident_80076D68, probe}, reset + Values{{flags, 3}}},
+            {"past it",
+             {{sub_state, 2}, {self.s16(0x50), 0x1401}},
+             {},
+             {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
+             only({self.s16(0x50), 0})},
+        });
 }
 
 TEST(Held, Waits) {
     play({"stage-f-01", held, {self}, second_table(0x80111DEC) + Values{{gate, 1}}},
          {
-             {"wait, first call", {sub_state, 0}, {}, {{animate, self}}, only({{sub_state, 1}, {ready, 1}})},
+             {"wait, first call",
+              {sub_state, 0},
+              {},
+              {{resident_80076D68, self}},
+              only({{sub_state, 1}, {action_done, 1}})},
              {"wait, past it", {{sub_state, 2}, {gate, 0}}, {}, {}, only({{state, 32}, {sub_state, 0}})},
          });
     play({"stage-f-01", held, {self}, second_table(0x80111E28) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"airborne wait, first call",
-              {{sub_state, 0}, {ready, 1}},
+              {{sub_state, 0}, {action_done, 1}},
               {},
-              {animate, probe},
-              only({{sub_state, 1}, {ready, 0}})},
-             {"the animation is done", {sub_state, 1}, {animate, 1}, {animate, probe}, only({ready, 1})},
+              {resident_80076D68, probe},
+              only({{sub_state, 1}, {action_done, 0}})},
+             {"the animation is done",
+              {sub_state, 1},
+              {resident_80076D68, 1},
+              {resident_80076D68, probe},
+              only({action_done, 1})},
              {"a partner is named: no fall",
               {{sub_state, 1}, {mem.u32(0x1F800184), 1}, {self.s16(0x50), 9}, {self.s16(0x4A), 9}},
               {},
-              {animate},
+              {resident_80076D68},
               only({{self.s16(0x50), 0}, {self.s16(0x4A), 0}})},
          });
     play({"stage-f-01", held, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"airborne wait with a state change",
               {sub_state, 1},
-              {animate, 1},
-              {animate, {change_state, self, 2, 4}, probe},
-              only({ready, 1})},
-             {"not yet", {sub_state, 1}, {}, {animate, probe}, only()},
+              {resident_80076D68, 1},
+              {resident_80076D68, {change_state, self, 2, 4}, probe},
+              only({action_done, 1})},
+             {"not yet", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
          });
-    play({"stage-f-01", held, {self}, second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {ready, 1}}},
+    play({"stage-f-01", held, {self}, second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {action_done, 1}}},
          {{"turns to an angle",
            {sub_state, 0},
            {},
            {{turn, self, with({{state, 30}})}},
-           only({{self.u16(0x58), 0}, {ready, 0}, {state, 30}, {sub_state, 1}})}});
+           only({{self.u16(0x58), 0}, {action_done, 0}, {state, 30}, {sub_state, 1}})}});
 }
 
 TEST(Held, MovesAndSettles) {
     play({"stage-f-01", held, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"standing still", {}, {}, {{animate, self}, {change_state, self, 2, 2}, probe}},
-             {"striding on the cadence",
+             {"standing still", {}, {}, {{resident_80076D68, self}, {change_state, self, 2, 2}, probe}},
+             {"moving, on the cadence",
               {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}},
               {},
-              {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
-             {"striding between",
+              {resident_80076D68, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"moving, between",
               {{self.s16(0x44), -5}, {mem.u16(0x1F80017C), 15}},
               {},
-              {animate, {change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {change_state, self, 4, 2}, probe}},
          });
     play({"stage-f-01",
           held,
@@ -194,10 +203,10 @@ TEST(Held, MovesAndSettles) {
              {"settles in area 7",
               {},
               {probe, 1},
-              {{animate, self}, {probe, self, with({{self.s16(0x32), 110}})}},
+              {{resident_80076D68, self}, {probe, self, with({{self.s16(0x32), 110}})}},
               only({{self.s16(0x32), 110}, {sub_state, 1}, {mem.u16(0x800E7EFE), 1}})},
-             {"no ground yet", {mem.u8(0x800BF870), 6}, {probe, 0}, {animate, probe}, only()},
-             {"another style", {mem.u8(0x1F800236), 4}, {}, {animate}, only()},
+             {"no ground yet", {mem.u8(0x800BF870), 6}, {probe, 0}, {resident_80076D68, probe}, only()},
+             {"another transition byte", {mem.u8(0x1F800236), 4}, {}, {resident_80076D68}, only()},
          });
 }
 

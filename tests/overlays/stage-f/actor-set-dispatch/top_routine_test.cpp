@@ -6,7 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address top = 0x80112220, first = 0x80111884, second = 0x80111B10, step = 0x800597AC, idle = 0x80058648;
+constexpr Address top = 0x80112220, first = 0x80111884, second = 0x80111B10, step = 0x800597AC,
+                  resident_80058648 = 0x80058648;
 constexpr Place mode = self.u8(4), buttons = mem.u16(0x800E7E68), input = mem.u16(0x800ECF54),
                 kind = mem.u16(0x800ECF48), axis_x = mem.u8(0x800ECF52), axis_y = mem.u8(0x800ECF53),
                 transition = mem.u8(0x800BF80F), gate = mem.u8(0x1F800137), substitute_buttons = mem.u16(0x1F800166),
@@ -55,7 +56,7 @@ TEST(ActorSetTop, ChoosesADispatcherAndTheButtonsItSees) {
               {second, [](Machine& m) { m.set(buttons, 0x99); }},
               {second, step},
               restored},
-             {"main state 0", {mode, 0}, {}, {{idle, self, 0}}, only()},
+             {"main state 0", {mode, 0}, {}, {{resident_80058648, self, 0}}, only()},
              {"main state 3 does nothing", {mode, 3}, {}, {}, only()},
              {"past the table", {mode, 5}, {}, {}, only()},
          });

@@ -5,15 +5,15 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Address move = 0x8010FF78, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D0B4,
-                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, hand_over = 0x8010D84C, animate = 0x80076D68,
-                  keep_moving = 0x80054E80, spawn = 0x8003116C, effect_timer = 0x8010D6A8, probe = 0x8010DF90,
-                  sound = 0x80074590;
+                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, hand_over = 0x8010D84C,
+                  resident_80076D68 = 0x80076D68, resident_80054E80 = 0x80054E80, spawn = 0x8003116C,
+                  effect_timer = 0x8010D6A8, probe = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), contact = self.u8(0x29), steering = self.u8(0x149),
                 fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 cadence = mem.u16(0x1F80017C), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
 const Values moving{{sub_state, 1}, {state, 1}, {contact, 1}, {cadence, 1}};
-const Calls steering_calls{read_input, steer, {keep_moving, self, 0}, cos, sin};
+const Calls steering_calls{read_input, steer, {resident_80054E80, self, 0}, cos, sin};
 const Calls closing_calls{effect_timer, probe};
 
 TEST(Moving, RunsItsFrame) {
@@ -22,7 +22,7 @@ TEST(Moving, RunsItsFrame) {
              {"set up",
               {{sub_state, 0}, {self.u16(0x40), 3}, {self.u16(0x42), 1}, {self.u8(7), 5}},
               {},
-              {steering_calls + Calls{walls, animate} + closing_calls},
+              {steering_calls + Calls{walls, resident_80076D68} + closing_calls},
               {{sub_state, 1}, {self.u16(0x40), 7}, {self.u16(0x42), 0}, {self.u8(7), 0}, {marked, 1}}},
              {"sub-state 2 does nothing", {sub_state, 2}, {}, {}, only()},
              {.name = "reads the sub-state once to choose",
@@ -33,22 +33,25 @@ TEST(Moving, RunsItsFrame) {
               {{cos, 2048}, {sin, 4096}},
               {read_input,
                steer,
-               keep_moving,
+               resident_80054E80,
                {cos, 0x400},
                {sin, 0x400},
                {walls, self + 0x2C, 0x1F8000C0, 0},
-               {animate, self},
+               {resident_80076D68, self},
                {effect_timer, self},
                {probe, self}},
               {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
-             {"no wall push on contact 2 or 3", {contact, 2}, {}, {steering_calls + Calls{animate} + closing_calls}},
+             {"no wall push on contact 2 or 3",
+              {contact, 2},
+              {},
+              {steering_calls + Calls{resident_80076D68} + closing_calls}},
              {"falls, at most by the cap",
               {{contact, 0}, {fall, 0x2900}},
               {},
               {etc, probe},
               {{fall, 0x3000}, {self.s32(0x30), 0x300000}}},
-             {"lands hard", {fall, 0x1401}, {}, {etc, probe, {sound, 3, 0, 0}}, {{fall, 0}}},
-             {"lands softly at 0x1400", {fall, 0x1400}, {}, {etc, probe}, {{fall, 0}}},
+             {"lands above 0x1400", {fall, 0x1401}, {}, {etc, probe, {resident_80074590, 3, 0, 0}}, {{fall, 0}}},
+             {"lands at 0x1400 exactly", {fall, 0x1400}, {}, {etc, probe}, {{fall, 0}}},
              {"the fall speed wraps before its cap is tested",
               {{contact, 0}, {fall, 0x7C00}},
               {},
@@ -63,13 +66,13 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {"stops",
               {steering, 2},
               {},
-              {etc, animate, {change_state, self, 2, 8}, closing_calls},
+              {etc, resident_80076D68, {change_state, self, 2, 8}, closing_calls},
               {{state, 0}, {sub_state, 0}, {marked, 0}}},
              {"stops fast", {{steering, 2}, {fast, 1}}, {}, {etc, {change_state, self, 17, 4}, etc}, {{state, 0}}},
              {"handed over, so the stop is not taken",
               {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}, {mem.u16(0x1F800166), 9}, {mem.u16(0x1F800190), 9}},
               {hand_over, 1},
-              {etc, animate, {hand_over, self}, closing_calls},
+              {etc, resident_80076D68, {hand_over, self}, closing_calls},
               {{self.u8(0), 3},
                {self.u8(4), 4},
                {state, 0x25},
@@ -94,13 +97,16 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
                {self.u16(0x84), 5},
                {self.u16(0x36), 30}},
               {spawn, effect},
-              {etc, animate, {spawn, 53, halves({any, 10, any, 25, any, 30}), -90}, closing_calls},
+              {etc, resident_80076D68, {spawn, 53, halves({any, 10, any, 25, any, 30}), -90}, closing_calls},
               {{effect.u8(0x28), 0x80}, {marked, 1}}},
              {"the effect also after a hand-over",
               {{steering, 4}, {cadence, 0}, {buttons, 0x20}, {action_mask, 0x20}},
               {hand_over, 1},
               {etc, hand_over, spawn, closing_calls}},
-             {"no effect on the other frames", {{steering, 4}, {cadence, 2}}, {}, {etc, animate, closing_calls}},
+             {"no effect on the other frames",
+              {{steering, 4}, {cadence, 2}},
+              {},
+              {etc, resident_80076D68, closing_calls}},
              {"no effect record", {{steering, 4}, {cadence, 0}}, {spawn, 0}, {etc, spawn, closing_calls}},
          });
 }

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2);
 constexpr Address push = 0x801103D8, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D49C,
-                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, animate = 0x80076D68, sound = 0x80074590;
+                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, resident_80076D68 = 0x80076D68,
+                  resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44), cadence = mem.u16(0x1F80017C),
                 buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), code = parent.u8(0xBF),
                 count = linked.u16(0xC), gate = mem.u8(0x1F800137);
@@ -39,10 +40,10 @@ TEST(ParentPush, Pushes) {
              {"speed feeds the link halfword and moves the parent",
               {{speed, 0x100}, {self.s16(0x56), 0x400}},
               {},
-              {read_input, steer, animate, etc},
+              {read_input, steer, resident_80076D68, etc},
               {{count, 8}, {parent.s16(0x56), 0x400}, {parent.s32(0x34), (200 << 16) - 0x10000}}},
              {"a negative speed rounds down", {speed, -1}, {}, {etc}, {{count, 0xFFFF}}},
-             {"no link halfword while the parent is taken",
+             {"no link halfword while the parent's +3 is set",
               {{speed, 0x100}, {parent.u8(3), 1}},
               {},
               {etc},
@@ -51,12 +52,12 @@ TEST(ParentPush, Pushes) {
               {self.u8(0x29), 3},
               {},
               {read_input, steer, cos, sin, walls, cos, sin}},
-             {"a parent at home ends it",
+             {"the parent's +0xBF at 2 ends it",
               {code, 2},
               {},
               {etc, {change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 2}, {code, 2}}},
-             {"a button lets go",
+             {"a button releases it",
               {{code, 1}, {buttons, 0x20}, {action_mask, 0x20}},
               {},
               {etc, {change_state, self, 2, 6}},
@@ -74,13 +75,13 @@ TEST(ParentPush, PacesItsSteps) {
     const Values moving = pushing + Values{{speed, 0x20}};
     play({"stage-f", push, {self}, moving},
          {
-             {"backward", {cadence, 8}, {}, {etc, animate, {sound, 0, -3, 0}, cos, etc}},
-             {"forward", {cadence, 16}, {}, {etc, animate, {sound, 0, 5, 0}, cos, etc}},
-             {"not on this frame", {cadence, 9}, {}, {read_input, steer, animate, cos, etc}},
+             {"bit 3 set", {cadence, 8}, {}, {etc, resident_80076D68, {resident_80074590, 0, -3, 0}, cos, etc}},
+             {"bit 3 clear", {cadence, 16}, {}, {etc, resident_80076D68, {resident_80074590, 0, 5, 0}, cos, etc}},
+             {"not on this frame", {cadence, 9}, {}, {read_input, steer, resident_80076D68, cos, etc}},
          });
 }
 
-TEST(ParentPush, GuidesTheParentHome) {
+TEST(ParentPush, GuidesTheParentToTheTarget) {
     const Values guided = pushing + Values{{sub_state, 1}, {self.s16(0x7A), 116}, {self.s16(0x7E), 199}};
     play({"stage-f", push, {self}, guided},
          {
@@ -92,16 +93,16 @@ TEST(ParentPush, GuidesTheParentHome) {
              {"a step",
               {{sub_state, 2}, {self.u16(0x40), 2}, {self.s16(0x4E), 256}, {self.s16(0x56), 0x800}},
               {},
-              {animate, {cos, 0x1000}, {sin, 0x1000}},
+              {resident_80076D68, {cos, 0x1000}, {sin, 0x1000}},
               {{parent.s32(0x2C), (100 << 16) + 0x10000},
                {count, 0x70},
                {self.u16(0x40), 1},
                {self.s16(0x2E), 121},
                {parent.s16(0x56), 0x800}}},
-             {"the last step lets the parent go",
+             {"the last step releases the parent",
               {{sub_state, 2}, {self.u16(0x40), 1}, {gate, 1}, {parent.u8(6), 3}, {code, 2}},
               {},
-              {animate, cos, sin, {change_state, self, 2, 6}},
+              {resident_80076D68, cos, sin, {change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 5}, {parent.u8(0x5E), 2}, {code, 0}, {parent.u8(6), 0}, {gate, 0}}},
          });
 }

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address sequence = 0x80110850, second_entry = 0x80110938, change_state = 0x80054D14, animate = 0x80076D68,
-                  held_frame = 0x8005FB54, announce = 0x8004ED0C, resident_80054198 = 0x80054198, settle = 0x8005FA84;
+constexpr Address sequence = 0x80110850, second_entry = 0x80110938, change_state = 0x80054D14,
+                  resident_80076D68 = 0x80076D68, held_frame = 0x8005FB54, announce = 0x8004ED0C,
+                  resident_80054198 = 0x80054198, settle = 0x8005FA84;
 constexpr Place sub_state = self.u8(6), flags = self.u8(0), code = mem.u8(0x800BF80A), number = mem.u8(0x800BF80B),
                 ready = mem.u8(0x800BF80E);
 const Values marks{{mem.u8(0x1F80027A), 1}, {self.u8(0x17B), 1}};
@@ -22,12 +23,12 @@ TEST(ProgressSequence, Starts) {
              {"with the changes: the flag is set and the first wait runs at once",
               {{code, 2}, {flags, 1}},
               {},
-              {{announce, 6, 1}, {change_state, self, 0x72, 0}, {animate, self}},
+              {{announce, 6, 1}, {change_state, self, 0x72, 0}, {resident_80076D68, self}},
               marks + Values{{flags, 3}, {sub_state, 1}, {ready, 0}}},
              {"other codes take no flag",
               {{code, 1}, {flags, 1}},
               {},
-              {announce, change_state, animate},
+              {announce, change_state, resident_80076D68},
               {{flags, 1}, {sub_state, 1}}},
              {"the announcement may change the code",
               {code, 0},
@@ -39,19 +40,23 @@ TEST(ProgressSequence, Starts) {
 
 TEST(ProgressSequence, WaitsAndEnds) {
     const Rows rows{
-        {"the first wait runs on", {sub_state, 1}, {animate, 0}, {animate}, {{sub_state, 1}}},
-        {"then the second", {sub_state, 1}, {animate, 1}, {animate, {change_state, self, 0x73, 2}}, {{sub_state, 2}}},
+        {"the first wait runs on", {sub_state, 1}, {resident_80076D68, 0}, {resident_80076D68}, {{sub_state, 1}}},
+        {"then the second",
+         {sub_state, 1},
+         {resident_80076D68, 1},
+         {resident_80076D68, {change_state, self, 0x73, 2}},
+         {{sub_state, 2}}},
         {"the end with the changes stands it again",
          {{sub_state, 2}, {code, 2}, {flags, 3}},
-         {animate, 1},
-         {animate, {change_state, self, 2, 5}},
+         {resident_80076D68, 1},
+         {resident_80076D68, {change_state, self, 2, 5}},
          {{self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}, {flags, 1}, {code, 0}, {ready, 1}}},
         {"another end holds",
          {{sub_state, 2}, {code, 1}, {flags, 3}},
-         {animate, 1},
-         {animate},
+         {resident_80076D68, 1},
+         {resident_80076D68},
          {{sub_state, 3}, {flags, 3}, {code, 0}, {ready, 1}}},
-        {"the hold", {sub_state, 3}, {animate, 1}, {animate}, only(marks)},
+        {"the hold", {sub_state, 3}, {resident_80076D68, 1}, {resident_80076D68}, only(marks)},
     };
     // The same routine stands in stages G and I.
     for (const auto& [modules, entry] :
@@ -63,8 +68,8 @@ TEST(ProgressSequence, SecondEntry) {
     play({"stage-f-01", second_entry, {}, {{s1, self}, {v0, 2}, {flags, 1}}},
          {{"",
            {},
-           {animate, 1},
-           {{change_state, self, 0x72, 0}, animate, {change_state, self, 0x73, 2}},
+           {resident_80076D68, 1},
+           {{change_state, self, 0x72, 0}, resident_80076D68, {change_state, self, 0x73, 2}},
            {{flags, 3}, {sub_state, 2}}}});
 }
 

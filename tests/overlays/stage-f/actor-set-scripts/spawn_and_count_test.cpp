@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), spawned = record(2);
-constexpr Address spawn_and_count = 0x80110258, allocate = 0x8007AB20, change_state = 0x80054D14, animate = 0x80076D68;
+constexpr Address spawn_and_count = 0x80110258, allocate = 0x8007AB20, change_state = 0x80054D14,
+                  resident_80076D68 = 0x80076D68;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
 
 const Values start{{self.u32(0x10), parent}, {self.u8(5), 9}, {self.u8(7), 4}};
@@ -33,11 +34,11 @@ TEST(SpawnAndCount, StartsItsFollower) {
 TEST(SpawnAndCount, CountsDown) {
     play({"stage-f", spawn_and_count, {self}, start},
          {
-             {"the change goes on", {{sub_state, 1}, {timer, 2}}, {}, {{animate, self}}, only({timer, 1})},
+             {"the change goes on", {{sub_state, 1}, {timer, 2}}, {}, {{resident_80076D68, self}}, only({timer, 1})},
              {"halfway the parent is told",
               {{sub_state, 1}, {timer, 1}},
               {},
-              {animate},
+              {resident_80076D68},
               {{phase, 2}, {timer, 3}, {sub_state, 2}, {parent.u8(0x2B), 1}}},
              {"the wind-down goes on without the animation", {{sub_state, 2}, {timer, 3}}, {}, {}, only({timer, 2})},
              {"the end lets the gate go",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
 constexpr Address gate_wait = 0x8011237C, set_up = 0x80112428;
-constexpr Address motion_step = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
+constexpr Address resident_80076D68 = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
                   allocate = 0x80115334, second_record = 0x8003315C;
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), progress_871 = mem.u8(0x800BF871);
 
@@ -17,19 +17,19 @@ TEST(GateWait, HoldsUntilTheGateOpens) {
              {"an open gate on the first call",
               {},
               {},
-              {{motion_step, self}, {change_state, self, 2, 6, with({ready, 0})}},
+              {{resident_80076D68, self}, {change_state, self, 2, 6, with({ready, 0})}},
               released + Values{{parent.u8(0x2B), 1}}},
              {"a shut gate",
               {gate, 7},
               {},
-              {{motion_step, self}},
+              {{resident_80076D68, self}},
               {{self.u8(6), 1}, {ready, 1}, {parent.u8(0x2B), 1}},
               7},
-             {"still waiting", {{gate, 7}, {self.u8(6), 1}}, {}, {motion_step}, only(), 7},
+             {"still waiting", {{gate, 7}, {self.u8(6), 1}}, {}, {resident_80076D68}, only(), 7},
              {"a gate that the animation opens",
               {{gate, 7}, {self.u8(6), 1}},
-              {motion_step, sets({gate, 0})},
-              {motion_step, change_state},
+              {resident_80076D68, sets({gate, 0})},
+              {resident_80076D68, change_state},
               released},
              {"another sub-state", {self.u8(6), 2}, {}, {}, only(), 1},
          });

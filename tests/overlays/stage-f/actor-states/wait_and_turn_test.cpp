@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address motion_step = 0x80076D68, effect = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
+constexpr Address resident_80076D68 = 0x80076D68, effect = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
                   probe = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
@@ -22,7 +22,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
              {"starts with its first frame",
               {{sub_state, 0}, {self.u8(0x146), 3}},
               landed,
-              {{motion_step, self},
+              {{resident_80076D68, self},
                {0x80053D90, self},
                {0x80054198, self},
                {change_state, self, 0xE1, 4},
@@ -38,23 +38,27 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
              {"lands hard",
               {{sub_state, 1}, {fall, 0x1401}},
               landed,
-              {motion_step, 0x80055D5C, probe, {effect, 3, 0, 0}},
+              {resident_80076D68, 0x80055D5C, probe, {effect, 3, 0, 0}},
               {{fall, 0}}},
-             {"lands softly", {{sub_state, 1}, {fall, 0x1400}}, landed, {motion_step, 0x80055D5C, probe}, {{fall, 0}}},
+             {"lands softly",
+              {{sub_state, 1}, {fall, 0x1400}},
+              landed,
+              {resident_80076D68, 0x80055D5C, probe},
+              {{fall, 0}}},
              expect("done waiting", {{sub_state, 1}, {timer, 0}}, landed, {{state, 0}, {sub_state, 0}, {timer, 0}}),
              {"starts to hold",
               {sub_state, 2},
               {},
-              {motion_step, 0x80053D90, 0x80054198, {change_state, self, 0xE1, 4}, {effect, 0x39, 0, 0}},
+              {resident_80076D68, 0x80053D90, 0x80054198, {change_state, self, 0xE1, 4}, {effect, 0x39, 0, 0}},
               only({{done, 0}, {timer, 30}, {sub_state, 3}})},
-             {"holds", {sub_state, 3}, {}, {motion_step, {0x800551C4, self}}, only({timer, 4})},
+             {"holds", {sub_state, 3}, {}, {resident_80076D68, {0x800551C4, self}}, only({timer, 4})},
              {"done holding",
               {{sub_state, 3}, {timer, 1}, {step, 5}},
               {},
-              {motion_step, 0x800551C4},
+              {resident_80076D68, 0x800551C4},
               only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
              expect("holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {{timer, 0xFFFF}, {sub_state, 3}}),
-             {"beyond", {sub_state, 4}, {}, {motion_step}, only()},
+             {"beyond", {sub_state, 4}, {}, {resident_80076D68}, only()},
          });
 }
 
@@ -76,12 +80,12 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
          {{"stage G lands softly below 0x1E01",
            {},
            {0x8010B634, sets({contact, 0x81}, 0x81)},
-           {motion_step, 0x80055D5C, {0x8010B634, self}},
+           {resident_80076D68, 0x80055D5C, {0x8010B634, self}},
            {{fall, 0}}}});
     // Stage G ends the hold with a byte store to +6 and another to +7, in this order.
     play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 3}, {timer, 1}, {step, 5}, {state, 9}, {done, 7}}},
          {{.name = "stage G clears the sub-state and +7 apart",
-           .calls = {motion_step, 0x800551C4},
+           .calls = {resident_80076D68, 0x800551C4},
            .stores = {{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}}}});
     // Stage G 13 enters its set-up after the first resident call, with the frame and the record in s0.
     play({"stage-g-13", 0x8010B91C, {}, {{s0, self}, {s1, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}}},
@@ -106,23 +110,23 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
              {"already facing it",
               {},
               {{approach, 0x800}, landed},
-              {{change_state, self, 2, 0}, {approach, 0x800, 0x800, 0x100}, {motion_step, self}, {probe, self}},
+              {{change_state, self, 2, 0}, {approach, 0x800, 0x800, 0x100}, {resident_80076D68, self}, {probe, self}},
               only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {contact, 0x81}})},
              {"turning",
               {{sub_state, 1}, {heading, 0x600}},
               {approach, 0x700},
-              {{approach, 0x800, 0x600, 0x100}, motion_step, probe},
+              {{approach, 0x800, 0x600, 0x100}, resident_80076D68, probe},
               only({{heading, 0x700}, {fall, 0x800}, {fine_y, 0x80000}})},
              {"turned",
               {{sub_state, 1}, {heading, 0x7F0}},
               {{approach, 0x800}, landed},
-              {approach, motion_step, probe},
+              {approach, resident_80076D68, probe},
               only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {contact, 0x81}})},
-             {"keeps to the ground", {sub_state, 2}, landed, {motion_step, probe}, only({contact, 0x81})},
+             {"keeps to the ground", {sub_state, 2}, landed, {resident_80076D68, probe}, only({contact, 0x81})},
              {"a heading outside the circle",
               {sub_state, 1},
               {approach, 0x1800},
-              {approach, motion_step, probe},
+              {approach, resident_80076D68, probe},
               {{heading, 0x1800}, {sub_state, 1}, {done, 7}}},
          });
 }
@@ -142,8 +146,12 @@ TEST(TurnToAngle, StageGLandsItsOwnWay) {
     play(
         {"stage-g-09", 0x8010BD80, {self}, {{sub_state, 2}}},
         {
-            {"no landing call at 0x1E00", {fall, 0x1E00}, landed_g, {motion_step, {0x8010B634, self}}, {fall, 0}},
-            {"a landing call above", {fall, 0x1E01}, landed_g, {motion_step, 0x8010B634, {effect, 3, 0, 0}}, {fall, 0}},
+            {"no landing call at 0x1E00", {fall, 0x1E00}, landed_g, {resident_80076D68, {0x8010B634, self}}, {fall, 0}},
+            {"a landing call above",
+             {fall, 0x1E01},
+             landed_g,
+             {resident_80076D68, 0x8010B634, {effect, 3, 0, 0}},
+             {fall, 0}},
         });
 }
 

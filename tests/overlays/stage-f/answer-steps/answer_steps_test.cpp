@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), second = record(2);
 constexpr Record main{0x800E7E80};
-constexpr Address set_motion = 0x80041718, sound = 0x80074590, first_number_call = 0x8004ED0C,
+constexpr Address set_motion = 0x80041718, resident_80074590 = 0x80074590, first_number_call = 0x8004ED0C,
                   second_number_call = 0x8004EDDC, send = 0x80070F00, move_mode = 0x800708B4, hand_on = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
@@ -28,13 +28,13 @@ TEST(AnswerSteps, WaitsForTheLinkedActor) {
              {"ready but still playing",
               {{step, 1}, {linked.u8(4), 2}},
               {},
-              {{sound, 50, 0, 0}},
+              {{resident_80074590, 50, 0, 0}},
               only({{progress_9D6, 5}, {step, 2}}),
               0},
              {"ready and played through, on one call",
               {{step, 1}, {linked.u8(4), 2}, {self.u8(0x79), 1}},
               {},
-              {sound, {set_motion, self, 23, 4}},
+              {resident_80074590, {set_motion, self, 23, 4}},
               only({{progress_9D6, 5}, {step, 2}}),
               1},
              {"each later call sets the motion again",

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
-constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C, matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, prompt = 0x80040B48, resident_test = 0x8007778C, matrix = 0x800517F8,
                   resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0, focus = 0x8006CBA8,
-                  effect = 0x8003116C, mark_call = 0x80027144, sound = 0x80074590, resident_8006E1E4 = 0x8006E1E4,
-                  release = 0x8007A624;
+                  effect = 0x8003116C, mark_call = 0x80027144, resident_80074590 = 0x80074590,
+                  resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
@@ -16,11 +16,11 @@ constexpr Place progress = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits
 TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
     play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
          {
-             {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 12, 56}}, only()},
+             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 56}}, only()},
              {"built",
               {},
               {},
-              {{attach, self, 12, 56}},
+              {{set_up_gate, self, 12, 56}},
               only({{self.u16(0x80), {80, 160, 320, 320}},
                     {self.u8(0), 1},
                     {event, 0},
@@ -35,15 +35,15 @@ TEST(BitTriggerActor, PromptsWhileTouched) {
          {
              {"touched, task open",
               {touched, 1},
-              {visible, 1},
-              {{prompt, 53}, {visible, self}, {matrix, self}},
+              {resident_test, 1},
+              {{prompt, 53}, {resident_test, self}, {matrix, self}},
               only({{touched, 0}, {event, 0}})},
              {"touched, task done",
               {{touched, 1}, {progress, 1}},
               {},
-              {{visible, self}},
+              {{resident_test, self}},
               only({{touched, 0}, {event, 0}})},
-             {"untouched", {}, {}, {visible}, only({{event, 0}})},
+             {"untouched", {}, {}, {resident_test}, only({{event, 0}})},
          });
 }
 
@@ -67,16 +67,16 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
                {focus, halves({any, 0x1000, any, 660, any, -300})},
                {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
                {mark_call, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
-               {sound, 12, 0, 0},
+               {resident_80074590, 12, 0, 0},
                {mark_call, 0x80250000, self + 0x2C, 1792, 8},
-               {sound, 12, 0, 0}},
+               {resident_80074590, 12, 0, 0}},
               only({{phase, 1}, {bits, 0x05}})},
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},
              {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
              {"another number: back to waiting",
               {{number_6F, 20}, {self.u8(5), 7}, {touched, 1}, {event, 4}},
-              {visible, 1},
-              {{visible, self}, {matrix, self}},
+              {resident_test, 1},
+              {{resident_test, self}, {matrix, self}},
               only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {phase, 0}, {touched, 0}})},
          });
     play({"stage-f-01", behave, {self}, {{life, 2}, {phase, 1}}},

@@ -7,11 +7,11 @@ constexpr Record ring = record(0);
 constexpr Address run = 0x801145E0, draw = 0x80114770;
 constexpr Address rand_ = 0x8009A450, release = 0x8007A624, begin = 0x800329E0, project = 0x800317CC,
                   image = 0x80027A4C;
-constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), visible = ring.u8(1);
+constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
 constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 
 TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
-    Values holds{{ring.u32(4), 1}, {phase, 59}, {visible, 1}, {spawn, 24 - 19}};
+    Values holds{{ring.u32(4), 1}, {phase, 59}, {frame_flag, 1}, {spawn, 24 - 19}};
     for (int i = 0; i < 30; ++i) holds = holds + Values{{slot(i), i == 0 || i == 10 ? 0 : 0xFF}};
     play({"stage-f-01", run, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{rand_, {0, 15}}}},
          {{"a delay of 9 restarts slot 10 too, with one of 24", {}, {}, {rand_, rand_}, only(holds), 1}});
@@ -20,20 +20,24 @@ TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
 TEST(RingParticle, SlotsAgeAndFree) {
     // In the draining phase nothing restarts, so every slot shows its own step.
     const Values start = fill(ring + 0x52, 30, 0x80) + Values{{state, 2}, {phase, 5}};
-    play(
-        {"stage-f-01", run, {ring}, start},
-        {
-            {"young", {{slot(0), 0}, {slot(1), 8}}, {}, {}, {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {visible, 1}}, 1},
-            {"old", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
-            {"0x7F wraps below 64 and stays", {slot(0), 0x7F}, {}, {}, {{slot(0), 0x8F}, {slot(2), 0x80}}},
-        });
+    play({"stage-f-01", run, {ring}, start},
+         {
+             {"young",
+              {{slot(0), 0}, {slot(1), 8}},
+              {},
+              {},
+              {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {frame_flag, 1}},
+              1},
+             {"old", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
+             {"0x7F wraps below 64 and stays", {slot(0), 0x7F}, {}, {}, {{slot(0), 0x8F}, {slot(2), 0x80}}},
+         });
 }
 
 TEST(RingParticle, PhasesAndEnd) {
     const Values live = fill(ring + 0x52, 30, 0);
     play({"stage-f-01", run, {ring}, live},
          {
-             {"spawning ends", {{state, 1}, {phase, 1}}, {}, {}, {{state, 2}, {phase, 30}, {visible, 1}}, 1},
+             {"spawning ends", {{state, 1}, {phase, 1}}, {}, {}, {{state, 2}, {phase, 30}, {frame_flag, 1}}, 1},
              {"draining ends", {{state, 2}, {phase, 1}}, {}, {}, {{state, 3}, {phase, 0}}, 1},
              {"0x80 goes on", {{state, 2}, {phase, 0x80}}, {}, {}, {{state, 2}, {phase, 0x7F}}},
              {"0x81 ends", {{state, 2}, {phase, 0x81}}, {}, {}, {{state, 3}}},
@@ -65,7 +69,7 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
     play({"stage-f-01", draw, {ring}, start},
          {
              {"all free", {}, {}, {{begin, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
-             {"slot 2 in view",
+             {"slot 2 projected",
               {slot(2), 56},
               {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {rand_, 0x12345}},
               {begin,
@@ -76,7 +80,7 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                {image, 0x80132DA0, 0xABCD, with({{mem.u32(0x1F800088), 14}, {mem.u32(0x1F800090), 0x145 + 896}})}},
               {},
               0},
-             {"slot 2 hidden", {slot(2), 3}, {{project, 1}}, {begin, math::cos, math::sin, project}},
+             {"slot 2 not projected", {slot(2), 3}, {{project, 1}}, {begin, math::cos, math::sin, project}},
              {.name = "reads the sheet's texture word before the store in the call's delay slot",
               .given = {slot(2), 56},
               .answers = {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {rand_, 0x12345}},

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), part = record(1), frame_record = record(2);
 constexpr Address dispatcher = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, first_point = 0x80127CC0,
                   walking_point = 0x80127EB8, second_point = 0x801281C4;
-constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
-                  change_motion = 0x80041768, visibility = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
-                  submit = 0x80077E7C, animate = 0x8004190C, step_table = 0x80041098, turn = 0x80041438,
-                  update = 0x800518FC, release = 0x8007A624, set_up_id = 0x80051B04, latched_call = 0x80074590,
-                  wander_home = 0x8011F190;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
+                  change_motion = 0x80041768, resident_test = 0x8007778C, sequence_start = 0x80042354,
+                  start = 0x80040D68, submit = 0x80077E7C, resident_8004190C = 0x8004190C, step_table = 0x80041098,
+                  turn = 0x80041438, update = 0x800518FC, release = 0x8007A624, set_up_id = 0x80051B04,
+                  latched_call = 0x80074590, wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
                 choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8), progress_9D7 = mem.u8(0x800BF9D7),
@@ -18,7 +18,7 @@ constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), su
 
 TEST(FiveModeActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFE0), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}, {event, 3}};
-    const Calls calls = {{attach, self, 15, 0x80190000, 0x801319D8},
+    const Calls calls = {{part_set_up, self, 15, 0x80190000, 0x801319D8},
                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
                          {self.u8(0x0B), 64},
@@ -29,7 +29,7 @@ TEST(FiveModeActor, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 9}, {self.u16(0x58), 9}}},
          {
-             {"the set-up not done yet", {}, {attach, 1}, {attach}, only()},
+             {"the set-up not done yet", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"mode 0 at first", {second_progress, 255}, {}, calls, only(made + Values{{mode, 0}})},
              {"mode 1 at first", {first_progress, 255}, {}, calls, only(made + Values{{mode, 1}})},
              {"the first point",
@@ -64,7 +64,7 @@ TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
 }
 
 TEST(FiveModeActor, ModeZero) {
-    const Calls tail = {{animate, self}};
+    const Calls tail = {{resident_8004190C, self}};
     play({"stage-f-01", mode_0, {self}, {}},
          {
              {"set up with 0x800BF9D8 at 0",
@@ -77,12 +77,12 @@ TEST(FiveModeActor, ModeZero) {
                     {self.u8(0x7B), 42},
                     {step, 0},
                     {sub_state, 1}})},
-             {"set up after it", {progress_9D8, 4}, {}, {motion, height, animate}, {sub_state, 2}},
-             {"waiting for 1 in 0x800BF9D8", {sub_state, 1}, {}, {{visibility, self}, tail}, only()},
+             {"set up after it", {progress_9D8, 4}, {}, {motion, height, resident_8004190C}, {sub_state, 2}},
+             {"waiting for 1 in 0x800BF9D8", {sub_state, 1}, {}, {{resident_test, self}, tail}, only()},
              {"0x800BF9D8 at 1",
               {{sub_state, 1}, {progress_9D8, 1}},
               {},
-              {visibility, {start, self, 0x8013501C}, tail},
+              {resident_test, {start, self, 0x8013501C}, tail},
               only({{status, 2}, {step, 1}})},
              {"the first sequence ends",
               {{sub_state, 1}, {step, 1}, {status, 255}},
@@ -93,7 +93,7 @@ TEST(FiveModeActor, ModeZero) {
              {"0x800BF9D8 at 8",
               {{sub_state, 2}, {progress_9D8, 8}},
               {},
-              {visibility, {start, self, 0x8013503C}, tail},
+              {resident_test, {start, self, 0x8013503C}, tail},
               only({{status, 2}, {step, 1}})},
              {"the repeat plays",
               {{sub_state, 2}, {step, 1}, {status, 2}},
@@ -115,19 +115,19 @@ TEST(FiveModeActor, ModeZero) {
 }
 
 TEST(FiveModeActor, ModeOne) {
-    const Calls tail = {{animate, self}};
+    const Calls tail = {{resident_8004190C, self}};
     const Values playing = {{sub_state, 2}, {status, 2}, {self.u32(0x38), frame_record}};
     play({"stage-f-01", mode_1, {self}, {{self.u32(0xC4), part}, {mem.u8(0x800BF9EB), 255}}},
          {
              {"set up and waiting",
               {},
               {},
-              {{set_up_id, part, 34, 15}, {motion, self, 21, 0}, {height, self}, {visibility, self}, tail},
+              {{set_up_id, part, 34, 15}, {motion, self, 21, 0}, {height, self}, {resident_test, self}, tail},
               only({{flags, 3}, {self.u16(0x80), {128, 256}}, {self.u8(0x7B), 21}, {sub_state, 1}})},
              {"0x800BF9D8 at 10 starts the table",
               {{sub_state, 1}, {progress_9D8, 10}, {saved, 7}, {step, 4}},
               {},
-              {visibility, {start, self, 0x8013504C, with({mem.u8(0x800BF9EB), 0})}, tail},
+              {resident_test, {start, self, 0x8013504C, with({mem.u8(0x800BF9EB), 0})}, tail},
               only({{mem.u8(0x800BF9EB), 0}, {status, 2}, {saved, 0}, {step, 0}, {sub_state, 2}})},
              {"the table ends",
               {{sub_state, 2}, {status, 255}},
@@ -159,7 +159,7 @@ TEST(FiveModeActor, ModeOne) {
 }
 
 TEST(FiveModeActor, FirstPointMode) {
-    const Calls tail = {{animate, self}};
+    const Calls tail = {{resident_8004190C, self}};
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", first_point, {self}, {{self.u32(0xC4), part}, {event, 3}}},
          {
@@ -186,11 +186,11 @@ TEST(FiveModeActor, FirstPointMode) {
               {},
               {},
               only()},
-             {"another event", in_room + Values{{sub_state, 1}, {event, 1}}, {}, {{visibility, self}, tail}, only()},
+             {"another event", in_room + Values{{sub_state, 1}, {event, 1}}, {}, {{resident_test, self}, tail}, only()},
              {"a trigger",
               in_room + Values{{sub_state, 1}, {step, 7}},
               {},
-              {visibility, {sequence_start, 1, 1}, {start, self, 0x800A3D18}, tail},
+              {resident_test, {sequence_start, 1, 1}, {start, self, 0x800A3D18}, tail},
               only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 2}})},
              {"the second sequence",
               {{sub_state, 2}, {status, 255}},
@@ -207,13 +207,13 @@ TEST(FiveModeActor, FirstPointMode) {
 }
 
 TEST(FiveModeActor, WalkingPointMode) {
-    const Calls seen = {{visibility, self}, {animate, self}};
+    const Calls seen = {{resident_test, self}, {resident_8004190C, self}};
     const Values waiting = {{sub_state, 1}, {self.u16(0x56), 0x0ABC}};
-    play({"stage-f-02", walking_point, {self}, {self.u32(0xC4), part}, {visibility, 1}},
+    play({"stage-f-02", walking_point, {self}, {self.u32(0xC4), part}, {resident_test, 1}},
          {
              {"set up",
               {{mem.u8(0x801350EC), 0x13}, {self.u8(0x28), 0x85}, {event, 2}},
-              {{visibility, 1}},
+              {{resident_test, 1}},
               {{set_up_id, part, 34, 15}, {motion, self, 21, 0, 0x80130000}, {height, self}, seen},
               only({{flags, 9},
                     {self.u32(0x14), 0x801350EC},
@@ -231,29 +231,29 @@ TEST(FiveModeActor, WalkingPointMode) {
               {},
               {},
               only({{self.s16(0x2E), 10082}, {self.s16(0x36), 11991}, {sub_state, 0}, {mode, 4}})},
-             {"not in view", waiting, {visibility, 0}, {visibility}, only()},
-             {"held by the gate", waiting + Values{{gate, 1}}, {visibility, 1}, seen, only()},
+             {"resident_test answers 0", waiting, {resident_test, 0}, {resident_test}, only()},
+             {"held by the gate", waiting + Values{{gate, 1}}, {resident_test, 1}, seen, only()},
              {"a trigger without the bit starts the walk",
               waiting + Values{{event, 1}},
-              {visibility, 1},
+              {resident_test, 1},
               seen,
               only({{flags, 3}, {step, 0}, {sub_state, 2}})},
-             {"another event with the bit", waiting + Values{{event, 6}}, {visibility, 1}, seen, only()},
+             {"another event with the bit", waiting + Values{{event, 6}}, {resident_test, 1}, seen, only()},
              {"the trigger",
               waiting + Values{{event, 3}},
-              {visibility, 1},
+              {resident_test, 1},
               {seen, {sequence_start, 1, 1, with({saved, 0xAB})}, {start, self, 0x800A3D18}},
               only({{saved, 0xAB}, {flags, 3}, {status, 2}, {step, 0}, {sub_state, 3}})},
-             {"walking", {{sub_state, 2}, {event, 1}}, {visibility, 1}, {seen, {wander_home, self}}, only()},
+             {"walking", {{sub_state, 2}, {event, 1}}, {resident_test, 1}, {seen, {wander_home, self}}, only()},
              {.name = "the walk stops",
               .given = {{sub_state, 2}, {event, 2}, {self.u8(0x7B), 21}},
-              .answers = {visibility, 1},
+              .answers = {resident_test, 1},
               .calls = {seen, {change_motion, self, 21, 8, with({flags, 9})}},
               .holds = only({{flags, 9}, {sub_state, 1}}),
               .accesses = {etc, load(self.u8(0x7B), 21), store(flags, 9), change_motion, etc}},
              {"the gate stops it",
               {{sub_state, 2}, {gate, 1}},
-              {visibility, 1},
+              {resident_test, 1},
               {seen, change_motion},
               only({{flags, 9}, {sub_state, 1}})},
              {"to the second point from the walk",
@@ -264,30 +264,37 @@ TEST(FiveModeActor, WalkingPointMode) {
              {"the common second sequence",
               {{sub_state, 3}, {status, 255}},
               {},
-              {{submit, self, with({request, 1})}, step_table, animate, {start, self, 0x8013500C, with({choice, 27})}},
+              {{submit, self, with({request, 1})},
+               step_table,
+               resident_8004190C,
+               {start, self, 0x8013500C, with({choice, 27})}},
               only({{request, 1}, {choice, 27}, {status, 2}, {step, 1}})},
              {"the other second sequence",
               {{sub_state, 3}, {status, 255}, {mem.u8(0x800BF8AE), 1}, {choice, 9}},
               {},
-              {submit, step_table, animate, {start, self, 0x80134FF4, with({choice, 0})}},
+              {submit, step_table, resident_8004190C, {start, self, 0x80134FF4, with({choice, 0})}},
               only({{request, 1}, {choice, 0}, {status, 2}, {step, 1}})},
              {"the common second sequence once the task is done",
               {{sub_state, 3}, {status, 255}, {mem.u8(0x800BF8AE), 1}, {mem.u8(0x800BF93C), 255}},
               {},
-              {submit, step_table, animate, {start, self, 0x8013500C}},
+              {submit, step_table, resident_8004190C, {start, self, 0x8013500C}},
               any_stores()},
              {"turned back to the saved heading",
               {{sub_state, 3}, {status, 255}, {step, 1}, {saved, 0xAB}},
               {turn, 1},
-              {submit, step_table, animate, {turn, self, 0xAB0, 256}},
+              {submit, step_table, resident_8004190C, {turn, self, 0xAB0, 256}},
               only({{request, 1}, {flags, 9}, {sub_state, 1}})},
-             {"still playing", {{sub_state, 3}, {status, 2}}, {}, {submit, step_table, animate}, only({request, 1})},
+             {"still playing",
+              {{sub_state, 3}, {status, 2}},
+              {},
+              {submit, step_table, resident_8004190C},
+              only({request, 1})},
              {"past the sub-states", {sub_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(FiveModeActor, SecondPointMode) {
-    const Calls seen = {{visibility, self}, {animate, self}};
+    const Calls seen = {{resident_test, self}, {resident_8004190C, self}};
     play({"stage-f-01", second_point, {self}, {{self.u32(0xC4), part}, {progress_9D7, 3}, {self.u16(0x56), 0x0ABC}}},
          {
              {"set up and waiting where it was put",
@@ -296,7 +303,7 @@ TEST(FiveModeActor, SecondPointMode) {
               {{set_up_id, part, 34, 15},
                {motion, self, 21, 0},
                {height, self, with({sub_state, 1})},
-               {visibility, self}},
+               {resident_test, self}},
               only({{flags, 9},
                     {self.u8(0x7B), 21},
                     {self.u8(0x28), 0},
@@ -308,21 +315,24 @@ TEST(FiveModeActor, SecondPointMode) {
               {},
               {},
               only({{self.s16(0x2E), 9637}, {self.s16(0x36), 10895}, {mode, 3}, {sub_state, 0}})},
-             {"held by the gate", {{sub_state, 1}, {gate, 1}, {event, 3}}, {visibility, 1}, seen, only()},
+             {"held by the gate", {{sub_state, 1}, {gate, 1}, {event, 3}}, {resident_test, 1}, seen, only()},
              {"the trigger",
               {{sub_state, 1}, {event, 3}},
-              {visibility, 1},
+              {resident_test, 1},
               {seen, {sequence_start, 1, 1}, {start, self, 0x800A3D18}},
               only({{flags, 3}, {saved, 0xAB}, {status, 2}, {step, 0}, {sub_state, 2}})},
              {"the second sequence, whatever 0x800BF9D7 holds",
               {{sub_state, 2}, {status, 255}, {progress_9D7, 0}},
               {},
-              {{submit, self, with({request, 1})}, step_table, animate, {start, self, 0x8013500C, with({choice, 27})}},
+              {{submit, self, with({request, 1})},
+               step_table,
+               resident_8004190C,
+               {start, self, 0x8013500C, with({choice, 27})}},
               only({{request, 1}, {choice, 27}, {status, 2}, {step, 1}})},
              {"turned back",
               {{sub_state, 2}, {status, 255}, {step, 1}, {saved, 0x12}},
               {turn, 1},
-              {submit, step_table, animate, {turn, self, 0x120, 256}},
+              {submit, step_table, resident_8004190C, {turn, self, 0x120, 256}},
               only({{request, 1}, {flags, 9}, {sub_state, 1}})},
          });
 }

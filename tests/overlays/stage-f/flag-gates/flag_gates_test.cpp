@@ -4,18 +4,28 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address visible_gate_byte_test = 0x80130CB0, wide_test = 0x80130CF8, narrow_test = 0x80130D44,
+constexpr Address gate_byte_test = 0x80130CB0, wide_test = 0x80130CF8, narrow_test = 0x80130D44,
                   wide_choice = 0x80130D80, narrow_choice = 0x80130DD8;
-constexpr Address visible = 0x8007778C, animate = 0x8004190C, resident_80040C00 = 0x80040C00,
+constexpr Address resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_80040C00 = 0x80040C00,
                   resident_80042354 = 0x80042354;
 constexpr Place status = mem.u16(0x800E7FFE), areas = mem.u16(0x800BFE56), gate = mem.u8(0x1F800137);
 
-TEST(TakeTrigger, WantsTheActorInViewAndTheGateOpen) {
-    play({"stage-f-01", visible_gate_byte_test, {self}},
+TEST(TakeTrigger, WantsResidentTestAndTheGateOpen) {
+    play({"stage-f-01", gate_byte_test, {self}},
          {
-             {"out of view: no animation", {}, {visible, 0}, {{visible, self}}, {}, 0},
-             {"in view", {}, {visible, 1}, {{visible, self}, {animate, self}}, {}, 1},
-             {"the object gate set", {gate, 2}, {visible, 1}, {visible, animate}, {}, 0},
+             {"resident_test answers 0: no resident_8004190C call",
+              {},
+              {resident_test, 0},
+              {{resident_test, self}},
+              {},
+              0},
+             {"resident_test answers 1",
+              {},
+              {resident_test, 1},
+              {{resident_test, self}, {resident_8004190C, self}},
+              {},
+              1},
+             {"the object gate set", {gate, 2}, {resident_test, 1}, {resident_test, resident_8004190C}, {}, 0},
          });
 }
 

@@ -5,14 +5,15 @@ namespace {
 
 constexpr Record self = record(0), scratch_record = record(3), main = Record{0x800E7E80};
 constexpr Address part_set_up = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
-                  per_object_call = 0x800518FC, release = 0x8007A624, submit = 0x80077E7C, animate = 0x8004190C,
-                  step_table = 0x80041098, turn = 0x80041438, start = 0x80040D68, visible_gate_byte_test = 0x80130CB0,
-                  narrow_test = 0x80130D44, narrow_choice = 0x80130DD8, last_query = 0x80128E04;
+                  per_object_call = 0x800518FC, release = 0x8007A624, submit = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, step_table = 0x80041098, turn = 0x80041438, start = 0x80040D68,
+                  gate_byte_test = 0x80130CB0, narrow_test = 0x80130D44, narrow_choice = 0x80130DD8,
+                  last_query = 0x80128E04;
 constexpr Place state = self.u8(4), phase = self.u8(5), part = self.u8(6), step = self.u8(7), event = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0x5E), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), byte_80F = mem.u8(0x800BF80F);
 
-const Calls head = {{submit, self, with({self.u8(1), 1})}, {animate, self}, {step_table, self}};
+const Calls head = {{submit, self, with({self.u8(1), 1})}, {resident_8004190C, self}, {step_table, self}};
 const Values triggered = {{phase, 1}, {progress_800BF816, 1}, {entry_byte, 10}, {event, 3}};
 
 TEST(FourRoutineActor, SetUp) {
@@ -97,16 +98,16 @@ TEST(FourRoutineActor, FirstRoutine) {
                    {self.u8(0x28), 0x80},
                    {phase, 1}})},
             {"another entry byte", {{phase, 1}, {progress_800BF816, 1}, {entry_byte, 9}}, {}, {}, only()},
-            {"visible_gate_byte_test answers 0", triggered, {}, {{visible_gate_byte_test, self}}, only()},
+            {"gate_byte_test answers 0", triggered, {}, {{gate_byte_test, self}}, only()},
             {"the narrow test answers 0",
              triggered + Values{{part, 7}},
-             {visible_gate_byte_test, 1},
-             {visible_gate_byte_test, {narrow_choice, 1}, narrow_test, {start, self, 0x80135118}},
+             {gate_byte_test, 1},
+             {gate_byte_test, {narrow_choice, 1}, narrow_test, {start, self, 0x80135118}},
              only({{part, 0}, {status, 2}, {phase, 2}})},
             {"the narrow test answers 1",
              triggered + Values{{step, 7}},
-             {{visible_gate_byte_test, 1}, {narrow_test, 1}},
-             {visible_gate_byte_test, narrow_choice, narrow_test, {start, self, 0x800A3CF0}},
+             {{gate_byte_test, 1}, {narrow_test, 1}},
+             {gate_byte_test, narrow_choice, narrow_test, {start, self, 0x800A3CF0}},
              only({{part, 1}, {step, 0}, {status, 2}, {phase, 2}})},
             {"turning back waits", {{phase, 2}, {status, 2}}, {}, head, only({self.u8(1), 1})},
             {"turned back",
@@ -167,7 +168,7 @@ TEST(FourRoutineActor, SecondRoutine) {
              {"placed facing the other way",
               {{self.u8(0x28), 0xFF}, {self.u16(0x56), 0x1234}, {part, 5}},
               {},
-              {visible_gate_byte_test},
+              {gate_byte_test},
               only({{self.s16(0x2E), 5050},
                     {self.s16(0x32), -3924},
                     {self.s16(0x36), 12340},
@@ -177,8 +178,8 @@ TEST(FourRoutineActor, SecondRoutine) {
                     {phase, 1}})},
              {"placed and triggered",
               {event, 3},
-              {visible_gate_byte_test, 1},
-              {visible_gate_byte_test, {narrow_choice, 1, with({self.u8(0), 3})}, {start, self, 0x800A3D18}},
+              {gate_byte_test, 1},
+              {gate_byte_test, {narrow_choice, 1, with({self.u8(0), 3})}, {start, self, 0x800A3D18}},
               only({{self.s16(0x2E), 5050},
                     {self.s16(0x32), -3924},
                     {self.s16(0x36), 12340},
@@ -215,8 +216,8 @@ TEST(FourRoutineActor, ThirdRoutine) {
          {
              {"placed and triggered, the narrow test answers 1",
               {{event, 3}, {count, 9}},
-              {{visible_gate_byte_test, 1}, {narrow_test, 1}},
-              {visible_gate_byte_test, {narrow_choice, 4, with({count, 0})}, narrow_test, {start, self, 0x800A3CF0}},
+              {{gate_byte_test, 1}, {narrow_test, 1}},
+              {gate_byte_test, {narrow_choice, 4, with({count, 0})}, narrow_test, {start, self, 0x800A3CF0}},
               only({{self.s16(0x2E), 5416},
                     {self.s16(0x32), -3924},
                     {self.s16(0x36), 12928},
@@ -247,7 +248,7 @@ TEST(FourRoutineActor, ThirdRoutine) {
               {turn, 1},
               head + Calls{{turn, self, 1024, 256}},
               only({{self.u8(1), 1}, {phase, 1}})},
-             {"not counted while waiting", {{phase, 1}, {count, 10}}, {}, {visible_gate_byte_test}, only()},
+             {"not counted while waiting", {{phase, 1}, {count, 10}}, {}, {gate_byte_test}, only()},
          });
 }
 
@@ -268,8 +269,8 @@ TEST(FourRoutineActor, LastRoutine) {
                     {phase, 1}})},
              {"triggered",
               triggered,
-              {visible_gate_byte_test, 1},
-              {visible_gate_byte_test, {narrow_choice, 1, with({self.u8(0), 3})}, {start, self, 0x800A3D18}},
+              {gate_byte_test, 1},
+              {gate_byte_test, {narrow_choice, 1, with({self.u8(0), 3})}, {start, self, 0x800A3D18}},
               only({{self.u8(0), 3}, {status, 2}, {phase, 2}})},
              {"the narrow test answers 0",
               in_sequence,

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80121AB4, first = 0x80120FD4, second = 0x801211B0, third = 0x8012168C,
                   last = 0x801218B0;
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, submit = 0x80077E7C,
-                  step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C, update = 0x800518FC,
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, resident_test = 0x8007778C, submit = 0x80077E7C,
+                  step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), variant = self.u8(0x5E),
                 status = self.u8(0x70), flag_byte = self.u8(0x28);
@@ -15,7 +15,7 @@ constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x
                 entry_byte = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F), handed = mem.u8(0x800BF9D9);
 
 const Values in_the_room = {{progress_800BF816, 1}, {entry_byte, 6}};
-const Calls short_closing = {{animate, self}}, full_closing = {{step_table, self}, {animate, self}};
+const Calls short_closing = {{resident_8004190C, self}}, full_closing = {{step_table, self}, {resident_8004190C, self}};
 
 TEST(FourVariantActor, SetUpChoosesTheVariant) {
     const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}};
@@ -70,22 +70,26 @@ TEST(FourVariantActor, FirstVariant) {
     play({"stage-f-01", first, {self}, {{progress_9D7, 1}, {flag_byte, 0xFF}}},
          {
              {"gives way to the second", {{progress_9D7, 2}, {step, 3}}, {}, {}, only({{variant, 1}, {step, 0}})},
-             {"placed, not in view",
+             {"placed, resident_test answers 0",
               {},
               {},
-              {{visibility, self}},
+              {{resident_test, self}},
               only({{self.u16(0x56), 3072}, {flag_byte, 0x7F}, {step, 1}})},
              {"placed, and triggered at once, gate shut",
               {event, 3},
-              {visibility, 1},
-              {{visibility, self}, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_closing},
+              {resident_test, 1},
+              {{resident_test, self}, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_closing},
               only({{self.u16(0x56), 3072}, {flag_byte, 0x7F}, {step, 2}, {sub, 0}, {status, 2}})},
              {"gate open: the step takes the event code",
               {{step, 1}, {event, 3}, {sub, 7}},
-              {{visibility, 1}, {gate, 1}},
-              {{visibility, self}, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_closing},
+              {{resident_test, 1}, {gate, 1}},
+              {{resident_test, self}, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_closing},
               only({{step, 3}, {sub, 0}, {status, 2}})},
-             {"another event", {{step, 1}, {event, 2}}, {visibility, 1}, {{visibility, self}, short_closing}, only()},
+             {"another event",
+              {{step, 1}, {event, 2}},
+              {resident_test, 1},
+              {{resident_test, self}, short_closing},
+              only()},
              {"turning back while the sequence runs",
               {{step, 2}, {status, 2}},
               {},
@@ -140,16 +144,16 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
                     {flag_byte, 0x81},
                     {step, 1}})},
              {"with byte 0x800BF816 clear", {{step, 1}, {progress_800BF816, 0}, {event, 3}}, {}, {}, only()},
-             {"not in view", {step, 1}, {}, {{visibility, self}}, only()},
+             {"resident_test answers 0", {step, 1}, {}, {{resident_test, self}}, only()},
              {"gate shut",
               {{step, 1}, {event, 3}},
-              {visibility, 1},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_closing},
+              {resident_test, 1},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_closing},
               only({{step, 2}, {sub, 0}, {status, 2}})},
              {"gate open",
               {{step, 1}, {event, 3}},
-              {{visibility, 1}, {gate, 1}},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x800A3CD0}, short_closing},
+              {{resident_test, 1}, {gate, 1}},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x800A3CD0}, short_closing},
               only({{step, 3}, {sub, 0}, {status, 2}})},
              {"turned back",
               {{step, 2}, {status, 255}},
@@ -201,7 +205,7 @@ TEST(FourVariantActor, SecondVariantSteps) {
 TEST(FourVariantActor, SecondVariantEnd) {
     play({"stage-f-01", second, {self}, second_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
          {
-             {"held back, the main actor shown all the same",
+             {"held back, the main actor's run gate set all the same",
               {{sub, 0}, {handed, 1}},
               {},
               short_closing,
@@ -229,8 +233,8 @@ TEST(FourVariantActor, ThirdVariant) {
          {
              {"placed, then the closing sequence at once",
               {mem.u8(0x800BFA2C), 10},
-              {visibility, 1},
-              {{visibility, self}, {start, self, 0x8013413C}, short_closing},
+              {resident_test, 1},
+              {{resident_test, self}, {start, self, 0x8013413C}, short_closing},
               only({{self.u16(0x56), 1024},
                     {self.u16(0x2E), 8772},
                     {self.u16(0x32), -2688},
@@ -241,10 +245,10 @@ TEST(FourVariantActor, ThirdVariant) {
                     {sub, 0}})},
              {"triggered: no gate query",
               {{step, 1}, {event, 3}, {sub, 5}},
-              {visibility, 1},
-              {visibility, {wide_choice, 1}, {start, self, 0x800A3D18}, short_closing},
+              {resident_test, 1},
+              {resident_test, {wide_choice, 1}, {start, self, 0x800A3D18}, short_closing},
               only({{self.u8(0), 3}, {status, 2}, {sub, 0}, {step, 2}})},
-             {"not in view", {{step, 1}, {event, 3}}, {}, {visibility}, only()},
+             {"resident_test answers 0", {{step, 1}, {event, 3}}, {}, {resident_test}, only()},
              {"the gate answers 0: its second sequence",
               {{step, 2}, {status, 255}},
               {},
@@ -294,8 +298,8 @@ TEST(FourVariantActor, LastVariant) {
                     {step, 1}})},
              {"triggered",
               {{step, 1}, {event, 3}},
-              {visibility, 1},
-              {visibility, {wide_choice, 1}, {start, self, 0x800A3D18}, short_closing},
+              {resident_test, 1},
+              {resident_test, {wide_choice, 1}, {start, self, 0x800A3D18}, short_closing},
               only({{self.u8(0), 3}, {status, 2}, {sub, 0}, {step, 2}})},
              {"the first choice",
               {{step, 2}, {status, 255}, {mem.u8(0x800BF91B), 255}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address follow = 0x8010F954, trail = 0x800312D4, release = 0x8007A624;
-constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_shown = parent.u8(1), contact = parent.u8(0x29),
+constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_run_gate = parent.u8(1), contact = parent.u8(0x29),
                 status = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E), ground_y = self.s16(0x4A),
                 first = self.s16(0x4E), second = self.s16(0x50);
 
@@ -36,16 +36,11 @@ TEST(GroundFollower, SetsUpAndIsReleased) {
          });
 }
 
-const Values on_ground{{self.u32(0x10), parent},
-                       {life, 1},
-                       {parent_shown, 1},
-                       {contact, 1},
-                       {parent.s32(0x2C), 0x12345678},
-                       {parent.s32(0x30), s32(0xFE0C0000)},
-                       {parent.s32(0x34), 0x00220000},
-                       {parent.u16(0x84), 20},
-                       {parent.u16(0x140), 0x111},
-                       {parent.u16(0x142), 0x222}};
+const Values on_ground{{self.u32(0x10), parent},       {life, 1},
+                       {parent_run_gate, 1},           {contact, 1},
+                       {parent.s32(0x2C), 0x12345678}, {parent.s32(0x30), s32(0xFE0C0000)},
+                       {parent.s32(0x34), 0x00220000}, {parent.u16(0x84), 20},
+                       {parent.u16(0x140), 0x111},     {parent.u16(0x142), 0x222}};
 
 TEST(GroundFollower, FindsItsGroundPoint) {
     play({"stage-f-01", follow, {self}, on_ground},
@@ -92,7 +87,11 @@ TEST(GroundFollower, FindsItsGroundPoint) {
               {},
               {},
               {{first, 0}, {second, 0}, {run_gate, 0}}},
-             {"a hidden parent", {{parent_shown, 0}, {self.s32(0x2C), 5}}, {}, {}, only({{run_gate, 0}})},
+             {"a parent with its run gate clear",
+              {{parent_run_gate, 0}, {self.s32(0x2C), 5}},
+              {},
+              {},
+              only({{run_gate, 0}})},
              {.name = "reads the probe's height once, and the rise once for both factors",
               .given = {{contact, 0}, {probe_height, 200}},
               .accesses = {etc, load(parent.u8(0x16B)), load(probe_height, 200), store(ground_y, 200), etc,

@@ -6,7 +6,7 @@ namespace {
 constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
 constexpr Address table_set_up = 0x80077B38, animate = 0x80077B5C, submit = 0x80077E7C, set_up_hop = 0x801273F8,
-                  sound = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
+                  resident_80074590 = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
 constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816), parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
 
@@ -63,12 +63,12 @@ TEST(HoppingChild, Frames) {
              {"a long hop begins with the first resident_80074590 call",
               {{phase, 2}, {alternate, 1}},
               {},
-              {frame_head, {set_up_hop, child, 1}, {sound, 15, 24, -30}, {hop, child, 1}},
+              {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 24, -30}, {hop, child, 1}},
               {{phase, 3}, {alternate, 0}}},
              {"a long hop begins with the second resident_80074590 call",
               {{phase, 2}, {alternate, 0}},
               {},
-              {frame_head, {set_up_hop, child, 1}, {sound, 15, 17, -30}, {hop, child, 1}},
+              {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 17, -30}, {hop, child, 1}},
               {{phase, 3}, {alternate, 1}}},
              {"a long hop ends", {phase, 3}, {hop, 1}, {frame_head, {hop, child, 1}}, {phase, 0}},
              {"a long hop ends as the parent calls in",

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), linked = record(1);
 constexpr Address refuses = 0x8006EFF4, make = 0x8007E038, mark = 0x8006F02C, tick = 0x8006F04C, release = 0x8007A624;
 constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), run_gate = self.u8(1);
-constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_visible = mem.u8(0x800E7E81);
+constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_run_gate = mem.u8(0x800E7E81);
 constexpr Place linked_state = linked.u8(4);
 
-const Values running{{state, 1}, {main_visible, 1}};
+const Values running{{state, 1}, {main_run_gate, 1}};
 
 const Rows rows{
     {"set-up clears a posted request",
@@ -52,8 +52,8 @@ const Rows rows{
      {make, 0},
      {tick, refuses, make, mark},
      only({{index, 3}, {request, 0}})},
-    {"the main actor out of view keeps the request",
-     running + Values{{request, 0x45}, {main_visible, 0}},
+    {"the main actor's run gate clear keeps the request",
+     running + Values{{request, 0x45}, {main_run_gate, 0}},
      {},
      {tick},
      only()},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  child_a = record(5), child_b = record(6), first = record(7), child_c = record(8);
 constexpr Address run = 0x80115618;
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, sound = 0x80074590, resident_80040C00 = 0x80040C00,
-                  matrix = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C, stop = 0x80074AF0, release = 0x8007A624;
+constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_80074590 = 0x80074590,
+                  resident_80040C00 = 0x80040C00, matrix = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
+                  stop = 0x80074AF0, release = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), held = self.u8(9);
 constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), mark = self.u8(0xBF);
 
@@ -34,7 +35,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
              {"two parts, then the variant's set-up entry",
               {},
               {},
-              {alloc_part, {set_model, first, 12, -8}, alloc_part, {set_model, part1, 12, 18}},
+              {alloc_part, {set_part_id, first, 12, -8}, alloc_part, {set_part_id, part1, 12, 18}},
               {{count, 2},
                {held, 2},
                {state, 1},
@@ -69,8 +70,8 @@ TEST(MultiPart, SetUpEntriesByVariant) {
              {"variant 1", {variant, 1}, {}, {}, {heading, 0xFC00}},
              {"variant 3 calls resident_80074590",
               {variant, 3},
-              {{sound, 0x4444}},
-              {{sound, 129, 0, 0, with({heading, 0xFC00})}},
+              {{resident_80074590, 0x4444}},
+              {{resident_80074590, 129, 0, 0, with({heading, 0xFC00})}},
               {self.u32(0x60), 0x4444}},
              {"variant 4", {{variant, 4}, {heading, 5}}, {}, {}, {heading, 0}},
              {"variant 5", {variant, 5}, {}, {}, {heading, 0xFD61}},

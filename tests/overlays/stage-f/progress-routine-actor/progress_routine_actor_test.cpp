@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x80128BAC, first = 0x80128594, second = 0x80128798, third = 0x80128980;
-constexpr Address attach = 0x800519E0, set_up_id = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address part_set_up = 0x800519E0, set_up_id = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   height = 0x80130BA4, trigger = 0x80130CB0, narrow_choice = 0x80130DD8, gate = 0x80130D44,
-                  visibility = 0x8007778C, start = 0x80040D68, submit = 0x80077E7C, animate = 0x8004190C,
+                  resident_test = 0x8007778C, start = 0x80040D68, submit = 0x80077E7C, resident_8004190C = 0x8004190C,
                   step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC, release = 0x8007A624,
                   query = 0x80036560, query_test = 0x80078894;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
@@ -21,7 +21,7 @@ TEST(ProgressRoutineActor, SetUp) {
                           {self.u8(9), 3},
                           {self.u32(0xC8), part},
                           {event, 3}};
-    const Calls calls = {{attach, self, 16, 0x80190000, 0x80131AC8},
+    const Calls calls = {{part_set_up, self, 16, 0x80190000, 0x80131AC8},
                          {set_up_id, part, 21, 15},
                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
                          {motion, self, 34, 0, with({self.u8(0x7B), 34})}};
@@ -35,7 +35,7 @@ TEST(ProgressRoutineActor, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
-             {"the set-up not done yet", {}, {attach, 1}, {attach}, only()},
+             {"the set-up not done yet", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"the first routine, whatever 0x800BF8D9 holds",
               {second_progress, 0xFF},
               {},
@@ -72,7 +72,7 @@ TEST(ProgressRoutineActor, Dispatcher) {
 }
 
 TEST(ProgressRoutineActor, FirstRoutine) {
-    const Calls reaction = {{submit, self, with({request, 1})}, {animate, self}, {step_table, self}};
+    const Calls reaction = {{submit, self, with({request, 1})}, {resident_8004190C, self}, {step_table, self}};
     const Values ended = {{phase, 2}, {status, 255}};
     play(
         {"stage-f-01", first, {self}, {{event, 3}}},
@@ -123,14 +123,14 @@ TEST(ProgressRoutineActor, FirstRoutine) {
 }
 
 TEST(ProgressRoutineActor, SecondRoutine) {
-    const Calls tail = {{animate, self}};
+    const Calls tail = {{resident_8004190C, self}};
     const Calls reaction = {{submit, self, with({request, 1})}, {step_table, self}};
     play({"stage-f-02", second, {self}, {{event, 3}, {signal, 255}}},
          {
              {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
               {{progress_9D8, 10}, {event, 0}},
               {},
-              {{height, self}, {visibility, self}, {start, self, 0x8013535C, with({signal, 0})}, tail},
+              {{height, self}, {resident_test, self}, {start, self, 0x8013535C, with({signal, 0})}, tail},
               only({{flags, 9},
                     {self.s16(0x2E), {5749}},
                     {self.s16(0x32), -3340},
@@ -140,16 +140,16 @@ TEST(ProgressRoutineActor, SecondRoutine) {
                     {status, 2},
                     {step, 1},
                     {phase, 2}})},
-             {"another event", {{phase, 1}, {event, 2}}, {}, {visibility, tail}, only()},
+             {"another event", {{phase, 1}, {event, 2}}, {}, {resident_test, tail}, only()},
              {"the gate shut",
               {phase, 1},
               {},
-              {visibility, {narrow_choice, 3}, gate, {start, self, 0x80135118, with({flags, 3})}, tail},
+              {resident_test, {narrow_choice, 3}, gate, {start, self, 0x80135118, with({flags, 3})}, tail},
               only({{flags, 3}, {step, 0}, {status, 2}, {phase, 2}})},
              {"the gate open",
               {{phase, 1}, {signal, 7}},
               {gate, 1},
-              {visibility, narrow_choice, gate, {start, self, 0x8013535C}, tail},
+              {resident_test, narrow_choice, gate, {start, self, 0x8013535C}, tail},
               only({{signal, 0}, {progress_9D8, 10}, {step, 1}, {status, 2}, {phase, 2}})},
              {"still playing", {{phase, 2}, {status, 2}}, {}, reaction + tail, only({request, 1})},
              {"turned back",
@@ -168,7 +168,7 @@ TEST(ProgressRoutineActor, SecondRoutine) {
 
 TEST(ProgressRoutineActor, ThirdRoutine) {
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
-    const Calls reaction = {{submit, self, with({request, 1})}, {animate, self}, {step_table, self}};
+    const Calls reaction = {{submit, self, with({request, 1})}, {resident_8004190C, self}, {step_table, self}};
     const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
     play({"stage-f-01", third, {self}, {{event, 3}}},
          {

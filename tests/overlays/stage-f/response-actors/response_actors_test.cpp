@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_frame = 0x80122F88,
                   home_placed_frame = 0x801233A4, chooser = 0x80122E90;
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, submit = 0x80077E7C,
-                  step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C, update = 0x800518FC,
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, resident_test = 0x8007778C, submit = 0x80077E7C,
+                  step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), run_gate = self.u8(1),
                 second_form = mem.u16(0x800BFE56);
 
-const Calls long_tail = {{step_table, self}, {animate, self}}, short_tail = {{animate, self}};
+const Calls long_tail = {{step_table, self}, {resident_8004190C, self}}, short_tail = {{resident_8004190C, self}};
 
 TEST(ResponseActors, Dispatchers) {
     const Calls four_slot_set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0}};
@@ -28,7 +28,11 @@ TEST(ResponseActors, Dispatchers) {
               {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 1, 0, with({self.u8(0x7B), 1})}},
               only(set_up + Values{{self.u8(0x7B), 1}, {self.u16(0x32), 0xFFE0}})},
              {"running", {{state, 1}, {event, 3}}, {}, {{four_slot_frame, self}}, only({event, 0})},
-             {"running, shown", {{state, 1}, {run_gate, 1}}, {}, {{four_slot_frame, self}, {update, self}}, only()},
+             {"running, the run gate set",
+              {{state, 1}, {run_gate, 1}},
+              {},
+              {{four_slot_frame, self}, {update, self}},
+              only()},
              {"idle", {{state, 2}, {event, 3}}, {}, {}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"past the states", {{state, 4}, {event, 3}}, {}, {}, only()},
@@ -40,7 +44,7 @@ TEST(ResponseActors, Dispatchers) {
               {},
               {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}},
               only(set_up + Values{{self.u16(0x56), 0}})},
-             {"running, shown",
+             {"running, the run gate set",
               {{state, 1}, {run_gate, 1}, {event, 3}},
               {},
               {{home_placed_frame, self}, {update, self}},
@@ -73,17 +77,17 @@ TEST(ResponseActors, SlotChooser) {
 TEST(ResponseActors, FourSlotFrame) {
     play({"stage-f-01", four_slot_frame, {self}, {{step, 9}}},
          {
-             {"not in view", {event, 3}, {}, {{visibility, self}}, only()},
-             {"another event", {event, 1}, {visibility, 1}, {visibility, short_tail}, only()},
+             {"resident_test answers 0", {event, 3}, {}, {{resident_test, self}}, only()},
+             {"another event", {event, 1}, {resident_test, 1}, {resident_test, short_tail}, only()},
              {"gate shut",
               {event, 3},
-              {visibility, 1},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
+              {resident_test, 1},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
               only({{sub_state, 1}, {step, 0}, {status, 2}})},
              {"gate open",
               {event, 3},
-              {{visibility, 1}, {gate, 1}},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
+              {{resident_test, 1}, {gate, 1}},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
               only({{sub_state, 2}, {step, 0}, {status, 2}})},
              {"turning waits for the sequence",
               {{sub_state, 1}, {status, 2}},
@@ -169,23 +173,23 @@ TEST(ResponseActors, HomePlacedFrame) {
     const Values placed = {{self.u16(0x2E), 6810}, {self.u16(0x36), 9274}, {self.u16(0x56), 0}, {sub_state, 1}};
     play({"stage-f-01", home_placed_frame, {self}, {{self.u16(0x56), 77}, {step, 9}}},
          {
-             {"placed, then not in view",
+             {"placed, then resident_test answers 0",
               {{self.u8(0x0B), 0x3F}, {event, 3}},
               {},
-              {{visibility, self}},
+              {{resident_test, self}},
               only(placed + Values{{self.u8(0x0B), 0x80}, {self.u16(0x32), 0xF580}})},
              {"placed higher in the second form, then triggered",
               {{self.u8(0x0B), 0x40}, {second_form, 0x80}, {event, 3}},
-              {{visibility, 1}, {gate, 1}},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
+              {{resident_test, 1}, {gate, 1}},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
               only(placed
                    + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {sub_state, 3}, {step, 0}, {status, 2}})},
              {"gate shut",
               {{sub_state, 1}, {event, 3}},
-              {visibility, 1},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
+              {resident_test, 1},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
               only({{sub_state, 2}, {step, 0}, {status, 2}})},
-             {"another event", {{sub_state, 1}, {event, 2}}, {visibility, 1}, {visibility, short_tail}, only()},
+             {"another event", {{sub_state, 1}, {event, 2}}, {resident_test, 1}, {resident_test, short_tail}, only()},
              {"turned back, to be placed again",
               {{sub_state, 2}, {status, 255}},
               {turn, 1},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), carrier = record(1), deck = record(2);
 constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, track = 0x8006CBA8, motion = 0x80041718,
-                  turn = 0x80041438, sound = 0x80074590;
+                  turn = 0x80041438, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
@@ -17,7 +17,7 @@ const Values world{{mem.u32(0x801095F8),
                      0x80118924, 0x80118A04, 0x80118AB4}},
                    {mem.s16(0x80133058), {p0x, p0y, p0z, p1x, p1y, p1z, p2x, p2y, p2z}}};
 const Values direction{{self.s16(0x48), {256, 0, 0}}};
-const Call cue{sound, 45, 20, -80};
+const Call cue{resident_80074590, 45, 20, -80};
 
 TEST(FirstRoute, TheStepTable) {
     play({"stage-f-01", first_route, {self}, world},

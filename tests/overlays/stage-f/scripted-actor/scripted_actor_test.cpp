@@ -9,7 +9,7 @@ constexpr Address resident_8004BEC4 = 0x8004BEC4, set_up_gate = 0x80051B70, upda
                   step_actor = 0x80051614, release = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), status = mem.u16(0x800E7FFE),
-                main_visible = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
+                main_run_gate = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
 
 Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
 
@@ -46,7 +46,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                         {parent.u8(1), 7},
                         {parent.u32(0xDC), followed},
                         {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
-    play({"stage-f-01", behaviour, {self}, family + Values{{main_visible, 5}}},
+    play({"stage-f-01", behaviour, {self}, family + Values{{main_run_gate, 5}}},
          {
              {"the main actor with status bit 0x200", running(0) + Values{{status, 0x0200}}, {}, {}, only()},
              {"stepping",

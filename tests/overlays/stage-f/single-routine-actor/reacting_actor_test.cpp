@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handled = record(1), second = record(2);
-constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C,
-                  step_table = 0x80041098, start = 0x80040D68, animate = 0x8004190C, aim = 0x8006CBA8,
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C,
+                  step_table = 0x80041098, start = 0x80040D68, resident_8004190C = 0x8004190C, aim = 0x8006CBA8,
                   atan2 = 0x80085690, update = 0x800518FC, release = 0x8007A624, end_call = 0x80074590;
 constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
 
@@ -33,11 +33,11 @@ TEST(ReactingActor, SetUp) {
              {"set up",
               {},
               {},
-              {{attach, self, 15, 0x11112222, 0x80131B48},
+              {{part_set_up, self, 15, 0x11112222, 0x80131B48},
                {set_table, self, 0x8014005C, 0x801359FC, with({self.u32(0x3C), 0x33334444})},
                {motion, self, 21, 0}},
               only(ready)},
-             {"no model yet", {}, {attach, 1}, {attach}, only()},
+             {"no model yet", {}, {part_set_up, 1}, {part_set_up}, only()},
          });
 }
 
@@ -69,7 +69,7 @@ TEST(ReactingActor, Frames) {
              {"the sequence ends as the one-shot write is made",
               {{phase, 1}, {reaction, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
               {},
-              frame_head + Calls{{animate, self}, {update, self}},
+              frame_head + Calls{{resident_8004190C, self}, {update, self}},
               only({{self.u8(1), 1}, {state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
              {"the heading every frame",
               {{phase, 1}, {reaction, 2}},
@@ -89,7 +89,12 @@ TEST(ReactingActor, Frames) {
 
 TEST(ReactingActor, SmallRoutines) {
     play({"stage-f-01", 0x80129E88, {self}},
-         {{"four object calls", {}, {}, {{animate, self}, animate, animate, animate, {update, self}}, only(), 1}});
+         {{"four object calls",
+           {},
+           {},
+           {{resident_8004190C, self}, resident_8004190C, resident_8004190C, resident_8004190C, {update, self}},
+           only(),
+           1}});
     play({"stage-f-01", 0x80129ED8, {self}}, {{"sets the extra call", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
     play({"stage-f-01",
           0x80129EE8,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behaviour = 0x801258E4;
-constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, update_model = 0x800518FC, release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
 constexpr Place life = self.u8(4), index = self.u8(0x5E), event = self.u8(0x2B), run_gate = self.u8(1),
                 form = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
@@ -17,11 +17,15 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
     const Values data{{parts, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
     play({"stage-f-01", behaviour, {self}, data},
          {
-             {"refused, nothing written", {}, {attach, 1}, {{attach, self, 15, 0x80200000, 0x801317F8}}, only()},
+             {"refused, nothing written",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 15, 0x80200000, 0x801317F8}},
+              only()},
              {"the first form",
               {},
               {},
-              {attach, {set_table, self, 0x8014005C, 0x800A3D18}},
+              {part_set_up, {set_table, self, 0x8014005C, 0x800A3D18}},
               only({{self.u16(0x80), {192, 384, 256, 396}},
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
@@ -31,18 +35,18 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
              {"the second form",
               {form, 0x80},
               {},
-              {{attach, self, 15, 0x80200000, 0x80131870}, set_table},
+              {{part_set_up, self, 15, 0x80200000, 0x80131870}, set_table},
               only({{self.u16(0x80), {128, 256, 192, 320}},
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
                     {self.u8(0), 9},
                     {index, 4},
                     {life, 1}})},
-             {"the second form refused", {form, 0x80}, {attach, 5}, {attach}, only()},
+             {"the second form refused", {form, 0x80}, {part_set_up, 5}, {part_set_up}, only()},
          });
     // The angles it clears are cleared, not left as they were.
     play({"stage-f-01", behaviour, {self}, data + Values{{self.u16(0x54), 7}, {self.u16(0x58), 9}}},
-         {{"angles cleared", {}, {}, {attach, set_table}, {{self.u16(0x54), 0}, {self.u16(0x58), 0}}}});
+         {{"angles cleared", {}, {}, {part_set_up, set_table}, {{self.u16(0x54), 0}, {self.u16(0x58), 0}}}});
 }
 
 TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
@@ -55,12 +59,12 @@ TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
              {"routine 3", running(3), {}, {{routines[3], self}}, only({event, 0})},
              {"routine 4", running(4), {}, {{routines[4], self}}, only({event, 0})},
              {"routine 5", running(5), {}, {{routines[5], self}}, only({event, 0})},
-             {"shown after its routine",
+             {"the run gate set after its routine",
               running(2) + Values{{run_gate, 1}},
               {},
-              {routines[2], {update_model, self, with({event, 3})}},
+              {routines[2], {per_object_call, self, with({event, 3})}},
               only({event, 0})},
-             {"no seventh routine", running(6) + Values{{run_gate, 1}}, {}, {update_model}, only({event, 0})},
+             {"no seventh routine", running(6) + Values{{run_gate, 1}}, {}, {per_object_call}, only({event, 0})},
              {.name = "a foreign word",
               .given = running(1) + Values{{mem.u32(0x80109A10), 0x80100000}},
               .exit = 0x80100000},

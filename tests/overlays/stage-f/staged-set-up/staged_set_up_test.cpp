@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), made = record(1);
 constexpr Address spawner = 0x80115334, set_up = 0x80115388;
-constexpr Address alloc_alt = 0x8007A980, prepare = 0x80070F00, start_script = 0x80040D68, ask = 0x8007101C,
-                  step_script = 0x80041098, before_animating = 0x80070E60, animate = 0x8004190C;
+constexpr Address alloc_alt = 0x8007A980, prepare = 0x80070F00, resident_80040D68 = 0x80040D68, ask = 0x8007101C,
+                  resident_80041098 = 0x80041098, before_animating = 0x80070E60, resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x800BF9D5);
 
 TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
@@ -38,26 +38,31 @@ TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
 }
 
 TEST(StagedSetUp, TwoGatedSteps) {
-    const Calls closing{{before_animating, self}, {animate, self}};
-    play({"stage-f-01 stage-f-02", set_up, {self}},
-         {
-             {"waits for the gate", {gate, 2}, {}, closing, only()},
-             {"gate closed at 0", {gate, 0}, {}, closing, only()},
-             {"starts its script",
-              {gate, 1},
-              {},
-              Calls{{prepare, self, 0, 0}, {start_script, self, 0x80132E34}} + closing,
-              only({{status, 2}, {sub_state, 1}})},
-             {"done once both agree, with the animation's answer",
-              {{sub_state, 1}, {status, 255}},
-              {{ask, 0x41}, {animate, 0x77}},
-              Calls{{ask, self, 0}, {step_script, self, with({s0, 0x41})}} + closing,
-              only({sub_state, 2}),
-              0x77},
-             {"the script still runs", {{sub_state, 1}, {status, 2}}, {{ask, 1}}, {ask, step_script, etc}, only()},
-             {"the resident program not ready", {{sub_state, 1}, {status, 255}}, {}, {ask, step_script, etc}, only()},
-             {"later sub-states only close", {sub_state, 7}, {}, closing, only()},
-         });
+    const Calls closing{{before_animating, self}, {resident_8004190C, self}};
+    play(
+        {"stage-f-01 stage-f-02", set_up, {self}},
+        {
+            {"waits for the gate", {gate, 2}, {}, closing, only()},
+            {"gate closed at 0", {gate, 0}, {}, closing, only()},
+            {"starts its script",
+             {gate, 1},
+             {},
+             Calls{{prepare, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,
+             only({{status, 2}, {sub_state, 1}})},
+            {"done once both agree, with the animation's answer",
+             {{sub_state, 1}, {status, 255}},
+             {{ask, 0x41}, {resident_8004190C, 0x77}},
+             Calls{{ask, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,
+             only({sub_state, 2}),
+             0x77},
+            {"the script still runs", {{sub_state, 1}, {status, 2}}, {{ask, 1}}, {ask, resident_80041098, etc}, only()},
+            {"the resident program not ready",
+             {{sub_state, 1}, {status, 255}},
+             {},
+             {ask, resident_80041098, etc},
+             only()},
+            {"later sub-states only close", {sub_state, 7}, {}, closing, only()},
+        });
 }
 
 }  // namespace

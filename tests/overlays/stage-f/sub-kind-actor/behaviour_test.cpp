@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address behaviour = 0x80116B88;
 constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, update_matrix = 0x800517F8,
-                  view_test = 0x8007778C, release = 0x8007A624, sound = 0x80074590, sweep_step = 0x8007703C,
-                  resident_80077B5C = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
+                  resident_test = 0x8007778C, release = 0x8007A624, resident_80074590 = 0x80074590,
+                  sweep_step = 0x8007703C, resident_80077B5C = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
                   event_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
@@ -94,7 +94,7 @@ TEST(SubKindActor, Updates) {
              {"a sweep that starts",
               sweeping + Values{{phase, 0}, {progress, 1}},
               {},
-              {sweep_step, {sound, 133, 0, 0}},
+              {sweep_step, {resident_80074590, 133, 0, 0}},
               only({phase, 1})},
              {"a step of the turn",
               sweeping + Values{{phase, 1}, {heading, 0xF600}},
@@ -112,7 +112,7 @@ TEST(SubKindActor, Updates) {
              {"a resource variant at its entry byte",
               update(3) + Values{{progress_800BF816, 1}},
               {},
-              {{view_test, self, with({v0, 3})}},
+              {{resident_test, self, with({v0, 3})}},
               only()},
              {"a resource variant that waits", update(4), {}, {}, only()},
              {"the flag is set: on", update(4) + Values{{progress_flag, 1}}, {}, {}, only({sub_state, 1})},
@@ -122,7 +122,7 @@ TEST(SubKindActor, Updates) {
               {{update_matrix, self, with({call_flag, 1})}},
               only({call_flag, 1})},
              {"sub-state 2", update(4) + Values{{sub_state, 2}}, {}, {}, only()},
-             {"a view test alone", update(5), {}, {{view_test, self}}, only()},
+             {"a view test alone", update(5), {}, {{resident_test, self}}, only()},
              {"the follower", update(6), {}, {{follower_update, self}}},
              {"the countdown", update(7), {}, {{countdown_update, self}}},
              {"a flag-and-call variant that ends", update(9), {}, {}, only({life, 3})},
@@ -147,17 +147,17 @@ TEST(SubKindActor, PlacementAheadOfTheParent) {
              {"along x",
               {},
               {{cos, 4096}, {sin, 0}},
-              {{cos, 0x123}, {sin, 0x123}, {view_test, self, with({heading, 0x123})}},
+              {{cos, 0x123}, {sin, 0x123}, {resident_test, self, with({heading, 0x123})}},
               only({{self.u16(0x2E), 1050}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {heading, 0x123}})},
              {"back along x, and along z",
               {},
               {{cos, -4096}, {sin, 4096}},
-              {cos, sin, view_test},
+              {cos, sin, resident_test},
               {{self.u16(0x2E), 950}, {self.u16(0x36), 2950}}},
              {"the floor of a part",
               {},
               {{cos, -1}, {sin, 4095}},
-              {cos, sin, view_test},
+              {cos, sin, resident_test},
               {{self.u16(0x2E), 999}, {self.u16(0x36), 2951}}},
          });
 }

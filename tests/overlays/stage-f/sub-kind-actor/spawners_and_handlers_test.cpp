@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
-                  update_matrix = 0x800517F8, view_test = 0x8007778C, sprite_step = 0x80077B5C, sound = 0x80074590,
-                  sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
+                  update_matrix = 0x800517F8, resident_test = 0x8007778C, sprite_step = 0x80077B5C,
+                  resident_80074590 = 0x80074590, sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6), heading = self.u16(0x56), progress_800BF816 = mem.u8(0x800BF816),
@@ -121,17 +121,22 @@ TEST(VariantHandlers, ResourceSetUps) {
 TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x801172F0, {self}},
          {{"resident_80051B70 with 12 and 55", {}, {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}, only()}});
-    play({"stage-f-01", 0x80117324, {self}, {}, {{view_test, 7}}},
-         {{"a view test", {}, {}, {{view_test, self}}, only(), 7}});
-    play({"stage-f-01", 0x8011725C, {self}}, {
-                                                 {"byte 0x800BF816 clear", {}, {}, {}, only({life, 3}), 3},
-                                                 {"inside", {progress_800BF816, 1}, {}, {{view_test, self}}, only()},
-                                             });
+    play({"stage-f-01", 0x80117324, {self}, {}, {{resident_test, 7}}},
+         {{"a view test", {}, {}, {{resident_test, self}}, only(), 7}});
+    play({"stage-f-01", 0x8011725C, {self}},
+         {
+             {"byte 0x800BF816 clear", {}, {}, {}, only({life, 3}), 3},
+             {"inside", {progress_800BF816, 1}, {}, {{resident_test, self}}, only()},
+         });
     play({"stage-f-01", 0x80117294, {self}},
          {
              {"waiting", {}, {}, {}, only(), 1},
              {"the flag is set: on", {progress_flag, 1}, {}, {}, only({sub_state, 1}), 1},
-             {"shown", {sub_state, 1}, {}, {{update_matrix, self, with({call_flag, 1})}}, only({call_flag, 1})},
+             {"sub-state 1: the matrix call",
+              {sub_state, 1},
+              {},
+              {{update_matrix, self, with({call_flag, 1})}},
+              only({call_flag, 1})},
              {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
          });
     play({"stage-f-01", 0x8011765C, {self}, {}, {{sprite_step, 5}}},
@@ -143,18 +148,18 @@ TEST(VariantHandlers, PlacementAheadOfTheParent) {
                        {parent.u32(0xC0), part},
                        {parent.u16(0x56), 0x0800},
                        {part.u16(0x2C), {0xFFF0, 0, 7, 0, 100}}};
-    play({"stage-f-01", 0x801174FC, {self}, start, {{view_test, 9}}},
+    play({"stage-f-01", 0x801174FC, {self}, start, {{resident_test, 9}}},
          {
              {"along x, wrapping",
               {},
               {{cos, 4096}, {sin, 0}},
-              {{cos, 0x800}, {sin, 0x800}, {view_test, self, with({heading, 0x800})}},
+              {{cos, 0x800}, {sin, 0x800}, {resident_test, self, with({heading, 0x800})}},
               only({{self.u16(0x2E), 0x0022}, {self.u16(0x32), 7}, {self.u16(0x36), 100}, {heading, 0x800}}),
               9},
              {"along z",
               {},
               {{cos, -1}, {sin, 4096}},
-              {cos, sin, view_test},
+              {cos, sin, resident_test},
               {{self.u16(0x2E), 0xFFEF}, {self.u16(0x36), 50}}},
          });
 }
@@ -174,8 +179,8 @@ TEST(VariantHandlers, HeadingSweep) {
              {"waiting", {}, {}, {{sweep_step, self}}, only(), 0},
              {"starting, with a step read after the resident_80074590 call",
               {progress, 1},
-              {sound, sets({phase, 4})},
-              {sweep_step, {sound, 133, 0, 0}},
+              {resident_80074590, sets({phase, 4})},
+              {sweep_step, {resident_80074590, 133, 0, 0}},
               only({phase, 5})},
              {"turning", {{phase, 1}, {heading, 0xF600}}, {}, {sweep_step}, only({heading, 0xF5C0})},
              {"a heading that wraps", {{phase, 1}, {heading, 0x8000}}, {}, {sweep_step}, only({heading, 0x7FC0})},

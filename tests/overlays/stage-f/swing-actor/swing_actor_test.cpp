@@ -106,7 +106,7 @@ TEST(SwingActor, ShakesAndWrites13) {
          });
 }
 
-TEST(SwingActor, DrawsItsPartsNearWhileInView) {
+TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
     const Values setting = linked
                            + Values{{life, 1},
                                     {count, 4},
@@ -127,7 +127,7 @@ TEST(SwingActor, DrawsItsPartsNearWhileInView) {
                            load(self.s16(0x36)), distance, etc}},
              {"exactly the range is far", {}, {distance, 1000}, {swing, distance}, only(far)},
              {"a negative answer is far", {}, {distance, -1}, {swing, distance}, only(far)},
-             {"out of view: untouched", {run_gate, 0}, {}, {{swing, self}}, only()},
+             {"the run gate clear: untouched", {run_gate, 0}, {}, {{swing, self}}, only()},
              {"the count bounds the pass",
               {count, 2},
               {distance, 2000},

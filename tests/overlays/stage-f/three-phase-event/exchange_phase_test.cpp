@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
 constexpr Address exchange = 0x80120120;
-constexpr Address motion = 0x80041718, visibility = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
-                  submit = 0x80077E7C, script = 0x80041098, animate = 0x8004190C;
+constexpr Address motion = 0x80041718, resident_test = 0x8007778C, sequence_start = 0x80042354, start = 0x80040D68,
+                  submit = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
                 started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
-const Calls closing{{script, self}, {animate, self}};
+const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values cases{{mem.u32(0x801098D0), {0x80120160, 0x801201B4, 0x801201EC, 0x80120228, 0x80120270}}};
 
 Values at(int s) { return {{step, s}, {links, 2}, {link_copy, 2}}; }
@@ -21,7 +21,7 @@ TEST(ThreePhaseEventActor, Exchange) {
               at(0) + Values{{event, 3}},
               {},
               Calls{{motion, self, 23, 0, with({flags, 0x41})},
-                    {visibility, self},
+                    {resident_test, self},
                     {sequence_start, 1, 3, with({started, 1})},
                     {start, self, 0x80133B70}}
                   + closing,
@@ -34,10 +34,10 @@ TEST(ThreePhaseEventActor, Exchange) {
                     {started, 1},
                     {status, 2},
                     {step, 2}})},
-             {"the visibility answer does not matter",
+             {"resident_test's answer does not matter",
               at(1) + Values{{event, 2}},
-              {visibility, 1},
-              Calls{{visibility, self}} + closing,
+              {resident_test, 1},
+              Calls{{resident_test, self}} + closing,
               only()},
              {"the first sequence is submitted while it runs",
               at(2) + Values{{started, 1}, {status, 0xFF}},

@@ -5,15 +5,16 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address scripted = 0x80120344, last = 0x801207AC;
-constexpr Address motion = 0x80041718, visibility = 0x8007778C, wide_choice = 0x80130D80, gate = 0x80130CF8,
+constexpr Address motion = 0x80041718, resident_test = 0x8007778C, wide_choice = 0x80130D80, gate = 0x80130CF8,
                   start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438, shot = 0x8006CBD0, focus = 0x8006CBA8,
-                  camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, script = 0x80041098, animate = 0x8004190C;
+                  camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), transition = mem.u8(0x800BF80F),
                 progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
-const Calls closing{{script, self}, {animate, self}};
+const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values at_entry_byte_7{{progress_800BF816, 1}, {entry_byte, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
@@ -24,24 +25,24 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
          {
              {"placed, then waiting",
               {{step, 0}, {event, 0}},
-              {visibility, 1},
-              Calls{{motion, self, 49, 0, with({self.u8(0x7B), 49})}, {visibility, self}} + closing,
+              {resident_test, 1},
+              Calls{{motion, self, 49, 0, with({self.u8(0x7B), 49})}, {resident_test, self}} + closing,
               only({{self.u16(0x2E), {5500, 0, -3340, 0, 12000}},
                     {self.u16(0x56), 1024},
                     {self.u8(0x7B), 49},
                     {step, 1}})},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
              {"another entry byte", {entry_byte, 6}, {}, {}, only()},
-             {"out of view", {}, {}, {{visibility, self}}, only()},
+             {"resident_test answers 0", {}, {}, {{resident_test, self}}, only()},
              {"a plain sequence",
               {},
-              {visibility, 1},
-              Calls{visibility, {wide_choice, 3}, {start, self, 0x8013F730}} + closing,
+              {resident_test, 1},
+              Calls{resident_test, {wide_choice, 3}, {start, self, 0x8013F730}} + closing,
               only({{step, 2}, {event_step, 0}, {status, 2}})},
              {"the event once progress_800BF8D8 is done",
               {{progress_800BF8D8, 0xFF}, {mem.u8(0x800BFA45), 0x40}},
-              {visibility, 1},
-              Calls{visibility, wide_choice, {start, self, 0x80133D7C, with({mem.u8(0x800BFA45), 0x41})}} + closing,
+              {resident_test, 1},
+              Calls{resident_test, wide_choice, {start, self, 0x80133D7C, with({mem.u8(0x800BFA45), 0x41})}} + closing,
               only({{step, 3}, {event_step, 0}, {status, 2}, {mem.u8(0x800BFA45), 0x41}})},
              {"turning back after the sequence",
               {{step, 2}, {status, 0xFF}},
@@ -163,17 +164,17 @@ TEST(ThreePhaseEventActor, LastPhase) {
              {motion, etc},
              {self.u16(0x32), -3372}},
             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
-            {"out of view", {}, {}, {{visibility, self}}, only()},
-            {"no event", {event, 2}, {visibility, 1}, Calls{visibility} + closing, only()},
+            {"resident_test answers 0", {}, {}, {{resident_test, self}}, only()},
+            {"no event", {event, 2}, {resident_test, 1}, Calls{resident_test} + closing, only()},
             {"the gate query answers 0",
              {},
-             {visibility, 1},
-             Calls{visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}} + closing,
+             {resident_test, 1},
+             Calls{resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}} + closing,
              only({{step, 2}, {event_step, 0}, {status, 2}})},
             {"the gate query answers nonzero",
              {},
-             {{visibility, 1}, {gate, 1}},
-             Calls{visibility, wide_choice, gate, {start, self, 0x800A3D18}} + closing,
+             {{resident_test, 1}, {gate, 1}},
+             Calls{resident_test, wide_choice, gate, {start, self, 0x800A3D18}} + closing,
              only({{step, 3}, {event_step, 0}, {status, 2}})},
             {"the plain sequence ends",
              {{step, 2}, {status, 0xFF}},

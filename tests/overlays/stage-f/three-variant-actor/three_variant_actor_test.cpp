@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Address dispatcher = 0x80122D04, first_roaming = 0x801225EC, waiting = 0x80122874,
                   unchanging_roaming = 0x80122ABC;
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, visibility = 0x8007778C,
-                  submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C,
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, resident_test = 0x8007778C,
+                  submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C,
                   update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8,
                   wide_choice = 0x80130D80, spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
                   move_step = 0x80041A1C, closing_call = 0x8002AE0C;
@@ -57,7 +57,7 @@ TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
 
 /// The rows that both roaming variants answer alike, for the one whose y and child mode are given.
 Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
-    const Calls closing = {{closing_call, halves({8256, -2560, 7273}), 300, 1}, {animate, self}};
+    const Calls closing = {{closing_call, halves({8256, -2560, 7273}), 300, 1}, {resident_8004190C, self}};
     const Values placed = {{self.u16(0x2E), 8256}, {self.u16(0x32), y}, {self.u16(0x36), 7273}};
     const Values at_home = {{self.u16(0x2E), 8256}, {self.u16(0x36), 7273}, {self.s16(0x80), 300}};
     const Values base =
@@ -80,17 +80,17 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
                        {self.u8(0xB), 0x3F},
                        {self.u16(0x60), 0x234},
                        {sub_state, 2}})},
-        {"not in view", base + Values{{sub_state, 1}}, {}, {{visibility, self}}, only()},
+        {"resident_test answers 0", base + Values{{sub_state, 1}}, {}, {{resident_test, self}}, only()},
         {"back to choosing, one time in four",
          base + Values{{sub_state, 2}, {self.u16(0x60), 100}},
-         {{visibility, 1}, {turn, 1}, {rand, 8}},
-         {visibility, {turn, self, 100, 48}, rand, closing},
+         {{resident_test, 1}, {turn, 1}, {rand, 8}},
+         {resident_test, {turn, self, 100, 48}, rand, closing},
          only({sub_state, 1})},
-        {"still turning", base + Values{{sub_state, 2}}, {visibility, 1}, {visibility, turn, closing}, only()},
+        {"still turning", base + Values{{sub_state, 2}}, {resident_test, 1}, {resident_test, turn, closing}, only()},
         {"a move_step starts",
          base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
-         {{visibility, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
-         {visibility,
+         {{resident_test, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
+         {resident_test,
           turn,
           rand,
           {change_motion, self, 30, 4},
@@ -108,12 +108,12 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
         // The x step is stored while the sine is called, after the heading has been read for it.
         {.name = "the heading for the sine before the x step",
          .given = base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
-         .answers = {{visibility, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
+         .answers = {{resident_test, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
          .accesses = {etc, cos, load(self.s16(0x56), 512), store(self.s16(0x48), 256), sin, etc}},
         {"a move_step the other way",
          base + Values{{sub_state, 2}},
-         {{visibility, 1}, {turn, 1}, {rand, {2, 0, 1}}},
-         {visibility, turn, rand, change_motion, cos, sin, rand, rand, closing},
+         {{resident_test, 1}, {turn, 1}, {rand, {2, 0, 1}}},
+         {resident_test, turn, rand, change_motion, cos, sin, rand, rand, closing},
          only({{self.s16(0x48), any},
                {self.s16(0x4C), any},
                {countdown, 10},
@@ -122,29 +122,29 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
                {sub_state, 3}})},
         {"the first motion",
          base + Values{{sub_state, 3}, {countdown, 5}},
-         {visibility, 1},
-         {visibility, {move_step, self, 1}, closing},
+         {resident_test, 1},
+         {resident_test, {move_step, self, 1}, closing},
          only({countdown, 4})},
         {"turning round",
          base + Values{{sub_state, 3}, {countdown, 1}, {length, 12}, {speed, 1536}},
-         {visibility, 1},
-         {visibility, move_step, closing},
+         {resident_test, 1},
+         {resident_test, move_step, closing},
          only({{speed, -1536}, {countdown, 12}, {sub_state, 4}})},
         {"a countdown of 0 wraps",
          base + Values{{sub_state, 3}},
-         {visibility, 1},
-         {visibility, move_step, closing},
+         {resident_test, 1},
+         {resident_test, move_step, closing},
          only({countdown, 0xFFFF})},
         {"the reversed motion ends",
          base + Values{{sub_state, 4}, {countdown, 1}, {speed, 1536}},
-         {visibility, 1},
-         {visibility, {move_step, self, 1}, closing},
+         {resident_test, 1},
+         {resident_test, {move_step, self, 1}, closing},
          only({{countdown, 0}, {speed, 0}, {sub_state, 1}})},
-        {"past the sub-states", base + Values{{sub_state, 5}}, {visibility, 1}, {visibility, closing}, only()},
+        {"past the sub-states", base + Values{{sub_state, 5}}, {resident_test, 1}, {resident_test, closing}, only()},
         {.name = "a foreign word",
          .given = base + Values{{sub_state, 1}, {mem.u32(table + 4), 0x80100000}},
-         .answers = {visibility, 1},
-         .calls = {visibility},
+         .answers = {resident_test, 1},
+         .calls = {resident_test},
          .holds = only(),
          .exit = 0x80100000},
     };
@@ -160,14 +160,14 @@ TEST(ThreeVariantActor, RaisedRoaming) {
 }
 
 TEST(ThreeVariantActor, Waiting) {
-    const Calls closing_a = {{step_table, self}, {animate, self}}, closing_b = {{animate, self}};
+    const Calls closing_a = {{step_table, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", waiting, {self}, in_room + Values{{step, 7}}},
          {
              {"placed with bit 0x80 set, then triggered",
               {{variant_2_bit, 0x80}, {event, 3}},
-              {visibility, 1},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
+              {resident_test, 1},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
               only({{self.u16(0x56), 3072},
                     {self.u16(0x2E), 3244},
                     {self.u16(0x36), 5318},
@@ -185,12 +185,12 @@ TEST(ThreeVariantActor, Waiting) {
                     {self.u16(0x32), -2688},
                     {sub_state, 1}})},
              {"no event", {{sub_state, 1}, {mem.u8(0x800BF816), 0}, {event, 3}}, {}, {}, only()},
-             {"not in view", {sub_state, 1}, {}, {visibility}, only()},
-             {"another event", {{sub_state, 1}, {event, 2}}, {visibility, 1}, {visibility, closing_b}, only()},
+             {"resident_test answers 0", {sub_state, 1}, {}, {resident_test}, only()},
+             {"another event", {{sub_state, 1}, {event, 2}}, {resident_test, 1}, {resident_test, closing_b}, only()},
              {"gate open",
               {{sub_state, 1}, {event, 3}},
-              {{visibility, 1}, {gate, 1}},
-              {visibility, wide_choice, gate, {start, self, 0x800A3D18}, closing_b},
+              {{resident_test, 1}, {gate, 1}},
+              {resident_test, wide_choice, gate, {start, self, 0x800A3D18}, closing_b},
               only({{sub_state, 3}, {step, 0}, {status, 2}})},
              {"the first sequence ends",
               {{sub_state, 2}, {step, 0}, {status, 255}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), carrier = record(1), linked_record = record(2), swing_link = record(3);
-constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8;
-constexpr Address sound = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
+constexpr Address flight = 0x8012B49C, resident_test = 0x8007778C, show = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8;
+constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
 constexpr Place state = self.u8(5), step = self.u8(6), progress_9D6 = mem.u8(0x800BF9D6);
 constexpr Address targets = 0x801361E4;
@@ -30,18 +30,18 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
              {"the first frame takes the radius",
               {{step, 0}, {self.u16(0x36), 420}},
               {},
-              {{visibility, self}},
+              {{resident_test, self}},
               only({{self.s16(0x64), 80}, {step, 1}})},
-             {"a waiting carrier leaves it", {carrier.u8(5), 0}, {}, {visibility}, only()},
+             {"a waiting carrier leaves it", {carrier.u8(5), 0}, {}, {resident_test}, only()},
              {"on the circle below the carrier",
               {carrier.u8(5), 1},
               {},
-              {visibility, {math::sin, 0}, {math::cos, 0}},
+              {resident_test, {math::sin, 0}, {math::cos, 0}},
               only({{self.u16(0x32), 800}, {self.u16(0x36), 400}})},
              {"a quarter turn on",
               {{carrier.u8(5), 1}, {swing_link.u16(0xC), 1024}},
               {},
-              {visibility, {math::sin, 1024}, {math::cos, 1024}},
+              {resident_test, {math::sin, 1024}, {math::cos, 1024}},
               only({{self.u16(0x32), 700}, {self.u16(0x36), 500}})},
              {"another flight state does nothing", {state, 4}, {}, {}, only()},
          });
@@ -57,10 +57,10 @@ TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
                              {carrier.u16(0x32), 500},
                              {swing_link.u16(0xC), 0},
                              {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
-    const Calls throw_calls = {visibility,
+    const Calls throw_calls = {resident_test,
                                math::sin,
                                math::cos,
-                               {sound, 15, 0, 0},
+                               {resident_80074590, 15, 0, 0},
                                math::atan2,
                                math::cos,
                                math::sin,

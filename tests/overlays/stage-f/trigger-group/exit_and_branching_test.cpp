@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address exit_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
-constexpr Address halt = 0x80054198, sound = 0x80074590, opened = 0x80072E60, start_call = 0x80072EFC,
+constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, opened = 0x80072E60, start_call = 0x80072EFC,
                   completion_test = 0x80072F14, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
@@ -43,7 +43,7 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
              {"the trigger halts the main actor, whatever the phase, and holds the stage",
               {{step, 3}, {cue, 1}, {mem.u8(0x800BF818), 5}},
               {},
-              {{halt, main_actor}, {sound, 23, 0, 15}},
+              {{halt, main_actor}, {resident_80074590, 23, 0, 15}},
               {{step, 4},
                {mem.u16(0x1F8001C6), 1},
                {gate, 2},
@@ -88,7 +88,7 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
              {"neither: a refusal at once",
               {},
               {},
-              {resident_80040B48, {sound, 25, 0, 15}, {resident_8004ED94, 81, 65}},
+              {resident_80040B48, {resident_80074590, 25, 0, 15}, {resident_8004ED94, 81, 65}},
               only({state, 4})},
              {"no trigger", {code, 0x2004}, {}, {}, only(), 4},
              {"a busy main actor", {busy, 3}, {}, {}, only(), 3},
@@ -97,17 +97,17 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
              {"first branch, ready",
               {{state, 1}, {ready, 1}},
               {},
-              {{sound, 141, 0, 0, with({state, 2})}, {resident_8004ED94, 79, 65}},
+              {{resident_80074590, 141, 0, 0, with({state, 2})}, {resident_8004ED94, 79, 65}},
               only({state, 2})},
              {"the sequence phase steps runs", {state, 2}, {}, {{six_steps, self}}, only(), 0},
              {"the sequence phase steps ends", {state, 2}, {six_steps, 1}, {six_steps}, only({state, 0}), 1},
              {"second branch, ready",
               {{state, 3}, {ready, 1}, {gate, 2}},
               {},
-              {{sound, 25, 0, 15, with({gate, 0})}, {resident_8004ED94, 81, 65}},
+              {{resident_80074590, 25, 0, 15, with({gate, 0})}, {resident_8004ED94, 81, 65}},
               only({{state, 4}, {gate, 0}})},
              {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
-             {"watching, another number still shown", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
+             {"watching, another number still in the trigger code", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
              {"watching, the first condition comes before the main actor is ready",
               {{state, 4}, {condition, 1}, {request_allowed, 3}},
               {},

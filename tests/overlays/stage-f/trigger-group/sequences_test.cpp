@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address six_steps = 0x801199C0, sequence_phase_only = 0x8011A174, timed_link = 0x80119C84;
-constexpr Address halt = 0x80054198, sound = 0x80074590, create = 0x8007E038, opened = 0x80072E60,
+constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, create = 0x8007E038, opened = 0x80072E60,
                   start_closing = 0x80072EFC, closing_test = 0x80072F14;
 constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B);
@@ -34,7 +34,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
              {"halts the main actor, announces itself and starts the linked object",
               {cue, 1},
               {},
-              {{halt, main_actor, with({main_actor.u8(0x145), 0})}, {sound, 23, 0, 15}, {create, 40, 2}},
+              {{halt, main_actor, with({main_actor.u8(0x145), 0})}, {resident_80074590, 23, 0, 15}, {create, 40, 2}},
               main_actor_halted + Values{{step, 1}, {cleared, 1}, {phase, 1}, {entry_byte, 7}, {handle, linked}},
               0},
              {"walking in leaves the main actor running; without a linked object the handle is cleared",
@@ -73,7 +73,7 @@ TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
              {"going out halts the main actor again",
               {{step, 3}, {cue, 1}},
               {},
-              {halt, {sound, 23, 0, 15}},
+              {halt, {resident_80074590, 23, 0, 15}},
               main_actor_halted + Values{{step, 4}, {phase, 3}}},
              {"walking out leaves it running", {{step, 3}, {phase, 6}}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
              {"phase 4", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 0},
@@ -94,7 +94,7 @@ TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
              {"in, with the cue and a linked object",
               {cue, 1},
               {},
-              {{sound, 23, 0, 15}, {create, 40, 2}},
+              {{resident_80074590, 23, 0, 15}, {create, 40, 2}},
               {{step, 1}, {cleared, 1}, {phase, 1}, {entry_byte, 7}, {handle, linked}, {main_actor.u8(5), 4}},
               linked},
              {"in, walking or not, without a linked object",

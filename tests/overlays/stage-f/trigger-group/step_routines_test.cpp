@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0;
-constexpr Address resident_8004ED94 = 0x8004ED94, sound = 0x80074590, conditional = 0x8011A9A0, watch = 0x8011A89C,
-                  switch_over = 0x8011AA0C;
+constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional = 0x8011A9A0,
+                  watch = 0x8011A89C, switch_over = 0x8011AA0C;
 constexpr Place state = self.u8(5), step = self.u8(6), code = main_actor.u16(0x6A);
 
 TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
@@ -30,13 +30,18 @@ TEST(TriggerSteps, TheConditionalStep) {
 }
 
 TEST(TriggerSteps, TheWatchStep) {
-    play({"stage-f-01", watch, {self, 0, 0x55}, {{self.u8(3), 5}, {code, 0x2005}}, {sound, 9}},
+    play({"stage-f-01", watch, {self, 0, 0x55}, {{self.u8(3), 5}, {code, 0x2005}}, {resident_80074590, 9}},
          {
-             {"a trigger", {}, {}, {{resident_8004ED94, 43, 65, main_actor}, {sound, 25, 0, 15}}, only({step, 1}), 9},
+             {"a trigger",
+              {},
+              {},
+              {{resident_8004ED94, 43, 65, main_actor}, {resident_80074590, 25, 0, 15}},
+              only({step, 1}),
+              9},
              {"another number", {code, 0x2004}, {}, {}, only(), 4},
              {"another kind", {code, 0x1005}, {}, {}, only(), 5},
              {"busy", {main_actor.u8(0x17B), 2}, {}, {}, only(), 1},
-             {"triggered, still shown", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},
+             {"triggered, the number still in the trigger code", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},
              {"triggered, gone", {{step, 1}, {code, 0x1005}}, {}, {}, only({step, 0}), 0x1000},
              {"past the sub-states", {step, 2}, {}, {}, only(), 1},
              {"the exit sequence", {state, 1}, {exit_sequence, 6}, {{exit_sequence, self}}, only(), 6},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4),
                  announced = record(5), linked_record = record(6);
 constexpr Address behave = 0x80119570;
-constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, visibility = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, sound = 0x80074590, state_table = 0x80040CDC, table_step = 0x80041098,
-                  resident_80042310 = 0x80042310, release = 0x8007A624;
+constexpr Address part_alloc = 0x8007AAE8, set_up_id = 0x80051B04, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, state_table = 0x80040CDC,
+                  table_step = 0x80041098, resident_80042310 = 0x80042310, release = 0x8007A624;
 constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
@@ -47,34 +47,37 @@ TEST(TriggeredFourPart, BuildsItsFourParts) {
 }
 
 TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
-    play(
-        {"stage-f", behave, {self}, built},
-        {
-            {"early in the story it only steps on", {story, 12}, {}, {visibility}, only({handler, 1})},
-            {"the story has passed it by", {story, 13}, {}, {visibility, {set_up_id, p0, 12, 26}}, only({handler, 10})},
-            {"it has been played before",
-             {{story, 13}, {mem.u8(0x800BF937), 1}, {recorded, 4}},
-             {},
-             {visibility},
-             only({handler, 10})},
-            {"armed",
-             {{story, 200}, {mem.u8(0x800BF937), 1}},
-             {},
-             {visibility, {set_up_id, p0, 12, 26}},
-             only({{handler, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
-            {"a nonzero answer of the per-actor step adds its second call",
-             {{story, 12}},
-             {visibility, 1},
-             {visibility, {resident_800517F8, self}}},
-            {"no handler beyond the table", {handler, 11}, {}, {visibility}, only()},
-            {.name = "a table word of another routine leaves to it",
-             .given = {{handler, 3}, {mem.u32(0x80109630), nowhere}},
-             .calls = {visibility},
-             .holds = only(),
-             .exit = nowhere},
-            {"not built", {state, 3}, {}, {{release, self}}, only()},
-            {"halted", {state, 2}, {}, {}, only()},
-        });
+    play({"stage-f", behave, {self}, built},
+         {
+             {"early in the story it only steps on", {story, 12}, {}, {resident_test}, only({handler, 1})},
+             {"the story has passed it by",
+              {story, 13},
+              {},
+              {resident_test, {set_up_id, p0, 12, 26}},
+              only({handler, 10})},
+             {"it has been played before",
+              {{story, 13}, {mem.u8(0x800BF937), 1}, {recorded, 4}},
+              {},
+              {resident_test},
+              only({handler, 10})},
+             {"armed",
+              {{story, 200}, {mem.u8(0x800BF937), 1}},
+              {},
+              {resident_test, {set_up_id, p0, 12, 26}},
+              only({{handler, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
+             {"a nonzero answer of the per-actor step adds its second call",
+              {{story, 12}},
+              {resident_test, 1},
+              {resident_test, {resident_800517F8, self}}},
+             {"no handler beyond the table", {handler, 11}, {}, {resident_test}, only()},
+             {.name = "a table word of another routine leaves to it",
+              .given = {{handler, 3}, {mem.u32(0x80109630), nowhere}},
+              .calls = {resident_test},
+              .holds = only(),
+              .exit = nowhere},
+             {"not built", {state, 3}, {}, {{release, self}}, only()},
+             {"halted", {state, 2}, {}, {}, only()},
+         });
 }
 
 TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
@@ -86,55 +89,56 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
                          {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
-             {"the wait goes on", {{handler, 1}, {story, 10}}, {}, {visibility}, only()},
+             {"the wait goes on", {{handler, 1}, {story, 10}}, {}, {resident_test}, only()},
              {"the wait ends on story step 11",
               {{handler, 1}, {story, 11}, {announced_word, 0x1234}},
               {},
-              {visibility, {sound, 26, 27, 0, with({announced_word, 0})}, {set_up_id, p0, 12, 26}},
+              {resident_test, {resident_80074590, 26, 27, 0, with({announced_word, 0})}, {set_up_id, p0, 12, 26}},
               only({{handler, 2}, {announced_word, 0}})},
              {"the parts turn with the announced actor, with a paced resident_80074590 call",
               turning,
               {},
-              {visibility, {sound, 133, 0, 0}},
+              {resident_test, {resident_80074590, 133, 0, 0}},
               only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
              {"no call between the paces",
               turning + Values{{mem.u16(0x1F80017C), 0x11}},
               {},
-              {visibility},
+              {resident_test},
               only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
              {"the story moves on",
               turning + Values{{story, 13}},
               {},
-              {visibility, sound},
+              {resident_test, resident_80074590},
               only({{p1.u16(8), 0}, {p2.u16(8), 0}, {announced_word, 0}, {handler, 10}})},
-             {"no announced actor leaves the parts", {{handler, 2}, {story, 12}}, {}, {visibility}, only()},
+             {"no announced actor leaves the parts", {{handler, 2}, {story, 12}}, {}, {resident_test}, only()},
          });
 }
 
 TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
     const Values armed = built + Values{{handler, 4}};
     const auto table_ends = sets({self.u8(0x70), 255});
-    play({"stage-f", behave, {self}, armed},
-         {
-             {"triggered",
-              {self.u8(0x2B), 1},
-              {},
-              {visibility, {state_table, self, 0, 0x80133098}},
-              only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
-             {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {visibility}, only({self.u8(0x2B), 0})},
-             {"the bit waits for its state table", {step, 1}, {}, {visibility, {table_step, self}}, only()},
-             {"the bit is recorded",
-              {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
-              {},
-              {visibility, {set_up_id, p0, 12, 30}, {table_step, self}},
-              only({{recorded, 5}, {step, 2}})},
-             {"the state table ends",
-              {step, 2},
-              {table_step, table_ends},
-              {visibility, table_step, resident_80042310},
-              only({{self.u8(0x70), 255}, {handler, 10}, {step, 0}})},
-             {"another step", {step, 3}, {}, {visibility}, only()},
-         });
+    play(
+        {"stage-f", behave, {self}, armed},
+        {
+            {"triggered",
+             {self.u8(0x2B), 1},
+             {},
+             {resident_test, {state_table, self, 0, 0x80133098}},
+             only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
+            {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {resident_test}, only({self.u8(0x2B), 0})},
+            {"the bit waits for its state table", {step, 1}, {}, {resident_test, {table_step, self}}, only()},
+            {"the bit is recorded",
+             {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
+             {},
+             {resident_test, {set_up_id, p0, 12, 30}, {table_step, self}},
+             only({{recorded, 5}, {step, 2}})},
+            {"the state table ends",
+             {step, 2},
+             {table_step, table_ends},
+             {resident_test, table_step, resident_80042310},
+             only({{self.u8(0x70), 255}, {handler, 10}, {step, 0}})},
+            {"another step", {step, 3}, {}, {resident_test}, only()},
+        });
 }
 
 }  // namespace

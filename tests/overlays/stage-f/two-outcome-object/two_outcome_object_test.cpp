@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_model = 0x80051B04, visible = 0x8007778C,
-                  animate = 0x8004190C, resident_80042354 = 0x80042354, state_table = 0x80040CDC,
-                  run_script = 0x80041098, resident_80042310 = 0x80042310, update = 0x800518FC, release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, set_part_id = 0x80051B04,
+                  resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
+                  state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042310 = 0x80042310,
+                  update = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
 
@@ -20,14 +21,18 @@ TEST(TwoOutcomeObject, SetsUpWhenItsModelIsGiven) {
                        {event, 7}};
     play({"stage-f-01", behave, {self}, given},
          {
-             {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 15, 0x80220000, 0x80133274}}, only()},
+             {"the set-up not done yet",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 15, 0x80220000, 0x80133274}},
+              only()},
              {"built",
               {},
               {},
-              {{attach, self, 15, 0x80220000, 0x80133274},
+              {{part_set_up, self, 15, 0x80220000, 0x80133274},
                {animation, self, 0x8001B4DC, 0, with({{self.u32(0x3C), 0x80210000}})},
-               {set_model, first, 36, 17},
-               {set_model, second, 36, 18}},
+               {set_part_id, first, 36, 17},
+               {set_part_id, second, 36, 18}},
               only({{self.u32(0x3C), 0x80210000},
                     {self.u16(0xB8), {2048, 2048, 2048}},
                     {self.u16(0x54), {0, 2048, 0}},
@@ -39,7 +44,7 @@ TEST(TwoOutcomeObject, SetsUpWhenItsModelIsGiven) {
 }
 
 TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
-    const Calls before{{visible, self}, {animate, self}};
+    const Calls before{{resident_test, self}, {resident_8004190C, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
              {"event 3 calls resident_80042354 (1, 3)",
@@ -69,17 +74,17 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
              {"the second table plays",
               {phase, 2},
               {},
-              {before, {run_script, self}, {update, self}},
+              {before, {resident_80041098, self}, {update, self}},
               only({{event, 0}})},
              {"the second table ends: wait again",
               {phase, 2},
-              {run_script, [](Machine& m) { m.set(status, 0xFF); }},
-              {before, run_script, resident_80042310, {update, self}},
+              {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
+              {before, resident_80041098, resident_80042310, {update, self}},
               only({{status, 0xFF}, {phase, 0}, {event, 0}})},
              {"the first table ends: handed back next frame",
               {phase, 3},
-              {run_script, [](Machine& m) { m.set(status, 0xFF); }},
-              {before, run_script, {resident_80042310, with({{life, 3}})}, {update, self}},
+              {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
+              {before, resident_80041098, {resident_80042310, with({{life, 3}})}, {update, self}},
               only({{status, 0xFF}, {life, 3}, {event, 0}})},
              {"other phases: services only", {phase, 4}, {}, {before, {update, self}}, only({{event, 0}})},
          });

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80121FF8, body = 0x80121E3C;
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, submit = 0x80077E7C,
-                  step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C, update = 0x800518FC,
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, resident_test = 0x8007778C, submit = 0x80077E7C,
+                  step_table = 0x80041098, turn = 0x80041438, resident_8004190C = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A);
 
-const Calls closing_a = {{step_table, self}, {animate, self}}, closing_b = {{animate, self}};
+const Calls closing_a = {{step_table, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
 
 TEST(TwoSequenceActor, Dispatcher) {
     const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}};
@@ -39,17 +39,17 @@ TEST(TwoSequenceActor, Dispatcher) {
 TEST(TwoSequenceActor, Sequences) {
     play({"stage-f-01", body, {self}, {{step, 9}}},
          {
-             {"not in view", {event, 3}, {}, {{visibility, self}}, only()},
-             {"another event", {event, 1}, {visibility, 1}, {visibility, closing_b}, only()},
+             {"resident_test answers 0", {event, 3}, {}, {{resident_test, self}}, only()},
+             {"another event", {event, 1}, {resident_test, 1}, {resident_test, closing_b}, only()},
              {"gate shut",
               {event, 3},
-              {visibility, 1},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
+              {resident_test, 1},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}, closing_b},
               only({{sub_state, 1}, {step, 0}, {status, 2}})},
              {"gate open",
               {event, 3},
-              {{visibility, 1}, {gate, 1}},
-              {visibility, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, closing_b},
+              {{resident_test, 1}, {gate, 1}},
+              {resident_test, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, closing_b},
               only({{sub_state, 2}, {step, 0}, {status, 2}})},
              {"turning back waits for the sequence",
               {{sub_state, 1}, {status, 2}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80127690, second = 0x801274C8, progress_test = 0x801278F8;
-constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
                   trigger = 0x80130CB0, resident_80042354 = 0x80042354, start = 0x80040D68, submit = 0x80077E7C,
-                  animate = 0x8004190C, step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC,
+                  resident_8004190C = 0x8004190C, step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), flags = self.u8(0),
@@ -15,7 +15,7 @@ constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), e
 
 TEST(TwoSequenceResponse, SetUp) {
     const Values given = {{mem.u32(0x800ECFC8), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}};
-    const Calls set_up = {{attach, self, 15, 0x80190000, 0x80131A50},
+    const Calls set_up = {{part_set_up, self, 15, 0x80190000, 0x80131A50},
                           {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
                           {height, self},
                           {motion, self, 53, 0, with({self.u8(0x7B), 53})}};
@@ -30,7 +30,7 @@ TEST(TwoSequenceResponse, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{event, 3}, {self.u16(0x56), 77}}},
          {
-             {"no model yet", {}, {attach, 1}, {attach}, only()},
+             {"no model yet", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"before the opening", {}, {}, set_up, only(made + Values{{mode, 0}})},
              {"after it has begun", {opening, 1}, {}, set_up, only(made + Values{{mode, 1}})},
          });
@@ -60,19 +60,19 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
              {"still playing",
               {{sub_state, 1}, {status, 2}},
               {},
-              {{submit, self, with({request, 1})}, {animate, self}, {step_table, self}, tail},
+              {{submit, self, with({request, 1})}, {resident_8004190C, self}, {step_table, self}, tail},
               only({{request, 1}, {event, 0}})},
              {"played",
               {{sub_state, 1}, {status, 255}},
               {},
-              {submit, animate, step_table, tail},
+              {submit, resident_8004190C, step_table, tail},
               only({{request, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {event, 0}})},
              {"past the sub-states", {sub_state, 2}, {}, {}, only({event, 0})},
          });
 }
 
 TEST(TwoSequenceResponse, SecondSequence) {
-    const Calls running = {{submit, self, with({request, 1})}, {animate, self}};
+    const Calls running = {{submit, self, with({request, 1})}, {resident_8004190C, self}};
     const Values ended = {{sub_state, 1}, {status, 255}, {step, 0}};
     const Values all_done = {
         {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};

@@ -6,10 +6,11 @@ namespace {
 constexpr Record self = record(0), entry = record(1);
 constexpr Address wandering_behaviour = 0x8011FA0C, registration = 0x8011EF34, give_starting_values = 0x80120004,
                   keep = 0x8012009C;
-constexpr Address state_table = 0x80040CDC, set_motion = 0x80041718, attach = 0x800519E0, detach = 0x8007ADDC,
-                  request_call = 0x800518FC, release = 0x8007A624, standing = 0x8011F6A4, wandering = 0x8011F7F4;
-constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
-                mode = self.u8(0x5F), forms = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
+constexpr Address state_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_800519E0 = 0x800519E0,
+                  resident_8007ADDC = 0x8007ADDC, request_call = 0x800518FC, release = 0x8007A624,
+                  standing = 0x8011F6A4, wandering = 0x8011F7F4;
+constexpr Place request = self.u8(1), parameter = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
+                mode = self.u8(0x5F), area_bits = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
 
 Values dimensions(int reach, int width, int top, int height) {
     return {{self.u16(0x80), reach}, {self.u16(0x82), width}, {self.u16(0x84), top}, {self.u16(0x86), height}};
@@ -24,18 +25,18 @@ const Values given_start = fill(self, 0x100, 0xEE) + Values{{mem.u32(0x800ECF90)
 TEST(WanderingActor, StartingValues) {
     // The same values come from the set-up state of the behaviour and from the routine that other set-ups call.
     const Rows rows{
-        {"first form, whatever the variant",
-         {variant, 0x40},
+        {"gate query bit clear, whatever the parameter",
+         {parameter, 0x40},
          {},
          {},
          only(starting_values + dimensions(192, 384, 224, 364))},
-        {"second form",
-         {{forms, 0x80}, {variant, 0xBF}},
+        {"gate query bit set",
+         {{area_bits, 0x80}, {parameter, 0xBF}},
          {},
          {},
          only(starting_values + dimensions(128, 256, 160, 325))},
-        {"second form, other table",
-         {{forms, 0x80}, {variant, 0x40}},
+        {"gate query bit set, bit 0x40",
+         {{area_bits, 0x80}, {parameter, 0x40}},
          {},
          {},
          only(starting_values + dimensions(128, 256, 160, 320))},
@@ -43,26 +44,26 @@ TEST(WanderingActor, StartingValues) {
     play({"stage-f-01", give_starting_values, {self}, given_start}, rows);
 }
 
-TEST(WanderingActor, SetsUpOrConvertsByVariant) {
+TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
     const Values full{{self.u8(3), 0x80}, {self.u32(0x14), entry}, {entry.u32(12), 0x80170000}, {self.u8(0x7B), 23}};
     play({"stage-f-01",
           wandering_behaviour,
           {self},
           given_start + full + Values{{life, 0}, {mem.u32(0x80133B20 + 4 * 5), 0x80125604}}},
          {
-             {"a full actor takes its state data and idle motion",
+             {"a full actor takes its state table and its resident_80041718 code",
               {},
               {},
-              {{state_table, self, 0x8014005C, 0x80170000}, {set_motion, self, 23, 0}},
+              {{state_table, self, 0x8014005C, 0x80170000}, {resident_80041718, self, 23, 0}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{life, 1}})},
              {"a plain actor is registered and turns into another behaviour",
-              {variant, 0x45},
+              {parameter, 0x45},
               {},
               {{registration, self}},
               only(starting_values + dimensions(192, 384, 224, 364)
                    + Values{{self.u32(0x1C), 0x80125604}, {self.u16(0x56), 0}})},
              {"a plain actor with no behaviour to turn into is handed back",
-              {variant, 0x46},
+              {parameter, 0x46},
               {},
               {registration, {release, self}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{self.u32(0x1C), 0}})},
@@ -72,12 +73,12 @@ TEST(WanderingActor, SetsUpOrConvertsByVariant) {
          });
 }
 
-TEST(WanderingActor, RunsItsBodyAndKeepsItsModel) {
+TEST(WanderingActor, RunsItsBodyAndKeepsItsRegistration) {
     const Values active{{life, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 3}};
     const Values cleared{{self.u8(0x29), 0}, {self.u8(0x2B), 0}};
     const Rows rows{
-        {"a standing actor out of view", {}, {}, {{standing, self}}, only(cleared)},
-        {"a wanderer comes into view and is registered",
+        {"a standing actor, no request", {}, {}, {{standing, self}}, only(cleared)},
+        {"a wandering actor is requested and registered",
          {{mode, 0x11}, {request, 1}},
          {{registration, 1}},
          {{wandering, self}, {registration, self}, {request_call, self}},
@@ -90,7 +91,7 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsModel) {
         {"the request cleared again: the registration goes",
          {mark, 1},
          {},
-         {standing, {detach, self}},
+         {standing, {resident_8007ADDC, self}},
          only(cleared + Values{{mark, 0}})},
         {"registered and requested", {{mark, 1}, {request, 1}}, {}, {standing, request_call}, only(cleared)},
         {"other marks are left alone", {{mark, 2}, {request, 0}}, {}, {standing}, only(cleared)},
@@ -103,41 +104,46 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsModel) {
     play({"stage-f-01", wandering_behaviour, {self}, active}, rows);
 }
 
-TEST(WanderingActor, RegistersTheModelOfItsBuild) {
+TEST(WanderingActor, RegistersWithTheTableOfItsParameter) {
     const Values table_words{{mem.u32(0x800ECFB0), 0x80181000}, {mem.u32(0x800ECFB4), 0x80182000}};
     play({"stage-f-01", registration, {self}, table_words},
          {
-             {"first form", {variant, 0x00}, {}, {{attach, self, 15, 0x80181000, 0x80131618}}, only(), 1},
-             {"first form, other table, more parts",
-              {variant, 0x60},
+             {"gate query bit clear",
+              {parameter, 0x00},
               {},
-              {{attach, self, 16, 0x80182000, 0x80131708}},
+              {{resident_800519E0, self, 15, 0x80181000, 0x80131618}},
               only(),
               1},
-             {"second form",
-              {{forms, 0x80}, {variant, 0x20}},
+             {"gate query bit clear, bits 0x40 and 0x20",
+              {parameter, 0x60},
               {},
-              {{attach, self, 16, 0x80181000, 0x80131690}},
+              {{resident_800519E0, self, 16, 0x80182000, 0x80131708}},
               only(),
               1},
-             {"second form, other table",
-              {{forms, 0x80}, {variant, 0x40}},
+             {"gate query bit set",
+              {{area_bits, 0x80}, {parameter, 0x20}},
               {},
-              {{attach, self, 15, 0x80182000, 0x80131780}},
+              {{resident_800519E0, self, 16, 0x80181000, 0x80131690}},
               only(),
               1},
-             {"refused", {}, {{attach, 1}}, {attach}, only(), 0},
+             {"gate query bit set, bit 0x40",
+              {{area_bits, 0x80}, {parameter, 0x40}},
+              {},
+              {{resident_800519E0, self, 15, 0x80182000, 0x80131780}},
+              only(),
+              1},
+             {"refused", {}, {{resident_800519E0, 1}}, {resident_800519E0}, only(), 0},
          });
 }
 
 TEST(WanderingActor, RegistrationToggle) {
     play({"stage-f-01", keep, {self}},
          {
-             {"unregistered out of view", {}, {}, {}, only()},
-             {"comes into view", {request, 1}, {{registration, 1}}, {{registration, self}}, only({mark, 1})},
+             {"unregistered, no request", {}, {}, {}, only()},
+             {"requested", {request, 1}, {{registration, 1}}, {{registration, self}}, only({mark, 1})},
              {"refused", {request, 1}, {}, {registration}, only()},
-             {"registered in view", {{mark, 1}, {request, 1}}, {}, {}, only()},
-             {"goes out of view", {mark, 1}, {}, {{detach, self}}, only({mark, 0})},
+             {"registered and requested", {{mark, 1}, {request, 1}}, {}, {}, only()},
+             {"the request cleared", {mark, 1}, {}, {{resident_8007ADDC, self}}, only({mark, 0})},
              {"other marks", {{mark, 7}, {request, 1}}, {}, {}, only()},
          });
 }

@@ -6,8 +6,8 @@ namespace {
 constexpr Record manager = record(0), first = record(1), second = record(2), third = record(3);
 constexpr Address manage = 0x8011FC50, alloc = 0x8007A980, release = 0x8007ADD0;
 constexpr Address list = 0x80190000;
-constexpr Place state = manager.u8(4), grey = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
-                countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816), forms = mem.u16(0x800BFE56);
+constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
+                countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816), area_bits = mem.u16(0x800BFE56);
 
 /// Spawn set 2 is a list of three entries and its end; set 1 is empty.
 const Values lists{{mem.u32(0x80133B08 + 4), list + 100},
@@ -24,10 +24,10 @@ Values entry(int n, int mode, int base, int trigger) {
 
 const Values three = lists + entry(0, 0x11, 0x90, 0xFF) + entry(1, 0x02, 0x90, 7) + entry(2, 0x00, 0x90, 0xFF);
 
-Values spawned(Record r, int n, int variant, int trigger, int idle) {
-    return {{r.u32(0x1C), 0x8011FA0C}, {r.u8(2), 82},          {r.u8(3), variant},
+Values spawned(Record r, int n, int parameter, int trigger, int code) {
+    return {{r.u32(0x1C), 0x8011FA0C}, {r.u8(2), 82},          {r.u8(3), parameter},
             {r.u16(0x56), 0x400},      {r.u8(0xBF), trigger},  {r.u32(0x14), list + 20 * n},
-            {r.u8(0x7B), idle},        {r.u16(0x2E), 100 + n}, {r.u16(0x32), -200},
+            {r.u8(0x7B), code},        {r.u16(0x2E), 100 + n}, {r.u16(0x32), -200},
             {r.u16(0x36), 300 + n}};
 }
 
@@ -46,8 +46,8 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
                            {second.u8(0x28), 0x80},
                            {first.u8(0x28), 0},
                            {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}},
-             {"the second form gives a nonzero base the idle motion 1",
-              three + entry(1, 0x02, 0, 7) + Values{{forms, 0x80}},
+             {"the gate query bit gives a nonzero base the code 1",
+              three + entry(1, 0x02, 0, 7) + Values{{area_bits, 0x80}},
               {},
               allocations,
               {{first.u8(0x7B), 1}, {second.u8(0x7B), 23}, {second.u8(3), 0x81}, {third.u8(0x7B), 1}}},
@@ -61,7 +61,7 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
               {},
               {},
               only({{state, 1}, {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
-             {"a grey area ends the manager at once", {grey, 1}, {}, {}, only({state, 3})},
+             {"a progress_800BF873 area ends the manager at once", {progress_800BF873, 1}, {}, {}, only({state, 3})},
              {"and the next call hands it back", {state, 3}, {}, {{release, manager}}, only()},
              {"state 2 and above 3 do nothing", {state, 2}, {}, {}, only()},
              {"state 9", {state, 9}, {}, {}, only()},
@@ -74,8 +74,8 @@ TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
              {"waiting while an event runs", {{countdown, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"the event over", {countdown, 1}, {}, {}, only({countdown, 2})},
              {"then 3", {countdown, 2}, {}, {}, only({countdown, 3})},
-             {"idle at 0", {countdown, 0}, {}, {}, only()},
-             {"idle above 3", {countdown, 4}, {}, {}, only()},
+             {"code at 0", {countdown, 0}, {}, {}, only()},
+             {"code above 3", {countdown, 4}, {}, {}, only()},
              {"at 3 it starts again and spawns",
               {countdown, 3},
               {},

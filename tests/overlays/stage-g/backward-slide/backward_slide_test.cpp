@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address change_state = 0x80054D14, animate = 0x80076D68, approach = 0x800776F8, sound = 0x80074590,
-                  sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address change_state = 0x80054D14, resident_80076D68 = 0x80076D68, approach = 0x800776F8,
+                  resident_80074590 = 0x80074590, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place flags = self.u8(0), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 direction = self.u8(0x2B), x = self.s32(0x2C), z = self.s32(0x34), speed = self.s16(0x44),
                 heading = self.s16(0x56), slide_heading = self.u16(0x7C);
@@ -23,28 +23,28 @@ TEST(BackwardSlide, StartsSlidesAndStops) {
              {"starts without moving",
               {{sub_state, 0}, {direction, 0x40}},
               {},
-              {{sound, 35, 0, 0}, {change_state, self, 87, 0}},
+              {{resident_80074590, 35, 0, 0}, {change_state, self, 87, 0}},
               only({{speed, 4096}, {slide_heading, 0x400}, {sub_state, 1}})},
              {"slides at the speed it had, facing back, with the x product in a3 for the sine",
               {{sub_state, 1}, {speed, 4096}, {slide_heading, 0x400}, {heading, 7}, {x, 0x10000}, {z, 0x20000}},
               {{approach, 99}, {cos, 100}, {sin, -200}},
-              {animate, {approach, 0xC00, 7, 128}, {cos, 0x400}, {sin, 0x400, any, any, 100 * 4096}},
+              {resident_80076D68, {approach, 0xC00, 7, 128}, {cos, 0x400}, {sin, 0x400, any, any, 100 * 4096}},
               only({{heading, 99}, {speed, 3840}, {x, 0x10000 + 100 * 4096 / 16}, {z, 0x20000 + 200 * 4096 / 16}})},
              {"the turn target is not cut to 12 bits",
               {{sub_state, 1}, {speed, 256}, {slide_heading, 4080}},
               {},
-              {animate, {approach, 6128, any, 128}, etc},
+              {resident_80076D68, {approach, 6128, any, 128}, etc},
               {}},
              {"the x step keeps its sign", {{sub_state, 1}, {speed, 3}, {x, 0}}, {{cos, -1}, {sin, 0}}, {etc}, {x, -1}},
              {"stops once the speed runs out",
               {{sub_state, 1}, {speed, 0}},
               {{cos, 4096}, {sin, 4096}},
-              {animate, approach, cos, sin, {change_state, self, 2, 7}},
+              {resident_80076D68, approach, cos, sin, {change_state, self, 2, 7}},
               only({{heading, any}, {speed, 0}, {sub_state, 2}})},
              {"hands back with the low two flag bits",
               {{sub_state, 2}, {flags, 0x83}, {step, 5}},
               {},
-              {animate},
+              {resident_80076D68},
               only({{type, 0}, {sub_state, 0}, {step, 0}, {flags, 3}})},
              {"a later sub-state does nothing", {sub_state, 3}, {}, {}, only()},
          });

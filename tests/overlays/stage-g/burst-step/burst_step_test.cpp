@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
-constexpr Address sound = 0x80074590, rand = 0x8009A450, effect = 0x8003116C;
+constexpr Address resident_80074590 = 0x80074590, rand = 0x8009A450, effect = 0x8003116C;
 constexpr Place step = self.u8(0x78), runs = self.u16(0x72), byte_1FE = mem.u8(0x800E807E),
                 progress = mem.u8(0x800BFA03);
 
@@ -20,7 +20,7 @@ TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
             {"the half is still 0", {gate_record.u16(4), 0}, {}, {}, only(), 0},
             {.name = "the half starts the bursts",
              .given = {runs, 9},
-             .calls = {{sound, 128, -8, 30, with({{a3, 1}, {byte_1FE, 1}})}},
+             .calls = {{resident_80074590, 128, -8, 30, with({{a3, 1}, {byte_1FE, 1}})}},
              .result = 0,
              .stores = {{byte_1FE, 1}, {progress, 3}, {runs, 0}, {step, 1}}},
             {"an odd count only counts", {{step, 1}, {runs, 23}}, {}, {}, only({runs, 24}), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), frame_record = record(2);
 constexpr Address start_table = 0x80040D68, resident_80042354 = 0x80042354, run_pass_call = 0x8004190C,
-                  sound = 0x80074590, edge_call = 0x80123DA4, chaining = 0x8012396C;
+                  resident_80074590 = 0x80074590, edge_call = 0x80123DA4, chaining = 0x8012396C;
 constexpr Place mark = self.u8(3), state = self.u8(5), sub = self.u8(6), armed = self.s16(0x40),
                 byte_46 = self.u8(0x46), heading = self.u16(0x56), selector = self.u8(0x5E), request = self.u8(0x70),
                 status = self.u8(0x71), linked_ptr = mem.u32(0x800BF844), marks = mem.u8(0x800BF8FE),
@@ -111,14 +111,14 @@ TEST(ChainedSequenceObject, StepsOfALinkCountTheQuietRuns) {
          });
 }
 
-TEST(ChainedSequenceObject, TheCueSoundsOncePerRise) {
+TEST(ChainedSequenceObject, TheResidentCallComesOncePerRise) {
     const Place watched = frame_record.u16(2);
     play({"stage-g-01 stage-g-02", edge_call, {self}, {{self.u32(0x38), frame_record}}},
          {
              {"armed, a rise makes the call and disarms",
               {{armed, 1}, {watched, 5}},
               {},
-              {{sound, 46, -12, -40}},
+              {{resident_80074590, 46, -12, -40}},
               only({armed, 0})},
              {"armed, a zero waits", {{armed, 1}, {watched, 0}}, {}, {}, only()},
              {"disarmed, a zero arms", {{armed, 0}, {watched, 0}}, {}, {}, only({armed, 1})},

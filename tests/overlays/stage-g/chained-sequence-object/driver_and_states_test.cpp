@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), own = record(1), part = record(2), linked = record(3);
-constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_state_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address part_set_up = 0x800519E0, set_part_id = 0x80051B04, set_state_table = 0x80040CDC, motion = 0x80041718,
                   change_motion = 0x80041768, submit = 0x80077E7C, step_table = 0x80041098, run_pass_call = 0x8004190C,
-                  jointed = 0x800518FC, release = 0x8007A624, start_table = 0x80040D68, resident_80042354 = 0x80042354,
-                  take_record = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4;
+                  per_object_call = 0x800518FC, release = 0x8007A624, start_table = 0x80040D68,
+                  resident_80042354 = 0x80042354, take_record = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4;
 constexpr Address set_up = 0x801236C8, waiting = 0x8012383C, opening = 0x80123CD8, chaining = 0x8012396C,
                   closing = 0x80123D38, pass_id = 0x80123D54;
 constexpr Place run_gate = self.u8(1), mark = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
@@ -30,16 +30,16 @@ TEST(ChainedSequenceObject, DriverRunsByLifecycleAndState) {
              {"state 0",
               {state, 0},
               {},
-              run_calls + Calls{{waiting, self}, {jointed, self}},
+              run_calls + Calls{{waiting, self}, {per_object_call, self}},
               only({{run_gate, 1}, {event, 0}})},
-             {"state 1", {state, 1}, {}, run_calls + Calls{{opening, self}, {jointed, self}}, {event, 0}},
-             {"state 2", {state, 2}, {}, run_calls + Calls{{chaining, self}, {jointed, self}}, {event, 0}},
-             {"state 3", {state, 3}, {}, run_calls + Calls{{closing, self}, {jointed, self}}, {event, 0}},
-             {"state 4", {state, 4}, {}, run_calls + Calls{{pass_id, self}, {jointed, self}}, {event, 0}},
+             {"state 1", {state, 1}, {}, run_calls + Calls{{opening, self}, {per_object_call, self}}, {event, 0}},
+             {"state 2", {state, 2}, {}, run_calls + Calls{{chaining, self}, {per_object_call, self}}, {event, 0}},
+             {"state 3", {state, 3}, {}, run_calls + Calls{{closing, self}, {per_object_call, self}}, {event, 0}},
+             {"state 4", {state, 4}, {}, run_calls + Calls{{pass_id, self}, {per_object_call, self}}, {event, 0}},
              {"a state past the table runs no handler",
               {state, 5},
               {},
-              run_calls + Calls{{jointed, self}},
+              run_calls + Calls{{per_object_call, self}},
               only({{run_gate, 1}, {event, 0}})},
              {.name = "a foreign table word leaves to it",
               .given = {{state, 1}, {mem.u32(0x80109824), 0x80125000}},
@@ -64,8 +64,8 @@ TEST(ChainedSequenceObject, SetUpPicksTheFirstLinkFromProgress) {
                            {self.u8(0x29), 0},
                            {event, 0},
                            {life, 1}};
-    const Calls first_calls = {{attach, self, 16, 0x80150000, 0x80129158},
-                               {part_model, part, 20, 16},
+    const Calls first_calls = {{part_set_up, self, 16, 0x80150000, 0x80129158},
+                               {set_part_id, part, 20, 16},
                                {set_state_table, self, 0x80139240, 0x800A3CD0, with({own.u32(0x40), 0})},
                                {motion, self, 19, 0}};
     const Values dirty = {{self.u8(0), 1}, {self.u8(0x0B), 5},  {self.u8(0x29), 1},
@@ -75,8 +75,8 @@ TEST(ChainedSequenceObject, SetUpPicksTheFirstLinkFromProgress) {
         {
             {"no parts free: only the resource is kept",
              {},
-             {attach, 1},
-             {{attach, self, 16, 0x80150000, 0x80129158}},
+             {part_set_up, 1},
+             {{part_set_up, self, 16, 0x80150000, 0x80129158}},
              only({self.u32(0x3C), 0x80160000})},
             {"fresh progress starts at the first link", {}, {}, first_calls, only(filled + Values{selector, 0})},
             {"the fifth-start mark wins over the rest",

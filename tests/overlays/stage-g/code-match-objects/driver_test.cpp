@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address driver = 0x8011718C, attach = 0x80051B70, update = 0x800517F8, visible = 0x8007778C,
+constexpr Address driver = 0x8011718C, set_up_gate = 0x80051B70, update = 0x800517F8, resident_test = 0x8007778C,
                   release = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), hand_over = mem.u8(0x800BF8BE),
                 progress_800BF816 = mem.u8(0x800BF816);
@@ -25,15 +25,15 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
              {.name = "idle", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
              {.name = "beyond the life cycle", .given = {life, 7}, .calls = {}, .holds = only(), .result = 3},
              {"released", {life, 3}, {}, {{release, self}}, only()},
-             {"the model is not ready", {variant, 1}, {attach, 1}, {{attach, self, 12, 31}}, only()},
+             {"the model is not ready", {variant, 1}, {set_up_gate, 1}, {{set_up_gate, self, 12, 31}}, only()},
              {.name = "the first set-up case",
-              .calls = {{attach, self, 12, 30}, {update, self}},
+              .calls = {{set_up_gate, self, 12, 30}, {update, self}},
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 0}}},
              {.name = "a falling turn with index 4",
               .given = {variant, 1},
-              .calls = {{attach, self, 12, 31}, {update, self}},
+              .calls = {{set_up_gate, self, 12, 31}, {update, self}},
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 4}}},
-             {.name = "a silent one",
+             {.name = "one that makes no resident_80074590 calls",
               .given = {variant, 2},
               .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 3}}},
              {.name = "the last case runs on into the index",
@@ -41,7 +41,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
               .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 8}}},
              {.name = "no case beyond the variants, but the id is still read",
               .given = {{variant, 14}, {mem.u8(0x80129BF4 + 14), 44}},
-              .calls = {{attach, self, 12, 44}, {update, self}},
+              .calls = {{set_up_gate, self, 12, 44}, {update, self}},
               .stores = common_stores},
          });
 }
@@ -57,14 +57,14 @@ TEST(StageGCodeMatchDriver, Run) {
         {self.u8(0x5E), 2},
     };
     const Rows rows{
-        {"the first phase runs the first machine", {}, {}, {{timed, self}, {visible, self}}, {phase, 0}},
+        {"the first phase runs the first machine", {}, {}, {{timed, self}, {resident_test, self}}, {phase, 0}},
         {"the hand-over moves to the second phase",
          {hand_over, 0xFF},
          {},
-         {{visible, self}},
+         {{resident_test, self}},
          only({{phase, 1}, {self.u8(0x29), 0}})},
-        {"the second phase", {phase, 1}, {}, {{sequence, self}, {visible, self}}, {}},
-        {"a later phase runs neither", {phase, 2}, {}, {{visible, self}}, only({self.u8(0x29), 0})},
+        {"the second phase", {phase, 1}, {}, {{sequence, self}, {resident_test, self}}, {}},
+        {"a later phase runs neither", {phase, 2}, {}, {{resident_test, self}}, only({self.u8(0x29), 0})},
     };
     for (u32 copy : {0u, 1u, 2u}) {
         SCOPED_TRACE(copy);
@@ -75,28 +75,28 @@ TEST(StageGCodeMatchDriver, Run) {
              {"the second machine whatever the phase",
               {{variant, 3}, {phase, 0}, {hand_over, 0xFF}},
               {},
-              {{sequence, self}, {visible, self}},
+              {{sequence, self}, {resident_test, self}},
               only({self.u8(0x29), 0})},
              {"the first machine without the hand-over",
               {{variant, 4}, {hand_over, 0xFF}},
               {},
-              {{timed, self}, {visible, self}},
+              {{timed, self}, {resident_test, self}},
               only({self.u8(0x29), 0})},
-             {"the first machine only in the first phase", {{variant, 4}, {phase, 1}}, {}, {{visible, self}}, {}},
-             {"the tail alone", {variant, 5}, {}, {{visible, self}}, {}},
-             {"no target beyond the variants", {variant, 14}, {}, {{visible, self}}, {}},
+             {"the first machine only in the first phase", {{variant, 4}, {phase, 1}}, {}, {{resident_test, self}}, {}},
+             {"the tail alone", {variant, 5}, {}, {{resident_test, self}}, {}},
+             {"no target beyond the variants", {variant, 14}, {}, {{resident_test, self}}, {}},
              // A run frame ends with the byte of 0x800BF816 in v0.
              {.name = "seen with an accepted code",
               .given = {{variant, 5}, {self.u8(0x5E), 0}, {progress_800BF816, 0x21}},
-              .answers = {visible, 1},
-              .calls = {{visible, self}, {update, self}},
+              .answers = {resident_test, 1},
+              .calls = {{resident_test, self}, {update, self}},
               .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),
               .result = 0x21},
              {.name = "the first machine alone leaves the entry byte",
               .given = {{variant, 4}, {phase, 1}},
-              .calls = {{visible, self}},
+              .calls = {{resident_test, self}},
               .result = 0},
-             {"seen after the turn back", {variant, 5}, {visible, 1}, {{visible, self}}, {}},
+             {"seen after the turn back", {variant, 5}, {resident_test, 1}, {{resident_test, self}}, {}},
          });
 }
 

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
-constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, sound = 0x80074590,
+constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, resident_80074590 = 0x80074590,
                   reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, update = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
-                outcome = self.u8(0x5E), index = self.u8(0xBE), sounds = self.u8(0xBF), flags = main.u16(0x6A),
+                outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), flags = main.u16(0x6A),
                 busy = main.u8(0x17B), handshake = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
                 progress_800BF816 = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
 
@@ -95,8 +95,8 @@ TEST(StageGCodeMatch, FirstCode) {
           {request, linked}},
          {
              {.name = "acceptance",
-              .given = {coded, {sounds, 1}},
-              .calls = {{request, 9, 2}, {sound, 23, 0, 15}, {reset, main}},
+              .given = {coded, {calls_on, 1}},
+              .calls = {{request, 9, 2}, {resident_80074590, 23, 0, 15}, {reset, main}},
               .stores = {{handshake, 1},
                          {stored_index, 1},
                          {mem.u16(0x1F8001C6), 1},
@@ -147,9 +147,9 @@ TEST(StageGCodeMatch, FlagSequence) {
               only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
              // The index that the first code stored picks the case: 1 gives code 2, through the host.
              {"the second code",
-              {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 2}, {flags, 0x2009}, {sounds, 1}},
+              {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 2}, {flags, 0x2009}, {calls_on, 1}},
               {},
-              {{sound, 23, 0, 15}},
+              {{resident_80074590, 23, 0, 15}},
               only({{handshake, 3}, {outcome, 0}, {sub, 4}})},
              {"a stored index of 8 gives code 0",
               {{sub, 3}, {handshake, 6}, {stored_index, 8}, {code, 0}, {flags, 0x2009}},
@@ -173,11 +173,11 @@ TEST(StageGCodeMatch, TurnBack) {
              {"rising", {offset, -128}, {}, {}, only({{offset, -64}, {heading, 1064}})},
              {"landing on 0 goes on", {offset, -64}, {}, {}, only({{offset, 0}, {heading, 1000}})},
              {.name = "past 0 ends the turn",
-              .given = {{offset, 0}, {sounds, 1}, {outcome, 0}},
-              .calls = {{sound, 24, 0, 15}},
+              .given = {{offset, 0}, {calls_on, 1}, {outcome, 0}},
+              .calls = {{resident_80074590, 24, 0, 15}},
               .stores = {{offset, 64}, {offset, 0}, {heading, 1000}, {sub, 0}, {outcome, 2}}},
              {"no resident call after a rejection",
-              {{offset, 0}, {sounds, 1}, {outcome, 1}},
+              {{offset, 0}, {calls_on, 1}, {outcome, 1}},
               {},
               {},
               {{sub, 0}, {outcome, 2}}},

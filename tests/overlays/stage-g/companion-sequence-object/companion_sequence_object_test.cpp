@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), other = record(2), second = record(3);
 constexpr Record spot = frame(48 - 16);  // the vector at sp + 16 of the handler's frame
-constexpr Address set_table = 0x80040CDC, motion = 0x80041718, model = 0x800518FC, release = 0x8007A624,
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, per_object_call = 0x800518FC, release = 0x8007A624,
                   handler = 0x8011F9B4, settle = 0x8006CBA8, request = 0x8007DEF8, start = 0x80040D68,
                   spawn = 0x8003116C, atan2 = 0x80085690, resident_800313A0 = 0x800313A0,
                   resident_80074810 = 0x80074810, sine = 0x80083E80, submit = 0x80077E7C, step_table = 0x80041098,
@@ -30,7 +30,7 @@ TEST(CompanionSequenceObject, DriverSetsUpRunsAndReleases) {
              {"a run after a frame that set the gate",
               {event, 2},
               {handler, sets({run_gate, 1})},
-              {{handler, self}, {model, self}},
+              {{handler, self}, {per_object_call, self}},
               only({{run_gate, 1}, {event, 0}})},
              {"a run unseen", {event, 2}, {}, {{handler, self}}, only({event, 0})},
              {"idle, the flag kept", {{life, 2}, {event, 2}}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address handler = 0x8010BABC, animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14,
+constexpr Address handler = 0x8010BABC, resident_80076D68 = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14,
                   steer = 0x8010A8D0, effects = 0x8010AEC4, probe = 0x8010B634, wall = 0x801258A4, sin = 0x80083E80,
                   cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
@@ -17,7 +17,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
 
 const Answers landed{probe, sets({contact, 0x81}, 0x81)};
 const Call walked{wall, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})};
-const Calls walk{{steer, self}, {0x80054E80, self, 0}, {cos, 0x400}, {sin, 0x400}, walked, {animate, self}};
+const Calls walk{{steer, self}, {0x80054E80, self, 0}, {cos, 0x400}, {sin, 0x400}, walked, {resident_80076D68, self}};
 
 TEST(StageGDrift, DriftsAlongItsHeadingThenStands) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
@@ -90,10 +90,10 @@ TEST(StageGDrift, HoldsThenHandsTheObjectToTheStage) {
               {},
               {{0x80053D90, self}, {0x80054198, self}, {change_state, self, 223, 4}, {sound, 58, 0, 0}},
               only({{done, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
-             {"holds", {sub_state, 3}, {}, {{animate, self}, {0x800551C4, self}}, only({timer, 4})},
+             {"holds", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
              {.name = "done holding",
               .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
-              .calls = {animate, 0x800551C4},
+              .calls = {resident_80076D68, 0x800551C4},
               .stores = {{timer, 0}, {done, 1}, {main_state, 4}, {type, 32}, {sub_state, 0}, {step, 0}}},
              {"holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {etc}, only({timer, 0xFFFF})},
              {"beyond", {sub_state, 4}, {}, {}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), child = record(2), layout = record(3), models = record(4),
                  spawned = record(5);
 constexpr Address driver = 0x80119880, set_up = 0x80118880;
-constexpr Address show = 0x80077EBC, update_model = 0x800518FC, release = 0x8007A624, alloc_part = 0x8007AAE8,
+constexpr Address show = 0x80077EBC, per_object_call = 0x800518FC, release = 0x8007A624, alloc_part = 0x8007AAE8,
                   start_animation = 0x80077C40, spawn_child = 0x8007AA38, run_motion_step = 0x80076D68,
                   alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
@@ -21,10 +21,10 @@ TEST(StageGFiveVariantObject, Driver) {
              {"variant 2 runs the first set between show and update",
               {running_case(2, 0x80119940), {life, 1}},
               {},
-              {{show, self}, {0x80119ADC, self}, {update_model, self}},
+              {{show, self}, {0x80119ADC, self}, {per_object_call, self}},
               only({self.u8(1), 1})},
-             {"variant 4", {running_case(4, 0x80119960), {life, 1}}, {}, {show, {0x80119C7C, self}, update_model}},
-             {"variant 5 only shows and updates", {{variant, 5}, {life, 1}}, {}, {show, update_model}},
+             {"variant 4", {running_case(4, 0x80119960), {life, 1}}, {}, {show, {0x80119C7C, self}, per_object_call}},
+             {"variant 5 only shows and updates", {{variant, 5}, {life, 1}}, {}, {show, per_object_call}},
              {"idle", {life, 2}, {}, {}, only()},
              {"beyond released", {life, 4}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handled = record(1);
-constexpr Address step_table = 0x80041098, start_table = 0x80040D68, sound = 0x80074590;
+constexpr Address step_table = 0x80041098, start_table = 0x80040D68, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), ended = self.u8(0x71), speed = self.s16(0x44), left = self.s16(0x42),
                 handled_ptr = mem.u32(0x800BF844), passes = mem.u16(0x1F80017C);
 
@@ -42,7 +42,7 @@ TEST(StageGFiveVariantShared, Move) {
                         {self.s16(0x48), 0x99},
                         {self.s16(0x4C), -0xCC},
                         {passes, 16}},
-              .calls = {{sound, 132, 0, 0}},
+              .calls = {{resident_80074590, 132, 0, 0}},
               .holds = only({{speed, 0x180},
                              {left, 49},
                              {handled.s32(0x2C), (100 << 16) + 0x99 * 0x180},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), made = record(2);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
-                  scroll = 0x801255A4, rand = 0x8009A450, sound = 0x80074590, effect = 0x8003116C,
-                  motion_step = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
+                  scroll = 0x801255A4, rand = 0x8009A450, resident_80074590 = 0x80074590, effect = 0x8003116C,
+                  resident_80076D68 = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 id = self.s16(0x60), phase = mem.u8(0x800BF9FE), use_state = mem.u8(0x800BF80A),
                 key = mem.u8(0x800BF80B), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
@@ -133,7 +133,7 @@ TEST(StageGFiveVariantSet1, Choice) {
 TEST(StageGFiveVariantSet1, Replacement) {
     const Values stepping{
         {sub_state, 2}, {self.u16(0x2E), 1000}, {self.u16(0x32), 40}, {self.u16(0x36), 7}, {self.u16(0x42), 1}};
-    play({"stage-g-01", 0x80118C54, {self}, {}, {{effect, made}, {motion_step, 1}}},
+    play({"stage-g-01", 0x80118C54, {self}, {}, {{effect, made}, {resident_80076D68, 1}}},
          {
              {"first sequence running", {sub_state, 1}, {}, {{sequence_step, 0x800E8008}}, only()},
              {"first sequence done",
@@ -144,17 +144,24 @@ TEST(StageGFiveVariantSet1, Replacement) {
              {"a effect on the right; the count ends without the key bit",
               stepping + Values{byte_76, 1},
               {rand, 1},
-              {{sound, 133, 0, 0}, rand, {effect, 8, halves({any, 1180, any, -10, any, 7}), 0}, {motion_step, self}},
+              {{resident_80074590, 133, 0, 0},
+               rand,
+               {effect, 8, halves({any, 1180, any, -10, any, 7}), 0},
+               {resident_80076D68, self}},
               only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {byte_76, 0}, {state, 2}, {sub_state, 0}})},
              {"on the left, with the key bit: the second sequence",
               stepping + Values{{phase, 0x80}, {passes, 8}},
               {{rand, 0}, {effect, 0}},
-              {sound, rand, {effect, 8, halves({any, 820})}, motion_step, {start_sequence, 0x800E8008, 0x80129DDC, 30}},
+              {resident_80074590,
+               rand,
+               {effect, 8, halves({any, 820})},
+               resident_80076D68,
+               {start_sequence, 0x800E8008, 0x80129DDC, 30}},
               only({{self.u16(0x42), 0}, {sub_state, 3}})},
              {"no effect on other passes, no count unless the motion step answers 1",
               stepping + Values{passes, 3},
-              {motion_step, 2},
-              {motion_step},
+              {resident_80076D68, 2},
+              {resident_80076D68},
               only()},
              {"second sequence done",
               {sub_state, 3},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), made = record(2), kept_record = record(3);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
-                  ramp = 0x80119D58, map_key = 0x8011A280, sound = 0x80074590, effect = 0x8003116C,
-                  motion_step = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
+                  ramp = 0x80119D58, map_key = 0x8011A280, resident_80074590 = 0x80074590, effect = 0x8003116C,
+                  resident_80076D68 = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 use_state = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
@@ -75,7 +75,7 @@ TEST(StageGFiveVariantSet2, Move) {
 
 TEST(StageGFiveVariantSet2, Replacement) {
     const Values stepping{{sub_state, 2}, {self.u16(0x42), 1}, {self.u32(0x10), kept_record}};
-    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, made}, {motion_step, 1}, {sequence_step, 1}}},
+    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, made}, {resident_80076D68, 1}, {sequence_step, 1}}},
          {
              {"replaces and starts the first sequence",
               {sub_state, 0},
@@ -96,16 +96,18 @@ TEST(StageGFiveVariantSet2, Replacement) {
              {"counts the motion step's runs, calling the resident on every eighth pass",
               stepping + Values{{self.u16(0x42), 2}, {passes, 8}},
               {},
-              {{sound, 0x86, 0, 0}, {motion_step, self}},
+              {{resident_80074590, 0x86, 0, 0}, {resident_80076D68, self}},
               only({self.u16(0x42), 1})},
              {"not while it answers other than 1",
               stepping + Values{passes, 1},
-              {motion_step, 2},
-              {motion_step},
+              {resident_80076D68, 2},
+              {resident_80076D68},
               only()},
              {.name = "and sets the made's main state 2 at the end, reading its link once",
               .given = stepping + Values{{passes, 1}, {byte_76, 1}},
-              .calls = {motion_step, {sound, 0x2A, 0x11, 0}, {start_sequence, 0x800E8008, 0x80129DE8, 30}},
+              .calls = {resident_80076D68,
+                        {resident_80074590, 0x2A, 0x11, 0},
+                        {start_sequence, 0x800E8008, 0x80129DE8, 30}},
               .holds = only({{self.u16(0x42), 0}, {byte_76, 0}, {kept_record.u8(4), 2}, {sub_state, 3}}),
               .accesses = {etc, start_sequence, load(self.u32(0x10)), store(kept_record.u8(4), 2), etc}},
              {"the last sequence over, the level goes up again",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), home = record(1), frame_record = record(2);
 constexpr Address wander = 0x8011CE8C;
 constexpr Address rand = 0x8009A450, atan2 = 0x80085690, turn = 0x80041438, change_motion = 0x80041768,
-                  sound = 0x80074590, step_ahead = 0x8010A73C, probe_ground = 0x8010A868;
+                  resident_80074590 = 0x80074590, step_ahead = 0x8010A73C, probe_ground = 0x8010A868;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 side = self.u16(0x42), speed = self.u16(0x44), direction = self.u8(0x47), mode = self.u8(0x5F),
                 idle = self.u8(0x7B), flag = self.u8(0x2B), gate = mem.u8(0x1F800137), cue = frame_record.u16(4);
@@ -97,7 +97,7 @@ TEST(StageGHomeWander, WalksPausesAndStops) {
              {"the cue comes up: one resident call",
               {cue, 1},
               {},
-              {{sound, 0, 0, 0}, step_ahead, probe_ground},
+              {{resident_80074590, 0, 0, 0}, step_ahead, probe_ground},
               only({{timer, 4}, {mode, 0x80}})},
              {"the cue stays up: no resident call",
               {{cue, 1}, {mode, 0x80}},

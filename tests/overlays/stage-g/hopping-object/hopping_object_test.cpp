@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
-constexpr Address attach = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, release = 0x8007A624,
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8, release = 0x8007A624,
                   worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
                 speed = self.s16(0x4A), turn = self.s16(0x52), heading = self.s16(0x56), angle = self.s16(0x58),
@@ -19,13 +19,13 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
          {
              {"set-up waits for its model, 100 left in v1",
               {life, 0},
-              {attach, 1},
-              {{attach, self, 12, 55}},
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 55}},
               only() + Values{v1, 100}},
              {"set-up at the variant's position",
               {positions, {life, 0}, {variant, 1}, fill(self + 0x54, 6, 0xEE), {wait, 5}, {self.u8(0x2B), 9}},
               {},
-              {{attach, self, 12, 55}},
+              {{set_up_gate, self, 12, 55}},
               only({{self.s16(0x80), {100, 200, 100, 200}},
                     {self.u8(0), 1},
                     {self.u8(0x2B), 0},
@@ -38,8 +38,12 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
                   + Values{v1, 9},
               1},
              {"with byte 0x800BF816 clear it ends", {progress_800BF816, 0}, {}, {}, only({life, 3}), 3},
-             {"runs its worker, out of view", {}, {}, {{worker, self}, {visible, self}}, only()},
-             {"in view", {}, {visible, 1}, {{worker, self}, {visible, self}, {matrix, self}}, only()},
+             {"runs its worker, resident_test answers 0", {}, {}, {{worker, self}, {resident_test, self}}, only()},
+             {"resident_test answers 1",
+              {},
+              {resident_test, 1},
+              {{worker, self}, {resident_test, self}, {matrix, self}},
+              only()},
              {"idle lets it go", {life, 2}, {}, {{release, self}}, only()},
              {"so does ending", {life, 3}, {}, {{release, self}}, only()},
              {"above that nothing, the tree's last test left in v0", {life, 4}, {}, {}, only(), 0},

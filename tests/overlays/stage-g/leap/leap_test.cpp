@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address change_state = 0x80054D14, motion_step = 0x80076D68, approach = 0x800776F8, probe = 0x8010B634,
-                  sound = 0x80074590;
+constexpr Address change_state = 0x80054D14, resident_80076D68 = 0x80076D68, approach = 0x800776F8, probe = 0x8010B634,
+                  resident_80074590 = 0x80074590;
 constexpr Place type = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C), y = self.s32(0x30),
                 speed = self.s16(0x44), vertical_speed = self.s16(0x4A), heading = self.s16(0x56),
                 target = self.s16(0x7C), phase = self.u8(0x145);
@@ -42,27 +42,27 @@ TEST(Leap, SetsOffRisesFallsAndLands) {
                {x, 0x10000},
                {y, 0}},
               {approach, 228},
-              {motion_step, {approach, 2048, 100, 128}},
+              {resident_80076D68, {approach, 2048, 100, 128}},
               only({{heading, 228}, {vertical_speed, -10912}, {x, 0x10000 + 5120 * 256}, {y, -10912 * 256}})},
              {"turns to falling once the speed is positive, and moves with it",
               {{sub_state, 2}, {speed, -5120}, {vertical_speed, -544}, {phase, 1}},
               {},
-              {motion_step, approach},
+              {resident_80076D68, approach},
               {{vertical_speed, 320}, {phase, 2}, {sub_state, 3}, {x, -5120 * 256}, {y, 320 * 256}}},
              {"falls without ground",
               {{sub_state, 3}, {vertical_speed, 10000}, {speed, 5120}, {phase, 2}},
               {probe, 0},
-              {motion_step, approach, {probe, self}},
+              {resident_80076D68, approach, {probe, self}},
               only({{vertical_speed, 10864}, {x, 5120 * 256}, {y, 10864 * 256}})},
              {"the fall is capped",
               {{sub_state, 3}, {vertical_speed, 11000}},
               {probe, 0},
-              {motion_step, approach, probe},
+              {resident_80076D68, approach, probe},
               {{vertical_speed, 11776}, {y, 11776 * 256}}},
              {"lands, moving in that run, with the resident call",
               {{sub_state, 3}, {vertical_speed, 11776}, {speed, 5120}, {phase, 2}, {target, 2048}},
               {probe, 0x81},
-              {motion_step, approach, probe, {sound, 3, 0, 0}},
+              {resident_80076D68, approach, probe, {resident_80074590, 3, 0, 0}},
               only({{heading, any},
                     {x, 5120 * 256},
                     {y, 11776 * 256},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), block = record(2);
-constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, visible = 0x8007778C, matrix = 0x800517F8,
+constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, resident_test = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
                 y = self.u16(0x32), stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816),
@@ -60,27 +60,27 @@ TEST(StageGLoweringObject, SetUp) {
 }
 
 TEST(StageGLoweringObject, MovesDownAndBack) {
-    play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {visible, 1}},
+    play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {resident_test, 1}},
          {
              {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
-             {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
-             {"waiting", {}, {}, {visible, {matrix, self}}, only()},
-             {"struck", {event, 1}, {}, {visible, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
-             {"lowering", {{state, 1}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 515}})},
+             {"resident_test answers 0", {event, 1}, {resident_test, 0}, {resident_test}, only()},
+             {"waiting", {}, {}, {resident_test, {matrix, self}}, only()},
+             {"struck", {event, 1}, {}, {resident_test, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
+             {"lowering", {{state, 1}, {timer, 5}}, {}, {resident_test, matrix}, only({{timer, 4}, {y, 515}})},
              {"lowered",
               {{state, 1}, {timer, 1}},
               {},
-              {visible, matrix},
+              {resident_test, matrix},
               only({{timer, 0}, {event, 2}, {state, 2}, {y, 515}})},
-             {"held down", {{state, 2}, {event, 2}}, {}, {visible, matrix}, only()},
-             {"let go", {{state, 2}, {event, 0}}, {}, {visible, matrix}, only({{timer, 8}, {state, 3}})},
-             {"rising", {{state, 3}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 485}})},
+             {"held down", {{state, 2}, {event, 2}}, {}, {resident_test, matrix}, only()},
+             {"let go", {{state, 2}, {event, 0}}, {}, {resident_test, matrix}, only({{timer, 8}, {state, 3}})},
+             {"rising", {{state, 3}, {timer, 5}}, {}, {resident_test, matrix}, only({{timer, 4}, {y, 485}})},
              {"back at rest",
               {{state, 3}, {timer, 1}, {self.u8(0), 3}, {event, 5}},
               {},
-              {visible, matrix},
+              {resident_test, matrix},
               only({{timer, 0}, {state, 0}, {event, 0}, {self.u8(0), 1}, {y, 485}})},
-             {"a state beyond", {state, 4}, {}, {visible, matrix}, only()},
+             {"a state beyond", {state, 4}, {}, {resident_test, matrix}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
@@ -88,7 +88,7 @@ TEST(StageGLoweringObject, MovesDownAndBack) {
 
 TEST(StageGLoweringObject, ComesBackWhereItStarted) {
     Machine machine("stage-g-01");
-    machine.given({{life, 1}, {progress_800BF816, 1}, {y, 500}, {event, 1}}).answer(visible, 1);
+    machine.given({{life, 1}, {progress_800BF816, 1}, {y, 500}, {event, 1}}).answer(resident_test, 1);
     for (int run = 0; run < 9; ++run) machine.call(start, self);
     EXPECT_THAT(machine, Holds({{y, 620}, {state, 2}}));
     machine.given({event, 0});

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80118590, attach = 0x80051B70, state_table = 0x80040CDC, visible = 0x8007778C,
+constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, state_table = 0x80040CDC, resident_test = 0x8007778C,
                   resident_8004ED94 = 0x8004ED94, matrix = 0x800517F8, resident_80040C00 = 0x80040C00,
-                  start_script = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
+                  resident_80040D68 = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
@@ -18,9 +18,9 @@ TEST(StageGProgressCounter, SetUp) {
     const Values made{{self.u8(0), 1}, {life, 1}, {contact, 0}, {event, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {contact, 5}, {event, 5}}},
          {
-             {"no part free", {}, {attach, 1}, {{attach, self, 12, 59}}, only()},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
              {.name = "counted once, in the order of its stores",
-              .calls = {{attach, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {matrix, self}},
+              .calls = {{set_up_gate, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {matrix, self}},
               .holds = only(made + Values{{y, 200}}),
               .stores = {{self.u16(0x80), 187},
                          {self.u16(0x82), 384},
@@ -34,7 +34,7 @@ TEST(StageGProgressCounter, SetUp) {
              {"already done",
               {preset, 255},
               {},
-              {attach, state_table, matrix},
+              {set_up_gate, state_table, matrix},
               only(Values{{self.u8(0), 3},
                           {life, 2},
                           {contact, 0},
@@ -46,63 +46,63 @@ TEST(StageGProgressCounter, SetUp) {
 
 TEST(StageGProgressCounter, CountsSteps) {
     const Values running{{life, 1}, {state, 9}, {contact, 3}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {visible, 1}},
+    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_test, 1}},
          {
-             {"out of view: the requests are dropped",
+             {"resident_test answers 0: the requests are dropped",
               {event, 1},
-              {visible, 0},
-              {visible},
+              {resident_test, 0},
+              {resident_test},
               only({{contact, 0}, {event, 0}})},
              {"a step",
               {{event, 1}, {progress, 1}},
               {},
-              {visible, {resident_8004ED94, 11, 65}, {matrix, self}},
+              {resident_test, {resident_8004ED94, 11, 65}, {matrix, self}},
               only({{y, 300}, {progress, 2}, {contact, 0}, {event, 0}})},
-             {"only 1 asks for a step", {event, 2}, {}, {visible}, only({{contact, 0}, {event, 0}})},
+             {"only 1 asks for a step", {event, 2}, {}, {resident_test}, only({{contact, 0}, {event, 0}})},
              {"the third step",
               {{event, 1}, {progress, 2}, {state, 0}},
               {},
-              {visible, resident_8004ED94, matrix, {resident_80040C00, 12}},
+              {resident_test, resident_8004ED94, matrix, {resident_80040C00, 12}},
               only({{y, 400}, {progress, 0x83}, {life, 2}, {self.u8(0), 3}, {state, 128}, {contact, 0}, {event, 0}})},
              {"past three, never done",
               {{event, 1}, {progress, 3}},
               {},
-              {visible, {resident_8004ED94, 13, 65}, matrix},
+              {resident_test, {resident_8004ED94, 13, 65}, matrix},
               only({{y, -7}, {progress, 4}, {contact, 0}, {event, 0}})},
              {"a done count counts from its low bits",
               {{event, 1}, {progress, 0x80}},
               {},
-              {visible, {resident_8004ED94, -7, 65}, matrix},
+              {resident_test, {resident_8004ED94, -7, 65}, matrix},
               only({{y, 200}, {progress, 0x81}, {contact, 0}, {event, 0}})},
          });
 }
 
 TEST(StageGProgressCounter, PlaysItsScript) {
     const Values running{{life, 1}, {state, 0}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {visible, 1}},
+    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_test, 1}},
          {
-             {"no contact", {}, {}, {visible, {step_table, self}}, only()},
-             {"touched", {contact, 1}, {}, {visible, step_table}, only({{status, 1}, {step, 1}, {contact, 0}})},
-             {"first part playing", {{step, 1}, {status, 2}}, {}, {visible, step_table}, only()},
+             {"no contact", {}, {}, {resident_test, {step_table, self}}, only()},
+             {"touched", {contact, 1}, {}, {resident_test, step_table}, only({{status, 1}, {step, 1}, {contact, 0}})},
+             {"first part playing", {{step, 1}, {status, 2}}, {}, {resident_test, step_table}, only()},
              {"first part over",
               {{step, 1}, {status, 255}},
               {},
-              {visible, {start_script, self, 0x80129D5C}, step_table},
+              {resident_test, {resident_80040D68, self, 0x80129D5C}, step_table},
               only({{status, 1}, {step, 2}})},
              {"second part over",
               {{step, 2}, {status, 255}, {progress, 1}},
               {},
-              {visible, step_table},
+              {resident_test, step_table},
               only({{progress, 0x81}, {state, 1}})},
-             {"a step beyond", {step, 3}, {}, {visible, step_table}, only()},
+             {"a step beyond", {step, 3}, {}, {resident_test, step_table}, only()},
          });
 }
 
 TEST(StageGProgressCounter, IdleAndReleased) {
     play({"stage-g-01 stage-g-02", start, {self}},
          {
-             {"idle out of view", {life, 2}, {}, {visible}, only()},
-             {"idle in view", {life, 2}, {visible, 1}, {visible, {matrix, self}}, only()},
+             {"idle, resident_test answers 0", {life, 2}, {}, {resident_test}, only()},
+             {"idle, resident_test answers 1", {life, 2}, {resident_test, 1}, {resident_test, {matrix, self}}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
@@ -112,57 +112,58 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
     // The compare tree's delay slots and the values that its blocks load reach the calls and the return.
     play({"stage-g-01 stage-g-02", start, {self}, tables},
          {
-             {"no part free", {}, {attach, 1}, {{attach, with({v0, 1})}}, Values{a1, 0}},
+             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, with({v0, 1})}}, Values{a1, 0}},
              {"set up",
               {progress, 0x81},
               {},
-              {attach, {state_table, with({{v0, 400}, {v1, 1}})}, {matrix, with({{v0, 2}, {v1, 0}})}}},
+              {set_up_gate, {state_table, with({{v0, 400}, {v1, 1}})}, {matrix, with({{v0, 2}, {v1, 0}})}}},
              {"set up when already done",
               {preset, 255},
               {},
-              {attach, state_table, {matrix, with({{v0, 3}, {v1, 255}})}}},
+              {set_up_gate, state_table, {matrix, with({{v0, 3}, {v1, 255}})}}},
              {"a step",
               {{life, 1}, {state, 9}, {event, 1}, {progress, 1}},
-              {{visible, 1}},
-              {{visible, with({v0, 1})},
+              {{resident_test, 1}},
+              {{resident_test, with({v0, 1})},
                {resident_8004ED94, with({{v0, 0x80129D56}, {v1, 0x80129D54}})},
                {matrix, with({{v0, 2}, {v1, 0x80129D4C}})}},
               Values{{v0, 9}, {v1, 1}}},
-             {"idle", {life, 2}, {}, {{visible, with({v0, 3})}}},
+             {"idle", {life, 2}, {}, {{resident_test, with({v0, 3})}}},
              {"released", {life, 3}, {}, {{release, with({v0, 3})}}},
              {"beyond", {life, 4}, {}, {}, Values{v0, 3}},
              {"the last step over a done mark",
               {{life, 1}, {event, 1}, {progress, 0x82}},
-              {{visible, 1}},
-              {visible, resident_8004ED94, matrix, {resident_80040C00, 12, with({{v0, 3}, {s0, 3}})}},
+              {{resident_test, 1}},
+              {resident_test, resident_8004ED94, matrix, {resident_80040C00, 12, with({{v0, 3}, {s0, 3}})}},
               Values{{v0, 128}, {v1, 1}}},
          });
     // The table's steps: the value that each block leaves in v0 and v1 reaches the table's step call.
     const Values running{{life, 1}, {event, 0}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {{visible, 1}}},
-         {
-             {"awaiting a contact", {}, {}, {visible, {step_table, self, with({{v0, 0}, {v1, 1}})}}},
-             {"contact", {contact, 1}, {}, {visible, {step_table, self, with({{v0, 1}, {v1, 1}})}}},
-             {"first, still playing",
-              {{step, 1}, {status, 7}},
-              {},
-              {visible, {step_table, self, with({{v0, 255}, {v1, 7}})}}},
-             {"first, finished",
-              {{step, 1}, {status, 255}},
-              {},
-              {visible,
-               {start_script, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
-               {step_table, self, with({{v0, 2}, {s0, 1}})}}},
-             {"second, still playing",
-              {{step, 2}, {status, 7}},
-              {},
-              {visible, {step_table, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
-             {"second, finished",
-              {{step, 2}, {status, 255}, {progress, 0x01}},
-              {},
-              {visible, {step_table, self, with({{v0, 1}, {v1, 0x81}})}}},
-             {"past the table", {step, 3}, {}, {visible, {step_table, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
-         });
+    play(
+        {"stage-g-01 stage-g-02", start, {self}, tables + running, {{resident_test, 1}}},
+        {
+            {"awaiting a contact", {}, {}, {resident_test, {step_table, self, with({{v0, 0}, {v1, 1}})}}},
+            {"contact", {contact, 1}, {}, {resident_test, {step_table, self, with({{v0, 1}, {v1, 1}})}}},
+            {"first, still playing",
+             {{step, 1}, {status, 7}},
+             {},
+             {resident_test, {step_table, self, with({{v0, 255}, {v1, 7}})}}},
+            {"first, finished",
+             {{step, 1}, {status, 255}},
+             {},
+             {resident_test,
+              {resident_80040D68, self, 0x80129D5C, with({{v0, 255}, {v1, 255}})},
+              {step_table, self, with({{v0, 2}, {s0, 1}})}}},
+            {"second, still playing",
+             {{step, 2}, {status, 7}},
+             {},
+             {resident_test, {step_table, self, with({{v0, 0x800C0000}, {v1, 7}})}}},
+            {"second, finished",
+             {{step, 2}, {status, 255}, {progress, 0x01}},
+             {},
+             {resident_test, {step_table, self, with({{v0, 1}, {v1, 0x81}})}}},
+            {"past the table", {step, 3}, {}, {resident_test, {step_table, self, with({{v0, 255}, {v1, 1}, {s0, 3}})}}},
+        });
     // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
     play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {event, 2}, {state, 1}}},
          {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, matrix}}});

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, part_set_up = 0x80051B04, visible = 0x8007778C,
-                  sound = 0x80074590, scaled = 0x80051844, release = 0x8007A624;
+constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C,
+                  resident_80074590 = 0x80074590, scaled = 0x80051844, release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
                 height_scale = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
 
@@ -70,27 +70,31 @@ TEST(StageGScaleLoweringObject, SetUp) {
 
 TEST(StageGScaleLoweringObject, Lowers) {
     const Values running{{life, 1}, {self.u16(0xBA), 4096}};
-    play({"stage-g-01 stage-g-02", start, {self}, running, {visible, 1}},
+    play({"stage-g-01 stage-g-02", start, {self}, running, {resident_test, 1}},
          {
-             {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
-             {"waiting", {}, {}, {visible, {scaled, self}}, only()},
+             {"resident_test answers 0", {event, 1}, {resident_test, 0}, {resident_test}, only()},
+             {"waiting", {}, {}, {resident_test, {scaled, self}}, only()},
              {"struck",
               {event, 1},
               {},
-              {visible, {sound, 136, 0, 0}, scaled},
+              {resident_test, {resident_80074590, 136, 0, 0}, scaled},
               only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
              {"lowering",
               {{state, 1}, {timer, 5}},
               {},
-              {visible, scaled},
+              {resident_test, scaled},
               only({{timer, 4}, {height_scale, 4096 - 464}})},
              {"the last frame",
               {{state, 1}, {timer, 1}},
               {},
-              {visible, scaled},
+              {resident_test, scaled},
               only({{timer, 0}, {event, 2}, {self.u8(0), 2}, {state, 2}, {height_scale, 4096 - 464}})},
-             {"a timer of 0 wraps", {{state, 1}, {timer, 0}}, {}, {visible, scaled}, {{timer, 0xFFFF}, {state, 1}}},
-             {"lowered stays lowered", {{state, 2}, {event, 1}}, {}, {visible, scaled}, only()},
+             {"a timer of 0 wraps",
+              {{state, 1}, {timer, 0}},
+              {},
+              {resident_test, scaled},
+              {{timer, 0xFFFF}, {state, 1}}},
+             {"lowered stays lowered", {{state, 2}, {event, 1}}, {}, {resident_test, scaled}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
@@ -98,7 +102,7 @@ TEST(StageGScaleLoweringObject, Lowers) {
 
 TEST(StageGScaleLoweringObject, EightRunsLowerIt) {
     Machine machine("stage-g-01");
-    machine.given({{life, 1}, {height_scale, 4096}, {event, 1}}).answer(visible, 1);
+    machine.given({{life, 1}, {height_scale, 4096}, {event, 1}}).answer(resident_test, 1);
     for (int run = 0; run < 9; ++run) machine.call(start, self);
     EXPECT_THAT(machine, Holds({{height_scale, 384}, {state, 2}, {event, 2}, {self.u8(0), 2}}));
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), frame = record(1);
-constexpr Address sound = 0x80074590;
+constexpr Address resident_80074590 = 0x80074590;
 constexpr Place selector = self.u8(0x5E), number = self.u16(0x60), armed = self.u16(0x40),
                 offered_number = mem.u8(0x800BF80B);
 
@@ -32,8 +32,8 @@ TEST(NumberCheckObject, NumberCheckKnowsEightNumbers) {
 }
 
 TEST(NumberCheckObject, CuesFireOnceEachTimeTheirValueRises) {
-    for (const auto& [entry, watched, calls] :
-         {std::tuple{0x801221EC, 4, Calls{{sound, 10, -3, 0}}}, std::tuple{0x80122264, 2, Calls{{sound, 51, 12, 0}}}}) {
+    for (const auto& [entry, watched, calls] : {std::tuple{0x801221EC, 4, Calls{{resident_80074590, 10, -3, 0}}},
+                                                std::tuple{0x80122264, 2, Calls{{resident_80074590, 51, 12, 0}}}}) {
         const Place value = frame.u16(watched);
         play({"stage-g-01 stage-g-02", Address(entry), {self}, {{self.u32(0x38), frame}, {frame.u32(0), 0}}},
              {

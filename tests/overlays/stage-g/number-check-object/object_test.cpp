@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), made = record(2), other_part = record(3);
-constexpr Address attach = 0x800519E0, part_model = 0x80051B04, state_table = 0x80040CDC, set_motion = 0x80041718,
-                  change_motion = 0x80041768, submit = 0x80077E7C, step_script = 0x80041098, animate = 0x8004190C,
-                  update_model = 0x800518FC, release = 0x8007A624, make = 0x8006FB0C, start_script = 0x80040D68,
-                  rand = 0x8009A450, hand_on = 0x8004D4F4;
+constexpr Address part_set_up = 0x800519E0, set_part_id = 0x80051B04, state_table = 0x80040CDC, set_motion = 0x80041718,
+                  change_motion = 0x80041768, submit = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, make = 0x8006FB0C,
+                  resident_80040D68 = 0x80040D68, rand = 0x8009A450, hand_on = 0x8004D4F4;
 constexpr Address set_up = 0x80121C74, rest = 0x80121DA4, play_state = 0x80121ED8, await = 0x80122140,
                   number_check = 0x801222DC, frame_cue = 0x801221EC, frame_number = 0x80122264;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
@@ -17,25 +17,25 @@ constexpr Place offer_gate = mem.u8(0x800BF80A), offered_number = mem.u8(0x800BF
                 closing = mem.u8(0x800BF905), first_played = mem.u8(0x800BFA1E);
 
 TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
-    const Calls before{{submit, self}, {step_script, self}, {animate, self}};
+    const Calls before{{submit, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01 stage-g-02", 0x80122030, {self}},
          {
              {"set-up", {}, {}, {{set_up, self}}, only()},
              {"resting",
               {{life, 1}, {event, 3}},
               {},
-              before + Calls{{rest, self}, {update_model, self}},
+              before + Calls{{rest, self}, {per_object_call, self}},
               only({{self.u8(1), 1}, {event, 0}})},
              {"awaiting",
               {{life, 1}, {state, 1}},
               {},
-              before + Calls{{await, self}, {update_model, self}},
+              before + Calls{{await, self}, {per_object_call, self}},
               only({self.u8(1), 1})},
-             {"playing", {{life, 1}, {state, 2}}, {}, before + Calls{{play_state, self}, {update_model, self}}},
+             {"playing", {{life, 1}, {state, 2}}, {}, before + Calls{{play_state, self}, {per_object_call, self}}},
              {"no handler beyond",
               {{life, 1}, {state, 3}, {event, 2}},
               {},
-              before + Calls{{update_model, self}},
+              before + Calls{{per_object_call, self}},
               only({{self.u8(1), 1}, {event, 0}})},
              {"idle", {{life, 2}, {event, 2}}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
@@ -50,8 +50,8 @@ TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
                            {self.u32(0xC0), other_part},
                            {self.u32(0xC4), part},
                            {self.u32(0xBC), made}};
-    const Calls ready{{attach, self, 16, 0x80150000, 0x801291D8},
-                      {part_model, part, 27, 5},
+    const Calls ready{{part_set_up, self, 16, 0x80150000, 0x801291D8},
+                      {set_part_id, part, 27, 5},
                       {state_table, self, 0x80139240, 0x8012C278},
                       {set_motion, self, 3, 0}};
     const Values shape{{self.u16(0x56), 2048},
@@ -70,7 +70,11 @@ TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
                        {life, 1}};
     play({"stage-g-01 stage-g-02", set_up, {self}, resources + fill(self + 0x29, 3, 0xEE)},
          {
-             {"no model yet: tried again later", {}, {attach, 1}, {{attach, self, 16, 0x80150000, 0x801291D8}}, only()},
+             {"no model yet: tried again later",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 16, 0x80150000, 0x801291D8}},
+              only()},
              {.name = "the first round, its fields stored in order",
               .calls = ready,
               .holds = only(shape + Values{{selector, 0}}),
@@ -94,7 +98,7 @@ TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
              {"a part count of 0 takes the word before the parts",
               {self.u8(9), 0},
               {},
-              {attach, {part_model, made, 27, 5}, state_table, set_motion}},
+              {part_set_up, {set_part_id, made, 27, 5}, state_table, set_motion}},
          });
 }
 
@@ -112,12 +116,12 @@ TEST(NumberCheckObject, RestingStartsOnATouchOrAKnownNumberAndIdlesElse) {
              {"a known number has its record made",
               with_number,
               {{number_check, 1}, {make, made}},
-              {{number_check, self}, {make, self, 120}, {start_script, self, 0x8012C298}},
+              {{number_check, self}, {make, self, 120}, {resident_80040D68, self, 0x8012C298}},
               only(started + Values{{linked, made}, {made.u8(0x5E), 0}})},
              {"no record for it: the phase starts all the same",
               with_number,
               {{number_check, 1}, {make, 0}},
-              {number_check, make, {start_script, self, 0x8012C298}},
+              {number_check, make, {resident_80040D68, self, 0x8012C298}},
               only(started + Values{{linked, 0}})},
              {"a refused number idles", with_number, {}, {{number_check, self}}, only({timer, 8})},
              {"progress_800BF80A not 1 idles", with_number + Values{{offer_gate, 2}}, {}, {}, only({timer, 8})},
@@ -148,7 +152,7 @@ TEST(NumberCheckObject, AwaitingStartsTheSelectorsSequence) {
                                                               {"its sequence",
                                                                {{status, 255}, {selector, 4}, {sub, 7}},
                                                                {},
-                                                               {{start_script, self, 0x8012D400}},
+                                                               {{resident_80040D68, self, 0x8012D400}},
                                                                only({{request, 1}, {timer, 1}, {state, 2}, {sub, 0}})},
                                                           });
 }
@@ -156,7 +160,7 @@ TEST(NumberCheckObject, AwaitingStartsTheSelectorsSequence) {
 TEST(NumberCheckObject, PlayingCuesAndEndsWithTheNextRound) {
     const Values ended{{reach, 170}, {width, 340}, {state, 0}, {sub, 0}};
     const Values playing{{state, 2}, {sub, 3}, {status, 255}};
-    const Calls rest_again{{start_script, self, 0x8012C278}};
+    const Calls rest_again{{resident_80040D68, self, 0x8012C278}};
     play({"stage-g-01 stage-g-02", play_state, {self}},
          {
              {"the first round", playing, {}, rest_again, only(ended + Values{{first_played, 1}, {selector, 1}})},
@@ -170,12 +174,12 @@ TEST(NumberCheckObject, PlayingCuesAndEndsWithTheNextRound) {
              {"a single number is handed on, then a later round",
               playing + Values{{selector, 6}, {number, 0xFFFF}},
               {},
-              {{hand_on, -1, 1}, {start_script, self, 0x8012C278}},
+              {{hand_on, -1, 1}, {resident_80040D68, self, 0x8012C278}},
               only(ended + Values{{first_played, 1}, {selector, 1}})},
              {"or the closing round",
               playing + Values{{selector, 8}, {number, 124}, {closing, 255}},
               {},
-              {{hand_on, 124, 1}, {start_script, self, 0x8012C278}},
+              {{hand_on, 124, 1}, {resident_80040D68, self, 0x8012C278}},
               only(ended + Values{{selector, 3}})},
              {"ready: counted and requested", {{sub, 0}, {selector, 1}}, {}, {}, only({{request, 1}, {sub, 1}})},
              {"the first selector makes its edge-triggered call until its first ready pass",

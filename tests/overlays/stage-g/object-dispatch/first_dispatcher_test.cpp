@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010F01C, animate = 0x80076D68, change_state = 0x80054D14, probe = 0x8010B634,
+constexpr Address dispatch = 0x8010F01C, resident_80076D68 = 0x80076D68, change_state = 0x80054D14, probe = 0x8010B634,
                   sound = 0x80074590, turn = 0x8010BD80;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
@@ -83,10 +83,14 @@ TEST(StageGFirstDispatcher, TheRelease) {
              {"first frame, gate byte clear",
               {},
               {},
-              {{animate, self}, {change_state, self, 2, 6, with({step, 0})}},
+              {{resident_80076D68, self}, {change_state, self, 2, 6, with({step, 0})}},
               only(released + Values{{parent.u8(0x2B), 1}})},
-             {"first frame, gate byte set", {gate, 1}, {}, {animate}, only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
-             {"running", {sub_state, 1}, {}, {animate, change_state}, released},
+             {"first frame, gate byte set",
+              {gate, 1},
+              {},
+              {resident_80076D68},
+              only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
+             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, released},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -98,19 +102,23 @@ TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
              {"first frame: rested, then reset",
               {{sub_state, 0}, {type, 9}, {step, 9}},
               {},
-              {{change_state, self, 2, 6}, {animate, self}, {probe, self}},
+              {{change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
               only(reset)},
-             {"running", {{sub_state, 1}, {type, 9}}, {}, {animate, probe}, only(reset)},
+             {"running", {{sub_state, 1}, {type, 9}}, {}, {resident_80076D68, probe}, only(reset)},
              {"past it, a hard landing",
               {{sub_state, 2}, {fall, 7681}},
               {},
-              {animate, probe, {sound, 3, 0, 0}},
+              {resident_80076D68, probe, {sound, 3, 0, 0}},
               only({fall, 0})},
-             {"past it, a soft landing", {{sub_state, 2}, {fall, 7680}}, {}, {animate, probe}, only({fall, 0})},
+             {"past it, a soft landing",
+              {{sub_state, 2}, {fall, 7680}},
+              {},
+              {resident_80076D68, probe},
+              only({fall, 0})},
              {"past it, in the air",
               {{sub_state, 2}, {contact, 0}, {fall, 0x100}},
               {},
-              {animate, probe},
+              {resident_80076D68, probe},
               only({{fall, 0x900}, {fine_y, 0x90000}})},
          });
 }
@@ -123,9 +131,13 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"lands hard",
               {{contact, 0x81}, {fall, 7681}},
               {},
-              {animate, change_state, probe, {sound, 3, 0, 0}},
+              {resident_80076D68, change_state, probe, {sound, 3, 0, 0}},
               only({fall, 0})},
-             {"lands softly", {{contact, 0x81}, {fall, 7680}}, {}, {animate, change_state, probe}, only({fall, 0})},
+             {"lands softly",
+              {{contact, 0x81}, {fall, 7680}},
+              {},
+              {resident_80076D68, change_state, probe},
+              only({fall, 0})},
              {"falls faster", {fall, 0x1000}, {}, {etc}, only({{fall, 0x1800}, {fine_y, 0x1180000}})},
              {"reaches the top speed", {fall, 0x2800}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
              {"is clamped to it", {fall, 0x2900}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
@@ -133,7 +145,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
-         {{"the gate byte clear", {}, {}, {animate, change_state, probe}, only(type_32)}});
+         {{"the gate byte clear", {}, {}, {resident_80076D68, change_state, probe}, only(type_32)}});
 }
 
 TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
@@ -146,55 +158,74 @@ TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
 }
 
 TEST(StageGFirstDispatcher, TheStride) {
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
-         {
-             {"still", {pacing, 14}, {}, {{animate, self}, {change_state, self, 2, 2}, {probe, self}}, only()},
-             {"moving, on the beat",
-              {{speed, 5}, {pacing, 14}},
-              {},
-              {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe},
-              only()},
-             {"moving, on beat 0", {{speed, -5}, {pacing, 0}}, {}, {animate, sound, {change_state, self, 4, 2}, probe}},
-             {"moving, off the beat", {{speed, 5}, {pacing, 15}}, {}, {animate, {change_state, self, 4, 2}, probe}},
-         });
+    play(
+        {"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
+        {
+            {"still", {pacing, 14}, {}, {{resident_80076D68, self}, {change_state, self, 2, 2}, {probe, self}}, only()},
+            {"moving, on the beat",
+             {{speed, 5}, {pacing, 14}},
+             {},
+             {resident_80076D68, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe},
+             only()},
+            {"moving, on beat 0",
+             {{speed, -5}, {pacing, 0}},
+             {},
+             {resident_80076D68, sound, {change_state, self, 4, 2}, probe}},
+            {"moving, off the beat",
+             {{speed, 5}, {pacing, 15}},
+             {},
+             {resident_80076D68, {change_state, self, 4, 2}, probe}},
+        });
 }
 
 TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
     const Values gated{{gate, 1}, {contact, 0x81}};
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F2F8) + gated},
          {
-             {"first frame", {sub_state, 0}, {}, {{animate, self}}, only({{sub_state, 1}, {ready, 1}})},
-             {"running", {sub_state, 1}, {}, {animate}, only({ready, 1})},
+             {"first frame", {sub_state, 0}, {}, {{resident_80076D68, self}}, only({{sub_state, 1}, {ready, 1}})},
+             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({ready, 1})},
              {"past it", {sub_state, 2}, {}, {}, only()},
              {"past it, the gate byte clear", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + gated + Values{{ready, 7}}},
          {
-             {"first frame", {sub_state, 0}, {}, {animate, probe}, only({{sub_state, 1}, {ready, 0}})},
-             {"the animation ends", {sub_state, 1}, {animate, 1}, {animate, probe}, only({ready, 1})},
-             {"the animation goes on", {sub_state, 1}, {}, {animate, probe}, only()},
+             {"first frame", {sub_state, 0}, {}, {resident_80076D68, probe}, only({{sub_state, 1}, {ready, 0}})},
+             {"the animation ends",
+              {sub_state, 1},
+              {resident_80076D68, 1},
+              {resident_80076D68, probe},
+              only({ready, 1})},
+             {"the animation goes on", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
              {"a named partner holds it still",
               {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
               {},
-              {animate},
+              {resident_80076D68},
               only({{fall, 0}, {rise, 0}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F438) + gated + Values{{ready, 7}}},
          {
-             {"first frame", {sub_state, 0}, {}, {animate, probe}, only({{sub_state, 1}, {ready, 0}})},
+             {"first frame", {sub_state, 0}, {}, {resident_80076D68, probe}, only({{sub_state, 1}, {ready, 0}})},
              {"the animation ends",
               {sub_state, 1},
-              {animate, 1},
-              {animate, {change_state, self, 2, 4, with({ready, 7})}, probe},
+              {resident_80076D68, 1},
+              {resident_80076D68, {change_state, self, 2, 4, with({ready, 7})}, probe},
               only({ready, 1})},
              {"a named partner holds it still",
               {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
               {},
-              {animate},
+              {resident_80076D68},
               only({{fall, 0}, {rise, 0}})},
-             {"lands hard", {{sub_state, 1}, {fall, 7681}}, {}, {animate, probe, {sound, 3, 0, 0}}, only({fall, 0})},
-             {"falls", {{sub_state, 1}, {contact, 0}}, {}, {animate, probe}, only({{fall, 0x800}, {fine_y, 0x80000}})},
+             {"lands hard",
+              {{sub_state, 1}, {fall, 7681}},
+              {},
+              {resident_80076D68, probe, {sound, 3, 0, 0}},
+              only({fall, 0})},
+             {"falls",
+              {{sub_state, 1}, {contact, 0}},
+              {},
+              {resident_80076D68, probe},
+              only({{fall, 0x800}, {fine_y, 0x80000}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -206,13 +237,13 @@ TEST(StageGFirstDispatcher, SettlingAfterAFade) {
              {"settles",
               {},
               {probe, 0x81},
-              {{animate, self}, {probe, self, with({y, 110})}},
+              {{resident_80076D68, self}, {probe, self, with({y, 110})}},
               only({{y, 110}, {sub_state, 1}, {settled, 1}})},
-             {"no ground yet", {}, {}, {animate, probe}, only({y, 110})},
-             {"another area", {area, 6}, {probe, 1}, {animate, probe}, only({{sub_state, 1}, {settled, 1}})},
-             {"settled already", {sub_state, 1}, {}, {animate}, only()},
-             {"another fade", {style, 4}, {}, {animate}, only()},
-             {"the gate byte clear", {{style, 4}, {gate, 0}}, {}, {animate}, only(type_32)},
+             {"no ground yet", {}, {}, {resident_80076D68, probe}, only({y, 110})},
+             {"another area", {area, 6}, {probe, 1}, {resident_80076D68, probe}, only({{sub_state, 1}, {settled, 1}})},
+             {"settled already", {sub_state, 1}, {}, {resident_80076D68}, only()},
+             {"another fade", {style, 4}, {}, {resident_80076D68}, only()},
+             {"the gate byte clear", {{style, 4}, {gate, 0}}, {}, {resident_80076D68}, only(type_32)},
          });
 }
 

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address push = 0x8010DBE4, read_input = 0x8010B2D0, steer = 0x8010ACB8, animate = 0x80076D68,
-                  sound = 0x80074590, cos = 0x80083F50, sin = 0x80083E80, walls = 0x801258A4, change_state = 0x80054D14,
-                  resident_8006E1C0 = 0x8006E1C0, approach = 0x800776F8, set_alternate_defaults = 0x801167A8,
-                  resident_8006E1E4 = 0x8006E1E4;
+constexpr Address push = 0x8010DBE4, read_input = 0x8010B2D0, steer = 0x8010ACB8, resident_80076D68 = 0x80076D68,
+                  resident_80074590 = 0x80074590, cos = 0x80083F50, sin = 0x80083E80, walls = 0x801258A4,
+                  change_state = 0x80054D14, resident_8006E1C0 = 0x8006E1C0, approach = 0x800776F8,
+                  set_alternate_defaults = 0x801167A8, resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
                 parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36), parent_code = parent.u8(0xBF),
                 pace = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
@@ -39,7 +39,7 @@ TEST(ParentPush, PushesTheParent) {
               {{cos, {2048, 4096}}, {sin, {4096, 0}}},
               {read_input,
                steer,
-               animate,
+               resident_80076D68,
                etc,
                {cos, 0x400},
                {sin, 0x400},
@@ -80,14 +80,32 @@ TEST(ParentPush, PacesThePush) {
              {"both resident calls",
               {pace, 0},
               {},
-              {read_input, steer, animate, {sound, 23, 10, 0}, {sound, 0, 5, 0}, cos, etc}},
-             {"a step back", {pace, 8}, {}, {read_input, steer, animate, {sound, 0, -3, 0}, cos, etc}},
-             {"another step back", {pace, 24}, {}, {read_input, steer, animate, {sound, 0, -3, 0}, cos, etc}},
+              {read_input,
+               steer,
+               resident_80076D68,
+               {resident_80074590, 23, 10, 0},
+               {resident_80074590, 0, 5, 0},
+               cos,
+               etc}},
+             {"a step back",
+              {pace, 8},
+              {},
+              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, cos, etc}},
+             {"another step back",
+              {pace, 24},
+              {},
+              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, cos, etc}},
              {"both, stepping on",
               {pace, 32},
               {},
-              {read_input, steer, animate, {sound, 23, 10, 0}, {sound, 0, 5, 0}, cos, etc}},
-             {"neither", {pace, 9}, {}, {read_input, steer, animate, cos, etc}},
+              {read_input,
+               steer,
+               resident_80076D68,
+               {resident_80074590, 23, 10, 0},
+               {resident_80074590, 0, 5, 0},
+               cos,
+               etc}},
+             {"neither", {pace, 9}, {}, {read_input, steer, resident_80076D68, cos, etc}},
          });
 }
 
@@ -96,14 +114,14 @@ TEST(ParentPush, ReadsEachCountOnceForItsTests) {
     play({"stage-g-01", push, {self}, setting + Values{speed, 1}},
          {{.name = "a step back",
            .given = {pace, 8},
-           .accesses = {etc, animate, load(pace, 8), load(pace, 8), {sound, 0, -3, 0}, etc}}});
+           .accesses = {etc, resident_80076D68, load(pace, 8), load(pace, 8), {resident_80074590, 0, -3, 0}, etc}}});
     const Accesses counts{load(timer, 2), store(timer, 1)};
     play({"stage-g-01", push, {self}, setting + Values{timer, 2}},
          {{.name = "the slide",
            .given = {sub_state, 2},
            .accesses = {etc, counts, load(parent_z), store(self.u16(0x36))}},
-          {.name = "the first wait", .given = {sub_state, 4}, .accesses = {etc, animate, counts}},
-          {.name = "the second wait", .given = {sub_state, 5}, .accesses = {etc, animate, counts}}});
+          {.name = "the first wait", .given = {sub_state, 4}, .accesses = {etc, resident_80076D68, counts}},
+          {.name = "the second wait", .given = {sub_state, 5}, .accesses = {etc, resident_80076D68, counts}}});
 }
 
 TEST(ParentPush, SlidesTheParentHome) {
@@ -122,30 +140,30 @@ TEST(ParentPush, SlidesTheParentHome) {
              {"slides, the object beside",
               {{sub_state, 2}, {timer, 16}, {self.s16(0x4E), 160}, {self.s16(0x52), -112}},
               {},
-              {animate, cos, sin},
+              {resident_80076D68, cos, sin},
               {{parent.s32(0x2C), 160 << 8}, {parent.s32(0x34), -112 << 8}, {timer, 15}, {sub_state, 2}}},
              {"the slide's last frame", {{sub_state, 2}, {timer, 1}}, {}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"the slide's counter wraps", {{sub_state, 2}, {timer, 0}}, {}, {etc}, {{timer, 0xFFFF}, {sub_state, 2}}},
              {"turns, the parent with it",
               {{sub_state, 3}, {heading, 800}},
               {approach, 928},
-              {animate, {approach, 1024, 800, 128}, cos, sin},
+              {resident_80076D68, {approach, 1024, 800, 128}, cos, sin},
               {{heading, 928}, {parent.u16(0x56), u16(928 - 3072)}, {sub_state, 3}}},
              {"has turned",
               {{sub_state, 3}, {parent_code, 5}},
               {approach, 1024},
-              {animate, approach, cos, sin, {change_state, self, 2, 6}},
+              {resident_80076D68, approach, cos, sin, {change_state, self, 2, 6}},
               {{sub_state, 4}, {parent_code, 0}, {timer, 90}}},
-             {"waits", {{sub_state, 4}, {timer, 2}}, {}, {animate}, {{timer, 1}, {sub_state, 4}}},
+             {"waits", {{sub_state, 4}, {timer, 2}}, {}, {resident_80076D68}, {{timer, 1}, {sub_state, 4}}},
              {"the first wait ends",
               {{sub_state, 4}, {timer, 1}},
               {},
-              {animate, {change_state, self, 205, 6}},
+              {resident_80076D68, {change_state, self, 205, 6}},
               {{sub_state, 5}, {parent_code, 1}, {timer, 30}}},
              {"the second wait ends and clears the gate",
               {{sub_state, 5}, {timer, 1}, {gate, 1}},
               {},
-              {animate, {change_state, self, 206, 3}, set_alternate_defaults, resident_8006E1E4},
+              {resident_80076D68, {change_state, self, 206, 3}, set_alternate_defaults, resident_8006E1E4},
               {{sub_state, 0}, {gate, 0}}},
          });
 }

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), entry = record(1), part = record(2);
 constexpr Address driver = 0x8011D4E8, roaming = 0x8011D390, standing = 0x8011DBD8;
-constexpr Address attach = 0x800519E0, part_model = 0x80051B04, state_table = 0x80040CDC, motion = 0x80041718,
-                  settle = 0x80126C18, visible = 0x8007778C, animate = 0x80076D68, resident_80042354 = 0x80042354,
-                  sequence = 0x8011CD14, wander = 0x8011CE8C, change_motion = 0x80041768, model = 0x800518FC,
-                  release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, set_part_id = 0x80051B04, state_table = 0x80040CDC, motion = 0x80041718,
+                  settle = 0x80126C18, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  resident_80042354 = 0x80042354, sequence = 0x8011CD14, wander = 0x8011CE8C,
+                  change_motion = 0x80041768, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), seen = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), second_part_count = self.u8(9), contact = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
@@ -25,7 +25,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
              {"a placed object",
               {},
               {},
-              Calls{{attach, self, 15, 0x2000, 0x80129158}, {part_model, part, 27, 5}} + linked,
+              Calls{{part_set_up, self, 15, 0x2000, 0x80129158}, {set_part_id, part, 27, 5}} + linked,
               {},
               any,
               {{self.u32(0x3C), 0x1400},
@@ -43,11 +43,11 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
              {"more parts and the other models, and no part model",
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
               {},
-              Calls{{attach, self, 16, 0x2100, 0x80129158}} + linked},
+              Calls{{part_set_up, self, 16, 0x2100, 0x80129158}} + linked},
              {"a model that is not attached keeps the fields",
               {{flags, 7}, {flag, 3}},
-              {{attach, 1}},
-              Calls{attach, part_model} + linked,
+              {{part_set_up, 1}},
+              Calls{part_set_up, set_part_id} + linked,
               only({{self.u32(0x3C), 0x1400}, {life, 1}})},
          });
 }
@@ -60,12 +60,12 @@ TEST(PlacedObject, HandsItselfOver) {
             {"to the entry's routine",
              {},
              {},
-             {{attach, self, 16, 0x2000, 0x80129158}},
+             {{part_set_up, self, 16, 0x2000, 0x80129158}},
              {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
             {"an empty entry ends the record",
              {type, 0x46},
              {},
-             {{attach, self, 15, 0x2100, 0x80129158}, {release, self}},
+             {{part_set_up, self, 15, 0x2100, 0x80129158}, {release, self}},
              {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
         });
 }
@@ -74,7 +74,11 @@ TEST(PlacedObject, DriverRunsAndEnds) {
     play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {contact, 6}}},
          {
              {"a standing object past its states", {}, {}, {}, only({{contact, 0}, {flag, 0}})},
-             {"in view its model", {seen, 1}, {}, {{model, self}}, only({{contact, 0}, {flag, 0}})},
+             {"the run gate set: per_object_call",
+              {seen, 1},
+              {},
+              {{per_object_call, self}},
+              only({{contact, 0}, {flag, 0}})},
              {"the request to renew still runs it",
               {{request, 2}, {state, 1}},
               {{sequence, 1}},
@@ -91,43 +95,56 @@ TEST(PlacedObject, DriverRunsAndEnds) {
 TEST(PlacedObject, StandingStepsWaitAndPlay) {
     for (const Address start : {driver, standing}) {
         const Values after_run = start == driver ? Values{{contact, 0}, {flag, 0}} : Values{};
-        play({"stage-g-01", start, {self}, placed + Values{{life, 1}, {state, 0}, {sub_state, 4}}, {{visible, 1}}},
-             {
-                 {"out of view", {flag, 3}, {{visible, 0}}, {{visible, self}}, only(after_run)},
-                 {"the gate holds it", {{flag, 3}, {gate, 1}}, {}, {visible, {animate, self}}, only(after_run)},
-                 {"untriggered", {flag, 2}, {}, {visible, animate}, only(after_run)},
-                 {"triggered",
-                  {flag, 3},
-                  {},
-                  {visible, animate, {resident_80042354, 1, 1}},
-                  only(Values{{sub_state, 0}, {state, 1}} + after_run)},
-                 {"the sequence goes on", {state, 1}, {}, {{sequence, self}}, only(after_run)},
-                 {"and finishes", {state, 1}, {{sequence, 1}}, {sequence}, only(Values{{state, 0}} + after_run)},
-             });
+        play(
+            {"stage-g-01", start, {self}, placed + Values{{life, 1}, {state, 0}, {sub_state, 4}}, {{resident_test, 1}}},
+            {
+                {"resident_test answers 0", {flag, 3}, {{resident_test, 0}}, {{resident_test, self}}, only(after_run)},
+                {"the gate holds it",
+                 {{flag, 3}, {gate, 1}},
+                 {},
+                 {resident_test, {resident_80076D68, self}},
+                 only(after_run)},
+                {"untriggered", {flag, 2}, {}, {resident_test, resident_80076D68}, only(after_run)},
+                {"triggered",
+                 {flag, 3},
+                 {},
+                 {resident_test, resident_80076D68, {resident_80042354, 1, 1}},
+                 only(Values{{sub_state, 0}, {state, 1}} + after_run)},
+                {"the sequence goes on", {state, 1}, {}, {{sequence, self}}, only(after_run)},
+                {"and finishes", {state, 1}, {{sequence, 1}}, {sequence}, only(Values{{state, 0}} + after_run)},
+            });
     }
 }
 
 TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
-    play({"stage-g-01", roaming, {self}, placed + Values{{state, 0}, {sub_state, 4}, {flags, 9}}, {{visible, 1}}},
+    play({"stage-g-01", roaming, {self}, placed + Values{{state, 0}, {sub_state, 4}, {flags, 9}}, {{resident_test, 1}}},
          {
-             {"out of view", {}, {{visible, 0}}, {{visible, self}}, only()},
-             {"the gate holds it", {gate, 1}, {}, {visible, {animate, self}}, only()},
-             {"starts roaming", {flag, 1}, {}, {visible, animate}, only({{flags, 3}, {sub_state, 0}, {state, 2}})},
-             {"held still", {flag, 2}, {}, {visible, animate}, only()},
+             {"resident_test answers 0", {}, {{resident_test, 0}}, {{resident_test, self}}, only()},
+             {"the gate holds it", {gate, 1}, {}, {resident_test, {resident_80076D68, self}}, only()},
+             {"starts roaming",
+              {flag, 1},
+              {},
+              {resident_test, resident_80076D68},
+              only({{flags, 3}, {sub_state, 0}, {state, 2}})},
+             {"held still", {flag, 2}, {}, {resident_test, resident_80076D68}, only()},
              {"triggered",
               {flag, 3},
               {},
-              {visible, animate, {resident_80042354, 1, 1}},
+              {resident_test, resident_80076D68, {resident_80042354, 1, 1}},
               only({{sub_state, 0}, {state, 1}})},
              {"the sequence finishes", {state, 1}, {{sequence, 1}}, {{sequence, self}}, only({state, 0})},
-             {"roams", {state, 2}, {}, {visible, animate, {wander, self}}, only()},
-             {"not while out of view", {state, 2}, {{visible, 0}}, {visible}, only()},
+             {"roams", {state, 2}, {}, {resident_test, resident_80076D68, {wander, self}}, only()},
+             {"not while resident_test answers 0", {state, 2}, {{resident_test, 0}}, {resident_test}, only()},
              {"held still it stops",
               {{state, 2}, {flag, 2}},
               {},
-              {visible, animate, {change_motion, self, 4, 8}},
+              {resident_test, resident_80076D68, {change_motion, self, 4, 8}},
               only({{flags, 9}, {state, 0}})},
-             {"so does the gate", {{state, 2}, {gate, 1}}, {}, {visible, animate, change_motion}, only({state, 0})},
+             {"so does the gate",
+              {{state, 2}, {gate, 1}},
+              {},
+              {resident_test, resident_80076D68, change_motion},
+              only({state, 0})},
              {"past its states", {state, 3}, {}, {}, only()},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up = 0x801217A0, waiting = 0x80121948, playing = 0x80121BB4, finishing = 0x80121C10;
-constexpr Address submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624, attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address submit = 0x80077E7C, step_table = 0x80041098, resident_8004190C = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624, part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
                   sequence = 0x80040D68;
 constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag =
 constexpr Address shared = 0x8012BFC8, resident_sequence = 0x800A3CC0;
 
 TEST(RelayObject, DriverRunsTheLifecycle) {
-    const Calls upkeep_before{{submit, self}, {step_table, self}, {animate, self}};
+    const Calls upkeep_before{{submit, self}, {step_table, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80121AA4, {self}, {{life, 1}, {flag, 3}}},
          {
              {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
@@ -63,7 +63,7 @@ Values first_values(u8 chosen, s16 heading) {
             {life, 1}};
 }
 Calls made(Word models, Word parts, s32 motion_number) {
-    return {{attach, self, 15, models, parts},
+    return {{part_set_up, self, 15, models, parts},
             {state_table, self, 0x80139240, 0x800A3CD0},
             {motion, self, motion_number, 0}};
 }
@@ -108,13 +108,13 @@ TEST(RelayObject, SetUpPicksTheVariant) {
              {"first type, fresh", {{late, 0}, {third, 0}}, {}, made(0x11C0, 0x801293C8, 35), only(first_values(0, 0))},
              {"no model: tried again on the next run",
               {{type, 1}, {late, 255}},
-              {attach, 1},
-              {{attach, self, 15, 0x11B8, 0x801292D0}},
+              {part_set_up, 1},
+              {{part_set_up, self, 15, 0x11B8, 0x801292D0}},
               only({{self.u32(0x3C), 0x1190}, {variant, 5}})},
              {"nor for the first type",
               {},
-              {attach, 1},
-              {{attach, self, 15, 0x11C0, 0x801293C8}},
+              {part_set_up, 1},
+              {{part_set_up, self, 15, 0x11C0, 0x801293C8}},
               only({{self.u32(0x3C), 0x1190}, {variant, 0}})},
          });
 }

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), list = record(4),
                  models = record(5), own_models = record(6);
-constexpr Address driver = 0x801141B4, alloc = 0x8007AAE8, release = 0x8007A624, set_model = 0x80051B04,
-                  swing = 0x801138F0, start_animation = 0x80077C40, update = 0x800517F8, motion_step = 0x80076D68,
-                  update_jointed = 0x800518FC;
+constexpr Address driver = 0x801141B4, alloc = 0x8007AAE8, release = 0x8007A624, set_part_id = 0x80051B04,
+                  swing = 0x801138F0, start_animation = 0x80077C40, update = 0x800517F8, resident_80076D68 = 0x80076D68,
+                  per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
                 areas = mem.u16(0x800BFE56);
 
@@ -159,7 +159,7 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
              {"the last variant",
               {variant, 7},
               {},
-              {{motion_step, self}, {update_jointed, self}},
+              {{resident_80076D68, self}, {per_object_call, self}},
               only({self.u8(1), 1})},
              {"after area 2 has changed", {{variant, 7}, {areas, 4}}, {}, {update}, only({self.u8(1), 1})},
              {"beyond the tables", {variant, 8}, {}, {update}, only({self.u8(1), 1})},
@@ -171,12 +171,12 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
              {"and showing",
               {{variant, 1}, {self.u8(6), 1}, {mem.u8(0x800BF80F), 1}},
               {},
-              {swing, {set_model, second, 12, 9}, update},
+              {swing, {set_part_id, second, 12, 9}, update},
               only({{third.u16(0x0A), 0x77}, {self.u8(6), 2}, {self.u8(1), 1}})},
              {"the first running body shows too",
               {{variant, 0}, {self.u8(6), 1}, {mem.u8(0x800BF80F), 1}},
               {},
-              {swing, {set_model, second, 12, 9}, update},
+              {swing, {set_part_id, second, 12, 9}, update},
               only({{third.u16(0x0A), 0x77}, {self.u8(6), 2}, {self.u8(1), 1}})},
              {"",
               {{variant, 0}, {self.u8(6), 2}, {mem.u8(0x800BF816), 1}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), segment = record(1);
 constexpr Address machine_entry = 0x801138F0, start_move = 0x80072FE0, move_a = 0x80073194, move_b = 0x8007302C,
-                  move_c = 0x800730C8, sound = 0x80074590;
+                  move_c = 0x800730C8, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), direction = self.u8(0x46), offset = self.s16(0x50), rest = self.s16(0x5A),
                 mark = self.u16(0x40), angle = segment.s16(0x0A), phase = mem.u8(0x800BF818);
 
@@ -29,11 +29,11 @@ TEST(StageGSegmentSwing, StatesWaitForPhasesAndMoves) {
              {"phase 3 starts the long move", {{state, 3}, {phase, 3}}, {}, {}, only({state, 4})},
              {.name = "phase 7 the short one",
               .given = {{state, 3}, {phase, 7}},
-              .calls = {{sound, 23, 0, 0}},
+              .calls = {{resident_80074590, 23, 0, 0}},
               .stores = {{phase, 0}, {state, 6}}},
              {.name = "phase 9 the swing",
               .given = {{state, 3}, {phase, 9}},
-              .calls = {{sound, 23, 0, 0}},
+              .calls = {{resident_80074590, 23, 0, 0}},
               .stores = {{phase, 0}, {state, 9}}},
              {"other phases do nothing", {{state, 3}, {phase, 5}}, {}, {}, only()},
              {"the long move's two steps", {state, 4}, {move_b, 1}, {{move_b, self, segment}}, only({state, 5})},
@@ -43,7 +43,7 @@ TEST(StageGSegmentSwing, StatesWaitForPhasesAndMoves) {
              {.name = "the closing move",
               .given = {state, 7},
               .answers = {move_c, 1},
-              .calls = {{move_c, self, segment}, {sound, 24, 0, 0}},
+              .calls = {{move_c, self, segment}, {resident_80074590, 24, 0, 0}},
               .stores = {{state, 3}, {phase, 0}}},
              {"state 8 rests", {{state, 8}, {phase, 2}}, {}, {}, only()},
              {"waits for phase 10", {{state, 10}, {phase, 10}}, {}, {}, only({state, 11})},
@@ -85,7 +85,7 @@ TEST(StageGSegmentSwing, SwingsCountToTheirLimits) {
         EXPECT_EQ(machine[angle], s.last_angle);
         EXPECT_EQ(machine[state], s.end_state);
         const bool closed = s.start_state == 11 && s.end_state == 3;
-        EXPECT_EQ(machine.count(sound), closed ? 1u : 0u);
+        EXPECT_EQ(machine.count(resident_80074590), closed ? 1u : 0u);
         EXPECT_EQ(machine[mark], s.start_state == 9 && s.end_state == 10 ? 12 : 0);
     }
 }

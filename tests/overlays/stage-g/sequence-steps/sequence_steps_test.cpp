@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1), frame_record = record(2);
 constexpr Address alloc = 0x80072DDC, main_motion = 0x800440E4, change_motion = 0x80041768,
-                  resident_8006CBA8 = 0x8006CBA8, sound = 0x80074590;
+                  resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), handled = mem.u32(0x800BF844),
                 heading = mem.u16(0x800E7ED6), byte_1EC = mem.u8(0x800E806C), flag_1FE = mem.u8(0x800E807E),
                 half_D2 = mem.u16(0x1F8000D2), half_D6 = mem.u16(0x1F8000D6), half_DA = mem.u16(0x1F8000DA),
@@ -117,14 +117,14 @@ TEST(SequenceSteps, FlagIsRaisedForNinetyOneRuns) {
              {"the first run raises the flag, with the resident call",
               {{flag_step, 0}, {flag_1FE, 0}, {pass_count, 8}},
               {},
-              {{sound, 134, 0, 0}},
+              {{resident_80074590, 134, 0, 0}},
               only({{flag_1FE, 1}, {timer, 89}, {flag_step, 1}}),
               0},
              {"no resident call between", {{timer, 5}, {pass_count, 3}}, {}, {}, only({timer, 4}), 0},
              {"the resident call comes before the end",
               {{timer, 1}, {pass_count, 16}},
               {},
-              {sound},
+              {resident_80074590},
               only({timer, 0}),
               0},
              {"the end", {{timer, 0}, {pass_count, 1}}, {}, {}, only({{timer, 0xFFFF}, {flag_1FE, 0}}), 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
-constexpr Address alloc = 0x8007AB20, change_state = 0x80054D14, animate = 0x80076D68;
+constexpr Address alloc = 0x8007AB20, change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
 constexpr Place type = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40),
                 phase = self.u8(0x146);
 
@@ -31,11 +31,11 @@ TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
               {alloc, 0},
               {alloc, change_state},
               only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
-             {"the first wait", {{sub_state, 1}, {timer, 13}, {phase, 1}}, {}, {animate}, only({timer, 12})},
+             {"the first wait", {{sub_state, 1}, {timer, 13}, {phase, 1}}, {}, {resident_80076D68}, only({timer, 12})},
              {"the first wait ends with the parent's sign",
               {{sub_state, 1}, {timer, 1}, {phase, 1}},
               {},
-              {animate},
+              {resident_80076D68},
               only({{phase, 2}, {timer, 3}, {sub_state, 2}, {parent.u8(0x2B), 1}})},
              {"the second wait", {{sub_state, 2}, {timer, 3}}, {}, {}, only({timer, 2})},
              {"back to type 0",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), mode = record(1);
 constexpr Address behaviour = 0x80113824, sequence = 0x80112D08, spawn = 0x80112E98, palettes = 0x8011321C;
-constexpr Address sounds = 0x8004D8D8, step_a = 0x80026A68, release = 0x8007ADD0, open_a = 0x800269BC,
+constexpr Address resident_8004D8D8 = 0x8004D8D8, step_a = 0x80026A68, release = 0x8007ADD0, open_a = 0x800269BC,
                   hand = 0x800269EC, close_a = 0x800269FC, enter = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
 constexpr Place entry_byte = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818), busy = mem.u8(0x800BF80F),
@@ -13,7 +13,11 @@ constexpr Place entry_byte = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818),
 
 TEST(StageController, FirstFrameSpawnsTheBaseList) {
     play({"stage-g-01 stage-g-08", behaviour, {self}},
-         {{"set up", {}, {}, {{spawn, self, 0, with({life, 1})}, {sounds, 5, 0}, {palettes, 0}}, only({life, 1})}});
+         {{"set up",
+           {},
+           {},
+           {{spawn, self, 0, with({life, 1})}, {resident_8004D8D8, 5, 0}, {palettes, 0}},
+           only({life, 1})}});
 }
 
 TEST(StageController, LaterFrames) {

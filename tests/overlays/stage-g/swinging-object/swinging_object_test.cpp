@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), link = record(1);
 constexpr Address driver = 0x8011A8D4, worker = 0x8011A410, set_up_gate = 0x80051B70, release = 0x8007A624,
                   resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
-                  sound = 0x80074590, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
+                  resident_80074590 = 0x80074590, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006CEC4 = 0x8006CEC4, resident_80042310 = 0x80042310, probe = 0x8010A868,
                   resident_80027144 = 0x80027144, resident_800521F4 = 0x800521F4, resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), byte_1 = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
@@ -83,13 +83,13 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
              {"first trigger: short swing",
               {{trigger, 1}, {count, 1}},
               {},
-              {resident_test, {sound, 0x89, 0, 0}, {resident_800517F8, self}},
+              {resident_test, {resident_80074590, 0x89, 0, 0}, {resident_800517F8, self}},
               only({{lower, -224}, {upper, 192}, {timer, 50}, {flags, 2}, {trigger, 0}, {step, 1}})},
              {"other triggers make the vector call pair and swing wide",
               {trigger, 1},
               {},
               Calls{resident_test, {resident_8006E1C0, 8}} + vector_pair
-                  + Calls{{sound, 0x89, 0, 0}, {resident_800517F8, self}},
+                  + Calls{{resident_80074590, 0x89, 0, 0}, {resident_800517F8, self}},
               only({{lower, -280}, {upper, 224}, {timer, 40}, {flags, 2}, {trigger, 0}, {step, 1}})},
              {"swing: angle_54 turns back at 96, angle_58 between its limits",
               {{step, 1},
@@ -156,10 +156,10 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               Calls{resident_test,
                     {probe, self},
                     {resident_80027144, 0x80150000, self + 0x2C, 0x980, 21},
-                    {sound, 12, 0, 0},
+                    {resident_80074590, 12, 0, 0},
                     {resident_800521F4, 0, 0x81, 0, 4},
-                    {sound, 0x8B, 0, 0},
-                    {sound, 0x74, 0, 0}}
+                    {resident_80074590, 0x8B, 0, 0},
+                    {resident_80074590, 0x74, 0, 0}}
                   + vector_pair + Calls{{resident_800517F8, self}},
               only({{y_half, 116}, {count, 4}, {parts, 0}, {timer, 5}, {step, 6}})},
              {"counting down", {{step, 6}, {timer, 2}}, {}, {etc, {resident_800517F8, self}}, only({timer, 1})},

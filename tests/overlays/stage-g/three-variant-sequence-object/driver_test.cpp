@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
-                  step_script = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
-                  settle = 0x80126C18, start_script = 0x80040D68, wander = 0x80122404, pair = 0x801225EC,
-                  alloc = 0x8007A980;
+constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  release = 0x8007A624, settle = 0x80126C18, resident_80040D68 = 0x80040D68, wander = 0x80122404,
+                  pair = 0x801225EC, alloc = 0x8007A980;
 constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 latch = self.u8(0x29), event = self.u8(0x2B), status = self.u8(0x70), idle = self.u8(0x7B);
 
@@ -15,7 +15,7 @@ const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 
 const Values common{{self.u8(0xB), 64},           {self.u8(0), 9}, {self.u16(0x80), {170, 340, 144, 240}},
                     {self.u32(0x3C), 0x80160000}, {life, 1},       {phase, 0}};
 const Calls set_up_calls{
-    {attach, self, 15, 0x80150000, 0x80129348}, {state_table, self, 0x80139240, 0x800A3D18}, {settle, self}};
+    {part_set_up, self, 15, 0x80150000, 0x80129348}, {state_table, self, 0x80139240, 0x800A3D18}, {settle, self}};
 
 TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
     const Values dirty{{latch, 5}, {event, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
@@ -26,8 +26,8 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
             {"the first frame arms the set-up", {phase, 0}, {}, {}, only({phase, 1})},
             {"no model yet: disarmed, and nothing else is written",
              {},
-             {attach, 1},
-             {{attach, self, 15, 0x80150000, 0x80129348}},
+             {part_set_up, 1},
+             {{part_set_up, self, 15, 0x80150000, 0x80129348}},
              only({phase, 0})},
             {"the placed variant stands at its point",
              {},
@@ -57,14 +57,15 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
 }
 
 TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
-    const Calls placed_calls{{submit, self}, {step_script, self}, {animate, self}, {update_model, self}};
+    const Calls placed_calls{
+        {submit, self}, {resident_80041098, self}, {resident_8004190C, self}, {per_object_call, self}};
     const Values after{{run_gate, 1}, {latch, 0}, {event, 0}};
     play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {event, 6}}},
          {
              {"the placed variant starts its sequence",
               {},
               {},
-              Calls{{start_script, self, 0x8012C5A4}} + placed_calls,
+              Calls{{resident_80040D68, self, 0x8012C5A4}} + placed_calls,
               only(after + Values{{status, 2}, {phase, 1}})},
              {"waits for it", {{phase, 1}, {status, 2}}, {}, placed_calls, only(after)},
              {"and carries on as the wandering variant",
@@ -76,9 +77,13 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
              {"the wandering variant's handler",
               {{variant, 1}, {run_gate, 1}},
               {},
-              {{wander, self}, {update_model, self}},
+              {{wander, self}, {per_object_call, self}},
               only({{latch, 0}, {event, 0}})},
-             {"the triggered variant's, out of view", {variant, 2}, {}, {{pair, self}}, only({{latch, 0}, {event, 0}})},
+             {"the triggered variant's, resident_test answers 0",
+              {variant, 2},
+              {},
+              {{pair, self}},
+              only({{latch, 0}, {event, 0}})},
              {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {event, 0}})},
          });
 }

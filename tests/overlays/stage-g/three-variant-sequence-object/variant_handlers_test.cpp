@@ -4,20 +4,21 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address in_view = 0x8007778C, advance = 0x80076D68, resident_80042354 = 0x80042354, sequence = 0x8011CD14,
-                  wander = 0x8011CE8C, change_motion = 0x80041768, rand = 0x8009A450, submit = 0x80077E7C,
-                  step_script = 0x80041098, animate = 0x8004190C, start_script = 0x80040D68;
+constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
+                  sequence = 0x8011CD14, wander = 0x8011CE8C, change_motion = 0x80041768, rand = 0x8009A450,
+                  submit = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), run_gate = self.u8(1), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B), motion = self.u8(0x46),
                 progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137), passes = mem.u16(0x1F80017C);
 
 TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
-    const Calls watching{{in_view, self}, {advance, self}};
+    const Calls watching{{resident_test, self}, {resident_80076D68, self}};
     play({"stage-g-01 stage-g-02",
           0x80122404,
           {self},
           {{progress_800BF816, 1}, {mem.u8(0x8012C67C), 0x13}},
-          {in_view, 1}},
+          {resident_test, 1}},
          {
              {"with byte 0x800BF816 clear it ends at once",
               {{progress_800BF816, 0}, {phase, 1}},
@@ -29,7 +30,7 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
               {},
               watching,
               only({{self.u32(0x14), 0x8012C67C}, {idle, 15}, {self.u8(0x5F), 0x13}, {phase, 1}})},
-             {"out of view", {phase, 1}, {in_view, 0}, {{in_view, self}}, only()},
+             {"resident_test answers 0", {phase, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
              {"held by the gate", {{phase, 1}, {gate, 1}}, {}, watching, only()},
              {"untouched, it roams", {{phase, 1}, {sub, 5}}, {}, watching, only({{sub, 0}, {phase, 3}})},
              {"a triggering contact plays the sequence",
@@ -45,10 +46,14 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
 }
 
 TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndLooksAboutNowAndThen) {
-    const Calls roaming{{in_view, self}, {advance, self}};
-    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{progress_800BF816, 1}, {phase, 3}, {idle, 15}}, {in_view, 1}},
+    const Calls roaming{{resident_test, self}, {resident_80076D68, self}};
+    play({"stage-g-01 stage-g-02",
+          0x80122404,
+          {self},
+          {{progress_800BF816, 1}, {phase, 3}, {idle, 15}},
+          {resident_test, 1}},
          {
-             {"out of view", {}, {in_view, 0}, {{in_view, self}}, only()},
+             {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
              {"held by its flags it stands again",
               {event, 2},
               {},
@@ -72,39 +77,42 @@ TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndLooksAboutNowAndThen) {
 
 TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
     const Values after_start{{status, 2}, {sub, 1}};
-    play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {in_view, 1}},
+    play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {resident_test, 1}},
          {
-             {"out of view", {event, 3}, {in_view, 0}, {{in_view, self}}, only()},
-             {"waits for a triggering contact", {event, 2}, {}, {{in_view, self}}, only()},
+             {"resident_test answers 0", {event, 3}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"waits for a triggering contact", {event, 2}, {}, {{resident_test, self}}, only()},
              {"starts the common sequence",
               {{event, 3}, {sub, 4}, {run_gate, 1}},
               {},
-              {{in_view, self}, {resident_80042354, 1, 1}, {start_script, self, 0x800A3D18}, {animate, self}},
+              {{resident_test, self},
+               {resident_80042354, 1, 1},
+               {resident_80040D68, self, 0x800A3D18},
+               {resident_8004190C, self}},
               only({{status, 2}, {sub, 0}, {phase, 1}})},
              {"waits for it to run out",
               {{phase, 1}, {status, 2}},
               {},
-              {{submit, self}, {step_script, self}, {animate, self}},
+              {{submit, self}, {resident_80041098, self}, {resident_8004190C, self}},
               only({run_gate, 1})},
              {"then the first choice",
               {{phase, 1}, {status, 255}},
               {},
-              {submit, step_script, {start_script, self, 0x8012C690}, animate},
+              {submit, resident_80041098, {resident_80040D68, self, 0x8012C690}, resident_8004190C},
               only(after_start + Values{{run_gate, 1}, {choice, 30}})},
              {"the second once the slots are closed",
               {{phase, 1}, {status, 255}, {mem.u8(0x800BF925), 255}},
               {},
-              {submit, step_script, start_script, animate},
+              {submit, resident_80041098, resident_80040D68, resident_8004190C},
               only(after_start + Values{{run_gate, 1}, {choice, 31}})},
              {"the last when both are done",
               {{phase, 1}, {status, 255}, {mem.u8(0x800BF925), 255}, {mem.u8(0x800BF8C7), 255}},
               {},
-              {submit, step_script, start_script, animate},
+              {submit, resident_80041098, resident_80040D68, resident_8004190C},
               only(after_start + Values{{run_gate, 1}, {choice, 33}})},
              {"after the second sequence it waits again",
               {{phase, 1}, {status, 255}, {sub, 1}},
               {},
-              {submit, step_script, animate},
+              {submit, resident_80041098, resident_8004190C},
               only({{run_gate, 1}, {phase, 0}})},
              {"no third state", {phase, 2}, {}, {}, only()},
          });

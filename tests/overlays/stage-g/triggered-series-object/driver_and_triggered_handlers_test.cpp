@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
-                  release = 0x8007A624, visible = 0x8007778C, run_pass_call = 0x8004190C,
-                  resident_80042354 = 0x80042354, start_table = 0x80040D68, submit = 0x80077E7C,
-                  step_table = 0x80041098, settle = 0x80126C18, spawn_hopping = 0x8011BF84;
+constexpr Address part_set_up = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718,
+                  per_object_call = 0x800518FC, release = 0x8007A624, resident_test = 0x8007778C,
+                  run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
+                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, spawn_hopping = 0x8011BF84;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
                 choice = self.u8(0xBF), heading = self.u16(0x56), strip = mem.u8(0x800BF9FA),
@@ -31,7 +31,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
                            {contact, 0},
                            {state, 0},
                            {life, 1}};
-    const Calls first_calls = {{attach, self, 15, 0x80150000, 0x80129258, with({state, 0})},
+    const Calls first_calls = {{part_set_up, self, 15, 0x80150000, 0x80129258, with({state, 0})},
                                {set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
                                {motion, self, 4, 0, with({self.u8(0x7B), 4})}};
     play(
@@ -43,8 +43,8 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
             {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
             {"no parts free: the wait starts again",
              {},
-             {attach, 1},
-             {{attach, self, 15, 0x80150000, 0x80129258}},
+             {part_set_up, 1},
+             {{part_set_up, self, 15, 0x80150000, 0x80129258}},
              only({state, 0})},
             {"type 0 faces the side",
              {type, 0},
@@ -81,7 +81,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
              {"type 0, gate set",
               {{type, 0}, {run_gate, 1}},
               {},
-              {{0x80120718, self}, {jointed, self}},
+              {{0x80120718, self}, {per_object_call, self}},
               only({{event, 0}, {contact, 0}})},
              {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{event, 0}, {contact, 0}})},
              {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {event, 0}},
@@ -93,7 +93,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
              {"a later type runs nothing",
               {{type, 5}, {run_gate, 1}},
               {},
-              {{jointed, self}},
+              {{per_object_call, self}},
               only({{event, 0}, {contact, 0}})},
              // Only the five cases go on in the body; any other word leaves to the host.
              {.name = "a foreign word leaves to it",
@@ -109,7 +109,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
 
 const Calls played = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
 
-TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
+TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest) {
     struct Member {
         Address entry, first_table;
         bool calls_80042354, clears_step;
@@ -119,20 +119,20 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueInView) {
         SCOPED_TRACE(m.entry);
         const Calls armed =
             m.calls_80042354
-                ? Calls{visible, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
-                : Calls{visible, {start_table, self, m.first_table}};
+                ? Calls{resident_test, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
+                : Calls{resident_test, {start_table, self, m.first_table}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
              {
-                 {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
-                 {"in view, not triggered", {event, 2}, {visible, 1}, {visible}, only()},
+                 {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+                 {"resident_test answers 1, not triggered", {event, 2}, {resident_test, 1}, {resident_test}, only()},
                  {"armed",
                   {},
-                  {visible, 1},
+                  {resident_test, 1},
                   armed,
                   only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
                  {"armed with the flag set from before",
                   {run_gate, 1},
-                  {visible, 1},
+                  {resident_test, 1},
                   armed + Calls{step_table, run_pass_call},
                   {state, 1}},
                  {"a later state only runs the tail",

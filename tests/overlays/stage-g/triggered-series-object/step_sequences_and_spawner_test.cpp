@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
                  linked = record(5), main{0x800E7E80};
 constexpr Address run_pass_call = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
-                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, visible = 0x8007778C,
+                  submit = 0x80077E7C, step_table = 0x80041098, settle = 0x80126C18, resident_test = 0x8007778C,
                   turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980, spawn_mover = 0x8011B8AC,
                   placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -15,7 +15,7 @@ constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), st
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
     const Calls tail = {{step_table, self}, {run_pass_call, self}};
-    const Calls shown_tail = Calls{{submit, self, with({run_gate, 1})}} + tail;
+    const Calls run_gate_tail = Calls{{submit, self, with({run_gate, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
          {
              {"held by the gate", {{state, 0}, {gate, 1}}, {}, tail, only()},
@@ -57,16 +57,16 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
              {"the final choice hands back to the trigger_value series",
               {step, 3},
               {},
-              shown_tail,
+              run_gate_tail,
               only({{run_gate, 1}, {choice, 1}, {state, 0}, {marker, 2}, {step, 4}})},
              {"or, counted out, goes idle",
               {{step, 3}, {counted_out, 255}},
               {},
-              shown_tail,
+              run_gate_tail,
               only({{run_gate, 1}, {life, 2}, {marker, 2}, {step, 4}})},
-             {"later steps only advance", {step, 4}, {}, shown_tail, only({{run_gate, 1}, {marker, 2}, {step, 5}})},
+             {"later steps only advance", {step, 4}, {}, run_gate_tail, only({{run_gate, 1}, {marker, 2}, {step, 5}})},
              {"the first steps wait with the gate clear", {{step, 1}, {marker, 2}}, {}, tail, only()},
-             {"later ones wait with the gate set", {{step, 2}, {marker, 2}}, {}, shown_tail, only({run_gate, 1})},
+             {"later ones wait with the gate set", {{step, 2}, {marker, 2}}, {}, run_gate_tail, only({run_gate, 1})},
              {"another state runs the tail", {state, 2}, {}, tail, only()},
          });
 }
@@ -74,59 +74,60 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
 TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
-    const Calls shown_tail = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
-    play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
-         {
-             {"armed by the trigger value in view",
-              {{state, 0}, {event, 3}, {step, 4}},
-              {visible, 1},
-              {visible, {start_table, self, 0x800A3CC0}},
-              only({{marker, 2}, {step, 0}, {state, 1}})},
-             {"not trigger_value", {{state, 0}, {event, 2}}, {visible, 1}, {visible}, only()},
-             {"the first step",
-              {step, 0},
-              {},
-              Calls{{start_table, self, 0x8012BBFC}} + shown_tail,
-              only({{marker, 2}, {step, 1}, {run_gate, 1}})},
-             {"the second places the main actor and spawns a five-part mover",
-              {step, 1},
-              {spawn_mover, companion},
-              Calls{{spawn_mover, self, 0,
-                     with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
-                    {start_table, self, 0x8012BCD4}}
-                  + shown_tail,
-              only({{main.s16(0x2E), 11300},
-                    {main.s16(0x32), -3340},
-                    {main.s16(0x36), 12000},
-                    {self.u32(0x14), companion},
-                    {marker, 2},
-                    {step, 2},
-                    {run_gate, 1}})},
-             {"the third brings the placed object",
-              {step, 2},
-              {placed, companion},
-              Calls{{placed, self}, {start_table, self, 0x8012BD54}} + shown_tail,
-              only({{self.u32(0x14), companion}, {marker, 2}, {step, 3}, {run_gate, 1}})},
-             {.name = "the fourth", .given = {step, 3}, .calls = Calls{{start_table, self, 0x8012BD74}} + shown_tail},
-             {.name = "the fifth", .given = {step, 4}, .calls = Calls{{start_table, self, 0x8012BDC4}} + shown_tail},
-             {"the sixth",
-              {step, 5},
-              {},
-              Calls{{start_table, self, 0x8012BE74}} + shown_tail,
-              only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {run_gate, 1}})},
-             {"the last ends it, the marker left",
-              {step, 6},
-              {},
-              shown_tail,
-              only({{life, 3}, {step, 7}, {run_gate, 1}})},
-             {"past the table it only advances", {step, 7}, {}, shown_tail, only({{step, 8}, {run_gate, 1}})},
-             // Only the seven cases go on in the body; any other word leaves to the host.
-             {.name = "a foreign word leaves to it",
-              .given = {{step, 6}, {mem.u32(0x80109784 + 24), 0x80125000}},
-              .calls = {},
-              .holds = only(),
-              .exit = 0x80125000},
-         });
+    const Calls run_gate_tail = {{submit, self, with({run_gate, 1})}, {step_table, self}, {run_pass_call, self}};
+    play(
+        {"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
+        {
+            {"armed by the trigger value, resident_test answering 1",
+             {{state, 0}, {event, 3}, {step, 4}},
+             {resident_test, 1},
+             {resident_test, {start_table, self, 0x800A3CC0}},
+             only({{marker, 2}, {step, 0}, {state, 1}})},
+            {"not trigger_value", {{state, 0}, {event, 2}}, {resident_test, 1}, {resident_test}, only()},
+            {"the first step",
+             {step, 0},
+             {},
+             Calls{{start_table, self, 0x8012BBFC}} + run_gate_tail,
+             only({{marker, 2}, {step, 1}, {run_gate, 1}})},
+            {"the second places the main actor and spawns a five-part mover",
+             {step, 1},
+             {spawn_mover, companion},
+             Calls{{spawn_mover, self, 0,
+                    with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
+                   {start_table, self, 0x8012BCD4}}
+                 + run_gate_tail,
+             only({{main.s16(0x2E), 11300},
+                   {main.s16(0x32), -3340},
+                   {main.s16(0x36), 12000},
+                   {self.u32(0x14), companion},
+                   {marker, 2},
+                   {step, 2},
+                   {run_gate, 1}})},
+            {"the third brings the placed object",
+             {step, 2},
+             {placed, companion},
+             Calls{{placed, self}, {start_table, self, 0x8012BD54}} + run_gate_tail,
+             only({{self.u32(0x14), companion}, {marker, 2}, {step, 3}, {run_gate, 1}})},
+            {.name = "the fourth", .given = {step, 3}, .calls = Calls{{start_table, self, 0x8012BD74}} + run_gate_tail},
+            {.name = "the fifth", .given = {step, 4}, .calls = Calls{{start_table, self, 0x8012BDC4}} + run_gate_tail},
+            {"the sixth",
+             {step, 5},
+             {},
+             Calls{{start_table, self, 0x8012BE74}} + run_gate_tail,
+             only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {run_gate, 1}})},
+            {"the last ends it, the marker left",
+             {step, 6},
+             {},
+             run_gate_tail,
+             only({{life, 3}, {step, 7}, {run_gate, 1}})},
+            {"past the table it only advances", {step, 7}, {}, run_gate_tail, only({{step, 8}, {run_gate, 1}})},
+            // Only the seven cases go on in the body; any other word leaves to the host.
+            {.name = "a foreign word leaves to it",
+             .given = {{step, 6}, {mem.u32(0x80109784 + 24), 0x80125000}},
+             .calls = {},
+             .holds = only(),
+             .exit = 0x80125000},
+        });
 }
 
 TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {

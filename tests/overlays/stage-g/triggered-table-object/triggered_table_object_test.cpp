@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80051B70, matrix = 0x800517F8, visible = 0x8007778C, set_table = 0x80040CDC,
+constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, resident_test = 0x8007778C, set_table = 0x80040CDC,
                   show = 0x80077EBC, start = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
@@ -12,11 +12,11 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger 
 TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
     play({"stage-g-01", 0x8011B904, {self}, {{life, 1}}},
          {
-             {"set-up waits for the set-up gate", {life, 0}, {attach, 1}, {{attach, self, 12, 58}}, only()},
+             {"set-up waits for the set-up gate", {life, 0}, {set_up_gate, 1}, {{set_up_gate, self, 12, 58}}, only()},
              {"set-up",
               {{life, 0}, fill(self + 0x54, 6, 0xEE), {trigger, 9}},
               {},
-              {{attach, self, 12, 58}, {matrix, self}},
+              {{set_up_gate, self, 12, 58}, {matrix, self}},
               only({{self.s16(0x80), 60},
                     {self.s16(0x82), 120},
                     {self.s16(0x84), 100},
@@ -29,16 +29,20 @@ TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
              {"the last lifecycle lets it go", {life, 3}, {}, {{release, self}}, only()},
              {"idle lifecycles, the tree's 3 left in v0", {life, 2}, {}, {}, only(), 3},
              {"above the last", {life, 4}, {}, {}, only(), 3},
-             {"waits out of view, the trigger unread", {trigger, 1}, {visible, 0}, {{visible, self}}, only()},
-             {"in view without a trigger, a1 already cleared",
+             {"waits while resident_test answers 0, the trigger unread",
+              {trigger, 1},
+              {resident_test, 0},
+              {{resident_test, self}},
+              only()},
+             {"resident_test answers 1 without a trigger, a1 already cleared",
               {},
-              {visible, 1},
-              {{visible, self}},
+              {resident_test, 1},
+              {{resident_test, self}},
               only() + Values{a1, 0}},
              {"a trigger installs the table 0x800A3CD0",
               {{trigger, 1}, {sub, 7}},
-              {visible, 1},
-              {{visible, self}, {set_table, self, 0, 0x800A3CD0}},
+              {resident_test, 1},
+              {{resident_test, self}, {set_table, self, 0, 0x800A3CD0}},
               only({{status, 2}, {sub, 0}, {step, 1}}) + Values{v1, 1},
               2},
              {"the table runs",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), follower = record(2);
 constexpr Address part_set_up = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
-                  step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
+                  step_table = 0x80041098, resident_8004190C = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
                   start = 0x80040D68, resident_80042354 = 0x80042354, change_motion = 0x80041768, wander = 0x8011CE8C,
                   state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
@@ -38,7 +38,7 @@ TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
 }
 
 TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
-    const Calls before = {{submit, self, with({self.u8(1), 1})}, {step_table, self}, {animate, self}};
+    const Calls before = {{submit, self, with({self.u8(1), 1})}, {step_table, self}, {resident_8004190C, self}};
     const auto row = [&](const char* name, u32 which, Calls handler) {
         return Row{name,
                    {{state, which}, {flag, 3}},

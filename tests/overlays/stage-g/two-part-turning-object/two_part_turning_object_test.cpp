@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address alloc = 0x8007AAE8, part_set_up = 0x80051B04, visible = 0x8007778C, matrix = 0x800517F8,
+constexpr Address alloc = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C, matrix = 0x800517F8,
                   release = 0x8007A624, probe = 0x8010A868, approach = 0x800776F8, sound = 0x80074590,
                   spawn = 0x8003116C, scan = 0x8010FD30;
 constexpr Address drive = 0x80127EDC, set_up = 0x801278D8, worker = 0x80127A20;
@@ -31,8 +31,12 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
               {},
               {},
               only({{self.u16(0x2E), 500}, {self.u16(0x32), 600}, {self.u16(0x36), 700}, {contact, 0}})},
-             {"out of view", {life, 1}, {}, {{visible, self}}, only({contact, 0})},
-             {"in view", {life, 1}, {visible, 1}, {visible, {worker, self}, {matrix, self}}, only({contact, 0})},
+             {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only({contact, 0})},
+             {"resident_test answers 1",
+              {life, 1},
+              {resident_test, 1},
+              {resident_test, {worker, self}, {matrix, self}},
+              only({contact, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
-                  update_matrix = 0x800517F8, visibility = 0x8007778C, call_80077B5C = 0x80077B5C, prepare = 0x80051794,
-                  rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042310 = 0x80042310, part_set_up = 0x80051B04, release = 0x8007A624,
-                  launch_step = 0x801146D8;
+                  update_matrix = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_80042310 = 0x80042310, part_set_up = 0x80051B04,
+                  release = 0x8007A624, launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -157,7 +157,11 @@ TEST(StageGVariantObject, FacingTheView) {
 TEST(StageGVariantObject, OtherFrameSteps) {
     play({"stage-g-01", behaviour, {self}, {{main_state, 1}}},
          {
-             {"shown", variant_at(frame_table, 0, 0x80114B30), {}, {{visibility, self}, {update_matrix, self}}, only()},
+             {"resident_test and the matrix call",
+              variant_at(frame_table, 0, 0x80114B30),
+              {},
+              {{resident_test, self}, {update_matrix, self}},
+              only()},
              {"marked and stepped",
               variant_at(frame_table, 1, 0x80114BD8),
               {},
@@ -182,12 +186,12 @@ TEST(StageGVariantObject, OtherFrameSteps) {
              {"the linked record is handed over once",
               variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 3}, {self.u32(0xC0), linked}},
               {},
-              {{part_set_up, linked, 12, 57}, {visibility, self}},
+              {{part_set_up, linked, 12, 57}, {resident_test, self}},
               only({progress, 4})},
              {"and not again",
               variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 4}, {self.u32(0xC0), linked}},
               {},
-              {{visibility, self}},
+              {{resident_test, self}},
               only()},
          });
 }

@@ -6,9 +6,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, set_up_from_table = 0x80077B38,
-                  update_matrix = 0x800517F8, visibility = 0x8007778C, call_80077B5C = 0x80077B5C, prepare = 0x80051794,
-                  rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042310 = 0x80042310, resident_80042354 = 0x80042354, part_set_up = 0x80051B04;
+                  update_matrix = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
+                  part_set_up = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), status = self.u8(0x70), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
@@ -129,10 +130,13 @@ TEST(StageGVariantSetUps, SetUpGates) {
          });
 }
 
-TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
-    play(
-        {"stage-g-01", 0x80114D54, {self}},
-        {{"shown", {}, {{visibility, 1}, {update_matrix, 8}}, {{visibility, self}, {update_matrix, self}}, only(), 8}});
+TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
+    play({"stage-g-01", 0x80114D54, {self}}, {{"resident_test answers 1: the matrix call",
+                                               {},
+                                               {{resident_test, 1}, {update_matrix, 8}},
+                                               {{resident_test, self}, {update_matrix, self}},
+                                               only(),
+                                               8}});
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
     play({"stage-g-01", 0x80114DE4, {self}, placed + Values{{self.u32(0x10), parent}, {parent.u8(1), 7}}},
          {
@@ -168,11 +172,11 @@ TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
          {
              {"the linked record is handed over at 3",
               {progress, 3},
-              {visibility, 2},
-              {{part_set_up, linked, 12, 57, with({progress, 3})}, {visibility, self, with({progress, 4})}},
+              {resident_test, 2},
+              {{part_set_up, linked, 12, 57, with({progress, 3})}, {resident_test, self, with({progress, 4})}},
               only({progress, 4}),
               2},
-             {"not at 4", {progress, 4}, {}, {{visibility, self}}, only()},
+             {"not at 4", {progress, 4}, {}, {{resident_test, self}}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
 constexpr Address resident_80074590 = 0x80074590, set_up_variant = 0x80031558, rotate = 0x800844C0, touch = 0x800495DC,
-                  effect = 0x8003116C, spawn_effect = 0x80031470, visible = 0x8007778C, release = 0x8007A624;
+                  effect = 0x8003116C, spawn_effect = 0x80031470, resident_test = 0x8007778C, release = 0x8007A624;
 constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
                 offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
 
@@ -29,7 +29,7 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
                {set_up_variant, self, 2, any, any, before_turn},
                {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
                 with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
-               {visible, self}},
+               {resident_test, self}},
               only(placed
                    + Values{{window, 1},
                             {self.u8(0x0B), 255},
@@ -48,7 +48,7 @@ TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
         return Row{name,
                    {{variant, kind}, {counter, 9}, {life, 1}},
                    {},
-                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {visible, self}},
+                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_test, self}},
                    only(placed + Values{{counter, 8}})};
     };
     play({"stage-h-01", 0x8010D4B8, {self}, anchored, turning},
@@ -93,7 +93,7 @@ TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
           .arguments = {self},
           .given = {anchored, {counter, 4}, {life, 1}, {variant, 2}, {window, 1}, stack},
           .answers = turning,
-          .ignore = {rotate, visible}},
+          .ignore = {rotate, resident_test}},
          window_rows + Rows{registers_kept(kept_by_driver)});
 }
 
@@ -110,7 +110,7 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
           .arguments = {self},
           .given = {anchored, {life, 1}, {window, 1}},
           .answers = turning,
-          .ignore = {rotate, visible, effect, spawn_effect, resident_80074590}},
+          .ignore = {rotate, resident_test, effect, spawn_effect, resident_80074590}},
          {
              {"at 5 the window is still shut", {counter, 5}, {touch, 1}, {}, {{counter, 4}, {window, 1}, {life, 1}}},
              {"a touch at 1 ends the run in the same frame",
@@ -177,7 +177,7 @@ TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
               .arguments = {self},
               .given = given,
               .answers = swapping,
-              .ignore = {rotate, visible}},
+              .ignore = {rotate, resident_test}},
              {{"the swapped record's origin", {}, {}, {}, moved}});
 }
 

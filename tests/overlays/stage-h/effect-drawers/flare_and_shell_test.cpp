@@ -127,7 +127,7 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
                                  etc}));
 }
 
-TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
+TEST(FlareAndShell, ASkippedProjectionSkipsItsFrameAndShell) {
     play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
          {
              {"skipped",

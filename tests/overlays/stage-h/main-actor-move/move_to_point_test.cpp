@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), way = record(1), watched = record(2), main = Record{0x800E7E80};
 constexpr Address move = 0x8011A620, isqrt = 0x80084080, atan2 = 0x80085690, turn = 0x80041438,
-                  change_state = 0x80054D14, closing = 0x80054DAC, event = 0x80074590;
+                  change_state = 0x80054D14, closing = 0x80054DAC, resident_80074590 = 0x80074590;
 constexpr Place progress = self.s16(0x44), span_x = self.s16(0x48), span_z = self.s16(0x4C), pace = self.u16(0x64),
                 aim = self.s16(0x66), events = self.u16(0x68), control = self.u16(0x72), phase = self.u8(0x78),
                 turn_mode = way.s16(10), main_x = main.u16(0x2E), main_z = main.u16(0x36),
@@ -115,7 +115,7 @@ TEST(MainActorMove, Moving) {
 TEST(MainActorMove, Events) {
     const Values moving{{self.u32(0x6C), way}, {phase, 2},          {progress, 4096},         {pace, 16},
                         {self.u8(0x6A), 0x91}, {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
-    const Calls event_calls{change_state, {event, 0x91, 0, -3}};
+    const Calls event_calls{change_state, {resident_80074590, 0x91, 0, -3}};
     const Calls silent{change_state};
     play({"stage-h-01", move, {self}, moving},
          {

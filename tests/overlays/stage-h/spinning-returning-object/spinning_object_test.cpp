@@ -7,7 +7,7 @@ constexpr Record self = record(0), actor = record(1), anchor = record(2), linked
 constexpr Address driver = 0x8010D830, state_routine = 0x8010CE24, stop_steps = 0x8010CB8C, contact = 0x8010CD20;
 constexpr Address set_up = 0x8010D394, launch = 0x8010CA3C, arrived = 0x8010C0A8;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, release = 0x8007A624,
-                  rotate = 0x800844C0, effect = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0,
+                  rotate = 0x800844C0, resident_80074590 = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0,
                   touches = 0x80069858, resident_80027144 = 0x80027144, resident_80031470 = 0x80031470;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
                 hit = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42), speed = self.s16(0x44),
@@ -69,7 +69,7 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
              {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
              {{rotate, sets(rotated)}},
              {{rotate, anchor + 0x18, 0x1F8000C0, 0x1F8000C8, with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
-              {effect, 11, 3, 20},
+              {resident_80074590, 11, 3, 20},
               {contact, self}},
              only({{mem.s16(0x1F8000C0), {0, -200, 0}},
                    {self.u16(0x2E), 1010},
@@ -281,7 +281,7 @@ TEST(SpinningObjectStop, EndsWithTheReturnPitch) {
 // ---- the contact routine ----
 
 TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
-    const Calls reported{{effect, 47, 0, 0}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68}};
+    const Calls reported{{resident_80074590, 47, 0, 0}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68}};
     play({"stage-h-01",
           contact,
           {self},
@@ -302,10 +302,10 @@ TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
               {variant, 5},
               {},
               Calls{touches,
-                    {effect, 44, 0, 0},
-                    {effect, 45, 0, 0},
+                    {resident_80074590, 44, 0, 0},
+                    {resident_80074590, 45, 0, 0},
                     {resident_80027144, 0x80123450, self + 0x2C, 1024, 21},
-                    {effect, 12, 0, 0},
+                    {resident_80074590, 12, 0, 0},
                     reported},
               only({{speed, 0}, {flags, 2}, {hit, 2}, {life, 2}}),
               1},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1), part = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x801123F0, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
+constexpr Address driver = 0x801123F0, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
                   set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
                   rand = 0x8009A450, run_pass_call = 0x8004190C, submit = 0x80077E7C, update_model = 0x800518FC,
                   part_model = 0x80051B04, release = 0x8007A624, chooser = 0x8010E63C, proximity = 0x8010E550,
@@ -48,16 +48,20 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                         {marker.u8(0x28), 0x81}};
     play({"stage-h-01", driver, {self}, set_up + Values{{code, 3}, {marker.u8(0x28), 1}}},
          {
-             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 19, 0x80140000, 0x8011F198}}, only()},
+             {"no model yet: nothing written",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 19, 0x80140000, 0x8011F198}},
+              only()},
              {"played: on to the second step",
               {played, 0x20},
               {alloc_alt, marker},
-              {attach, {alloc_alt, 0, 6, 1}},
+              {part_set_up, {alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{self.u32(0x7C), 0x80129AD4}, {state, 1}})},
              {"not played: handed to the first run, even without a marker",
               {played, 0xDF},
               {alloc_alt, 0},
-              {attach, alloc_alt, {set_table, self, 0x80129AD4, 0x8011F09C}, {set_motion, self, 0, 0}},
+              {part_set_up, alloc_alt, {set_table, self, 0x80129AD4, 0x8011F09C}, {set_motion, self, 0, 0}},
               only(common
                    + Values{{flags, 8},
                             {self.u8(0xBE), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
+constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
                   rand = 0x8009A450, run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
@@ -16,10 +16,10 @@ const Values rest{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040),
 TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x80117FA4, {self}, resources},
          {
-             {"set-up not done yet", {}, {attach, 1}, {{attach, self, 15, 0x1AC, 0x8011F230}}, only()},
+             {"set-up not done yet", {}, {part_set_up, 1}, {{part_set_up, self, 15, 0x1AC, 0x8011F230}}, only()},
              {.name = "set up",
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
-              .calls = {{attach, self, 15, 0x1AC, 0x8011F230},
+              .calls = {{part_set_up, self, 15, 0x1AC, 0x8011F230},
                         {state_table, self, 0x80129EC8, 0x801209E0, with({{self.u32(0x3C), 0x1B0}, {status, 0xEE}})},
                         {motion, self, 10, 0, with({{status, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
               .stores = {{self.u32(0x3C), 0x1B0},
@@ -44,7 +44,7 @@ TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
 
 TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
     play({"stage-h-01", 0x80117FA4, {self}, resources},
-         {{"a call moves it on", {}, {motion, sets({life, 2}, 0)}, {attach, state_table, motion}, {life, 3}}});
+         {{"a call moves it on", {}, {motion, sets({life, 2}, 0)}, {part_set_up, state_table, motion}, {life, 3}}});
 }
 
 TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {

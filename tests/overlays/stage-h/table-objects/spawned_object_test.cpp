@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), owner = record(1), made = record(2);
-constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
+constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
                   run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC,
                   spawner = 0x80118534;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
@@ -15,10 +15,10 @@ const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170
 TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x801183C8, {self}, resources},
          {
-             {"set-up not done yet", {}, {attach, 1}, {{attach, self, 18, 0x16C, 0x800A43E8}}, only()},
+             {"set-up not done yet", {}, {part_set_up, 1}, {{part_set_up, self, 18, 0x16C, 0x800A43E8}}, only()},
              {.name = "set up",
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
-              .calls = {{attach, self, 18, 0x16C, 0x800A43E8},
+              .calls = {{part_set_up, self, 18, 0x16C, 0x800A43E8},
                         {motion, self, 0, 0,
                          with({{self.u32(0x7C), 0x8001B354}, {self.u8(0x7B), 0}, {self.u32(0x3C), 0x170}})},
                         {state_table, self, 0x8001B354, 0x80120C20, with({status, 0xEE})}},

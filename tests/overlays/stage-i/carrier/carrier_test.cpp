@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), left = record(2), right = record(3), owner = record(4),
                  rider{0x800E7E80};
-constexpr Address alloc = 0x80072DDC, attach = 0x800519E0, set_motion = 0x80041718, companion = 0x8003315C,
+constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, set_motion = 0x80041718, companion = 0x8003315C,
                   run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, update = 0x800518FC, change = 0x80041768,
                   effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
@@ -38,13 +38,13 @@ TEST(StageICarrier, LifecycleAndSetUp) {
                         {self.s16(0x2E), 100},        {self.s16(0x36), 200},
                         {rider.s16(0x32), 7 - 1668},  {speed, 0},
                         {self.u16(0x56), 300}};
-    const Calls set_up{{attach, self, 15, 0x80150000, 0x8011CB3C}, {set_motion, self, 0, 0}, {companion, self}};
+    const Calls set_up{{part_set_up, self, 15, 0x80150000, 0x8011CB3C}, {set_motion, self, 0, 0}, {companion, self}};
     play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{life, 0}, {self.s16(0x84), 0}}},
          {
              {"inert", {life, 2}, {}, {}, only()},
              {"past release", {life, 4}, {}, {}, only()},
              {"release on every call", {life, 3}, {}, {{release, self}}, only()},
-             {"model refused: tried again later", {}, {attach, 1}, {set_up[0]}, only()},
+             {"model refused: tried again later", {}, {part_set_up, 1}, {set_up[0]}, only()},
              {.name = "set up from the early entrance",
               .given = {section, 4},
               .answers = {companion, child},
@@ -63,12 +63,12 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
              {.name = "another area number", .given = {v1, 7}, .calls = {}, .holds = only(), .exit = caller},
              {.name = "set-up on the record in s0",
               .given = {v1, 0},
-              .calls = {{attach, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
+              .calls = {{part_set_up, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
               .holds = {{life, 1}, {rider.s16(0x32), 7 - 1668}},
               .exit = caller},
              {.name = "the set-up raises the life byte it reads, not the register",
               .given = {{v1, 0}, {life, 1}},
-              .calls = {{attach, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
+              .calls = {{part_set_up, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
               .holds = {{life, 2}},
               .exit = caller},
          });

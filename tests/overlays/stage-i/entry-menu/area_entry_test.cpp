@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0);
-constexpr Address menu = 0x80110560, move_effect = 0x80074590, measure = 0x800793C4, draw_text = 0x80079374,
+constexpr Address menu = 0x80110560, resident_80074590 = 0x80074590, measure = 0x800793C4, draw_text = 0x80079374,
                   draw_cursor = 0x8007E998, draw_box = 0x8005019C;
 constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), buttons = mem.u16(0x800E7E68);
@@ -75,7 +75,7 @@ Calls drawn(int highlighted) {
             {draw_cursor, 84, 84 + 20 * highlighted, 0},
             {draw_box, halves({68, 76, 168, 64}), 0, 1, 1}};
 }
-const Calls moved{{move_effect, 21, 0, 0}};
+const Calls moved{{resident_80074590, 21, 0, 0}};
 
 const Rows menu_rows = {
     {"confirm", {{buttons, 0x4000}, {cursor, 1}}, {}, {}, only(), 2},

@@ -21,7 +21,7 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
     const Values reference{{mem.u16(0x1F8000D0), {0, 100, 0, 200, 0, 300}}, {mem.s16(0x1F8000E8), {-1, 2, -3}}};
     const Values copies{{mem.u16(0x1F8000C0), {100, 200, 300}}, {mem.s32(0x1F8000A0), {-1, 2, -3}}};
     const Values running = Values{{state, 1}, {self.u32(0x6C), list}} + three + reference;
-    const Values shown{{self.u8(0x0B), 31}, {self.u8(1), 1}};
+    const Values byte_0B_and_run_gate{{self.u8(0x0B), 31}, {self.u8(1), 1}};
     for (const char* module : {"stage-i-01", "stage-i-02"}) {
         play({module, 0x8010FF0C, {self}, running, {cone_test, {1, 0, 1}}},
              {
@@ -29,7 +29,7 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
                   {},
                   {},
                   {{cone_test, entry(0)}, {cone_test, entry(1)}, {cone_test, entry(2)}, {mark_drawn, self}},
-                  only(copies + shown + Values{{count, 3}, {draw_mask, 5}})},
+                  only(copies + byte_0B_and_run_gate + Values{{count, 3}, {draw_mask, 5}})},
                  {"a taken entry is skipped",
                   {taken, 1},
                   {},
@@ -132,40 +132,43 @@ TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
 
 TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
     constexpr Place items = mem.u16(0x800BFA26), highest = mem.u16(0x800BFA24), rose = mem.u32(0x800BF854);
-    constexpr Address effect = 0x80074590, popup = 0x801133C4;
+    constexpr Address resident_80074590 = 0x80074590, popup = 0x801133C4;
     const Values item = placed(0, 0, 100, -200, 300);
     constexpr Address count_item = 0x80110A98;
     const Calls counted{{count_item, frame(40) + 16},
                         {popup, frame(40) + 16, any, with({frame(40).s16(18), {100, any, -200, any, 300}})},
-                        {effect, 17, 19, 0}};
+                        {resident_80074590, 17, 19, 0}};
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-08"}) {
-        play(
-            {module, 0x801100E4, {0, entry(0), 0}, item, {{0x80110A98, runs}}},
-            {
-                {"the first",
-                 {},
-                 {},
-                 {count_item, {popup, any, 1}, {effect, 17, 19, 0}},
-                 only({{items, 1}, {highest, 1}, {rose, 1}})},
-                {"the position", {}, {}, counted},
-                {"to the limit",
-                 {{items, 998}, {highest, 998}},
-                 {},
-                 {count_item, {popup, any, 999}, effect},
-                 only({{items, 999}, {highest, 999}, {rose, 1}})},
-                {"past the limit", {{items, 999}, {highest, 999}}, {}, {count_item, {popup, any, 999}, effect}, only()},
-                {"a new highest",
-                 {{items, 5}, {highest, 5}},
-                 {},
-                 {count_item, {popup, any, 6}, effect},
-                 only({{items, 6}, {highest, 6}, {rose, 1}})},
-                {"below the highest",
-                 {{items, 5}, {highest, 10}},
-                 {},
-                 {count_item, {popup, any, 6}, effect},
-                 only({items, 6})},
-                {"another kind: only its effect", {entry(0).u8(3), 1}, {}, {{effect, 130, 0, 0}}, only()},
-            });
+        play({module, 0x801100E4, {0, entry(0), 0}, item, {{0x80110A98, runs}}},
+             {
+                 {"the first",
+                  {},
+                  {},
+                  {count_item, {popup, any, 1}, {resident_80074590, 17, 19, 0}},
+                  only({{items, 1}, {highest, 1}, {rose, 1}})},
+                 {"the position", {}, {}, counted},
+                 {"to the limit",
+                  {{items, 998}, {highest, 998}},
+                  {},
+                  {count_item, {popup, any, 999}, resident_80074590},
+                  only({{items, 999}, {highest, 999}, {rose, 1}})},
+                 {"past the limit",
+                  {{items, 999}, {highest, 999}},
+                  {},
+                  {count_item, {popup, any, 999}, resident_80074590},
+                  only()},
+                 {"a new highest",
+                  {{items, 5}, {highest, 5}},
+                  {},
+                  {count_item, {popup, any, 6}, resident_80074590},
+                  only({{items, 6}, {highest, 6}, {rose, 1}})},
+                 {"below the highest",
+                  {{items, 5}, {highest, 10}},
+                  {},
+                  {count_item, {popup, any, 6}, resident_80074590},
+                  only({items, 6})},
+                 {"another kind: only its effect", {entry(0).u8(3), 1}, {}, {{resident_80074590, 130, 0, 0}}, only()},
+             });
     }
 }
 

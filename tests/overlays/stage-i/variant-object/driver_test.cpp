@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
 constexpr Address driver = 0x80114994, part_set_up = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
-                  set_part_id = 0x80051B04, visibility = 0x8007778C, run_pass_call = 0x8004190C, update = 0x800518FC,
+                  set_part_id = 0x80051B04, resident_test = 0x8007778C, run_pass_call = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354,
                   end = 0x80042310, sound = 0x80074590, resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
@@ -115,8 +115,8 @@ TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
 }
 
 TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
-    const auto runs = [](Address step) { return Calls{{visibility, self}, {step, self}} + per_frame; };
-    const Calls none{Calls{{visibility, self}} + per_frame};
+    const auto runs = [](Address step) { return Calls{{resident_test, self}, {step, self}} + per_frame; };
+    const Calls none{Calls{{resident_test, self}} + per_frame};
     play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {event, 3}}},
          {
              {"first", {variant, 1}, {}, runs(0x80113488), only({event, 0})},
@@ -129,7 +129,7 @@ TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
 }
 
 TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
-    const Calls head{{visibility, self}};
+    const Calls head{{resident_test, self}};
     play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {variant, 3}}},
          {
              {"no cue", {event, 2}, {}, head + per_frame, only({event, 0})},
@@ -158,15 +158,15 @@ TEST(StageIVariantObject, ForeignTableWordsLeave) {
     play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x801094F0), 0x80100000}, {life, 0}}},
          {{.name = "set-up", .calls = shared_set_up, .holds = {set_up_stores}, .exit = 0x80100000}});
     play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x80109508), 0x80100000}, {life, 1}}},
-         {{.name = "running", .calls = {{visibility, self}}, .exit = 0x80100000}});
+         {{.name = "running", .calls = {{resident_test, self}}, .exit = 0x80100000}});
 }
 
 TEST(StageIVariantObject, FifthVariantSoundCue) {
     const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), cue_frame}}};
     const auto cue = [](int sound_number, int pitch) {
-        return Calls{{visibility, self}, {0x80114408, self}, {sound, sound_number, pitch, 0}} + per_frame;
+        return Calls{{resident_test, self}, {0x80114408, self}, {sound, sound_number, pitch, 0}} + per_frame;
     };
-    const Calls silent{Calls{{visibility, self}, {0x80114408, self}} + per_frame};
+    const Calls silent{Calls{{resident_test, self}, {0x80114408, self}} + per_frame};
     play({"stage-i-01", driver, {self}, running},
          {
              {"first frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 1}}, {}, cue(16, -3), only()},

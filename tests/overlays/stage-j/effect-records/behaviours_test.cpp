@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address release = 0x8007A624, sound = 0x80074590;
+constexpr Address release = 0x8007A624, resident_80074590 = 0x80074590;
 constexpr Place live = self.u8(1), state = self.u8(4), counter = self.u8(7), model = self.u32(0x34),
                 next_model = self.u32(0x38);
 constexpr u32 some_model = 0x80104000;
@@ -35,7 +35,7 @@ TEST(EffectBehaviours, TableFramesStartAtAFixedPointAndReadTheTableFromItsSecond
     play({"stage-j-01 stage-j-05", 0x80113904, {self}, frames},
          {
              {.name = "set up",
-              .calls = {{sound, 0x8B, 0, 0}},
+              .calls = {{resident_80074590, 0x8B, 0, 0}},
               .result = 1,
               .stores = {{source, 0x8011EABC},
                          {self.u32(0x50), 0x8011EA8C},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address launch = 0x8010ECF0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
                   motion = 0x80041768, cosine = 0x80083F50, sine = 0x80083E80, atan2 = 0x80085690, wall = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, ground = 0x800455C0, spawn_child = 0x801185FC,
-                  effect_call = 0x80074590, overlap = 0x8010BFA8, next_pattern = 0x8010C094;
+                  resident_80074590 = 0x80074590, overlap = 0x8010BFA8, next_pattern = 0x8010C094;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), fine_x = self.s32(0x2C), x = self.s16(0x2E), y = self.s16(0x32),
                 fine_z = self.s32(0x34), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
@@ -117,27 +117,27 @@ TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapLate) {
     const Values recovering = scene + Values{{step, 3}, {rotation_z, 300}, {flags, 1}};
     play({"stage-j-01", launch, {self}, recovering},
          {
-             {"a tenth frame early on", {timer, 30}, {}, {{effect_call, 48, -12, 0}}, only({timer, 29})},
+             {"a tenth frame early on", {timer, 30}, {}, {{resident_80074590, 48, -12, 0}}, only({timer, 29})},
              {"late, no overlap", {timer, 19}, {}, {{overlap, self}}, only({timer, 18})},
              {"late, an overlap breaks off",
               {{timer, 10}, {count, 5}},
               {overlap, 1},
-              {effect_call, overlap, {motion, self, 3, 4}, {next_pattern, self}},
+              {resident_80074590, overlap, {motion, self, 3, 4}, {next_pattern, self}},
               only({{flags, 2}, {state, 1}, {step, 1}, {count, 0}})},
              {"timer out, no signal yet",
               {timer, 0},
               {approach, 172},
-              {effect_call, overlap, {approach, 0, 300, 128}},
+              {resident_80074590, overlap, {approach, 0, 300, 128}},
               only({rotation_z, 172})},
              {"timer out and signalled: back to state 0",
               {{timer, 0}, {signal, 1}, {pattern, 3}},
               {approach, 172},
-              {effect_call, overlap, approach, {motion, self, 0, 3}},
+              {resident_80074590, overlap, approach, {motion, self, 0, 3}},
               only({{state, 0}, {step, 0}, {pattern, 0}, {rotation_z, 0}})},
              {"pattern 2 starts the launch again",
               {{timer, 0}, {signal, 1}, {pattern, 2}},
               {},
-              {effect_call, overlap, approach, {motion, self, 0, 3}},
+              {resident_80074590, overlap, approach, {motion, self, 0, 3}},
               only({{step, 0}, {pattern, 0}, {rotation_z, 0}})},
          });
 }

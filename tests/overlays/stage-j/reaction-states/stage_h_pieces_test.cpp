@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address head = 0x8010FE34, chooser = 0x8010E63C, track = 0x8006CBA8, submit = 0x80077E7C,
+constexpr Address head = 0x8010FE34, chooser = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8, submit = 0x80077E7C,
                   animate = 0x8004190C, update_model = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), speed = self.s16(0x44), roll = self.u16(0x58),
@@ -82,7 +82,7 @@ TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
 
 TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithTheRollAtRest) {
     const Values given{steps + Values{{state, 1}, {frame_flag, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
-    const Calls moved{{track, self + 0x2C}, {math::cos, 0x300}, {math::sin, 0x300}};
+    const Calls moved{{resident_8006CBA8, self + 0x2C}, {math::cos, 0x300}, {math::sin, 0x300}};
     play({"stage-h-01", head, {self, other}, given, {{math::cos, 4096}, {math::sin, 2048}}},
          {
              {"slows by 8 and moves along the heading",

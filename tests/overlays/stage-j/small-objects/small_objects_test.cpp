@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), carrier = record(1), source = record(2), other = record(3);
 constexpr Address build_rotation = 0x80085480, place_from = 0x80051D20, combine = 0x80084360, finish = 0x80051300,
-                  sound = 0x80074590, run_step = 0x8007778C, release = 0x8007A624;
+                  resident_80074590 = 0x80074590, resident_test = 0x8007778C, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(0x1F8000F0),
                 view_y = mem.u16(0x1F8000F2);
 
@@ -45,7 +45,7 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
         return Row{name,
                    {{flag, 1}, {size, from}, {phase, 77}},
                    {},
-                   {{sound, 0x8D, 0, 0}},
+                   {{resident_80074590, 0x8D, 0, 0}},
                    only({{phase, 0}, {amplitude, level}})};
     };
     const Rows rows{
@@ -94,7 +94,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
           {self.u8(0x2B), 0},
           {main_state, 1},
           {self.u16(0x86), 0x8044}}},
-        {"running", {main_state, 1}, {}, {{run_step, self}}, only()},
+        {"running", {main_state, 1}, {}, {{resident_test, self}}, only()},
         {"ending", {main_state, 2}, {}, {{release, self}}, only()},
         {"released", {main_state, 3}, {}, {{release, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
@@ -104,10 +104,15 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
     }
 }
 
-TEST(Trigger, EndsTheRecordItNamesBeforeItsSound) {
+TEST(Trigger, EndsTheRecordItNamesBeforeItsResidentCall) {
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
         play({module, 0x80118004, {self}, {{self.u32(0x38), other}}},
-             {{"fires", {}, {sound, 9}, {{sound, 0x37, 0x16, 0, with({other.u8(4), 2})}}, only({other.u8(4), 2}), 1}});
+             {{"fires",
+               {},
+               {resident_80074590, 9},
+               {{resident_80074590, 0x37, 0x16, 0, with({other.u8(4), 2})}},
+               only({other.u8(4), 2}),
+               1}});
     }
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), motion = record(1), source = record(2);
 constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x8010C094, heading_to = 0x800782B0,
-                  approach = 0x800776F8, motion_change = 0x80041768, sound = 0x80074590, effect = 0x80031220;
+                  approach = 0x800776F8, motion_change = 0x80041768, resident_80074590 = 0x80074590,
+                  effect = 0x80031220;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
                 pattern = self.s16(0x64);
 
@@ -45,7 +46,7 @@ TEST(StateFive, TurnsToTheSpotThenPlaysItsMotion) {
                {source.u16(0x30), 22},
                {source.u16(0x34), 33}},
               {},
-              {{sound, 134, 0, 0}, {effect, 2822, halves({11, 22, 33}), 0}},
+              {{resident_80074590, 134, 0, 0}, {effect, 2822, halves({11, 22, 33}), 0}},
               only({sub_state, 2})},
              {"waits for the motion's signal", {{sub_state, 2}, {self.u8(0x79), 2}}, {}, {}, only()},
              {"the signal",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1), follower = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010F238, attach = 0x800519E0, effect = 0x800310F4, alloc_alt = 0x8007A980,
+constexpr Address driver = 0x8010F238, part_set_up = 0x800519E0, effect = 0x800310F4, alloc_alt = 0x8007A980,
                   set_table = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0,
                   approach = 0x800776F8, rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C,
                   update_model = 0x800518FC, release = 0x8007A624, chooser = 0x8010C094, overlap = 0x8010BFA8,
@@ -48,16 +48,20 @@ TEST(StateMachineDriver, SetUpWaitsForTheModelThenChoosesTheEntrySequenceOrActiv
     const Values handed{{flags, 8}, {self.u8(0xBE), 0}, {self.u32(0x1C), 0x8010F714}, {self.u8(0x7B), 0}, {state, 0}};
     play({"stage-j-01", driver, {self}, set_up},
          {
-             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 17, 0x80140000, 0x8011BDD8}}, only()},
+             {"no model yet: nothing written",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 17, 0x80140000, 0x8011BDD8}},
+              only()},
              {"played: on to activation, with both followers",
               {played, 0xFF},
               {{effect, follower}, {alloc_alt, marker}},
-              {attach, {effect, 2817, -30}, {alloc_alt, 0, 6, 1}},
+              {part_set_up, {effect, 2817, -30}, {alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{follower.u32(0x10), self}, {self.u32(0x7C), 0x80127A84}, {state, 1}})},
              {"not played: handed to the entry sequence, with neither follower",
               {played, 0xFE},
               {{effect, 0}, {alloc_alt, 0}},
-              {attach, effect, alloc_alt, {set_table, self, 0x80127A84, 0x8011BCF8}, {set_motion, self, 0, 0}},
+              {part_set_up, effect, alloc_alt, {set_table, self, 0x80127A84, 0x8011BCF8}, {set_motion, self, 0, 0}},
               only(common + handed)},
              {.name = "the first stage's stores, in order",
               .given = {played, 0},

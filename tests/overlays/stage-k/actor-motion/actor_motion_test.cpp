@@ -10,7 +10,7 @@ constexpr Place sequence = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), 
                 resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
 
-TEST(ShownMark, BothCopiesSetByteOneAndAnswerOne) {
+TEST(RunGateMark, BothCopiesSetTheRunGateAndAnswerOne) {
     for (const Address entry : {0x80111DE4u, 0x80112180u}) {
         play({"stage-k", entry, {self}}, {{"marks", {}, {}, {}, only({self.u8(1), 1}), 1}});
     }

@@ -7,7 +7,7 @@ constexpr Record actor = record(0), part_a = record(1), part_b = record(2), part
 constexpr Address set_up = 0x801092E8, parts_alone = 0x801094B8, resident_80055284 = 0x80055284,
                   resident_80042354 = 0x80042354, prepare = 0x8003315C, set_part_id = 0x80051B04,
                   resident_80054198 = 0x80054198, change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
-constexpr Place visible = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
+constexpr Place run_gate = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
                 kind_flag = mem.u8(0x800BFA58), cleared = mem.u8(0x800BFE55), gate = mem.u8(0x1F800137);
 constexpr Address variants[] = {0x80109348, 0x80109350, 0x8010935C, 0x8010936C, 0x80109398, 0x80109438};
 
@@ -16,7 +16,7 @@ const Values table{
 // The start table: entry i is {unread, x, y, z}.
 const Values placements{{mem.u16(0x801178E0), {0x7777, 11, 12, 13, 0x7777, 21, 22, 23, 0x7777, 31, 32, 33}}};
 const Values parts{{actor.u32(0xC0), {part_a, part_b, part_c}}};
-const Values dirty{{visible, 0x55},  {heading, 0x123}, {actor.u16(0x142), 7}, {actor.u16(0x58), 9},
+const Values dirty{{run_gate, 0x55}, {heading, 0x123}, {actor.u16(0x142), 7}, {actor.u16(0x58), 9},
                    {actor.u8(6), 5}, {actor.u8(7), 5}, {cleared, 1}};
 
 const Values finished{
@@ -32,32 +32,32 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
               {entry, 0},
               {},
               Calls{{resident_80055284, actor}} + tail,
-              only(finished + Values{visible, 0})},
+              only(finished + Values{run_gate, 0})},
              {"variant 1",
               {entry, 1},
               {},
               Calls{{resident_80055284, actor}, {resident_80042354, 1, 6}} + tail,
-              only(finished + Values{visible, 1})},
+              only(finished + Values{run_gate, 1})},
              {"variant 2",
               {entry, 2},
               {},
               Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
-              only(finished + Values{visible, 1})},
+              only(finished + Values{run_gate, 1})},
              {"variant 3",
               {entry, 3},
               {},
               Calls{{resident_80055284, actor}, {prepare, actor}, {resident_80042354, 1, 6}} + tail,
-              only(finished + Values{{visible, 1}, {heading, 0x800}})},
+              only(finished + Values{{run_gate, 1}, {heading, 0x800}})},
              {"variant 4 with no parts",
               {{entry, 4}, {count, 0}},
               {},
               Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
-              only(finished + Values{visible, 1})},
+              only(finished + Values{run_gate, 1})},
              {"variant 5",
               {entry, 5},
               {},
               Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
-              only(finished + Values{{visible, 1}, {heading, 0x800}})},
+              only(finished + Values{{run_gate, 1}, {heading, 0x800}})},
              {"entry 6", {entry, 6}, {}, Calls{{resident_80055284, actor}} + tail, only(finished)},
              {"entry 255", {entry, 255}, {}, Calls{{resident_80055284, actor}} + tail, only(finished)},
              {.name = "a foreign word",
@@ -73,7 +73,7 @@ TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
          {{.name = "variant 0",
            .calls = Calls{{resident_80055284, actor}} + tail,
            .stores = {{cleared, 0},
-                      {visible, 0},
+                      {run_gate, 0},
                       {actor.u16(0x142), 0},
                       {actor.u16(0x58), 0},
                       {gate, 1},
@@ -136,11 +136,11 @@ TEST(StageKAreaEntrySetUp, TheTableEntriesRunTheirVariant) {
     play({"stage-k", variants[5], {}, frame_open}, {
                                                        {.name = "variant 5",
                                                         .calls = Calls{{prepare, actor}} + tail,
-                                                        .holds = finished + Values{{visible, 1}, {heading, 0x800}},
+                                                        .holds = finished + Values{{run_gate, 1}, {heading, 0x800}},
                                                         .exit = caller},
                                                        {.name = "variant 0",
                                                         .calls = tail,
-                                                        .holds = finished + Values{visible, 0},
+                                                        .holds = finished + Values{run_gate, 0},
                                                         .exit = caller,
                                                         .start = variants[0]},
                                                    });

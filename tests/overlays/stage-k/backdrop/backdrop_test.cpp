@@ -7,7 +7,7 @@ constexpr Record self = record(0), data = record(1), packets = record(2), table 
 constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), ready = self.u8(3),
                 countdown = self.u8(0x38), section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55),
                 buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC), behind_slot = table.u32(0x1FF8);
-constexpr Address fill_mode = 0x80083DE0, four_bands = 0x8010BB64, three_bands = 0x8010BCA8, tiles = 0x8010BE30;
+constexpr Address resident_80083DE0 = 0x80083DE0, four_bands = 0x8010BB64, three_bands = 0x8010BCA8, tiles = 0x8010BE30;
 
 // ---- scrolling ----
 
@@ -42,7 +42,7 @@ TEST(StageKBackdrop, SetsUpOnceAndThenScrolls) {
 }
 
 // Entered from the set-up's branch, with the record in a3 and the set-up's frame open.
-TEST(StageKBackdrop, ScrollsWithTheViewAndWraps) {
+TEST(StageKBackdrop, ScrollsWithTheCameraAndWraps) {
     const Values layer = {
         {a3, self}, {self.u8(0x11), 16}, {self.u16(0x2C), {2304, 2280}}, {self.u16(0x30), {256, 253}}, {countdown, 10}};
     play({"stage-k", 0x8010BA4C, {}, layer},
@@ -51,7 +51,7 @@ TEST(StageKBackdrop, ScrollsWithTheViewAndWraps) {
              {"half a turn", {heading, 2048}, {}, {}, {scroll, {160, 96}}},
              {"a turn back", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 96}}},
              {"pitched far down", {pitch, -2048}, {}, {}, {scroll, {32, 221}}},
-             {"below the foot", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
+             {"past the wrap size", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
              {"counting", {countdown, 2}, {}, {}, {{countdown, 1}, {ready, 0}}},
              {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {ready, 1}}},
              {"past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {ready, 1}}},
@@ -91,12 +91,12 @@ TEST(StageKBackdrop, FourBandsFollowThePitch) {
 }
 
 // The mode packet leads the slot's list, ahead of the bands; the buffer has passed the bands when it is filled.
-TEST(StageKBackdrop, ThreeBandsComeWithTheirMode) {
+TEST(StageKBackdrop, ThreeBandsComeWithTheirModePacket) {
     constexpr Record mode = packets + 108;
     play({"stage-k", three_bands, {}, sky_scene},
          {
              {.name = "level",
-              .calls = {{fill_mode, mode, 0, 1, 0, 0, with({buffer, mode})}},
+              .calls = {{resident_80083DE0, mode, 0, 1, 0, 0, with({buffer, mode})}},
               .holds = only({band(packets, 144, 204, 0xF8F8A8, 0xF87C54),
                              band(packets + 36, 204, 264, 0xF87C54, 0xBA3E2A),
                              band(packets + 72, 264, 464, 0xBA3E2A, 0x7C0000),
@@ -141,18 +141,21 @@ TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
     const Values tiles_linked = {
         {mode.u32(0), 0x02000000 | packets.address}, {far_slot, mode}, {buffer, packets + 5644}};
-    play(
-        {"stage-k", tiles, {self}, tile_scene},
-        {
-            {"section 0", {section, 0}, {}, {}, only({sp, stack})},
-            {"section 2", {section, 2}, {}, {}, only()},
-            {"section 3", {section, 3}, {}, {}, only()},
-            {"sky only", {section, 1}, {}, {{four_bands, self}}, only()},
-            {"sky only, camera_cue at 4", {{section, 1}, {camera_cue, 4}}, {}, {}, only()},
-            {"tiles", {}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-            {"tiles after six", {section, 6}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-            {"sky behind the tiles", {section, 5}, {}, {three_bands, {fill_mode, mode, 0, 0, 0x8015, 0}}, tiles_linked},
-        });
+    play({"stage-k", tiles, {self}, tile_scene},
+         {
+             {"section 0", {section, 0}, {}, {}, only({sp, stack})},
+             {"section 2", {section, 2}, {}, {}, only()},
+             {"section 3", {section, 3}, {}, {}, only()},
+             {"sky only", {section, 1}, {}, {{four_bands, self}}, only()},
+             {"sky only, camera_cue at 4", {{section, 1}, {camera_cue, 4}}, {}, {}, only()},
+             {"tiles", {}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+             {"tiles after six", {section, 6}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
+             {"sky behind the tiles",
+              {section, 5},
+              {},
+              {three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
+              tiles_linked},
+         });
     play({"stage-k", tiles, {self}, tile_scene},
          {
              {.name = "four bands drawn",
@@ -193,7 +196,7 @@ TEST(StageKBackdrop, CoversTheScreenWithWrappedTiles) {
          });
 }
 
-// Every store of a drawing over a one-tile map, in the order of the text: seven per sprite, then the chain's closing,
+// Every store of a drawing over a one-tile map, in order: seven per sprite, then the chain's closing,
 // the mode packet's link, the slot and the buffer.
 TEST(StageKBackdrop, WritesEachSpriteInOrder) {
     constexpr u32 tile = 0x0ABC;

@@ -37,7 +37,7 @@ TEST(CameraDispatch, ScriptStartOnItsOwn) {
              {.name = "starts", .given = {{flags, 0x01}, {cue, 9}}, .calls = script_start, .stores = started},
              {.name = "started already", .given = {step, 1}, .calls = {}, .holds = only()},
              {.name = "the step is read again after the calls",
-              .answers = {apply, [](Machine& m) { m.set(step, 4); }},
+              .answers = {resident_8006E3B0, [](Machine& m) { m.set(step, 4); }},
               .holds = {step, 5}},
          });
 }

@@ -22,27 +22,27 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
               .given = {{step, 1}, {byte_A57, 1}, {index, 1}},
               .calls = {{set_key, cam, keys + 12}, tail},
               .stores = {{step, 2}, {index, 2}}},
-             {.name = "byte 0x800BFA57 at 3: a move of 30 frames",
+             {.name = "byte 0x800BFA57 at 3: a resident_8006CC1C of 30 frames",
               .given = {{step, 2}, {byte_A57, 3}, {index, 2}},
-              .calls = {{move, cam, keys + 24, 30}, tail},
+              .calls = {{resident_8006CC1C, cam, keys + 24, 30}, tail},
               .stores = {{index, 3}, {step, 3}}},
-             {.name = "keeps the move going, and looks only at byte 0x800BFA57",
+             {.name = "keeps the resident_8006CC1C going, and looks only at byte 0x800BFA57",
               .given = {{step, 3}, {byte_A57, 4}},
-              .answers = {keep_moving, 1},
-              .calls = {{keep_moving, cam}, tail},
+              .answers = {resident_8006CDCC, 1},
+              .calls = {{resident_8006CDCC, cam}, tail},
               .holds = only()},
-             {.name = "byte 0x800BFA57 at 6: a pause of 20 frames",
+             {.name = "byte 0x800BFA57 at 6: a timer of 20 frames",
               .given = {{step, 4}, {byte_A57, 6}},
-              .calls = {{keep_moving, cam}, tail},
+              .calls = {{resident_8006CDCC, cam}, tail},
               .stores = {{timer, 20}, {step, 5}}},
              {.name = "pausing", .given = {{step, 5}, {timer, 20}}, .calls = {tail}, .holds = only({timer, 19})},
-             {.name = "a pause cleared by another routine wraps",
+             {.name = "a timer cleared by another routine wraps",
               .given = {{step, 5}, {timer, 0}},
               .calls = {tail},
               .holds = only({timer, 0xFFFF})},
-             {.name = "after the pause, a move",
+             {.name = "after the timer, a resident_8006CC1C",
               .given = {{step, 5}, {timer, 1}, {index, 4}},
-              .calls = {{move, cam, keys + 48, 30}, tail},
+              .calls = {{resident_8006CC1C, cam, keys + 48, 30}, tail},
               .stores = {{timer, 0}, {step, 6}, {index, 5}}},
          });
 }
@@ -53,7 +53,7 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
     };
     for (const Case c : {Case{2, 3, 30}, Case{3, 5, 30}, Case{6, 14, 30}, Case{7, 15, 30}, Case{8, 24, 60}}) {
         SCOPED_TRACE(c.step);
-        const Calls moving = c.step == 2 ? Calls{} : Calls{{keep_moving, cam}};
+        const Calls moving = c.step == 2 ? Calls{} : Calls{{resident_8006CDCC, cam}};
         play({"stage-k", 0x80109C64, {cam}, {step_table, {step, c.step}, {index, 0x10}}},
              {
                  {.name = "the wrong value",
@@ -62,7 +62,7 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
                   .holds = only()},
                  {.name = "its value",
                   .given = {byte_A57, c.value},
-                  .calls = moving + Calls{{move, cam, keys + 12 * 0x10, c.frames}, tail},
+                  .calls = moving + Calls{{resident_8006CC1C, cam, keys + 12 * 0x10, c.frames}, tail},
                   .stores = {{index, 0x11}, {step, c.step + 1}}},
              });
     }
@@ -71,11 +71,11 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
 TEST(KeyRun, WaitsForTheLastMoveThenIdles) {
     play({"stage-k", 0x80109C64, {cam}, step_table},
          {
-             {.name = "not there", .given = {step, 9}, .calls = {{keep_moving, cam}, tail}, .holds = only()},
+             {.name = "not there", .given = {step, 9}, .calls = {{resident_8006CDCC, cam}, tail}, .holds = only()},
              {.name = "there",
               .given = {step, 9},
-              .answers = {keep_moving, 1},
-              .calls = {{keep_moving, cam}, tail},
+              .answers = {resident_8006CDCC, 1},
+              .calls = {{resident_8006CDCC, cam}, tail},
               .holds = only({step, 10})},
              {.name = "idles", .given = {step, 10}, .calls = {tail}, .holds = only()},
              {.name = "a key index is signed",

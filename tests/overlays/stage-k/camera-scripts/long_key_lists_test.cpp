@@ -6,7 +6,7 @@ namespace {
 using namespace camera_cells;
 
 constexpr Address first_list = 0x80113D08, second_list = 0x801131BC;
-constexpr Place boundary_request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A);
+constexpr Place byte_800BF839 = mem.u8(0x800BF839), half_800BF83A = mem.u16(0x800BF83A);
 
 const Values first_step_table{mem.u32(0x80108FD0), {0x801098A4, 0x801098F8, 0x80109960, 0x801099A8, 0x80109A3C}};
 
@@ -16,9 +16,9 @@ Place first_half(Address list, int n) { return mem.s16(list + 12 * n); }
 TEST(LongKeyLists, OpeningStep) {
     play({"stage-k", 0x8010983C, {cam}, first_step_table},
          {
-             {.name = "opens on its key, with the effect at the record's +8",
+             {.name = "opens on its key, with the resident_8003116C at the record's +8",
               .given = {{flags, 0x01}, {cue, 9}, {index, 7}},
-              .calls = {{set_key, cam, 0x80114EE4}, {effect, 0x1600, cam + 8, 0}, tail},
+              .calls = {{set_key, cam, 0x80114EE4}, {resident_8003116C, 0x1600, cam + 8, 0}, tail},
               .stores = {{flags, 0x81}, {cue, 0}, {index, 0}, {timer, 60}, {substep, 1}}},
              {.name = "holds", .given = {{substep, 1}, {timer, 2}}, .calls = {tail}, .holds = only({timer, 1})},
              {.name = "a hold cleared by another routine wraps to 65535 frames",
@@ -84,12 +84,8 @@ TEST(LongKeyLists, SecondStepAndAfter) {
              {.name = "the 221st key writes the progress request",
               .given = {{substep, 2}, {index, 220}, {first_half(second_list, 221), 1}},
               .calls = {{set_key, cam, second_list + 12 * 220}, tail},
-              .stores = {{index, 221},
-                         {substep, 0},
-                         {step, 2},
-                         {wait_byte, 2},
-                         {boundary_request, 3},
-                         {request_code, 0x1502}}},
+              .stores =
+                  {{index, 221}, {substep, 0}, {step, 2}, {wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1502}}},
              {.name = "a shorter list ends at -1 and the step never ends",
               .given = {{substep, 2}, {index, 5}},
               .calls = {{set_key, cam, second_list + 60}, tail},

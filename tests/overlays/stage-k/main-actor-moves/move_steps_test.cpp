@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), gate = record(1), part = record(2), first = record(3), second = record(4),
                  main = Record{0x800E7E80};
-constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, isqrt = 0x80084080, atan2 = 0x80085690, motion = 0x80054DAC,
-                  cue = 0x80074590, set_part_id = 0x80051B04, spawn = 0x80111F3C, alloc = 0x80072DDC;
+constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, isqrt = 0x80084080, atan2 = 0x80085690,
+                  resident_80054DAC = 0x80054DAC, cue = 0x80074590, set_part_id = 0x80051B04, spawn = 0x80111F3C,
+                  alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
-                offset_z = self.s16(0x4C), pace = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
+                offset_z = self.s16(0x4C), step = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
                 main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
                 main_heading = main.u16(0x56), tick = mem.u16(0x1F80017C);
 
@@ -23,17 +24,17 @@ TEST(MainActorWalk, SetUpPlansTheWay) {
              {"500 units",
               {},
               {},
-              {{isqrt, 400 * 400 + 300 * 300}, {atan2, -400, 300}, {motion, main, 12, 4}},
+              {{isqrt, 400 * 400 + 300 * 300}, {atan2, -400, 300}, {resident_80054DAC, main, 12, 4}},
               only({{main.u8(5), {33, 0}},
                     {offset_x, 300},
                     {offset_y, 30},
                     {offset_z, 400},
                     {progress, 4096},
-                    {pace, 240},
+                    {step, 240},
                     {main_heading, heading},
                     {phase, 1}}),
               0},
-             {"shorter than a frame", {mem.u16(0x801163F8), {110, 50, 200}}, {}, {isqrt, etc}, {pace, 4096}, 0},
+             {"shorter than a frame", {mem.u16(0x801163F8), {110, 50, 200}}, {}, {isqrt, etc}, {step, 4096}, 0},
              {"an unknown phase", {phase, 2}, {}, {}, only(), 0},
              // The frame count (500 / 28) is stored before the step replaces it.
              {.name = "the stores in order",
@@ -42,9 +43,9 @@ TEST(MainActorWalk, SetUpPlansTheWay) {
                          {offset_x, 300},
                          {offset_y, 30},
                          {offset_z, 400},
-                         {pace, 17},
+                         {step, 17},
                          {progress, 4096},
-                         {pace, 240},
+                         {step, 240},
                          {main_heading, heading},
                          {phase, 1}}},
          });
@@ -55,7 +56,7 @@ TEST(MainActorWalk, MovesInSteps) {
     Machine machine("stage-k");
     machine.given(walk_from_start + Values{{mem.u16(0x801163F8), {380, 20, 200}}, {cue_flags, 7}});
     EXPECT_EQ(machine.call(walk, self), 0);
-    EXPECT_THAT(machine, Holds({{pace, 409}, {phase, 1}}));
+    EXPECT_THAT(machine, Holds({{step, 409}, {phase, 1}}));
     for (int call = 1; call <= 10; ++call) {
         EXPECT_EQ(machine.call(walk, self), 0) << call;
     }
@@ -71,13 +72,13 @@ TEST(MainActorWalk, StepsRoundTowardZero) {
     play({"stage-k", walk, {self}, walk_from_start},
          {
              {"a step",
-              {{phase, 1}, {progress, 2048}, {pace, 1024}, {offset_x, 300}, {offset_y, -30}, {offset_z, -401}},
+              {{phase, 1}, {progress, 2048}, {step, 1024}, {offset_x, 300}, {offset_y, -30}, {offset_z, -401}},
               {},
               {},
               only({{progress, 1024}, {main_x, 400 - 75}, {main_y, 80 + 7}, {main_z, 600 + 100}}),
               0},
              {"one step of 4096",
-              {{phase, 1}, {progress, 4096}, {pace, 4096}, {offset_x, 10}, {offset_y, -30}, {offset_z, 5}},
+              {{phase, 1}, {progress, 4096}, {step, 4096}, {offset_x, 10}, {offset_y, -30}, {offset_z, 5}},
               {},
               {},
               only({{progress, 0}, {main_x, 400}, {main_y, 80}, {main_z, 600}}),
@@ -89,7 +90,7 @@ TEST(MainActorWalk, Cues) {
     const Values moving{walk_from_start
                         + Values{{phase, 1},
                                  {progress, 4096},
-                                 {pace, 16},
+                                 {step, 16},
                                  {self.u8(0x6A), 0x91},
                                  {self.u8(0x6B), 0xFE},
                                  {main.u32(0x38), gate}}};
@@ -114,18 +115,18 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
              {"500 units",
               {},
               {},
-              {{isqrt, 400 * 400 + 300 * 300}, {atan2, -400, 300}, {motion, main, 102, 2}},
+              {{isqrt, 400 * 400 + 300 * 300}, {atan2, -400, 300}, {resident_80054DAC, main, 102, 2}},
               only({{main.u8(0), 0},
                     {main.u8(5), {33, 0}},
                     {offset_x, 300},
                     {offset_z, 400},
                     {offset_y, -11264},
                     {progress, 4096},
-                    {pace, 204},
+                    {step, 204},
                     {main_heading, heading},
                     {phase, 1}}),
               0},
-             {"shorter than a frame", {{main_x, 7924 - 10}, {main_z, 13946}}, {}, {isqrt, etc}, {pace, 4096}, 0},
+             {"shorter than a frame", {{main_x, 7924 - 10}, {main_z, 13946}}, {}, {isqrt, etc}, {step, 4096}, 0},
              {"an unknown phase", {phase, 4}, {}, {}, only(), 0},
              {.name = "the stores in order",
               .stores = {{main.u8(0), 0},
@@ -134,15 +135,15 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
                          {offset_x, 300},
                          {offset_z, 400},
                          {offset_y, -11264},
-                         {pace, 20},
+                         {step, 20},
                          {progress, 4096},
-                         {pace, 204},
+                         {step, 204},
                          {main_heading, heading},
                          {phase, 1}}},
          });
 }
 
-TEST(MainActorJump, FliesTheArc) {
+TEST(MainActorJump, FollowsTheArc) {
     Machine machine("stage-k");
     machine.given({{main_x, 7924 - 300},
                    {main_z, 13946 - 400},
@@ -158,7 +159,7 @@ TEST(MainActorJump, FliesTheArc) {
     // The 31st call finds the speed at 256: the top of the arc.
     EXPECT_EQ(machine.call(jump, self), 0);
     EXPECT_THAT(machine, Called({{set_part_id, part, 47, 0},
-                                 {motion, main, 103, 4},
+                                 {resident_80054DAC, main, 103, 4},
                                  {spawn, self, 0},
                                  {alloc, 0, 0, 3, 16},
                                  {spawn, self, 1},
@@ -175,7 +176,7 @@ TEST(MainActorJump, FliesTheArc) {
         ASSERT_EQ(machine[phase], 2) << call;
     }
     EXPECT_EQ(machine.call(jump, self), 0);
-    EXPECT_THAT(machine, Called({{motion, main, 25, 4}}));
+    EXPECT_THAT(machine, Called({{resident_80054DAC, main, 25, 4}}));
     EXPECT_EQ(machine[phase], 3);
     // The way is done long before the landing; only the landing completes the jump.
     EXPECT_THAT(machine, Holds({{progress, 0}, {main_x, 7924}, {main_z, 13946}}));
@@ -189,11 +190,11 @@ TEST(MainActorJump, FliesTheArc) {
 }
 
 TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
-    const Calls after_the_parts{{motion, main, 103, 4}, {spawn, self, 0}, {spawn, self, 1}};
+    const Calls after_the_parts{{resident_80054DAC, main, 103, 4}, {spawn, self, 0}, {spawn, self, 1}};
     play({"stage-k",
           jump,
           {self},
-          {{phase, 1}, {offset_y, 0}, {progress, 4096}, {pace, 204}, {main.u32(0xC0), {part, first, second}}}},
+          {{phase, 1}, {offset_y, 0}, {progress, 4096}, {step, 204}, {main.u32(0xC0), {part, first, second}}}},
          {
              {"three parts",
               {main.u8(9), 3},
@@ -213,7 +214,7 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
 }
 
 TEST(MainActorJump, FallsOntoTheFloor) {
-    const Values falling{{phase, 3}, {pace, 204}, {offset_x, 300}, {offset_z, 400}, {offset_y, 5120}};
+    const Values falling{{phase, 3}, {step, 204}, {offset_x, 300}, {offset_z, 400}, {offset_y, 5120}};
     play({"stage-k", jump, {self}, falling},
          {
              {"lands as the way ends",

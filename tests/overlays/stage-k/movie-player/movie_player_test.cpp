@@ -8,11 +8,12 @@ constexpr Record modes = record(0), env{0x1F800000};
 constexpr Address base = 0x80140000, name = 0x80150000;
 constexpr Place stop = mem.u8(0x1F80019D), status = mem.u8(0x1F80019C), buffer_index = mem.u8(0x1F800135),
                 frame_finished = mem.u16(0x800E809C), movie = modes.u8(0x69), frame_done = env.u32(0x34);
-constexpr Address cd_command = 0x80089E1C, find_file = 0x8008B8F0, after_find = 0x80075A30, log = 0x8009A730,
-                  feed_decoder = 0x8009C784, start_slice = 0x8009C800, write_vram = 0x80081218;
+constexpr Address cd_command = 0x80089E1C, find_file = 0x8008B8F0, after_find = 0x80075A30,
+                  resident_8009A730 = 0x8009A730, feed_decoder = 0x8009C784, start_slice = 0x8009C800,
+                  write_vram = 0x80081218;
 constexpr Address shut_down[] = {0x8001CF00, 0x8009C820, 0x8009C8BC, 0x8008CD40, 0x8008CCE0};
 
-/// Where a copy of the player keeps its step, its tables and its messages.
+/// Where a copy of the player keeps its step, its tables and its strings.
 struct Player {
     const char* module;
     Address entry;
@@ -78,13 +79,13 @@ void plays_its_steps(const Player& p) {
             {.name = "no first frame",
              .given = {p.step, 3},
              .answers = {p.fetch_frame, -1},
-             .calls = {p.set_up, p.start_stream, first_frame, {log, p.no_first_frame}},
+             .calls = {p.set_up, p.start_stream, first_frame, {resident_8009A730, p.no_first_frame}},
              .holds = only({p.step, 7}),
              .result = 0},
             {.name = "no next frame: the frame in hand is still waited for",
              .given = {{p.step, 4}, {frame_done, 1}},
              .answers = {p.fetch_frame, -1},
-             .calls = frame_step + Calls{{log, p.no_next_frame}},
+             .calls = frame_step + Calls{{resident_8009A730, p.no_next_frame}},
              .holds = only({{p.step, 7}, {frame_done, 0}, {status, 2}, {frame_finished, 1}}),
              .result = 0},
             {.name = "the decoder is done by the time the next frame is fetched",
@@ -127,7 +128,8 @@ TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
                            {env.u32(0x28), 1},
                            {env.s16(0x2C), {64, 256, 16, 240}}});
     EXPECT_EQ(machine.call(stage_k.entry, 1), 0);
-    EXPECT_THAT(machine, Called({feed_decoder, start_slice, stage_k.fetch_frame, {log, stage_k.timed_out}}));
+    EXPECT_THAT(machine,
+                Called({feed_decoder, start_slice, stage_k.fetch_frame, {resident_8009A730, stage_k.timed_out}}));
     EXPECT_THAT(machine, Holds({{frame_done, 0}, {env.u32(0x28), 0}, {env.s16(0x2C), {8, 9}}, {status, 2}}));
 }
 
@@ -142,7 +144,7 @@ TEST(MovieDecoder, SetUpAimsAtTheFrameAreaNotShown) {
           0x80112AE0,
           {env, 1, 2, 3, 256},
           {{mem.u32(0x1F800138), modes}, {movie, 1}, {mem.u32(0x8011A6AC + 12 + 4), base}, fill(env, 0x38, 0xEE)}},
-         {{.name = "area 0 shown",
+         {{.name = "frame buffer 0 current",
            .holds = only({buffers, {env.u32(0x28), 1}, {env.s16(0x2C), {3, 256, 16, 240}}}),
            .stores = {{env.u32(0x08), 0},
                       {env.u32(0x14), 0},
@@ -155,7 +157,7 @@ TEST(MovieDecoder, SetUpAimsAtTheFrameAreaNotShown) {
                       {env.u16(0x2C), 3},
                       {env.u16(0x30), {16, 240}},
                       {env.u16(0x2E), 256}}},
-          {.name = "area 1 shown",
+          {.name = "frame buffer 1 current",
            .given = {buffer_index, 1},
            .holds = only({buffers, {env.u32(0x28), 0}, {env.s16(0x2C), {1, 2, 16, 240}}})}});
 }

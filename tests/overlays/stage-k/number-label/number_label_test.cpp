@@ -6,19 +6,20 @@ namespace {
 constexpr Record self = record(0);
 constexpr Record locals = frame(88);
 constexpr Address draw_label = 0x80111298;
-constexpr Address load_rotation = 0x80084660, load_translation = 0x80084690, project = 0x8003F7A0,
-                  place_first = 0x80071C48, place_next = 0x80071CF4, image_of = 0x8009A1F0, draw = 0x8007E1B8;
+constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
+                  place_first = 0x80071C48, place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
+                  resident_8007E1B8 = 0x8007E1B8;
 constexpr Address point_at = 0x1F8000C0;
-constexpr Word view_matrix = 0x1F8000F8, point = point_at;
+constexpr Word camera_matrix = 0x1F8000F8, point = point_at;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), slow = self.s16(0x42),
                 x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58), angle = self.s16(0x5A),
                 palette = self.u16(0x5C), calls_made = self.u8(0x5E), centre = self.u8(0x5F);
 constexpr Place step = mem.u8(0x800BFA58), word_800BF85C = mem.u32(0x800BF85C);
 
 /// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
-/// character lookup answers 5 + i for the i-th lookup, so it is drawn with image word 0xA000 + i.
+/// character lookup answers 5 + i for the i-th lookup, so it is drawn with glyph word 0xA000 + i.
 Machine& drawing(Machine& m) {
-    m.answer(project, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
+    m.answer(resident_8003F7A0, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
     static int placed = 0;
     placed = 0;
     const auto place = [](Machine& machine) {
@@ -28,12 +29,12 @@ Machine& drawing(Machine& m) {
     m.answer(place_first, place).answer(place_next, place);
     static int looked_up = 0;
     looked_up = 0;
-    m.answer(image_of, [](Machine&) { return Word(5 + looked_up++); });
+    m.answer(resident_8009A1F0, [](Machine&) { return Word(5 + looked_up++); });
     return m;
 }
 
-const Values images{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0, 0xA000, 0xA001, 0xA002, 0xA003}},
-                    {mem.u32(0x800ECF58), 0x7000}};
+const Values glyph_words{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0, 0xA000, 0xA001, 0xA002, 0xA003}},
+                         {mem.u32(0x800ECF58), 0x7000}};
 
 Word attributes(u32 colour) { return Word(0x3400 | (colour << 16)); }
 
@@ -49,7 +50,7 @@ TEST(NumberLabel, RetiresOnTheSecondStepAndIdlesPastItsPhases) {
 
 TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
     Machine m("stage-k");
-    m.given(images + fill(self + 0x60, 0x24, 0xEE));
+    m.given(glyph_words + fill(self + 0x60, 0x24, 0xEE));
     m.given({{life, 1},
              {phase, 0},
              {count, 3},
@@ -78,19 +79,19 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
                            {palette, 31806},
                            {palette, 31806}}));
     EXPECT_THAT(m, Holds({slow, 0}));
-    EXPECT_THAT(m, Called({{load_rotation, view_matrix},
-                           {load_translation, view_matrix},
+    EXPECT_THAT(m, Called({{resident_80084660, camera_matrix},
+                           {resident_80084690, camera_matrix},
                            {math::sin, 0},
-                           {project, point, locals + 40},
+                           {resident_8003F7A0, point, locals + 40},
                            {place_first, self, 152, 100, 0},
-                           {image_of, halves({'1'})},
-                           {draw, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
+                           {resident_8009A1F0, halves({'1'})},
+                           {resident_8007E1B8, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
                            {place_next, self, 152, 100, 1},
-                           {image_of, halves({'2'})},
-                           {draw, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
+                           {resident_8009A1F0, halves({'2'})},
+                           {resident_8007E1B8, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
                            {place_next, self, 152, 100, 2},
-                           {image_of, halves({'3'})},
-                           {draw, halves({90, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31806)})}}));
+                           {resident_8009A1F0, halves({'3'})},
+                           {resident_8007E1B8, halves({90, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31806)})}}));
 }
 
 TEST(NumberLabel, CentreOffsetByCharacterCount) {
@@ -98,42 +99,47 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
     for (const auto& [n, offset] : counts) {
         SCOPED_TRACE(n);
         Machine m("stage-k");
-        m.given(images).given({{life, 1}, {phase, 0}, {count, n}});
+        m.given(glyph_words).given({{life, 1}, {phase, 0}, {count, n}});
         drawing(m);
         m.call(draw_label, self);
         EXPECT_THAT(m, Holds({{centre, offset}, {calls_made, 1}, {angle, 256}}));
         EXPECT_EQ(m.count(place_first), n > 0 ? 1 : 0);
-        EXPECT_EQ(m.count(draw), n > 0 ? n : 0);
-        EXPECT_EQ(m.count(project), 1);  // the bob and the projection run without characters too
+        EXPECT_EQ(m.count(resident_8007E1B8), n > 0 ? n : 0);
+        EXPECT_EQ(m.count(resident_8003F7A0), 1);  // the bob and the projection run without characters too
     }
 }
 
 TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterInTheSecondPalette) {
     Machine m("stage-k");
-    m.given(images).given(
-        {{life, 1}, {phase, 1}, {count, 4}, {centre, 12}, {self.u8(0x44), {'1', '2', '3', '4'}}, {word_800BF85C, 1}});
+    m.given(glyph_words)
+        .given({{life, 1},
+                {phase, 1},
+                {count, 4},
+                {centre, 12},
+                {self.u8(0x44), {'1', '2', '3', '4'}},
+                {word_800BF85C, 1}});
     drawing(m);
     m.call(draw_label, self);
     // Glyph 104 takes no lookup, so the fourth character gets the third lookup's answer.
     EXPECT_THAT(m, Called({etc,
                            {place_first, self, 148, 100, 0},
-                           {image_of, halves({'1'})},
-                           {draw, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
+                           {resident_8009A1F0, halves({'1'})},
+                           {resident_8007E1B8, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
                            {place_next, self, 148, 100, 1},
-                           {image_of, halves({'2'})},
-                           {draw, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
+                           {resident_8009A1F0, halves({'2'})},
+                           {resident_8007E1B8, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
                            {place_next, self, 148, 100, 2},
-                           {draw, halves({90, 90, 0, 0}), 0xB104, 0x7000, words({attributes(31870)})},
+                           {resident_8007E1B8, halves({90, 90, 0, 0}), 0xB104, 0x7000, words({attributes(31870)})},
                            {place_next, self, 148, 100, 3},
-                           {image_of, halves({'4'})},
-                           {draw, halves({100, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31870)})}}));
+                           {resident_8009A1F0, halves({'4'})},
+                           {resident_8007E1B8, halves({100, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31870)})}}));
     EXPECT_THAT(m, Holds({palette, 31870}));
 }
 
 TEST(NumberLabel, PointLeftOrAboveTheScreenPlacesSigned) {
     Machine m("stage-k");
-    m.given(images).given({{life, 1}, {phase, 1}, {count, 1}, {centre, 16}, {self.u8(0x44), '7'}});
-    drawing(m).answer(project, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
+    m.given(glyph_words).given({{life, 1}, {phase, 1}, {count, 1}, {centre, 16}, {self.u8(0x44), '7'}});
+    drawing(m).answer(resident_8003F7A0, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
     m.call(draw_label, self);
     EXPECT_THAT(m, Called({etc, {place_first, self, Word(-20), Word(-30), 0}, etc}));
 }
@@ -145,7 +151,7 @@ TEST(NumberLabel, BobAndSlowCounter) {
              {.name = "top of the bob; odd call count leaves the slow counter",
               .given = {{angle, 1024}, {calls_made, 4}, {slow, 3}},
               .answers = {math::sin, 4096},
-              .calls = {etc, {math::sin, 1024}, {project, point, with({mem.s16(point_at + 2), 148})}},
+              .calls = {etc, {math::sin, 1024}, {resident_8003F7A0, point, with({mem.s16(point_at + 2), 148})}},
               .holds = only({{angle, 1280}, {calls_made, 5}, {mem.s16(point_at), {-5, 148, 7}}})},
              {.name = "bottom; even call count raises it",
               .given = {{angle, 3072}, {calls_made, 5}, {slow, 3}},

@@ -36,7 +36,7 @@ TEST(OperandSteps, CountsUpTheByteTheOperandNames) {
     play({"stage-k", 0x8010DF90, {self}}, counted_bytes);
 }
 
-TEST(OperandSteps, FlagSteps) {
+TEST(OperandSteps, Byte5ESteps) {
     play({"stage-k", 0x8010DFB4, {self}}, {{"sets", {byte_5E, 0}, {}, {}, only({byte_5E, 1}), 1, {{byte_5E, 1}}}});
     play({"stage-k", 0x8010DFE0, {self}},
          {
@@ -49,7 +49,7 @@ TEST(OperandSteps, FlagSteps) {
          });
 }
 
-TEST(OperandSteps, SignalTakesTheOperandWithItsSign) {
+TEST(OperandSteps, Word800BF850TakesTheOperandWithItsSign) {
     play({"stage-k", 0x8010E51C, {self}},
          {
              {"negative", {operand, 0xFFFF}, {}, {}, only({signal, 0xFFFFFFFF}), 1, {{signal, 0xFFFFFFFF}}},

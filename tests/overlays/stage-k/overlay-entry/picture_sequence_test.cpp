@@ -114,7 +114,7 @@ TEST(StageKPictureSequence, EachFadeCountsDownFromTheLevelThatItTested) {
 TEST(StageKPictureSequence, TheWholeSequenceFadesInAndOutTwice) {
     Machine machine("stage-k");
     machine.given(table + Values{{step, 0}, {mode_pointer, mode}});
-    // The picture drawer finishes on its 40th call since its last reset.
+    // The cross-fade step finishes on its 40th call since its last reset.
     int drawn = 0;
     machine.answer(reset_picture, [&](Machine&) { drawn = 0; });
     machine.answer(picture, [&](Machine&) { return ++drawn >= 40 ? 1 : 0; });

@@ -5,13 +5,14 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address carrier = 0x8010F56C;
-constexpr Address attach = 0x800519E0, animation = 0x80077C40, change_state = 0x80054D14, aim = 0x800782B0,
-                  turn = 0x80084470, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624;
-constexpr Place run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), draw = self.u8(0x0B),
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, change_state = 0x80054D14,
+                  aim = 0x800782B0, turn = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624;
+constexpr Place run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
-constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), cue = mem.u8(0x800BFA55);
+constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
+                byte_800BFA55 = mem.u8(0x800BFA55);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
                 anchor = mem.u32(0x1F800248), carry_offset = mem.s16(0x1F8000C0);
 constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.s16(0x36),
@@ -21,21 +22,21 @@ constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), ma
 constexpr Place first(s32 i) { return mem.s16(0x801164B0 + 6 * i); }
 constexpr Place second(s32 i) { return mem.s16(0x80116D98 + 6 * i); }
 
-TEST(StageKPathCarrier, SetsUpByTheSectionOnceTheModelCanBeHad) {
+TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
     const Values given{{mem.u32(0x800ECF6C), 0x12340000},
                        {mem.u32(0x800ECF70), 0x56780000},
                        {ref_x, -300},
                        {ref_z, 700},
-                       {draw, 0x3F},
+                       {flag_byte, 0x3F},
                        {x, 9}};
-    const Calls attached{{attach, self, 18, 0x12340000, 0x800A43E8}};
+    const Calls attached{{resident_800519E0, self, 18, 0x12340000, 0x800A43E8}};
     const Values set_up{{state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
     play({"stage-k", carrier, {self}, given, {aim, 0x12ABC}},
          {
-             {"no parts yet", {section, 1}, {attach, 1}, attached, only()},
-             {.name = "carrying section: at the path's start, with the main actor put in its carried state",
+             {"resident_800519E0 answers nonzero", {section, 1}, {resident_800519E0, 1}, attached, only()},
+             {.name = "section 1: at the path's start, with the main actor put in its carried state",
               .given = {section, 1},
-              .calls = attached + Calls{{animation, self, 0x8001B354, 3}, {change_state, main_actor, 228, 0}},
+              .calls = attached + Calls{{resident_80077C40, self, 0x8001B354, 3}, {change_state, main_actor, 228, 0}},
               .holds = only(set_up + Values{{point, 0}, {x, 80}, {y, 0}, {z, -80}, {anchor, self}}),
               .stores = {{extents, {140, 280, 136, 272}},
                          {resource, 0x56780000},
@@ -45,30 +46,36 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceTheModelCanBeHad) {
                          {z, -80},
                          {y, 0},
                          {anchor, self}}},
-             {"standing section: facing the reference",
+             {"section 5: its heading toward the reference position",
               {section, 5},
               {},
-              attached + Calls{{animation, self, 0x8001B354, 5}, {aim, self + 0x2C, -300, 700}},
-              only(set_up + Values{{heading, 0x2ABC}, {draw, 0x40}})},
-             {.name = "bit 7 of the draw byte stays", .given = {{section, 5}, {draw, 0xBF}}, .holds = {draw, 0xC0}},
+              attached + Calls{{resident_80077C40, self, 0x8001B354, 5}, {aim, self + 0x2C, -300, 700}},
+              only(set_up + Values{{heading, 0x2ABC}, {flag_byte, 0x40}})},
+             {.name = "bit 7 of the flag byte stays",
+              .given = {{section, 5}, {flag_byte, 0xBF}},
+              .holds = {flag_byte, 0xC0}},
              {"any other section", {section, 2}, {}, attached, only(set_up)},
          });
 }
 
-TEST(StageKPathCarrier, OutsideTheCarryingSectionItOnlyAnimates) {
+TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
     play({"stage-k", carrier, {self}, {state, 1}},
          {
-             {"0x800BF841 set only shows it",
+             {"0x800BF841 set only marks the run gate and calls resident_80077E7C",
               {{progress_800BF841, 1}, {section, 1}},
               {},
-              {{submit, self}},
+              {{resident_80077E7C, self}},
               only({run_gate, 1})},
              {"standing section",
               {section, 5},
               {},
-              {{animate, self}, {submit, self}, {update, self}},
+              {{resident_8004190C, self}, {resident_80077E7C, self}, {resident_800518FC, self}},
               only({run_gate, 1})},
-             {"other sections leave +1 alone", {section, 3}, {}, {{animate, self}, {update, self}}, only()},
+             {"other sections leave +1 alone",
+              {section, 3},
+              {},
+              {{resident_8004190C, self}, {resident_800518FC, self}},
+              only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"idle", {state, 2}, {}, {}, only()},
              {"unknown", {state, 4}, {}, {}, only()},
@@ -82,9 +89,10 @@ const Values carrying{{state, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
                       {position, {100, 0, -200, 0, 0x7FF8}},
                       {heading, 0x0321}};
-const Calls carry_calls{
-    {turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({carry_offset, {-5, -110, 0}})}, {submit, self}, {update, self}};
-const Calls animated{{animate, self}};
+const Calls carry_calls{{turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({carry_offset, {-5, -110, 0}})},
+                        {resident_80077E7C, self},
+                        {resident_800518FC, self}};
+const Calls animated{{resident_8004190C, self}};
 
 /// The main actor and the reference position on the carrier at (cx, cy, cz).
 Values carried_at(s16 cx, s16 cy, s16 cz) {
@@ -103,8 +111,8 @@ Values carried_at(s16 cx, s16 cy, s16 cz) {
 TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
     play({"stage-k", carrier, {self}, carrying, {turn, turned_offset}},
          {
-             {.name = "waiting for the first cue, it still carries",
-              .given = {{phase, 0}, {cue, 0}},
+             {.name = "waiting for byte 0x800BFA55 to read 1, it still carries",
+              .given = {{phase, 0}, {byte_800BFA55, 0}},
               .calls = animated + carry_calls,
               .holds = only(carried_at(100, -200, 0x7FF8)),
               .stores = {{carry_offset, {-5, -110, 0}},
@@ -134,18 +142,18 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                         {second(239), {51, 52, 53}}};
     play({"stage-k", carrier, {self}, carrying + points, {{turn, turned_offset}, {aim, 0x10777}}},
          {
-             {"the first cue starts the first path",
-              {{phase, 0}, {cue, 1}, {point, 5}},
+             {"byte 0x800BFA55 at 1 starts the first path",
+              {{phase, 0}, {byte_800BFA55, 1}, {point, 5}},
               {},
               animated + carry_calls,
               only(carried_at(11, 12, 13) + Values{{phase, 1}, {x, 11}, {y, 12}, {z, 13}, {point, 6}})},
              {"on the first path",
-              {{phase, 1}, {cue, 1}, {point, 5}},
+              {{phase, 1}, {byte_800BFA55, 1}, {point, 5}},
               {},
               animated + carry_calls,
               only(carried_at(11, 12, 13) + Values{{x, 11}, {y, 12}, {z, 13}, {point, 6}})},
-             {.name = "its last point rests the index, and the fourth cue rewinds it",
-              .given = {{phase, 1}, {cue, 4}, {point, 379}},
+             {.name = "its last point rests the index, and byte 0x800BFA55 at 4 rewinds it",
+              .given = {{phase, 1}, {byte_800BFA55, 4}, {point, 379}},
               .calls = animated + carry_calls,
               .holds = only(carried_at(21, 22, 23) + Values{{phase, 2}, {x, 21}, {y, 22}, {z, 23}, {point, 0}}),
               .stores = {{x, 21},
@@ -164,8 +172,8 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                          {ref_z, 39},
                          {main_heading, 0x0321},
                          {run_gate, 1}}},
-             {"an ended path stays put, but the cue still counts",
-              {{phase, 1}, {cue, 4}, {point, -1}},
+             {"an ended path stays put, but byte 0x800BFA55 is still tested",
+              {{phase, 1}, {byte_800BFA55, 4}, {point, -1}},
               {},
               animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{{phase, 2}, {point, 0}})},
@@ -176,13 +184,13 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
               animated + Calls{{aim, self + 0x2C, 31, 33}} + carry_calls,
               only(carried_at(31, 32, 33)
                    + Values{{phase, 3}, {x, 31}, {y, 32}, {z, 33}, {heading, 0x0777}, {main_heading, 0x0777}})},
-             {"waiting for the fifth cue",
-              {{phase, 3}, {cue, 4}},
+             {"waiting for byte 0x800BFA55 to read 5",
+              {{phase, 3}, {byte_800BFA55, 4}},
               {},
               animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8))},
-             {"the fifth cue",
-              {{phase, 3}, {cue, 5}},
+             {"byte 0x800BFA55 at 5",
+              {{phase, 3}, {byte_800BFA55, 5}},
               {},
               animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{phase, 4})},
@@ -214,7 +222,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
 
 TEST(StageKPathCarrier, AForeignPhaseWordLeavesToTheHost) {
     play({"stage-k", carrier, {self}, carrying + Values{{mem.u32(0x801090E0), 0x80123450}, {phase, 0}}},
-         {{.name = "foreign", .calls = {{animate, self}}, .holds = only(), .exit = 0x80123450}});
+         {{.name = "foreign", .calls = {{resident_8004190C, self}}, .holds = only(), .exit = 0x80123450}});
 }
 
 }  // namespace

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Address sway = 0x8010CA30, picture = 0x8010CC68, reset = 0x8010D030, mode_link = 0x8010D058;
-constexpr Address set_up_sprite = 0x80083CC0, shade = 0x80083C70, fill_state = 0x80083DB0, fill_mode = 0x80083DE0,
-                  link = 0x80083C30, cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address resident_80083CC0 = 0x80083CC0, resident_80083C70 = 0x80083C70, resident_80083DB0 = 0x80083DB0,
+                  resident_80083DE0 = 0x80083DE0, link = 0x80083C30, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address buffer = 0x80170000, table = 0x80160000;
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), frame_select = mem.u8(0x1F800135);
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), buffer_select = mem.u8(0x1F800135);
 constexpr Place angle = mem.s32(0x80115898), counter = mem.s32(0x8011589C), amplitude = mem.s32(0x8011A6CC),
                 falling = mem.s32(0x8011A6D0), fade_counter = mem.s32(0x8011A6C8), fade_level = mem.s32(0x8011A6C4);
 constexpr Place first_slot = mem.u32(table), last_slot = mem.u32(table + 0x1FFC);
@@ -37,18 +37,18 @@ Values sway_strips(s32 x, s32 y) {
 }
 
 Calls sway_calls(u32 page_row) {
-    Calls calls{{fill_state, buffer, 0}};
+    Calls calls{{resident_80083DB0, buffer, 0}};
     for (int i = 0; i < 5; ++i) {
         const Address p = sway_strip(i);
-        calls += {{set_up_sprite, p},
-                  {shade, p, 1},
-                  {fill_mode, p + 20, 1, 1, 0x100 | page_row | i, 0},
+        calls += {{resident_80083CC0, p},
+                  {resident_80083C70, p, 1},
+                  {resident_80083DE0, p + 20, 1, 1, 0x100 | page_row | i, 0},
                   {link, table, p + 20}};
     }
     return calls;
 }
 
-TEST(StageKSwayLayer, FiveStripsOfTheShownFrameShiftedOnTheEllipse) {
+TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
     play({"stage-k", sway, {}, buffers + Values{{angle, 1000}, {counter, 7}}},
          {
              {"at rest below zero",
@@ -58,19 +58,19 @@ TEST(StageKSwayLayer, FiveStripsOfTheShownFrameShiftedOnTheEllipse) {
               sway_strips(0, 0) + Values{{angle, 1136}, {counter, 39}, {prim, buffer + 172}},
               0},
              // A = 256 x 384 >> 8 = 384; x = 3 x 4096 x 384 >> 18, y = -2048 x 384 >> 18 rounded down.
-             {"full size",
+             {"amplitude 256",
               {amplitude, 256},
               {{cos, 4096}, {sin, -2048}},
               {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
               sway_strips(18, -3)},
              // A = 100 x 384 >> 8 = 150; the 3 goes in before the shift (x = 450000 >> 18), and y rounds down.
-             {"part size",
+             {"amplitude 100",
               {amplitude, 100},
               {{cos, 1000}, {sin, -1000}},
               {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
               sway_strips(1, -1)},
-             {"the other frame shown",
-              {{amplitude, 0}, {frame_select, 1}},
+             {"rows 0 to 255 as the source",
+              {{amplitude, 0}, {buffer_select, 1}},
               {},
               {cos, sin, sway_calls(0)},
               sway_strips(0, 0)},
@@ -81,7 +81,7 @@ TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
     Machine machine("stage-k");
     machine.given(buffers + Values{{first_slot, 0xAB123456}, {mem.u32(buffer), 0x03FFFFFF}, {amplitude, -1}});
     // The resident routines give each strip its length; the link keeps it.
-    machine.answer(set_up_sprite, [](Machine& m) {
+    machine.answer(resident_80083CC0, [](Machine& m) {
         m.set(Place{Place::memory, u32(m[a0]), 4}, 0x04000000);
         return Word(0);
     });
@@ -100,7 +100,7 @@ TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
 constexpr Address picture_strip(int pass, int k) { return buffer + 96 * pass + 32 * k; }
 
 struct Layout {
-    u16 palettes[2];
+    u16 cluts[2];
     u32 pages[3];
     s16 x[3];
     u8 u[3];
@@ -111,7 +111,7 @@ constexpr Layout first_layout{
     {0x3F68, 0x3F28}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
 constexpr Layout second_layout{
     {0x3FE8, 0x3FA8}, {0xAB, 0xAC, 0xAD}, {0, 64, 192}, {64, 0, 0}, {0x01000040, 0x01000080, 0x01000080}};
-/// Any other nonzero picture takes the second picture's colour tables and the first one's strips.
+/// Any other nonzero picture takes the second picture's CLUTs and the first one's strips.
 constexpr Layout mixed_layout{
     {0x3FE8, 0x3FA8}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
 
@@ -120,14 +120,14 @@ Calls picture_calls(const Layout& layout) {
     for (int pass = 0; pass < 2; ++pass) {
         for (int k = 0; k < 3; ++k) {
             const Address p = picture_strip(pass, k);
-            calls += {{set_up_sprite, p},
-                      {shade, p, pass == 0 ? 1 : 0},
+            calls += {{resident_80083CC0, p},
+                      {resident_80083C70, p, pass == 0 ? 1 : 0},
                       {link, table + 16, p},
-                      {fill_mode, p + 20, 1, 1, layout.pages[k], 0},
+                      {resident_80083DE0, p + 20, 1, 1, layout.pages[k], 0},
                       {link, table + 16, p + 20}};
         }
     }
-    calls += {{fill_state, buffer + 192, 1}};
+    calls += {{resident_80083DB0, buffer + 192, 1}};
     return calls;
 }
 
@@ -142,7 +142,7 @@ Values picture_strips(const Layout& layout, u32 first_weight, u32 second_weight)
                        {at(p, 10, 2), 0},
                        {at(p, 12, 1), layout.u[k]},
                        {at(p, 13, 1), 0},
-                       {at(p, 14, 2), layout.palettes[pass]},
+                       {at(p, 14, 2), layout.cluts[pass]},
                        {at(p, 16, 4), layout.extent[k]}};
         }
     }
@@ -164,22 +164,22 @@ TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFa
     }
 }
 
-TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoTheFarthestSlot) {
+TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
     const Address closing = buffer + 192;
     play({"stage-k", picture, {0}, buffers + Values{{last_slot, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
          {{"linked",
            {},
            {},
-           {etc, {fill_state, closing, 1}},
+           {etc, {resident_80083DB0, closing, 1}},
            {{mem.u32(closing), 0x02000010}, {last_slot, 0x5A000000 | (closing & 0xFFFFFF)}, {prim, closing + 12}}}});
 }
 
-// The sway swells by 6 to full size, then dies away by 4 to nothing; the fade waits, then grows by 2 to 255.
+// The sway amplitude rises by 6 to 256, then falls by 4 to 0; the fade waits, then grows by 2 to 255.
 TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
     play({"stage-k", picture, {0}, buffers},
          {
              {"rising", {{amplitude, -256}, {falling, 0}}, {}, {etc}, {{amplitude, -250}, {falling, 0}}},
-             {"full size in the same call",
+             {"256 reached in the same call",
               {{amplitude, 252}, {falling, 0}},
               {},
               {etc},
@@ -239,7 +239,7 @@ TEST(StageKModePacketLink, ItPassesItsArgumentsOnAndLinksThePacket) {
          {{"slot 7",
            {},
            {},
-           {{fill_mode, buffer, 2, 3, 0x1A, 0x55}, {link, table + 28, buffer}},
+           {{resident_80083DE0, buffer, 2, 3, 0x1A, 0x55}, {link, table + 28, buffer}},
            only({prim, buffer + 12})}});
 }
 

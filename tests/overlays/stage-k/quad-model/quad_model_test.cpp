@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), packets = record(1), table = record(2);
 constexpr Address draw = 0x8010C1D8, faces = 0x801154E0, rotation = 0x80085480, scaling = 0x80084520,
-                  begin = 0x800329E0, project = 0x800317CC, sprite = 0x800328EC;
-constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), cue = mem.u8(0x800BFA55);
-constexpr Place size_x = mem.s32(0x1F800084), size_y = mem.s32(0x1F800088);
+                  resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328EC = 0x800328EC;
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), byte_800BFA55 = mem.u8(0x800BFA55);
+constexpr Place word_1F800084 = mem.s32(0x1F800084), word_1F800088 = mem.s32(0x1F800088);
 constexpr u32 rotate_column = 0x049E012;
 
 Place slot(s32 depth) { return table.u32(4 * depth); }
 
-/// One face: texture words, colours with the corners' depths in their top bytes, then x0 x1 y0 y1 x2 x3 y2 y3.
+/// One face: texture words, colours with the vertices' z in their top bytes, then x0 x1 y0 y1 x2 x3 y2 y3.
 Values face(u32 at, s32 texture1, u32 texture0 = 0x12340050) {
     const Record f{at};
     return {{f.u32(0), {texture0, u32(texture1), 0x60507060}},
@@ -22,9 +22,9 @@ Values face(u32 at, s32 texture1, u32 texture0 = 0x12340050) {
 
 const Values scene = {{prim, packets},
                       {ot, table},
-                      {cue, 4},
+                      {byte_800BFA55, 4},
                       {self.u8(0x41), 1},
-                      {size_x, 0x1000},
+                      {word_1F800084, 0x1000},
                       {self.s16(0x70), 1024},
                       {mem.u32(0x80115864), {0x111, 0x222, 0x333}},
                       {mem.u32(0x8011587C), {0x444, 0x555, 0x666}},
@@ -42,16 +42,16 @@ TEST(QuadModel, DrawsItsFacesAndItsSprite) {
               {},
               {{rotation, self + 0x54, 0x1F800000},
                {scaling, 0x1F800000, words({0x1000, -2, 3})},
-               {begin, 6},
-               {project, -100},
-               {sprite, 0x222}},
+               {resident_800329E0, 6},
+               {resident_800317CC, -100},
+               {resident_800328EC, 0x222}},
               {{packets.u32(0),
                 {0x0CABCDEF, 0x3E102030, xy(1, 2), 0x12340070, 0x02405060, xy(3, 4), 0x00000020, 0x03708090, xy(5, 6),
                  0x60507080, 0xFCA0B0C0, xy(7, 8), 0x00006070}},
                {slot(923), packets},
                {prim, packets + 52},
-               {size_x, 0x800},
-               {size_y, 0x800},
+               {word_1F800084, 0x800},
+               {word_1F800088, 0x800},
                {sp.s16(0x10), {-8, 24, 8}},
                {sp.s16(0x18), {16, 32, 16}},
                {sp.s16(0x20), {40, 56, 24}},
@@ -61,40 +61,40 @@ TEST(QuadModel, DrawsItsFacesAndItsSprite) {
              {"frame 3 raises u by 96, frame 8 by nothing",
               {{self.u8(0x41), 8}, {mem.u32(0x80115864 + 32), 0x999}},
               {},
-              {etc, {sprite, 0x999}},
+              {etc, {resident_800328EC, 0x999}},
               {{packets.u32(0x0C), 0x12340050}, {packets.u32(0x30), 0x00006050}}},
              {"frame -1 raises u by 224 and takes the word before the table",
               {{self.s8(0x41), -1}, {mem.u32(0x80115860), 0x777}},
               {},
-              {etc, {sprite, 0x777}},
+              {etc, {resident_800328EC, 0x777}},
               {{packets.u32(0x0C), 0x12340030}}},
-             {"the second descriptor table", {self.u8(3), 8}, {}, {etc, {sprite, 0x555}}, {}},
-             {"sprite scale 2048 keeps the size, a negative one turns it",
+             {"the second descriptor table", {self.u8(3), 8}, {}, {etc, {resident_800328EC, 0x555}}, {}},
+             {"factor 2048 keeps the word at 0x1F800084, a negative one turns its sign",
               {{self.s16(0x70), -2048}},
               {},
               {etc},
-              {{size_x, -0x1000}, {size_y, -0x1000}}},
-             {"sprite out of view: the faces stay linked",
+              {{word_1F800084, -0x1000}, {word_1F800088, -0x1000}}},
+             {"resident_800317CC answers nonzero: the faces stay linked",
               {},
-              {project, 1},
-              {etc, {project, -100}},
-              {{size_x, 0x1000}, {size_y, 0}, {prim, packets + 52}, {slot(923), packets}}},
+              {resident_800317CC, 1},
+              {etc, {resident_800317CC, -100}},
+              {{word_1F800084, 0x1000}, {word_1F800088, 0}, {prim, packets + 52}, {slot(923), packets}}},
          });
 }
 
-TEST(QuadModel, WaitsForTheFourthCue) {
+TEST(QuadModel, DrawsOnlyWhileByte800BFA55IsFourOrMore) {
     play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
          {
-             {"cue 3: nothing", {cue, 3}, {}, {}, only()},
-             {"cue falls below 4 while the faces are drawn: no sprite",
+             {"3: nothing", {byte_800BFA55, 3}, {}, {}, only()},
+             {"the byte falls below 4 while the faces are drawn: no sprite",
               {},
               {gte::avsz4,
                [](Machine& m) {
-                   m.set(cue, 3);
+                   m.set(byte_800BFA55, 3);
                    m.set(gte::otz, 1023);
                }},
               {rotation, scaling},
-              {{prim, packets + 52}, {size_x, 0x1000}}},
+              {{prim, packets + 52}, {word_1F800084, 0x1000}}},
          });
 }
 

@@ -5,22 +5,27 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address run = 0x8010F34C, turn = 0x8010F250;
-constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, sequence_start = 0x80040D68,
-                  aim = 0x800782B0, approach = 0x800776F8, table_step = 0x80041098, submit = 0x80077E7C,
-                  animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
-constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), draw = self.u8(0x0B),
-                resource = self.u32(0x3C), heading = self.u16(0x56), sequence_status = self.u8(0x70),
+constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80040D68 = 0x80040D68, aim = 0x800782B0, approach = 0x800776F8, table_step = 0x80041098,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  release = 0x8007A624;
+constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flag_byte = self.u8(0x0B),
+                resource = self.u32(0x3C), heading = self.u16(0x56), state_table_marker = self.u8(0x70),
                 extents = self.u16(0x80);
-constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), camera_cue = mem.u8(0x800BFA55),
+constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841), byte_800BFA55 = mem.u8(0x800BFA55),
                 byte_A56 = mem.u8(0x800BFA56), byte_A57 = mem.u8(0x800BFA57);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), main_heading = mem.u16(0x800E7E80 + 0x56);
 
-const Values resources{
-    {mem.u32(0x800ECFA8), 0x12340000}, {mem.u32(0x800ECFE8), 0x56780000}, {ref_x, -300}, {ref_z, 700}, {draw, 0x7F}};
-const Calls set_up_calls{
-    {part_set_up, self, 17, 0x12340000, 0x801173B0}, {state_table, self, 0x8011AC80, 0x800A3D18}, {motion, self, 0, 0}};
+const Values resources{{mem.u32(0x800ECFA8), 0x12340000},
+                       {mem.u32(0x800ECFE8), 0x56780000},
+                       {ref_x, -300},
+                       {ref_z, 700},
+                       {flag_byte, 0x7F}};
+const Calls set_up_calls{{part_set_up, self, 17, 0x12340000, 0x801173B0},
+                         {state_table, self, 0x8011AC80, 0x800A3D18},
+                         {resident_80041718, self, 0, 0}};
 const Values set_up{
-    {state, 1}, {resource, 0x56780000}, {extents, {96, 192, 160, 336}}, {draw, 0xC0}, {heading, 0x2ABC}};
+    {state, 1}, {resource, 0x56780000}, {extents, {96, 192, 160, 336}}, {flag_byte, 0xC0}, {heading, 0x2ABC}};
 
 TEST(StageKReferenceFacing, SetsUpOnceThePartSetUpAnswers0AndFacesTheReference) {
     play({"stage-k", run, {self}, resources, {aim, 0x12ABC}},
@@ -30,45 +35,49 @@ TEST(StageKReferenceFacing, SetsUpOnceThePartSetUpAnswers0AndFacesTheReference) 
               {part_set_up, 1},
               {{part_set_up, self, 17, 0x12340000, 0x801173B0}},
               only()},
-             {"turning section", {section, 5}, {}, set_up_calls + Calls{{aim, self + 0x2C, -300, 700}}, only(set_up)},
-             {.name = "table section",
+             {"section 5", {section, 5}, {}, set_up_calls + Calls{{aim, self + 0x2C, -300, 700}}, only(set_up)},
+             {.name = "section 4",
               .given = {section, 4},
-              .calls = set_up_calls + Calls{{sequence_start, self, 0x801163F8}, {aim, self + 0x2C, -300, 700}},
-              .holds = only(set_up + Values{{main_heading, 2048}, {sequence_status, 2}}),
+              .calls = set_up_calls + Calls{{resident_80040D68, self, 0x801163F8}, {aim, self + 0x2C, -300, 700}},
+              .holds = only(set_up + Values{{main_heading, 2048}, {state_table_marker, 2}}),
               .stores = {{state, 1},
                          {resource, 0x56780000},
                          {extents, {96, 192, 160, 336}},
-                         {draw, 0xC0},
+                         {flag_byte, 0xC0},
                          {main_heading, 2048},
-                         {sequence_status, 2},
+                         {state_table_marker, 2},
                          {heading, 0x2ABC}}},
          });
 }
 
-TEST(StageKReferenceFacing, InTheTableSectionItRunsTheTableAndWritesTheEndValues) {
-    const Calls shown_calls{{submit, self}, {animate, self}, {update, self}};
+TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValues) {
+    const Calls shown_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values end_values{{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 5381}, {state, 3}};
     play(
         {"stage-k", run, {self}, {{state, 1}, {section, 4}}},
         {
-            {"byte +1 not set while camera_cue is 1", {camera_cue, 1}, {}, {{table_step, self, 0x800BF870}}, only()},
-            {"byte +1 set from camera_cue at 2",
-             {camera_cue, 2},
+            {"run gate not set while byte 0x800BFA55 is 1",
+             {byte_800BFA55, 1},
+             {},
+             {{table_step, self, 0x800BF870}},
+             only()},
+            {"run gate set from byte 0x800BFA55 at 2",
+             {byte_800BFA55, 2},
              {},
              Calls{{table_step, self}} + shown_calls,
-             only({byte_1, 1})},
-            // The sequence_start section's test stands every frame, even after a set-up made in another section.
+             only({run_gate, 1})},
+            // The area_section test stands every frame, even after a set-up made in another section.
             {.name = "table ended: the end values are written, the object retires and still makes its calls this frame",
-             .given = {{camera_cue, 9}, {sequence_status, 255}},
+             .given = {{byte_800BFA55, 9}, {state_table_marker, 255}},
              .calls = Calls{{table_step, self}} + shown_calls,
-             .stores = Values{byte_1, 1} + end_values},
-            {"ended with byte +1 clear", {sequence_status, 255}, {}, {{table_step, self}}, only(end_values)},
+             .stores = Values{run_gate, 1} + end_values},
+            {"ended with the run gate clear", {state_table_marker, 255}, {}, {{table_step, self}}, only(end_values)},
             {"a nonzero step skips the table step",
-             {{step, 1}, {byte_1, 1}, {sequence_status, 255}},
+             {{step, 1}, {run_gate, 1}, {state_table_marker, 255}},
              {},
              shown_calls,
              only()},
-            {"other sections do nothing", {{section, 3}, {byte_1, 1}}, {}, {}, only()},
+            {"other sections do nothing", {{section, 3}, {run_gate, 1}}, {}, {}, only()},
         });
 }
 
@@ -80,13 +89,16 @@ TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
                                                  });
 }
 
-TEST(StageKReferenceFacing, InTheTurningSectionItTurnsAStepAtATimeAndStepsByItsTriggers) {
+TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers) {
     // The aim's low half is sign-extended for the approach, and the current heading is read signed.
     const Values facing{{ref_x, 40}, {ref_z, -60}, {heading, 0xF800}};
     const Calls entered{{turn, self}};
-    const Calls turning{
-        {aim, self + 0x2C, 40, -60}, {approach, -4096, -2048, 128}, {submit, self}, {animate, self}, {update, self}};
-    const Values turned{{heading, 0xF100}, {byte_1, 1}};
+    const Calls turning{{aim, self + 0x2C, 40, -60},
+                        {approach, -4096, -2048, 128},
+                        {resident_80077E7C, self},
+                        {resident_8004190C, self},
+                        {resident_800518FC, self}};
+    const Values turned{{heading, 0xF100}, {run_gate, 1}};
     play({"stage-k",
           run,
           {self},
@@ -97,20 +109,20 @@ TEST(StageKReferenceFacing, InTheTurningSectionItTurnsAStepAtATimeAndStepsByItsT
              {"byte 0x800BFA56 set",
               {byte_A56, 1},
               {},
-              entered + Calls{{motion, self, 1, 4}} + turning,
+              entered + Calls{{resident_80041718, self, 1, 4}} + turning,
               only(turned + Values{step, 1})},
              {"byte 0x800BFA57 waits for step 1", {byte_A57, 1}, {}, entered + turning, only(turned)},
              {"byte 0x800BFA57 set",
               {{step, 1}, {byte_A57, 1}, {byte_A56, 1}},
               {},
-              entered + Calls{{motion, self, 0, 4}} + turning,
+              entered + Calls{{resident_80041718, self, 0, 4}} + turning,
               only(turned + Values{step, 2})},
              {"no step after the last", {{step, 2}, {byte_A57, 1}, {byte_A56, 1}}, {}, entered + turning, only(turned)},
-             {"byte 0x800BF841 set: only byte +1 and the submit call",
+             {"byte 0x800BF841 set: only the run gate and the resident_80077E7C call",
               {{byte_841, 1}, {byte_A56, 1}},
               {},
-              entered + Calls{{submit, self}},
-              only({byte_1, 1})},
+              entered + Calls{{resident_80077E7C, self}},
+              only({run_gate, 1})},
          });
 }
 

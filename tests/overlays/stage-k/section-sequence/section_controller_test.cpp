@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, element = 0x8010D0C0, release = 0x8007A624;
 constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
                 frames = mem.u32(0x800BF854), signal = mem.u8(0x800BF9EB), second_cue = mem.u8(0x800BFA56),
-                byte_A57 = mem.u8(0x800BFA57), transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839),
-                request_code = mem.u16(0x800BF83A);
+                byte_A57 = mem.u8(0x800BFA57), camera_wait_byte = mem.u8(0x800BF80F),
+                byte_800BF839 = mem.u8(0x800BF839), half_800BF83A = mem.u16(0x800BF83A);
 
 const auto table_ends = sets({status, 255}, 0);
 
@@ -40,18 +40,23 @@ TEST(SectionController, StepsTheTableAndCountsTheFrames) {
               {section, 2},
               {step_table, table_ends},
               {{step_table, self}, {element, self, with({ends, 1})}},
-              only({{request, 3}, {request_code, 0x1503}, {ends, 1}, {status, 255}, {counted, 42}}),
+              only({{byte_800BF839, 3}, {half_800BF83A, 0x1503}, {ends, 1}, {status, 255}, {counted, 42}}),
               any,
-              {{request, 3}, {request_code, 0x1503}, {ends, 1}, {counted, 42}}},
+              {{byte_800BF839, 3}, {half_800BF83A, 0x1503}, {ends, 1}, {counted, 42}}},
              {"section 2 after its table", {{section, 2}, {ends, 1}}, {}, {{element, self}}, only({counted, 42})},
              {"section 4", {section, 4}, {}, {{step_table, self}}, only({counted, 42})},
              {"section 4 ends",
               {section, 4},
               {step_table, table_ends},
               {{step_table, self}},
-              only({{transition, 2}, {request, 3}, {request_code, 0x1505}, {life, 3}, {status, 255}, {counted, 42}}),
+              only({{camera_wait_byte, 2},
+                    {byte_800BF839, 3},
+                    {half_800BF83A, 0x1505},
+                    {life, 3},
+                    {status, 255},
+                    {counted, 42}}),
               any,
-              {{transition, 2}, {request, 3}, {request_code, 0x1505}, {life, 3}, {counted, 42}}},
+              {{camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {counted, 42}}},
              {"section 5", {section, 5}, {}, {{step_table, self}}, only({counted, 42})},
              {"section 5 ends",
               {section, 5},
@@ -78,7 +83,7 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
               {},
               {step_table, table_ends},
               {{step_table, self}, {element, self}},
-              only({{request, 3}, {request_code, 0x1503}, {ends, 1}, {status, 255}})},
+              only({{byte_800BF839, 3}, {half_800BF83A, 0x1503}, {ends, 1}, {status, 255}})},
              {"after its table", {ends, 1}, {}, {{element, self}}, only()},
          });
     play({"stage-k", 0x8010D504, {self}, waiting},
@@ -88,9 +93,9 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
               {},
               {step_table, table_ends},
               {{step_table, self}},
-              only({{transition, 2}, {request, 3}, {request_code, 0x1505}, {life, 3}, {status, 255}}),
+              only({{camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {status, 255}}),
               any,
-              {{transition, 2}, {request, 3}, {request_code, 0x1505}, {life, 3}}},
+              {{camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}}},
          });
     play({"stage-k", 0x8010D558, {self}, waiting}, {
                                                        {"runs", {}, {}, {{step_table, self}}, only()},

@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Address behave = 0x8010D590, resident_8007703C = 0x8007703C, release = 0x8007A624;
 constexpr Place flags = self.u8(0), direction = self.u8(3), life = self.u8(4), phase = self.u16(0x40),
                 size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                point_y = self.s16(0x62), scale_y = self.s16(0x6A), top = self.u16(0x84), height = self.u16(0x86);
+                point_y = self.s16(0x62), scale_y = self.s16(0x6A), extent_84 = self.u16(0x84),
+                extent_86 = self.u16(0x86);
 constexpr Place scale_cases = mem.u32(0x8010908C), offset_cases = mem.u32(0x801090AC);
 constexpr Place camera_heading = mem.s16(0x1F8000F2);
 
@@ -44,8 +45,8 @@ TEST(SixPhaseEffect, SetUpRunsTheFirstStepInTheSameFrame) {
                            {self.s16(0x64), 50},
                            {point_y, -804},
                            {self.s16(0x70), 4096},
-                           {height, 704},
-                           {top, 704},
+                           {extent_86, 704},
+                           {extent_84, 704},
                            {self.u16(0x80), 100},
                            {self.u16(0x82), 200},
                            {self.s16(0x54), 0},
@@ -81,12 +82,16 @@ TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
     const Values running{{life, 1}, {size, 256}, {y, 100}, {scale_y, 0x1111}, {point_y, 400}};
     play({"stage-k", behave, {self}, running},
          {
-             {"8 measures both ways",
+             {"8 takes the absolute difference",
               {direction, 8},
               {},
               viewed,
-              {{scale_y, 0x1111}, {point_y, 400}, {top, 0}, {height, 500}}},
-             {"9", {direction, 9}, {}, viewed, {{scale_y, 0x1111}, {point_y, 400}, {top, 0xFF9C}, {height, 0xFF9C}}},
+              {{scale_y, 0x1111}, {point_y, 400}, {extent_84, 0}, {extent_86, 500}}},
+             {"9",
+              {direction, 9},
+              {},
+              viewed,
+              {{scale_y, 0x1111}, {point_y, 400}, {extent_84, 0xFF9C}, {extent_86, 0xFF9C}}},
              {"a foreign table word leaves",
               tables + Values{{direction, 0}, {scale_cases, 0x80001234}},
               {},

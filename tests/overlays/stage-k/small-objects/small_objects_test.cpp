@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), anchor = record(2), other_anchor = record(3);
 constexpr Address set_up_gate = 0x80051B70, update = 0x800517F8, submit = 0x80077E7C, turn = 0x80084470;
-constexpr Place run_gate = self.u8(1), state = self.u8(5), height = linked.s16(8), step = mem.u8(0x800BFA58),
+constexpr Place run_gate = self.u8(1), state = self.u8(5), half_08 = linked.s16(8), step = mem.u8(0x800BFA58),
                 anchor_ptr = mem.u32(0x1F800248);
 
 TEST(ModelStep, TakesItsModelOfBankTwelveAndUpdatesTheMatrix) {
@@ -15,7 +15,7 @@ TEST(ModelStep, TakesItsModelOfBankTwelveAndUpdatesTheMatrix) {
     }
 }
 
-TEST(ShownMark, SetsTheShownByteAndAnswersOne) {
+TEST(RunGateMark, SetsTheRunGateAndAnswersOne) {
     play({"stage-k", 0x80111C28, {self}}, {{"marks", {}, {}, {}, only({run_gate, 1}), 1}});
 }
 
@@ -26,24 +26,24 @@ TEST(LinkedLowering, WaitsForTheSequenceThenLowersTheLinkedHalf) {
              {"waits", {}, {}, every_frame, only({run_gate, 1}), 9, {{run_gate, 1}}},
              {"starts", {step, 2}, {}, every_frame, only({{state, 1}, {run_gate, 1}})},
              {"starts later too", {step, 200}, {}, every_frame, only({{state, 1}, {run_gate, 1}})},
-             {"lowers", {state, 1}, {}, every_frame, only({{height, -128}, {run_gate, 1}}), 9},
+             {"lowers", {state, 1}, {}, every_frame, only({{half_08, -128}, {run_gate, 1}}), 9},
              {"just short of the end",
-              {{state, 1}, {height, -1663}},
+              {{state, 1}, {half_08, -1663}},
               {},
               every_frame,
-              only({{height, -1791}, {run_gate, 1}})},
+              only({{half_08, -1791}, {run_gate, 1}})},
              {"ends",
-              {{state, 1}, {height, -1664}},
+              {{state, 1}, {half_08, -1664}},
               {},
               every_frame,
-              only({{height, -1792}, {state, 2}, {step, 3}, {run_gate, 1}}),
+              only({{half_08, -1792}, {state, 2}, {step, 3}, {run_gate, 1}}),
               any,
-              {{height, -1792}, {state, 2}, {step, 3}, {run_gate, 1}}},
+              {{half_08, -1792}, {state, 2}, {step, 3}, {run_gate, 1}}},
              {"wraps at sixteen bits",
-              {{state, 1}, {height, -32700}},
+              {{state, 1}, {half_08, -32700}},
               {},
               every_frame,
-              only({{height, 32708}, {run_gate, 1}})},
+              only({{half_08, 32708}, {run_gate, 1}})},
              {"done", {{state, 2}, {step, 2}}, {}, every_frame, only({run_gate, 1})},
              {"beyond", {{state, 0xFF}, {step, 2}}, {}, every_frame, only({run_gate, 1})},
          });

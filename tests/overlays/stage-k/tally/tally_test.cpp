@@ -15,8 +15,8 @@ constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), fl
                 extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
                 progress_bits = mem.u8(0x800BF939), base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C),
-                score = mem.u32(0x800BF858), transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839),
-                boundary_request_code = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+                score = mem.u32(0x800BF858), camera_wait_byte = mem.u8(0x800BF80F), byte_800BF839 = mem.u8(0x800BF839),
+                half_800BF83A = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values world{{{mem.u32(0x800ECFB8), set_up_word},
                     {mem.u32(0x800ECFE0), resources_word},
@@ -124,23 +124,22 @@ TEST(StageKTally, TheFirstTableGradesTheScore) {
          });
 }
 
-TEST(StageKTally, TheSecondTableEndsInTheScreenChange) {
-    play(
-        {"stage-k", grading, {self}, world + Values{{step, 2}, {boundary_request_code, 0x7777}}, table_ends},
-        {
-            {.name = "a low grade",
-             .given = {grade_class, 0},
-             .calls = {{run_table, self}, resident_80074EEC},
-             .holds = only({{step, 3}, {marker, 255}, {transition, 2}, {boundary_request, 8}}),
-             .stores = {{step, 3}, {transition, 2}, {boundary_request, 8}}},
-            {"a high grade",
-             {grade_class, 1},
-             {},
-             {{run_table, self}, resident_80074EEC},
-             only({{step, 3}, {marker, 255}, {transition, 2}, {boundary_request, 3}, {boundary_request_code, 0x1504}})},
-            {"still playing", {grade_class, 2}, {run_table, 0}, {{run_table, self}}, only()},
-            {"done", {step, 3}, {}, {}, only()},
-        });
+TEST(StageKTally, TheSecondTableEndsInTheProgressValues) {
+    play({"stage-k", grading, {self}, world + Values{{step, 2}, {half_800BF83A, 0x7777}}, table_ends},
+         {
+             {.name = "a low grade",
+              .given = {grade_class, 0},
+              .calls = {{run_table, self}, resident_80074EEC},
+              .holds = only({{step, 3}, {marker, 255}, {camera_wait_byte, 2}, {byte_800BF839, 8}}),
+              .stores = {{step, 3}, {camera_wait_byte, 2}, {byte_800BF839, 8}}},
+             {"a high grade",
+              {grade_class, 1},
+              {},
+              {{run_table, self}, resident_80074EEC},
+              only({{step, 3}, {marker, 255}, {camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1504}})},
+             {"still playing", {grade_class, 2}, {run_table, 0}, {{run_table, self}}, only()},
+             {"done", {step, 3}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), corners = record(2);
 constexpr Place count = list.u8(6), section = mem.u8(0x800BF871);
-constexpr Place reach = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
+constexpr Place view_sector_radius = mem.u32(0x800A3F90), view_sector_half_angle = mem.u32(0x800A3F94);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_z = mem.s16(0x1F8000DA);
 constexpr Place pitch = mem.s16(0x1F8000F0), heading = mem.s16(0x1F8000F2);
-constexpr Address set_up = 0x8010B8EC, sector = 0x8010B200, cover = 0x8010B61C, row_lister = 0x8010B4EC;
+constexpr Address set_up = 0x8010B8EC, sector = 0x8010B200, scan = 0x8010B61C, row_lister = 0x8010B4EC;
 
 // A grid of `columns` by `rows` cells, stored column after column; a cell holds 100 times its row plus its column,
 // but for the cells given as empty. The list names the grid.
@@ -79,7 +79,7 @@ Calls spans(std::initializer_list<std::array<int, 3>> rows) {
 }
 
 TEST(GridScan, HandsOnEveryRowOfTheTriangle) {
-    play({"stage-k", cover, {list, corners, corners + 8, corners + 16}},
+    play({"stage-k", scan, {list, corners, corners + 8, corners + 16}},
          {
              {"one row", {corners.s32(0), {0, 2, 5, 2, 3, 2}}, {}, {}, only()},
              {"flat top, middle high",
@@ -113,7 +113,7 @@ TEST(GridScan, HandsOnEveryRowOfTheTriangle) {
 }
 
 TEST(GridScan, ListsTheCoveredCells) {
-    play({"stage-k", cover, {list, corners, corners + 8, corners + 16}, grid_of(10, 5, {{1, 1}})},
+    play({"stage-k", scan, {list, corners, corners + 8, corners + 16}, grid_of(10, 5, {{1, 1}})},
          {
              {"low half",
               {corners.s32(0), {0, 0, 4, 0, 0, 4}},
@@ -139,13 +139,13 @@ TEST(ViewSector, BuildsTheSectorInCells) {
     play({"stage-k",
           sector,
           {list},
-          {grid_of(6, 7), level_camera, {section, 1}, {reach, 1}, {half_angle, 1}},
+          {grid_of(6, 7), level_camera, {section, 1}, {view_sector_radius, 1}, {view_sector_half_angle, 1}},
           level_turns},
          {{"level view",
            {},
            {},
-           {level_calls, {cover, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
-           only({{count, 0}, {list.s16(8), {6, 7}}, {reach, 22400}, {half_angle, 455}})}});
+           {level_calls, {scan, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
+           only({{count, 0}, {list.s16(8), {6, 7}}, {view_sector_radius, 22400}, {view_sector_half_angle, 455}})}});
 
     // Pitch with a sine of -4096 and the view along +z pull all corners back 7000 units. Heading -4096 gives the
     // edges 3641 and 455, but goes unmasked, as 4096, to the sine and cosine of the view.
@@ -164,13 +164,14 @@ TEST(ViewSector, BuildsTheSectorInCells) {
             {math::sin, -1024},
             {math::sin, 4096},
             {math::cos, 4096},
-            {cover, list, words({0, -10}), words({-17, 19}), words({17, 19})}}}});
+            {scan, list, words({0, -10}), words({-17, 19}), words({17, 19})}}}});
 }
 
 TEST(ViewSector, ListsNothingInSomeSections) {
-    const Values scene = {grid_of(6, 7), level_camera, {reach, 1}, {half_angle, 1}};
-    const Values untouched = only({{count, 0}, {list.s16(8), {6, 7}}, {reach, 22400}, {half_angle, 455}});
-    const Calls scanned = {level_calls, {cover, list}};
+    const Values scene = {grid_of(6, 7), level_camera, {view_sector_radius, 1}, {view_sector_half_angle, 1}};
+    const Values untouched =
+        only({{count, 0}, {list.s16(8), {6, 7}}, {view_sector_radius, 22400}, {view_sector_half_angle, 455}});
+    const Calls scanned = {level_calls, {scan, list}};
     play({"stage-k", sector, {list}, scene, level_turns}, {
                                                               {"section 0", {section, 0}, {}, level_calls, untouched},
                                                               {"section 2", {section, 2}, {}, level_calls, untouched},

@@ -126,7 +126,7 @@ TEST(BobbingState, AnswersFurtherPresses) {
          });
 }
 
-TEST(BobbingState, SoundsOnTicksOfItsPeriod) {
+TEST(BobbingState, CallsResident80074590OnTicksOfItsPeriod) {
     const auto at_tick = [](const char* name, int phase, int given, bool calls_80074590) {
         return Row{name,
                    {{sub_state, phase}, {tick, given}, no_press, {timer, 5}},

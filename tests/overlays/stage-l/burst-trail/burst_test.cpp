@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address burst = 0x80111548, rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780,
-                  release = 0x8007A624;
+constexpr Address burst = 0x80111548, rand_ = 0x8009A450, resident_8002B278 = 0x8002B278,
+                  resident_80031780 = 0x80031780, release = 0x8007A624;
 constexpr Place kind = self.u8(3), state = self.u8(4), cleared = self.u8(6), timer = self.u8(7);
-constexpr Place current = self.u32(0x34), next = self.u32(0x38), count = self.u16(0x4E);
+constexpr Place current = self.u32(0x34), next = self.u32(0x38), half_4E = self.u16(0x4E);
 
 Place px(int i) { return self.s16(0x50 + 8 * i); }
 Place py(int i) { return self.s16(0x52 + 8 * i); }
@@ -31,7 +31,7 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
                                 {cleared, 0},
                                 {timer, 32},
                                 {current, 0x12345678},
-                                {count, 3},
+                                {half_4E, 3},
                                 {px(0), 1000 - 32 - 8},
                                 {py(0), -16 + 31 + 7},
                                 {pz(0), 300 - 1 - 1},
@@ -77,32 +77,32 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
              {"below a pass",
               {timer, 0},
               {rand_, 0x7FFF},
-              {{resident_test, self}, rand_},
+              {{resident_8002B278, self}, rand_},
               moved + Values{{timer, 47}, {state, 1}}},
              {"a pass hands over the next value and flips the timer back while the answer's low half is set",
               {timer, 100},
-              {{rand_, 0}, {resident_test, 0x10000 + 1}},
-              {{resident_test, self}, rand_},
+              {{rand_, 0}, {resident_8002B278, 0x10000 + 1}},
+              {{resident_8002B278, self}, rand_},
               moved + Values{{timer, 4}, {current, 0x800}}},
-             {"a zero low half calls the hand-over and keeps the timer high",
+             {"a zero low half calls resident_80031780 and keeps the timer high",
               {timer, 100},
-              {{rand_, 0}, {resident_test, 0x10000}},
-              {{resident_test, self}, rand_, {resident_80031780, self}},
+              {{rand_, 0}, {resident_8002B278, 0x10000}},
+              {{resident_8002B278, self}, rand_, {resident_80031780, self}},
               moved + Values{{timer, 132}, {current, 0x800}}},
              {"a timer already past half way passes again without a carry",
               {timer, 132},
-              {{rand_, 0}, {resident_test, 0}},
-              {{resident_test, self}, rand_, {resident_80031780, self}},
+              {{rand_, 0}, {resident_8002B278, 0}},
+              {{resident_8002B278, self}, rand_, {resident_80031780, self}},
               {{timer, 164}, {current, 0x800}}},
              {"a carry past 255 is no pass",
               {timer, 240},
-              {{rand_, 0}, {resident_test, 0}},
-              {{resident_test, self}, rand_},
+              {{rand_, 0}, {resident_8002B278, 0}},
+              {{resident_8002B278, self}, rand_},
               {{timer, 16}, {current, 0}}},
              {"no next value ends the burst before the particles move",
               {{timer, 100}, {next, 0}, {current, 9}},
               {rand_, 0},
-              {{resident_test, self}, rand_},
+              {{resident_8002B278, self}, rand_},
               unmoved + Values{{state, 2}, {current, 0}, {timer, 132}}},
          });
 }

@@ -6,13 +6,14 @@ namespace {
 constexpr Record self = record(0), boundary = record(1), start = record(2), actor{0x800E7E80};
 constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x8010B568, resident_8006E3F4 = 0x8006E3F4,
                   resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4, change_state = 0x80054D14,
-                  resident_53D90 = 0x80053D90, resident_54198 = 0x80054198, pause_call = 0x8006EA00;
+                  resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_8006EA00 = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
-constexpr Place sequence_word = mem.u32(0x800BF850), setting = mem.u8(0x800BF821), progress_809 = mem.u8(0x800BF809),
-                progress_841 = mem.u8(0x800BF841), skip_allowed = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870),
-                pad = mem.u16(0x800E7E68), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
-                gate = mem.u8(0x1F800137), boundary_ptr = mem.u32(0x1F800260), point_x = mem.s16(0x1F8000D2);
+constexpr Place sequence_word = mem.u32(0x800BF850), progress_800BF821 = mem.u8(0x800BF821),
+                progress_809 = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841),
+                progress_800BFA5B = mem.u8(0x800BFA5B), area = mem.u8(0x800BF870), pad = mem.u16(0x800E7E68),
+                mode = mem.u8(0x1F800246), value_1F8000EE = mem.s16(0x1F8000EE), gate = mem.u8(0x1F800137),
+                boundary_ptr = mem.u32(0x1F800260), point_x = mem.s16(0x1F8000D2);
 constexpr Place byte_2A = actor.u8(0x2A);
 
 const Values phase_table{mem.u32(0x80108FF8), {0x8010B7D4, 0x8010B7FC, 0x8010B86C, 0x8010BAB4, 0x8010BB60, 0x8010BC08}};
@@ -23,7 +24,7 @@ const Values boundary_point{{boundary_ptr, boundary}, {boundary.s16(0x2C), {700,
 const Values target_from_boundary{{self.s16(0x3A), 700}, {self.s16(0x3E), 300}, {self.s16(0x42), 900}};
 const Values path_held{{point_x, 15851}, {mem.s16(0x1F8000D6), -4314}, {mem.s16(0x1F8000DA), 11158}};
 
-TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
+TEST(FollowPointSequence, PreparesThenWaitsForAFollowMode) {
     play({"stage-l", sequence, {self}, phase_table},
          {
              {"phase 6 only returns", {phase, 6}, {}, {}, only()},
@@ -33,13 +34,13 @@ TEST(FollowPointSequence, PrimesThenWaitsForAMode) {
               .calls = {},
               .holds = only(),
               .exit = 0x80001234},
-             {"phase 0 primes the range",
+             {"phase 0 prepares the record",
               {heading, 0x1234},
               {},
               {},
-              only({{setting, 2}, {heading, 0}, {range, -2250}, {phase, 1}})},
+              only({{progress_800BF821, 2}, {heading, 0}, {value_1F8000EE, -2250}, {phase, 1}})},
              {"phase 1 without a mode: the floor check alone", {{phase, 1}, floor_low}, {}, {}, only({floor_held})},
-             {"phase 1 with a mode: marks, follows, watches",
+             {"phase 1 with a mode: marks, follows, calls resident_8006E3F4",
               {{phase, 1}, {mode, 2}},
               {},
               {{follow, self, actor, 0, with({{phase, 2}, {following, 0x80}})}, {resident_8006E3F4, self, self + 0x38}},
@@ -63,14 +64,9 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
     const Values main_actor_placed{
         {actor.s32(0x2C), -100 * 65536}, {actor.s32(0x34), 300 << 16}, {actor.u8(4), {4, 33, 0, 0}}, {byte_2A, 5}};
     const Values main_actor_turned{{actor.u16(0x56), 2048}, {actor.u8(0x145), 0}};
-    const Values started{{phase, 4},
-                         {point_x, 12095},
-                         {mem.s16(0x1F8000D6), -3668},
-                         {mem.s16(0x1F8000DA), 9674},
-                         target_from_boundary,
-                         {timer, 15},
-                         {setting, 2},
-                         {range, -2250}};
+    const Values started{
+        {phase, 4},           {point_x, 12095}, {mem.s16(0x1F8000D6), -3668}, {mem.s16(0x1F8000DA), 9674},
+        target_from_boundary, {timer, 15},      {progress_800BF821, 2},       {value_1F8000EE, -2250}};
     play({"stage-l", sequence, {self}, phase_table},
          {
              {"mode 1 follows",
@@ -78,7 +74,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               {},
               {{follow, self, actor, 0}, {resident_8006E3F4, self, self + 0x38}},
               only()},
-             {"mode 2 only watches",
+             {"mode 2 only calls resident_8006E3F4",
               {{phase, 2}, {mode, 2}, floor_low},
               {},
               {{resident_8006E3F4, self, self + 0x38}},
@@ -86,24 +82,29 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
              {"mode 0 pauses",
               {{phase, 2}, {following, 0xFF}, {heading, 9}},
               {},
-              {{pause_call, with({{phase, 3}, {following, 0x7F}})}},
-              only({{phase, 3}, {following, 0x7F}, {heading, 0}, {range, -2250}, {setting, 2}, {timer, 12}})},
+              {{resident_8006EA00, with({{phase, 3}, {following, 0x7F}})}},
+              only({{phase, 3},
+                    {following, 0x7F},
+                    {heading, 0},
+                    {value_1F8000EE, -2250},
+                    {progress_800BF821, 2},
+                    {timer, 12}})},
              {"the start places the main actor",
               starting + Values{{actor.s16(0x17E), 0}, {actor.u8(0x145), 7}},
               {},
               {{change_state, actor, 2, 0, with(main_actor_placed)},
-               {resident_53D90, actor, with(main_actor_turned)},
-               {resident_54198, actor}},
+               {resident_80053D90, actor, with(main_actor_turned)},
+               {resident_80054198, actor}},
               only(started + main_actor_placed + main_actor_turned + Values{{actor.s32(0x30), 200 << 16}})},
-             {"a negative status stands it 70 lower",
+             {"a negative +0x17E raises the half of y by 70",
               starting + Values{{actor.s16(0x17E), -1}},
               {},
-              {change_state, resident_53D90, resident_54198},
+              {change_state, resident_80053D90, resident_80054198},
               {{actor.s32(0x30), (200 + 70) << 16}}},
              {"the start path clears both progress bytes",
               starting + Values{{progress_841, 1}, {progress_809, 1}},
               {},
-              {change_state, resident_53D90, resident_54198},
+              {change_state, resident_80053D90, resident_80054198},
               {{progress_841, 0}, {progress_809, 0}}},
          });
 }
@@ -130,7 +131,7 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {resident_8006E3B0, resident_8006CEC4},
               only({{timer, 12}, {phase, 5}})},
              {"or on pad button 0x4000 once allowed",
-              {{phase, 4}, {skip_allowed, 1}, {pad, 0x4000}},
+              {{phase, 4}, {progress_800BFA5B, 1}, {pad, 0x4000}},
               {},
               {resident_8006E3B0, resident_8006CEC4},
               only({{sequence_word, 2}, {timer, 12}, {phase, 5}})},
@@ -139,7 +140,7 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {},
               {resident_8006E3B0, resident_8006CEC4},
               only()},
-             {"the resident_53D90 holds the path's end",
+             {"phase 5 holds the follow point at the path's end",
               {{phase, 5}, {timer, 3}},
               {},
               {{resident_8006E3B0, self, self + 0x38, with(path_held + target_from_boundary)}},
@@ -148,8 +149,8 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {{phase, 5}, {timer, 1}, {following, 0xFF}, {gate, 1}, {sequence_word, 2}},
               {},
               {resident_8006E3B0},
-              {{skip_allowed, 1}, {sequence_word, 0x80}, {gate, 0}, {phase, 1}, {following, 0x7F}, {timer, 0}}},
-             {"a resident_53D90 of 0 wraps",
+              {{progress_800BFA5B, 1}, {sequence_word, 0x80}, {gate, 0}, {phase, 1}, {following, 0x7F}, {timer, 0}}},
+             {"a phase 5 timer of 0 wraps",
               {{phase, 5}, {timer, 0}},
               {},
               {resident_8006E3B0},
@@ -174,7 +175,9 @@ TEST(FollowPointSequence, FloorCheck) {
 TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {
     play({"stage-l", sequence, {self}, phase_table + Values{{s0, self}, {s1, actor}}},
          {
-             {.name = "at phase 0", .holds = only({{setting, 2}, {range, -2250}, {phase, 1}}), .start = 0x8010B7D4},
+             {.name = "at phase 0",
+              .holds = only({{progress_800BF821, 2}, {value_1F8000EE, -2250}, {phase, 1}}),
+              .start = 0x8010B7D4},
              {.name = "at phase 1", .given = {mode, 1}, .calls = {follow, resident_8006E3F4}, .start = 0x8010B7FC},
          });
 }

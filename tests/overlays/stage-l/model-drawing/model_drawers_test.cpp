@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), frames = record(1), models = record(2);
 constexpr Address four_fold = 0x80110130, facing = 0x8011141C;
-constexpr Address place_four_fold = 0x80031AC4, place_facing = 0x800318A0, draw = 0x80027768, atan2 = 0x80085690;
+constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, draw = 0x80027768, atan2 = 0x80085690;
 constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), fourth = self.u16(0x4E),
                 table = self.u32(0x50), bias = self.s16(0x32), heading = self.u16(0x4A), timer = self.u8(7);
-constexpr Place cue = mem.s32(0x1F800090);
+constexpr Place scratch_1F800090 = mem.s32(0x1F800090);
 
 const Values overlay_words{{mem.u32(0x801091F4), 0x11111111},
                            {mem.u32(0x801091F8), 0x22222222},
@@ -19,7 +19,7 @@ Calls four_draws(u32 model, u32 start) {
     Calls calls;
     for (u32 copy = 0; copy < 4; ++copy) {
         calls = calls
-                + Calls{{place_four_fold, self + 0x2C, words({0x44332211}), self + 0x48,
+                + Calls{{resident_80031AC4, self + 0x2C, words({0x44332211}), self + 0x48,
                          with({fourth, (start + 0x400 * copy) & 0xFFFF})},
                         {draw, model, 0, -7, 0}};
     }
@@ -31,7 +31,7 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
                          + Values{{frame_ptr, frames + 3},
                                   {table, models},
                                   {bias, -7},
-                                  {cue, 77},
+                                  {scratch_1F800090, 77},
                                   {gte::control(21), {5, 6, 7}},
                                   {models.u32(4 * 5), 0x80130500},
                                   {models.u32(4 * 6), 0x80130600}};
@@ -42,14 +42,18 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
               {{frames.u8(3), 0x85}, {fourth, 0xF800}},
               {},
               four_draws(0x80130500, 0xF800),
-              only({{next_frame, 0}, {fourth, 0x0800}, {cue, 0}, {gte::control(21), {0, 0, 0}}})},
-             {"the frame holds the copied words", {frames.u8(3), 0x85}, {}, {{place_four_fold, with(copies)}, etc}},
+              only({{next_frame, 0}, {fourth, 0x0800}, {scratch_1F800090, 0}, {gte::control(21), {0, 0, 0}}})},
+             {"the frame holds the copied words", {frames.u8(3), 0x85}, {}, {{resident_80031AC4, with(copies)}, etc}},
              {"another byte points past itself",
               {{frames.u8(3), 0x06}, {fourth, 0x0010}},
               {},
               four_draws(0x80130600, 0x0010),
               {{next_frame, frames + 4}, {fourth, 0x1010}, {frame_ptr, frames + 3}}},
-             {"no frame draws nothing", {frame_ptr, 0}, {}, {}, only({{cue, 77}, {gte::control(21), {5, 6, 7}}})},
+             {"no frame draws nothing",
+              {frame_ptr, 0},
+              {},
+              {},
+              only({{scratch_1F800090, 77}, {gte::control(21), {5, 6, 7}}})},
          });
     // The three words land in the frame on every call, even with nothing to draw.
     Machine machine("stage-l-02");
@@ -58,19 +62,20 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
     EXPECT_THAT(machine, Holds(copies + Values{{frame(64).u32(32), 0x44332211}}));
 }
 
-TEST(FacingModel, TurnsTowardTheFollowPointAndSizesByTheTimer) {
-    const Values scene = overlay_words + Values{{self.s16(0x2C), 500},        {self.s16(0x30), -200},    {bias, 3},
-                                                {mem.s16(0x1F8000D2), 100},   {mem.s16(0x1F8000DA), 50}, {cue, 77},
-                                                {gte::control(21), {5, 6, 7}}};
+TEST(FacingModel, TurnsTowardTheFollowPointAndSetsItsParameterBytesByTheTimer) {
+    const Values scene =
+        overlay_words + Values{{self.s16(0x2C), 500},        {self.s16(0x30), -200},    {bias, 3},
+                               {mem.s16(0x1F8000D2), 100},   {mem.s16(0x1F8000DA), 50}, {scratch_1F800090, 77},
+                               {gte::control(21), {5, 6, 7}}};
     const auto row = [](const char* name, u32 t, u32 byte0, u32 byte1, u32 fade) {
         return Row{name,
                    {timer, t},
                    {atan2, 0x12345},
                    {{atan2, 400, -250},
-                    {place_facing, self + 0x2C, words({0x0D0C0000 | byte1 << 8 | byte0}), self + 0x48,
-                     with({{cue, fade}, {gte::control(21), {0, 0, 0}}})},
+                    {resident_800318A0, self + 0x2C, words({0x0D0C0000 | byte1 << 8 | byte0}), self + 0x48,
+                     with({{scratch_1F800090, fade}, {gte::control(21), {0, 0, 0}}})},
                     {draw, 0x8011B894, 0, 3, 0}},
-                   only({{heading, 0x2345}, {cue, fade}, {gte::control(21), {0, 0, 0}}})};
+                   only({{heading, 0x2345}, {scratch_1F800090, fade}, {gte::control(21), {0, 0, 0}}})};
     };
     play({"stage-l-02", facing, {self}, scene},
          {row("t = 0", 0, 12, 0, 0), row("t = 1", 1, 12, 4, 0), row("t = 15", 15, 18, 42, 0),

@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), limit_record = record(1);
-constexpr Address handler = 0x8010967C, gated = 0x8010A49C, report_contact = 0x80022D08;
+constexpr Address handler = 0x8010967C, gated = 0x8010A49C, resident_80022D08 = 0x80022D08;
 constexpr Place phase = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), zone = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
+                step = self.u8(7), byte_2A = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
                 event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
-                byte_146 = self.u8(0x146), byte_149 = self.u8(0x149), status = self.u16(0x17E),
+                byte_146 = self.u8(0x146), byte_149 = self.u8(0x149), half_17E = self.u16(0x17E),
                 flag_181 = self.u8(0x181);
 constexpr Place progress_800BF80D = mem.s8(0x800BF80D), mode = mem.u32(0x800BF850), cleared = mem.u8(0x800BF81E),
                 boundary_ptr = mem.u32(0x1F800260), x_limit = limit_record.s16(0x2C),
                 byte_1F80027B = mem.u8(0x1F80027B);
 
-const Calls held_call{{report_contact, self, 0, 1, 1, with({{ra, 0x80109744}})}};
+const Calls held_call{{resident_80022D08, self, 0, 1, 1, with({{ra, 0x80109744}})}};
 
 TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
     const Values at_boundary{{mode, 128}, {boundary_ptr, limit_record}, {x_limit, 100}, {reach, 20}, {cleared, 9}};
@@ -30,11 +30,15 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
               {},
               held_call,
               {{self.u16(0x2E), 0x8010}}},
-             {"zone 15 takes the heading as it is", {{x, 0}, {zone, 15}}, {}, held_call, {{direction, 0}}},
-             {"a heading behind, turned", {{x, 0}, {zone, 14}, {heading, 0xF000}}, {}, held_call, {{direction, 0x80}}},
-             {"and as it is", {{x, 0}, {zone, 15}, {heading, 0xFFF0}}, {}, held_call, {{direction, 0xFF}}},
+             {"+0x2A of 15 takes the heading as it is", {{x, 0}, {byte_2A, 15}}, {}, held_call, {{direction, 0}}},
+             {"a heading behind, turned",
+              {{x, 0}, {byte_2A, 14}, {heading, 0xF000}},
+              {},
+              held_call,
+              {{direction, 0x80}}},
+             {"and as it is", {{x, 0}, {byte_2A, 15}, {heading, 0xFFF0}}, {}, held_call, {{direction, 0xFF}}},
              {"turned from just short of a turn",
-              {{x, 0}, {zone, 0}, {heading, 0xFFF0}},
+              {{x, 0}, {byte_2A, 0}, {heading, 0xFFF0}},
               {},
               held_call,
               {{direction, 0x7F}}},
@@ -54,8 +58,8 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
 }
 
 TEST(StageLBoundaryHandler, TakesThePendingEvent) {
-    const Values quiet{{cleared, 9}, {main_state, 1}, {state, 7},       {sub_state, 7},
-                       {step, 7},    {contact, 1},    {status, 0x0100}, {byte_149, 0xFD}};
+    const Values quiet{{cleared, 9}, {main_state, 1}, {state, 7},         {sub_state, 7},
+                       {step, 7},    {contact, 1},    {half_17E, 0x0100}, {byte_149, 0xFD}};
     play({"stage-l-01", handler, {self}, quiet},
          {
              {.name = "code 7 ends the phase",
@@ -64,8 +68,8 @@ TEST(StageLBoundaryHandler, TakesThePendingEvent) {
               .stores = {{cleared, 0}, {phase, 3}, {main_state, 2}, {event, 0}, {state, 5}, {sub_state, 0}, {step, 0}}},
              {.name = "another code only clears the byte", .given = {event, 0x8300}, .stores = {{cleared, 0}}},
              {.name = "not pending", .given = {event, 0x0100}, .stores = {}},
-             {.name = "code 1 without the status bit",
-              .given = {{event, 0x8100}, {status, 0}},
+             {.name = "code 1 without bit 8 of +0x17E",
+              .given = {{event, 0x8100}, {half_17E, 0}},
               .stores = {{cleared, 0}, {phase, 3}, {main_state, 2}, {state, 4}, {sub_state, 0}, {step, 0}}},
              {.name = "code 2 in main state 2", .given = {{event, 0x8200}, {main_state, 2}}, .stores = {{cleared, 0}}},
              {.name = "in state 6",
@@ -82,7 +86,7 @@ TEST(StageLBoundaryHandler, TakesThePendingEvent) {
              {.name = "0x1F80027B alone",
               .given = {{event, 0x8100}, {byte_146, 3}, {byte_1F80027B, 1}},
               .stores = {{cleared, 0}, {state, 29}, {sub_state, 0}, {main_state, 1}, {step, 0}, {contact, 0}}},
-             {.name = "while riding", .given = {{event, 0x8100}, {flag_181, 1}}, .stores = {{cleared, 0}}},
+             {.name = "while +0x181 is set", .given = {{event, 0x8100}, {flag_181, 1}}, .stores = {{cleared, 0}}},
          });
 }
 

@@ -4,11 +4,11 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, other = record(5);
-constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, prepare = 0x8002288C, full_prepare = 0x80022760,
+constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, pre_step = 0x8002288C, resident_80022760 = 0x80022760,
                   resident_contact = 0x8002311C, solid = 0x80109870, contact_pass = 0x80109DB8, chain_one = 0x80109F44,
                   chain_two = 0x8010A0C0, boundary = 0x80109CEC, pairs = 0x80109B30, last_handler = 0x8010967C,
                   foreign = nowhere;
-constexpr Place phase = actor.u8(0), held = actor.u32(0x158), gate = mem.u8(0x1F800137);
+constexpr Place phase = actor.u8(0), walk_gate = actor.u32(0x158), gate = mem.u8(0x1F800137);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, foreign, 0x8010A228}}};
 const Calls passes{chain_one, chain_two, boundary, pairs},
@@ -24,9 +24,9 @@ Calls second_walk(Record object, bool solid_kind) {
 
 TEST(StageLObjectPass, ThePhaseChoosesTheWalks) {
     const Values lists = table + listed(list_1, {first, second}) + active(first, 18) + active(second, 72);
-    const Calls before{{prepare, actor, with({{ra, 0x8010A1F8}})}};
+    const Calls before{{pre_step, actor, with({{ra, 0x8010A1F8}})}};
     const Calls full =
-        Calls{{full_prepare, actor, with({{ra, 0x8010A2DC}})}, {contact_pass, actor, with({{ra, 0x8010A2E4}})}}
+        Calls{{resident_80022760, actor, with({{ra, 0x8010A2DC}})}, {contact_pass, actor, with({{ra, 0x8010A2E4}})}}
         + second_walk(first, false) + second_walk(second, true);
     const Calls walk_alone = first_walk(first, false) + first_walk(second, true);
     play({"stage-l-01", pass, {}, lists},
@@ -42,7 +42,7 @@ TEST(StageLObjectPass, ThePhaseChoosesTheWalks) {
     // The pre-step may change the phase before it is read.
     play({"stage-l-02", pass, {}, lists + Values{{phase, 2}}}, {{"the phase as the pre-step leaves it",
                                                                  {},
-                                                                 {prepare, [](Machine& m) { m.set(phase, 0); }},
+                                                                 {pre_step, [](Machine& m) { m.set(phase, 0); }},
                                                                  before + walk_alone + handlers}});
 }
 
@@ -52,7 +52,7 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
                          + Values{{second.u8(0), {2, 0, 18}}} + active(third, 5) + active(fourth, 18)
                          + active(fifth, 73);
     for (int case_phase : {0, 1}) {
-        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare, contact_pass};
+        const Calls before = case_phase == 0 ? Calls{pre_step} : Calls{pre_step, resident_80022760, contact_pass};
         const auto walk_of = case_phase == 0 ? first_walk : second_walk;
         play({"stage-l-01", pass, {}, lists + Values{{phase, case_phase}, {left, 0x55}}},
              {
@@ -70,9 +70,9 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
                   {solid, [](Machine& m) { m.set(left, 2); }},
                   before + walk_of(first, true) + handlers,
                   {{left, 0}}},
-                 {"while it holds nothing", {held, 1}, {}, before + Calls{solid, resident_contact} + handlers},
-                 {"not while it holds a record", {held, 2}, {}, before + handlers, {{left, 0x55}}},
-                 {"nor with the top bit set", {held, 0x80000000}, {}, before + handlers, {{left, 0x55}}},
+                 {"while the walk gate is 1", {walk_gate, 1}, {}, before + Calls{solid, resident_contact} + handlers},
+                 {"not while it is 2", {walk_gate, 2}, {}, before + handlers, {{left, 0x55}}},
+                 {"nor with the top bit set", {walk_gate, 0x80000000}, {}, before + handlers, {{left, 0x55}}},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + handlers, {{left, 0}}},
              });
     }
@@ -85,7 +85,7 @@ TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
          {
              {.name = "the walk", .calls = first_walk(first, false) + handlers, .exit = back},
              {.name = "the contact pass",
-              .calls = Calls{full_prepare, contact_pass} + second_walk(first, false) + handlers,
+              .calls = Calls{resident_80022760, contact_pass} + second_walk(first, false) + handlers,
               .exit = back,
               .start = 0x8010A2D4},
              {.name = "the handlers", .calls = handlers, .exit = back, .start = 0x8010A388},
@@ -103,7 +103,7 @@ TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
               {{resident_contact, other, first, with({{ra, 0x8010A624}})},
                {solid, other, second, with({{ra, 0x8010A634}})}},
               {{left, 0}}},
-             {"whatever the main actor holds", {held, 2}, {}, {resident_contact, solid}},
+             {"whatever the main actor holds", {walk_gate, 2}, {}, {resident_contact, solid}},
              {"a count of 0", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
          });
 }

@@ -52,7 +52,7 @@ TEST(OverlayEntry, ParamBlockGoesWithTheSetUpHalf) {
            0x1234}});
 }
 
-TEST(OverlayEntry, LinkedRecordEndsBeforeTheSound) {
+TEST(OverlayEntry, LinkedRecordEndsBeforeTheResidentCall) {
     constexpr Record self = record(0), linked = record(1);
     play({"stage-l-01", linked_callback, {self}, {self.u32(0x38), linked}},
          {

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pool = 0x801104D0, begin = 0x800329E0, visible = 0x800317CC, draw = 0x80027A4C, rand = 0x8009A450,
-                  cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address pool = 0x801104D0, begin = 0x800329E0, resident_800317CC = 0x800317CC, draw = 0x80027A4C,
+                  rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address positions = 0x80125BEC, velocities = 0x8012622C, slots = 0x8012686C, new_word = 0x8011B228;
 constexpr Place x = self.s16(0x2C), near_phase = mem.u32(0x8011CE58), far_phase = mem.u32(0x8011CE5C),
                 draw_extra = mem.u32(0x8011B224), scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088),
@@ -31,15 +31,19 @@ TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
            {},
            {draw, 0x8011B400},
            {{begin, 6},
-            {visible, -50, with({{gte::vxy0, xy(11, -11)}, {gte::vz0, 33}})},
+            {resident_800317CC, -50, with({{gte::vxy0, xy(11, -11)}, {gte::vz0, 33}})},
             {draw, 0x8011B300, 0x77, any, 0x1F800088, with({{second_scale, 0x1234}, {extra, 0}})},
             etc},
            {{place(0), {11, -11, 33}}, {velocity(0), {1, -6, 3}}, {slot(0), 0x8011B400}}},
-          {"out of view: ended without drawing", {}, {visible, 1}, {begin, visible, etc}, {{slot(0), 0}}},
+          {"out of view: ended without drawing",
+           {},
+           {resident_800317CC, 1},
+           {begin, resident_800317CC, etc},
+           {{slot(0), 0}}},
           {"a draw call that answers 0 ends it; the slot waits for the next call",
            {},
            {draw, 0},
-           {begin, visible, draw, rand, rand, etc},
+           {begin, resident_800317CC, draw, rand, rand, etc},
            {{slot(0), 0}, {near_phase, 8}}}});
 }
 

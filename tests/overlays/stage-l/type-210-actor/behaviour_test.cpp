@@ -72,10 +72,10 @@ TEST(Type210Actor, EachTickMaySpawnTheEffectAndEndsOnContactOrTime) {
          });
 }
 
-TEST(Type210Actor, EndingAfterContactSpawnsTheEffectOnceMoreWithASound) {
+TEST(Type210Actor, EndingAfterContactSpawnsTheEffectOnceMoreAndCallsResident80074590) {
     play({"stage-l", behaviour, {self}, {{state, 2}, {angle, 0xF900}}},
          {
-             {"timed out: quiet", {cause, 1}, {}, {}, only({state, 3})},
+             {"timed out: no calls", {cause, 1}, {}, {}, only({state, 3})},
              {"after contact, forward",
               {cause, 0},
               {},

@@ -19,10 +19,10 @@ const Calls level_view = {
     {math::sin, 0},    {math::sin, 0},
     {math::cos, 0},    {cover, list, words({10, 10}), words({-15, 40}), words({35, 40}), with({count, 0})}};
 
-// A full tilt moves all three points 8000 toward -z, whichever way the view tilts.
-const Calls tilted_view = {etc, {cover, list, words({10, -2}), words({-15, 28}), words({35, 28})}};
+// A pitch whose sine is a whole 4096 moves all three points 8000 toward -z, whatever its sign.
+const Calls pitched_view = {etc, {cover, list, words({10, -2}), words({-15, 28}), words({35, 28})}};
 
-Answers tilt_sine(s32 sine) {
+Answers pitch_sine(s32 sine) {
     return {{math::sin, {-side_sine, side_sine, sine, 0}}, {math::cos, {side_cosine, side_cosine, 4096}}};
 }
 
@@ -30,13 +30,13 @@ TEST(StageLVisibleCells, CoversTheWedgeAhead) {
     play({"stage-l-01 stage-l-02", entry, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
          {
              {.name = "level",
-              .answers = tilt_sine(0),
+              .answers = pitch_sine(0),
               .calls = level_view,
               .holds = {{mem.u32(0x800A3F90), {25600, 455}}, {count, 0}},
               .accesses = {etc, load(mem.s16(0x1F8000D2)), load(mem.s16(0x1F8000DA)), load(mem.s16(0x1F8000F2)),
                            math::sin, etc}},
-             {.name = "tilted down", .answers = tilt_sine(4096), .calls = tilted_view},
-             {.name = "tilted up", .answers = tilt_sine(-4096), .calls = tilted_view},
+             {.name = "pitch sine 4096", .answers = pitch_sine(4096), .calls = pitched_view},
+             {.name = "pitch sine -4096", .answers = pitch_sine(-4096), .calls = pitched_view},
              // Cells truncate toward zero: -1 falls in cell 0, -640 in cell -1.
              {.name = "just below zero",
               .given = {{view_x, -1}, {view_z, -640}},
@@ -78,7 +78,7 @@ TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
                         {cover, list, words({10, 10}), words({-15, 40}), words({35, 9}), with({count, 0})}},
               .holds = {sp, stack + 64},
               .exit = flow_return},
-             {.name = "tilted",
+             {.name = "pitched",
               .given = {a0, 1024},
               .answers = {{math::sin, {4096, 0}}, {math::cos, 4096}},
               .calls = {{math::sin, 1024}, etc, {cover, list, words({10, -2}), words({-15, 28}), words({35, -2})}},

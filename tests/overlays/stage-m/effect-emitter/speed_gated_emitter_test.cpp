@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), watched = record(1);
-constexpr Address may_spawn = 0x800489E4, spawn = 0x8003116C;
+constexpr Address resident_800489E4 = 0x800489E4, resident_8003116C = 0x8003116C;
 constexpr Place state = self.u8(5), cooldown = self.u16(0x0E), x = self.u16(0x2E), y = self.s16(0x32),
                 z = self.u16(0x36), speed = watched.s16(0x44), request_word = watched.u16(0x6A),
                 launch_phase = watched.u8(0x145), height = mem.u16(0x1F8001A4), bands = mem.u8(0x8011827C);
@@ -16,13 +16,13 @@ const Values placed{{state, 0},
                     {height, 77},
                     {request_word, 0x0A00},
                     {bands, {11, 12, 13, 14, 15, 16, 17, 0}}};
-const Calls spawned{{may_spawn, self, -40, with({ra, 0x8010BC10 + 0x90})},
-                    {spawn, 13, halves({any, 1200, any, 77, any, -0x1000}), -50, with({ra, 0x8010BCD0})}};
+const Calls spawned{{resident_800489E4, self, -40, with({ra, 0x8010BC10 + 0x90})},
+                    {resident_8003116C, 13, halves({any, 1200, any, 77, any, -0x1000}), -50, with({ra, 0x8010BCD0})}};
 
 Values cooling(u16 frames) { return {{state, 1}, {cooldown, frames}}; }
 
-TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastOnTheRightGround) {
-    play({"stage-m-01", 0x8010BC10, {self, watched}, placed, {may_spawn, 1}},
+TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastWithRequestCode10) {
+    play({"stage-m-01", 0x8010BC10, {self, watched}, placed, {resident_800489E4, 1}},
          {
              {"2047 is too slow", {speed, 2047}, {}, {}, only()},
              {"2048 is fast enough: band 1", {speed, 2048}, {}, spawned, only(cooling(12))},
@@ -46,7 +46,7 @@ TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastOnTheRightGround) {
               spawned,
               only(cooling(12))},
              {"another request code", {{speed, 3000}, {request_word, 0x0B00}}, {}, {}, only()},
-             {"a refusal leaves it watching", {speed, 3000}, {may_spawn, 0}, {spawned[0]}, only()},
+             {"a refusal leaves it watching", {speed, 3000}, {resident_800489E4, 0}, {spawned[0]}, only()},
          });
 }
 

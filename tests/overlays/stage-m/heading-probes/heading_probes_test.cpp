@@ -4,17 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address wall_probe = 0x80045CAC, ground_probe = 0x800455C0, floor_angles = 0x80049674;
+constexpr Address resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
 constexpr Address sine = 0x80083E80, cosine = 0x80083F50;
-constexpr Place probe_byte = self.u8(0x29), half_40 = self.u16(0x40), speed = self.s16(0x44), rise = self.s16(0x50),
-                stop_byte = self.u8(0x5F), heading = self.u16(0x60), extent = self.u16(0x80), reversed = self.u8(0xBE);
+constexpr Place probe_byte = self.u8(0x29), half_40 = self.u16(0x40), speed = self.s16(0x44),
+                vertical_speed = self.s16(0x50), stop_byte = self.u8(0x5F), heading = self.u16(0x60),
+                extent = self.u16(0x80), reverse_byte = self.u8(0xBE);
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
-constexpr Place ground_angle = mem.u16(0x1F8001A0), ground_flags = mem.u16(0x1F8001A6);
+constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_flags = mem.u16(0x1F8001A6);
 
 TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
     const auto probes = [](const char* name, s32 speed_now, s32 extent_now, s32 reach) {
         return Row{name,   {{speed, speed_now}, {extent, extent_now}, {heading, 0x9000}},
-                   {},     {{wall_probe, self, reach, 0, -0x7000, with({ra, 0x801177D4})}},
+                   {},     {{resident_80045CAC, self, reach, 0, -0x7000, with({ra, 0x801177D4})}},
                    only(), 0};
     };
     play({"stage-m", 0x80117774, {self}}, {
@@ -22,23 +23,23 @@ TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
                                               probes("speed 0 reaches ahead", 0, 100, 100),
                                               probes("a negative speed reaches behind", -1, 100, -100),
                                               probes("the reach is cut to 16 bits", -1, 0x8001, 0x7FFF),
-                                              {"a wall stops it with its reverse byte",
-                                               {reversed, 2},
-                                               {wall_probe, 1},
-                                               {wall_probe},
+                                              {"a hit stops it with its reverse byte",
+                                               {reverse_byte, 2},
+                                               {resident_80045CAC, 1},
+                                               {resident_80045CAC},
                                                only({stop_byte, 6}),
                                                6},
-                                              {"the reverse byte may hold the wall bit",
-                                               {reversed, 4},
-                                               {wall_probe, 1},
-                                               {wall_probe},
+                                              {"the reverse byte may hold the hit bit",
+                                               {reverse_byte, 4},
+                                               {resident_80045CAC, 1},
+                                               {resident_80045CAC},
                                                only({stop_byte, 4}),
                                                4},
                                           });
 }
 
 TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalRate) {
-    const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {rise, -1}};
+    const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {vertical_speed, -1}};
     const Calls turned{{cosine, -0x8000, with({ra, 0x80117834})}, {sine, -0x8000, with({ra, 0x8011784C})}};
     play({"stage-m", 0x80117800, {self}, placed, {{cosine, 3000}, {sine, 1000}}},
          {
@@ -48,9 +49,9 @@ TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalRate) {
               {},
               turned,
               only({{x, 0x10000 - 9000}, {z, 0x20000 + 3000}, {y, 0x30000 - 4096}})},
-             {"speed 0 still turns", {{speed, 0}, {rise, 2}}, {}, turned, only({y, 0x30000 + 8192})},
+             {"speed 0 still turns", {{speed, 0}, {vertical_speed, 2}}, {}, turned, only({y, 0x30000 + 8192})},
              {"x wraps",
-              {{speed, 1}, {x, 0x7FFFFFFF}, {rise, 0}},
+              {{speed, 1}, {x, 0x7FFFFFFF}, {vertical_speed, 0}},
               {},
               turned,
               only({{x, 0x80000BB7}, {z, 0x20000 - 1000}})},
@@ -58,9 +59,9 @@ TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalRate) {
          });
 }
 
-TEST(GroundProbe, KeepsBitZeroAndTakesTheGroundHeading) {
-    const Values scene{{heading, 0x0123}, {half_40, 5}, {ground_flags, 0x8000}};
-    const Call probed{ground_probe, self, 0, 0, 0x0123, with({ra, 0x80118144})};
+TEST(ProbeThrough800455C0, KeepsBitZeroAndTakesTheProbeResultAngle) {
+    const Values scene{{heading, 0x0123}, {half_40, 5}, {probe_result_flags, 0x8000}};
+    const Call probed{resident_800455C0, self, 0, 0, 0x0123, with({ra, 0x80118144})};
     const auto leaves_args = [](Machine& m) {
         m.set(a1, 0x77);
         m.set(a2, 0x88);
@@ -69,38 +70,54 @@ TEST(GroundProbe, KeepsBitZeroAndTakesTheGroundHeading) {
     play({"stage-m", 0x801180E8, {self}, scene},
          {
              {"a set probe byte makes no probe", {probe_byte, 3}, {}, {}, only(), 3},
-             {"an answer with a low byte of 0", {}, {ground_probe, 0x100}, {probed}, only(), 0},
-             {"bit 0 clear: the flags clear the timer", {}, {ground_probe, 2}, {probed}, only({half_40, 0}), 0},
-             {"bit 15 clear keeps the timer", {ground_flags, 0x7FFF}, {ground_probe, 2}, {probed}, only(), 0},
-             {"bit 0 set takes the ground's heading",
-              {ground_flags, 0},
-              {{ground_probe, leaves_args}, {floor_angles, sets({ground_angle, 0x0ABC}, 0)}},
-              {probed, {floor_angles, self, 0x77, 0x88, with({ra, 0x80118188})}},
-              only({{probe_byte, 1}, {heading, 0x0ABC}, {ground_angle, any}}),
-              1},
-             {"reversed looks half a turn round",
-              {{reversed, 1}, {heading, 0xF900}},
+             {"an answer with a low byte of 0", {}, {resident_800455C0, 0x100}, {probed}, only(), 0},
+             {"bit 0 clear: the flags clear the halfword +0x40",
               {},
-              {{ground_probe, self, 0, 0, 256}},
+              {resident_800455C0, 2},
+              {probed},
+              only({half_40, 0}),
+              0},
+             {"bit 15 clear keeps the halfword +0x40",
+              {probe_result_flags, 0x7FFF},
+              {resident_800455C0, 2},
+              {probed},
+              only(),
+              0},
+             {"bit 0 set takes probe_result_angle",
+              {probe_result_flags, 0},
+              {{resident_800455C0, leaves_args}, {resident_80049674, sets({probe_result_angle, 0x0ABC}, 0)}},
+              {probed, {resident_80049674, self, 0x77, 0x88, with({ra, 0x80118188})}},
+              only({{probe_byte, 1}, {heading, 0x0ABC}, {probe_result_angle, any}}),
+              1},
+             {"the reverse byte looks half a turn round",
+              {{reverse_byte, 1}, {heading, 0xF900}},
+              {},
+              {{resident_800455C0, self, 0, 0, 256}},
               only(),
               0},
          });
 }
 
-TEST(TwoHeightProbe, TriesTheUpperOffsetOnlyAfterNoWall) {
-    const Calls both{{wall_probe, self, 60, -30, 0x0123, with({ra, 0x80118218})},
-                     {wall_probe, self, 60, 130, 0x0123, with({ra, 0x80118240})}};
+TEST(DoubleProbe, TriesTheSecondOffsetOnlyAfterNoHit) {
+    const Calls both{{resident_80045CAC, self, 60, -30, 0x0123, with({ra, 0x80118218})},
+                     {resident_80045CAC, self, 60, 130, 0x0123, with({ra, 0x80118240})}};
     play({"stage-m", 0x801181AC, {self}, {{heading, 0x0123}, {stop_byte, 9}}},
          {
-             {"no wall leaves the stop byte", {}, {}, both, only(), 0},
-             {"a low wall skips the upper try", {}, {wall_probe, 1}, {both[0]}, only({stop_byte, 1}), 1},
-             {"a high wall", {}, {wall_probe, {0, 1}}, both, only({stop_byte, 1}), 1},
+             {"no hit leaves the stop byte", {}, {}, both, only(), 0},
+             {"a hit at the first offset skips the second",
+              {},
+              {resident_80045CAC, 1},
+              {both[0]},
+              only({stop_byte, 1}),
+              1},
+             {"a hit at the second offset", {}, {resident_80045CAC, {0, 1}}, both, only({stop_byte, 1}), 1},
          });
 }
 
-TEST(TwoHeightProbe, PassesTheHeadingAsSixteenBits) {
+TEST(DoubleProbe, PassesTheHeadingAsSixteenBits) {
     const auto turned = [](const char* name, s32 reverse, s32 from, s32 passed) {
-        return Row{name, {{reversed, reverse}, {heading, from}}, {}, {{wall_probe, self, 60, -30, passed}, etc}};
+        return Row{
+            name, {{reverse_byte, reverse}, {heading, from}}, {}, {{resident_80045CAC, self, 60, -30, passed}, etc}};
     };
     play({"stage-m", 0x801181AC, {self}}, {
                                               turned("reversed past a turn", 1, 0xF900, 256),

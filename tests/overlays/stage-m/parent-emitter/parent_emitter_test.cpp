@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address rand_ = 0x8009A450, emit = 0x80031220, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_80031220 = 0x80031220, release = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6),
                 countdown = self.u8(7), x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30),
                 spin = self.u16(0x4E), source = parent.u16(0xB8);
@@ -100,21 +100,22 @@ TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
 TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
     const Values emitting = running + Values{{countdown, 0}};
     const Answers draws{rand_, {0x1FF, 0, 0x200, 0x12}};
-    const Calls four_draws_and_emission{rand_, rand_, rand_, {emit, 3075, halves({1255, -700, 1744}), -30}, rand_};
+    const Calls four_draws_and_emission{
+        rand_, rand_, rand_, {resident_80031220, 3075, halves({1255, -700, 1744}), -30}, rand_};
     play({"stage-m-01", 0x80110800, {self}, emitting, draws},
          {
-             {"no margin: 200 above the drawn height", {}, {}, four_draws_and_emission, {{countdown, 5}, {x, 11}}},
+             {"no margin: 200 above the random y", {}, {}, four_draws_and_emission, {{countdown, 5}, {x, 11}}},
              {"a margin of 0 counts as none", {margin, 0}, {}, four_draws_and_emission, {{countdown, 5}}},
              {"nor does a negative one", {margin, -8}, {}, four_draws_and_emission, {}},
-             {"a margin sets the lift",
+             {"a margin sets the y offset",
               {margin, 40},
               {},
-              {rand_, rand_, rand_, {emit, 3075, halves({1255, -500 + 96, 1744}), -30}, rand_},
+              {rand_, rand_, rand_, {resident_80031220, 3075, halves({1255, -500 + 96, 1744}), -30}, rand_},
               {}},
              {"the least spread",
               {},
               {rand_, {0, 0x1FF, 0x1FF, 3}},
-              {rand_, rand_, rand_, {emit, 3075, halves({744, -500 - 511 - 200, 2255}), -30}, rand_},
+              {rand_, rand_, rand_, {resident_80031220, 3075, halves({744, -500 - 511 - 200, 2255}), -30}, rand_},
               {{countdown, 6}}},
          });
 }
@@ -125,16 +126,16 @@ TEST(ParentEmitter, FirstEmissionOnTheEleventhRunAndThenEveryFourToSeven) {
     machine.call(0x80110800, self);  // set-up
     for (int run = 1; run <= 10; ++run) {
         machine.call(0x80110800, self);
-        EXPECT_EQ(machine.count(emit), 0u) << "run " << run;
+        EXPECT_EQ(machine.count(resident_80031220), 0u) << "run " << run;
     }
     machine.call(0x80110800, self);
-    EXPECT_EQ(machine.count(emit), 1u);
+    EXPECT_EQ(machine.count(resident_80031220), 1u);
     for (int run = 1; run <= 4; ++run) {
         machine.call(0x80110800, self);
-        EXPECT_EQ(machine.count(emit), 0u) << "run " << run << " after";
+        EXPECT_EQ(machine.count(resident_80031220), 0u) << "run " << run << " after";
     }
     machine.call(0x80110800, self);
-    EXPECT_EQ(machine.count(emit), 1u);
+    EXPECT_EQ(machine.count(resident_80031220), 1u);
 }
 
 TEST(ParentEmitter, EntriesCycleByTheirPhase) {

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), spawned = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address sequence = 0x80110118, script = 0x8010F144, path_entry = 0x8006CBD0, heading_to = 0x800782B0,
-                  cosine = 0x80083F50, sine = 0x80083E80, approach = 0x8006CEC4, step_table = 0x80041098,
-                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, visibility = 0x8007778C,
-                  animate = 0x8004190C, update_model = 0x800518FC, change_state = 0x80054D14, alloc = 0x80072DDC,
-                  take_item = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
+constexpr Address sequence = 0x80110118, set_up = 0x8010F144, resident_8006CBD0 = 0x8006CBD0, heading_to = 0x800782B0,
+                  cosine = 0x80083F50, sine = 0x80083E80, resident_8006CEC4 = 0x8006CEC4,
+                  resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
+                  resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  change_state = 0x80054D14, alloc = 0x80072DDC, resident_8004D604 = 0x8004D604,
+                  resident_8006E1C0 = 0x8006E1C0;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                 heading = self.u16(0x56), path_index = self.s16(0x6A), count = self.s8(0x70),
@@ -21,14 +22,14 @@ const Values step_table_words{mem.u32(steps),
                               {0x80110238, 0x80110284, 0x801102B8, 0x801103B0, 0x80110444, 0x80110478, 0x801104A4}};
 Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
-const Calls closing{{visibility, self}, {animate, self}, {update_model, self}};
+const Calls closing{{resident_test, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Values path_phase =
     step_table_words + Values{{phase, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
-TEST(PathSequence, TheStateChoosesScriptPathOrNothing) {
+TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
     play({"stage-m-01", sequence, {self}, step_table_words},
          {
-             {"the script, without the closing calls", {phase, 0}, {}, {{script, self}}, only()},
+             {"the set-up, without the closing calls", {phase, 0}, {}, {{set_up, self}}, only()},
              {"nothing in any other state", {phase, 2}, {}, {}, only()},
              {"a step beyond the table only closes the frame", path_phase + Values{step, 7}, {}, closing, only()},
          });
@@ -44,18 +45,18 @@ TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
                                                      {"entry 3",
                                                       {path_index, 3},
                                                       {},
-                                                      Calls{{path_entry, 0x800E8008, entries + 36}} + closing,
+                                                      Calls{{resident_8006CBD0, 0x800E8008, entries + 36}} + closing,
                                                       only(whole(40, 50, 60) + Values{path_index, 4})},
                                                      {"the entry before the end ends the path",
                                                       {path_index, 4},
                                                       {},
-                                                      Calls{{path_entry, 0x800E8008, entries + 48}} + closing,
+                                                      Calls{{resident_8006CBD0, 0x800E8008, entries + 48}} + closing,
                                                       {path_index, -1}},
                                                      {"an ended path takes none", {}, {}, closing, only()},
                                                      // Read for the test and the call, and once more after it.
                                                      {.name = "the index is read twice",
                                                       .given = {path_index, 3},
-                                                      .accesses = {load(phase), load(path_index), path_entry,
+                                                      .accesses = {load(phase), load(path_index), resident_8006CBD0,
                                                                    load(path_index), load(mem.u16(points + 18)), etc}},
                                                  });
 }
@@ -69,11 +70,15 @@ TEST(PathSequence, TheChildFollowsUntilEntry360) {
     play({"stage-m-01", sequence, {self}, follow},
          {
              {"before 360", {path_index, -1}, {}, {}, only(copied + Values{frame_flag, 2})},
-             {"at 360", at_360, {}, {path_entry}, {copied + Values{{frame_flag, 2}, {step, 1}, {child.u8(4), 2}}}},
+             {"at 360",
+              at_360,
+              {},
+              {resident_8006CBD0},
+              {copied + Values{{frame_flag, 2}, {step, 1}, {child.u8(4), 2}}}},
              {"without a child nothing is written through it",
               at_360 + Values{child_ptr, 0},
               {},
-              {path_entry},
+              {resident_8006CBD0},
               only({{frame_flag, 2}, {step, 1}, {path_index, 361}})},
          });
 }
@@ -97,7 +102,7 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
 TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     Machine machine("stage-m-01");
     machine.given(path_phase + whole(100, 200, 300) + Values{step, 1})
-        .ignore({heading_to, cosine, sine, visibility, animate, update_model});
+        .ignore({heading_to, cosine, sine, resident_test, resident_8004190C, resident_800518FC});
     int runs = 0;
     while (machine[step] != 3 && runs < 100) {
         machine.call(sequence, self);
@@ -118,12 +123,17 @@ TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
 
 TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
     const Values close = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{step, 3};
-    const Calls approached{{approach, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
-                           {heading_to, self + 0x2C, 7, -7}};
+    const Calls approached{
+        {resident_8006CEC4, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
+        {heading_to, self + 0x2C, 7, -7}};
     play({"stage-m-01", sequence, {self}, close, {{heading_to, 0x123}}},
          {
-             {"not yet", {}, {approach, 0}, approached + closing, only(whole(10, 20, 30) + Values{heading, 0x123})},
-             {"there", {}, {approach, 1}, approached + closing, {{step, 4}, {heading, 0x123}}},
+             {"not yet",
+              {},
+              {resident_8006CEC4, 0},
+              approached + closing,
+              only(whole(10, 20, 30) + Values{heading, 0x123})},
+             {"there", {}, {resident_8006CEC4, 1}, approached + closing, {{step, 4}, {heading, 0x123}}},
          });
 }
 
@@ -133,15 +143,15 @@ TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
              {"the path goes on",
               {{path_index, 5}, {mem.s16(entries + 12 * 6), 1}},
               {},
-              Calls{path_entry} + closing,
+              Calls{resident_8006CBD0} + closing,
               only(whole(10, 20, 30) + Values{path_index, 6})},
              {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{count, 2}, {step, 5}})},
          });
     play({"stage-m-01", sequence, {self}, path_phase + Values{step, 5}},
          {
-             {"counting", {count, 1}, {}, Calls{{step_table, self, with({a1, child})}} + closing, only()},
-             {"counted out", {count, 0}, {}, Calls{{step_table, self}} + closing, only({step, 6})},
-             {"or below", {count, -1}, {}, Calls{step_table} + closing, only({step, 6})},
+             {"counting", {count, 1}, {}, Calls{{resident_80041098, self, with({a1, child})}} + closing, only()},
+             {"counted out", {count, 0}, {}, Calls{{resident_80041098, self}} + closing, only({step, 6})},
+             {"or below", {count, -1}, {}, Calls{resident_80041098} + closing, only({step, 6})},
          });
 }
 
@@ -160,13 +170,13 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
                          {sequence_bits, 0x83}})}});
 }
 
-TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {
+TEST(PathSequence, TheSetUpSpawnsARecordAndStartsThePath) {
     const Values table{
         mem.u32(0x80109138),
         {0x8010F18C, 0x8010F1E8, 0x8010F23C, 0x8010F270, 0x8010F2A8, 0x8010F2E8, 0x8010F31C, 0x8010F360, 0x8010F3A4}};
-    play({"stage-m-01", script, {self}, table},
+    play({"stage-m-01", set_up, {self}, table},
          {
-             {"the rising record",
+             {"the spawned record",
               {step, 0},
               {alloc, spawned},
               {{change_state, main_actor, 115, 0}, {alloc, 0, 1, 3, 33}},
@@ -179,9 +189,9 @@ TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {
              {"the area's word",
               {{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(0x8011A544 + 8), 0x4711}},
               {},
-              {{take_item, 0x4711, 1}},
+              {{resident_8004D604, 0x4711, 1}},
               {step, 2}},
-             {"no rising record: nothing is written through it",
+             {"no spawned record: nothing is written through it",
               {{step, 3}, {mem.u8(0x800BF80E), 1}},
               {},
               {},
@@ -189,9 +199,9 @@ TEST(PathSequence, TheScriptLeadsInAndStartsThePath) {
              {"the path's first entry",
               {{step, 8}, {phase, 0}, {mem.u16(points), {5, 6, 7}}},
               {},
-              {{path_entry, 0x800E8008, entries}, {resident_8006E1C0, 7}},
+              {{resident_8006CBD0, 0x800E8008, entries}, {resident_8006E1C0, 7}},
               only(whole(5, 6, 7) + Values{{phase, 1}, {step, 0}, {path_index, 1}})},
-             {"while the camera mode is 7", {{step, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
+             {"while main_actor +0x1EC is 7", {{step, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
          });
 }
 

@@ -6,23 +6,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address contact_test = 0x8010C948, chooser = 0x8010CA34, change_motion = 0x80041768;
+constexpr Address contact_test = 0x8010C948, chooser = 0x8010CA34, resident_80041768 = 0x80041768;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work = self.u8(7),
                 timer = self.s16(0x40);
 
-TEST(MachineStates, PausingStateEndsOnContactThroughStageMsOwnRoutines) {
+TEST(MachineStates, StateThreeEndsOnContactThroughStageMsOwnRoutines) {
     play({"stage-m-01", 0x8010E0E8, {self}, {{fill(self, 0x100, 0xEE)}, {sub_state, 1}, {timer, 29}}},
          {
-             {"contact late in the hold",
+             {"contact once the timer is below 30",
               {},
               {{contact_test, 1}},
-              {{contact_test, self}, {change_motion, self, 3, 4}, {chooser, self}},
+              {{contact_test, self}, {resident_80041768, self, 3, 4}, {chooser, self}},
               only({{flags, 2}, {state, 1}, {sub_state, 1}, {work, 0}})},
-             {"no contact early in it", {timer, 30}, {}, {etc}, {{timer, 29}}},
+             {"no contact test at 30", {timer, 30}, {}, {etc}, {{timer, 29}}},
          });
 }
 
-TEST(MachineStates, WarpAndReactionsJumpThroughStageMsTables) {
+TEST(MachineStates, StateOneAndModeTwoJumpThroughStageMsTables) {
     play({"stage-m-01", 0x8010D1F0, {self}, {{state, 1}, {sub_state, 0}, {mem.u32(0x80109050), 0x80109000}}},
          {{.name = "the sub-state table", .calls = {etc}, .exit = 0x80109000}});
     play({"stage-m-01", 0x8010E22C, {self, main_actor}, {{state, 0}, {mem.u32(0x801090E0), 0x80109000}}},

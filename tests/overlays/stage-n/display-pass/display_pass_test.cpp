@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address carried_transform = 0x80109870, hand_over = 0x8003CCA4;
-constexpr Place mode = actor.u8(0x0D), visible = actor.u8(1), phase = mem.u8(0x1F800247);
+constexpr Address carried_transform = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
+constexpr Place mode = actor.u8(0x0D), run_gate = actor.u8(1), phase = mem.u8(0x1F800247);
 constexpr Place first = actor.u8(0x18), second = actor.u8(0x19), third = actor.u8(0x1A);
 
 TEST(DisplayPass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
@@ -67,11 +67,15 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
                                   });
 }
 
-TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItIsInView) {
+TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsRunGateIsSet) {
     play({"stage-n", 0x80109CE0},
          {
-             {"in view", {{visible, 1}, {mode, 0}}, {}, {{carried_transform, actor}, {hand_over, actor}}, only()},
-             {"out of view", {{visible, 0}, {mode, 0}}, {}, {{carried_transform, actor}}, only()},
+             {"gate set",
+              {{run_gate, 1}, {mode, 0}},
+              {},
+              {{carried_transform, actor}, {resident_8003CCA4, actor}},
+              only()},
+             {"gate clear", {{run_gate, 0}, {mode, 0}}, {}, {{carried_transform, actor}}, only()},
          });
 }
 

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), path_actor = record(1), element = record(2), handed = record(3);
 constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
-constexpr Address reset = 0x80058648, resident_80054790 = 0x80054790, start = 0x80077C40, blend = 0x80077CFC,
-                  setup_a = 0x800752B4, setup_b = 0x80075D24, advance = 0x80076D68, end_test = 0x8010E820,
-                  hand_on = 0x80109BC8, request = 0x8007E038, resident_8004FB20 = 0x8004FB20,
-                  resident_8004ED94 = 0x8004ED94, prompt = 0x80111688, sound = 0x80074590;
+constexpr Address resident_80058648 = 0x80058648, resident_80054790 = 0x80054790, resident_80077C40 = 0x80077C40,
+                  resident_80077CFC = 0x80077CFC, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
+                  resident_80076D68 = 0x80076D68, end_test = 0x8010E820, hand_on = 0x80109BC8, request = 0x8007E038,
+                  resident_8004FB20 = 0x8004FB20, resident_8004ED94 = 0x8004ED94, prompt = 0x80111688,
+                  resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = self.u8(0x46), clock = self.u16(0x40),
                 countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84), kept = self.u32(0x14),
                 touched = self.u8(0x2B);
@@ -32,8 +33,8 @@ const Values placed{{self.u16(0x2E), 0x1111},
 const Values published{
     {mem.u16(0x1F800160), {0x1111, 0x2222, 0x3333}}, {mem.u16(0x1F800168), 0x4444}, {mem.u16(0x1F80016A), 0x5555}};
 
-Calls pose_change(s32 id) { return {{resident_80054790, self, id}, {start, self, pose_table, id}}; }
-Calls blended_pose(s32 id) { return {{resident_80054790, self, id}, {blend, self, pose_table, id, 4}}; }
+Calls pose_change(s32 id) { return {{resident_80054790, self, id}, {resident_80077C40, self, pose_table, id}}; }
+Calls blended_pose(s32 id) { return {{resident_80054790, self, id}, {resident_80077CFC, self, pose_table, id, 4}}; }
 
 TEST(FrameDriver, EveryPathPublishesThePosition) {
     play({"stage-n", driver, {self}, linked + finish_table + placed},
@@ -64,7 +65,7 @@ TEST(FrameDriver, SetUp) {
                         {touched, 0},
                         {kept, 0},
                         {self.u32(0x3C), 0x80201234}};
-    const Calls settle{{setup_a, 0, with({kept, 0})}, {setup_b, 0x11FFC}};
+    const Calls settle{{resident_800752B4, 0, with({kept, 0})}, {resident_80075D24, 0x11FFC}};
     play({"stage-n",
           driver,
           {self},
@@ -73,9 +74,9 @@ TEST(FrameDriver, SetUp) {
              {"takes the resting pose",
               {pose, 3},
               {},
-              Calls{{reset, self, 0}} + pose_change(11) + settle,
+              Calls{{resident_80058648, self, 0}} + pose_change(11) + settle,
               set_up + Values{{pose, 11}, {life, 0}}},
-             {"already resting", {pose, 11}, {}, Calls{{reset, self, 0}} + settle, set_up},
+             {"already resting", {pose, 11}, {}, Calls{{resident_80058648, self, 0}} + settle, set_up},
          });
 }
 
@@ -84,7 +85,7 @@ TEST(FrameDriver, HopMachine) {
     const Values riding_on{
         {life, 1}, {boundary_request, 1}, {path_actor_state, 1}, {path_actor_sub_state, 6}, {timing_flag, 1}, {lean, 2},
         {pose, 0}};
-    const Calls motion_step{{advance, self}};
+    const Calls motion_step{{resident_80076D68, self}};
     play({"stage-n", driver, {self}, linked + riding_on},
          {
              {"path actor not started: nothing moves",
@@ -299,12 +300,12 @@ TEST(FrameDriver, FinishSequence) {
              {"step 4 with result 3 goes back to step 1",
               {{phase, 4}, {countdown, 1}, {result, 3}},
               {},
-              {{sound, 139, 0, 0}},
+              {{resident_80074590, 139, 0, 0}},
               only({{countdown, 90}, {phase, 1}})},
              {"step 4 after a good run goes on",
               {{phase, 4}, {countdown, 1}, {result, 4}},
               {},
-              {{sound, 139, 0, 0}},
+              {{resident_80074590, 139, 0, 0}},
               only({{countdown, 90}, {phase, 5}})},
              {"step 5 ends the stage",
               {{phase, 5}, {countdown, 1}},
@@ -315,7 +316,7 @@ TEST(FrameDriver, FinishSequence) {
              {"a finished run keeps the riding pose",
               {{phase, 6}, {finished, 1}, {lean, 1}},
               {},
-              pose_change(10) + Calls{{advance, self}},
+              pose_change(10) + Calls{{resident_80076D68, self}},
               only({pose, 10})},
          });
 }
@@ -336,7 +337,7 @@ TEST(FrameDriver, StepEntries) {
               .start = 0x8010969C},
              {.name = "step 3", .holds = {{countdown, 90}, {phase, 2}}, .start = 0x801096F0},
              {.name = "step 4",
-              .calls = {{sound, 139, 0, 0}},
+              .calls = {{resident_80074590, 139, 0, 0}},
               .holds = {{countdown, 90}, {phase, 2}},
               .start = 0x80109700},
              {.name = "step 5", .holds = {{phase, 2}, {boundary_request, 3}, {exit_to, 260}}, .start = 0x80109764},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address hand_on = 0x80109BC8, change_pose = 0x80109C48, pose_table = 0x8011C0E8;
-constexpr Address resident_8004D4F4 = 0x8004D4F4, resident_80054790 = 0x80054790, start = 0x80077C40,
-                  blend = 0x80077CFC;
+constexpr Address resident_8004D4F4 = 0x8004D4F4, resident_80054790 = 0x80054790, resident_80077C40 = 0x80077C40,
+                  resident_80077CFC = 0x80077CFC;
 constexpr Place touched = self.u8(0x2B), pose = self.u8(0x46), not_placed = mem.u8(0x800BF9F8);
 
 TEST(MarkerHandOn, CountsSevenBitsAndMergesEight) {
@@ -36,25 +36,26 @@ TEST(PoseChange, OnlyOnAChange) {
               {},
               {},
               {{resident_80054790, self, 5, with({ra, 0x80109C8C})},
-               {start, self, pose_table, 5, 0, with({ra, 0x80109CAC})}},
+               {resident_80077C40, self, pose_table, 5, 0, with({ra, 0x80109CAC})}},
               only({pose, 5}),
               1},
              {.name = "blended",
               .given = {a2, 4},
-              .calls = {{resident_80054790, self, 5}, {blend, self, pose_table, 5, 4, with({ra, 0x80109CC4})}},
+              .calls = {{resident_80054790, self, 5},
+                        {resident_80077CFC, self, pose_table, 5, 4, with({ra, 0x80109CC4})}},
               .holds = only({pose, 5}),
               .result = 1},
              {.name = "only the low half of the extra value counts",
               .given = {a2, 0x10000},
-              .calls = {{resident_80054790, self, 5}, {start, self, pose_table, 5, 0}},
+              .calls = {{resident_80054790, self, 5}, {resident_80077C40, self, pose_table, 5, 0}},
               .result = 1},
              {.name = "a negative extra value",
               .given = {a2, 0x1FFFC},
-              .calls = {{resident_80054790, self, 5}, {blend, self, pose_table, 5, -4}},
+              .calls = {{resident_80054790, self, 5}, {resident_80077CFC, self, pose_table, 5, -4}},
               .result = 1},
              {.name = "an id beyond a byte never matches",
               .given = {{a1, 0x105}, {pose, 5}},
-              .calls = {{resident_80054790, self, 0x105}, {start, self, pose_table, 0x105, 0}},
+              .calls = {{resident_80054790, self, 0x105}, {resident_80077C40, self, pose_table, 0x105, 0}},
               .holds = only({pose, 5}),
               .result = 1},
          });

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address strip = 0x80110B00, record_strip = 0x801113B4, fill_mode = 0x80083DE0;
+constexpr Address strip = 0x80110B00, record_strip = 0x801113B4, resident_80083DE0 = 0x80083DE0;
 constexpr Record points = record(0), table = record(2);
 /// The packet buffer, at the low addresses that the game keeps in its pointer.
 constexpr Record packet{0x000C1000};
@@ -45,7 +45,7 @@ Values group(Record g, s32 px, s32 py, s32 x, s32 y, s32 sx, s32 sy, s32 ox, s32
             corners(g + 108, px + 4 * sx, py + 4 * sy, x + 4 * ox, y + 4 * oy, px, py, x, y)};
 }
 
-/// Groups linked ahead of what the slot held, and the mode packet ahead of them.
+/// Groups linked ahead of what the slot held, and the filled primitive ahead of them.
 Values linked(int groups) {
     Values v;
     u32 before = old_slot;
@@ -53,16 +53,17 @@ Values linked(int groups) {
         v = v + Values{packet.u32(36 * i), before | 0x08000000};
         before = packet.address + 36 * i;
     }
-    const Record mode = packet + 144 * groups;
-    return v + Values{{mode.u32(0), before | 0x02000000}, {slot, mode}, {next_packet, mode + 12}};
+    const Record primitive = packet + 144 * groups;
+    return v + Values{{primitive.u32(0), before | 0x02000000}, {slot, primitive}, {next_packet, primitive + 12}};
 }
 
-const Calls mode_filled(u32 at) { return {{fill_mode, at, 0, 1, 53, 0}}; }
+const Calls primitive_filled(u32 at) { return {{resident_80083DE0, at, 0, 1, 53, 0}}; }
 
 TEST(LineStrip, DrawsNothingWithoutRoom) {
     const auto room = [](const char* name, u32 select, u32 at, bool draws) {
         const Values given = {{buffer_select, select}, {next_packet, at}};
-        return draws ? Row{name, given, {}, mode_filled(at), {next_packet, at + 12}} : Row{name, given, {}, {}, only()};
+        return draws ? Row{name, given, {}, primitive_filled(at), {next_packet, at + 12}}
+                     : Row{name, given, {}, {}, only()};
     };
     play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
@@ -74,20 +75,20 @@ TEST(LineStrip, DrawsNothingWithoutRoom) {
          });
 }
 
-TEST(LineStrip, LinksTheModePacketAheadOfTheQuads) {
+TEST(LineStrip, LinksThePrimitiveAheadOfTheQuads) {
     play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
-             {"no point", {}, {}, mode_filled(packet.address), linked(0)},
+             {"no point", {}, {}, primitive_filled(packet.address), linked(0)},
              {"one segment",
               strip_points({100, 100, 200, 100}),
               {},
-              mode_filled(packet.address + 144),
+              primitive_filled(packet.address + 144),
               group(packet, 100, 100, 200, 100, 0, 2, 0, 2, 1) + linked(1)},
              // The second segment starts from the first one's edge and ends on its own.
              {"a corner",
               strip_points({100, 100, 200, 100, 200, 200}),
               {},
-              mode_filled(packet.address + 288),
+              primitive_filled(packet.address + 288),
               group(packet, 100, 100, 200, 100, 0, 2, 0, 2, 1) + group(packet + 144, 200, 100, 200, 200, 0, 2, -2, 0, 2)
                   + linked(2)},
          });
@@ -101,13 +102,13 @@ TEST(LineStrip, AnAbsentOrRepeatedPointSuppressesBothOfItsSegments) {
              {"absent and repeated",
               strip_points({100, 100, 100, 200, 0, 0, 100, 0, 100, 0, 200, 0, 300, 0}),
               {},
-              mode_filled(packet.address + 288),
+              primitive_filled(packet.address + 288),
               group(packet, 100, 100, 100, 200, -2, 0, -2, 0, 1) + group(packet + 144, 200, 0, 300, 0, 0, 2, 0, 2, 6)
                   + linked(2)},
              {"absent first point",
               strip_points({0, 0, 200, 0, 300, 0}),
               {},
-              mode_filled(packet.address + 144),
+              primitive_filled(packet.address + 144),
               group(packet, 200, 0, 300, 0, 0, 2, 0, 2, 2) + linked(1)},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
 constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
-                  step = 0x8010E160, request = 0x8007E038, sound = 0x80074590, alloc = 0x80072DDC, show = 0x80077EBC,
-                  after_show = 0x80051300, release = 0x8007A624;
+                  step = 0x8010E160, request = 0x8007E038, resident_80074590 = 0x80074590, alloc = 0x80072DDC,
+                  resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, release = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
                 phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
@@ -37,7 +37,7 @@ TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
              {"already beyond it",
               {{state, 0}, {z, 1001}, {phase, 0xAB}},
               {},
-              {{set_up, self}, place_markers, {step, self}, {request, 23, 3}, {sound, 31, 0, 15}},
+              {{set_up, self}, place_markers, {step, self}, {request, 23, 3}, {resident_80074590, 31, 0, 15}},
               {{state, 1}, {sub, 2}, {phase, 0xA9}}},
          });
 }
@@ -49,17 +49,17 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
              {"one beyond it moves on",
               running_at(2, 2001),
               {},
-              {{step, self}, {sound, 32, 0, 15}},
+              {{step, self}, {resident_80074590, 32, 0, 15}},
               only({{sub, 3}, {phase, 0xAA}})},
              {"far beyond several, still one",
               running_at(1, 9000),
               {},
-              {{step, self}, {sound, 31, 0, 15}},
+              {{step, self}, {resident_80074590, 31, 0, 15}},
               only({{sub, 2}, {phase, 0xA9}})},
              {"the fourth moves the requested record and the main actor on",
               running_at(4, 4001),
               {},
-              {{step, self}, {sound, 34, 0, 15}},
+              {{step, self}, {resident_80074590, 34, 0, 15}},
               only({{sub, 5}, {phase, 0xAC}, {requested.u8(4), 2}, {main_sub, 7}})},
              {"the fifth plays nothing and leaves the phase 0",
               running_at(5, 5001),
@@ -68,7 +68,7 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
               only({{sub, 6}, {phase, 0xA8}})},
              {.name = "no requested record: nothing is written through 0",
               .given = running_at(4, 4001) + Values{{requested_word, 0}, fill(0, 8, 0xEE)},
-              .calls = {{step, self}, {sound, 34, 0, 15}},
+              .calls = {{step, self}, {resident_80074590, 34, 0, 15}},
               .holds = only({{sub, 5}, {phase, 0xAC}, {main_sub, 7}})},
              {"beyond the table only the step runs", running_at(8, 9000), {}, {{step, self}}, only()},
          });
@@ -76,8 +76,11 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
 
 TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
     const Values head{{s0, self + 0x60}, {s1, self}, {s2, 1}};
-    play({"stage-n", 0x8010B470, {}, path_data + head},
-         {{"the threshold path", running_at(2, 2001), {}, {{sound, 32, 0, 15}}, only({{sub, 3}, {phase, 0xAA}})}});
+    play({"stage-n", 0x8010B470, {}, path_data + head}, {{"the threshold path",
+                                                          running_at(2, 2001),
+                                                          {},
+                                                          {{resident_80074590, 32, 0, 15}},
+                                                          only({{sub, 3}, {phase, 0xAA}})}});
     play({"stage-n", 0x8010B438, {}, path_data + head, {request, requested}},
          {{"the start path", running_at(0, 0), {}, {{request, 23, 3}}, only({{sub, 1}, {requested_word, requested}})}});
     play({"stage-n", behaviour, {self}, path_data + Values{mem.u32(0x80108FBC + 4 * 3), 0x80001234}},
@@ -95,7 +98,7 @@ TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
              {"finished",
               running_at(6, 0) + Values{{finish, 1}, {phase, 0xAB}},
               {},
-              {{step, self}, touch_markers, {sound, 138, 0, 7}},
+              {{step, self}, touch_markers, {resident_80074590, 138, 0, 7}},
               only({{sub, 7}, {phase, 0xAD}})},
          });
 }
@@ -169,7 +172,10 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
              {"spawned, and the step still runs",
               {},
               {alloc, companion},
-              {{alloc, 0, 3, 4, 38}, {show, self, with({run_gate, 1})}, {after_show, self}, {step, self}},
+              {{alloc, 0, 3, 4, 38},
+               {resident_80077EBC, self, with({run_gate, 1})},
+               {resident_80051300, self},
+               {step, self}},
               only({{companion.u32(0x1C), 0x8010E590},
                     {companion.u32(0x10), main_actor},
                     {main_actor.u32(0x10), companion},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address depart = 0x8010E590;
-constexpr Address sound = 0x80074590, set_up = 0x8010BDEC, show = 0x80077EBC, settle = 0x80051300, release = 0x8007A624;
+constexpr Address resident_80074590 = 0x80074590, set_up = 0x8010BDEC, resident_80077EBC = 0x80077EBC,
+                  resident_80051300 = 0x80051300, release = 0x8007A624;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
                 sub_state = self.u8(6), lean = self.s16(0x6E);
@@ -50,12 +51,12 @@ TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
              {"the calls, in order",
               {{variant, 2}, {phase, 0x12345678}},
               {},
-              {{sound, 140, 0, 20, with({ra, 0x8010E5FC})},
+              {{resident_80074590, 140, 0, 20, with({ra, 0x8010E5FC})},
                {set_up, self,
                 with({{ra, 0x8010E614}, {phase, 0x1234567F}, {state, 0}, {gate, 9}, {main_actor_link, 0}})},
-               {show, self, 2006, 3007,
+               {resident_80077EBC, self, 2006, 3007,
                 with({{run_gate, 1}, {translation, 1005}, {main_actor_link, self}, {ra, 0x8010E7CC}})},
-               {settle, self, with({ra, 0x8010E7D4})}},
+               {resident_80051300, self, with({ra, 0x8010E7D4})}},
               {}},
          });
 }
@@ -88,22 +89,29 @@ TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
 
 TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
     const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
-    play({"stage-n", depart, {self}, running},
-         {
-             {"held", {gate, 2}, {}, {}, only()},
-             {"held, both flag bytes at 2",
-              {{gate, 255}, {object_gate, 2}, {progress_800BF80D, 2}},
-              {},
-              {},
-              only({state, 3})},
-             {"moving, both flag bytes at 2",
-              {{object_gate, 2}, {progress_800BF80D, 2}},
-              {},
-              {show, settle},
-              {{state, 3}, {velocity, 103}}},
-             {"only the gate byte", {{object_gate, 2}, {progress_800BF80D, 1}}, {}, {show, settle}, {state, 1}},
-             {"only progress_800BF80D", {{object_gate, 3}, {progress_800BF80D, 2}}, {}, {show, settle}, {state, 1}},
-         });
+    play({"stage-n", depart, {self}, running}, {
+                                                   {"held", {gate, 2}, {}, {}, only()},
+                                                   {"held, both flag bytes at 2",
+                                                    {{gate, 255}, {object_gate, 2}, {progress_800BF80D, 2}},
+                                                    {},
+                                                    {},
+                                                    only({state, 3})},
+                                                   {"moving, both flag bytes at 2",
+                                                    {{object_gate, 2}, {progress_800BF80D, 2}},
+                                                    {},
+                                                    {resident_80077EBC, resident_80051300},
+                                                    {{state, 3}, {velocity, 103}}},
+                                                   {"only the gate byte",
+                                                    {{object_gate, 2}, {progress_800BF80D, 1}},
+                                                    {},
+                                                    {resident_80077EBC, resident_80051300},
+                                                    {state, 1}},
+                                                   {"only progress_800BF80D",
+                                                    {{object_gate, 3}, {progress_800BF80D, 2}},
+                                                    {},
+                                                    {resident_80077EBC, resident_80051300},
+                                                    {state, 1}},
+                                               });
 }
 
 TEST(PathFollowerCopy, HandsItselfBackInState3AndIdlesOtherwise) {

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), start = record(1), reached = record(2);
 constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, spawn_beside = 0x8010C678,
-                  lean_matrix = 0x80051794, turn_matrix = 0x80084D10, combine = 0x80084250, face = 0x80084EB0,
-                  resident_800521F4 = 0x800521F4, sound = 0x80074590;
+                  lean_matrix = 0x80051794, turn_matrix = 0x80084D10, combine = 0x80084250,
+                  resident_80084EB0 = 0x80084EB0, resident_800521F4 = 0x800521F4, resident_80074590 = 0x80074590;
 constexpr Address standard = 0x8010D1F4, heavy = 0x8010D988;
 const Record sp = frame(152);
 constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
@@ -40,7 +40,7 @@ Calls ride(const Calls& sides) {
                       {pivot, self, sp + 16, 333},
                       {math::atan2, 900, 4000},
                       {math::sin, -200}};
-    return calls + sides + Calls{{sound, 130, 0, -65}, {sound, 128, 0, -20}};
+    return calls + sides + Calls{{resident_80074590, 130, 0, -65}, {resident_80074590, 128, 0, -20}};
 }
 
 // Turn 200: the rate gains 488 and 24 (the other worker 585 and 28), loses 56 (68) to the pull, 3 to friction and
@@ -102,13 +102,13 @@ TEST(Motion, TurnDrivesTheRate) {
                    {{rate, result_rate}, {self.u16(0x74), heading}}};
     };
     const Answers level{{walk_a, reached}, {math::sin, {0, 1000}}};
-    play({"stage-n", standard, {self}, turning, level, {sound}},
+    play({"stage-n", standard, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 160),
           turn("turn 2049 is -2047", 2049, 0, -101),
           turn("turn -2049 is 2047", 0, 2049, 159),
           turn("turn -2048", 0, 2048, -101),
           {"the slope adds 41/4096 of its sine", {}, {math::atan2, 0}, {etc}, {{speed, 74}}}});
-    play({"stage-n", heavy, {self}, turning, level, {sound}},
+    play({"stage-n", heavy, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 161),
           turn("turn 2049 is -2047, unrounded", 2049, 0, -121),
           {"downhill the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
@@ -119,7 +119,7 @@ TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
     const Calls before{walk_a, math::sin, lean_matrix, turn_matrix, combine, pivot, math::atan2, math::sin};
     const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
-    const Calls sounded{{sound, 130, 0, -65}};
+    const Calls sounded{{resident_80074590, 130, 0, -65}};
     play({"stage-n", standard, {self}, acting + Values{self.u16(0x40), 8}, level},
          {{"on a fourth frame with the resident_80074590 call",
            {},
@@ -155,7 +155,7 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
          {{flags, 0x01}, {step, 200}}},
     };
     const Values calm{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
-    for (Address worker : {standard, heavy}) play({"stage-n", worker, {self}, calm, level, {sound}}, rows);
+    for (Address worker : {standard, heavy}) play({"stage-n", worker, {self}, calm, level, {resident_80074590}}, rows);
 }
 
 // Lane B: speed 1600, 20 into the stretch, falling at 160 from y 4000; the walk gives the point (700, y, 900) with
@@ -178,13 +178,13 @@ TEST(Motion, FallsAlongLaneBAndLands) {
         return Answers{{walk_b, sets({(sp + 112).s16(0), {700, s16(y), 900, 33}}, reached)}};
     };
     const Values identity{self.s16(0x98), {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}};
-    const Calls faced{{walk_b, start, 120, sp + 112, sp + 80}, {face, 500, self + 0x98}};
+    const Calls faced{{walk_b, start, 120, sp + 112, sp + 80}, {resident_80084EB0, 500, self + 0x98}};
     const Values fell{identity, {self.s32(0xAC), {700, 4010, 900}}, {self.s16(0x6A), 33}, {step, 231}};
     const Rows rows{
         {"the point above the new y: lands, back 40 along the second column",
          {},
          walked(4009),
-         faced + Calls{{resident_800521F4, 0, 0, 144, 1}, {sound, 131, 0, 0}},
+         faced + Calls{{resident_800521F4, 0, 0, 144, 1}, {resident_80074590, 131, 0, 0}},
          {identity, {self.s32(0xAC), {700, 3970, 900}}, {lean, 0}, {rate, 0}, {step, 0}, {flags, 0x11}}},
         {"level with it: falls on", {}, walked(4010), faced, fell + Values{{flags, 0x10}, {lean, 5}}},
         {"outside state 1 it never lands", {self.u8(4), 2}, walked(0), faced, fell},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 =
                  part4 = record(5);
 constexpr Address update = 0x8010E160;
 constexpr Address steer = 0x8010CF6C, worker = 0x8010D1F4, second_worker = 0x8010D988, walk = 0x8010C060;
-constexpr Address show = 0x80077EBC, settle = 0x80051300, camera = 0x8010C948;
+constexpr Address resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
 constexpr Place state = self.u8(4), run_gate = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
@@ -46,19 +46,19 @@ TEST(PathFollowerUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
 
 TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
     play({"stage-n", update, {self}, running}, {
-                                                   {"running: steering, worker, shown, settled, camera",
+                                                   {"running: steering, worker, resident calls, camera",
                                                     {},
                                                     {},
                                                     {{steer, self},
                                                      {worker, self, kept},
-                                                     {show, self, with({run_gate, 1})},
-                                                     {settle, self},
+                                                     {resident_80077EBC, self, with({run_gate, 1})},
+                                                     {resident_80051300, self},
                                                      {camera, self, with({ra, 0x8010E41C})}},
                                                     {run_gate, 1}},
-                                                   {"any other state coasts and is not shown",
+                                                   {"any other state coasts without resident_80077EBC",
                                                     {state, 2},
                                                     {},
-                                                    {{worker, self}, {settle, self}, {camera, self}},
+                                                    {{worker, self}, {resident_80051300, self}, {camera, self}},
                                                     {run_gate, 0}},
                                                });
 }
@@ -107,7 +107,7 @@ TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
 TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
     const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, node9}, {flags, 1}, {distance, 300}};
     const Place node_flags = mem.u16(node9 + 6);
-    const Calls no_walk = {steer, worker, show, settle, camera};
+    const Calls no_walk = {steer, worker, resident_80077EBC, resident_80051300, camera};
     const Answers behind_flagged = {walk, node3}, behind_plain = {walk, node2};
     const Values flagged_nodes = {{node_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
     play({"stage-n", update, {self}, running + undecided},
@@ -122,7 +122,12 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
              {"flagged here and 1000 behind",
               flagged_nodes,
               behind_flagged,
-              {steer, worker, {walk, node9, -700, frame(72) + 48, frame(72) + 16}, show, settle, camera},
+              {steer,
+               worker,
+               {walk, node9, -700, frame(72) + 48, frame(72) + 16},
+               resident_80077EBC,
+               resident_80051300,
+               camera},
               {{outcome, 1}, {decided, 1}}},
              {"flagged here only",
               {node_flags, 0x8000},

@@ -3,15 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Address draw = 0x80109EEC, rand_ = 0x8009A450, mode_setup = 0x80083DE0, segment_switch = 0x80109E20,
-                  image_draw = 0x80027A4C;
+constexpr Address draw = 0x80109EEC, rand_ = 0x8009A450, resident_80083DE0 = 0x80083DE0, segment_switch = 0x80109E20,
+                  resident_80027A4C = 0x80027A4C;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr u32 solid = 0x64808080, translucent = 0x66808080;
 constexpr Record source = record(0), main_actor{0x800E7E80};
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
                 source_ptr = mem.u32(0x1F800208), state = source.u8(4), speed = source.s16(0x6C),
                 phase = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), extra_gate = mem.u8(0x1F800135),
-                extra_bits = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), best = mem.u16(0x800BF9B8),
+                extra_bits = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
                 gauge_gate = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6), blink_bit = mem.u16(0x1F80017C),
                 icon_counter = mem.s32(0x80111B44), segment_count = mem.u32(0x80111AEC);
 
@@ -65,7 +65,7 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
         {prim, buffer + end_at},
     };
     const auto mode = [](u32 at, s32 value, Address prim_then) {
-        return Call{mode_setup, buffer + at, 0, 0, value, 0, with({prim, prim_then})};
+        return Call{resident_80083DE0, buffer + at, 0, 0, value, 0, with({prim, prim_then})};
     };
     play({"stage-n", draw, {}, scene},
          {
@@ -81,23 +81,35 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
 TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
     play({"stage-n", draw, {}, scene + Values{{state, 1}}},
          {
-             {"not running: no random term", {{state, 2}, {speed, 1000}}, {}, {mode_setup, etc}, readout(0, 0, 0)},
+             {"not running: no random term",
+              {{state, 2}, {speed, 1000}},
+              {},
+              {resident_80083DE0, etc},
+              readout(0, 0, 0)},
              {"just below 1920 the random term applies",
               {speed, 1919},
               {rand_, 0x8000},
-              {rand_, mode_setup, etc},
+              {rand_, resident_80083DE0, etc},
               readout(0, 4, 1)},
              {"the random term may take it down by two",
               {speed, 1919},
               {rand_, 0x3FFF},
-              {rand_, mode_setup, etc},
+              {rand_, resident_80083DE0, etc},
               readout(0, 3, 9)},
-             {"no random term from 1920", {speed, 1920}, {}, {mode_setup, etc}, readout(0, 4, 1)},
-             {"the top speed", {speed, 32767}, {}, {mode_setup, etc}, readout(7, 0, 3)},
-             {"negative speeds show 0", {speed, -100}, {rand_, 0x7FFF}, {rand_, mode_setup, etc}, readout(0, 0, 0)},
-             {"a random term below 0 shows 0", {speed, 0}, {rand_, 0}, {rand_, mode_setup, etc}, readout(0, 0, 0)},
+             {"no random term from 1920", {speed, 1920}, {}, {resident_80083DE0, etc}, readout(0, 4, 1)},
+             {"the top speed", {speed, 32767}, {}, {resident_80083DE0, etc}, readout(7, 0, 3)},
+             {"negative speeds show 0",
+              {speed, -100},
+              {rand_, 0x7FFF},
+              {rand_, resident_80083DE0, etc},
+              readout(0, 0, 0)},
+             {"a random term below 0 shows 0",
+              {speed, 0},
+              {rand_, 0},
+              {rand_, resident_80083DE0, etc},
+              readout(0, 0, 0)},
              // A zero divisor takes the console's quotient of -1 and passes the whole value on.
-             {"zero divisor", {{speed, 1920}, {divisor(0), 0}}, {}, {mode_setup, etc}, readout(-1, 4, 1)},
+             {"zero divisor", {{speed, 1920}, {divisor(0), 0}}, {}, {resident_80083DE0, etc}, readout(-1, 4, 1)},
          });
 }
 
@@ -113,27 +125,27 @@ Values icons(s32 entry, u32 lit_bits) {
 TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
     play({"stage-n", draw, {}, scene},
          {
-             {"first frame", {}, {}, {mode_setup, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
-             {"touched markers are solid", {touched, 0b00101}, {}, {mode_setup, etc}, icons(0, 0b00101)},
+             {"first frame", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
+             {"touched markers are solid", {touched, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
              {"the main actor's bits count only while the gate is set",
               {{touched, 0b00001}, {extra_bits, 0b11000}},
               {},
-              {mode_setup, etc},
+              {resident_80083DE0, etc},
               icons(0, 0b00001)},
              {"with the gate",
               {{touched, 0b00001}, {extra_bits, 0b11000}, {extra_gate, 1}},
               {},
-              {mode_setup, etc},
+              {resident_80083DE0, etc},
               icons(0, 0b11001)},
              {"last frame, then back",
               {icon_counter, 0x57},
               {},
-              {mode_setup, etc},
+              {resident_80083DE0, etc},
               icons(21, 0) + Values{{icon_counter, 0x48}}},
              {"into the repeat",
               {icon_counter, 0x47},
               {},
-              {mode_setup, etc},
+              {resident_80083DE0, etc},
               icons(17, 0) + Values{{icon_counter, 0x48}}},
          });
 }
@@ -149,16 +161,23 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
              {"first message, centred",
               {{phase, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
               {},
-              {mode_setup, mode_setup, {mode_setup, buffer + message_at + 20, 0, 0, 0x2E, 0}, mode_setup},
+              {resident_80083DE0,
+               resident_80083DE0,
+               {resident_80083DE0, buffer + message_at + 20, 0, 0, 0x2E, 0},
+               resident_80083DE0},
               with_message
                   + Values{{packet(message_at).u32(4), translucent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
              {"third, centred by truncation",
               {{phase, 3}, {mem.s16(0x8011195C + 24), 33}},
               {},
-              {mode_setup, etc},
+              {resident_80083DE0, etc},
               Values{{packet(message_at).u32(8), 56 << 16 | 143}, {packet(message_at).u32(12), 0x7F000102}}},
-             {"fourth, at the left", {phase, 4}, {}, {mode_setup, etc}, sprite(message_at, 32, 56, 3, translucent)},
-             {"seventh", {phase, 7}, {}, {mode_setup, etc}, sprite(message_at, 32, 56, 6, translucent)},
+             {"fourth, at the left",
+              {phase, 4},
+              {},
+              {resident_80083DE0, etc},
+              sprite(message_at, 32, 56, 3, translucent)},
+             {"seventh", {phase, 7}, {}, {resident_80083DE0, etc}, sprite(message_at, 32, 56, 6, translucent)},
          });
 }
 
@@ -187,14 +206,17 @@ Values clock_a(s32 minutes, s32 seconds, s32 hundredths) {
 TEST(StatusDisplay, ClocksShowMinutesSecondsAndHundredths) {
     play({"stage-n", draw, {}, scene},
          {
-             {"just under a minute", {ticks, 1799}, {}, {mode_setup, etc}, clock_a(0, 59, 96)},
-             {"a minute", {ticks, 1800}, {}, {mode_setup, etc}, clock_a(1, 0, 0)},
-             {"ten minutes show as 0", {ticks, 18000}, {}, {mode_setup, etc}, clock_a(0, 0, 0)},
-             {"the largest count", {ticks, 32767}, {}, {mode_setup, etc}, clock_a(8, 12, 23)},
-             {"clock B once there is a best time",
-              {{ticks, 1800}, {best, 1799}},
+             {"just under a minute", {ticks, 1799}, {}, {resident_80083DE0, etc}, clock_a(0, 59, 96)},
+             {"a minute", {ticks, 1800}, {}, {resident_80083DE0, etc}, clock_a(1, 0, 0)},
+             {"ten minutes show as 0", {ticks, 18000}, {}, {resident_80083DE0, etc}, clock_a(0, 0, 0)},
+             {"the largest count", {ticks, 32767}, {}, {resident_80083DE0, etc}, clock_a(8, 12, 23)},
+             {"clock B once its tick count is nonzero",
+              {{ticks, 1800}, {clock_b_ticks, 1799}},
               {},
-              {mode_setup, mode_setup, mode_setup, {mode_setup, buffer + end_at + 220 - 12, 0, 0, 0x1F, 0}},
+              {resident_80083DE0,
+               resident_80083DE0,
+               resident_80083DE0,
+               {resident_80083DE0, buffer + end_at + 220 - 12, 0, 0, 0x1F, 0}},
               clock_a(1, 0, 0) + clock(clock_a_at + 220, 208, {26, 25, 27, 22}, 0, 59, 96)
                   + Values{{prim, buffer + end_at + 220}}},
          });
@@ -208,7 +230,7 @@ TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
              {"-31",
               {ticks, u16(t)},
               {},
-              {mode_setup, etc},
+              {resident_80083DE0, etc},
               sprite(clock_a_at + 20 * 7, 80, 32, 29, solid) + sprite(clock_a_at + 20 * 10, 104, 32, 27, solid)
                   + sprite(clock_a_at + 20 * 6, 72, 32, 30, solid)},
          });
@@ -217,7 +239,7 @@ TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
 Calls segments(std::array<s32, 8> lit) {
     Calls calls{etc};
     for (int i = 0; i < 8; ++i) calls += Calls{{segment_switch, 7 - i, lit[i]}};
-    calls += Calls{{image_draw, 0x80111AF0, 9}};
+    calls += Calls{{resident_80027A4C, 0x80111AF0, 9}};
     return calls;
 }
 
@@ -242,7 +264,7 @@ TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
              {"no gauge while 0x800BF909 is 0xFF",
               {{gauge_gate, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
               {},
-              {mode_setup, mode_setup, mode_setup, mode_setup},
+              {resident_80083DE0, resident_80083DE0, resident_80083DE0, resident_80083DE0},
               {{mem.u32(0x1F800080), 0x55}}},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address particle = 0x80110F60, before_points = 0x800329E0, release = 0x8007A624;
+constexpr Address particle = 0x80110F60, resident_800329E0 = 0x800329E0, release = 0x8007A624;
 constexpr Record self = record(0);
 constexpr Place run_gate = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
 
@@ -37,7 +37,7 @@ TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
                                                     {"depth code in range",
                                                      {state, 0},
                                                      projected_at(xy(100, 50), 400),
-                                                     {{before_points, 6, 0}},
+                                                     {{resident_800329E0, 6, 0}},
                                                      only({all_points(xy(100, 50)),
                                                            {{state, 1}, {life, 15}, {run_gate, 1}, {work, 100}},
                                                            {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
@@ -57,7 +57,7 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
         return Row{name,
                    {{state, 1}, {life, 9}, older_points()},
                    seen,
-                   {{before_points, 6, 0}},
+                   {{resident_800329E0, 6, 0}},
                    {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {run_gate, 1}, {state, 1}}}};
     };
     play({"stage-n", particle, {self}, flying},

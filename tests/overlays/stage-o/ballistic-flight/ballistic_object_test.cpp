@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record object = record(0);
 constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, effect = 0x8003116C, release = 0x8007A624,
-                  visible = 0x8007778C, ground_test = 0x800495DC, follow = 0x8004766C, path_angles = 0x80049760;
+                  resident_test = 0x8007778C, resident_800495DC = 0x800495DC, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760;
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
                 speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
                 no_spawn = object.u8(0x5E), direction = object.s16(0x60);
@@ -29,15 +30,16 @@ TEST(BallisticObject, RunsEachLifeState) {
 }
 
 TEST(BallisticObject, FlightGatesAndSpin) {
-    play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin, 0xFFF0}}},
-         {
-             {"end flag", {end_flag, 1}, {}, {{visible, object}}, {}, any, {{kind, 2}, {state, 2}, {no_spawn, 1}}},
-             {"held", {held, 1}, {}, {{visible, object}}, only()},
-             {"other phase only spins", {phase, 2}, {}, {{visible, object}}, only({spin, 0x101})},
-         });
+    play(
+        {"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin, 0xFFF0}}},
+        {
+            {"end flag", {end_flag, 1}, {}, {{resident_test, object}}, {}, any, {{kind, 2}, {state, 2}, {no_spawn, 1}}},
+            {"held", {held, 1}, {}, {{resident_test, object}}, only()},
+            {"other phase only spins", {phase, 2}, {}, {{resident_test, object}}, only({spin, 0x101})},
+        });
 }
 
-TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
+TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
     // cos 3 and sin 5 of the direction, a speed of 7, rising at 100.
     play({"stage-o-06",
           0x80117DF8,
@@ -57,10 +59,10 @@ TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
               {},
               {{math::cos, 0x123},
                {math::sin, 0x123},
-               {follow, object, -100 << 12, with({{object.s32(0x30), 0x100000 - (100 << 12)}, {rise, -55}})},
-               {path_angles, object},
-               {ground_test, object, 0, 0, with({{direction, 0x321}, {heading, 0x321}})},
-               {visible, object}},
+               {resident_8004766C, object, -100 << 12, with({{object.s32(0x30), 0x100000 - (100 << 12)}, {rise, -55}})},
+               {resident_80049760, object},
+               {resident_800495DC, object, 0, 0, with({{direction, 0x321}, {heading, 0x321}})},
+               {resident_test, object}},
               only({{object.s32(0x2C), 1021},
                     {object.s32(0x30), 0x100000 - (100 << 12)},
                     {object.s32(0x34), 1000 - 35},
@@ -96,18 +98,22 @@ TEST(BallisticObject, MovesAlongTheDirectionUnderGravity) {
 
 /// The touch-down, alike in both phases; the object rises, so the first phase's fall test stays out of it.
 const Rows touch_downs{
-    {"ground answers a zero low byte", {}, {ground_test, 0x100}, {etc}, {{touched, 0}, {state, 1}, {kind, 0}}},
-    {"touches down", {}, {ground_test, 1}, {etc}, {{touched, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
-    {"ground refuses a flyer",
+    {"the touch-down answer has a zero low byte",
+     {},
+     {resident_800495DC, 0x100},
+     {etc},
+     {{touched, 0}, {state, 1}, {kind, 0}}},
+    {"touches down", {}, {resident_800495DC, 1}, {etc}, {{touched, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
+    {"bit 15 of 0x1F8001A6 refuses a flyer",
      {ground_flags, 0x8000},
-     {ground_test, 3},
+     {resident_800495DC, 3},
      {etc},
      {{touched, 3}, {state, 2}, {kind, 2}, {no_spawn, 1}}},
     {"refusal without a touch-down", {ground_flags, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
     {"touched before",
      {touched, 5},
      {},
-     {math::cos, math::sin, follow, path_angles, visible},
+     {math::cos, math::sin, resident_8004766C, resident_80049760, resident_test},
      {{touched, 5}, {state, 2}, {kind, 2}}},
 };
 

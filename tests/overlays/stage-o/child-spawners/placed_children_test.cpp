@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), child = record(1), placement = record(2);
-constexpr Address ballistic = 0x80118268, homing = 0x80118A44, alloc = 0x8007A980, turn = 0x800844C0;
+constexpr Address ballistic = 0x80118268, homing = 0x80118A44, alloc = 0x8007A980, resident_800844C0 = 0x800844C0;
 constexpr Place count = mem.u8(0x1F80025B), vector = mem.s16(0x1F8000C0), turned = mem.u16(0x1F8000C8);
 
-// A turn that leaves the offset (-3, 0xFFFF, 4); the placement record's base is (0x1000, 2, 0xFFFE).
+// A resident_800844C0 that leaves the offset (-3, 0xFFFF, 4); the placement record's base is (0x1000, 2, 0xFFFE).
 const Values scene{{placement.u16(0x2C), 0x1000}, {placement.u16(0x30), 2}, {placement.u16(0x34), 0xFFFE},
                    {parent.u8(0x2A), 9},          {parent.u8(0xBE), 1},     {child.u16(0x2C), 0x1234},
                    {child.u16(0x30), 0x5678},     {child.u16(0x34), 0x9ABC}};
@@ -28,9 +28,10 @@ TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
           ballistic,
           {parent, 0x101},
           scene + Values{{parent.u32(0x100), placement}, {parent.u32(0xC4), 0x800F0000}},
-          {{alloc, child}, {turn, turned_by}}},
+          {{alloc, child}, {resident_800844C0, turned_by}}},
          {{.name = "placed",
-           .calls = {{alloc, 1, 2, 0}, {turn, placement + 0x18, 0x1F8000C0, 0x1F8000C8, with({{vector, {50, 0, 0}}})}},
+           .calls = {{alloc, 1, 2, 0},
+                     {resident_800844C0, placement + 0x18, 0x1F8000C0, 0x1F8000C8, with({{vector, {50, 0, 0}}})}},
            .holds = Values{placed} + Values{{child.u32(0x1C), 0x80117DF8}, {child.u8(2), 88}, {child.u8(3), 1}},
            .result = child,
            .stores = {{child.u32(0x1C), 0x80117DF8},
@@ -48,11 +49,16 @@ TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
 
 TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
     const Values given = scene + Values{{parent.u32(0xC4), placement}, {parent.u32(0x100), 0x800F0000}};
-    play({"stage-o-01 stage-o-06 stage-o-09", homing, {parent, 7}, given, {{alloc, child}, {turn, turned_by}}},
+    play({"stage-o-01 stage-o-06 stage-o-09",
+          homing,
+          {parent, 7},
+          given,
+          {{alloc, child}, {resident_800844C0, turned_by}}},
          {{.name = "placed and counted",
            .given = {count, 3},
            .calls = {{alloc, 1, 2, 0},
-                     {turn, placement + 0x18, 0x1F8000C0, 0x1F8000C8, with({{vector, {200, 0, 0}}, {count, 4}})}},
+                     {resident_800844C0, placement + 0x18, 0x1F8000C0, 0x1F8000C8,
+                      with({{vector, {200, 0, 0}}, {count, 4}})}},
            .holds =
                Values{placed} + Values{{child.u32(0x1C), 0x8011845C}, {child.u8(2), 209}, {child.u8(3), 0}, {count, 4}},
            .result = child,

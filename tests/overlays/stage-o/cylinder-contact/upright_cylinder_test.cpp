@@ -7,7 +7,7 @@ constexpr Record subject{0x800E7E80}, cylinder = record(1), axis = record(2);
 constexpr Address meet = 0x80109AA0, root = 0x80084080, direction = 0x80085690, turn = 0x80077768, cosine = 0x80083F50,
                   sine = 0x80083E80, landing = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), speed = subject.s16(0x44),
-                vertical = subject.s16(0x4A), held = subject.u8(0x78), vertical_motion = subject.u8(0x145),
+                vertical = subject.s16(0x4A), byte_78 = subject.u8(0x78), vertical_motion = subject.u8(0x145),
                 landing_side = subject.u8(0x16A), bump = mem.u8(0x1F800253);
 
 // Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its axis point
@@ -53,7 +53,7 @@ TEST(StageOUprightCylinder, PushesOutSidewaysInTheOuterRing) {
 TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
     play({"stage-o-02", meet, {subject, cylinder, axis}, sized + above},
          {
-             {.name = "held by something", .given = {held, 1}, .calls = {etc, turn, cosine, sine}, .result = 1},
+             {.name = "byte +0x78 set", .given = {byte_78, 1}, .calls = {etc, turn, cosine, sine}, .result = 1},
              {.name = "zero at +0x16E",
               .given = {subject.s16(0x16E), 0},
               .calls = {etc, turn, cosine, sine},
@@ -73,11 +73,11 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
              .result = 2,
              .stores = {{landing_side, 3}, {y, 0xA0}}},
             {"a turn of 0 gives the landing_side 2", above, {}, {etc}, {landing_side, 2}, 2},
-            {.name = "a landing that makes the subject held sets only its height",
+            {.name = "a landing after which byte +0x78 is set sets only its height",
              .given = above,
-             .answers = {landing, sets({held, 1})},
+             .answers = {landing, sets({byte_78, 1})},
              .calls = {etc, direction, landing},
-             .holds = only({{held, 1}, {y, 0xA0}}),
+             .holds = only({{byte_78, 1}, {y, 0xA0}}),
              .result = 2},
             {.name = "rising, a landing is refused",
              .given = {above, {vertical_motion, 1}},
@@ -113,10 +113,10 @@ TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
               .given = {{subject.s16(0x17E), -1}, {y, 0xC3}},
               .calls = {root},
               .result = 0},
-             {.name = "small margin, held after landing: the touching height less the margin",
+             {.name = "small margin, byte +0x78 set by the landing: the touching height less the margin",
               .given = {{subject.s16(0x17E), -1}, {y, 0xD0}},
-              .answers = {landing, sets({held, 1})},
-              .holds = only({{held, 1}, {y, 0xA0}}),
+              .answers = {landing, sets({byte_78, 1})},
+              .holds = only({{byte_78, 1}, {y, 0xA0}}),
               .result = 2},
              {"full margin", {y, 0xF0}, {}, {etc, landing, turn, resident_80054E24}, {y, 0x72}, 2},
              {"full margin: bumped from below at the touching height", {y, 0x110}, {}, {etc}, {y, 0x118}, 3},

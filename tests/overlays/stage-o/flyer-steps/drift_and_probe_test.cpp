@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record flyer = record(0);
-constexpr Address follow = 0x8004766C, resident_8004954C = 0x8004954C, second_series = 0x800493E8,
-                  third_series = 0x80049250, path_angles = 0x80049760;
+constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, second_series = 0x800493E8,
+                  third_series = 0x80049250, resident_80049760 = 0x80049760;
 constexpr Place hit = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
 constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
                 facing = flyer.u8(0xBE);
@@ -17,7 +17,8 @@ const Values still{{turn, -1}, {angle, 0x234}};
 const Reply raises = sets({hit, 1});
 
 const Calls first_probe{{resident_8004954C, flyer, 108, 0, with({hit, 0})}};
-const Calls pairs_answered{{second_series, flyer, 100, -140}, {third_series, flyer, 100, 120}, {path_angles, flyer}};
+const Calls pairs_answered{
+    {second_series, flyer, 100, -140}, {third_series, flyer, 100, 120}, {resident_80049760, flyer}};
 
 TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
     play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}},
@@ -30,7 +31,7 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
                {flyer.s32(0x2C), 100},
                {flyer.s32(0x34), 100}},
               {math::cos, -1},
-              {{math::sin, 0}, {math::cos, 0x800}, {follow, flyer, 5}, etc},
+              {{math::sin, 0}, {math::cos, 0x800}, {resident_8004766C, flyer, 5}, etc},
               {{flyer.s32(0x2C), 97}, {flyer.s32(0x34), 105}},
               any,
               {{y, 0}, {flyer.s32(0x2C), 97}, {flyer.s32(0x34), 105}, {hit, 0}, {followed, 0x234}, {heading, 0x234}}},
@@ -45,15 +46,15 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
 TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
     play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}, {math::sin, math::cos}},
          {
-             {"first", {}, {resident_8004954C, raises}, {follow, first_probe, pairs_answered}},
+             {"first", {}, {resident_8004954C, raises}, {resident_8004766C, first_probe, pairs_answered}},
              {"second",
               {},
               {resident_8004954C, {0, raises}},
-              {follow, first_probe, {resident_8004954C, flyer, 108, 100}, pairs_answered}},
+              {resident_8004766C, first_probe, {resident_8004954C, flyer, 108, 100}, pairs_answered}},
              {"none",
               {},
               {},
-              {follow,
+              {resident_8004766C,
                first_probe,
                {resident_8004954C, flyer, 108, 100},
                {resident_8004954C, flyer, 108, -120},
@@ -61,7 +62,7 @@ TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
              {"set before is cleared",
               {hit, 1},
               {resident_8004954C, {0, 0, raises}},
-              {follow,
+              {resident_8004766C,
                first_probe,
                {resident_8004954C, flyer, 108, 100},
                {resident_8004954C, flyer, 108, -120},
@@ -75,31 +76,31 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
              {"both zero",
               {},
               {},
-              {follow,
+              {resident_8004766C,
                resident_8004954C,
                {second_series, flyer, 100, -140},
                {second_series, flyer, -100, -140},
                {third_series, flyer, 100, 120},
                {third_series, flyer, -100, 120},
-               {path_angles, flyer}}},
+               {resident_80049760, flyer}}},
              {"second_series nonzero",
               {},
               {second_series, -1},
-              {follow,
+              {resident_8004766C,
                resident_8004954C,
                {second_series, flyer, 100, -140},
                {third_series, flyer, 100, 120},
                {third_series, flyer, -100, 120},
-               path_angles}},
+               resident_80049760}},
              {"third series nonzero",
               {},
               {third_series, 2},
-              {follow,
+              {resident_8004766C,
                resident_8004954C,
                {second_series, flyer, 100, -140},
                {second_series, flyer, -100, -140},
                {third_series, flyer, 100, 120},
-               path_angles}},
+               resident_80049760}},
          });
 }
 
@@ -109,7 +110,7 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
           {flyer},
           {{heading, 0x777}},
           {{second_series, 1}, {third_series, 1}},
-          {math::sin, math::cos, follow, resident_8004954C, second_series, third_series, path_angles}},
+          {math::sin, math::cos, resident_8004766C, resident_8004954C, second_series, third_series, resident_80049760}},
          {
              {"no turn", {{turn, -1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {heading, 0x234}, {hit, any}})},
              {"facing back goes past a turn",

@@ -4,61 +4,65 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x800519E0, start_animation = 0x80077C40, resident_8004766C = 0x8004766C,
-                  path_angles = 0x80049760, visibility = 0x8007778C, advance = 0x80076D68, blend = 0x80077CFC,
-                  sound = 0x80074590, effect = 0x8003116C, update = 0x800518FC, release = 0x8007A624;
+constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624;
 constexpr Address facing_test = 0x80117B84, aim = 0x80117788, half_turn = 0x8011787C, drift = 0x8011796C;
-constexpr Address animations = 0x801270BC, part_table = 0x8011C13C;
-constexpr u32 models = 0x80150000, resource = 0x80160000;
+constexpr Address flyer_table = 0x801270BC, part_table = 0x8011C13C;
+constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
 
 constexpr Place flags = self.u8(0), byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
 constexpr Place timer = self.s16(0x40), dashes = self.s16(0x42), heading = self.u16(0x56), facing = self.u8(0xBE);
 constexpr Place bob = self.u16(0x52), drift_phase = self.u16(0x4E), turn_state = self.s16(0x6E);
 constexpr Place end_flag = mem.u8(0x1F800259), count = mem.u8(0x1F80025A), angle = mem.u16(0x1F8001A0);
 
-const Values resources = {{mem.u32(0x800ECFB0), models}, {mem.u32(0x800ECFB4), resource}};
+const Values resources = {{mem.u32(0x800ECFB0), set_up_word}, {mem.u32(0x800ECFB4), resource}};
 
 TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
-    play(
-        {"stage-o-08", 0x801172B0, {self}, resources + Values{{life, 0}, {angle, 0x900}}},
-        {
-            {"no room yet", {}, {set_up, 1}, {{{set_up, self, 7, models, part_table, with({s1, 0x800ECF58})}}}, only()},
-            {.name = "facing",
-             .answers = {{set_up, 0}, {facing_test, 0}},
-             .calls = {{set_up,
-                        {start_animation, self, animations, 0, resource},
-                        {resident_8004766C, self},
-                        {path_angles, self},
-                        {facing_test, self, with({s1, 0x1F800000})}}},
-             .stores = {{self.s16(0x80), 80},
-                        {self.s16(0x82), 160},
-                        {self.s16(0x84), 100},
-                        {self.s16(0x86), 200},
-                        {self.u8(0x2B), 0},
-                        {self.u8(0x29), 0},
-                        {self.u16(0x54), 0},
-                        {self.u16(0x58), 0},
-                        {self.u32(0x3C), resource},
-                        {life, 1},
-                        {facing, 0},
-                        {self.u16(0x60), 0x900},
-                        {heading, 0x900},
-                        {turn_state, -1},
-                        {timer, 15},
-                        {bob, 0},
-                        {drift_phase, 0},
-                        {dashes, 3}}},
-            {.name = "turned away",
-             .answers = {{set_up, 0}, {facing_test, 1}},
-             .holds = {{self.u16(0x60), 0x900}, {heading, 0x100}, {facing, 1}, {life, 1}, {timer, 15}}},
-        });
+    play({"stage-o-08", 0x801172B0, {self}, resources + Values{{life, 0}, {angle, 0x900}}},
+         {
+             {"no room yet",
+              {},
+              {set_up, 1},
+              {{{set_up, self, 7, set_up_word, part_table, with({s1, 0x800ECF58})}}},
+              only()},
+             {.name = "facing",
+              .answers = {{set_up, 0}, {facing_test, 0}},
+              .calls = {{set_up,
+                         {resident_80077C40, self, flyer_table, 0, resource},
+                         {resident_8004766C, self},
+                         {resident_80049760, self},
+                         {facing_test, self, with({s1, 0x1F800000})}}},
+              .stores = {{self.s16(0x80), 80},
+                         {self.s16(0x82), 160},
+                         {self.s16(0x84), 100},
+                         {self.s16(0x86), 200},
+                         {self.u8(0x2B), 0},
+                         {self.u8(0x29), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x58), 0},
+                         {self.u32(0x3C), resource},
+                         {life, 1},
+                         {facing, 0},
+                         {self.u16(0x60), 0x900},
+                         {heading, 0x900},
+                         {turn_state, -1},
+                         {timer, 15},
+                         {bob, 0},
+                         {drift_phase, 0},
+                         {dashes, 3}}},
+             {.name = "turned away",
+              .answers = {{set_up, 0}, {facing_test, 1}},
+              .holds = {{self.u16(0x60), 0x900}, {heading, 0x100}, {facing, 1}, {life, 1}, {timer, 15}}},
+         });
 }
 
 const Values dashing = {{life, 1},          {phase, 1},   {self.u8(0x29), 7},
                         {self.u8(0x2B), 7}, {bob, 0x100}, {drift_phase, 0x200}};
 /// What every frame of the dashes leaves.
 const Values frame_tail = {{self.u8(0x29), 0}, {self.u8(0x2B), 0}, {bob, 0x140}, {drift_phase, 0x218}};
-const Calls frame_head = {visibility, advance};
+const Calls frame_head = {resident_test, resident_80076D68};
 
 /// A dash of speed 3 along (100, -200), rising by 5.
 const Values dash_move = {{self.s16(0x44), 3},      {self.s16(0x48), 100},     {self.s16(0x4C), -200},
@@ -68,7 +72,7 @@ const Values moved = {
     {self.s32(0x2C), 0x10000 + 300}, {self.s32(0x30), 0x20000 - 5 * 256}, {self.s32(0x34), 0x30000 - 600}};
 
 TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
-    play({"stage-o-08", 0x801172B0, {self}, dashing, {advance, 0x1234}},
+    play({"stage-o-08", 0x801172B0, {self}, dashing, {resident_80076D68, 0x1234}},
          {
              {"first wait", {{phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
              // The wait's last frame runs the dash step at once, here with a wait that has ended too.
@@ -118,7 +122,10 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
               {},
               {frame_head + Calls{drift}},
               frame_tail + moved + Values{{dashes, 0}, {step, 0}, {flags, 2}, {life, 2}, {phase, 0}}},
-             {"byte +1 set", {{step, 0}, {timer, 9}, {byte_1, 1}}, {}, {frame_head + Calls{drift, {update, self}}}},
+             {"byte +1 set",
+              {{step, 0}, {timer, 9}, {byte_1, 1}},
+              {},
+              {frame_head + Calls{drift, {resident_800518FC, self}}}},
              {"other phase", {phase, 2}, {}, {}, only(frame_tail)},
              {"other step", {step, 3}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0x1234})},
          });
@@ -141,12 +148,15 @@ TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
 
 TEST(FlyerBehaviour, Bursts) {
     play(
-        {"stage-o-08", 0x801172B0, {self}, {{life, 2}, {flags, 1}}, {advance, 0x77}},
+        {"stage-o-08", 0x801172B0, {self}, {{life, 2}, {flags, 1}}, {resident_80076D68, 0x77}},
         {
             {"byte +1 set",
              {byte_1, 1},
              {},
-             {frame_head + Calls{{sound, 0x8B, 0, 0}, {effect, 0xD00, self + 0x2C, -10}, {update, self}}},
+             {frame_head
+              + Calls{{resident_80074590, 0x8B, 0, 0},
+                      {resident_8003116C, 0xD00, self + 0x2C, -10},
+                      {resident_800518FC, self}}},
              only({{timer, 9}, {flags, 2}, {step, 1}, {self.u16(0x6A), 0x77}})},
             {"byte +1 clear",
              {},
@@ -159,7 +169,7 @@ TEST(FlyerBehaviour, Bursts) {
             {"blending",
              {{phase, 1}, {byte_1, 1}},
              {},
-             {frame_head + Calls{{blend, self, animations, 3, 4}, update}},
+             {frame_head + Calls{{resident_80077CFC, self, flyer_table, 3, 4}, resident_800518FC}},
              only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {step, 1}, {self.u16(0x6A), 0x77}})},
             {"blended", {{phase, 1}, {step, 1}}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
         });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address turn_direction = 0x80077768, blend = 0x80077CFC, animations = 0x801270BC;
+constexpr Address turn_direction = 0x80077768, resident_80077CFC = 0x80077CFC, flyer_table = 0x801270BC;
 constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56);
 constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), step = self.s16(0x50), target = self.s16(0x6C);
 constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164);
@@ -97,7 +97,7 @@ const Rows aim_rows = {
        {math::atan2, -300, -28672},
        {math::cos, 0x500},
        {math::sin, 0x500},
-       {blend, self, animations, 1, 4}}},
+       {resident_80077CFC, self, flyer_table, 1, 4}}},
      only({{self.s16(0x4A), -1000}, {self.s16(0x44), 2000}})},
     // The flag turns only the speed factor.
     {"facing down", {facing, 1}, {}, {etc}, only({{self.s16(0x4A), -1000}, {self.s16(0x44), -2000}})},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
-                  make_companion = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                  resident_800776F8 = 0x800776F8, position_test = 0x8006CEC4, report_contact = 0x80022D08,
+constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
+                  resident_800310F4 = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
+                  resident_800776F8 = 0x800776F8, position_test = 0x8006CEC4, resident_80022D08 = 0x80022D08,
                   closing_call = 0x8007778C, release = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
                 marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
@@ -40,12 +40,12 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
     const Values given{fill(self, 0x100, 0xEE), {life, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
     const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {marked, 0},
                         {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
-    play({"stage-o-06", run, {self, 0x11, 0x22, 0x33}, given, {{resident_8004766C, 1}, {make_companion, companion}}},
+    play({"stage-o-06", run, {self, 0x11, 0x22, 0x33}, given, {{resident_8004766C, 1}, {resident_800310F4, companion}}},
          {
              {.name = "every store, in order",
               .calls = {{resident_8004766C, self, 0x11, 0x22, 0x33},
-                        {path_angles, self, with({{life, 1}})},
-                        {make_companion, 3329, 0}},
+                        {resident_80049760, self, with({{life, 1}})},
+                        {resident_800310F4, 3329, 0}},
               .stores = fields
                         + Values{{life, 1},
                                  {speed, 256},
@@ -56,7 +56,7 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
                                  {companion_link, companion},
                                  {companion.u32(0x10), self}}},
              {.name = "any facing byte pitches it back", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
-             {.name = "no companion", .answers = {make_companion, 0}, .holds = {{companion_link, 0}, {life, 1}}},
+             {.name = "no companion", .answers = {resident_800310F4, 0}, .holds = {{companion_link, 0}, {life, 1}}},
              {.name = "a refused path ends it",
               .answers = {resident_8004766C, 0},
               .calls = {{resident_8004766C, self}},
@@ -90,7 +90,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
              {"3872 + 224 is not above the cap",
               {speed, 3872},
               {},
-              {{cos, 0x123}, {sin, 0x123}, {resident_8004766C, self, 8192, -12288}, {path_angles, self}, closing},
+              {{cos, 0x123}, {sin, 0x123}, {resident_8004766C, self, 8192, -12288}, {resident_80049760, self}, closing},
               {{speed, 4096},
                {phase, 0},
                {self.s32(0x2C), 0x10000 + 8192},
@@ -115,7 +115,7 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
     play({"stage-o-06", run, {self}, given},
          {
              {.name = "homing",
-              .calls = {cos, sin, {resident_8004766C, self}, {path_angles, self}, {turn, self}, closing},
+              .calls = {cos, sin, {resident_8004766C, self}, {resident_80049760, self}, {turn, self}, closing},
               .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
              {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
          });
@@ -140,7 +140,7 @@ TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
             {"the timed call",
              {call_timer, 1},
              {},
-             {position_test, {report_contact, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
+             {position_test, {resident_80022D08, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
              {{call_timer, 150}, {player_mark, 0x23}}},
         });
 }
@@ -160,7 +160,7 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
              {"held",
               {player_speed, -5},
               {},
-              {{report_contact, main_actor, self, 1, 1,
+              {{resident_80022D08, main_actor, self, 1, 1,
                 with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
                closing},
               {{player_speed, -3},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address path_step = 0x8004766C, path_angles = 0x80049760, make_record = 0x800310F4, flag_test = 0x800495DC;
+constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4,
+                  resident_800495DC = 0x800495DC;
 constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), reversed = self.u8(0xBE),
                 half_1F8001A6 = mem.s16(0x1F8001A6);
 
@@ -20,31 +21,32 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
     const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {heading_source, 0x0ABC}, {reversed, 1}};
     const Values linked{cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
                         + Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
-    const Calls all{{path_step, self, 0x11, 0x22, 0x33}, {path_angles, self}, {make_record, 3329, 0}};
+    const Calls all{
+        {resident_8004766C, self, 0x11, 0x22, 0x33}, {resident_80049760, self}, {resident_800310F4, 3329, 0}};
     play({"stage-o-06", 0x80118B54, {self, 0x11, 0x22, 0x33}, given},
          {
              {.name = "reversed: pitch half a turn, linked both ways",
-              .answers = {{path_step, 1}, {make_record, companion}},
+              .answers = {{resident_8004766C, 1}, {resident_800310F4, companion}},
               .calls = all,
               .holds = only(linked),
               .result = companion,
               .stores = linked},
              {.name = "not reversed: pitch 0",
               .given = {reversed, 0},
-              .answers = {{path_step, -1}, {make_record, companion}},
+              .answers = {{resident_8004766C, -1}, {resident_800310F4, companion}},
               .calls = all,
               .holds = {self.u16(0x64), 0},
               .result = companion},
              {.name = "no companion: the link word is still written",
-              .answers = {{path_step, 1}, {make_record, 0}},
+              .answers = {{resident_8004766C, 1}, {resident_800310F4, 0}},
               .calls = all,
               .holds = {{self.u32(0x10), 0}, {self.u16(0x64), 2048}},
               .result = 0,
               .stores = cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
                         + Values{{self.u32(0x10), 0}}},
              {.name = "refused by the path: state 3 after the marks, the rest untouched",
-              .answers = {path_step, 0},
-              .calls = {{path_step, self, 0x11, 0x22, 0x33}},
+              .answers = {resident_8004766C, 0},
+              .calls = {{resident_8004766C, self, 0x11, 0x22, 0x33}},
               .holds = only(cleared + Values{{main_state, 3}}),
               .result = 3,
               .stores = cleared + Values{{main_state, 3}}},
@@ -53,34 +55,36 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
 
 // The move step: speed 16 is one whole unit, the vertical speed is used before it is raised.
 constexpr Place fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), travel = self.s16(0x60),
-                speed = self.s16(0x4E), drop = self.s16(0x50);
+                speed = self.s16(0x4E), vertical_speed = self.s16(0x50);
 
-TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
+TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
     const Values start{{fine_x, 0x10000}, {fine_y, 0x50000}, {fine_z, 0x20000}, {speed, 16}};
     play({"stage-o-06", 0x801181CC, {self}, start},
          {
              {.name = "angle 0: along +x; y lowered by the speed before the raise",
-              .given = {{travel, 0}, {drop, -45}},
+              .given = {{travel, 0}, {vertical_speed, -45}},
               .answers = {{0x80083F50, 4096}, {0x80083E80, 0}},
               .calls = {{0x80083F50, 0}, {0x80083E80, 0}},
-              .holds = only({{fine_x, 0x20000}, {fine_y, 0x50000 - 45 * 4096}, {drop, 0}}),
+              .holds = only({{fine_x, 0x20000}, {fine_y, 0x50000 - 45 * 4096}, {vertical_speed, 0}}),
               .result = 0x20000,
-              .stores = {{fine_y, 0x50000 - 45 * 4096}, {drop, 0}, {fine_x, 0x20000}, {fine_z, 0x20000}}},
+              .stores = {{fine_y, 0x50000 - 45 * 4096}, {vertical_speed, 0}, {fine_x, 0x20000}, {fine_z, 0x20000}}},
              {.name = "a quarter turn: along -z",
-              .given = {{travel, 1024}, {drop, 0}},
+              .given = {{travel, 1024}, {vertical_speed, 0}},
               .answers = {{0x80083F50, 0}, {0x80083E80, 4096}},
               .calls = {{0x80083F50, 1024}, {0x80083E80, 1024}},
-              .holds = only({{fine_z, 0x10000}, {drop, 45}}),
+              .holds = only({{fine_z, 0x10000}, {vertical_speed, 45}}),
               .result = 0x10000},
              {.name = "the angle is read signed, the products kept whole",
-              .given = {{travel, 0xF000}, {speed, -7}, {drop, 2}},
+              .given = {{travel, 0xF000}, {speed, -7}, {vertical_speed, 2}},
               .answers = {{0x80083F50, 3000}, {0x80083E80, 2000}},
               .calls = {{0x80083F50, -4096}, {0x80083E80, -4096}},
-              .holds = only(
-                  {{fine_x, 0x10000 - 21000}, {fine_y, 0x50000 + 2 * 4096}, {fine_z, 0x20000 + 14000}, {drop, 47}}),
+              .holds = only({{fine_x, 0x10000 - 21000},
+                             {fine_y, 0x50000 + 2 * 4096},
+                             {fine_z, 0x20000 + 14000},
+                             {vertical_speed, 47}}),
               .result = 0x10000 - 21000},
-             {.name = "the drop speed wraps at 16 bits",
-              .given = {{travel, 0}, {drop, 32760}},
+             {.name = "the vertical speed wraps at 16 bits",
+              .given = {{travel, 0}, {vertical_speed, 32760}},
               .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
               .holds = only({{fine_y, 0x50000 + 32760 * 4096}, {self.u16(0x50), 0x8025}})},
              {.name = "and is read back signed",
@@ -88,9 +92,9 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
               .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
               .holds = only({{fine_y, 0x50000 - 32731 * 4096}, {self.u16(0x50), 0x8052}})},
              {.name = "positions wrap at 32 bits",
-              .given = {{fine_x, 0x7FFFFFFF}, {fine_y, s32(0x80000000)}, {travel, 0}, {drop, -1}},
+              .given = {{fine_x, 0x7FFFFFFF}, {fine_y, s32(0x80000000)}, {travel, 0}, {vertical_speed, -1}},
               .answers = {{0x80083F50, 4096}, {0x80083E80, 0}},
-              .holds = only({{fine_x, s32(0x8000FFFF)}, {fine_y, 0x7FFFF000}, {drop, 44}}),
+              .holds = only({{fine_x, s32(0x8000FFFF)}, {fine_y, 0x7FFFF000}, {vertical_speed, 44}}),
               .result = s32(0x8000FFFF)},
          });
 }
@@ -99,23 +103,23 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheDropSpeed) {
 constexpr Place flag = self.u8(0x29), mark = self.u8(0x5E);
 
 TEST(LatchedFlag, AsksOnceAndMarksOnBit15) {
-    const Calls asked{{flag_test, self, 0, 0}};
+    const Calls asked{{resident_800495DC, self, 0, 0}};
     play({"stage-o-06", 0x80118168, {self}, {{half_1F8001A6, s16(0x8000)}, {mark, 9}}},
          {
              {"already set: no call, given back", {flag, 5}, {}, {}, only(), 5},
              {"set now, with the probe bit: marked",
               {},
-              {flag_test, 0x1234},
+              {resident_800495DC, 0x1234},
               asked,
               only({{flag, 0x34}, {mark, 1}}),
               0x34},
              {"without the probe bit the mark stays",
               {half_1F8001A6, 0x7FFF},
-              {flag_test, 0x1234},
+              {resident_800495DC, 0x1234},
               asked,
               only({flag, 0x34}),
               0x34},
-             {"a low byte of 0 stores 0 and marks nothing", {}, {flag_test, 0x100}, asked, only({flag, 0}), 0},
+             {"a low byte of 0 stores 0 and marks nothing", {}, {resident_800495DC, 0x100}, asked, only({flag, 0}), 0},
          });
 }
 

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address ribbon = 0x80111964, begin_points = 0x800329E0, fill_mode = 0x80083DE0, atan2 = 0x80085690,
-                  cosine = 0x80083F50, sine = 0x80083E80, packets = 0x80100000;
+constexpr Address ribbon = 0x80111964, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0,
+                  atan2 = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80, packets = 0x80100000;
 constexpr Record points = record(2), colours = record(3), widths = record(4), table = record(5);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 
@@ -15,7 +15,7 @@ struct Projection {
 };
 
 /// Answers each RTPS with the next projection and counts them.
-void project(Machine& machine, std::vector<Projection> projections, size_t& next) {
+void resident_800317CC(Machine& machine, std::vector<Projection> projections, size_t& next) {
     machine.answer(gte::rtps, [projections, &next](Machine& m) {
         const Projection p = projections.at(next++);
         m.set(gte::sxy2, p.screen);
@@ -40,18 +40,19 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
     size_t next = 0;
     scene(machine, 3);
     // Depths 800 and 1200 give slots 200 and 300.
-    project(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}, {xy(140, 80), 1200, 0x20000}}, next);
+    resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}, {xy(140, 80), 1200, 0x20000}},
+                      next);
     machine.call(ribbon, points, 3, colours, widths);
 
-    EXPECT_THAT(machine, Called({{begin_points, 6, 3, colours, widths},
+    EXPECT_THAT(machine, Called({{resident_800329E0, 6, 3, colours, widths},
                                  {atan2, 10, 20},
                                  {cosine, 1124},
                                  {sine, 1124},
-                                 {fill_mode, packets + 72, 0, 1, 117, 0},
+                                 {resident_80083DE0, packets + 72, 0, 1, 117, 0},
                                  {atan2, 20, 20},
                                  {cosine, 1224},
                                  {sine, 1224},
-                                 {fill_mode, packets + 84 + 72, 0, 1, 117, 0}}));
+                                 {resident_80083DE0, packets + 84 + 72, 0, 1, 117, 0}}));
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(1, 1)}, {gte::vz0, 1}})},
                                  {gte::rtps, with({{gte::vxy0, xy(2, 3)}, {gte::vz0, 4}})},
                                  {gte::rtps, with({{gte::vxy0, xy(3, 5)}, {gte::vz0, 7}})}}));
@@ -92,7 +93,7 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     size_t next = 0;
     // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); half of that is (5, -5).
     scene(machine, 2).answer(cosine, 2160).answer(sine, -1905);
-    project(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
+    resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
     machine.call(ribbon, points, 2, colours, widths);
 
     const Place work = mem.s32(0x1F800080), previous_cue = mem.s32(0x1F800084), cue = mem.s32(0x1F800088),
@@ -169,10 +170,10 @@ TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
         size_t next = 0;
         scene(machine, 4);
         if (c.projections.size() == 3) machine.given({{points.u32(8), 0}});
-        project(machine, c.projections, next);
+        resident_800317CC(machine, c.projections, next);
         machine.call(ribbon, points, 4, colours, widths);
         EXPECT_EQ(next, c.projections.size());
-        EXPECT_THAT(machine, Called({begin_points,
+        EXPECT_THAT(machine, Called({resident_800329E0,
                                      {atan2, 0, 0},
                                      cosine,
                                      sine,
@@ -182,7 +183,7 @@ TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
                                      {atan2, 10, 20},
                                      cosine,
                                      sine,
-                                     {fill_mode, packets + 72}}));
+                                     {resident_80083DE0, packets + 72}}));
         EXPECT_THAT(machine, Holds({{mem.u32(packets + 24), {xy(130, 90), 0x55, xy(150, 100)}},
                                     {slot(300), packets + 72},
                                     {prim, packets + 84}}));
@@ -195,10 +196,10 @@ TEST(StageOGlowRibbon, OnePointDrawsNothing) {
         Machine machine("stage-o-01");
         size_t next = 0;
         scene(machine, 2);
-        project(machine, {{xy(100, 50), 400, 0x10000}}, next);
+        resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}}, next);
         machine.call(ribbon, points, count, colours, widths);
         EXPECT_EQ(next, 1u);  // the loop runs once even for no points
-        EXPECT_THAT(machine, Called({begin_points}));
+        EXPECT_THAT(machine, Called({resident_800329E0}));
         EXPECT_THAT(machine, Holds({{prim, packets}, {mem.u32(packets), 0}, {v0, 0x800C0000}}));
     }
 }

@@ -3,8 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address mesh = 0x80111E1C, ribbon = 0x80111964, begin_points = 0x800329E0, project = 0x800317CC,
-                  rand = 0x8009A450, cosine = 0x80083F50, sine = 0x80083E80, packets = 0x80100000;
+constexpr Address mesh = 0x80111E1C, ribbon = 0x80111964, resident_800329E0 = 0x800329E0,
+                  resident_800317CC = 0x800317CC, rand = 0x8009A450, cosine = 0x80083F50, sine = 0x80083E80,
+                  packets = 0x80100000;
 constexpr Address trail_points = 0x80126968, trail_colours = 0x80126A68, trail_widths = 0x80126AE8, angles = 0x80126B08;
 constexpr Record self = record(0), table = record(1);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
@@ -31,12 +32,16 @@ const Values scene{{prim, packets},
                    {mem.u32(trail_points), {xy(11, 22), 33}},
                    fill(packets, mesh_bytes + 4, 0xEE)};
 
-TEST(StageOWobblingMesh, DrawsNothingWhenThePointIsNotShown) {
-    play({"stage-o-07", mesh, {self, 0x111, 0x222, 0x333}, scene + Values{{gte::control(21), {5, 6, 7}}}, {project, 1}},
+TEST(StageOWobblingMesh, DrawsNothingWhenTheCentreCallAnswersNonzero) {
+    play({"stage-o-07",
+          mesh,
+          {self, 0x111, 0x222, 0x333},
+          scene + Values{{gte::control(21), {5, 6, 7}}},
+          {resident_800317CC, 1}},
          {
              {.name = "refused",
-              .calls = {{begin_points, 6, 0x111, 0x222, 0x333},
-                        {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})}},
+              .calls = {{resident_800329E0, 6, 0x111, 0x222, 0x333},
+                        {resident_800317CC, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})}},
               .holds = only({{gte::control(21), {5, 6, 7}}})},
          });
 }
@@ -51,7 +56,7 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
     }
     machine.given(scene)
         .given({{counter, 30}})
-        .answer(project, projected(0x10000))
+        .answer(resident_800317CC, projected(0x10000))
         .answer(rand, 0)
         .answer(cosine, [](Machine& m) { return m[a0]; })
         .answer(sine, [](Machine& m) { return 2 * m[a0]; });
@@ -59,8 +64,8 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
 
     EXPECT_EQ(machine.count(rand), 49u);
     EXPECT_EQ(machine.count(cosine), 4 * quads);
-    EXPECT_THAT(machine, Called({begin_points,
-                                 project,
+    EXPECT_THAT(machine, Called({resident_800329E0,
+                                 resident_800317CC,
                                  etc,
                                  {cosine, 0},
                                  {cosine, 7 * 4096},
@@ -112,7 +117,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
     // Up to the first call of the second quad: the projection, the begin calls, 49 stirs and the first quad's eight.
     machine.given(scene)
         .given({{fade, 0}, {counter, 0}, {gte::control(21), {5, 6, 7}}})
-        .answer(project, projected(0x10000))
+        .answer(resident_800317CC, projected(0x10000))
         .answer(rand, 0)
         .answer(cosine, 0)
         .answer(sine, 0)
@@ -159,7 +164,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
 TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
     // With cos and sin 0 the mesh is the plain grid: its first corner lies 56 up and left of the centre.
     const Record first{quad(-3, -3)};
-    play({"stage-o-07", mesh, {self}, scene, {{project, projected(0x10000)}, {cosine, 0}, {sine, 0}}},
+    play({"stage-o-07", mesh, {self}, scene, {{resident_800317CC, projected(0x10000)}, {cosine, 0}, {sine, 0}}},
          {
              {.name = "counts 0 and 1 show the first cell", .given = {counter, 1}, .holds = {{first.u8(12), {0, 0}}}},
              {.name = "2 and 3 the next along", .given = {counter, 3}, .holds = {{first.u8(12), {64, 0}}}},

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x80110FE8, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
-                  set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
-                  rand = 0x8009A450, resident_8004190C = 0x8004190C, submit = 0x80077E7C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, chooser = 0x8010DD0C, proximity = 0x8010DC20, hand_over = 0x8010F504;
+constexpr Address driver = 0x80110FE8, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, resident_80040CDC = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, heading_to = 0x800782B0,
+                  approach = 0x800776F8, rand = 0x8009A450, resident_8004190C = 0x8004190C,
+                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, release = 0x8007A624,
+                  chooser = 0x8010DD0C, proximity = 0x8010DC20, hand_over = 0x8010F504;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
@@ -16,7 +17,7 @@ constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), 
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
-const Calls closing{{submit, self}, {per_object_call, self}};
+const Calls closing{{resident_80077E7C, self}, {per_object_call, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 const Values handler_table{
     handlers, {0x801112AC, 0x8011133C, 0x8011134C, 0x8011135C, 0x8011136C, 0x80111440, 0x80111450, 0x80111460}};
@@ -80,7 +81,10 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
              {"not played: handed to the path, even without a marker",
               {played, 0xFB},
               {alloc_alt, 0},
-              {part_set_up, alloc_alt, {set_table, self, 0x80126CD8, 0x8011BFC4}, {set_motion, self, 0, 0}},
+              {part_set_up,
+               alloc_alt,
+               {resident_80040CDC, self, 0x80126CD8, 0x8011BFC4},
+               {resident_80041718, self, 0, 0}},
               only(common
                    + Values{{flags, 8},
                             {self.u8(0xBE), 0},
@@ -149,7 +153,7 @@ TEST(MultiPhaseDriver, ActivationStartsTheChooserFacingTheReferencePoint) {
     play({"stage-o-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{.name = "active",
            .answers = {heading_to, 0x12345},
-           .calls = {{set_motion, self, 0, 0, with({{life, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
+           .calls = {{resident_80041718, self, 0, 0, with({{life, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
                      {heading_to, self + 0x2C, -300, 500, with({{flags, 2}})}},
            .holds = only({{life, 1},
                           {state, {0, 0, 0}},
@@ -221,7 +225,7 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
               Calls{resident_8004190C,
                     chooser,
                     proximity,
-                    {change_motion, self, 3, 4, with({{flags, 2}, {state, 1}, {sub_state, 1}, {frame_flag, 1}})}}
+                    {resident_80041768, self, 3, 4, with({{flags, 2}, {state, 1}, {sub_state, 1}, {frame_flag, 1}})}}
                   + turn + closing,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
              {"later steps only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + closing, {{count, 9}}},
@@ -247,7 +251,7 @@ TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
              {"the time is up",
               {{sub_state, 1}, {timer, 1}, {self.s16(0x64), 3}},
               {},
-              Calls{resident_8004190C, {change_motion, self, 0, 0xA}} + turn + closing,
+              Calls{resident_8004190C, {resident_80041768, self, 0, 0xA}} + turn + closing,
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"a timer of 0 wraps and goes on",
               {{sub_state, 1}, {timer, 0}},
@@ -259,7 +263,7 @@ TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
              {"the shortest rest",
               {sub_state, 0},
               {rand, 0xFFCF},
-              Calls{resident_8004190C, {change_motion, self, 0xA, 4}, rand} + closing,
+              Calls{resident_8004190C, {resident_80041768, self, 0xA, 4}, rand} + closing,
               {{timer, 40}, {sub_state, 1}}},
              {.name = "the longest rest",
               .given = {sub_state, 0},

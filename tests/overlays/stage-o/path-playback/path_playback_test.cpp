@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x801114C4, lead_in = 0x8011041C, camera_step = 0x8006CBD0, state_table = 0x80041098,
+constexpr Address entry = 0x801114C4, lead_in = 0x8011041C, resident_8006CBD0 = 0x8006CBD0, state_table = 0x80041098,
                   keys = 0x80118C78, points = 0x8011AC28, driver = 0x80110FE8;
 constexpr Place started = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
                 wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
@@ -36,32 +36,32 @@ TEST(PathPlayback, PlaysOneEntryACall) {
          {
              {.name = "an entry, its index stored between y and z",
               .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
-              .calls = {{camera_step, 0x800E8008, keys + 36, with({s0, keys})}},
+              .calls = {{resident_8006CBD0, 0x800E8008, keys + 36, with({s0, keys})}},
               .holds = only(placed + Values{{index, 4}}),
               .stores = {{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {index, 4}, {self.u16(0x36), 700}}},
              {"the entry before one that starts with 0 is the last",
               {{index, 3}, {sub_state, 5}, {mem.u16(points + 18), {-5, 60, 700}}},
               {},
-              {camera_step},
+              {resident_8006CBD0},
               only(placed + Values{{index, -1}})},
              {"an entry that itself starts with 0 is still played",
               path_entry(0) + Values{{index, 0}, {sub_state, 5}},
               {},
-              {{camera_step, 0x800E8008, keys}},
+              {{resident_8006CBD0, 0x800E8008, keys}},
               only(placed + Values{{index, 1}})},
              {.name = "the index is read once before the camera step and once after it",
               .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
-              .accesses = {etc, load(state), load(index, 3), camera_step, load(index, 3), etc}},
+              .accesses = {etc, load(state), load(index, 3), resident_8006CBD0, load(index, 3), etc}},
              {"the index is read again after the camera step",
               path_entry(7) + Values{{index, 3}, {sub_state, 5}},
-              {camera_step, sets({index, 7})},
-              {{camera_step, 0x800E8008, keys + 36}},
+              {resident_8006CBD0, sets({index, 7})},
+              {{resident_8006CBD0, 0x800E8008, keys + 36}},
               only(placed + Values{{index, 8}})},
              // An index of 0x7FFF takes the entry at -32768 for the next one, as the halfword index wraps.
              {"the next index wraps as a half",
               {{index, 0x7FFF}, {sub_state, 5}, {mem.s16(keys - 12 * 32768), 1}},
               {},
-              {{camera_step, 0x800E8008, keys + 12 * 0x7FFF}},
+              {{resident_8006CBD0, 0x800E8008, keys + 12 * 0x7FFF}},
               {index, -32768}},
              {"no entry and no call once it has ended", {sub_state, 5}, {}, {}, only()},
          });
@@ -73,7 +73,7 @@ TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
              {"waits for the path's end",
               path_entry(3) + Values{{index, 3}, {sub_state, 1}},
               {},
-              {camera_step},
+              {resident_8006CBD0},
               {{index, 4}, {sub_state, 1}, {wait, 0}}},
              {"and then starts the count", {sub_state, 1}, {}, {}, only({{wait, 2}, {sub_state, 2}})},
              {"the state table runs while the count is up",

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record subject{0x800E7E80}, slab = record(1), line = record(2);
+constexpr Record subject{0x800E7E80}, slab = record(1), link = record(2);
 constexpr Address meet = 0x80109E04, cosine = 0x80083F50, sine = 0x80083E80, landing = 0x80022C78;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), motion_x = subject.s16(0x48),
                 vertical = subject.s16(0x4A), motion_z = subject.s16(0x4C), slope = subject.u16(0x142),
@@ -13,8 +13,8 @@ constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x
 // A slab of half-length 100 and window 200 through the point (1000, 512, 300), tilted by 0x200. The cosine and the
 // sine are answered 2048 and 1024, so the run is 50 and the rise 25. The subject, 20 units along z and 300 back in x,
 // reaches 32 below its y and 64 above it; there the centre line lies at y 502, or at 522 with the sense set.
-const Values placed{{line.s16(0x0C), 0x200},
-                    {line.s16(0x2C), {1000, 0, 512, 0, 300}},
+const Values placed{{link.s16(0x0C), 0x200},
+                    {link.s16(0x2C), {1000, 0, 512, 0, 300}},
                     {slab.s16(0x80), {100, 200}},
                     {subject.s16(0x84), {32, 96}},
                     {x, 700},
@@ -23,7 +23,7 @@ const Values placed{{line.s16(0x0C), 0x200},
 const Answers tilted{{cosine, 2048}, {sine, 1024}};
 
 TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
-    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{y, 440}, tilted},
+    play({"stage-o-02", meet, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
              {.name = "the feet on the face, a velocity down the slope",
               .calls = {{cosine, 0x200},
@@ -57,7 +57,7 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
 
 TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
     // The underside lies at 534; the subject's top is 64 above its y.
-    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{vertical, -5}, tilted},
+    play({"stage-o-02", meet, {subject, slab, link}, placed + Values{vertical, -5}, tilted},
          {
              {.name = "a position on the underside counts as under the slab",
               .given = {y, 534},
@@ -71,7 +71,7 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
 }
 
 TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
-    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{y, 440}, tilted},
+    play({"stage-o-02", meet, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
              {"600 back in x", {x, 400}, {}, {etc, landing, etc}, {occupied, 1}},
              {"at the point's x", {x, 1000}, {}, {etc, landing, etc}, {occupied, 1}},
@@ -92,7 +92,7 @@ TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
 // The rise at the subject's z is the rise over the run times dz, truncated, with the magnitudes of a negative dz and a
 // negative run taken for the end test.
 TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
-    play({"stage-o-02", meet, {subject, slab, line}, placed, tilted},
+    play({"stage-o-02", meet, {subject, slab, link}, placed, tilted},
          {
              {.name = "50 before the point in z the face lies 25 lower",
               .given = {{z, 250}, {y, 480}},
@@ -112,7 +112,7 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
 
 TEST(StageOSubjectSlab, AZeroRunGivesTheDividesOwnQuotient) {
     // With the subject at the point's z the rise over a run of 0 is -1, so the face lies one unit lower.
-    play({"stage-o-02", meet, {subject, slab, line}, placed + Values{{z, 300}, {y, 460}}, {{cosine, 0}, {sine, 1024}}},
+    play({"stage-o-02", meet, {subject, slab, link}, placed + Values{{z, 300}, {y, 460}}, {{cosine, 0}, {sine, 1024}}},
          {
              {.name = "landed one unit lower", .calls = {etc, landing, etc}, .holds = {{y, 449}, {motion_z, 0}}},
          });

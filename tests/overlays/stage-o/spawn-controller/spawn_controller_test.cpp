@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address controller = 0x8010D76C, spawn = 0x8010D5F4, due = 0x80026AD0, step = 0x80026A68,
-                  release = 0x8007ADD0;
+                  resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), list = self.u8(3);
 
 TEST(SpawnController, SetsUpOnceThenSpawnsWhenAListIsDue) {
@@ -23,7 +23,7 @@ TEST(SpawnController, SetsUpOnceThenSpawnsWhenAListIsDue) {
               only()},
              {"any nonzero answer", {life, 1}, {due, -1}, {{due, self}, {spawn, self, 0}, {step, self}}, only()},
              {"state 2 idles", {life, 2}, {}, {}, only()},
-             {"state 3 gives the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"state 3 gives the record back", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},
              {"state 255 idles", {life, 255}, {}, {}, only()},
          });

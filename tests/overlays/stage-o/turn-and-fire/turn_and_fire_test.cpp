@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), progress = record(1);
-constexpr Address near = 0x8010DC20, choose = 0x8010DD0C, motion = 0x80041768, sound = 0x80074590,
-                  heading_to = 0x800782B0, turn_side = 0x80077768, approach = 0x800776F8, rand = 0x8009A450,
-                  ballistic = 0x80118268, homing = 0x80118A44;
+constexpr Address near = 0x8010DC20, choose = 0x8010DD0C, resident_80041768 = 0x80041768,
+                  resident_80074590 = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768,
+                  approach = 0x800776F8, rand = 0x8009A450, ballistic = 0x80118268, homing = 0x80118A44;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), repeats = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), ready = self.u8(0x79),
                 side = self.u8(0xBE), trigger = progress.u16(2), held = mem.u8(0x800BF809),
@@ -24,7 +24,7 @@ const Values scene = tables + Values{{self.u32(0x38), progress}, {state, 6}, {re
 
 /// The contact response: the object is handed to the contact state with its repeats cleared.
 const Values contacted{{flags, 2}, {state, 1}, {step, 1}, {repeats, 0}};
-const Calls contact_calls{{motion, self, 3, 4}, {choose, self}};
+const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose, self}};
 
 const Calls side_choice{{heading_to, self + 0x2C, -5, 700}, {turn_side, -32768, -2, 0}};
 const Answers side_answers{{heading_to, 0x18000}, {turn_side, 1}};
@@ -76,7 +76,7 @@ TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
              {"against the axis, reached",
               {side, 1},
               {approach, 0x10700},
-              {{approach, 0x700, -2, 0x100}, {motion, self, 0xC, 5}},
+              {{approach, 0x700, -2, 0x100}, {resident_80041768, self, 0xC, 5}},
               only({{heading, 0x700}, {step, 3}})},
              {"along it, on the way",
               {side, 0},
@@ -86,7 +86,7 @@ TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
              {"a side of 2 also turns against it",
               {side, 2},
               {approach, 0x700},
-              {approach, motion},
+              {approach, resident_80041768},
               only({{heading, 0x700}, {step, 3}})},
          });
 }
@@ -98,22 +98,22 @@ TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
     };
     play({"stage-o-09", random_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{
-             {"fires", {}, {}, {{sound, 10, 0, 0}, {ballistic, self, 0}}, only({{step, 4}, {timer, 40}})},
+             {"fires", {}, {}, {{resident_80074590, 10, 0, 0}, {ballistic, self, 0}}, only({{step, 4}, {timer, 40}})},
              {"in a widened picture the call's first argument moves up",
               {margin, 24},
               {},
-              {{sound, 290, 0, 0}, ballistic},
+              {{resident_80074590, 290, 0, 0}, ballistic},
               only({{step, 4}, {timer, 40}})},
              {.name = "the step is stored before the resident_80074590 call",
-              .calls = {{sound, with({step, 4})}, ballistic}},
+              .calls = {{resident_80074590, with({step, 4})}, ballistic}},
          } + waits);
     play({"stage-o-01", fixed_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{
-             {"fires", {}, {}, {{sound, 10, 0, 0}, {ballistic, self, 1}}, only({{step, 4}, {timer, 20}})},
+             {"fires", {}, {}, {{resident_80074590, 10, 0, 0}, {ballistic, self, 1}}, only({{step, 4}, {timer, 20}})},
              {"a widened picture changes nothing",
               {margin, 24},
               {},
-              {{sound, 10, 0, 0}, ballistic},
+              {{resident_80074590, 10, 0, 0}, ballistic},
               only({{step, 4}, {timer, 20}})},
          } + waits);
 }
@@ -125,7 +125,7 @@ const Rows repeat_waits{
     {"a repeat left goes back to the side choice",
      {{step, 4}, {timer, 1}, {repeats, 2}},
      {},
-     {near, {motion, self, 0, 6}},
+     {near, {resident_80041768, self, 0, 6}},
      only({{timer, 0}, {step, 1}, {repeats, 1}})},
     {.name = "none left: the pause",
      .given = {{step, 4}, {timer, 1}},
@@ -166,63 +166,66 @@ TEST(TurnAndFire, TheFixedBurstTakesThreeRepeatsAndChecksWhileItTurns) {
              {"untouched it turns",
               {{step, 2}, {side, 1}},
               {approach, 0x7FE},
-              {near, {approach, 0x7FE, -2, 0x100}, motion},
+              {near, {approach, 0x7FE, -2, 0x100}, resident_80041768},
               only({{heading, 0x7FE}, {step, 3}})},
          });
 }
 
 TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
-    play(
-        {"stage-o-09", homing_move, {self}, scene + Values{{axis, 0x100}, {heading, -2}}},
-        {
-            {"homing objects live: another sub-state, without turning",
-             {{step, 0}, {homing_live, 1}},
-             {},
-             {},
-             only({state, 7})},
-            {.name = "the side, and the turn done in the same frame",
-             .given = {step, 0},
-             .answers = {{heading_to, 0x18000}, {approach, 0x100}},
-             .calls = Calls{{heading_to, self + 0x2C, -5, 700},
-                            {turn_side, -32768, 0x100, 0},
-                            {near, self},
-                            {approach, 0x100, -2, 0x100},
-                            {motion, self, 0xE, 5}},
-             .holds = only({{side, 0}, {step, 2}, {heading, 0x100}})},
-            {"the far side, on the way",
-             {{step, 1}, {side, 1}},
-             {approach, 0x200},
-             {near, {approach, 0x900, -2, 0x100}},
-             only({heading, 0x200})},
-            {.name = "touched while it turns",
-             .given = {step, 1},
-             .answers = {near, 1},
-             .calls = Calls{near} + contact_calls,
-             .holds = only(contacted)},
-            {"not ready", {{step, 2}, {ready, 2}}, {}, {}, only()},
-            {"fires",
-             {{step, 2}, {ready, 1}},
-             {},
-             {{sound, 0x86, 0, 0}, {homing, self}},
-             only({{step, 3}, {timer, 40}})},
-            {"the recovery", {{step, 3}, {timer, 1}}, {}, {near, {motion, self, 0, 6}}, only({{step, 4}, {timer, 30}})},
-            {"touched in the recovery",
-             {{step, 3}, {timer, 1}},
-             {near, 1},
-             Calls{near} + contact_calls,
-             only(contacted)},
-            {"the pause counts down", {{step, 4}, {timer, 2}}, {}, {near}, only({timer, 1})},
-            {"the pause ends the move",
-             {{step, 4}, {timer, 1}, {kind, 3}},
-             {},
-             {near},
-             only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}})},
-            {"kind 2 keeps the sub-state for a second run",
-             {{step, 4}, {timer, 1}, {kind, 2}},
-             {},
-             {near},
-             only({{timer, 0}, {step, 0}, {kind, 0}})},
-        });
+    play({"stage-o-09", homing_move, {self}, scene + Values{{axis, 0x100}, {heading, -2}}},
+         {
+             {"homing objects live: another sub-state, without turning",
+              {{step, 0}, {homing_live, 1}},
+              {},
+              {},
+              only({state, 7})},
+             {.name = "the side, and the turn done in the same frame",
+              .given = {step, 0},
+              .answers = {{heading_to, 0x18000}, {approach, 0x100}},
+              .calls = Calls{{heading_to, self + 0x2C, -5, 700},
+                             {turn_side, -32768, 0x100, 0},
+                             {near, self},
+                             {approach, 0x100, -2, 0x100},
+                             {resident_80041768, self, 0xE, 5}},
+              .holds = only({{side, 0}, {step, 2}, {heading, 0x100}})},
+             {"the far side, on the way",
+              {{step, 1}, {side, 1}},
+              {approach, 0x200},
+              {near, {approach, 0x900, -2, 0x100}},
+              only({heading, 0x200})},
+             {.name = "touched while it turns",
+              .given = {step, 1},
+              .answers = {near, 1},
+              .calls = Calls{near} + contact_calls,
+              .holds = only(contacted)},
+             {"not ready", {{step, 2}, {ready, 2}}, {}, {}, only()},
+             {"fires",
+              {{step, 2}, {ready, 1}},
+              {},
+              {{resident_80074590, 0x86, 0, 0}, {homing, self}},
+              only({{step, 3}, {timer, 40}})},
+             {"the recovery",
+              {{step, 3}, {timer, 1}},
+              {},
+              {near, {resident_80041768, self, 0, 6}},
+              only({{step, 4}, {timer, 30}})},
+             {"touched in the recovery",
+              {{step, 3}, {timer, 1}},
+              {near, 1},
+              Calls{near} + contact_calls,
+              only(contacted)},
+             {"the pause counts down", {{step, 4}, {timer, 2}}, {}, {near}, only({timer, 1})},
+             {"the pause ends the move",
+              {{step, 4}, {timer, 1}, {kind, 3}},
+              {},
+              {near},
+              only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}})},
+             {"kind 2 keeps the sub-state for a second run",
+              {{step, 4}, {timer, 1}, {kind, 2}},
+              {},
+              {near},
+              only({{timer, 0}, {step, 0}, {kind, 0}})},
+         });
 }
 
 /// Runs a move frame by frame until it hands the object back, counting its fires.

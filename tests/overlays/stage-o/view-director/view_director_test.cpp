@@ -4,31 +4,36 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address near_test = 0x8006D960, step_a = 0x8006D654, step_b = 0x8006DA54, step_c = 0x8006C80C,
-                  view_step = 0x8006DCF4, step_d = 0x8006D02C, view_limit = 0x8006E010, look_at = 0x8006E3F4,
-                  aim_view = 0x8006CEC4, ease_beside = 0x8010D108;
+constexpr Address resident_8006D960 = 0x8006D960, resident_8006D654 = 0x8006D654, resident_8006DA54 = 0x8006DA54,
+                  resident_8006C80C = 0x8006C80C, resident_8006DCF4 = 0x8006DCF4, resident_8006D02C = 0x8006D02C,
+                  resident_8006E010 = 0x8006E010, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
+                  ease_beside = 0x8010D108;
 constexpr Place state = self.u8(3), following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68),
                 clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), event = mem.u8(0x1F800246),
                 first_ptr = mem.u32(0x1F800248), second_ptr = mem.u32(0x1F80024C), view_x = mem.s16(0x1F8000D2),
-                view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), depth = mem.s32(0x1F800114),
-                frozen = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
+                view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), view_word_44 = mem.s32(0x1F800114),
+                progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
 constexpr u32 view = 0x1F8000D0, main_position = 0x800E7EAC;
 
 const Values scene{{first_ptr, first}, {second_ptr, second}, {first.u16(0x7C), 700}, {second.u16(0x7C), 900}};
-const Calls follow_calls{{near_test, self, main_position},
-                         {step_a, self},
-                         {step_b, self, self + 0x08},
-                         {step_c, self},
-                         {view_step, self},
-                         {step_d, self},
-                         {view_limit, self}};
-const Values followed{{view_x, 0x1600}, {view_z, 0x12C0}, {following, 0x80}, {depth, 0x20000}, {clamp_flag, 0}};
+const Calls follow_calls{{resident_8006D960, self, main_position},
+                         {resident_8006D654, self},
+                         {resident_8006DA54, self, self + 0x08},
+                         {resident_8006C80C, self},
+                         {resident_8006DCF4, self},
+                         {resident_8006D02C, self},
+                         {resident_8006E010, self}};
+const Values followed{{view_x, 0x1600}, {view_z, 0x12C0}, {following, 0x80}, {view_word_44, 0x20000}, {clamp_flag, 0}};
 
 TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
     play({"stage-o-04",
           0x8010D2D8,
           {self},
-          scene + Values{{self.u32(0x28), 0x10000}, {self.s32(0x34), 0x20000}, {depth, 0x50000}, {self.u16(0x56), 77}}},
+          scene
+              + Values{{self.u32(0x28), 0x10000},
+                       {self.s32(0x34), 0x20000},
+                       {view_word_44, 0x50000},
+                       {self.u16(0x56), 77}}},
          {
              {"set-up",
               {},
@@ -43,11 +48,11 @@ TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
              {"an event on the set-up run raises the state before the calls",
               {event, 2},
               {},
-              {{near_test, self, main_position, with({state, 2})}, etc},
+              {{resident_8006D960, self, main_position, with({state, 2})}, etc},
               only(Values{{view_x, 0x1600},
                           {view_z, 0x12C0},
                           {following, 0x80},
-                          {depth, 0x20000},
+                          {view_word_44, 0x20000},
                           {state, 2},
                           {self.s16(0x26), 200},
                           {mem.u8(0x800BF821), 2},
@@ -57,26 +62,31 @@ TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
 }
 
 TEST(ViewDirector, FollowSkipsTheStepsItIsToldTo) {
-    const Values following_state{{state, 1}, {self.u32(0x28), 0x10000}, {self.s32(0x34), 0x20000}, {depth, 0x50000}};
+    const Values following_state{
+        {state, 1}, {self.u32(0x28), 0x10000}, {self.s32(0x34), 0x20000}, {view_word_44, 0x50000}};
     play({"stage-o-04", 0x8010D2D8, {self}, scene + following_state},
          {
-             {"near answers", {}, {near_test, 1}, follow_calls, only(followed + Values{flags, 1})},
+             {"near answers", {}, {resident_8006D960, 1}, follow_calls, only(followed + Values{flags, 1})},
              {"own view step held",
               {self.u8(0x76), 1},
               {},
-              {{near_test, self, main_position},
-               {step_a, self},
-               {step_b, self, self + 0x08},
-               {step_c, self},
-               {step_d, self},
-               {view_limit, self}},
+              {{resident_8006D960, self, main_position},
+               {resident_8006D654, self},
+               {resident_8006DA54, self, self + 0x08},
+               {resident_8006C80C, self},
+               {resident_8006D02C, self},
+               {resident_8006E010, self}},
               only(followed)},
              {"main actor's +0x17A holds the view step",
               {mem.u8(0x800E7FFA), 1},
               {},
-              {etc, {step_c, self}, {step_d, self}, {view_limit, self}},
+              {etc, {resident_8006C80C, self}, {resident_8006D02C, self}, {resident_8006E010, self}},
               only(followed)},
-             {"view limit held", {self.u8(0x77), 1}, {}, {etc, {view_step, self}, {step_d, self}}, only(followed)},
+             {"view limit held",
+              {self.u8(0x77), 1},
+              {},
+              {etc, {resident_8006DCF4, self}, {resident_8006D02C, self}},
+              only(followed)},
              {"y above -4976",
               {view_y, -5000},
               {},
@@ -96,17 +106,19 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
              {"eases beside the first record",
               {event, 1},
               {},
-              {{ease_beside, self, first, 0}, {look_at, self, second + 0x2C}},
+              {{ease_beside, self, first, 0}, {resident_8006E3F4, self, second + 0x2C}},
               only()},
              {"aims at the first record, looks at the second",
               {event, 2},
               {},
-              {{look_at, self, second + 0x2C}, {aim_view, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
+              {{resident_8006E3F4, self, second + 0x2C},
+               {resident_8006CEC4, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
               only()},
              {"3 and above look at the first too",
               {event, 200},
               {},
-              {{look_at, self, first + 0x2C}, {aim_view, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
+              {{resident_8006E3F4, self, first + 0x2C},
+               {resident_8006CEC4, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
               only()},
          });
 }
@@ -117,10 +129,10 @@ TEST(ViewDirector, CountsDownBackToFollowing) {
              {"counting", {timer, 12}, {}, {}, only({{timer, 11}, {clamp_flag, 0}})},
              {"done", {timer, 1}, {}, {}, only({{timer, 0}, {state, 1}, {clamp_flag, 0}})},
              {"done in an object's scene",
-              {{timer, 1}, {frozen, 1}, {progress_800BF841, 1}},
+              {{timer, 1}, {progress_800BF809, 1}, {progress_800BF841, 1}},
               {},
               {},
-              only({{timer, 0}, {state, 1}, {clamp_flag, 0}, {frozen, 0}, {progress_800BF841, 0}})},
+              only({{timer, 0}, {state, 1}, {clamp_flag, 0}, {progress_800BF809, 0}, {progress_800BF841, 0}})},
              {"entered at 0 it wraps", {timer, 0}, {}, {}, only({{timer, 0xFFFF}, {clamp_flag, 0}})},
          });
 }

@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address begin = 0x800329E0, project = 0x800317CC, call_80027A4C = 0x80027A4C, rand = 0x8009A450;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address scatter = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
-constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), cue = mem.s32(0x1F800090),
-                time = mem.u16(0x1F80017C);
+constexpr Place scratch_1F800084 = mem.s32(0x1F800084), scratch_1F800088 = mem.s32(0x1F800088),
+                scratch_1F800090 = mem.s32(0x1F800090), time = mem.u16(0x1F80017C);
 constexpr Place point_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
 constexpr Address point_frame = 0x8010E534, spiral_frames = 0x8009DC90;
 const Argument black = with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}});
@@ -29,13 +29,14 @@ Calls scatter_angles(u32 first) {
 
 // With every cosine 4096 and every sine 0 each direction is along x, so a point lies its distance out in x.
 TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
-    const Answers along_x{{cos, 4096}, {sin, 0}, {project, sets({scale_x, 0x300}, 0)}};
+    const Answers along_x{{cos, 4096}, {sin, 0}, {project, sets({scratch_1F800084, 0x300}, 0)}};
     const auto first_point = [](s32 x, s32 level) {
-        return Calls{{begin, 6, black},
-                     etc,
-                     {project, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
-                     {call_80027A4C, point_frame, 0xABCD, with({{cue, level << 4}, {scale_y, 0x300}})},
-                     etc};
+        return Calls{
+            {begin, 6, black},
+            etc,
+            {project, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
+            {call_80027A4C, point_frame, 0xABCD, with({{scratch_1F800090, level << 4}, {scratch_1F800088, 0x300}})},
+            etc};
     };
     play({"stage-q-01 stage-q-03", scatter, {self}, placed, along_x},
          {
@@ -53,7 +54,7 @@ TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
          });
 }
 
-TEST(ThrownPointCloud, ItsDirectionsStepTwiceForEveryPointShownOrNot) {
+TEST(ThrownPointCloud, ItsDirectionsStepTwiceForEveryPointLetThroughOrNot) {
     Machine machine("stage-q-03");
     machine.given(placed).answer(project, {0, 1}).ignore({call_80027A4C});
     machine.call(scatter, self);
@@ -89,13 +90,14 @@ TEST(RingSphere, RingsHoldAsManyPointsAsTheirSizeAllows) {
 
 TEST(RingSphere, ItsLevelFallsToAFarRadiusThenRises) {
     // A ring of size 4 a quarter of the radius across, with the first point's azimuth along x.
-    const Answers quarter_ring{{cos, 4096}, {sin, {1024, 0}}, {project, sets({scale_x, 0x180}, 0)}, {rand, 0x1234}};
+    const Answers quarter_ring{
+        {cos, 4096}, {sin, {1024, 0}}, {project, sets({scratch_1F800084, 0x180}, 0)}, {rand, 0x1234}};
     const auto first_point = [](s32 radius, s32 level) {
         return Calls{begin,
                      etc,
                      {project, 0, with({{gte::vxy0, xy(100 + radius / 4, 200 + radius)}, {gte::vz0, 300}})},
-                     {rand, with({scale_y, 0x180})},
-                     {call_80027A4C, point_frame, 0xABCD, with({cue, 0x234 + level})},
+                     {rand, with({scratch_1F800088, 0x180})},
+                     {call_80027A4C, point_frame, 0xABCD, with({scratch_1F800090, 0x234 + level})},
                      etc};
     };
     play({"stage-q-03", sphere, {self}, placed, quarter_ring},
@@ -139,11 +141,11 @@ TEST(SegmentSpiral, StepsAlongTheSegmentWithTheSpiralAbout) {
 TEST(SegmentSpiral, CallsOnlyWithinItsVisibleLength) {
     Machine machine("stage-q-03");
     machine.given(segment).ignore({sin, cos});
-    for (const auto& [length, shown] : {std::pair{0u, 0u}, {124u, 1u}, {125u, 2u}, {4092u, 33u}, {4093u, 34u}}) {
+    for (const auto& [length, calls] : {std::pair{0u, 0u}, {124u, 1u}, {125u, 2u}, {4092u, 33u}, {4093u, 34u}}) {
         machine.set(self.u32(0x58), length);
         machine.call(spiral, self);
         EXPECT_EQ(machine.count(project), 34u) << length;
-        EXPECT_EQ(machine.count(call_80027A4C), shown) << length;
+        EXPECT_EQ(machine.count(call_80027A4C), calls) << length;
     }
 }
 
@@ -152,19 +154,19 @@ TEST(SegmentSpiral, SizesTheCallFromAGeneratorThatStepsOnlyWhenOneIsMade) {
     const Values wide = segment + Values{{self.u32(0x58), 0x1000}, {time, 3}, {self.u8(3), 8}};
     const u32 advanced = next(spiral_seed);
     const auto draw = [](u32 frame, s32 size) {
-        return Calls{
-            {call_80027A4C, spiral_frames + 8 * frame, 0x5555, with({{scale_x, size}, {scale_y, size}, {cue, 0}})}};
+        return Calls{{call_80027A4C, spiral_frames + 8 * frame, 0x5555,
+                      with({{scratch_1F800084, size}, {scratch_1F800088, size}, {scratch_1F800090, 0}})}};
     };
     // The frame: 9 * (((time << 7) + 0x1766C * step) & 0xFFF) >> 10, so 3 at step 0 and 17 at step 1.
-    play({"stage-q-03", spiral, {self}, wide, {{project, sets({scale_x, 1024}, 0)}}, {sin, cos}},
+    play({"stage-q-03", spiral, {self}, wide, {{project, sets({scratch_1F800084, 1024}, 0)}}, {sin, cos}},
          {
-             {"both shown: the second takes the stepped generator",
+             {"both let through: the second takes the stepped generator",
               {},
               {},
               {begin, project, draw(3, (spiral_seed & 0x1FF) + 768), project, draw(17, (advanced & 0x1FF) + 768), etc}},
              {"the first refused: the second takes the seed",
               {},
-              {project, {sets({scale_x, 1024}, 1), sets({scale_x, 1024}, 0)}},
+              {project, {sets({scratch_1F800084, 1024}, 1), sets({scratch_1F800084, 1024}, 0)}},
               {begin, project, project, draw(17, (spiral_seed & 0x1FF) + 768), etc}},
              {"away from half a turn round: the smaller sizes",
               {self.u8(3), 0},

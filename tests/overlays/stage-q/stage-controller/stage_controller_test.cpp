@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(10), first = record(1), second = record(2);
-constexpr Address spawn = 0x80109EAC, rectangles = 0x8010A060, alloc = 0x80072DDC, upload = 0x80081218;
-constexpr Place life = self.u8(4), count = self.s16(8), start_point = mem.s16(0x800BF810),
+constexpr Address spawn = 0x80109EAC, rectangles = 0x8010A060, alloc = 0x80072DDC, resident_80081218 = 0x80081218;
+constexpr Place life = self.u8(4), count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810),
                 indexed_bits = mem.u8(0x800BFA3D);
 constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
 
@@ -77,7 +77,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
               {count, 9},
               {},
               allocations(true),
-              only(placed + listed + the_others + Values{{start_point, {100, -200, 300}}})},
+              only(placed + listed + the_others + Values{{progress_800BF810, {100, -200, 300}}})},
              {"bit 3 set", {indexed_bits, 0x08}, {}, allocations(false), {{count, 4}}},
              {"the other bits keep nothing out", {indexed_bits, 0xF7}, {}, allocations(true), {{count, 5}}},
              // The position is copied before the allocation, and a failed one lists nothing.
@@ -85,7 +85,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
               {},
               {alloc, 0},
               allocations(true),
-              only({{count, 0}, {start_point, {100, -200, 300}}})},
+              only({{count, 0}, {progress_800BF810, {100, -200, 300}}})},
          });
 }
 
@@ -110,39 +110,42 @@ TEST(StageQSpawnList, FifteenAtMostAndNoPositionCopiedPastThem) {
            {},
            {},
            Calls(fifteen.data(), fifteen.size()),
-           {{count, 15}, {self.u32(0x0C + 4 * 14), first}, {start_point, {0, 0, 0}}}}});
+           {{count, 15}, {self.u32(0x0C + 4 * 14), first}, {progress_800BF810, {0, 0, 0}}}}});
 }
 
 // Nine channels: each has a countdown byte at 0x8010E5FC + i and a 12-byte entry at 0x8010E0DC + 12 * i.
-constexpr Record timers{0x8010E5FC}, last{0x8010E0DC + 12 * 8}, script = record(11);
+constexpr Record timers{0x8010E5FC}, last{0x8010E0DC + 12 * 8}, sequence = record(11);
 constexpr Address frames = 0x80150000;
 
 TEST(StageQRectangleAnimation, StepsItsNineChannels) {
-    const Values scene{fill(timers, 9, 2), {last.u32(0), {script, frames, xy(320, 497)}}, {script.u8(0), {3, 9}}};
-    const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 8}};
-    play(
-        {"stage-q-02", rectangles, {1}, scene},
-        {
-            {"reset", {a0, 0}, {}, {}, only(fill(timers, 9, 0))},
-            {"counts down", {}, {}, {}, only(fill(timers, 9, 1))},
-            {"uploads the next frame", {timers.u8(8), 1}, {}, uploaded, {{timers.u8(8), 9}, {last.u32(0), script + 2}}},
-            {"a count past 128 fires at once", {timers.u8(8), 129}, {}, uploaded, {{timers.u8(8), 9}}},
-            {"a loop marker leads back",
-             {{timers.u8(8), 1}, {last.u32(0), script + 4}, {script.u8(4), {255, 4}}},
-             {},
-             uploaded,
-             {{timers.u8(8), 9}, {last.u32(0), script + 2}}},
-        });
+    const Values scene{fill(timers, 9, 2), {last.u32(0), {sequence, frames, xy(320, 497)}}, {sequence.u8(0), {3, 9}}};
+    const Calls handed_on{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, timers + 8}};
+    play({"stage-q-02", rectangles, {1}, scene},
+         {
+             {"reset", {a0, 0}, {}, {}, only(fill(timers, 9, 0))},
+             {"counts down", {}, {}, {}, only(fill(timers, 9, 1))},
+             {"hands the next frame on",
+              {timers.u8(8), 1},
+              {},
+              handed_on,
+              {{timers.u8(8), 9}, {last.u32(0), sequence + 2}}},
+             {"a count past 128 fires at once", {timers.u8(8), 129}, {}, handed_on, {{timers.u8(8), 9}}},
+             {"a loop marker leads back",
+              {{timers.u8(8), 1}, {last.u32(0), sequence + 4}, {sequence.u8(4), {255, 4}}},
+              {},
+              handed_on,
+              {{timers.u8(8), 9}, {last.u32(0), sequence + 2}}},
+         });
 }
 
 TEST(StageQRectangleAnimation, AfterAResetEveryChannelFires) {
     Machine machine("stage-q-01");
-    machine.given({fill(timers, 9, 5), {script.u8(0), {0, 1}}});
-    for (int i = 0; i < 9; ++i) machine.given({{mem.u32(0x8010E0DC + 12 * i), {script, frames}}});
+    machine.given({fill(timers, 9, 5), {sequence.u8(0), {0, 1}}});
+    for (int i = 0; i < 9; ++i) machine.given({{mem.u32(0x8010E0DC + 12 * i), {sequence, frames}}});
     machine.call(rectangles, 0);
     machine.call(rectangles, 1);
-    EXPECT_EQ(machine.count(upload), 9);
-    EXPECT_THAT(machine, Holds({{mem.u32(0x8010E0DC), script + 2}, {last.u32(0), script + 2}, fill(timers, 9, 1)}));
+    EXPECT_EQ(machine.count(resident_80081218), 9);
+    EXPECT_THAT(machine, Holds({{mem.u32(0x8010E0DC), sequence + 2}, {last.u32(0), sequence + 2}, fill(timers, 9, 1)}));
 }
 
 }  // namespace

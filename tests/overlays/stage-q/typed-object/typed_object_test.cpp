@@ -5,16 +5,16 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
-constexpr Address attach = 0x80051B70, call_72EFC = 0x80072EFC, visibility = 0x8007778C, matrix = 0x800517F8,
-                  release = 0x8007A624, call_72F14 = 0x80072F14, call_72E60 = 0x80072E60, call_80074590 = 0x80074590,
-                  resident_8004ED94 = 0x8004ED94;
+constexpr Address set_up_gate = 0x80051B70, call_72EFC = 0x80072EFC, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624, call_72F14 = 0x80072F14,
+                  call_72E60 = 0x80072E60, call_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 spawn_flags = self.u8(0x28), contact = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), word_50 = self.u16(0x50), heading = self.u16(0x56),
                 heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_bf = self.u8(0xBF);
-constexpr Place main_contact = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_busy = mem.u8(0x800E7FFB),
-                progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236),
-                transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839),
+constexpr Place main_contact = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_17B = mem.u8(0x800E7FFB),
+                progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236),
+                progress_800BF80F = mem.u8(0x800BF80F), progress_800BF839 = mem.u8(0x800BF839),
                 request_value = mem.u16(0x800BF83A);
 
 /// The set-up pair and the placement of a type, with the record's position and heading.
@@ -45,12 +45,16 @@ const Values set_up = {{byte_bf, 1}, {word_50, 0}, {life, 1}, {heading_copy, 77}
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", step, {self}},
          {
-             {"no part record is free", type_tables(3, 1), {attach, 1}, {{attach, self, 12, 33}}, only()},
-             {"with a placement", type_tables(3, 1), {}, {{attach, self, 12, 33}}, only({set_up, placed})},
-             {"without one", type_tables(3, 0), {}, {attach}, only(set_up)},
+             {"the set-up gate answers nonzero",
+              type_tables(3, 1),
+              {set_up_gate, 1},
+              {{set_up_gate, self, 12, 33}},
+              only()},
+             {"with a placement", type_tables(3, 1), {}, {{set_up_gate, self, 12, 33}}, only({set_up, placed})},
+             {"without one", type_tables(3, 0), {}, {set_up_gate}, only(set_up)},
              {.name = "type 0 also calls resident_80072EFC",
               .given = {type_tables(0, 1), {byte_46, 1}},
-              .calls = {attach, {call_72EFC, self}},
+              .calls = {set_up_gate, {call_72EFC, self}},
               .stores = {{byte_bf, 1},
                          {word_50, 0},
                          {life, 1},
@@ -76,11 +80,15 @@ TEST(TypedObject, SetsItselfUpByItsType) {
          });
 }
 
-TEST(TypedObject, RunsTheSequenceOfType0AndShowsItself) {
+TEST(TypedObject, RunsTheSequenceOfType0AndItsResidentCalls) {
     play({"stage-q-01", step, {self}, {{life, 1}, {contact, 1}}},
          {
-             {"type 0", {}, {}, {{sequence, self}, {visibility, self}}, only({contact, 0})},
-             {"another type", {type, 2}, {visibility, 1}, {{visibility, self}, {matrix, self}}, only({contact, 0})},
+             {"type 0", {}, {}, {{sequence, self}, {resident_test, self}}, only({contact, 0})},
+             {"another type",
+              {type, 2},
+              {resident_test, 1},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only({contact, 0})},
          });
 }
 
@@ -104,16 +112,20 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
              {"touched", at_the_object, {}, {{call_80074590, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
              {"not touched", {at_the_object, {contact, 0}}, {}, {}, only()},
              {"the main actor touches nothing", {at_the_object, {main_contact, 0}}, {}, {}, only()},
-             {"the main actor is busy", {at_the_object, {main_busy, 1}}, {}, {}, only()},
+             {"the main actor's +0x17B is set", {at_the_object, {main_17B, 1}}, {}, {}, only()},
              touched_with_progress(0, 5),
              touched_with_progress(2, 5),
              touched_with_progress(255, 4),
              {"no answer yet", {state, 4}, {}, {{call_72E60, self}}, only()},
              {.name = "answered: the three progress values",
-              .given = {{state, 4}, {style, 9}},
+              .given = {{state, 4}, {scratch_1F800236, 9}},
               .answers = {call_72E60, 1},
               .calls = {call_72E60},
-              .stores = {{state, 6}, {style, 0}, {transition, 2}, {boundary_request, 1}, {request_value, 0x0120}}},
+              .stores = {{state, 6},
+                         {scratch_1F800236, 0},
+                         {progress_800BF80F, 2},
+                         {progress_800BF839, 1},
+                         {request_value, 0x0120}}},
              {"beyond the table", {state, 7}, {}, {}, only()},
              {"far beyond it", {state, 255}, {}, {}, only()},
          });

@@ -5,18 +5,17 @@ namespace {
 
 constexpr Record list = record(0);
 constexpr Place count = list.u8(6), depth = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94),
-                view_x = mem.u16(0x1F8000D2), view_z = mem.u16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
-                heading = mem.s16(0x1F8000F2);
+                x0 = mem.u16(0x1F8000D2), z0 = mem.u16(0x1F8000DA), angle_p = mem.s16(0x1F8000F0),
+                angle_h = mem.s16(0x1F8000F2);
 constexpr Address cover = 0x8010B420;
 
-// Heading 100 and half angle 455 turn the corners to 3541 and 355; the corners lie 12160 * sin / 4096 away.
-const Values in_view{{count, 254},   {depth, 1},  {half_angle, 455}, {view_x, 6400},
-                     {view_z, 3200}, {pitch, 77}, {heading, 100}};
+// h = 100 and half-angle 455 turn the corners to 3541 and 355; the corners lie 12160 * sin / 4096 away.
+const Values scene{{count, 254}, {depth, 1}, {half_angle, 455}, {x0, 6400}, {z0, 3200}, {angle_p, 77}, {angle_h, 100}};
 const Answers sines{{math::sin, {-1000, 1000, 0, -100}}, {math::cos, {3900, 3900, 4000}}};
 
-Calls trig(s32 minus_heading = -100) {
-    return {{math::sin, 3541}, {math::cos, 3541},          {math::sin, 355},          {math::cos, 355},
-            {math::sin, 77},   {math::sin, minus_heading}, {math::cos, minus_heading}};
+Calls trig(s32 minus_h = -100) {
+    return {{math::sin, 3541}, {math::cos, 3541},    {math::sin, 355},    {math::cos, 355},
+            {math::sin, 77},   {math::sin, minus_h}, {math::cos, minus_h}};
 }
 
 Call covered(Address at, std::initializer_list<s32> cells) {
@@ -24,34 +23,32 @@ Call covered(Address at, std::initializer_list<s32> cells) {
     return {at, list, halves({c[0], c[1]}), halves({c[2], c[3]}), halves({c[4], c[5]}), with({count, 0})};
 }
 
-TEST(CellsInView, BuildsTheWedgeAndCoversItsCells) {
-    play({"stage-r", 0x8010B140, {list}, in_view, sines},
+TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
+    play({"stage-r", 0x8010B140, {list}, scene, sines},
          {
-             {"untilted",
+             {"p = 0",
               {},
               {},
               trig() + Calls{covered(cover, {10, 5, 5, 23, 14, 23})},
               only({{count, 0}, {depth, 12160}})},
              // sin(-h) * 2048 and cos(-h) * 2048 set the triangle back by -47 in x and 1855 in z.
-             {"tilted",
+             {"p nonzero",
               {},
               {{math::sin, {-1000, 1000, -2048, -100}}},
               trig() + Calls{covered(cover, {10, 2, 5, 20, 14, 20})},
               only({{count, 0}, {depth, 12160}})},
              {.name = "the depth is written first and the count last", .stores = {{depth, 12160}, {count, 0}}},
              // -h is passed whole, unmasked.
-             {"the heading at its least", {heading, -32768}, {}, {etc, {math::sin, 32768}, {math::cos, 32768}, etc}},
+             {"h at its least", {angle_h, -32768}, {}, {etc, {math::sin, 32768}, {math::cos, 32768}, etc}},
          });
 }
 
-TEST(CellsInView, EachValueWrapsAndIsDividedTowardZero) {
-    const Values flat{{heading, 0}, {half_angle, 0}};
+TEST(SectorCellQuery, EachValueWrapsAndIsDividedTowardZero) {
+    const Values flat{{angle_h, 0}, {half_angle, 0}};
     const Answers level{{math::sin, 0}, {math::cos, 0}};
     auto at = [](const char* name, s32 x, s32 z, s32 cell_x, s32 cell_z) {
-        return Row{name,
-                   {{view_x, x}, {view_z, z}},
-                   {},
-                   {etc, covered(cover, {cell_x, cell_z, cell_x, cell_z, cell_x, cell_z})}};
+        return Row{
+            name, {{x0, x}, {z0, z}}, {}, {etc, covered(cover, {cell_x, cell_z, cell_x, cell_z, cell_x, cell_z})}};
     };
     play({"stage-r", 0x8010B140, {list}, flat, level},
          {
@@ -61,13 +58,13 @@ TEST(CellsInView, EachValueWrapsAndIsDividedTowardZero) {
              at("1279 gives 1, 1280 gives 2", 1279, 1280, 1, 2),
              // sin(-h) = -1 with |sin p| at its whole sets x back by -1: 0x7FFF becomes -32768.
              {"wraps",
-              {{view_x, 0x7FFF}, {view_z, 0}},
+              {{x0, 0x7FFF}, {z0, 0}},
               {{math::sin, {0, 0, 4096, -1}}},
               {etc, covered(cover, {-51, 0, -51, 0, -51, 0})}},
          });
 }
 
-TEST(CellsInView, TheFlowControllerEntersWhereTheCellsAreMade) {
+TEST(SectorCellQuery, TheFlowControllerEntersWhereTheCellsAreMade) {
     // The set-back is 0; the three x values are 640, 1920 and 2560 (the last still in the frame), the z values 1280,
     // 3200 and 3840 (the last two in the frame), and the products of the first three are made.
     constexpr s32 reciprocal = 0x66666667;
@@ -95,15 +92,15 @@ TEST(CellsInView, TheFlowControllerEntersWhereTheCellsAreMade) {
                                                                         .exit = 0x80101234}});
 }
 
-TEST(CellsInView, EachCopyCallsItsOwnCover) {
+TEST(SectorCellQuery, EachCopyCallsItsOwnCover) {
     struct Copy {
         const char* modules;
         Address entry, cover;
     };
     for (const Copy& copy : {Copy{"stage-s-01", 0x8010C9FC, 0x8010CCDC}, Copy{"stage-t-01", 0x8010C160, 0x8010C440},
                              Copy{"stage-t-02", 0x8010C160, 0x8010C440}, Copy{"stage-u", 0x8010BCDC, 0x8010BFBC}})
-        play({copy.modules, copy.entry, {list}, in_view, sines},
-             {{"untilted", {}, {}, trig() + Calls{covered(copy.cover, {10, 5, 5, 23, 14, 23})}}});
+        play({copy.modules, copy.entry, {list}, scene, sines},
+             {{"p = 0", {}, {}, trig() + Calls{covered(copy.cover, {10, 5, 5, 23, 14, 23})}}});
 }
 
 }  // namespace

@@ -6,18 +6,18 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address resident_80054198 = 0x80054198;
 
-TEST(ActorReset, ShowsTheActorBeforeItFacesItsPathAndEndsInPoseTwo) {
-    constexpr Address face_path = 0x80055D5C, change_state = 0x80054D14, last = 0x8003315C;
-    const Values tilted{{self.u8(1), 0}, {self.u16(0x142), 77}, {self.u16(0x58), 99}};
+TEST(ActorReset, SetsByte1DuringItsResidentCallsAndEndsInStateTwo) {
+    constexpr Address resident_80055D5C = 0x80055D5C, change_state = 0x80054D14, resident_8003315C = 0x8003315C;
+    const Values given{{self.u8(1), 0}, {self.u16(0x142), 77}, {self.u16(0x58), 99}};
     const Rows rows{{"resets",
-                     tilted,
+                     given,
                      {},
                      {{0x8006F0E4, self},
-                      {face_path, self, with({self.u8(1), 1})},
+                      {resident_80055D5C, self, with({self.u8(1), 1})},
                       {resident_80054198, self, with({{self.u16(0x142), 0}, {self.u16(0x58), 0}})},
                       {0x80055284, self},
                       {change_state, self, 2, 0},
-                      {last, self}},
+                      {resident_8003315C, self}},
                      only({{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}})}};
     play({"stage-r", 0x80109F50, {self}}, rows);
     play({"stage-q-01", 0x80109CA0, {self}}, rows);
@@ -27,12 +27,12 @@ TEST(ActorReset, ShowsTheActorBeforeItFacesItsPathAndEndsInPoseTwo) {
 TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
     const Values framed{{s0, self}, {stack.u32(20), 0x80101234}};
     play({.modules = "stage-q-02", .given = framed},
-         {{.name = "after facing the path",
+         {{.name = "after resident_80055D5C",
            .calls = {{resident_80054198, self}, {0x80055284, self}, {0x80054D14, self, 2, 0}, {0x8003315C, self}},
            .holds = only({{self.u16(0x142), 0}, {self.u16(0x58), 0}}),
            .exit = 0x80101234,
            .start = 0x80109CC4},
-          {.name = "after the pose",
+          {.name = "after the state change",
            .calls = {{0x8003315C, self}},
            .holds = only(),
            .exit = 0x80101234,
@@ -42,14 +42,14 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
 // ---- the view follower ----
 
 constexpr Place life = self.u8(2), flags = self.u8(0x64), zone = main_actor.u8(0x2A), gate = mem.u8(0x1F800137);
-constexpr Address follow = 0x8006E3F4, ease = 0x8006CEC4;
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
-TEST(ViewFollower, FixesTheViewThenFollowsInZoneNine) {
+TEST(ViewFollower, PlacesTheScratchpadPositionThenFollowsInZoneNine) {
     const Values spot{{mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
     const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {zone, 9}};
     const Values copied{{self.u16(0x0A), 100}, {self.u16(0x0E), 200}, {self.u16(0x12), 300}};
-    const Calls followed{{follow, self, main_actor + 0x2C, 0x35},
-                         {ease, 0x1F8000D0, halves({any, 3845, any, -1804, any, 4748}), 224}};
+    const Calls followed{{resident_8006E3F4, self, main_actor + 0x2C, 0x35},
+                         {resident_8006CEC4, 0x1F8000D0, halves({any, 3845, any, -1804, any, 4748}), 224}};
     play({"stage-r", 0x80109FB4, {self}, {{flags, 0x35}, {self.u16(0x56), 512}}},
          {
              {"sets up, and follows at once",
@@ -118,8 +118,8 @@ TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
 
 // ---- the stage set-up routine ----
 
-TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhenAListIsDue) {
-    constexpr Address spawn = 0x8010A174, due = 0x80026AD0;
+TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
+    constexpr Address spawn = 0x8010A174, resident_80026AD0 = 0x80026AD0;
     constexpr Place routine_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},
          {
@@ -128,13 +128,17 @@ TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhenAListIsDue) {
               {},
               {{spawn, self, 0, with({routine_state, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
               only({routine_state, 1})},
-             {"running", {routine_state, 1}, {}, {{due, self}, {0x80026A68, self}}, only()},
-             {"a list is due",
+             {"running", {routine_state, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}}, only()},
+             {"a list is resident_80026AD0",
               {{routine_state, 1}, {self.u8(3), 5}},
-              {due, 1},
-              {{due, self}, {spawn, self, 5}, etc},
+              {resident_80026AD0, 1},
+              {{resident_80026AD0, self}, {spawn, self, 5}, etc},
               only()},
-             {"list 0 again", {routine_state, 1}, {due, 1}, {{due, self}, {spawn, self, 0}, etc}, only()},
+             {"list 0 again",
+              {routine_state, 1},
+              {resident_80026AD0, 1},
+              {{resident_80026AD0, self}, {spawn, self, 0}, etc},
+              only()},
              {"idle", {routine_state, 2}, {}, {}, only(), 3},
              {"beyond", {routine_state, 4}, {}, {}, only(), 3},
              {"hands the record back", {routine_state, 3}, {}, {{0x8007ADD0, self}}, only()},

@@ -1,4 +1,4 @@
-// The staged event actor's behaviour routine: its set-up, its life cycle, the free sequence and the stage handlers.
+// The staged event actor's behaviour routine: its set-up, its life cycle, the fixed sequence and the stage handlers.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -8,9 +8,9 @@ constexpr Record self = record(0);
 constexpr Address driver = 0x8010BE40;
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
-constexpr Address attach = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354, set_table = 0x80040CDC,
-                  run_table = 0x80041098, end = 0x80042310, visible = 0x8007778C, run_pass_call = 0x8004190C,
-                  update = 0x800518FC, release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354, set_table = 0x80040CDC,
+                  run_table = 0x80041098, end = 0x80042310, resident_test = 0x8007778C, run_pass_call = 0x8004190C,
+                  per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
@@ -22,7 +22,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
     return {name,
             {{event_memory, memory}, {stage, 3}},
             {},
-            {{attach, self, 16, set_up_word_value, 0x8010D288}, {call_80077C40, self, common, 0}},
+            {{part_set_up, self, 16, set_up_word_value, 0x8010D288}, {call_80077C40, self, common, 0}},
             only({{self.u32(0x3C), resource_word_value},
                   {self.u8(0), 9},
                   {self.s16(0x80), {140, 280, 80, 144}},
@@ -33,7 +33,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
 TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
     play({"stage-r", driver, {self}, resources},
          {
-             {"a nonzero answer: again next step", {}, {attach, 1}, {attach}, only()},
+             {"a nonzero answer: again next step", {}, {part_set_up, 1}, {part_set_up}, only()},
              set_up("at the start", 0, 0),
              set_up("after the first pass", 1, 2),
              set_up("ended", 255, 4),
@@ -41,7 +41,7 @@ TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
              set_up("and so does 254", 254, 3),
              {.name = "the stores in order",
               .given = fill(self, 0x100, 0xEE) + Values{{life, 0}, {event_memory, 1}},
-              .calls = {attach, {call_80077C40, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {part_set_up, {call_80077C40, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0), 9},
                          {self.s16(0x80), 140},
@@ -69,32 +69,35 @@ TEST(StageRStagedEventActor, LifeCycle) {
 constexpr u32 both_bits_clear = 0xFE7FFFFF;
 const Values table{mem.u32(0x801090B0), {0x8010BFF8, 0x8010C02C, 0x8010C074, 0x8010C0BC, 0x8010C104}};
 const Values running{{life, 1}, {status_word, 0x00800000}};
-const Calls frame_end{{visible, self}};
+const Calls frame_end{{resident_test, self}};
 
-TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFreeSequence) {
-    const Values free = running + Values{{status_word, both_bits_clear}, {stage, 0}};
-    play(
-        {"stage-r", driver, {self}, table + free},
-        {
-            {"the trigger starts it, and is cleared",
-             {trigger, 3},
-             {},
-             Calls{{begin, 1, 2, with({step, 1})}, {set_table, self, common, 0x8010D7E4}} + frame_end,
-             only({{step, 1}, {progress, 1}, {trigger, 0}})},
-            {"no trigger", {}, {}, frame_end, only()},
-            {"a trigger while it plays is lost",
-             {{step, 1}, {progress, 1}, {trigger, 3}},
-             {},
-             Calls{{run_table, self}} + frame_end,
-             only({trigger, 0})},
-            {"the table runs out",
-             {{step, 1}, {progress, 255}},
-             {},
-             Calls{{run_table, self}, {end, with({step, 0})}} + frame_end,
-             only({step, 0})},
-            {"beyond the steps", {{step, 2}, {trigger, 3}}, {}, frame_end, only({trigger, 0})},
-            {"in view it animates", {}, {visible, 1}, {{visible, self}, {run_pass_call, self}, {update, self}}, only()},
-        });
+TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFixedSequence) {
+    const Values fixed = running + Values{{status_word, both_bits_clear}, {stage, 0}};
+    play({"stage-r", driver, {self}, table + fixed},
+         {
+             {"the trigger starts it, and is cleared",
+              {trigger, 3},
+              {},
+              Calls{{begin, 1, 2, with({step, 1})}, {set_table, self, common, 0x8010D7E4}} + frame_end,
+              only({{step, 1}, {progress, 1}, {trigger, 0}})},
+             {"no trigger", {}, {}, frame_end, only()},
+             {"a trigger while it plays is lost",
+              {{step, 1}, {progress, 1}, {trigger, 3}},
+              {},
+              Calls{{run_table, self}} + frame_end,
+              only({trigger, 0})},
+             {"the table runs out",
+              {{step, 1}, {progress, 255}},
+              {},
+              Calls{{run_table, self}, {end, with({step, 0})}} + frame_end,
+              only({step, 0})},
+             {"beyond the steps", {{step, 2}, {trigger, 3}}, {}, frame_end, only({trigger, 0})},
+             {"in view it animates",
+              {},
+              {resident_test, 1},
+              {{resident_test, self}, {run_pass_call, self}, {per_object_call, self}},
+              only()},
+         });
 }
 
 /// A running step at the stage, with either of the two bits.

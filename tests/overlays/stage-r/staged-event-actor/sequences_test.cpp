@@ -51,7 +51,7 @@ TEST(StageRStateTableHandlers, PlayTheirOwnTable) {
 
 // ---- the two-phase sequences ----
 
-constexpr Address full_ending = 0x8010D70C;
+constexpr Address all_six_table = 0x8010D70C;
 const List<Place> marks{mem.u8(0x800BFAB6), mem.u8(0x800BFAB9), mem.u8(0x800BFABC),
                         mem.u8(0x800BFB4F), mem.u8(0x800BFB50), mem.u8(0x800BFAEB)};
 
@@ -83,10 +83,10 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          {run_table},
          only(),
          0},
-        {"every mark set: the full ending",
+        {"every mark set: the all-six table",
          first_ran_out + all_marks(),
          {},
-         {{run_table, self}, {set_table, self, common, full_ending, with({step, 2})}},
+         {{run_table, self}, {set_table, self, common, all_six_table, with({step, 2})}},
          only({{step, 2}, {outcome, 1}, {progress, 1}}),
          0},
         {.name = "the outcome is written after its table, before the progress",
@@ -100,7 +100,7 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          {{run_table, self}, {end, with({step, 0})}},
          only({step, 0}),
          1},
-        {"the full ending, as the end left it",
+        {"the all-six table, as the end left it",
          {{step, 2}, {progress, 255}},
          {end, sets({outcome, 1})},
          {run_table, end},
@@ -108,7 +108,7 @@ Rows two_phase_sequence(const TwoPhase& routine) {
          2},
         {"beyond the steps", {{step, 3}, {trigger, 3}, {progress, 255}}, {}, {}, only(), 0},
     };
-    // One mark clear, whichever, and the ordinary ending follows; a full ending left over is cleared.
+    // One mark clear, whichever, and the ordinary ending follows; an outcome byte left over is cleared.
     const char* names[] = {"the first mark clear",  "the second mark clear", "the third mark clear",
                            "the fourth mark clear", "the fifth mark clear",  "the sixth mark clear"};
     for (size_t i = 0; i < marks.size(); ++i) {

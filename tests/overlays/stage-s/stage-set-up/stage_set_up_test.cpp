@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address spawn = 0x8010B9E0, due = 0x80026AD0, resident_80040C00 = 0x80040C00, step = 0x80026A68;
+constexpr Address spawn = 0x8010B9E0, resident_80026AD0 = 0x80026AD0, resident_80040C00 = 0x80040C00,
+                  resident_80026A68 = 0x80026A68;
 constexpr Place life = self.u8(4), progress = mem.u8(0x800BF916);
 
 /// The same set-up routine in each stage, with the stage's own spawner, start code, the number of its progress byte and
@@ -26,26 +27,42 @@ Rows routine_rows(const StageCodes& stage) {
           {0x800752B4, 0},
           {0x80075D24, 0x1FFF}},
          only({life, 1})},
-        {"running", {life, 1}, {}, {{due, self}, {resident_80040C00, stage.progress_index}, {step, self}}, only()},
-        {"a list is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {{due, self}, {stage.spawn, self, 5}, etc}, only()},
-        {"list 0 again", {life, 1}, {due, 1}, {{due, self}, {stage.spawn, self, 0}, etc}, only()},
-        {"the progress byte is done", {{life, 1}, {progress_byte, 255}}, {}, {{due, self}, {step, self}}, only()},
+        {"running",
+         {life, 1},
+         {},
+         {{resident_80026AD0, self}, {resident_80040C00, stage.progress_index}, {resident_80026A68, self}},
+         only()},
+        {"a list is resident_80026AD0",
+         {{life, 1}, {self.u8(3), 5}},
+         {resident_80026AD0, 1},
+         {{resident_80026AD0, self}, {stage.spawn, self, 5}, etc},
+         only()},
+        {"list 0 again",
+         {life, 1},
+         {resident_80026AD0, 1},
+         {{resident_80026AD0, self}, {stage.spawn, self, 0}, etc},
+         only()},
+        {"the progress byte is done",
+         {{life, 1}, {progress_byte, 255}},
+         {},
+         {{resident_80026AD0, self}, {resident_80026A68, self}},
+         only()},
         {"any other progress value",
          {{life, 1}, {progress_byte, 254}},
          {},
-         {{due, self}, {resident_80040C00, stage.progress_index}, {step, self}}},
+         {{resident_80026AD0, self}, {resident_80040C00, stage.progress_index}, {resident_80026A68, self}}},
         {"idle", {life, 2}, {}, {}, only(), 3},
         {"beyond", {life, 4}, {}, {}, only(), 3},
         {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
     };
 }
 
-TEST(StageSKeeper, SetsUpThenSpawnsWhenAListIsDueAndFinishesItsTask) {
+TEST(StageSSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0AnswersAndMakesItsFinishCall) {
     const Rows rows = routine_rows({0x8010BB58, spawn, 13, 98, 0x800BF916});
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
 }
 
-TEST(StageSKeeper, StagesTAndUHoldItWithTheirOwnSpawnerAndTask) {
+TEST(StageSSetUpRoutine, StagesTAndUHoldItWithTheirOwnSpawnerAndFinishCall) {
     constexpr StageCodes stage_t{0x8010B2F4, 0x8010B17C, 15, 100, 0x800BF918},
         stage_u{0x8010AE70, 0x8010ACF8, 14, 99, 0x800BF917};
     for (const char* module : {"stage-t-01", "stage-t-02"})
@@ -53,16 +70,16 @@ TEST(StageSKeeper, StagesTAndUHoldItWithTheirOwnSpawnerAndTask) {
     play({"stage-u", stage_u.routine, {self}}, routine_rows(stage_u));
 }
 
-TEST(StageSKeeper, StageSThreeEntersItsRunningStateLate) {
+TEST(StageSSetUpRoutine, StageSThreeEntersItsRunningStateLate) {
     const Values framed{{s0, self}, {stack.u32(20), 0x80101234}};
-    const Calls finished{{resident_80040C00, 98}, {step, self}};
+    const Calls finished{{resident_80040C00, 98}, {resident_80026A68, self}};
     play({.modules = "stage-s-03", .given = framed},
          {
              {.name = "after the spawn", .calls = finished, .exit = 0x80101234, .start = 0x8010BBFC},
              {.name = "at the progress test", .calls = finished, .exit = 0x80101234, .start = 0x8010BC00},
              {.name = "the progress byte done",
               .given = {progress, 255},
-              .calls = {{step, self}},
+              .calls = {{resident_80026A68, self}},
               .exit = 0x80101234,
               .start = 0x8010BC00},
              {.name = "at the call",

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address attach = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, in_view = 0x8007778C,
-                  matrix = 0x800517F8, release = 0x8007A624, first_wait = 0x80072F14, last_wait = 0x80072E60,
+constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624, first_wait = 0x80072F14, last_wait = 0x80072E60,
                   call_80074590 = 0x80074590;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5), kept = self.u8(7),
                 timer = self.u16(0x0E), held = self.u32(0x14), contact = self.u8(0x29), tag = self.u8(0x2A),
@@ -47,11 +47,11 @@ void sets_up(const Stage& stage) {
     const Values unplaced_variant0{{mem.u8(stage.entries), 7}, {self.u8(0x2A), 0x33}, {self.u8(0x46), 8}, {contact, 4}};
     play({stage.modules, stage.behaviour, {self}},
          {
-             {"waits for its model", placed_variant, {attach, 1}, {{attach, self, 12, 5}}, only()},
+             {"waits for its model", placed_variant, {set_up_gate, 1}, {{set_up_gate, self, 12, 5}}, only()},
              // The differences are 16 bits that wrap; a half is truncated toward zero.
              {.name = "applies the placement",
               .given = placed_variant,
-              .calls = {{attach, self, 12, 5}},
+              .calls = {{set_up_gate, self, 12, 5}},
               .stores = {{return_call_flag, 1},
                          {self.u16(0x50), 0},
                          {life, 1},
@@ -71,7 +71,7 @@ void sets_up(const Stage& stage) {
                          {self.u8(0x5E), 0}}},
              {.name = "variant 0 without a placement",
               .given = unplaced_variant0,
-              .calls = {{attach, self, 12, 7}, {start_wait, self}},
+              .calls = {{set_up_gate, self, 12, 7}, {start_wait, self}},
               .holds = only({{return_call_flag, 1},
                              {self.u16(0x50), 0xFC00},
                              {life, 1},
@@ -92,30 +92,37 @@ void sets_up(const Stage& stage) {
              {"variant 0 ends its set-up taken out of the walks",
               placed_variant + Values{{variant, 0}, {mem.u8(stage.entries + 1), 9}},
               {},
-              {{attach, self, 12, 0}, {start_wait, self, with({flags, 1})}},
+              {{set_up_gate, self, 12, 0}, {start_wait, self, with({flags, 1})}},
               {{flags, 2}, {tag, 9}}},
              {"another variant without a placement calls nothing more",
               {{variant, 1}, {mem.u8(stage.entries + 2), 5}},
               {},
-              {{attach, self, 12, 5}},
+              {{set_up_gate, self, 12, 5}},
               only({{return_call_flag, 1}, {life, 1}, {self.u8(0x28), 0x80}})},
          });
 }
 
 void runs(const Stage& stage) {
     const Values sequence{{life, 1}, {contact, 3}};
-    play({stage.modules, stage.behaviour, {self}, sequence, {in_view, 1}},
+    play({stage.modules, stage.behaviour, {self}, sequence, {resident_test, 1}},
          {
              {"another variant only takes part in the frame",
               {{variant, 1}, {kept, 1}},
               {},
-              {{in_view, self}, {matrix, self}},
+              {{resident_test, self}, {resident_800517F8, self}},
               only({contact, 0})},
-             {"out of view", {}, {in_view, 0}, {{stage.step_routine, self}, {in_view, self}}, only({contact, 0})},
+             {"out of view",
+              {},
+              {resident_test, 0},
+              {{stage.step_routine, self}, {resident_test, self}},
+              only({contact, 0})},
              // The step asks for the companion, and the request follows in the same frame.
              {.name = "asks at once",
               .answers = {{stage.step_routine, sets({kept, 1})}, {request, companion}},
-              .calls = {{stage.step_routine, self}, {request, stage.companion_id, 2}, {in_view, self}, {matrix, self}},
+              .calls = {{stage.step_routine, self},
+                        {request, stage.companion_id, 2},
+                        {resident_test, self},
+                        {resident_800517F8, self}},
               .holds = only({{kept, 2}, {held, companion}, {timer, 90}, {contact, 0}}),
               .stores = {{held, companion}, {timer, 90}, {kept, 2}, {contact, 0}}},
              {"no companion yet",

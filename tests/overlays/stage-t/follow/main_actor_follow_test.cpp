@@ -6,23 +6,24 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80}, aim = frame(48) + 16;
 constexpr Place state = self.u8(2), flags = self.u8(0x64), tag = main_actor.u8(0x2A), actor_x = main_actor.s16(0x2E),
                 actor_y = main_actor.s16(0x32), actor_z = main_actor.s16(0x36);
-constexpr Address follow = 0x8006E3F4, heading = 0x800782B0, cos = 0x80083F50, sin = 0x80083E80, ease = 0x8006CEC4;
+constexpr Address resident_8006E3F4 = 0x8006E3F4, heading = 0x800782B0, cos = 0x80083F50, sin = 0x80083E80,
+                  resident_8006CEC4 = 0x8006CEC4;
 
 // The angle 1000 turns to 3048, whose cosine 2048 and sine -4096 put the point 300 along x and 600 along z from the
 // anchor (3300, 3700). The fraction halves of the point are the stack's own.
 const Values main_at{{actor_x, 1000}, {actor_y, -1000}, {actor_z, 2000}, {aim.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
 const Answers turned{{heading, 1000}, {cos, 2048}, {sin, -4096}};
-const Call eased{ease, 0x1F8000D0, halves({0x1111, 3600, 0x2222, -1804, 0x3333, 4300}), 224};
+const Call eased{resident_8006CEC4, 0x1F8000D0, halves({0x1111, 3600, 0x2222, -1804, 0x3333, 4300}), 224};
 
 /// The stack point's y for a record that keeps y.
-Call eased_at_height(s32 y) { return {ease, 0x1F8000D0, halves({any, any, any, y}), 224}; }
+Call eased_at_height(s32 y) { return {resident_8006CEC4, 0x1F8000D0, halves({any, any, any, y}), 224}; }
 
 Rows follow_rows() {
     const Values followed{{self.s16(0x0A), {1000, 0, -1200, 0, 2000}}};
     return {
         {.name = "sets up, and follows at once",
          .given = {{state, 0}, {self.u16(0x56), 512}, {flags, 0x35}},
-         .calls = {{follow, self, self + 8},
+         .calls = {{resident_8006E3F4, self, self + 8},
                    {heading, halves({0x1111, 3300, 0x2222, any, 0x3333, 3700}), 1000, 2000},
                    {cos, 3048},
                    {sin, 3048, with({ra, 0x8010A704})},
@@ -46,13 +47,13 @@ Rows follow_rows() {
         {"follows",
          {{state, 1}, {a2, 0x5A5A}},
          {},
-         {{follow, self, self + 8, 0x5A5A}, heading, cos, sin, eased},
+         {{resident_8006E3F4, self, self + 8, 0x5A5A}, heading, cos, sin, eased},
          only(followed)},
         // The angle turns in 16 bits, and the record's x and z go over signed.
         {"signed",
          {{state, 1}, {actor_x, -5}, {actor_z, -6}},
          {heading, 0x7F00},
-         {follow, {heading, any, -5, -6}, {cos, -30976}, {sin, -30976}, etc}},
+         {resident_8006E3F4, {heading, any, -5, -6}, {cos, -30976}, {sin, -30976}, etc}},
         {"beyond", {state, 2}, {}, {}, only()},
         // The stack point's y is the record's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
         {"at the set-up height", {{state, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},
@@ -70,7 +71,7 @@ Rows return_rows() {
         {"put back",
          {},
          {},
-         {{follow, with({{actor_y, -12801}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})}, etc},
+         {{resident_8006E3F4, with({{actor_y, -12801}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})}, etc},
          only({{actor_x, 3714}, {actor_z, 2103}, {self.s16(0x0A), {3714, 0, -13001, 0, 2103}}})},
         {.name = "at x 3714", .given = {actor_x, 3714}, .holds = stays + Values{actor_x, 3714}},
         {.name = "at the height", .given = {actor_y, -12800}, .holds = stays + Values{actor_y, -12800}},
@@ -97,7 +98,7 @@ TEST(StageTMainActorFollow, TheAreaEntryGoesOnAfterTheSine) {
                         {self.s16(0x0E), -1200}};
     play({"stage-t-01", 0x8010A704, {}, caller},
          {{.name = "eases the view",
-           .calls = {{ease, 0x1F8000D0, stack + 16, 224,
+           .calls = {{resident_8006CEC4, 0x1F8000D0, stack + 16, 224,
                       with({stack.u16(16), {0x1111, 3600, 0x2222, -1804, 0x3333, 4300}})}},
            .holds = only({{s0, 0x10}, {s1, 0x11}, {sp, stack + 48}}),
            .exit = 0x80108C00}});

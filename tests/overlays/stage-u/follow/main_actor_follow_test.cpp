@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80}, stack_point = frame(40) + 16;
 constexpr Place state = self.u8(2), flags = self.u8(0x64), tag = main_actor.u8(0x2A);
-constexpr Address follow = 0x8006E3F4, ease = 0x8006CEC4;
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
 TEST(StageUMainActorFollow, SetsUpThenFollowsOnTagNine) {
     const Values main_at{{main_actor.u16(0x2E), {100, 0, 0xF800, 0, 300}},
@@ -13,8 +13,8 @@ TEST(StageUMainActorFollow, SetsUpThenFollowsOnTagNine) {
                          {stack_point.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
     const Values copied{{self.u16(0x0A), {100, 0, 0xF800, 0, 300}}};
     // a2 reaches the resident follow as it came.
-    const Calls followed{{follow, self, 0x800E7EAC, 0x5A5A, with({flags, 0xB5})},
-                         {ease, 0x1F8000D0, halves({0x1111, 3082, 0x2222, -5464, 0x3333, 4801}), 224}};
+    const Calls followed{{resident_8006E3F4, self, 0x800E7EAC, 0x5A5A, with({flags, 0xB5})},
+                         {resident_8006CEC4, 0x1F8000D0, halves({0x1111, 3082, 0x2222, -5464, 0x3333, 4801}), 224}};
     play({"stage-u", 0x8010A248, {self, 0, 0x5A5A}, main_at + Values{{flags, 0x35}, {self.u16(0x56), 512}}},
          {
              {.name = "sets up, and follows at once",

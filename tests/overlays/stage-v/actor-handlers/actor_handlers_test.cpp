@@ -6,8 +6,8 @@ namespace {
 constexpr const char* module = "stage-v-01";
 constexpr Record self = record(0), part = record(1);
 constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, two_call = 0x80115228;
-constexpr Address attach = 0x80051B70, update = 0x800517F8, visibility = 0x8007778C, height_gap_call = 0x800778E4,
-                  call_80077EBC = 0x80077EBC, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+                  height_gap_call = 0x800778E4, call_80077EBC = 0x80077EBC, release = 0x8007A624;
 constexpr Address back = 0x80101234;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), contact = self.u8(0x29),
@@ -35,7 +35,7 @@ const Kind kinds[] = {
      height_gap,
      1,
      {{self.s16(0x80), {32, 64, 0, 2172}}, {flags, 1}, {life, 1}},
-     {{update, self, with({life, 1})}}},
+     {{resident_800517F8, self, with({life, 1})}}},
     {"stepping",
      stepping,
      3,
@@ -68,9 +68,9 @@ TEST(StageVActorHandlers, SetUpWaitsForTheModelThenTakesItsSizeAndRuns) {
         SCOPED_TRACE(kind.name);
         play({module, kind.entry, {self}, {linked, part}},
              {
-                 {"the set-up not done yet", {}, {attach, 1}, {{attach, self, 12, kind.model}}, only()},
+                 {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, kind.model}}, only()},
                  {.name = "set up",
-                  .calls = Calls{{attach, self, 12, kind.model}} + kind.set_up_calls,
+                  .calls = Calls{{set_up_gate, self, 12, kind.model}} + kind.set_up_calls,
                   .stores = kind.set_up_stores},
              });
     }
@@ -93,7 +93,7 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
 TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet) {
     play({module, height_gap, {self}, {{life, 1}, {y, 300}}},
          {
-             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{visibility, self}}, only()},
+             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_test, self}}, only()},
              {"the height gap", {reference_y, 100}, {}, {{height_gap_call, self, -200}}, only()},
              {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_gap_call, self, -25536}}, only()},
          });
@@ -102,32 +102,36 @@ TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet
 TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenTheTestAnswers) {
     play({module, two_call, {self}, {life, 1}},
          {
-             {"the test answers 0", {}, {visibility, 0}, {{visibility, self}}, only()},
-             {"the test answers nonzero", {}, {visibility, 1}, {{visibility, self}, {update, self}}, only()},
+             {"the test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"the test answers nonzero",
+              {},
+              {resident_test, 1},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only()},
          });
 }
 
 const Values aimer{{life, 1}, {linked, part}, {atan2_x, 166}, {main_angle, 0x100}};
 
 TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
-    const Answers answers{{visibility, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
+    const Answers answers{{resident_test, 1}, {math::sin, 1000}, {math::cos, 4000}, {math::atan2, {0x123, 0x456}}};
     // -(1000 * 8) >> 12 and 4000 >> 9; the second angle is negated, then turned back by a half.
     const Values aimed{{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xF3AA}};
-    const Calls aim_calls{{math::atan2, 7, 166}, {math::atan2, -2, 166}, {update, self}};
+    const Calls aim_calls{{math::atan2, 7, 166}, {math::atan2, -2, 166}, {resident_800517F8, self}};
     play(
         {module, aiming, {self}, aimer, answers},
         {
-            {"the test answers 0", {contact, 1}, {visibility, 0}, {{visibility, self}}, only()},
-            {"flag +0x29 clear", {}, {}, {{visibility, self}, {update, self}}, only()},
+            {"the test answers 0", {contact, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
+            {"flag +0x29 clear", {}, {}, {{resident_test, self}, {resident_800517F8, self}}, only()},
             {.name = "flag +0x29 set",
              .given = {{contact, 1}, {main_side, 0xFE}},
-             .calls = Calls{{visibility, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
+             .calls = Calls{{resident_test, self}, {math::sin, 0x100}, {math::cos, 0x100}} + aim_calls,
              .holds = only(aimed),
              .stores = {{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xFBAA}, {second_angle, 0xF3AA}}},
             {"the main actor looks back",
              {{contact, 1}, {main_side, 1}},
              {},
-             Calls{{visibility, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
+             Calls{{resident_test, self}, {math::sin, -0x100}, {math::cos, -0x100}} + aim_calls,
              only(aimed)},
         });
 }
@@ -135,7 +139,7 @@ TEST(StageVActorHandlers, AimingActorAimsItsPartAlongTheMainActorWhileFlagged) {
 // ---- the stepping actor ----
 
 const Values stepper{{life, 1}, {linked, part}, {reach, 383}};
-const Calls stepper_calls{{call_80077EBC, self, with({run_gate, 1})}, {update, self}};
+const Calls stepper_calls{{call_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}};
 
 TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
     play({module, stepping, {self}, stepper},
@@ -237,12 +241,12 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
              {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
              {.name = "the height_gap set-up",
               .given = {a0, self},
-              .answers = {attach, 1},
-              .calls = {{attach, self, 12, 1}},
+              .answers = {set_up_gate, 1},
+              .calls = {{set_up_gate, self, 12, 1}},
               .holds = only(),
               .exit = back,
               .start = 0x80114D50},
-             {.name = "the gated test", .calls = {{visibility, self}}, .exit = back, .start = 0x80114DB0},
+             {.name = "the gated test", .calls = {{resident_test, self}}, .exit = back, .start = 0x80114DB0},
              {.name = "the height_gap release", .calls = {{release, self}}, .exit = back, .start = 0x80114DE4},
          });
     play({module, stepping, {}, stepping_frame},
@@ -261,19 +265,19 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
              // The division has been issued before this entry: the quotient is lo's, the step s1's.
              {.name = "the overflow check",
               .given = {{v0, 4800}, {v1, 100}, {lo, 8}, {s1, 4}},
-              .calls = {{update, self}},
+              .calls = {{resident_800517F8, self}},
               .holds = only({{accumulator, 3}, {direction, 1}, {motion_byte, 1}}),
               .exit = back,
               .start = 0x80114F54},
              {.name = "the upper clamp",
               .given = {{s1, 5}, {accumulator, 600}},
-              .calls = {{update, self}},
+              .calls = {{resident_800517F8, self}},
               .holds = only({{accumulator, 511}, {direction, 1}, {motion_byte, 1}}),
               .exit = back,
               .start = 0x80114F94},
              {.name = "the motion byte",
               .given = {{v0, 1}, {contact, 3}, {event, 3}},
-              .calls = {{update, self}},
+              .calls = {{resident_800517F8, self}},
               .holds = only({{motion_byte, 1}, {contact, 0}, {event, 0}}),
               .exit = back,
               .start = 0x80115008},
@@ -295,20 +299,24 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
              {.name = "after the cosine",
               .given = {{v0, 4000}, {self.s16(0x60), 166}, {aim_x, -2}},
               .answers = {math::atan2, {0x123, 0x456}},
-              .calls = {{math::atan2, 7, 166}, {math::atan2, -2, 166}, {update, self}},
+              .calls = {{math::atan2, 7, 166}, {math::atan2, -2, 166}, {resident_800517F8, self}},
               .holds = only({{aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xF3AA}}),
               .exit = back,
               .start = 0x80115198},
              {.name = "the second angle",
               .given = {v0, 0x456},
-              .calls = {{update, self}},
+              .calls = {{resident_800517F8, self}},
               .holds = only({second_angle, 0xF3AA}),
               .exit = back,
               .start = 0x801151D8},
          });
     play({module, two_call, {}, height_gap_frame},
          {
-             {.name = "after the test", .given = {v0, 1}, .calls = {{update, self}}, .exit = back, .start = 0x801152CC},
+             {.name = "after the test",
+              .given = {v0, 1},
+              .calls = {{resident_800517F8, self}},
+              .exit = back,
+              .start = 0x801152CC},
              {.name = "the test answers 0", .given = {v0, 0}, .calls = {}, .exit = back, .start = 0x801152CC},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x801135E0, resident_test = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
+constexpr Address entry = 0x801135E0, resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
                   resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), kept = self.u8(6), phase = self.u8(7), data = self.u32(0x34),
                 source_word = self.u32(0x38);
@@ -12,31 +12,31 @@ constexpr u32 word = 0x80150000;
 
 TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
     const Values running{{state, 1}, {phase, 10}, {data, 0x11}, {source_word, word}};
-    play({"stage-w-02", entry, {self}, running, {{rand_, 3 << 9}, {resident_test, 1}}},
+    play({"stage-w-02", entry, {self}, running, {{rand_, 3 << 9}, {resident_8002B278, 1}}},
          {
              {"the resident test answers nonzero",
               {},
               {},
-              {rand_, {resident_test, self, with({phase, 13})}},
+              {rand_, {resident_8002B278, self, with({phase, 13})}},
               only({{phase, 13}, {data, word}})},
              {.name = "the step is an arithmetic shift",
               .answers = {rand_, -(2 << 9)},
               .holds = only({{phase, 8}, {data, word}})},
              // Only the low half of the answer counts.
              {.name = "the resident test answers 0",
-              .answers = {resident_test, 0x10000},
-              .calls = {rand_, resident_test, {resident_80031780, self}},
+              .answers = {resident_8002B278, 0x10000},
+              .calls = {rand_, resident_8002B278, {resident_80031780, self}},
               .holds = only({{phase, 13}, {data, word}})},
              {.name = "wraps before it copies",
               .given = {phase, 0x7F},
               .answers = {rand_, 1 << 9},
-              .calls = {rand_, {resident_test, self, with({phase, 0x80})}},
+              .calls = {rand_, {resident_8002B278, self, with({phase, 0x80})}},
               .holds = only({phase, 0}),
               .stores = {{phase, 0x80}, {phase, 0}}},
-             {.name = "ends at an empty word, and out of view does nothing then",
+             {.name = "ends at an empty word, and a 0 answer does nothing then",
               .given = {source_word, 0},
-              .answers = {resident_test, 0},
-              .calls = {rand_, resident_test},
+              .answers = {resident_8002B278, 0},
+              .calls = {rand_, resident_8002B278},
               .holds = only({{phase, 13}, {data, 0}, {state, 2}})},
              {"ended", {state, 2}, {}, {{release, self}}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
@@ -47,10 +47,10 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
 
 TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
     const Values fresh{{state, 0}, {phase, 0x55}, {data, 0x11}, {source_word, word}};
-    const Answers randoms{{rand_, {5 << 10, 2 << 9}}, {resident_test, 1}};
+    const Answers randoms{{rand_, {5 << 10, 2 << 9}}, {resident_8002B278, 1}};
     play({"stage-w-02", entry, {self}, fresh, randoms},
          {{.name = "set up",
-           .calls = {rand_, rand_, {resident_test, self, with({phase, 2})}},
+           .calls = {rand_, rand_, {resident_8002B278, self, with({phase, 2})}},
            .holds = only({{state, 1}, {kept, 18 + 5}, {phase, 2}, {data, word}}),
            .stores = {{state, 1}, {phase, 0}, {data, word}, {kept, 23}, {phase, 2}, {data, word}}},
           {.name = "a negative number lowers the kept byte",
@@ -63,11 +63,11 @@ TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
 
 TEST(RandomCountActor, SecondaryEntries) {
     const Values running{{s0, self}, {phase, 1}, {source_word, word}};
-    play({"stage-w-02", entry, {}, running, {{rand_, 1 << 9}, {resident_test, 1}}},
+    play({"stage-w-02", entry, {}, running, {{rand_, 1 << 9}, {resident_8002B278, 1}}},
          {
              {.name = "the set-up test takes state 0",
               .given = {v1, 0},
-              .calls = {rand_, rand_, resident_test},
+              .calls = {rand_, rand_, resident_8002B278},
               .holds = {{state, 1}, {phase, 1}, {data, word}, {sp, stack + 24}},
               .start = 0x80113608},
              {.name = "the set-up test leaves another state alone",
@@ -77,7 +77,7 @@ TEST(RandomCountActor, SecondaryEntries) {
               .start = 0x80113608},
              {.name = "after the set-up's random number",
               .given = {v0, 6 << 10},
-              .calls = {rand_, resident_test},
+              .calls = {rand_, resident_8002B278},
               .holds = {{kept, 24}, {phase, 2}, {data, word}, {sp, stack + 24}},
               .start = 0x80113640},
          });

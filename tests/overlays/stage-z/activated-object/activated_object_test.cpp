@@ -7,8 +7,8 @@ constexpr Record self = record(0), part = record(1);
 constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), held = mem.u8(0x800BF809),
                 bits = mem.u8(0x800BFA3D);
-constexpr Address set_up_gate = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, effect_call = 0x80027144,
-                  sound = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8, effect_call = 0x80027144,
+                  resident_80074590 = 0x80074590;
 
 TEST(ActivatedObject, SetsUpAndWaits) {
     play({"stage-z-02", 0x8012E0C8, {self}}, {{"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 93}}, only()},
@@ -24,15 +24,15 @@ TEST(ActivatedObject, SetsUpAndWaits) {
                                                      {life, 1}})},
                                               {"touched",
                                                {{life, 1}, {contact, 1}, {event, 2}},
-                                               {visible, 1},
-                                               {{0x80040B48, 51}, {visible, self}, {matrix, self}},
+                                               {resident_test, 1},
+                                               {{0x80040B48, 51}, {resident_test, self}, {matrix, self}},
                                                only({{contact, 0}, {event, 0}})},
                                               {"touched while the byte is set",
                                                {{life, 1}, {contact, 1}, {gate, 1}},
                                                {},
-                                               {{visible, self}},
+                                               {{resident_test, self}},
                                                only({contact, 0})},
-                                              {"out of view", {life, 1}, {}, {visible}, only()},
+                                              {"out of view", {life, 1}, {}, {resident_test}, only()},
                                               {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }
@@ -54,16 +54,16 @@ TEST(ActivatedObject, ActivatesWithTheItem) {
             {0x8006CBA8, points_to({{pointee.s16(2), 5}, {pointee.s16(6), 501}, {pointee.s16(10), 7}})},
             {0x8003116C, 55, any, -32},
             {effect_call, 0x80150000, any, 1792, 8},
-            {sound, 12, 0, 0},
+            {resident_80074590, 12, 0, 0},
             {effect_call, 0x80150000, self + 0x2C, 1792, 8},
-            {sound, 12, 0, 0}},
+            {resident_80074590, 12, 0, 0}},
            only({{step, 1}, {bits, 0x14}})},
           {"a bit beyond the byte", {self.u8(3), 8}, {}, {etc}, only({step, 1})},
           {"a shift taken modulo 32", {self.u8(3), 33}, {}, {etc}, only({{step, 1}, {bits, 0x12}})},
           {"drops back",
            {{number_6F, 18}, {step, 0}, {contact, 1}},
            {},
-           {visible},
+           {resident_test},
            only({{self.u8(0), 1}, {life, 1}, {contact, 0}})},
           {"waits for the actors", {{step, 1}, {held, 1}}, {}, {}, only()},
           {"ends", {step, 1}, {}, {{0x8006E1E4}}, only({life, 3})}});

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address sound = 0x80074590, centre = 0x800793C4, text = 0x80079374, cursor = 0x8007E998, box = 0x8005019C;
+constexpr Address resident_80074590 = 0x80074590, centre = 0x800793C4, text = 0x80079374, cursor = 0x8007E998,
+                  box = 0x8005019C;
 constexpr Place buttons = mem.u16(0x800E7E68), choice = mem.u8(0x800BF808), gate = mem.u8(0x1F800137),
                 byte_80D = mem.u8(0x800BF80D), byte_80F = mem.u8(0x800BF80F), byte_839 = mem.u8(0x800BF839),
                 half_83A = mem.u16(0x800BF83A);
@@ -17,7 +18,7 @@ TEST(AreaMenus, MovesDrawsAndDecides) {
          {{"down",
            {buttons, 0x50},
            {},
-           {{sound, 0x15, 0, 0},
+           {{resident_80074590, 0x15, 0, 0},
             {centre, words({71, 72, 73}), 3},
             {text, 90, 112, 0, 71, 0},
             {text, 90, 132, 2, 72, 0},
@@ -26,7 +27,7 @@ TEST(AreaMenus, MovesDrawsAndDecides) {
             {box, halves({58, 108, 188, 64}), 0, 1, 1}},
            only({choice, 1}),
            0},
-          {"up", {{buttons, 0x10}, {choice, 2}}, {}, {sound, etc}, only({choice, 1}), 0},
+          {"up", {{buttons, 0x10}, {choice, 2}}, {}, {resident_80074590, etc}, only({choice, 1}), 0},
           {"at the bottom", {{buttons, 0x50}, {choice, 2}}, {}, {centre, etc}, only(), 0},
           {"at the top", {buttons, 0x10}, {}, {centre, etc}, only(), 0},
           {"confirmed", {{buttons, 0x5040}, {choice, 1}}, {}, {}, only(), 2},
@@ -43,7 +44,7 @@ TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndNoWayOut) {
          {{"down",
            {buttons, 0x40},
            {},
-           {{sound, 0x15, 0, 0},
+           {{resident_80074590, 0x15, 0, 0},
             {centre, words({61}), 1},
             {text, 60, 112, 0, 61, 0},
             {centre, words({62, 63}), 2},
@@ -132,7 +133,7 @@ TEST(AreaMenus, StagesIAndNHoldTheSameTwoChoiceBox) {
              {{"up",
                {{buttons, 0x10}, {choice, 1}},
                {},
-               {{sound, 0x15, 0, 0}, {centre, words({61}), 1}, etc},
+               {{resident_80074590, 0x15, 0, 0}, {centre, words({61}), 1}, etc},
                only({choice, 0}),
                0},
               {"confirmed", {{buttons, 0x4000}, {choice, 0}}, {}, {}, only(), 1}});

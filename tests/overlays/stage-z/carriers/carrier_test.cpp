@@ -5,27 +5,27 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
-constexpr Address attach = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, view = 0x8007778C;
-constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, change_state = 0x80054D14;
+constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, resident_test = 0x8007778C;
+constexpr Address matrix = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590, change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
-const Calls periodic_sound{{sound, 39, -16, -40}};
+const Calls periodic_call{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
-    play(scene, {{"no part free", {}, {attach, 1}, {{attach, self, 12, 43}}, only()},
+    play(scene, {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 43}}, only()},
                  {"set up",
                   {},
                   {},
-                  {attach},
+                  {set_up_gate},
                   only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {phase, 1}})},
-                 {"arriving", {phase, 1}, {}, {{arrive, self}, {view, self}, {matrix, self}}, only()},
+                 {"arriving", {phase, 1}, {}, {{arrive, self}, {resident_test, self}, {matrix, self}}, only()},
                  {"arrived",
                   {{phase, 1}, {step, 3}},
                   {arrive, 1},
-                  {arrive, view, matrix},
+                  {arrive, resident_test, matrix},
                   only({{life, 1}, {phase, 0}, {step, 0}})},
-                 {"boarding", {life, 1}, {}, {{board, self}, view, matrix}, only()},
+                 {"boarding", {life, 1}, {}, {{board, self}, resident_test, matrix}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {life, 3}, {}, {{release, self}}, only()}});
 }
@@ -35,7 +35,7 @@ TEST(Carrier, BringsTheMainActorIn) {
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {counter, 10}},
-                  .calls = periodic_sound,
+                  .calls = periodic_call,
                   .result = 0,
                   .stores = {{step, 1},
                              {timer, 8},
@@ -60,7 +60,7 @@ TEST(Carrier, BringsTheMainActorIn) {
                  {"set down",
                   {{step, 3}, {mem.u8(0x1F800137), 2}, {main.u8(0), 2}, {self.u8(0x29), 1}},
                   {},
-                  {{sound, 49, -16, -40}},
+                  {{resident_80074590, 49, -16, -40}},
                   only({{main.u8(4), {4, 36, 4, 0}},
                         {mem.u8(0x1F800137), 0},
                         {main.u8(0), 3},
@@ -94,7 +94,7 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"carrying",
            {{step, 1}, {timer, 4}, {counter, 20}},
            {},
-           periodic_sound,
+           periodic_call,
            only({{y, 1010}, {player_y, 510}, {timer, 3}})},
           {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
           {"leaving",
@@ -106,7 +106,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"boarding done", {{step, 3}, {counter, 65530}}, {}, periodic_sound, only({{y, 1010}, {player_y, 510}})}});
+          {"boarding done", {{step, 3}, {counter, 65530}}, {}, periodic_call, only({{y, 1010}, {player_y, 510}})}});
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
 }
 
 TEST(Solids, PlatformSwitchesToState19OrState23) {
-    constexpr Address high = 0x80055844;
+    constexpr Address resident_80055844 = 0x80055844;
     constexpr Place state = main.u8(5), speed = main.s16(0x44), top_contact_end = one.u8(0x5E);
     const Values beside{{z, 410}}, dashing{beside, {main.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
     const Values falling{{y, 880}, {jump, 2}, {speed, 44}, {main.u8(0x148), 1}, {top_contact_end, 9}};
@@ -359,7 +359,7 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
           {"state 23",
            falling,
            {},
-           {high},
+           {resident_80055844},
            only({{main.u8(0x29), 1},
                  {y, 870},
                  {marks, 1},
@@ -369,11 +369,16 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
                  {main.u8(0x148), 0},
                  {state, 0x17}}),
            2},
-          {"state 23, a nonzero answer", falling, {high, 1}, {high}, {{top_contact_end, 2}, {state, 0x17}}, 2},
+          {"state 23, a nonzero answer",
+           falling,
+           {resident_80055844, 1},
+           {resident_80055844},
+           {{top_contact_end, 2}, {state, 0x17}},
+           2},
           {"already in state 23",
            {falling, {state, 0x17}, {main.s16(0x4A), 0x2C00}},
            {},
-           {high, {land, main}},
+           {resident_80055844, {land, main}},
            {top_contact_end, 0},
            2},
           {"stands", {falling, {jump, 0}}, {}, {land}, {top_contact_end, 0}, 2}});

@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
-constexpr Address visibility = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718, start = 0x80040D68,
+constexpr Address resident_test = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718, start = 0x80040D68,
                   step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, scene = 0x80042354, submit = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0,
                   bout = 0x80116BE4;
@@ -110,11 +110,15 @@ TEST(ContestObjects, SetUp) {
                                 {life, 1}})},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {{life, 3}, {open, 7}}, {}, {{release, self}}, only({open, is_first ? 0 : 7})},
-                 {"past the phases", {{life, 1}, {phase, 11}, {event, 3}}, {}, {{visibility, self}}, only({event, 0})},
+                 {"past the phases",
+                  {{life, 1}, {phase, 11}, {event, 3}},
+                  {},
+                  {{resident_test, self}},
+                  only({event, 0})},
                  {"run gate set",
                   {{life, 1}, {phase, 11}, {run_gate, 1}},
                   {},
-                  {{visibility, self}, {per_object_call, self}},
+                  {{resident_test, self}, {per_object_call, self}},
                   only()},
              });
     }
@@ -125,7 +129,7 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
         SCOPED_TRACE(v->entry);
         const Values running{{life, 1}, {event, 3}};
         const auto row = [&](const char* name, int p, Calls calls) {
-            return Row{name, running + Values{phase, p}, {}, Calls{{visibility, self}} + calls, only({event, 0})};
+            return Row{name, running + Values{phase, p}, {}, Calls{{resident_test, self}} + calls, only({event, 0})};
         };
         play(scene_of(*v), {
                                row("opening", 0, {{0x801169D0, self}}),
@@ -152,7 +156,7 @@ TEST(ContestObjects, TheFirstPrintsAndReRolls) {
             {"the draw",
              running + Values{phase, 1},
              {},
-             prints + Calls{{visibility, self}, {0x80117D6C, self}},
+             prints + Calls{{resident_test, self}, {0x80117D6C, self}},
              only()},
             {"a bout goes on", running + Values{phase, 3}, {bout, 0}, {etc, bout}, only()},
             {"a bout lost",
@@ -183,19 +187,19 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
              {
                  {"out of view",
                   last + Values{event, 3},
-                  {visibility, 0},
-                  {{visibility, self}, {visibility, self}},
+                  {resident_test, 0},
+                  {{resident_test, self}, {resident_test, self}},
                   only({event, 0})},
                  {"not triggered",
                   last,
-                  {visibility, 1},
-                  {etc, {visibility, self}, {step_table, self}, {call_8004190C, self}},
+                  {resident_test, 1},
+                  {etc, {resident_test, self}, {step_table, self}, {call_8004190C, self}},
                   only()},
                  {"triggered",
                   last + Values{event, 3},
-                  {visibility, 1},
+                  {resident_test, 1},
                   {etc,
-                   {visibility, self},
+                   {resident_test, self},
                    {scene, 1, 1},
                    {start, self, v->last_sequence},
                    {step_table, self},
@@ -264,7 +268,7 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
         const bool is_second = v == &second;
         const Values waiting{{life, 1}, {phase, 1}, {signal, 7}, {part, 5}};
         play(scene_of(*v), {
-                               {"short of 4", waiting + Values{counter, 3}, {}, {{visibility, self}}, only()},
+                               {"short of 4", waiting + Values{counter, 3}, {}, {{resident_test, self}}, only()},
                                {"the first sequence",
                                 waiting + Values{counter, 4},
                                 {},
@@ -280,7 +284,7 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
                                 {},
                                 {etc, {call_8004190C, self}, {step_table, self}},
                                 only({{step, 0}, {phase, 2}})},
-                               {"past its steps", waiting + Values{step, 2}, {}, {{visibility, self}}, only()},
+                               {"past its steps", waiting + Values{step, 2}, {}, {{resident_test, self}}, only()},
                            });
     }
 }

@@ -8,7 +8,7 @@ constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), event 
                 latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
 constexpr Address call_8004190C = 0x8004190C, step_table = 0x80041098, start = 0x80040D68, scene = 0x80042354,
-                  motion = 0x80041768, sound = 0x80074590, find = 0x8006FB0C;
+                  motion = 0x80041768, resident_80074590 = 0x80074590, find = 0x8006FB0C;
 
 // The step table is the overlay's data: here each step leads to one case, the last back to the chain.
 const Values cases{mem.u32(0x8010986C), {0x80116C44, 0x80116D28, 0x80116DB8, 0x80116F8C, 0x80116D28}};
@@ -142,7 +142,7 @@ TEST(ContestBout, FollowsTheSignal) {
              {"the watched half becomes 1",
               following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}},
               {},
-              {{sound, 5, 7, -20}, {call_8004190C, self}},
+              {{resident_80074590, 5, 7, -20}, {call_8004190C, self}},
               only({latch, 1})},
              {"latch set",
               following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}, {latch, 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x800519E0;
+constexpr Address part_set_up = 0x800519E0;
 
 TEST(ContestSetUp, PreparesTheRecordOnceTheModelIsAttached) {
     struct Variant {
@@ -17,12 +17,12 @@ TEST(ContestSetUp, PreparesTheRecordOnceTheModelIsAttached) {
         SCOPED_TRACE(v.entry);
         const Values given{
             fill(self, 0x100, 0xFF), {mem.u32(v.set_up_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
-        const Calls attached{{attach, self, 15, 0x80150000, v.part_table}};
+        const Calls attached{{part_set_up, self, 15, 0x80150000, v.part_table}};
         play({"stage-z-01", v.entry, {self}, given}, {
-                                                         {"no part records", {}, {attach, 2}, attached, only(), 0},
+                                                         {"no part records", {}, {part_set_up, 2}, attached, only(), 0},
                                                          {"set up",
                                                           {},
-                                                          {attach, 0},
+                                                          {part_set_up, 0},
                                                           attached,
                                                           only({{self.u8(0x0B), 0x80},
                                                                 {self.u8(0), 9},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handled = record(1);
-constexpr Address table = 0x800416A8, motion = 0x80041718, sound = 0x80074590;
+constexpr Address table = 0x800416A8, motion = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(0x78), colour = self.u8(0x18), tick = mem.u16(0x1F80017C);
 
 TEST(CountUpStep, BrightensThenWaits) {
@@ -12,8 +12,13 @@ TEST(CountUpStep, BrightensThenWaits) {
     play(
         {"stage-z", 0x801159B0, {self}, {{colour, 48}, {tick, 7}}},
         {{"starts", {}, {}, {{table, self, 14, 0x80140F7C}, {motion, self, 17, 0}}, only({lit, {phase, 1}}), 0},
-         {"counts with a resident_80074590 call", {{phase, 1}, {tick, 12}}, {}, {{sound, 8, 6, -30}}, only(lit), 0},
-         {"a tick of 0 is a sixth", {{phase, 1}, {tick, 0}}, {}, {sound}, only(lit), 0},
+         {"counts with a resident_80074590 call",
+          {{phase, 1}, {tick, 12}},
+          {},
+          {{resident_80074590, 8, 6, -30}},
+          only(lit),
+          0},
+         {"a tick of 0 is a sixth", {{phase, 1}, {tick, 0}}, {}, {resident_80074590}, only(lit), 0},
          {"a count of 255 wraps", {{phase, 1}, {colour, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
          {.name = "full",
           .given =

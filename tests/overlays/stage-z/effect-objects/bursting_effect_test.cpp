@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, spawn = 0x80031220,
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, spawn = 0x80031220,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
                 placement = mem.u8(0x800BF924), progress = mem.u8(0x800BF9BF), stop = mem.u8(0x800BF873);
@@ -30,7 +30,7 @@ TEST(BurstingEffect, SetsUpAndWaitsForTheScenes) {
               .given = {placement, 255},
               .holds = {set_up, {y, -7018}},
               .stores = set_up + Values{{y, -7018}}},
-             {"once the progress run", {progress, 2}, {}, {resident_test}, set_up},
+             {"once the progress run", {progress, 2}, {}, {resident_8002B278}, set_up},
              {"released", {state, 2}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
@@ -40,10 +40,10 @@ TEST(BurstingEffect, WavesAndBursts) {
     play(
         {"stage-z-01", 0x8013725C, {self}, running, {{rand_, 0x1234}, {sin_, 0x800}}},
         {
-            {"stopped after the step", {stop, 1}, {}, {resident_test}, only()},
-            {"hidden", {self.u8(1), 0}, {}, {resident_test}, only()},
+            {"stopped after the step", {stop, 1}, {}, {resident_8002B278}, only()},
+            {"run gate clear", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
             {.name = "first burst is large",
-             .calls = {resident_test,
+             .calls = {resident_8002B278,
                        rand_,
                        {sin_, 0},
                        rand_,
@@ -62,7 +62,7 @@ TEST(BurstingEffect, WavesAndBursts) {
             {.name = "fourteen of them", .given = {progress, 0}, .holds = {y, -7018}},
             {.name = "later ones are single and nearer",
              .given = {burst_made, 1},
-             .calls = {resident_test,
+             .calls = {resident_8002B278,
                        rand_,
                        sin_,
                        rand_,
@@ -74,7 +74,7 @@ TEST(BurstingEffect, WavesAndBursts) {
                         -5}}},
             {.name = "no burst while the timer lasts",
              .given = {timer, 0x13},
-             .calls = {resident_test, rand_, sin_, rand_, sin_, rand_},
+             .calls = {resident_8002B278, rand_, sin_, rand_, sin_, rand_},
              .holds = {{timer, 1}, {burst_made, 1}}},
             {.name = "eases down",
              .given = {{placement, 0}, {progress, 2}, {timer, 0x100}, {y, -6850}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, cos_ = 0x80083F50,
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, cos_ = 0x80083F50,
                   release = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(5), progress = mem.u8(0x800BF9C6);
 
@@ -25,7 +25,7 @@ TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
           {{rand_, {0x1234, 0x7C05}}, {cos_, 448}, {sin_, -448}}},
          {
              {.name = "set up",
-              .calls = {rand_, rand_, {cos_, 2565}, {sin_, 2565}, {resident_test, self}},
+              .calls = {rand_, rand_, {cos_, 2565}, {sin_, 2565}, {resident_8002B278, self}},
               .holds = {launched, {self.s16(0x2C), {10, 20 - 7, 30 + 7}}, {self.s32(0x60), {7, -6}}}},
              {.name = "too late already",
               .given = {progress, 18},
@@ -41,9 +41,9 @@ TEST(RisingDrifter, DriftsSixteenFrames) {
              {"drifts",
               {{frames, 3}, {progress, 17}},
               {},
-              {resident_test},
+              {resident_8002B278},
               {{frames, 2}, {self.s16(0x2E), {19, 37}}, {self.s32(0x60), {7, 0}}, {self.u16(0x4E), 256}}},
-             {"decays", {{frames, 3}, {self.s32(0x60), {64, -7}}}, {}, {resident_test}, {self.s32(0x60), {56, -6}}},
+             {"decays", {{frames, 3}, {self.s32(0x60), {64, -7}}}, {}, {resident_8002B278}, {self.s32(0x60), {56, -6}}},
              {.name = "reads each step once for its move and its slowing",
               .given = {frames, 3},
               .accesses = {etc, store(self.u16(0x4E)), load(self.u16(0x30)), load(self.s32(0x60)),
@@ -70,7 +70,7 @@ TEST(LevelDrifter, SlidesAtOneOfFourSpeeds) {
           {{state, 0}, {self.s16(0x2C), {10, 20, 30}}},
           {{rand_, {0x3F000, 7}}, {cos_, 4096}, {sin_, {-1, 0}}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, {cos_, -4096}, {sin_, -4096}, {sin_, 16}, {resident_test, self}},
+           .calls = {rand_, rand_, {cos_, -4096}, {sin_, -4096}, {sin_, 16}, {resident_8002B278, self}},
            .holds = {launched, {self.s16(0x2C), {14, 20, 29}}, {self.u32(0x54), 64}, {self.u32(0x50), 0x00011001}}}});
 }
 
@@ -82,7 +82,7 @@ TEST(LevelDrifter, SwellsAlongASine) {
              {"at its height",
               {},
               {},
-              {{sin_, 271}, resident_test},
+              {{sin_, 271}, resident_8002B278},
               {{self.s16(0x2C), {7, 20, 32}}, {self.u32(0x50), 0x00111011}, {frames, 8}}},
              {.name = "takes the sine's phase as it stored it",
               .accesses = {etc,

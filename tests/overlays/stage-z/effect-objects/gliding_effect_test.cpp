@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), path = Record{0x8014001C + 16 * 2};
-constexpr Address resident_test = 0x8002B278, rand_ = 0x8009A450, cos_ = 0x80083F50, release = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, cos_ = 0x80083F50, release = 0x8007A624;
 constexpr Place state = self.u8(4), steps = self.u8(5), progress = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
                 angle = self.u32(0x58);
 
@@ -19,7 +19,7 @@ TEST(GlidingEffect, PicksAPathAndTakesItsFirstStep) {
     play({"stage-z-01", 0x801374E0, {self}, {paths, {state, 0}, {angle, 0x400}}, {{rand_, 0x7F06}, {cos_, 0}}},
          {
              {.name = "first step",
-              .calls = {rand_, {cos_, 0x400}, rand_, {resident_test, self, with({a1, 0xFFFEFEFF})}},
+              .calls = {rand_, {cos_, 0x400}, rand_, {resident_8002B278, self, with({a1, 0xFFFEFEFF})}},
               .holds = {set_up,
                         {self.s16(0x2C), {-500, -10, 20}},
                         {steps, 15},

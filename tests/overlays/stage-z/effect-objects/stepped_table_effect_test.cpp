@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), table = Record{0x8010A11C};
-constexpr Address rand_ = 0x8009A450, resident_test = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
+                  release = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(7);
 
 const Values step_pairs = {
@@ -12,17 +13,21 @@ const Values step_pairs = {
 
 TEST(SteppedTableEffect, ShowsFourteenLooksAndEnds) {
     const Values first = {{self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x80150000}, {self.u32(0x50), 0x101010}};
-    play({"stage-z-01", 0x80139F44, {self}, step_pairs, {{rand_, 0x12345}, {resident_test, 0}, {resident_80031780, 7}}},
+    play({"stage-z-01",
+          0x80139F44,
+          {self},
+          step_pairs,
+          {{rand_, 0x12345}, {resident_8002B278, 0}, {resident_80031780, 7}}},
          {
              {.name = "starts",
               .given = {state, 0},
-              .calls = {rand_, {resident_test, self}, {resident_80031780, self}},
+              .calls = {rand_, {resident_8002B278, self}, {resident_80031780, self}},
               .holds = only(first + Values{{self.u16(0x4E), 0x2345}, {state, 1}, {step, 0}}),
               .result = 7},
              {.name = "last pair",
               .given = {{state, 1}, {step, 12}},
-              .answers = {resident_test, 1},
-              .calls = {resident_test},
+              .answers = {resident_8002B278, 1},
+              .calls = {resident_8002B278},
               .holds = only(
                   {{step, 13}, {self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x801500D0}, {self.u32(0x50), 0x131313}}),
               .result = 1},

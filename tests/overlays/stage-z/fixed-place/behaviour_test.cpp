@@ -8,8 +8,8 @@ constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), s
                 draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
                 z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850);
-constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
-                  third = 0x8011A03C, visible = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68,
+constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
+                  third = 0x8011A03C, resident_test = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68,
                   submit = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624;
 constexpr u32 models = 0x80180000, resource = 0x80181000;
@@ -34,15 +34,15 @@ TEST(FixedPlace, IsSetDown) {
     const Values busy{{trigger, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {draw, 0x7F}};
     play({"stage-z-01", 0x8011A260, {self}, tables + busy},
          {
-             {"no parts free", {}, {attach, 1}, {{attach, self, 15, models, 0x8013B3B4}}, only()},
+             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 15, models, 0x8013B3B4}}, only()},
              {"no parts free with the area bit",
               {areas, 0x8},
-              {attach, 1},
-              {{attach, self, 15, models, 0x8013B7A4}},
+              {part_set_up, 1},
+              {{part_set_up, self, 15, models, 0x8013B7A4}},
               only({variant, 2})},
              {.name = "the area bit sets it down as the third variant",
               .given = {areas, 0x8},
-              .calls = {attach, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, 2, 0}},
+              .calls = {part_set_up, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, 2, 0}},
               .stores = {{variant, 2},           {self.u32(0x3C), resource},
                          {self.u16(0x80), 120},  {self.u16(0x82), 240},
                          {self.u16(0x84), 144},  {draw, 0},
@@ -94,14 +94,18 @@ TEST(FixedPlace, RunsItsVariant) {
 }
 
 TEST(FixedPlace, SecondVariantWaitsAndPlays) {
-    play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{visible, 1}}},
+    play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{resident_test, 1}}},
          {
-             {"out of sight", {}, {visible, 0}, {{visible, self}}, only({trigger, 0})},
-             {"not triggered", {trigger, 2}, {}, {visible, {run, self}, {call_8004190C, self}}, only({trigger, 0})},
+             {"out of sight", {}, {resident_test, 0}, {{resident_test, self}}, only({trigger, 0})},
+             {"not triggered",
+              {trigger, 2},
+              {},
+              {resident_test, {run, self}, {call_8004190C, self}},
+              only({trigger, 0})},
              {"triggered",
               {sub_step, 4},
               {},
-              {visible, {scene, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
+              {resident_test, {scene, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
               only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
              {"playing",
               {{step, 1}, {status, 2}},

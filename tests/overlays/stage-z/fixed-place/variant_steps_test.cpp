@@ -8,7 +8,7 @@ constexpr Place request = self.u8(1), step = self.u8(5), sub_step = self.u8(6), 
                 status = self.u8(0x70), choice = self.u8(0x7A), gate = mem.u8(0x1F800137),
                 boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850), answer = mem.u8(0x800BF92B),
                 closing = mem.u8(0x800BFA4D), signal_byte = mem.u8(0x800BF9EB);
-constexpr Address visible = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68, submit = 0x80077E7C,
+constexpr Address resident_test = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68, submit = 0x80077E7C,
                   run = 0x80041098, call_8004190C = 0x8004190C, work = 0x801198B8;
 const Values cases{mem.u32(0x801099A4),
                    {0x80119E64, 0x80119EB4, 0x80119F84, 0x80119FD4, 0x8011A004, 0x8011A01C, 0x8011A01C, 0x8011A01C,
@@ -16,13 +16,13 @@ const Values cases{mem.u32(0x801099A4),
 const Calls pair{{run, self}, {call_8004190C, self}};
 
 TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
-    play({"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{visible, 1}}},
+    play({"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{resident_test, 1}}},
          {
-             {"the gate is shut", {gate, 1}, {}, Calls{{visible, self}} + pair, only()},
+             {"the gate is shut", {gate, 1}, {}, Calls{{resident_test, self}} + pair, only()},
              {"the gate opens",
               {sub_step, 3},
-              {visible, 0},
-              Calls{visible, {scene, 1, 1}, {sequence, self, 0x8013D90C}} + pair,
+              {resident_test, 0},
+              Calls{resident_test, {scene, 1, 1}, {sequence, self, 0x8013D90C}} + pair,
               only({{status, 2}, {sub_step, 0}, {step, 1}})},
              {"playing",
               {{step, 1}, {status, 2}},
@@ -47,12 +47,12 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
               only({{request, 1}, {sub_step, 2}, {status, 2}})},
              {"played through", {{step, 1}, {sub_step, 2}}, {}, Calls{submit} + pair, only({{request, 1}, {step, 5}})},
              {"past its sub-steps", {{step, 1}, {sub_step, 3}}, {}, Calls{submit} + pair, only({request, 1})},
-             {"out of sight", {step, 2}, {visible, 0}, {{visible, self}}, only()},
-             {"not triggered", {{step, 2}, {trigger, 2}}, {}, Calls{visible} + pair, only()},
+             {"out of sight", {step, 2}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"not triggered", {{step, 2}, {trigger, 2}}, {}, Calls{resident_test} + pair, only()},
              {"triggered",
               {step, 2},
               {},
-              Calls{visible, {scene, 1, 1}, {sequence, self, 0x8013D8AC}} + pair,
+              Calls{resident_test, {scene, 1, 1}, {sequence, self, 0x8013D8AC}} + pair,
               only({{status, 2}, {sub_step, 1}, {step, 1}})},
              {"held at the gate", {{step, 3}, {gate, 2}}, {}, pair, only()},
              {"past the gate", {step, 3}, {}, Calls{{scene, 1, 1}} + pair, only({step, 4})},
@@ -72,19 +72,19 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
 }
 
 TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
-    play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {choice, 99}}, {{visible, 1}}},
+    play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {choice, 99}}, {{resident_test, 1}}},
          {
-             {"out of sight", {}, {visible, 0}, {{visible, self}}, only()},
-             {"not triggered", {trigger, 2}, {}, {visible, {call_8004190C, self}}, only()},
+             {"out of sight", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"not triggered", {trigger, 2}, {}, {resident_test, {call_8004190C, self}}, only()},
              {"triggered, signalled",
               {signal, 0x80000001},
               {},
-              {visible, {scene, 1, 3}, {sequence, self, 0x8013DFB8, with({signal, 1})}, call_8004190C},
+              {resident_test, {scene, 1, 3}, {sequence, self, 0x8013DFB8, with({signal, 1})}, call_8004190C},
               only({{signal, 1}, {sub_step, 2}, {status, 2}, {step, 1}})},
              {"triggered",
               {{signal, 0x10}, {sub_step, 3}},
               {},
-              {visible, scene, {sequence, self, 0x8013E000}, call_8004190C},
+              {resident_test, scene, {sequence, self, 0x8013E000}, call_8004190C},
               only({{sub_step, 0}, {status, 2}, {step, 1}})},
              {"past its steps", {step, 2}, {}, {{call_8004190C, self}}, only()},
          });

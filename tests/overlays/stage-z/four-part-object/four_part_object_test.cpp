@@ -6,8 +6,9 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Record source = record(5), pose = record(6), main{0x800E7E80};
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, matrix = 0x800517F8;
-constexpr Address sound = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC, step = 0x80041098;
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, resident_test = 0x8007778C, matrix = 0x800517F8;
+constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
+                  step = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), event = self.u8(0x2B);
 constexpr Place settled = mem.u8(0x800BF8CE), progress = mem.u8(0x800BF937), played = mem.u8(0x800BFA4B);
@@ -42,31 +43,32 @@ TEST(FourPartObject, TakesItsFourParts) {
 
 TEST(FourPartObject, WaitsForTheAreasProgress) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {settled, 255}, {progress, 1}}};
-    play(scene, {{"unsettled", {settled, 3}, {}, {view}, only({phase, 1})},
-                 {"in view", {settled, 3}, {view, 1}, {{view, self}, {matrix, self}}, only({phase, 1})},
-                 {"progress byte at 0", {progress, 0}, {}, {view, {set_model, p0, 12, 15}}, only({phase, 10})},
-                 {"bit 0x02 of 0x800BFA4B set", {played, 2}, {}, {view}, only({phase, 10})},
-                 {"the take-over due",
-                  {},
-                  {},
-                  {view, {set_model, p0, 12, 15}},
-                  only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
-                 {.name = "the take-over due, the active flag stored among the extents",
-                  .stores = {{self.u16(0x80), 550},
-                             {self.u16(0x82), 1100},
-                             {self.u16(0x84), 200},
-                             {self.u8(0), 1},
-                             {self.u16(0x86), 400},
-                             {phase, 4}}},
-                 {"turn not allowed", {phase, 1}, {}, {view}, only()},
-                 {"turn allowed",
-                  {{phase, 1}, {turn, 2}},
-                  {},
-                  {view, {sound, 26, 27, 0}, {set_model, p0, 12, 15}},
-                  only({phase, 2})},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{release, self}}, only()},
-                 {"finished", {phase, 10}, {}, {view}, only()}});
+    play(scene,
+         {{"unsettled", {settled, 3}, {}, {resident_test}, only({phase, 1})},
+          {"in view", {settled, 3}, {resident_test, 1}, {{resident_test, self}, {matrix, self}}, only({phase, 1})},
+          {"progress byte at 0", {progress, 0}, {}, {resident_test, {set_model, p0, 12, 15}}, only({phase, 10})},
+          {"bit 0x02 of 0x800BFA4B set", {played, 2}, {}, {resident_test}, only({phase, 10})},
+          {"the take-over due",
+           {},
+           {},
+           {resident_test, {set_model, p0, 12, 15}},
+           only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
+          {.name = "the take-over due, the active flag stored among the extents",
+           .stores = {{self.u16(0x80), 550},
+                      {self.u16(0x82), 1100},
+                      {self.u16(0x84), 200},
+                      {self.u8(0), 1},
+                      {self.u16(0x86), 400},
+                      {phase, 4}}},
+          {"turn not allowed", {phase, 1}, {}, {resident_test}, only()},
+          {"turn allowed",
+           {{phase, 1}, {turn, 2}},
+           {},
+           {resident_test, {resident_80074590, 26, 27, 0}, {set_model, p0, 12, 15}},
+           only({phase, 2})},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"finished", {phase, 10}, {}, {resident_test}, only()}});
 }
 
 TEST(FourPartObject, TurnsTwoParts) {
@@ -81,47 +83,47 @@ TEST(FourPartObject, TurnsTwoParts) {
                        {source.u32(0x38), pose},
                        {p2.u16(8), 0xFFC},
                        {p1.u16(8), 0x123}}};
-    play(scene, {{"pose 5", {pose.u16(2), 5}, {}, {view}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
+    play(scene, {{"pose 5", {pose.u16(2), 5}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
                  {"pose 6, wrapping",
                   {{pose.u16(2), 6}, {p2.u16(8), 0xFFC0}},
                   {},
-                  {view},
+                  {resident_test},
                   only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
-                 {"no source", {mem.u32(0x800BF860), 0}, {}, {view}, only()},
-                 {"ended", {turn, 0x0C}, {}, {view}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
-                 {"not running", {turn, 0x0A}, {}, {view}, only()}});
+                 {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_test}, only()},
+                 {"ended", {turn, 0x0C}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
+                 {"not running", {turn, 0x0A}, {}, {resident_test}, only()}});
 }
 
 TEST(FourPartObject, HoldsTheMainActorForItsScene) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, {phase, 4}, parts}};
-    play(scene, {{"not called", {event, 1}, {}, {view}, only({event, 0})},
+    play(scene, {{"not called", {event, 1}, {}, {resident_test}, only({event, 0})},
                  {"called",
                   {event, 3},
                   {},
-                  {view, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
+                  {resident_test, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
                   only({{main.u8(4), {4, 33, 0}},
                         {main.u8(0x61), 0},
                         {self.u8(0), 2},
                         {status, 2},
                         {take_over_step, 1},
                         {event, 0}})},
-                 {"awaiting cue", {take_over_step, 1}, {}, {view, {step, self}}, only()},
+                 {"awaiting cue", {take_over_step, 1}, {}, {resident_test, {step, self}}, only()},
                  {"cue",
                   {{take_over_step, 1}, {cue, 1}, {played, 1}},
                   {},
-                  {view, {set_model, p0, 12, 19}, {step, self}},
+                  {resident_test, {set_model, p0, 12, 19}, {step, self}},
                   only({{played, 3}, {take_over_step, 2}})},
                  {"over before the cue",
                   {{take_over_step, 1}, {status, 255}},
                   {},
-                  {view, step, resident_80042310},
+                  {resident_test, step, resident_80042310},
                   only({{phase, 10}, {take_over_step, 0}})},
                  {"playing",
                   {{take_over_step, 2}, {status, 255}},
                   {},
-                  {view, step, resident_80042310},
+                  {resident_test, step, resident_80042310},
                   only({{phase, 10}, {take_over_step, 0}})},
-                 {"unknown step", {take_over_step, 3}, {}, {view}, only()}});
+                 {"unknown step", {take_over_step, 3}, {}, {resident_test}, only()}});
 }
 
 }  // namespace

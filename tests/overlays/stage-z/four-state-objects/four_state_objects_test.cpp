@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address attach = 0x80051B70, path = 0x8004766C, view = 0x8007778C, matrix = 0x800517F8;
+constexpr Address set_up_gate = 0x80051B70, path = 0x8004766C, resident_test = 0x8007778C, matrix = 0x800517F8;
 constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4);
 
@@ -14,11 +14,11 @@ TEST(PathModel, WaitsForItsPathBeforeItRuns) {
         {self.u8(0xD), 5},   {part.u8(0x3F), 60}, {self.u8(0), 1},    {self.u16(0x80), {160, 320, 160, 320}},
         {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
     play({"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
-         {{"no part free", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
-          {.name = "path refuses", .calls = {attach, {path, self}}, .stores = set_up},
-          {.name = "path accepts", .answers = {path, 1}, .calls = {attach, path}, .stores = {set_up, {life, 1}}},
-          {"out of view", {life, 1}, {}, {{view, self}}, only()},
-          {"in view", {life, 1}, {view, 1}, {view, {matrix, self}}, only()},
+         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+          {.name = "path refuses", .calls = {set_up_gate, {path, self}}, .stores = set_up},
+          {.name = "path accepts", .answers = {path, 1}, .calls = {set_up_gate, path}, .stores = {set_up, {life, 1}}},
+          {"out of view", {life, 1}, {}, {{resident_test, self}}, only()},
+          {"in view", {life, 1}, {resident_test, 1}, {resident_test, {matrix, self}}, only()},
           {"idle", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
@@ -35,7 +35,7 @@ TEST(TouchTarget, ForgetsEachTouch) {
                       {self.u8(0x29), 0},
                       {self.u16(0x86), 700},
                       {life, 1}}},
-          {"running", {life, 1}, {view, 1}, {{view, self}}, only({self.u8(0x29), 0})},
+          {"running", {life, 1}, {resident_test, 1}, {{resident_test, self}}, only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()}});
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), companion = record(2), hand = record(3), arm = record(4);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
-constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, view = 0x8007778C, resident_80041194 = 0x80041194,
+constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, resident_test = 0x8007778C, resident_80041194 = 0x80041194,
                   event = 0x80040B48, let_go = 0x8004A3D4, hold = 0x8004BD64, step_table = 0x80041098,
                   set_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
@@ -42,20 +42,20 @@ TEST(FourVariantObject, SetsEachVariantUp) {
 
 TEST(FourVariantObject, RunsTheSprite) {
     const Values running{{life, 1}, {progress_800BF816, 1}};
-    const Calls shown{{view, self}, {0x8004B374, self, 0}};
+    const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
     play({"stage-z", behave, {self}, running},
          {{"byte 0x800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
           {"follows its parent",
            {{self.u32(0x10), parent}, {parent.s16(0x2E), {-5, 0, 50, 0, 7}}},
            {},
-           shown,
+           closing_calls,
            only({self.s16(0x2E), {-5, 0, -50, 0, 7}})},
           {.name = "sets up once",
            .given = {mode, 1},
-           .calls = {{resident_80041194, 1, 32, 0, 0}, shown},
+           .calls = {{resident_80041194, 1, 32, 0, 0}, closing_calls},
            .holds = only({{self.u16(0x80), {32, 64, 64, 128}}, {once, 1}, {self.u8(0), 1}, {self.u16(0x5A), 1024}})},
-          {"set up already", {{mode, 1}, {once, 1}}, {}, shown, only()},
-          {"another mode", {mode, 2}, {}, shown, only()}});
+          {"set up already", {{mode, 1}, {once, 1}}, {}, closing_calls, only()},
+          {"another mode", {mode, 2}, {}, closing_calls, only()}});
 }
 
 TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
@@ -63,11 +63,11 @@ TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
     const Values place{{companion.u8(0x2A), 4}, {companion.s16(0x2E), {1, 0, 2, 0, 3}}};
     const Values copied{{self.u8(0x2A), 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}};
     play({"stage-z", behave, {self}, following},
-         {{"still running", {place, {companion.u8(4), 1}}, {}, {{view, self}}, only(copied)},
-          {"done running", {place, {companion.u8(4), 2}}, {}, {{view, self}}, only({copied, {once, 1}})},
-          {"no companion", {self.u32(0x14), 0}, {}, {{view, self}}, only({once, 1})},
-          {"let go", {{once, 1}, place}, {}, {{view, self}}, only()},
-          {"variant 2 only shows", {variant, 2}, {}, {{view, self}}, only()},
+         {{"still running", {place, {companion.u8(4), 1}}, {}, {{resident_test, self}}, only(copied)},
+          {"done running", {place, {companion.u8(4), 2}}, {}, {{resident_test, self}}, only({copied, {once, 1}})},
+          {"no companion", {self.u32(0x14), 0}, {}, {{resident_test, self}}, only({once, 1})},
+          {"let go", {{once, 1}, place}, {}, {{resident_test, self}}, only()},
+          {"variant 2 only shows", {variant, 2}, {}, {{resident_test, self}}, only()},
           {"an unknown variant does nothing", {variant, 4}, {}, {}, only()}});
 }
 
@@ -107,9 +107,9 @@ TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
           {"the main actor holds on", {{step, 2}, {contact_code, 1}}, {}, {set_table}},
           {.name = "plays",
            .given = {step, 3},
-           .calls = {{view, self}, {hold, self, 0, hand, arm, 0x1F8000C0}, {step_table, self}},
+           .calls = {{resident_test, self}, {hold, self, 0, hand, arm, 0x1F8000C0}, {step_table, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
-          {"played", {{step, 3}, {status, 255}}, {}, {{view, self}, {let_go, self}}, only({self.u8(4), 3})},
+          {"played", {{step, 3}, {status, 255}}, {}, {{resident_test, self}, {let_go, self}}, only({self.u8(4), 3})},
           {"past the steps", {step, 4}, {}, {}, only()}});
 }
 
@@ -143,13 +143,13 @@ TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
 }
 
 TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
-    const Calls shown{{view, self}, {0x8004B374, self, 0}};
+    const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
          {{"byte 0x800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
           {"follows its parent, wrapping",
            {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
            {},
-           shown,
+           closing_calls,
            only({self.u16(0x2E), {5, 0, 0xFFD8, 0, 7}})},
           {.name = "reads its parent twice",
            .given = {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
@@ -158,14 +158,14 @@ TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
                         store(self.u16(0x36), 7), etc}},
           {.name = "sets up once",
            .given = {mode, 1},
-           .calls = {{resident_80041194, self, 32, 0, 0}, shown},
+           .calls = {{resident_80041194, self, 32, 0, 0}, closing_calls},
            .stores = {{self.u16(0x80), {32, 64, 64}},
                       {once, 1},
                       {self.u8(0), 1},
                       {self.u16(0x86), 128},
                       {self.u16(0x5A), 1024}}},
-          {"set up already", {{mode, 1}, {once, 3}}, {}, shown, only()},
-          {"another mode", {mode, 7}, {}, shown, only()}});
+          {"set up already", {{mode, 1}, {once, 3}}, {}, closing_calls, only()},
+          {"another mode", {mode, 7}, {}, closing_calls, only()}});
     play({"stage-z", 0x80112F30, {self}, {mem.u8(0x800BF9BA), 0x02}},
          {{"finishes, again",
            {},

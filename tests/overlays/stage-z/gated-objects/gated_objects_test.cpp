@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), releases = mem.u8(0x800BF9C9);
 
 TEST(GatedObject, WaitsForItsModel) {
@@ -56,7 +56,7 @@ TEST(DropInObject, DropsOnceReleased) {
              {"arrives",
               dropping + Values{{phase, 1}, {self.s32(0x30), 460 << 16}, {self.s16(0x4A), 0x6000}, {releases, 1}},
               {},
-              {{sound, 145, 0, 0}, {matrix, self}},
+              {{resident_80074590, 145, 0, 0}, {matrix, self}},
               only({{run_gate, 1}, {self.s32(0x30), 500 << 16}, {phase, 2}, {releases, 0x81}})},
              {"arrived", dropping + Values{phase, 2}, {}, {{matrix, self}}, only({run_gate, 1})},
              {"placed runs", {{life, 1}, {self.u8(0x5E), 2}}, {}, {{matrix, self}}, only({run_gate, 1})},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x80114354, answer_signals = 0x801141F8;
 constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
-                  view = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC, scene = 0x80042354;
+                  resident_test = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  scene = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
 
@@ -33,11 +34,11 @@ TEST(GatedStateTableObject, SetsUpOnceThereAreParts) {
 }
 
 TEST(GatedStateTableObject, AnswersSignalsThenPlaysOut) {
-    const Calls tail{{view, self}, {call_8004190C, self}, {per_object_call, self}};
+    const Calls tail{{resident_test, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values active{life, 1};
-    play({"stage-z", behave, {self}, active, {{view, 1}}},
+    play({"stage-z", behave, {self}, active, {{resident_test, 1}}},
          {{"waits", {}, {}, {{answer_signals, self}, tail}, only()},
-          {"out of view", {}, {{view, 0}}, {{answer_signals, self}, {view, self}}, only()},
+          {"out of view", {}, {{resident_test, 0}}, {{answer_signals, self}, {resident_test, self}}, only()},
           {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
           {.name = "first table",
            .given = {phase, 1},

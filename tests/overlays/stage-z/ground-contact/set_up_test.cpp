@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place contact = self.u8(0x29), y = self.s16(0x32), turn_code = self.u8(0x5F);
-constexpr Address attach = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0, path = 0x8004766C,
-                  probe = 0x80049250, change_motion = 0x80041768, per_object_call = 0x800518FC, visible = 0x8007778C,
-                  in_reach = 0x8012B118;
+constexpr Address part_set_up = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0, path = 0x8004766C,
+                  probe = 0x80049250, change_motion = 0x80041768, per_object_call = 0x800518FC,
+                  resident_test = 0x8007778C, in_reach = 0x8012B118;
 
 TEST(PartSetUpObject, SetsUpOnceItsModelIsAttached) {
     const Values set_up{{self.u8(0), 1},     {self.u16(0x80), 96}, {self.u16(0x82), 192}, {self.u16(0x84), 64},
@@ -16,16 +16,21 @@ TEST(PartSetUpObject, SetsUpOnceItsModelIsAttached) {
     const Values given{
         fill(self, 0x100, 0xEE), {mem.u32(0x800ECFC8), 0x4444}, {mem.u32(0x800ECFD8), 0x5555}, {self.u16(0x60), 1234}};
     play({"stage-z-01", 0x8011EB84, {self, 0}, given},
-         {{"refused", {}, {attach, 1}, {{attach, self, 5, 0x4444, 0x8013B9EC, with({s1, 0x800ECF58})}}, only(), 0},
+         {{"refused",
+           {},
+           {part_set_up, 1},
+           {{part_set_up, self, 5, 0x4444, 0x8013B9EC, with({s1, 0x800ECF58})}},
+           only(),
+           0},
           {"set up",
            {},
            {},
-           {{attach, self, 5, 0x4444, 0x8013B9EC}, {motion, self, 0, 0}},
+           {{part_set_up, self, 5, 0x4444, 0x8013B9EC}, {motion, self, 0, 0}},
            only({set_up, {self.u32(0x7C), 0x80142108}, {self.u32(0x3C), 0x5555}}),
            1},
           {.name = "set up along its path",
            .given = {a1, 1},
-           .calls = {attach, {motion, self, 0, 0}, {path_direction, self}},
+           .calls = {part_set_up, {motion, self, 0, 0}, {path_direction, self}},
            .holds = set_up,
            .result = 1}});
 }
@@ -52,7 +57,7 @@ TEST(PartSetUpObject, StandsOnTheGround) {
          {{"on the ground",
            {},
            {probe, 1},
-           {{visible, self},
+           {{resident_test, self},
             {in_reach, self},
             {path, self},
             {probe, self, 0, 96},
@@ -62,14 +67,14 @@ TEST(PartSetUpObject, StandsOnTheGround) {
           {"falling",
            {},
            {},
-           {visible, in_reach, path, probe, {change_motion, self, 3, 4}, per_object_call},
+           {resident_test, in_reach, path, probe, {change_motion, self, 3, 4}, per_object_call},
            only({{y, 66}, {turn_code, 0}})},
           {"untested",
            {contact, 0x80},
            {},
-           {visible, in_reach, {change_motion, self, 0, 4}, per_object_call},
+           {resident_test, in_reach, {change_motion, self, 0, 4}, per_object_call},
            only({{contact, 0}, {turn_code, 0}})},
-          {"out of reach", {}, {in_reach, 0}, {visible, in_reach, per_object_call}, only({turn_code, 0})},
+          {"out of reach", {}, {in_reach, 0}, {resident_test, in_reach, per_object_call}, only({turn_code, 0})},
           {"held still", {mem.u8(0x800BF816), 1}, {}, {{per_object_call, self}}, only({turn_code, 0})}});
 }
 

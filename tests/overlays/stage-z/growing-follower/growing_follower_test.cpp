@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), cursor = self.u8(0x46), co
                 pause = self.s16(0x40), byte_09 = self.u8(9);
 constexpr Place main_z = mem.s16(0x800E7EB6), gate = mem.u8(0x1F800137), main_177 = mem.u8(0x800E7FF7),
                 main_17E = mem.u16(0x800E7FFE), stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
-constexpr Address make_part = 0x8012E340, follow_call = 0x80051844, sound = 0x80074590, count = 0x800270F8,
+constexpr Address make_part = 0x8012E340, follow_call = 0x80051844, resident_80074590 = 0x80074590, count = 0x800270F8,
                   new_fragment = 0x8007B26C, fragment_call = 0x80027058;
 
 const Values may_show{{main_z, 6441}, {main_177, 2}};
@@ -86,7 +86,10 @@ TEST(Follower, ReleasesItsParts) {
          {{"breaks the newest part",
            {cursor, 4},
            {{count, 10}, {new_fragment, {fragment, 0}}},
-           Calls{{sound, 45, 11, -50}, {count, 0x80150000}, new_fragment, {fragment_call, fragment, 0x80150000, 0}}
+           Calls{{resident_80074590, 45, 11, -50},
+                 {count, 0x80150000},
+                 new_fragment,
+                 {fragment_call, fragment, 0x80150000, 0}}
                + Calls{new_fragment, new_fragment, new_fragment, new_fragment, new_fragment, follow_call},
            only({pushed,
                  {mem.u32(0x801600FC), part(3)},
@@ -104,7 +107,7 @@ TEST(Follower, ReleasesItsParts) {
            .given = {cursor, 4},
            .answers = {{count, 1}, {new_fragment, fragment}},
            .accesses = {etc,
-                        {sound, 45},
+                        {resident_80074590, 45},
                         load(cursor),
                         load(self.u32(0xCC)),
                         load(self.u32(0xCC)),
@@ -133,12 +136,12 @@ TEST(Follower, ReleasesItsParts) {
           {"the last",
            {{cursor, 1}, {byte_09, 1}},
            {count, 0},
-           {sound, count, follow_call},
+           {resident_80074590, count, follow_call},
            {pushed, {mem.u32(0x801600FC), part(0)}, {cursor, 0}, {byte_09, 0}, {life, 3}}},
           {"a part that was never made",
            {{cursor, 1}, {self.u32(0xC0), 0}},
            {},
-           {sound, follow_call},
+           {resident_80074590, follow_call},
            {{stack_ptr, 0x80160100}, {stack_count, 7}, {cursor, 0}, {life, 3}}}});
 }
 
@@ -147,7 +150,7 @@ TEST(Follower, MakesAPart) {
          {{"made",
            {},
            {0x8007AAE8, part(2)},
-           {0x8007AAE8, {0x80051B04, part(2), 18, 3}, {sound, 128, 0, 0}},
+           {0x8007AAE8, {0x80051B04, part(2), 18, 3}, {resident_80074590, 128, 0, 0}},
            only({{self.u32(0xC8), part(2)},
                  {part(2).s16(0), {5, 6, 7, -1, 0, 0, 0}},
                  {part(2).s16(0x38), {4096, 0, 4096}},

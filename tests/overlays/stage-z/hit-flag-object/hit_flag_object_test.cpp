@@ -7,21 +7,21 @@ namespace {
 constexpr Record self = record(0), companion = record(1), linked = record(2);
 constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
                 flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
-constexpr Address spawn = 0x80112CD8, attach = 0x80051B70, resident_80041194 = 0x80041194, path = 0x8004766C,
-                  probe = 0x80049250, effect_call = 0x80027144, sound = 0x80074590, visible = 0x8007778C,
-                  matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address spawn = 0x80112CD8, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194, path = 0x8004766C,
+                  probe = 0x80049250, effect_call = 0x80027144, resident_80074590 = 0x80074590,
+                  resident_test = 0x8007778C, matrix = 0x800517F8, release = 0x8007A624;
 
 TEST(HitFlagObject, SetsUpByTheSavedBits) {
     play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, companion}}},
          {{"no model yet",
            {},
-           {attach, 1},
-           {{spawn, self, 0}, {attach, self, 12, 91}},
+           {set_up_gate, 1},
+           {{spawn, self, 0}, {set_up_gate, self, 12, 91}},
            only({self.u32(0x10), companion})},
           {"set up",
            {},
            {},
-           {spawn, attach, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
+           {spawn, set_up_gate, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
            only({{self.u32(0x10), companion},
                  {self.u8(0), 1},
                  {self.u16(0x80), 64},
@@ -43,7 +43,7 @@ TEST(HitFlagObject, SetsUpByTheSavedBits) {
 }
 
 TEST(HitFlagObject, RisesAndSpinsUntilHit) {
-    const Calls live{{visible, self}, {matrix, self}};
+    const Calls live{{resident_test, self}, {matrix, self}};
     const Values tested{{life, 2},
                         {phase, 2},
                         {value_58, 0xFF00},
@@ -62,7 +62,7 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
           {"phase 1", {phase, 1}, {}, live, only()},
           {.name = "reads its phase once",
            .given = {phase, 1},
-           .accesses = {etc, load(life), load(phase), {visible, self}, etc}},
+           .accesses = {etc, load(life), load(phase), {resident_test, self}, etc}},
           {"phase 4", {phase, 4}, {}, live, only()},
           {"phase 0x80", {phase, 0x80}, {}, live, only()},
           {"missed",
@@ -76,13 +76,13 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
            Calls{path,
                  probe,
                  {effect_call, 0x1234, self + 0x2C, 2048, 24},
-                 {sound, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
+                 {resident_80074590, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
                + live,
            only({{value_58, 0x100}, {y, 0x10}, {count, 5}, {life, 3}, {flags, 0x81}})},
           {"hit, without its companion",
            {self.u32(0x10), 0},
            {probe, 1},
-           Calls{path, probe, effect_call, sound} + live,
+           Calls{path, probe, effect_call, resident_80074590} + live,
            only({{value_58, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
 }
 

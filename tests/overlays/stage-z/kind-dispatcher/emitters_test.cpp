@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(2), effect = record(3), actor{0x800E7E80};
-constexpr Address focus = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, part_model = 0x80051B04,
-                  sound = 0x80074590, matrix = 0x800517F8, move = 0x80058304;
+constexpr Address resident_8006CBA8 = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, part_model = 0x80051B04,
+                  resident_80074590 = 0x80074590, matrix = 0x800517F8, move = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
                 stage = mem.u8(0x800BFA11), challenge = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
                 tick = mem.u16(0x1F80017C), run_gate = self.u8(1);
@@ -22,22 +22,22 @@ TEST(KindEmitters, OnePhase) {
              {"arms",
               {{sub_state, 0}, {stage, 2}},
               {},
-              {{focus, self + 0x2C}},
+              {{resident_8006CBA8, self + 0x2C}},
               only({{sub_state, 1}, {mem.u8(0x800E806C), 8}, {timer, 60}})},
              {"effect 1546",
               {{sub_state, 1}, {timer, 56}},
               {},
-              {effect_above(1546, 200), {focus, self + 0x2C}},
+              {effect_above(1546, 200), {resident_8006CBA8, self + 0x2C}},
               {timer, 55}},
              {"effect 3",
               {{sub_state, 1}, {timer, 55}, {tick, 4}},
               {},
-              {emitted, effect_above(3, 100), {focus, self + 0x2C}},
+              {emitted, effect_above(3, 100), {resident_8006CBA8, self + 0x2C}},
               {timer, 54}},
              {"ends",
               {{sub_state, 1}, {timer, 1}},
               {},
-              {{spawn, 21, self + 0x2C, -60}, {part_model, part, 12, 86}, {sound, 12, -15, 0}},
+              {{spawn, 21, self + 0x2C, -60}, {part_model, part, 12, 86}, {resident_80074590, 12, -15, 0}},
               {{timer, 0}, {stage, 3}, {variant, 1}, {sub_state, 0}}},
              {"after", {sub_state, 2}, {}, {}, only()},
          });
@@ -91,8 +91,16 @@ TEST(KindTrigger, WaitsThenTriggers) {
              {"starts", {{state, 0}, {scene_progress, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
              {"starts waiting", {{state, 0}, {scene, 0}}, {}, {}, only({state, 1})},
              {"state 0 again", {state, 0}, {}, {}, only({state, 1})},
-             {"stops waiting", {state, 1}, {}, {{spawn, 1556, self + 0x2C, -32}, {sound, 46, -30, 50}}, only(took)},
-             {"no effect record", {state, 1}, {spawn, 0}, {spawn, sound}, only({{state, 99}, {self.u32(0x10), 0}})},
+             {"stops waiting",
+              {state, 1},
+              {},
+              {{spawn, 1556, self + 0x2C, -32}, {resident_80074590, 46, -30, 50}},
+              only(took)},
+             {"no effect record",
+              {state, 1},
+              {spawn, 0},
+              {spawn, resident_80074590},
+              only({{state, 99}, {self.u32(0x10), 0}})},
              {"waits", {{state, 1}, {scene, 254}}, {}, {}, only()},
              {"other state", {state, 7}, {}, {}, only()},
          });

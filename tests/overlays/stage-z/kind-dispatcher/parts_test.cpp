@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4),
                  list = record(5);
-constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04, rand = 0x8009A450, sound = 0x80074590,
+constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04, rand = 0x8009A450, resident_80074590 = 0x80074590,
                   matrix = 0x800517F8, per_object_call = 0x800518FC;
 constexpr Place pool = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), variant = self.u8(0x5E),
                 state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1);
@@ -179,11 +179,11 @@ TEST(KindRise, RisesSpreadsAndEnds) {
          {"the rise call",
           rising + Values{timer, 41},
           {},
-          {{sound, 45, 8, 0}, {matrix, self}},
+          {{resident_80074590, 45, 8, 0}, {matrix, self}},
           only({moved, {timer, 40}, {run_gate, 1}})},
          {.name = "reads the count once",
           .given = rising + Values{timer, 41},
-          .accesses = {etc, load(timer), store(timer, 40), {sound, 45, 8, 0}, etc}},
+          .accesses = {etc, load(timer), store(timer, 40), {resident_80074590, 45, 8, 0}, etc}},
          {"ends", rising + Values{timer, 1}, {}, {{matrix, self}}, only({moved, {timer, 0}, {life, 3}, {run_gate, 1}})},
          {"after", {state, 2}, {}, {{matrix, self}}, only({run_gate, 1})}});
     play({"stage-z-01", 0x801316C4, {self}, parts},

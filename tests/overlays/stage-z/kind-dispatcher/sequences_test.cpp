@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
-constexpr Address music = 0x80074BF8, rumble = 0x800310F4, change_state = 0x80054D14, progress_number = 0x801124AC,
-                  matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, per_object_call = 0x800518FC,
-                  sprite_step = 0x80077B5C;
+constexpr Address resident_80074BF8 = 0x80074BF8, rumble = 0x800310F4, change_state = 0x80054D14,
+                  progress_number = 0x801124AC, matrix = 0x800517F8, resident_80074590 = 0x80074590, rand = 0x8009A450,
+                  per_object_call = 0x800518FC, sprite_step = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
 
@@ -22,12 +22,12 @@ TEST(KindSequences, LeadThroughThreePoses) {
              {"starts",
               step(0, 0x801319D0),
               {},
-              {{music, 11}, {rumble, 1555, -50}},
+              {{resident_80074BF8, 11}, {rumble, 1555, -50}},
               only({{state, 1}, {progress_841, 0}})},
              {"starts and takes state 189 on a tick",
               step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {tick, 0x30}},
               {},
-              {{music, 11}, {rumble, 1555, -50}, {change_state, actor, 189, 4}, {rumble, 1555, -50}},
+              {{resident_80074BF8, 11}, {rumble, 1555, -50}, {change_state, actor, 189, 4}, {rumble, 1555, -50}},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, held})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
              {"rises",
@@ -54,7 +54,7 @@ TEST(KindSequences, LeadByVariant) {
              {"one object state",
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
-              {{music, 12}, {change_state, actor, 226, 4}, shows},
+              {{resident_80074BF8, 12}, {change_state, actor, 226, 4}, shows},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, held})},
              {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({run_gate, 1})},
              {"the main actor is attached",
@@ -67,7 +67,7 @@ TEST(KindSequences, LeadByVariant) {
              {"count with a resident_80074590 call",
               {{variant, 3}, {state, 0}},
               {},
-              {{sound, 146, 0, 0}, shows},
+              {{resident_80074590, 146, 0, 0}, shows},
               only({{state, 1}, {run_gate, 1}})},
              {"count after the call", {{variant, 3}, {state, 1}}, {}, shows, only({run_gate, 1})},
              {"no such variant", {variant, 4}, {}, {}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
-constexpr Address view = 0x8007778C, per_object_call = 0x800518FC, submit = 0x80077E7C, probe = 0x80077A4C,
+constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, submit = 0x80077E7C, probe = 0x80077A4C,
                   follow = 0x8004766C, call_800495DC = 0x800495DC, release = 0x8007A624, turned = 0x800313A0,
                   effect = 0x8003116C;
 constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
@@ -42,8 +42,8 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
     const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play(
         {"stage-z", behave, {self}, flying},
-        {{"held still, out of view", {gate, 1}, {}, {{view, self}}, only()},
-         {"held still", {gate, 1}, {{view, 1}}, {view, {per_object_call, self}}, only()},
+        {{"held still, out of view", {gate, 1}, {}, {{resident_test, self}}, only()},
+         {"held still", {gate, 1}, {{resident_test, 1}}, {resident_test, {per_object_call, self}}, only()},
          {"flies",
           {},
           {},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), made = record(1), linked = record(2);
-constexpr Address spawn = 0x8011632C, alloc = 0x8007A980, sin = 0x80083E80, cos = 0x80083F50, sound = 0x80074590;
+constexpr Address spawn = 0x8011632C, alloc = 0x8007A980, sin = 0x80083E80, cos = 0x80083F50,
+                  resident_80074590 = 0x80074590;
 constexpr Place any_launch_angle = parent.u8(0xBF), launch_angle = made.u16(0x58), velocity = made.s16(0x4E);
 
 /// The sine and the cosine of the angles that a row uses, as the resident routines give them.
@@ -35,7 +36,7 @@ TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
           {"a negative cosine rounds away from zero",
            {parent.u8(1), 1},
            circle(0, -1567, 0, 4096),
-           {alloc, sin, cos, cos, sin, {sound, 141, 0, 0}},
+           {alloc, sin, cos, cos, sin, {resident_80074590, 141, 0, 0}},
            only({placed, {launch_angle, 0}, {velocity, {0, 0, 448}}}),
            made},
           {"no speed", {a2, 0}, circle(1000, 2000, 3000, 4000), {etc}, {{velocity, {0, 0, 0}}}, made}});

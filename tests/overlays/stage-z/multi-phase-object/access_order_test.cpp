@@ -56,7 +56,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
            .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16870), etc}},
           {.name = "a step past the second set's, read once",
            .given = {{main_state, 2}, {state, 7}},
-           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), visibility, load(state), load(self.u16(0x84)),
+           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_test, load(state), load(self.u16(0x84)),
                         ground, etc}}});
 }
 
@@ -153,7 +153,7 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
     play({"stage-z-01", driver, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
          {{.name = "kept",
            .given = {challenge, 1},
-           .accesses = {etc, sound, load(mem.u8(0x800BF841)), store(view_mode, 0), load(challenge),
+           .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(view_mode, 0), load(challenge),
                         store(mem.u8(0x800BF841), 0), etc}}});
 }
 

@@ -24,7 +24,7 @@ TEST(PhaseObjectArcs, SetOff) {
          {{"arc",
            {},
            {},
-           aiming + Calls{{sound, 138, 0, -20}},
+           aiming + Calls{{resident_80074590, 138, 0, -20}},
            only({{sub_state, 1},
                  {frames, 31},
                  {rise, -6936},
@@ -44,7 +44,7 @@ TEST(PhaseObjectArcs, SetOff) {
          {{"arc in place",
            {},
            {},
-           aiming + Calls{{sound, 138, 0, -20}},
+           aiming + Calls{{resident_80074590, 138, 0, -20}},
            {{sub_state, 1}, {frames, 31}, {rise, -6936}, {speed, 5}, {gravity, 223}}},
           {.name = "beyond the arc in place's steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
@@ -84,7 +84,7 @@ TEST(PhaseObjectArcs, RiseHangAndFall) {
           {"arc lands",
            {{sub_state, 3}, {mem.u16(0x1F8001A0), 0x900}, {self.u8(0x46), 1}},
            {},
-           contact + Calls{floor_angles, sound, {effect, 0, self + 0x2C, -50}},
+           contact + Calls{floor_angles, resident_80074590, {effect, 0, self + 0x2C, -50}},
            {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x100}, {self.u16(0x60), 0x900}}},
           {"arc lands in another zone", {{sub_state, 3}, {zone, 5}}, {}, contact + Calls{floor_angles, effect}}});
     play(scene(arc_in_place, flying, {{ground_probe, 1}}),
@@ -100,7 +100,7 @@ TEST(PhaseObjectArcs, RiseHangAndFall) {
           {"arc in place lands",
            {sub_state, 2},
            {},
-           contact + Calls{floor_angles, sound, effect},
+           contact + Calls{floor_angles, resident_80074590, effect},
            {{state, 10}, {sub_state, 0}}}});
 }
 

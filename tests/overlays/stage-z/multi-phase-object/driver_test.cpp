@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address attach = 0x800519E0, resident_80041194 = 0x80041194, release = 0x8007A624, driver = 0x80125BA4;
+constexpr Address part_set_up = 0x800519E0, resident_80041194 = 0x80041194, release = 0x8007A624, driver = 0x80125BA4;
 constexpr Record part_a = record(2), part_b = record(3), part_c = record(4);
 
 const Values tables{
@@ -32,11 +32,11 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                        {mem.u8(0x800BF9CA), 9}};
     const Values set{{self.u32(0x3C), 0x33}, {self.s16(0x80), {72, 144, 80, 144}}, {self.u8(0x0B), 15},
                      {self.u8(0x5F), 0},     {self.u16(0x66), {0, 0, 0}},          {self.u8(0x18), {64, 64, 64}}};
-    play(scene(links, {{attach, 0}, {chooser, 6}}),
+    play(scene(links, {{part_set_up, 0}, {chooser, 6}}),
          {{"placed and idle",
            {mem.u8(0x800BF9C3), 1},
            {},
-           {{attach, self, 5, 0x11, 0x8013B9EC}, {start_motion, self, motion_table, 1}},
+           {{part_set_up, self, 5, 0x11, 0x8013B9EC}, {start_motion, self, motion_table, 1}},
            set
                + Values{{self.s16(0x2E), 100},
                         {self.s16(0x32), 200},
@@ -54,7 +54,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
           {"started at once",
            {mem.u8(0x800BF9C3), 2},
            {},
-           {{attach, self, 5, 0x22, 0x8013B9C4},
+           {{part_set_up, self, 5, 0x22, 0x8013B9C4},
             {resident_80041194, self, 40, 0, 0},
             {chooser, self},
             {start_motion, self, motion_table, 1}},
@@ -68,8 +68,8 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                         {state, 6},
                         {self.u8(0), 1},
                         {part_a.u8(0x3F), 0}}},
-          {"no room for the parts", {}, {attach, 1}, {attach}, only()},
-          {"idle", {state, 1}, {}, Calls{{visibility, self}} + closing, only()},
+          {"no room for the parts", {}, {part_set_up, 1}, {part_set_up}, only()},
+          {"idle", {state, 1}, {}, Calls{{resident_test, self}} + closing, only()},
           {.name = "unknown set-up step", .given = {state, 2}, .holds = only()},
           {.name = "beyond its states", .given = {main_state, 5}, .holds = only()},
           {"handed back", {main_state, 3}, {}, {{release, self}}, only()}});
@@ -80,14 +80,14 @@ TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
     Values links{{self.u8(9), 129}, {self.u32(0xC0), part_a}, {mem.u8(0x800BF9C3), 1}};
     for (u32 k = 1; k < 128; ++k) links = links + Values{{self.u32(0xC0 + 4 * k), part_b}};
     links = links + Values{{self.u32(0xC0 + 4 * 128), part_c}};
-    play(scene(links, {{attach, 0}}),
+    play(scene(links, {{part_set_up, 0}}),
          {{.name = "the last link", .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 48}, {part_c.u8(0x3F), 48}}}});
 }
 
 constexpr Place flags = self.u8(0x0D);
 
 TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
-    const Calls start{{visibility, self}, {obstacles, self, 0}}, tail{{ground, self, 0, -80}};
+    const Calls start{{resident_test, self}, {obstacles, self, 0}}, tail{{ground, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
     play(scene(active, {{obstacles, 0x41}, {chooser, 0x103}}),
@@ -105,7 +105,7 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
           {"a step that calls resident_80074590",
            {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {counter, 8}},
            {},
-           start + tail + closing + Calls{{sound, 6, 30, -40}}},
+           start + tail + closing + Calls{{resident_80074590, 6, 30, -40}}},
           {"off the beat",
            {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {counter, 9}},
            {},
@@ -135,12 +135,12 @@ TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
           {"later, back to the active state",
            {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
            {},
-           {{visibility, self}, {step_event_call, self}, {closing_call, self}},
+           {{resident_test, self}, {step_event_call, self}, {closing_call, self}},
            {self.s16(0x36), 0}}});
 }
 
 TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
-    const Calls start{{visibility, self}, {obstacles, self, 0}}, tail{{ground, self, 0, 0}};
+    const Calls start{{resident_test, self}, {obstacles, self, 0}}, tail{{ground, self, 0, 0}};
     play(scene({{main_state, 1}, {zone, 3}}, {{chooser, 0x105}}),
          {{"hold begins",
            {state, 9},
@@ -182,18 +182,18 @@ TEST(PhaseObjectDriver, RunsTheSecondSet) {
          {{"contact and arc",
            {state, 0},
            {},
-           Calls{visibility, {obstacles, self, 0}, {0x80124828, self}} + tail,
+           Calls{resident_test, {obstacles, self, 0}, {0x80124828, self}} + tail,
            {{contact, 0}}},
-          {"held by both", {{state, 0}, {gate, 1}, {transition, 1}}, {}, Calls{visibility} + tail},
-          {"held by one only", {{state, 4}, {gate, 1}}, {}, Calls{visibility, obstacles, 0x80124828} + tail},
-          {"second arc", {state, 2}, {}, Calls{visibility, obstacles, {0x80124FE4, self}} + tail},
-          {"flight", {state, 3}, {}, Calls{visibility, {0x80124A64, self}} + tail},
-          {"flight held", {{state, 3}, {gate, 1}, {transition, 1}}, {}, Calls{visibility} + tail},
-          {"beyond its actions", {state, 7}, {}, Calls{visibility} + tail},
+          {"held by both", {{state, 0}, {gate, 1}, {transition, 1}}, {}, Calls{resident_test} + tail},
+          {"held by one only", {{state, 4}, {gate, 1}}, {}, Calls{resident_test, obstacles, 0x80124828} + tail},
+          {"second arc", {state, 2}, {}, Calls{resident_test, obstacles, {0x80124FE4, self}} + tail},
+          {"flight", {state, 3}, {}, Calls{resident_test, {0x80124A64, self}} + tail},
+          {"flight held", {{state, 3}, {gate, 1}, {transition, 1}}, {}, Calls{resident_test} + tail},
+          {"beyond its actions", {state, 7}, {}, Calls{resident_test} + tail},
           {"signal",
            {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            {},
-           Calls{visibility, {sound, 139, 0, -40}} + closing,
+           Calls{resident_test, {resident_80074590, 139, 0, -40}} + closing,
            {{sub_state, 1}, {mem.u8(0x800BF841), 0}, {gate, 0}, {mem.u8(0x800E806C), 0}}},
           {.name = "signal in a screen of its own",
            .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 0x81}},
@@ -204,11 +204,11 @@ TEST(PhaseObjectDriver, RunsTheSecondSet) {
           {.name = "signal with no scene",
            .given = {{state, 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            .holds = {{gate, 1}, {mem.u8(0x800E806C), 1}, {sub_state, 1}}},
-          {"signal given", {{state, 1}, {sub_state, 1}}, {}, Calls{visibility} + closing}});
+          {"signal given", {{state, 1}, {sub_state, 1}}, {}, Calls{resident_test} + closing}});
 }
 
 TEST(PhaseObjectDriver, ClosesInOrder) {
-    const Calls start{{visibility, self}};
+    const Calls start{{resident_test, self}};
     play(scene({main_state, 4}), {{"glide", {state, 0}, {}, start + Calls{{0x801251F4, self}} + closing},
                                   {"table glide", {state, 1}, {}, start + Calls{{0x80125560, self}} + closing},
                                   {"release", {state, 2}, {}, start + Calls{{0x801257E8, self}} + closing},

@@ -18,7 +18,7 @@ TEST(PhaseObjectFixedArcs, SetOff) {
          {{"first arc",
            {},
            {},
-           {{turn, 0x210, 99, 0}, {sound, 139, 0, -40}},
+           {{turn, 0x210, 99, 0}, {resident_80074590, 139, 0, -40}},
            only({{sub_state, 1}, {rise, -9728}, {gravity, 512}, {sense, 1}, {speed, 0}})},
           {.name = "first arc, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
@@ -51,7 +51,7 @@ const Rows spinning{
       ground_probe,
       {floor_angles, self},
       {chooser, self},
-      {sound, 137, 0, -20},
+      {resident_80074590, 137, 0, -20},
       {effect, 0, self + 0x2C, -50}},
      {{self.u8(0), 1},
       {main_state, 1},
@@ -62,7 +62,7 @@ const Rows spinning{
       {self.u16(0x58), 0}}},
     {.name = "lands out of earshot",
      .given = {{sub_state, 2}, {zone, 5}, {main_actor_zone, 4}},
-     .calls = {etc, sound, effect}}};
+     .calls = {etc, resident_80074590, effect}}};
 
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
     const Values flying{{rise, -9728}, {gravity, 512}, {fine_y, 0x100000}, {spin, 0x100}};

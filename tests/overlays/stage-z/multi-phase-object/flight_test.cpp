@@ -4,9 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address flight = 0x80124A64, track = 0x8006CBA8, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690,
-                  follow = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674, ground_probe = 0x80049250,
-                  side_probe = 0x800495AC, burst = 0x80031470, effect = 0x8003116C;
+constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, sin = 0x80083E80, cos = 0x80083F50,
+                  atan2 = 0x80085690, follow = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674,
+                  ground_probe = 0x80049250, side_probe = 0x800495AC, burst = 0x80031470, effect = 0x8003116C;
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
                 gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
@@ -28,7 +28,7 @@ Scene scene(Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
-    const Calls start{{start_motion, self, motion_table, 3}, {track, self + 0x2C}};
+    const Calls start{{start_motion, self, motion_table, 3}, {resident_8006CBA8, self + 0x2C}};
     play(scene({speed, 0}),
          {{"level", {}, {}, start, only({{pitch, 0}, {mode, 0}, {speed, 110}, {sub_state, 1}, {gate, 2}, {hold, 8}})},
           {.name = "steep", .given = {input, 9}, .holds = {{pitch, 1024}, {mode, 8}}},
@@ -37,45 +37,49 @@ TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
 }
 
 TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
-    const Calls flying{{track, self + 0x2C}, {sin, 0}, {cos, 0}};
+    const Calls flying{{resident_8006CBA8, self + 0x2C}, {sin, 0}, {cos, 0}};
     const Calls tests{{follow, self}, {path_angles, self}, {obstacles, self, 1}};
     const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
-    play(scene(),
-         {{"straight on",
-           {sub_state, 2},
-           {},
-           flying + Calls{{atan2, 28160, 56320}} + tests + Calls{{side_probe, self, 0, 0}},
-           moved + Values{{heading, 0x345}, {sub_state, 2}, {event, 0}}},
-          {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {scene_flag, 1}}},
-          {"steep, over ground",
-           {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
-           {},
-           Calls{track, {sin, 1024}, {cos, 1024}} + tests + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
-           {{heading, 7}, {event, 0}}},
-          {"steep, onto ground",
-           {{sub_state, 2}, {mode, 8}},
-           {{ground_probe, 1}},
-           {etc, probe, {sound, 14, 0, 0}, etc},
-           {{event, 1}, {sub_state, 3}}},
-          {"into a wall",
-           {sub_state, 2},
-           {{side_probe, 1}},
-           {etc, side_probe, {sound, 14, 0, 0}, {burst, 2, self + 0x2C, 0, halves({0x345, 0})}, {sound, 139, 0, -40}},
-           {{event, 1}, {sub_state, 3}}},
-          {"steeply into a wall",
-           {{sub_state, 2}, {mode, 8}, {heading, 7}},
-           {{ground_probe, 1}},
-           {etc, {burst, 2, any, 0, halves({7, 1024})}, sound}},
-          {"into a character",
-           {{sub_state, 2}, {event, 1}},
-           {{obstacles, 1}},
-           {etc, obstacles, {sound, 14, 0, 0}, burst, sound},
-           {sub_state, 3}},
-          {"a hit for main state 4",
-           {{sub_state, 2}, {event, 0x81}, {self.u8(7), 4}},
-           {{obstacles, 0x81}},
-           {etc, obstacles, {sound, 139, 0, -40}},
-           {{main_state, 4}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}}});
+    play(scene(), {{"straight on",
+                    {sub_state, 2},
+                    {},
+                    flying + Calls{{atan2, 28160, 56320}} + tests + Calls{{side_probe, self, 0, 0}},
+                    moved + Values{{heading, 0x345}, {sub_state, 2}, {event, 0}}},
+                   {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {scene_flag, 1}}},
+                   {"steep, over ground",
+                    {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
+                    {},
+                    Calls{resident_8006CBA8, {sin, 1024}, {cos, 1024}} + tests
+                        + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
+                    {{heading, 7}, {event, 0}}},
+                   {"steep, onto ground",
+                    {{sub_state, 2}, {mode, 8}},
+                    {{ground_probe, 1}},
+                    {etc, probe, {resident_80074590, 14, 0, 0}, etc},
+                    {{event, 1}, {sub_state, 3}}},
+                   {"into a wall",
+                    {sub_state, 2},
+                    {{side_probe, 1}},
+                    {etc,
+                     side_probe,
+                     {resident_80074590, 14, 0, 0},
+                     {burst, 2, self + 0x2C, 0, halves({0x345, 0})},
+                     {resident_80074590, 139, 0, -40}},
+                    {{event, 1}, {sub_state, 3}}},
+                   {"steeply into a wall",
+                    {{sub_state, 2}, {mode, 8}, {heading, 7}},
+                    {{ground_probe, 1}},
+                    {etc, {burst, 2, any, 0, halves({7, 1024})}, resident_80074590}},
+                   {"into a character",
+                    {{sub_state, 2}, {event, 1}},
+                    {{obstacles, 1}},
+                    {etc, obstacles, {resident_80074590, 14, 0, 0}, burst, resident_80074590},
+                    {sub_state, 3}},
+                   {"a hit for main state 4",
+                    {{sub_state, 2}, {event, 0x81}, {self.u8(7), 4}},
+                    {{obstacles, 0x81}},
+                    {etc, obstacles, {resident_80074590, 139, 0, -40}},
+                    {{main_state, 4}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}}});
 }
 
 TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
@@ -129,7 +133,8 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
           {"lands",
            {main_state, 2},
            {},
-           across + contact + Calls{floor_angles, {chooser, self}, {sound, 137, 0, -20}, {effect, 0, self + 0x2C, -50}},
+           across + contact
+               + Calls{floor_angles, {chooser, self}, {resident_80074590, 137, 0, -20}, {effect, 0, self + 0x2C, -50}},
            {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
           {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
 }

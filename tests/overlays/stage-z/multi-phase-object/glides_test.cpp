@@ -51,7 +51,7 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
           {"glides with a resident_80074590 call",
            {{sub_state, 2}, {timer, 5}, {counter, 16}},
            {},
-           {{sound, 147, 0, 0}}},
+           {{resident_80074590, 147, 0, 0}}},
           {.name = "arrives",
            .given = {{sub_state, 2}, {timer, 1}, {state, 0}, {due, 0x81}},
            .holds = {{timer, 0}, {sub_state, 0}, {state, 1}, {due, 1}}},
@@ -81,8 +81,12 @@ TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {
            .given = {{sub_state, 2}, {timer, 2}},
            .holds = {{timer, 1}, {sub_state, 2}, {fine_x, 0x00640000}}},
           {.name = "done", .given = {{sub_state, 2}, {timer, 1}, {state, 1}}, .holds = {{sub_state, 0}, {state, 2}}},
-          {"with a resident_80074590 call", {counter, 8}, {}, {{sound, 147, 0, 0}}},
-          {"beyond its steps", {{sub_state, 3}, {counter, 8}}, {}, {{sound, 147, 0, 0}}, only(watched(128, 0))}});
+          {"with a resident_80074590 call", {counter, 8}, {}, {{resident_80074590, 147, 0, 0}}},
+          {"beyond its steps",
+           {{sub_state, 3}, {counter, 8}},
+           {},
+           {{resident_80074590, 147, 0, 0}},
+           only(watched(128, 0))}});
 }
 
 }  // namespace

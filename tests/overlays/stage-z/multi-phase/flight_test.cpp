@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1), effect_position = record(0) + 0x2C;
-constexpr Address turn = 0x80077768, sine = 0x80083E80, cosine = 0x80083F50, hit = 0x800495DC;
+constexpr Address turn = 0x80077768, sine = 0x80083E80, cosine = 0x80083F50, contact_test = 0x800495DC;
 
 TEST(MultiPhaseFlight, IsThrownAndFlies) {
     const Values thrown{{self.u32(0xC0), model}, {self.u8(0x2B), 2}, {self.s16(0x56), 0}, {self.u8(0x1B), 0x40}};
@@ -38,16 +38,20 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
          {
              {"falling",
               {},
-              {hit, 0},
-              {{0x8004766C, self}, {hit, self, 90, 90}},
+              {contact_test, 0},
+              {{0x8004766C, self}, {contact_test, self, 90, 90}},
               only(moved + Values{self.s16(0x4A), 0x1000})},
-             {"falling faster", {self.s16(0x4A), 0xFC0}, {hit, 0}, {etc}, {self.s16(0x4A), 0xFF0}},
-             {"at its fastest", {self.s16(0x4A), 0xFF0}, {hit, 0}, {etc}, {self.s16(0x4A), 0x1000}},
-             {"hits", {}, {hit, 1}, {{0x8004766C, self}, {hit, self, 90, 90}}, only(moved + Values{self.u8(4), 3})},
+             {"falling faster", {self.s16(0x4A), 0xFC0}, {contact_test, 0}, {etc}, {self.s16(0x4A), 0xFF0}},
+             {"at its fastest", {self.s16(0x4A), 0xFF0}, {contact_test, 0}, {etc}, {self.s16(0x4A), 0x1000}},
+             {"hits",
+              {},
+              {contact_test, 1},
+              {{0x8004766C, self}, {contact_test, self, 90, 90}},
+              only(moved + Values{self.u8(4), 3})},
              {"hits in view",
               {self.u8(1), 1},
-              {hit, 1},
-              {{0x8004766C, self}, {hit, self, 90, 90}, {0x80074590, 27, 0, 0}, {0x800315D4, effect_position}},
+              {contact_test, 1},
+              {{0x8004766C, self}, {contact_test, self, 90, 90}, {0x80074590, 27, 0, 0}, {0x800315D4, effect_position}},
               {self.u8(4), 3}},
          });
 }

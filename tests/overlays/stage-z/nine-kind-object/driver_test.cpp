@@ -5,8 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), part = record(1);
-constexpr Address attach = 0x80051B70, set_part = 0x80051B04, start_call = 0x80072EFC, resident_80040C00 = 0x80040C00;
-constexpr Address test_view = 0x8007778C, show = 0x80077EBC, matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, set_part = 0x80051B04, start_call = 0x80072EFC,
+                  resident_80040C00 = 0x80040C00;
+constexpr Address resident_test = 0x8007778C, show = 0x80077EBC, matrix = 0x800517F8, release = 0x8007A624;
 constexpr Address plain = 0x80073328, label = 0x800735F4, steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
@@ -34,9 +35,9 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
                         {object.u16(0x7E), 0},
                         {latch, 0}};
     play({"stage-z-01", 0x80128F5C, {object}, {fill(object + 0x3C, 0x90, 0xEE), set_up_cases, entry}},
-         {{"no part free", {}, {attach, 1}, {{attach, object, 12, 7}}, only()},
+         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, object, 12, 7}}, only()},
           {.name = "kind 4 with its entry",
-           .calls = {{attach, object, 12, 7}},
+           .calls = {{set_up_gate, object, 12, 7}},
            .holds = {common,
                      {{object.u8(0x2A), 5},
                       {object.s16(0x60), 200},
@@ -63,28 +64,31 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
 TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
     const Scene scene{
         "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), part}, {part.u32(0x40), 5}}};
-    play(scene,
-         {{"kind 0 clears its part",
-           {kind, 0},
-           {},
-           {attach},
-           {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
-          {"kind 1 at entry byte 2",
-           {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 2}},
-           {},
-           {attach, {start_call, object}},
-           {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
-          {"kind 1 elsewhere", {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 3}}, {}, {attach}},
-          {"kind 3", {kind, 3}, {}, {attach, {resident_80040C00, 120}}, {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
-          {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {attach, {set_part, part, 12, 94}}},
-          {"kind 6", {kind, 6}, {}, {attach}, {{part.u32(0x40), 5}}}});
+    play(scene, {{"kind 0 clears its part",
+                  {kind, 0},
+                  {},
+                  {set_up_gate},
+                  {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
+                 {"kind 1 at entry byte 2",
+                  {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 2}},
+                  {},
+                  {set_up_gate, {start_call, object}},
+                  {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
+                 {"kind 1 elsewhere", {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 3}}, {}, {set_up_gate}},
+                 {"kind 3",
+                  {kind, 3},
+                  {},
+                  {set_up_gate, {resident_80040C00, 120}},
+                  {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
+                 {"kind 6 greyed", {{kind, 6}, {mem.u8(0x800BF873), 1}}, {}, {set_up_gate, {set_part, part, 12, 94}}},
+                 {"kind 6", {kind, 6}, {}, {set_up_gate}, {{part.u32(0x40), 5}}}});
 }
 
 TEST(NineKindObject, HidesAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{plain, object}, {label, object, 92}};
     play(scene,
-         {{"byte 0x800BF816 clear", {}, {}, {{test_view, object}, plain_run}, only({object.u8(0x29), 0})},
+         {{"byte 0x800BF816 clear", {}, {}, {{resident_test, object}, plain_run}, only({object.u8(0x29), 0})},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
           {"its entry byte",
            {{progress_800BF816, 1}, {entry_byte, 0}, {object.u8(1), 1}},
@@ -94,13 +98,13 @@ TEST(NineKindObject, HidesAtAnotherEntryByte) {
           {"byte 0x800BF816 clear again",
            {{latch, 1}, {active, 3}},
            {},
-           {{test_view, object}, plain_run},
+           {{resident_test, object}, plain_run},
            {{active, 1}, {latch, 0}}},
           {.name = "odd latch", .given = {{latch, 2}, {active, 3}}, .holds = {{active, 3}, {latch, 2}}},
           {"beyond the kinds",
            {{kind, 12}, {object.u8(0x29), 4}},
            {},
-           {{test_view, object}},
+           {{resident_test, object}},
            only({object.u8(0x29), 0})},
           {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
           {"released", {life, 3}, {}, {{release, object}}, only()},
@@ -113,20 +117,20 @@ TEST(NineKindObject, KindsRunTheirWork) {
     play(scene, {{"kind 2 at home",
                   {kind, 2},
                   {},
-                  {test_view, {plain, object}, {label, object, 88}},
+                  {resident_test, {plain, object}, {label, object, 88}},
                   {{x, 1000}, {y, 50}, {z, 2000}}},
                  {"kind 2 at its entry byte",
                   {{kind, 2}, {progress_800BF816, 1}, {entry_byte, 2}},
                   {},
                   {show, plain, {label, object, 88}},
                   {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},
-                 {"kind 1", {kind, 1}, {}, {test_view, {steps, object}}},
-                 {"kind 3", {kind, 3}, {}, {test_view, {steps, object}, {label, object, 90}}},
-                 {"kind 4", {kind, 4}, {}, {test_view, {0x80128694, object}}},
-                 {"kind 5", {kind, 5}, {}, {test_view, {0x80128904, object}}},
-                 {"kind 6", {kind, 6}, {}, {test_view, {0x80128A74, object}}},
-                 {"kind 7", {kind, 7}, {}, {test_view, {plain, object}, {label, object, 110}}},
-                 {"kind 8", {kind, 8}, {}, {test_view, {0x80128CF0, object}}}});
+                 {"kind 1", {kind, 1}, {}, {resident_test, {steps, object}}},
+                 {"kind 3", {kind, 3}, {}, {resident_test, {steps, object}, {label, object, 90}}},
+                 {"kind 4", {kind, 4}, {}, {resident_test, {0x80128694, object}}},
+                 {"kind 5", {kind, 5}, {}, {resident_test, {0x80128904, object}}},
+                 {"kind 6", {kind, 6}, {}, {resident_test, {0x80128A74, object}}},
+                 {"kind 7", {kind, 7}, {}, {resident_test, {plain, object}, {label, object, 110}}},
+                 {"kind 8", {kind, 8}, {}, {resident_test, {0x80128CF0, object}}}});
 }
 
 }  // namespace

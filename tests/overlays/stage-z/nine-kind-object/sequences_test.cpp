@@ -7,7 +7,7 @@ namespace {
 constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, call_73260 = 0x80073260, wait_72E60 = 0x80072E60;
 constexpr Address label = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
-                  sound = 0x80074590;
+                  resident_80074590 = 0x80074590;
 constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), touched = object.u8(0x29);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), granted = mem.u8(0x800BFA11);
 constexpr Place transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839), destination = mem.u16(0x800BF83A);
@@ -61,7 +61,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
           {"exchange, step 0",
            {{state, 4}, {gate, 2}},
            {},
-           {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}, closing_call},
+           {{resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 15}, closing_call},
            only({{step, 1}, {gate, 0}})},
           {"exchange, +0x5F matches",
            {{state, 4}, {step, 1}, {object.u8(0x5F), 1}, {main.u8(0x147), 3}},

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48,
-                  resident_8004ED94 = 0x8004ED94, sound = 0x80074590;
+                  resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, wait_72E60 = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = main.u8(0x174);
@@ -43,23 +43,23 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
           {"block 80128B90, resident_80073328 answering 1",
            {state, 1},
            {plain, 1},
-           {{sound, 148, 0, 0}, {resident_8004ED94, 80, 65}, {plain, object}},
+           {{resident_80074590, 148, 0, 0}, {resident_8004ED94, 80, 65}, {plain, object}},
            {{touched, 1}, {state, 0}}},
           {"block 80128B90, resident_80073328 answering 0",
            {state, 1},
            {},
-           {sound, resident_8004ED94, plain},
+           {resident_80074590, resident_8004ED94, plain},
            {{state, 2}}},
           {"progress_800BF80E set", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {{state, 4}}},
           {"the exchange's step 0",
            {{state, 2}, {gate, 2}},
            {},
-           {{resident_8004ED94, 81, 65}, {sound, 25, 0, 15}},
+           {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
            {{step, 1}, {gate, 0}}},
           {"step 0, handed back",
            {{state, 2}, {condition, 2}, {main.u8(0x29), 0x80}},
            {},
-           {resident_8004ED94, sound},
+           {resident_8004ED94, resident_80074590},
            {{step, 0}, {gate, 2}, {state, 2}, {mem.u8(0x800BF81E), 0}}},
           {"step 1, side matches",
            {{state, 2}, {step, 1}, {object.u8(0x5F), 1}, {main.u8(0x147), 1}},
@@ -102,12 +102,12 @@ TEST(KindF9Routine, RunsItsSubStates) {
           {"bit 0x02 set",
            {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}},
            {},
-           {{sound, 23, 0, 15}},
+           {{resident_80074590, 23, 0, 15}},
            only({{gate, 2}, {state, 5}, {object.u8(0), 2}})},
           {"exchange, step 0",
            {state, 4},
            {},
-           {{resident_8004ED94, 43, 65}, {sound, 25, 0, 15}},
+           {{resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 15}},
            only({{step, 1}, {gate, 0}})},
           {"exchange, step 1", {{state, 4}, {step, 1}}, {}, {}, only({{step, 0}, {state, 0}})},
           {"0x80072E60 answers",

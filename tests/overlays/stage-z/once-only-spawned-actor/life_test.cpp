@@ -7,8 +7,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, bind_model = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
-                  visibility = 0x8007778C, call_80077B5C = 0x80077B5C, follow = 0x8004766C, ground = 0x80049250,
-                  effect = 0x8003116C, give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
+                  resident_test = 0x8007778C, call_80077B5C = 0x80077B5C, follow = 0x8004766C, ground = 0x80049250,
+                  effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
 constexpr Place done = mem.u8(0x800BFA49), released = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), follow_mode = self.u8(0x5E);
 
@@ -46,7 +46,7 @@ TEST(OnceOnlySpawnedActor, SetsUpOnItsParentOrOnTheStage) {
 }
 
 TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
-    const Calls tail{{visibility, self}, {call_80077B5C, self}};
+    const Calls tail{{resident_test, self}, {call_80077B5C, self}};
     const Values following_parent{{main_state, 1}, {self.u32(0x10), parent}, {self.s16(0x84), {80, 144}}};
     play({"stage-z-01", 0x80126E4C, {self}, following_parent, {{ground, 1}}},
          {{"waits", {}, {}, tail, only()},
@@ -74,18 +74,21 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
 
 TEST(OnceOnlySpawnedActor, ClosesAndHandsOverItsItem) {
     const Values closing{{main_state, 2}, {mem.u32(0x80109C40), {0x801270FC, 0x80127150, 0x80127110}}};
-    play({"stage-z-01", 0x80126E4C, {self}, closing, {{visibility, 1}}},
-         {{"advances", {}, {}, {visibility, call_80077B5C}, only({state, 1})},
-          {"waits", {state, 1}, {{visibility, 0}}, {visibility}, only()},
+    play({"stage-z-01", 0x80126E4C, {self}, closing, {{resident_test, 1}}},
+         {{"advances", {}, {}, {resident_test, call_80077B5C}, only({state, 1})},
+          {"waits", {state, 1}, {{resident_test, 0}}, {resident_test}, only()},
           {"finishes",
            {state, 2},
            {},
-           {visibility, call_80077B5C, {give, 59, 1}, {collected, self}},
+           {resident_test, call_80077B5C, {resident_8004D4C4, 59, 1}, {collected, self}},
            only({{main_state, 3}, {done, 1}})},
-          {"beyond its table", {state, 7}, {}, {visibility, call_80077B5C}, only()},
+          {"beyond its table", {state, 7}, {}, {resident_test, call_80077B5C}, only()},
           {"released", {main_state, 3}, {}, {{release, self}}, only()}});
-    play({"stage-z-01", 0x801272EC, {self}, {done, 2}},
-         {{"finishes for a caller", {}, {}, {{give, 59, 1}, {collected, self}}, only({{main_state, 3}, {done, 3}})}});
+    play({"stage-z-01", 0x801272EC, {self}, {done, 2}}, {{"finishes for a caller",
+                                                          {},
+                                                          {},
+                                                          {{resident_8004D4C4, 59, 1}, {collected, self}},
+                                                          only({{main_state, 3}, {done, 3}})}});
 }
 
 TEST(OnceOnlySpawnedActor, FollowsForACaller) {

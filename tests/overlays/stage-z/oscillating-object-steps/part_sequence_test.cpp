@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_model = 0x80051B04, sound = 0x80074590;
+constexpr Address set_model = 0x80051B04, resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(7), index = self.u16(0x0E), wait = self.u16(0x40), timer = self.u16(0x66);
 constexpr Place kind = self.u8(3), time_left = mem.u32(0x800BF858);
 
@@ -17,19 +17,23 @@ const Values tables{{mem.u32(0x80109E04), {0x8012CAF0, 0x8012CBC4, 0x8012CC60, 0
                     {time_left, 500},
                     {kind, 2}};
 
-TEST(PartSequence, WaitsStepsAndSounds) {
+TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
     const Scene scene{"stage-z-01", 0x8012CA78, {self}, tables};
     play(scene,
          {{"kind 1", {{kind, 1}, {wait, 5}}, {}, {}, only()},
           {"kind 4", {{kind, 4}, {wait, 5}}, {}, {}, only()},
           {"waiting", {wait, 5}, {}, {}, only({wait, 4})},
           {"held", {{wait, 5}, {time_left, 89}}, {}, {}, only({phase, 5})},
-          {"wait over", {wait, 1}, {}, {{sound, 135, 0, 0}}, only({{wait, 0}, {timer, 4}, {index, 0}, {phase, 1}})},
+          {"wait over",
+           {wait, 1},
+           {},
+           {{resident_80074590, 135, 0, 0}},
+           only({{wait, 0}, {timer, 4}, {index, 0}, {phase, 1}})},
           {"wait over, kind 3", {{wait, 1}, {kind, 3}}, {}, {}, only({{wait, 0}, {timer, 4}, {phase, 1}})},
           {"wait over, kind 5",
            {{wait, 1}, {kind, 5}, {mem.u8(0x800BF9C9), 0x0C}},
            {},
-           {{sound, 135, 0, 0}},
+           {{resident_80074590, 135, 0, 0}},
            only({{wait, 0}, {timer, 4}, {phase, 1}})},
           {"wait over, screen changing",
            {{wait, 1}, {mem.u8(0x800BF80F), 2}},
@@ -56,7 +60,7 @@ TEST(PartSequence, WaitsStepsAndSounds) {
           {"second wait cut short",
            {{phase, 2}, {wait, 7}, {time_left, 10}},
            {},
-           {{sound, 134, 0, 0}},
+           {{resident_80074590, 134, 0, 0}},
            only({{wait, 6}, {timer, 4}, {phase, 3}})},
           {"second steps begin",
            {{phase, 3}, {timer, 1}},

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address cos = 0x80083F50, sound = 0x80074590, effect = 0x8003116C;
+constexpr Address cos = 0x80083F50, resident_80074590 = 0x80074590, effect = 0x8003116C;
 constexpr Place step = self.u8(6), left = self.u16(0x40), rises = self.u16(0x42), angle = self.u16(0x50);
 constexpr Place factor = self.u16(0xBA), done_bits = mem.u8(0x800BF9C9);
 
@@ -30,7 +30,7 @@ TEST(SinkSequence, SwingsPulsesAndSinks) {
                  {"swung",
                   {{step, 1}, {angle, 2944}},
                   {},
-                  {cos, {sound, 133, 0, 0}},
+                  {cos, {resident_80074590, 133, 0, 0}},
                   only({{angle, 3072},
                         {factor, 4196},
                         {left, 8},
@@ -41,7 +41,7 @@ TEST(SinkSequence, SwingsPulsesAndSinks) {
                  {"fallen",
                   {{step, 2}, {left, 1}},
                   {},
-                  {effect_call, {sound, 133, 0, 0}},
+                  {effect_call, {resident_80074590, 133, 0, 0}},
                   only({{left, 8}, {step, 3}, {factor, 4872}})},
                  {"rising", {{step, 3}, {left, 5}}, {}, {}, only({{left, 4}, {factor, 5128}})},
                  {"first rise",

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address mover = 0x80132DE4, rand = 0x8009A450, sound = 0x80074590, motion = 0x80077C40, atan2 = 0x80085690,
-                  turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC, part_set_up = 0x800519E0,
-                  visible = 0x8007778C, call_80076D68 = 0x80076D68, per_object_call = 0x800518FC, release = 0x8007A624;
+constexpr Address mover = 0x80132DE4, rand = 0x8009A450, resident_80074590 = 0x80074590, motion = 0x80077C40,
+                  atan2 = 0x80085690, turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC,
+                  part_set_up = 0x800519E0, resident_test = 0x8007778C, call_80076D68 = 0x80076D68,
+                  per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Address motions = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
                 frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
@@ -24,7 +25,7 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
              {"hops off",
               {step, 0},
               {rand, 4},
-              {rand, {sound, 138, 0, -20}, {motion, self, motions, 3}},
+              {rand, {resident_80074590, 138, 0, -20}, {motion, self, motions, 3}},
               only({{self.s16(0x4A), -10240}, {self.u16(0x50), 896}, {step, 1}}),
               0},
              {"in the air",
@@ -74,7 +75,7 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
              {"a step",
               {{a3, 0}, {frame_counter, 8}},
               {},
-              {{sound, 137, 0, -20}},
+              {{resident_80074590, 137, 0, -20}},
               only({{self.s32(0x2C), (100 << 16) + 24 * 65536}, {self.s32(0x34), (200 << 16) - 12 * 65536}}),
               0},
              {.name = "reads each step's share before the speed",
@@ -157,17 +158,17 @@ TEST(Patroller, RunsItsKindWithEntryFlagSet) {
         return Row{"kind",
                    {kind, k},
                    {},
-                   {{visible, self}, kind_call, {call_80076D68, self}, {per_object_call, self}},
+                   {{resident_test, self}, kind_call, {call_80076D68, self}, {per_object_call, self}},
                    only()};
     };
-    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {byte_816, 1}}, {visible, 1}},
+    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {byte_816, 1}}, {resident_test, 1}},
          {
              runs(0, {{0x80132BE4, self}}),
              runs(2, {{0x80132BE4, self}}),
              runs(3, {{0x8013311C, self}}),
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
-             {"out of sight", {kind, 0}, {visible, 0}, {visible}, only()},
+             {"out of sight", {kind, 0}, {resident_test, 0}, {resident_test}, only()},
              {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -190,7 +191,7 @@ TEST(Patroller, IdlesInPlace) {
              {"hops",
               {state, 0},
               {rand, {0, 0x10, 0x123}},
-              {rand, rand, {sound, 138, 0, -20}, {motion, self, motions, 3}, rand},
+              {rand, rand, {resident_80074590, 138, 0, -20}, {motion, self, motions, 3}, rand},
               only({{self.u16(0x50), 896}, {self.s16(0x4A), -8192 - 0x123}, {state, 3}})},
              {"counts down", {{state, 1}, {count, 0}}, {}, {}, only({{count, 0xFFFF}, {state, 0}})},
              {"still waiting", {{state, 1}, {count, 5}}, {}, {}, only({count, 4})},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), event = self.u8(0x2B),
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
-constexpr Address visibility = 0x8007778C, attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address resident_test = 0x8007778C, part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
                   start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, scene = 0x80042354, motion_sequence = 0x801169D0;
 
@@ -36,12 +36,16 @@ TEST(PhasedSequences, SetUpAndIdle) {
                             {self.u8(0x7B), v.idle_motion},
                             {step, 0},
                             {life, 1}};
-        const Calls set_up{{attach, self, 15, 0x80150000, v.part_table},
+        const Calls set_up{{part_set_up, self, 15, 0x80150000, v.part_table},
                            {state_table, self, 0x80140F7C, 0x800A3D18},
                            {motion, self, v.idle_motion, 0}};
         play(scene_of(v),
              {
-                 {"no part records", {signal, 7}, {attach, 1}, {{attach, self, 15, 0x80150000, v.part_table}}, only()},
+                 {"no part records",
+                  {signal, 7},
+                  {part_set_up, 1},
+                  {{part_set_up, self, 15, 0x80150000, v.part_table}},
+                  only()},
                  {"placed",
                   fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {leap, 0}},
                   {},
@@ -64,31 +68,35 @@ TEST(PhasedSequences, ClosePhase) {
         SCOPED_TRACE(v.entry);
         const bool counts = v.entry != first.entry;
         const Values running{{life, 1}, {phase, 1}, {event, 3}};
-        const Calls tail = counts ? Calls{{call_8004190C, self}} : Calls{{call_8004190C, self}, {visibility, self}};
+        const Calls tail = counts ? Calls{{call_8004190C, self}} : Calls{{call_8004190C, self}, {resident_test, self}};
         play(scene_of(v),
              {
                  {"the counter short of 4",
                   running + Values{counter, 3},
                   {},
-                  {{visibility, self}, tail},
+                  {{resident_test, self}, tail},
                   only({event, 0})},
-                 {"the counter past 4", running + Values{counter, 5}, {}, {{visibility, self}, tail}, only({event, 0})},
+                 {"the counter past 4",
+                  running + Values{counter, 5},
+                  {},
+                  {{resident_test, self}, tail},
+                  only({event, 0})},
                  {"starts",
                   running + Values{{counter, 4}, {part, 6}, {signal, 9}},
                   {},
-                  {{visibility, self}, {start, self, v.closing}, tail},
+                  {{resident_test, self}, {start, self, v.closing}, tail},
                   only({{status, 2}, {step, 1}, {event, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
                  {"playing",
                   running + Values{{step, 1}, {status, 254}},
                   {},
-                  {{visibility, self}, {step_table, self}, tail},
+                  {{resident_test, self}, {step_table, self}, tail},
                   only({event, 0})},
                  {"ended",
                   running + Values{{step, 1}, {status, 255}, {counter, 255}},
                   {},
-                  {{visibility, self}, {step_table, self}, tail},
+                  {{resident_test, self}, {step_table, self}, tail},
                   only({{life, 3}, {event, 0}, {counter, counts ? 0 : 255}})},
-                 {"a step past them", running + Values{step, 2}, {}, {{visibility, self}, tail}, only({event, 0})},
+                 {"a step past them", running + Values{step, 2}, {}, {{resident_test, self}, tail}, only({event, 0})},
              });
     }
 }
@@ -96,31 +104,32 @@ TEST(PhasedSequences, ClosePhase) {
 TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
     const Values phase_0{{life, 1}, {phase, 0}, {event, 3}};
     for (const Variant& v : {second, third}) {
-        play(scene_of(v), {
-                              {"phase 0", phase_0, {}, {{visibility, self}, {motion_sequence, self}}, only({event, 0})},
-                              {"run gate set",
-                               phase_0 + Values{run_gate, 1},
-                               {},
-                               {etc, {motion_sequence, self}, {per_object_call, self}},
-                               only({event, 0})},
-                              {"no phase", {{life, 1}, {phase, 3}}, {}, {{visibility, self}}, only({event, 0})},
-                          });
+        play(scene_of(v),
+             {
+                 {"phase 0", phase_0, {}, {{resident_test, self}, {motion_sequence, self}}, only({event, 0})},
+                 {"run gate set",
+                  phase_0 + Values{run_gate, 1},
+                  {},
+                  {etc, {motion_sequence, self}, {per_object_call, self}},
+                  only({event, 0})},
+                 {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_test, self}}, only({event, 0})},
+             });
     }
     play(scene_of(first), {
                               {"phase 0, out of view",
                                phase_0 + Values{run_gate, 1},
-                               {visibility, 0},
-                               {{visibility, self}, {motion_sequence, self}, {visibility, self}},
+                               {resident_test, 0},
+                               {{resident_test, self}, {motion_sequence, self}, {resident_test, self}},
                                only({event, 0})},
                               {"in view",
                                phase_0,
-                               {visibility, {0, 1}},
-                               {etc, {visibility, self}, {per_object_call, self}},
+                               {resident_test, {0, 1}},
+                               {etc, {resident_test, self}, {per_object_call, self}},
                                only({event, 0})},
                               {"no repeating phase",
                                {{life, 1}, {phase, 2}, {event, 3}},
                                {},
-                               {{visibility, self}, {visibility, self}},
+                               {{resident_test, self}, {resident_test, self}},
                                only({event, 0})},
                           });
 }
@@ -134,31 +143,31 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
         const Calls first_ended = second_variant ? Calls{{start, self, next}, {step_table, self}}
                                                  : Calls{{step_table, self}, {start, self, next}};
         play(scene_of(v), {
-                              {"waiting", repeating, {}, {{visibility, self}}, only()},
+                              {"waiting", repeating, {}, {{resident_test, self}}, only()},
                               {"triggered",
                                repeating + Values{{event, 3}, {part, 5}},
                                {},
-                               {{visibility, self}, {scene, 1, 1}, {start, self, 0x800A3D40}},
+                               {{resident_test, self}, {scene, 1, 1}, {start, self, 0x800A3D40}},
                                only({{status, 2}, {part, 0}, {step, 1}, {event, 0}})},
                               {"the first playing",
                                repeating + Values{{step, 1}, {status, 2}},
                                {},
-                               {{visibility, self}, {step_table, self}},
+                               {{resident_test, self}, {step_table, self}},
                                only()},
                               {"the first ended",
                                repeating + Values{{step, 1}, {status, 255}},
                                {},
-                               Calls{{visibility, self}} + first_ended,
+                               Calls{{resident_test, self}} + first_ended,
                                only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
                               {"the second ended",
                                repeating + Values{{step, 1}, {part, 1}, {status, 255}},
                                {},
-                               {{visibility, self}, {step_table, self}},
+                               {{resident_test, self}, {step_table, self}},
                                only({step, 0})},
                               {"a part past them",
                                repeating + Values{{step, 1}, {part, 2}, {status, 255}},
                                {},
-                               {{visibility, self}, {step_table, self}},
+                               {{resident_test, self}, {step_table, self}},
                                only()},
                           });
     }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), companion = self.u32(0x14);
-constexpr Address effect = 0x800310F4, make = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
+constexpr Address effect = 0x800310F4, look_up_record = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
 
 TEST(StepRoutines, CountDownAfterTheSwitches) {
     play({"stage-z-01", 0x8011A5F0, {self}, {}, {{0x8011A66C, runs}, {0x8011A670, runs}}},
@@ -64,34 +64,38 @@ TEST(StepRoutines, OneCallSteps) {
 }
 
 TEST(StepRoutines, MakeAHelper) {
-    play({"stage-z-01", 0x8011A7D4, {self}},
-         {
-             {"made",
-              {other.u8(0x5F), 0x40},
-              {make, other},
-              {{make, self, 24}},
-              only({{companion, other},
-                    {mem.u32(0x800BF844), other},
-                    {other.u16(0x60), {0x60, 0x30}},
-                    {other.u8(0x5E), 1},
-                    {other.u8(0x5F), 0x41},
-                    {step, 1}}),
-              0},
-             {"none free", {mem.u32(0x800BF844), 7}, {make, 0}, {{make, self, 24}}, only({mem.u32(0x800BF844), 0}), 0},
-             {"turned",
-              {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 1}},
-              {},
-              {},
-              only({other.u16(0x56), 0xFFF}),
-              1},
-             {"turned straight",
-              {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 0x1000}},
-              {},
-              {},
-              only({other.u16(0x56), 0}),
-              1},
-             {"past the steps", {step, 2}, {}, {}, only(), 0},
-         });
+    play({"stage-z-01", 0x8011A7D4, {self}}, {
+                                                 {"made",
+                                                  {other.u8(0x5F), 0x40},
+                                                  {look_up_record, other},
+                                                  {{look_up_record, self, 24}},
+                                                  only({{companion, other},
+                                                        {mem.u32(0x800BF844), other},
+                                                        {other.u16(0x60), {0x60, 0x30}},
+                                                        {other.u8(0x5E), 1},
+                                                        {other.u8(0x5F), 0x41},
+                                                        {step, 1}}),
+                                                  0},
+                                                 {"none free",
+                                                  {mem.u32(0x800BF844), 7},
+                                                  {look_up_record, 0},
+                                                  {{look_up_record, self, 24}},
+                                                  only({mem.u32(0x800BF844), 0}),
+                                                  0},
+                                                 {"turned",
+                                                  {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 1}},
+                                                  {},
+                                                  {},
+                                                  only({other.u16(0x56), 0xFFF}),
+                                                  1},
+                                                 {"turned straight",
+                                                  {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 0x1000}},
+                                                  {},
+                                                  {},
+                                                  only({other.u16(0x56), 0}),
+                                                  1},
+                                                 {"past the steps", {step, 2}, {}, {}, only(), 0},
+                                             });
 }
 
 }  // namespace

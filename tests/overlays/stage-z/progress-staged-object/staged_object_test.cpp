@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event 
                 heading = self.u16(0x56), run_gate = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
-constexpr Address attach = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
+constexpr Address part_set_up = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
                   submit = 0x80077E7C, motion = 0x8004190C, per_object_call = 0x800518FC, tail_spawn = 0x801327A4,
                   release = 0x8007A624;
@@ -25,15 +25,15 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
         return Row{name,
                    given,
                    {},
-                   {attach, {set_motion, self, data, animation}},
+                   {part_set_up, {set_motion, self, data, animation}},
                    only({prepared, {stage, expected}, {heading, turned}})};
     };
     play({"stage-z-01",
           0x801204E8,
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
-         {{"refused", {}, {attach, 1}, {{attach, self, 16, 0x5678, 0x8013B5B4}}, only()},
-          {"with the other parts", {areas, 0x20}, {}, {{attach, self, 16, 0x5678, 0x8013B724}, set_motion}},
+         {{"refused", {}, {part_set_up, 1}, {{part_set_up, self, 16, 0x5678, 0x8013B5B4}}, only()},
+          {"with the other parts", {areas, 0x20}, {}, {{part_set_up, self, 16, 0x5678, 0x8013B724}, set_motion}},
           staged("nothing yet", {selector, 0}, 0, 0, 3),
           staged("one", {selector, 1}, 0, 0, 3),
           staged("two", {selector, 2}, 1, -512, 25),

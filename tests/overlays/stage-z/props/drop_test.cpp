@@ -11,26 +11,30 @@ constexpr Address sound = 0x80074590, rumble = 0x800521F4, per_object_call = 0x8
 
 TEST(Drop, FallsJittersAndEnds) {
     const Calls closing{{per_object_call, self}};
-    const Values shown{run_gate, 1};
-    play(
-        {"stage-z-02", 0x8012EF0C, {self}, {{progress_800BF816, 1}}},
-        {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({shown, {y, -12286}, {speed, 14}}), 1},
-         {"lands",
-          {{y, -12190}, {speed, 10}, {counter, 5}},
-          {},
-          {{sound, 50, -8, 0}, {rumble, 0, 0, 240, 8}, {per_object_call, self}},
-          only({shown, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
-          1},
-         {"wraps below the ground", {{y, 32760}, {speed, 10}}, {}, closing, only({shown, {y, -32762}, {speed, 14}}), 1},
-         {"the last jitter",
-          {{state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
-          {0x8009A450, 0x41},
-          {0x8009A450, {per_object_call, self}},
-          only({shown, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
-          1},
-         {"waits for byte 0x800BF816", {state, 2}, {}, closing, only(shown), 1},
-         {"ends out of it", {{state, 2}, {progress_800BF816, 0}}, {}, closing, only({shown, {life, 3}}), 1},
-         {"later states", {state, 7}, {}, closing, only(shown), 1}});
+    const Values run_gate_set{run_gate, 1};
+    play({"stage-z-02", 0x8012EF0C, {self}, {{progress_800BF816, 1}}},
+         {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({run_gate_set, {y, -12286}, {speed, 14}}), 1},
+          {"lands",
+           {{y, -12190}, {speed, 10}, {counter, 5}},
+           {},
+           {{sound, 50, -8, 0}, {rumble, 0, 0, 240, 8}, {per_object_call, self}},
+           only({run_gate_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
+           1},
+          {"wraps below the ground",
+           {{y, 32760}, {speed, 10}},
+           {},
+           closing,
+           only({run_gate_set, {y, -32762}, {speed, 14}}),
+           1},
+          {"the last jitter",
+           {{state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
+           {0x8009A450, 0x41},
+           {0x8009A450, {per_object_call, self}},
+           only({run_gate_set, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
+           1},
+          {"waits for byte 0x800BF816", {state, 2}, {}, closing, only(run_gate_set), 1},
+          {"ends out of it", {{state, 2}, {progress_800BF816, 0}}, {}, closing, only({run_gate_set, {life, 3}}), 1},
+          {"later states", {state, 7}, {}, closing, only(run_gate_set), 1}});
 }
 
 TEST(Drop, SpreadsAnEffectWhileShaking) {

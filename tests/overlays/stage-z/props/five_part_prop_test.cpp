@@ -38,11 +38,11 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
                         {parts[i].u32(0x2C), {0x10000u + i, 0x20000u + u32(-32700 + i) % 0x10000, 0x30000u + 7}}};
     Calls released;
     for (int i = 0; i < 5; ++i) released = released + Calls{{spawn, 1557, 0}, {sound, 56, 13, 0}};
-    const Values shown{self.u8(1), 1};
+    const Values run_gate_set{self.u8(1), 1};
     play({"stage-z-02", 0x8012EDC8, {self}, held},
-         {{"0x800BF926 at 0", {}, {}, {{matrix, self}}, only({shown, {state, 1}}), 1},
-          {"0x800BF926 nonzero", {progress, 3}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
-          {"armed", {state, 1}, {}, {{matrix, self}}, only(shown), 1},
+         {{"0x800BF926 at 0", {}, {}, {{matrix, self}}, only({run_gate_set, {state, 1}}), 1},
+          {"0x800BF926 nonzero", {progress, 3}, {}, {{matrix, self}}, only({run_gate_set, {state, 99}}), 1},
+          {"armed", {state, 1}, {}, {{matrix, self}}, only(run_gate_set), 1},
           {"set off",
            {{state, 1}, {effects_bit, 0x80}, {effect.u8(0x28), 2}},
            {spawn, {effect, 0}},
@@ -53,7 +53,7 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
             {spawn, 1557, 0},
             {spawn, 1557, 0},
             {matrix, self}},
-           only({shown,
+           only({run_gate_set,
                  {state, 99},
                  {effect.u8(3), 0},
                  {effect.u8(0x28), 0x82},
@@ -70,9 +70,9 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
            {{state, 1}, {effects_bit, 0x80}, {self.u8(8), 0}},
            {},
            {{matrix, self}},
-           only({shown, {state, 99}}),
+           only({run_gate_set, {state, 99}}),
            1},
-          {"spent", {{state, 99}, {effects_bit, 0x80}}, {}, {{matrix, self}}, only(shown), 1}});
+          {"spent", {{state, 99}, {effects_bit, 0x80}}, {}, {{matrix, self}}, only(run_gate_set), 1}});
 }
 
 }  // namespace

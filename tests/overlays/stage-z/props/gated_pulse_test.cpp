@@ -11,73 +11,74 @@ constexpr Address matrix = 0x800517F8, states = 0x80040CDC, step_states = 0x8004
                   part_model = 0x80051B04, alloc = 0x80072DDC;
 
 const Calls closing{{matrix, self}};
-const Values shown{run_gate, 1};
+const Values run_gate_set{run_gate, 1};
 
 TEST(GatedPulse, WaitsForItsStateTable) {
-    play({"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},
-         {{"no cue", {signal, 2}, {}, closing, only(shown), 1},
-          {"starts the state table",
-           {},
-           {},
-           {{states, self, 0, 0x8013F3A4}, {matrix, self}},
-           only({shown, {script, 2}, {table_step, 1}}),
-           1},
-          {"plays it", {{table_step, 1}, {script, 2}}, {}, {{step_states, self}, {matrix, self}}, only(shown), 1},
-          {"ends it",
-           {{table_step, 1}, {script, 255}, {counter, 9}},
-           {},
-           {{step_states, self}, {matrix, self}},
-           only({shown, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),
-           1},
-          {"later table steps", {table_step, 2}, {}, closing, only(shown), 1},
-          {"done", {phase, 200}, {}, closing, only(shown), 1}});
+    play(
+        {"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},
+        {{"no cue", {signal, 2}, {}, closing, only(run_gate_set), 1},
+         {"starts the state table",
+          {},
+          {},
+          {{states, self, 0, 0x8013F3A4}, {matrix, self}},
+          only({run_gate_set, {script, 2}, {table_step, 1}}),
+          1},
+         {"plays it", {{table_step, 1}, {script, 2}}, {}, {{step_states, self}, {matrix, self}}, only(run_gate_set), 1},
+         {"ends it",
+          {{table_step, 1}, {script, 255}, {counter, 9}},
+          {},
+          {{step_states, self}, {matrix, self}},
+          only({run_gate_set, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),
+          1},
+         {"later table steps", {table_step, 2}, {}, closing, only(run_gate_set), 1},
+         {"done", {phase, 200}, {}, closing, only(run_gate_set), 1}});
 }
 
 TEST(GatedPulse, PulsesWithTheSequence) {
     const Calls trembling{{offset, 8}, {offset, 8}, {offset, 8}};
     const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
     play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 1}, {progress, 14}, {self.u32(0xC0), part}, {flags, 0x13}}},
-         {{"before the sequence", {progress, 13}, {}, closing, only(shown), 1},
+         {{"before the sequence", {progress, 13}, {}, closing, only(run_gate_set), 1},
           {"rising",
            {counter, 0},
            {},
            trembling + closing,
-           only({shown, placed, {counter, 2}, {pulse, {126, 126, 126}}}),
+           only({run_gate_set, placed, {counter, 2}, {pulse, {126, 126, 126}}}),
            1},
           {"at the middle",
            {counter, 46},
            {},
            trembling + closing,
-           only({shown, placed, {counter, 48}, {pulse, {127, 127, 96}}}),
+           only({run_gate_set, placed, {counter, 48}, {pulse, {127, 127, 96}}}),
            1},
           {"falling",
            {counter, 48},
            {},
            trembling + closing,
-           only({shown, placed, {counter, 50}, {pulse, {82, 82, 82}}}),
+           only({run_gate_set, placed, {counter, 50}, {pulse, {82, 82, 82}}}),
            1},
           {"round again",
            {counter, 94},
            {},
            trembling + closing,
-           only({shown, placed, {counter, 0}, {pulse, {128, 128, 128}}}),
+           only({run_gate_set, placed, {counter, 0}, {pulse, {128, 128, 128}}}),
            1},
           {"the sequence passes",
            {{counter, 0}, {progress, 21}},
            {},
            trembling + Calls{{part_model, part, 12, 44}, {matrix, self}},
-           only({shown, placed, {counter, 2}, {pulse, {126, 126, 126}}, {flags, 0x11}, {phase, 2}}),
+           only({run_gate_set, placed, {counter, 2}, {pulse, {126, 126, 126}}, {flags, 0x11}, {phase, 2}}),
            1}});
 }
 
 TEST(GatedPulse, MakesARecordOfVariant5) {
     play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 2}, {made.u8(0x28), 3}}},
-         {{"ref_position x at 12761", {reference_x, 12761}, {}, closing, only(shown), 1},
+         {{"ref_position x at 12761", {reference_x, 12761}, {}, closing, only(run_gate_set), 1},
           {"ref_position x below it",
            {reference_x, -5},
            {alloc, made},
            {{alloc, 0, 1, 3, 16}, {matrix, self}},
-           only({shown,
+           only({run_gate_set,
                  {phase, 3},
                  {made.u32(0x1C), 0x801300F4},
                  {made.u8(3), 5},
@@ -85,7 +86,7 @@ TEST(GatedPulse, MakesARecordOfVariant5) {
                  {made.u32(0x10), self},
                  {made.u8(0x28), 0x83}}),
            1},
-          {"no record", {reference_x, 12760}, {alloc, 0}, {alloc, matrix}, only({shown, {phase, 3}}), 1}});
+          {"no record", {reference_x, 12760}, {alloc, 0}, {alloc, matrix}, only({run_gate_set, {phase, 3}}), 1}});
 }
 
 }  // namespace

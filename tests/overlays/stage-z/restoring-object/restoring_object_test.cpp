@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address attach = 0x80051B70, matrix = 0x800517F8, restore = 0x80049E54, view = 0x8007778C;
+constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, restore = 0x80049E54, resident_test = 0x8007778C;
 constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), wait = self.u16(0x40), steps = self.u16(0x42);
 constexpr Place mark = mem.u8(0x800BF87D), health = main.s16(0x16E), flags = mem.u8(0x800ED061);
@@ -15,9 +15,9 @@ const Values phases{mem.u32(0x80109DF0), {0x8012C2F4, 0x8012C35C, 0x8012C38C, 0x
 TEST(RestoringObject, SetsUpOnceAllowed) {
     play({"stage-z-01", 0x8012C1F8, {self}, {mem.u8(0x800BF924), 255}},
          {{"not yet", {mem.u8(0x800BF924), 3}, {}, {}, only()},
-          {"no part free", {}, {attach, 1}, {{attach, self, 12, 13}}, only()},
+          {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 13}}, only()},
           {.name = "set up",
-           .calls = {attach, {matrix, self, with({life, 1})}},
+           .calls = {set_up_gate, {matrix, self, with({life, 1})}},
            .stores = {{self.u16(0x80), {100, 200, 200, 328}},
                       {self.u8(8), 0},
                       {self.u8(0), 1},
@@ -38,31 +38,43 @@ TEST(RestoringObject, WaitsThenRestores) {
         {{"short wait",
           {{mark, 3}, {health, 1}},
           {},
-          {{view, self}},
+          {{resident_test, self}},
           only({{wait, 28}, {phase, 1}, {steps, 16}, cleared})},
-         {"long wait", {{mark, 10}, {health, 0}}, {}, {view}, only({{wait, 160}, {phase, 2}, {steps, 16}, cleared})},
-         {"above the mark", {{mark, 0}, {health, 2}}, {}, {view}, only({{wait, 92}, {phase, 1}, {steps, 16}, cleared})},
-         {"waiting", {{phase, 1}, {wait, 2}}, {}, {view}, only({{wait, 1}, {flags, 0x43}, cleared})},
-         {"waited", {{phase, 1}, {wait, 1}}, {}, {view}, only({{wait, 0}, {phase, 2}, {flags, 0x43}, cleared})},
-         {"refused", {{phase, 2}, {steps, 5}}, {}, {{restore, self, 1}, view}, only({{flags, 0x43}, cleared})},
+         {"long wait",
+          {{mark, 10}, {health, 0}},
+          {},
+          {resident_test},
+          only({{wait, 160}, {phase, 2}, {steps, 16}, cleared})},
+         {"above the mark",
+          {{mark, 0}, {health, 2}},
+          {},
+          {resident_test},
+          only({{wait, 92}, {phase, 1}, {steps, 16}, cleared})},
+         {"waiting", {{phase, 1}, {wait, 2}}, {}, {resident_test}, only({{wait, 1}, {flags, 0x43}, cleared})},
+         {"waited",
+          {{phase, 1}, {wait, 1}},
+          {},
+          {resident_test},
+          only({{wait, 0}, {phase, 2}, {flags, 0x43}, cleared})},
+         {"refused", {{phase, 2}, {steps, 5}}, {}, {{restore, self, 1}, resident_test}, only({{flags, 0x43}, cleared})},
          {"restoring",
           {{phase, 2}, {steps, 5}, {mark, 9}, {self.u8(7), 3}},
           {restore, 1},
-          {restore, view},
+          {restore, resident_test},
           only({{steps, 4}, {self.u8(7), 0}, {flags, 0x43}, cleared})},
          {"reached the mark",
           {{phase, 2}, {steps, 5}, {mark, 9}, {health, 9}},
           {restore, 1},
-          {restore, view},
+          {restore, resident_test},
           only({{steps, 4}, {phase, 3}, {flags, 0x43}, cleared})},
          {"last step",
           {{phase, 2}, {steps, 1}, {mark, 9}},
           {restore, 1},
-          {restore, view},
+          {restore, resident_test},
           only({{steps, 0}, {phase, 3}, {flags, 0x43}, cleared})},
-         {"finishing", {{phase, 3}, {flags, 0xFF}}, {}, {view}, only({{flags, 0xFD}, {phase, 0}, cleared})},
-         {"resting", {phase, 4}, {}, {view}, only({cleared})},
-         {"beyond", {phase, 9}, {}, {view}, only({cleared})},
+         {"finishing", {{phase, 3}, {flags, 0xFF}}, {}, {resident_test}, only({{flags, 0xFD}, {phase, 0}, cleared})},
+         {"resting", {phase, 4}, {}, {resident_test}, only({cleared})},
+         {"beyond", {phase, 9}, {}, {resident_test}, only({cleared})},
          {.name = "unknown case", .given = {{phase, 4}, {mem.u32(0x80109E00), 0x8013F000}}, .exit = 0x8013F000}});
 }
 

@@ -51,7 +51,7 @@ TEST(SceneryClass, IsBuiltFromItsList) {
            {},
            {etc, {0x80040C00, 87}},
            {{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {part1.s16(0), {-1, -12224, 6000}}}},
-          {"sounding",
+          {"keeps the answer of resident_80074590",
            {{variant, 0}, {mem.u8(0x8013F300), 0}},
            {{0x80074590, 77}},
            {{0x80074590, 132, 0, 0}},
@@ -61,39 +61,43 @@ TEST(SceneryClass, IsBuiltFromItsList) {
 TEST(SceneryClass, RunsItsSequence) {
     const Values running = tables + Values{{life, 1}, {variant, 6}, {self.u32(0xC4), part1}};
     const Calls closing{{matrix, self}};
-    const Values shown{self.u8(1), 1};
+    const Values run_gate_set{self.u8(1), 1};
     play({"stage-z-02", 0x8012E918, {self}, running},
-         {{"other variants only show", {variant, 5}, {}, closing, only(shown)},
+         {{"other variants only show", {variant, 5}, {}, closing, only(run_gate_set)},
           {"starts the part",
            {part1.s16(0x0A), 99},
            {},
            {{0x80072FE0, self, part1}, {matrix, self}},
-           only({shown, {step, 1}, {part1.s16(0x0E), 99}})},
-          {"waits for the first cue", {{step, 1}, {cue, 1}}, {}, closing, only(shown)},
-          {"the first cue", {{step, 1}, {cue, 2}, {counter, 8}}, {}, closing, only({shown, {counter, 0}, {step, 2}})},
-          {"settles", {{step, 2}, {counter, 23}}, {}, closing, only({shown, {counter, 24}})},
+           only({run_gate_set, {step, 1}, {part1.s16(0x0E), 99}})},
+          {"waits for the first cue", {{step, 1}, {cue, 1}}, {}, closing, only(run_gate_set)},
+          {"the first cue",
+           {{step, 1}, {cue, 2}, {counter, 8}},
+           {},
+           closing,
+           only({run_gate_set, {counter, 0}, {step, 2}})},
+          {"settles", {{step, 2}, {counter, 23}}, {}, closing, only({run_gate_set, {counter, 24}})},
           {"until the part is done",
            {{step, 2}, {counter, 24}},
            {{0x80073194, 0}},
            {{0x80073194, self, part1}, {matrix, self}},
-           only({shown, {counter, 25}})},
+           only({run_gate_set, {counter, 25}})},
           {"done",
            {{step, 2}, {counter, 30}},
            {{0x80073194, 1}},
            {0x80073194, matrix},
-           only({shown, {counter, 31}, {step, 3}})},
-          {"the second cue", {{step, 3}, {cue, 3}}, {}, closing, only({shown, {step, 4}})},
+           only({run_gate_set, {counter, 31}, {step, 3}})},
+          {"the second cue", {{step, 3}, {cue, 3}}, {}, closing, only({run_gate_set, {step, 4}})},
           {"returns",
            {step, 4},
            {{0x8007302C, 1}},
            {{0x8007302C, self, part1}, {matrix, self}},
-           only({shown, {step, 5}})},
-          {"past the table", {step, 6}, {}, closing, only(shown)}});
+           only({run_gate_set, {step, 5}})},
+          {"past the table", {step, 6}, {}, closing, only(run_gate_set)}});
 }
 
 TEST(SceneryClass, Ends) {
     play({"stage-z-02", 0x8012E918, {self}, {{life, 3}, {self.u32(0x60), 77}}},
-         {{"with its sound", {variant, 0}, {}, {{0x80074AF0, 77}, {0x8007A624, self}}, only()},
+         {{"with the answer it keeps", {variant, 0}, {}, {{0x80074AF0, 77}, {0x8007A624, self}}, only()},
           {"without", {variant, 4}, {}, {{0x8007A624, self}}, only()},
           {"dormant", {life, 2}, {}, {}, only()}});
 }

@@ -12,7 +12,7 @@ constexpr Place actor_zone = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6), 
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), outcome = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
-constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, sound = 0x80074590, ask = 0x8010A530,
+constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, resident_80074590 = 0x80074590, ask = 0x8010A530,
                   again = 0x8010A7FC, leave = 0x8010A824;
 
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
@@ -68,14 +68,14 @@ TEST(Challenge, RunsTheClock) {
           {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
           {"held by the main actor's +0x61", {{countdown, 60}, {actor_byte_61, 1}}, {}, {}, only()},
           {"held by the gate", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
-          {"late cue", {countdown, 60}, {}, {{sound, 18, 30, 30}}, only({countdown, 59})},
-          {"early cue", {countdown, 120}, {}, {{sound, 18, 20, 30}}, only({countdown, 119})},
+          {"late cue", {countdown, 60}, {}, {{resident_80074590, 18, 30, 30}}, only({countdown, 59})},
+          {"early cue", {countdown, 120}, {}, {{resident_80074590, 18, 20, 30}}, only({countdown, 119})},
           {"between cues", {countdown, 61}, {}, {}, only({{countdown, 60}, {a0, 61}, {v0, 0x88888889}})},
           {"long to go", {countdown, 0x80000000}, {}, {}, only({countdown, 0x7FFFFFFF})},
           {"timed out",
            {countdown, 0},
            {},
-           {{sound, 146, 0, 0}, {spawn, self, 1, with({outcome, 2})}},
+           {{resident_80074590, 146, 0, 0}, {spawn, self, 1, with({outcome, 2})}},
            only({{outcome, 2}, {gate, 2}, {frames, 90}, {step, 4}})}});
 }
 

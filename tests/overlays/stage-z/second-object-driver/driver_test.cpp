@@ -5,11 +5,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), drawn_part = record(1);
-constexpr Address visibility = 0x8007778C, per_object_call = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
+constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
                   oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, swing = 0x80127734,
                   variant_81_step = 0x80128040, variant_82_step = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
-                  attach = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168, burst = 0x80027144,
-                  sound = 0x80074590, event = 0x80040B48, resident_8004ED94 = 0x8004ED94;
+                  set_up_gate = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168,
+                  burst = 0x80027144, resident_80074590 = 0x80074590, event = 0x80040B48,
+                  resident_8004ED94 = 0x8004ED94;
 constexpr Place main_state = self.u8(4), state = self.u8(5), size = self.s16(0x62), contact = self.u8(0x29);
 
 TEST(SecondObjectDriver, DrivesItsStates) {
@@ -17,18 +18,18 @@ TEST(SecondObjectDriver, DrivesItsStates) {
         {main_state, 1}, {size, 1}, {contact, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
     const Calls moves{{hop, self}, {swing, self}};
     play({"stage-z-01", 0x80127340, {self}, running},
-         {{"rests", {}, {}, Calls{visibility, {variant_81_step, self}, {rest, self}} + moves, only({contact, 0})},
-          {"state 0 in variant 81", {}, {{variant_81_step, 1}}, {visibility, variant_81_step}},
+         {{"rests", {}, {}, Calls{resident_test, {variant_81_step, self}, {rest, self}} + moves, only({contact, 0})},
+          {"state 0 in variant 81", {}, {{variant_81_step, 1}}, {resident_test, variant_81_step}},
           {"rests, shown",
            {self.u8(1), 1},
            {},
-           Calls{visibility, variant_81_step, rest} + moves + Calls{{per_object_call, self}}},
-          {"oscillates", {state, 3}, {}, Calls{visibility, {oscillate, self}} + moves},
-          {"held down", {state, 4}, {}, Calls{visibility, {stay, self}} + moves},
-          {"in between", {state, 2}, {}, Calls{visibility} + moves},
-          {"beyond", {state, 5}, {}, Calls{visibility} + moves},
-          {"in variant 81", {size, 0}, {}, {visibility}, only({contact, 0})},
-          {"held", {mem.u8(0x800BF873), 1}, {}, {visibility}},
+           Calls{resident_test, variant_81_step, rest} + moves + Calls{{per_object_call, self}}},
+          {"oscillates", {state, 3}, {}, Calls{resident_test, {oscillate, self}} + moves},
+          {"held down", {state, 4}, {}, Calls{resident_test, {stay, self}} + moves},
+          {"in between", {state, 2}, {}, Calls{resident_test} + moves},
+          {"beyond", {state, 5}, {}, Calls{resident_test} + moves},
+          {"in variant 81", {size, 0}, {}, {resident_test}, only({contact, 0})},
+          {"held", {mem.u8(0x800BF873), 1}, {}, {resident_test}},
           {"starts", {main_state, 0}, {}, {{start, self}}, only()},
           {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{variant_82_step, self}}, only()},
           {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
@@ -47,15 +48,15 @@ TEST(SecondObjectDriver, StartsInEitherVariant) {
                      {self.u8(0), 1},
                      {main_state, 1}};
     play(
-        {"stage-z-01", start, {self}, linked, {{attach, 0}, {angles, 1}}},
+        {"stage-z-01", start, {self}, linked, {{set_up_gate, 0}, {angles, 1}}},
         {{"variant 82",
           {mem.u16(0x800BFE56), 0x20},
           {},
-          {{attach, self, 12, 82}, {fit, self}, {angles, self}, {per_object_call, self}, {spawn, self, 0}},
+          {{set_up_gate, self, 12, 82}, {fit, self}, {angles, self}, {per_object_call, self}, {spawn, self, 0}},
           set + Values{{size, 1}, {self.u16(0x56), 0x123}, {self.u16(0x58), 0x456}}},
-         {"variant 81", {size, 7}, {}, {{attach, self, 12, 81}, etc}, {size, 0}},
+         {"variant 81", {size, 7}, {}, {{set_up_gate, self, 12, 81}, etc}, {size, 0}},
          {.name = "on no angles", .given = {self.u16(0x56), 9}, .answers = {{angles, 0}}, .holds = {self.u16(0x56), 9}},
-         {"no room", {}, {{attach, 1}}, {attach}, only()}});
+         {"no room", {}, {{set_up_gate, 1}}, {set_up_gate}, only()}});
 }
 
 TEST(SecondObjectDriver, Finishes) {
@@ -64,9 +65,9 @@ TEST(SecondObjectDriver, Finishes) {
                         {self.s16(0x32), 200},
                         {mem.u8(0x800BFA31), 8}};
     const Calls bursts{{burst, 0x80150000, self + 0x2C, 2560, 36},
-                       {sound, 12, 0, 0},
+                       {resident_80074590, 12, 0, 0},
                        {burst, 0x80150000, self + 0x2C, 2560, 44, with({self.s16(0x32), 50})},
-                       {sound, 12, 0, 0}};
+                       {resident_80074590, 12, 0, 0}};
     play({"stage-z-01", finish, {self}, linked},
          {{"bursts",
            {},

@@ -1,14 +1,14 @@
-// The breakable sliding block's driver, and the push of an object in the shown zones.
+// The breakable sliding block's driver, and the push of an object in the selected zones.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up = 0x8012A0C8, view = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
+constexpr Address set_up = 0x8012A0C8, resident_test = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
 constexpr Address matrix = 0x800517F8, per_object_call = 0x800518FC, hit = 0x8012AA64, fragment = 0x801327F8;
 constexpr Address effect = 0x8003116C, sound = 0x80074590, release = 0x8007A624;
-constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), shown = mem.u8(0x1F800207);
+constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), zone_selector = mem.u8(0x1F800207);
 constexpr Place zone = self.u8(0x2A), flags = self.u8(0x5F), landing = self.u8(0x29);
 
 const Values cases{{mem.u32(0x80109D6C), {0x8012AC3C, 0x8012AC4C, 0x8012AD18, 0x8012AE94, 0x8012AEA4}},
@@ -16,31 +16,36 @@ const Values cases{{mem.u32(0x80109D6C), {0x8012AC3C, 0x8012AC4C, 0x8012AD18, 0x
 const Values marked{{flags, 3}, {landing, 0x40}};
 const Values cleared{{flags, 0}, {landing, 0}};
 
-TEST(BreakableBlock, StandsAndSlidesInTheShownZones) {
+TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
     const Scene scene{"stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 1}}};
-    const Calls pushed{view, {push, self}, {slide, self}, {matrix, self}};
-    play(scene, {{"zone 0 of 0", {}, {}, pushed, only(cleared)},
-                 {"zone 3 of 2", {{shown, 2}, {zone, 3}}, {}, pushed, only(cleared)},
-                 {"zone 4 of 2", {{shown, 2}, {zone, 4}}, {}, {view}, only(cleared)},
-                 {"zone 5 of 5", {{shown, 5}, {zone, 5}}, {}, pushed, only(cleared)},
-                 {"zone 4 of 5", {{shown, 5}, {zone, 4}}, {}, {view}, only(cleared)},
-                 {"zone 1 of 0", {zone, 1}, {}, {view}, only(cleared)},
-                 {"hidden in low zones", {{self.u8(0xBF), 1}, {shown, 3}}, {}, {push, slide, matrix}, only(cleared)},
-                 {"hidden, zone 4", {{self.u8(0xBF), 1}, {shown, 4}, {zone, 4}}, {}, pushed, only(cleared)},
-                 {"fixed", {self.u8(3), 0x80}, {}, {view, push, matrix}, only(cleared)},
-                 {"held", {mem.u8(0x1F80027A), 1}, {}, {view, push, matrix}, only(cleared)},
-                 {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
-                 {"released", {life, 3}, {}, {{release, self}}, only(marked)},
-                 {"beyond", {life, 5}, {}, {}, only(marked)},
-                 {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x8013F000}, .exit = 0x8013F000}});
+    const Calls pushed{resident_test, {push, self}, {slide, self}, {matrix, self}};
+    play(scene,
+         {{"zone 0 of 0", {}, {}, pushed, only(cleared)},
+          {"zone 3 of 2", {{zone_selector, 2}, {zone, 3}}, {}, pushed, only(cleared)},
+          {"zone 4 of 2", {{zone_selector, 2}, {zone, 4}}, {}, {resident_test}, only(cleared)},
+          {"zone 5 of 5", {{zone_selector, 5}, {zone, 5}}, {}, pushed, only(cleared)},
+          {"zone 4 of 5", {{zone_selector, 5}, {zone, 4}}, {}, {resident_test}, only(cleared)},
+          {"zone 1 of 0", {zone, 1}, {}, {resident_test}, only(cleared)},
+          {"skipping the call in low zones",
+           {{self.u8(0xBF), 1}, {zone_selector, 3}},
+           {},
+           {push, slide, matrix},
+           only(cleared)},
+          {"skipping the call, zone 4", {{self.u8(0xBF), 1}, {zone_selector, 4}, {zone, 4}}, {}, pushed, only(cleared)},
+          {"fixed", {self.u8(3), 0x80}, {}, {resident_test, push, matrix}, only(cleared)},
+          {"held", {mem.u8(0x1F80027A), 1}, {}, {resident_test, push, matrix}, only(cleared)},
+          {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
+          {"released", {life, 3}, {}, {{release, self}}, only(marked)},
+          {"beyond", {life, 5}, {}, {}, only(marked)},
+          {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x8013F000}, .exit = 0x8013F000}});
 }
 
 TEST(BreakableBlock, BreaksAndEnds) {
     const Scene scene{
         "stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 2}, {zone, 7}, {self.u32(0x10), companion}}};
-    const Calls first{{view, self}, {per_object_call, self}};
+    const Calls first{{resident_test, self}, {per_object_call, self}};
     play(scene, {{"hit", {}, {}, {first, {hit, self}}, only(cleared)},
-                 {"hit, shown", {zone, 0}, {}, {first, hit, {push, self}}, only(cleared)},
+                 {"hit, in zone 0", {zone, 0}, {}, {first, hit, {push, self}}, only(cleared)},
                  {"burst",
                   {sub, 1},
                   {},
@@ -84,7 +89,7 @@ TEST(BreakableBlock, BreaksAndEnds) {
                  {"delay held", {{life, 4}, {sub, 2}}, {}, {}, only()}});
 }
 
-TEST(ZonePush, PushesObjectsInTheShownZones) {
+TEST(ZonePush, PushesObjectsInTheSelectedZones) {
     const Record object = record(2);
     const Scene scene{"stage-z-01", 0x8012B118, {object}};
     for (const auto& [selector, zone_number, accepted] : {std::tuple{2, 0, true},

@@ -23,7 +23,7 @@ TEST(SpanObject, SpansItsParentsTwoPoints) {
               .accesses = {etc, store(self.u8(1), 1), load(parent.u16(0x2E), 10), store(self.u16(0x60), 10),
                            load(parent.u16(0x32), 20), store(self.u16(0x62), 20), load(parent.u16(0x36), 3),
                            store(self.u16(0x64), 0xFFFB), load(parent.u16(0x2E), 10), etc}},
-             {"parent hidden", {parent.u8(1), 0}, {}, {}, only()},
+             {"the parent's run gate clear", {parent.u8(1), 0}, {}, {}, only()},
              {"set up", {self.u8(4), 0}, {}, {}, only({{self.u8(4), 1}, {self.u8(0x0B), 20}})},
              {"goes", {self.u8(4), 3}, {}, {{release, self}}, only()},
          });

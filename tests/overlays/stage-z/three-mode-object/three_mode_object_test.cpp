@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
 constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354, end = 0x80042310,
-                  watch = 0x8006CBA8, view = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC;
+                  resident_8006CBA8 = 0x8006CBA8, resident_test = 0x8007778C, call_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
@@ -41,7 +42,7 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
 }
 
 TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
-    const Calls frame{{view, self}, {call_8004190C, self}, {per_object_call, self}};
+    const Calls frame{{resident_test, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values running{{life, 1}, {signal, 3}};
     play({"stage-z", behave, {self}, running},
          {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},
@@ -142,16 +143,16 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
           {"first table plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
           {.name = "second table",
            .given = {{step, 2}, {status, 255}, {index, 2}},
-           .calls = {step_table, {set_table, self, 0x80140F7C, 0x8013CC00}, {watch, self + 0x2C}},
+           .calls = {step_table, {set_table, self, 0x80140F7C, 0x8013CC00}, {resident_8006CBA8, self + 0x2C}},
            .holds = only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
            .result = 0},
           {"an index past the variants",
            {{step, 2}, {status, 255}, {index, 4}},
            {},
-           {step_table, watch},
+           {step_table, resident_8006CBA8},
            only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
            0},
-          {"second plays, watched", {step, 3}, {}, {step_table, {watch, self + 0x2C}}, only(), 0},
+          {"second plays, watched", {step, 3}, {}, {step_table, {resident_8006CBA8, self + 0x2C}}, only(), 0},
           {"all four bits",
            {{step, 3}, {status, 255}, {mem.u8(0x800BF9C0), 0x1F}},
            {},
@@ -177,7 +178,7 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
 TEST(ThreeModeObject, TheFlowControllerEntersTheSecondTable) {
     play({"stage-z-01", 0x80114B90, {}, {}}, {{.name = "from its registers",
                                                .given = {{s0, self}, {v0, 6}, {a0, 0x1234}, {stack.u32(20), caller}},
-                                               .calls = {{watch, 0x1234}},
+                                               .calls = {{resident_8006CBA8, 0x1234}},
                                                .holds = only({{status, 1}, {step, 7}, {main_actor.u8(0x1EC), 8}}),
                                                .result = 0}});
 }

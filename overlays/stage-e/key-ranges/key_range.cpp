@@ -1,32 +1,26 @@
-// Whether a value lies in the range that belongs to the zone that the main actor is in.
+// Whether a value lies in the range that the scratchpad key byte 0x1F800207 selects from key_range_table.
 #include "game/scratchpad.h"
 #include "game/stage-e/routines.h"
 
-namespace stage_e_zone_ranges {
+namespace stage_e_key_ranges {
 namespace {
 
 constexpr int range_count = 6;
 
-/// The first range that holds the zone number is the zone's.
-struct ZoneRange : Record {
-    static constexpr u32 size = 4;
-    FIELD(s16, low, 0)
-    FIELD(s16, high, 2)
-};
-
-Answer in_zone_range() {
-    constexpr Int value{a0}, zone{a1}, index{a2};
-    constexpr Cursor<ZoneRange> range{v1};
+/// The first range that holds the key decides.
+Answer in_key_range() {
+    constexpr Int value{a0}, key{a1}, index{a2};
+    constexpr Cursor<KeyRange> range{v1};
 
     ROUTINE(0x80111CCC, 5) {
-        zone = scratch_code_byte;
+        key = scratch_code_byte;
         range = key_range_table.address;
         index = 0;
         do {
             JOIN(0x80111CE0, 5);
-            if (zone < range->low()) goto next;
+            if (key < range->low()) goto next;
             BLOCK(0x80111CF4, 4);
-            if (range->high() < zone) goto next;
+            if (range->high() < key) goto next;
             BLOCK(0x80111D04, 5);
             if (value < range->low()) goto outside;
             BLOCK(0x80111D18, 5);
@@ -42,6 +36,6 @@ Answer in_zone_range() {
 }
 
 }  // namespace
-}  // namespace stage_e_zone_ranges
+}  // namespace stage_e_key_ranges
 
-BODY(stage_e, func_80111CCC, stage_e_zone_ranges::in_zone_range());
+BODY(stage_e, func_80111CCC, stage_e_key_ranges::in_key_range());

@@ -1,5 +1,5 @@
-// Two effect draws that test their points with the resident program and, for each point that passes, write the scale
-// words and hand the record to resident_800328BC with the point's data.
+// Two routines that test their points with resident_800317CC and, for each point that passes, write the scale words
+// and hand the record to resident_800328BC with the point's data.
 #include "game/effects.h"
 #include "game/stage-m/particle_effect.h"
 
@@ -8,23 +8,26 @@ namespace {
 
 using namespace effects;
 
-constexpr Int not_drawn{v0};
+/// What resident_800317CC answers: 0 when the point is to be used.
+constexpr Int test_result{v0};
 
-// ---- the particle effect's fourteen points ----
+// ---- fourteen offset points around the record ----
 
-constexpr s32 first_scale = 0x80, scale_growth = 16;
+/// The factor of the scale word: 0x80 for the first entry, 16 more for each later one.
+constexpr s32 first_factor = 0x80, factor_step = 16;
 
-/// The table entries of the scattered points, 8 bytes each; only their addresses are used.
+/// The overlay data table of the offset points, 8 bytes an entry; only their addresses are used.
 constexpr Address point_entries = 0x8011A8DC;
 constexpr u32 point_entry_size = 8;
 
-/// a0: the effect. Each point that is not spent is tested and drawn; later points are drawn larger.
-Answer draw_scattered_points() {
+/// a0: the record. Each entry that is on is tested at its offset point and, when it passes, handed on; later entries
+/// take a larger factor.
+Answer serve_offset_points() {
     constexpr Frame frame{0x38, 0x18, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalRecord<ShortVector> point{0x10};
     constexpr Ref<ParticleEffect> self{s0};
     constexpr Cursor<EffectParticle> entry{s1};
-    constexpr Int scale{s2}, left{s3};
+    constexpr Int factor{s2}, left{s3};
 
     ROUTINE(0x801106A4, 18) {
         frame.open();
@@ -32,7 +35,7 @@ Answer draw_scattered_points() {
         CALL(set_up_projection(), 0x801106EC, 12);
         set_far_colour_black();
         draw_param = 0;
-        scale = first_scale;
+        factor = first_factor;
         entry = self->particle(0).address;
         left = effect_particle_count;
         do {
@@ -52,10 +55,10 @@ Answer draw_scattered_points() {
                 }
                 load_point(point);
                 CALL(project_effect_point(self->depth_bias()), 0x8011078C, 2);
-                if (not_drawn == 0) {
+                if (test_result == 0) {
                     BLOCK(0x80110794, 12);
                     {
-                        const s32 scaled = mul(scale, draw_scale_x);
+                        const s32 scaled = mul(factor, draw_scale_x);
                         draw_scale_y = scaled >> 8;
                         draw_scale_x = scaled >> 8;
                         a2 = scaled;
@@ -64,7 +67,7 @@ Answer draw_scattered_points() {
                 }
             }
             BLOCK(0x801107C4, 5);
-            scale += scale_growth;
+            factor += factor_step;
             ++entry;
         } while (--left != 0);
         BLOCK(0x801107D8, 10);
@@ -72,19 +75,19 @@ Answer draw_scattered_points() {
     }
 }
 
-// ---- one point at the record's own position ----
+// ---- the record's position alone ----
 
-struct PositionedEffect : EffectActor {
+struct PointRecord : EffectActor {
     FIELD(u32, data_word, 0x34)    // 0: nothing to do
     FIELD(u32, last_result, 0x38)  // what resident_800328BC answered last
-    FIELD(s16, scale_x, 0x48)
-    FIELD(s16, scale_y, 0x4A)
+    FIELD(s16, scale_factor, 0x48)
+    FIELD(s16, second_scale_factor, 0x4A)
 };
 
-/// a0: the effect. The drawer's scale is the effect's own pair of factors over the point's size.
-Answer draw_at_position() {
+/// a0: the record. The two scale words are the record's own pair of factors times the test's scale word.
+Answer serve_position() {
     constexpr Frame frame{0x28, 0x10, ra, s3, s2, s1, s0};
-    constexpr Ref<PositionedEffect> self{s0};
+    constexpr Ref<PointRecord> self{s0};
     constexpr Int data{s1};
 
     ROUTINE(0x801127BC, 12) {
@@ -96,18 +99,18 @@ Answer draw_at_position() {
         CALL(set_up_projection(), 0x801127F4, 5);
         load_point(self->position());
         CALL(project_effect_point(self->depth_bias()), 0x80112808, 2);
-        if (not_drawn == 0) goto draw;
+        if (test_result == 0) goto passed;
         BLOCK(0x80112810, 2);
         CALL(resident_80031780(self), 0x80112818, 2);
         goto epilogue;
 
-    draw:
+    passed:
         BLOCK(0x80112820, 16);
         {
             const s32 size = s32(draw_scale_x) >> 8;
-            const s32 factor_y = self->scale_y();
+            const s32 factor_y = self->second_scale_factor();
             draw_scale_y = mul(factor_y, size);
-            const s32 factor_x = self->scale_x();
+            const s32 factor_x = self->scale_factor();
             draw_scale_x = mul(factor_x, size);
         }
         draw_param = 0;
@@ -123,5 +126,5 @@ Answer draw_at_position() {
 }  // namespace
 }  // namespace stage_m::point_tests
 
-BODY(stage_m, func_801106A4, stage_m::point_tests::draw_scattered_points());
-BODY(stage_m, func_801127BC, stage_m::point_tests::draw_at_position());
+BODY(stage_m, func_801106A4, stage_m::point_tests::serve_offset_points());
+BODY(stage_m, func_801127BC, stage_m::point_tests::serve_position());

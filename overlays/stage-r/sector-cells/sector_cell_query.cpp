@@ -1,7 +1,7 @@
-// Lists the ground cells that a triangle covers: its apex at the view position and its two far corners the stored
-// distance away, the stored half angle either side of the negated view heading. All three corners are moved back by
-// an offset that the heading and the size of the view pitch's sine give; each value wraps to 16 bits before it is
-// turned into cells.
+// The sector cell query: lists the grid cells that a triangle covers, its apex at the scratchpad position and its two
+// far corners the stored distance away, the stored half-angle either side of the negated angle h. All three corners
+// are moved by an offset that h and the size of the sine of the second angle p give; each value wraps to 16 bits before
+// it is turned into cells.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -23,7 +23,7 @@ constexpr Routine cover_triangle{0x8010B420};
 constexpr LocalRecord<NarrowCorner> apex{16}, left_corner{24}, right_corner{32};
 
 /// Five times the low word of a product with the depth, as a 16.16 value.
-s32 set_back(s32 product) { return s32(u32(product) * 5) >> 16; }
+s32 offset_from(s32 product) { return s32(u32(product) * 5) >> 16; }
 
 /// A value divided by the cell size from the high word of its product with the reciprocal and from its sign.
 s32 cell_from(s32 high, s32 sign) { return (high >> 8) - sign; }
@@ -37,12 +37,12 @@ void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
 }
 
 /// a0: the list. The game flow controller also enters at 0x8010B328, in the midst of the division into cells.
-Answer list_cells_in_view() {
+Answer query_sector_cells() {
     constexpr Frame frame{64, 40, s3, s0, s2, ra, s4, s1};
     constexpr Ref<CellList> list{s3};
-    constexpr Int angle{s4}, sine{v0}, cosine{v0}, pitch_sine{s1}, heading{a0};
-    // From the pitch's sine on, and where the division into cells goes on, each register keeps its role.
-    constexpr Int tilted_x{s0}, tilted_z{t5}, back_x{s0}, back_z{t5}, reciprocal{t3};
+    constexpr Int angle{s4}, sine{v0}, cosine{v0}, p_sine_size{s1}, heading{a0};
+    // From the sine of p on, and where the division into cells goes on, each register keeps its role.
+    constexpr Int scaled_sine{s0}, scaled_cosine{t5}, offset_dx{s0}, offset_dz{t5}, reciprocal{t3};
     constexpr Int apex_x{a2}, apex_z{a3}, left_x{v1}, right_x{a1}, left_z{a1}, right_z{a2};
     constexpr Int apex_x_wide{t2}, apex_z_wide{t4}, left_x_wide{t0}, right_x_wide{t1};
     constexpr Int apex_x_high{t7}, apex_z_high{s1}, left_x_high{t6}, right_x_high{v1}, left_z_high{a3},
@@ -88,45 +88,45 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(a0), 0x8010B260, 3);
 
-        // Only the size of the pitch's sine counts.
+        // Only the size of the sine of p counts.
         heading = view_heading;
-        pitch_sine = sine;
-        if (pitch_sine < 0) {
+        p_sine_size = sine;
+        if (p_sine_size < 0) {
             BLOCK(0x8010B26C, 1);
-            pitch_sine = -sine;
+            p_sine_size = -sine;
         }
         JOIN(0x8010B270, 2);
         CALL(resident_sin(-heading), 0x8010B278, 7);
         {
-            const s32 product = mul(sine, pitch_sine);
+            const s32 product = mul(sine, p_sine_size);
             heading = -view_heading;
-            tilted_x = product >> 12;
+            scaled_sine = product >> 12;
         }
         CALL(resident_cos(heading), 0x8010B294, 91);
 
-        // The set-back: each corner's x less back_x and z less back_z, as 16 bits. The three x values are
+        // The offset: each corner's x less offset_dx and z less offset_dz, as 16 bits. The three x values are
         // multiplied by the reciprocal of the cell size one after the other, then the three z values.
-        t0 = mul(cosine, pitch_sine);
+        t0 = mul(cosine, p_sine_size);
         v1 = wedge_depth;
-        a0 = mul(tilted_x, v1);
-        tilted_z = t0 >> 12;
-        mul(tilted_z, v1);
+        a0 = mul(scaled_sine, v1);
+        scaled_cosine = t0 >> 12;
+        mul(scaled_cosine, v1);
         reciprocal = s32(cell_reciprocal);
         apex_x = u16(apex->x());
-        back_x = set_back(a0);
-        apex_x = apex_x - back_x;
+        offset_dx = offset_from(a0);
+        apex_x = apex_x - offset_dx;
         v1 = low_word();
         apex_x_wide = apex_x << 16;
         v0 = apex_x_wide >> 16;
         mul(v0, reciprocal);
         apex_z = u16(apex->z());
-        back_z = set_back(v1);
-        apex_z = apex_z - back_z;
+        offset_dz = offset_from(v1);
+        apex_z = apex_z - offset_dz;
         apex_x_high = high_word();
         apex_z_wide = apex_z << 16;
         v0 = apex_z_wide >> 16;
         mul(v0, reciprocal);
-        left_x = u16(left_corner->x()) - back_x;
+        left_x = u16(left_corner->x()) - offset_dx;
         apex_z_high = high_word();
         left_x_wide = left_x << 16;
         v0 = left_x_wide >> 16;
@@ -134,7 +134,7 @@ Answer list_cells_in_view() {
         right_x = u16(right_corner->x());
         ENTRY(0x8010B328, 54);  // the game flow controller's
         a0 = list;
-        right_x = right_x - back_x;
+        right_x = right_x - offset_dx;
         left_x_high = high_word();
         right_x_wide = right_x << 16;
         v0 = right_x_wide >> 16;
@@ -144,8 +144,8 @@ Answer list_cells_in_view() {
         apex_x_wide = apex_x_wide >> 31;
         apex->x() = apex_x;
         right_z = u16(right_corner->z());
-        left_z = left_z - back_z;
-        right_z = right_z - back_z;
+        left_z = left_z - offset_dz;
+        right_z = right_z - offset_dz;
         left_corner->z() = left_z;
         left_z = left_z << 16;
         right_corner->z() = right_z;
@@ -188,7 +188,7 @@ Answer list_cells_in_view() {
 }  // namespace
 }  // namespace stage_r::sector_cells
 
-BODY(stage_r, func_8010B140, stage_r::sector_cells::list_cells_in_view());
-BODY(stage_s, func_8010C9FC, stage_r::sector_cells::list_cells_in_view());
-BODY(stage_t, func_8010C160, stage_r::sector_cells::list_cells_in_view());
-BODY(stage_u, func_8010BCDC, stage_r::sector_cells::list_cells_in_view());
+BODY(stage_r, func_8010B140, stage_r::sector_cells::query_sector_cells());
+BODY(stage_s, func_8010C9FC, stage_r::sector_cells::query_sector_cells());
+BODY(stage_t, func_8010C160, stage_r::sector_cells::query_sector_cells());
+BODY(stage_u, func_8010BCDC, stage_r::sector_cells::query_sector_cells());

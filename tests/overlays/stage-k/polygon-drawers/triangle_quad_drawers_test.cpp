@@ -10,7 +10,7 @@ constexpr Address triangles = 0x8010AA4C, quads = 0x8010AD40;
 /// A quad's fourth corner that passes no test of the rows; the triangle drawer makes no RTPS.
 const Answers off_the_rows = {gte::rtps, sets({gte::sxy2, xy(9, -5)})};
 
-/// What holds for both drawers: the tests that drop a face, the depth's squeeze and the run of several faces.
+/// What holds for both drawers: the tests that drop a polygon, the depth's compression and the run of several records.
 Rows common_rows(u32 average, int face_size, int packet_size) {
     const u32 tag = u32(packet_size / 4 - 1) << 24;
     return {
@@ -46,8 +46,8 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          in_slot(100)},
         {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
         {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
-        {"first squeezed", {}, {average, 1024}, {}, in_slot(1024)},
-        {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
+        {"first compressed", {}, {average, 1024}, {}, in_slot(1024)},
+        {"compressed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
         {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
         {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
         {"mode 3 is the average", {mode, 3}, {}, {}, in_slot(100)},
@@ -60,7 +60,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
           {packet.u32(0), 0x1234 | tag},
           {next_packet, packet + 2 * packet_size}},
          face + 2 * face_size},
-        {"dropped faces leave the packet pointer", {a2, 3}, {gte::nclip, 0}, {}, dropped, face + 3 * face_size},
+        {"dropped polygons leave the packet pointer", {a2, 3}, {gte::nclip, 0}, {}, dropped, face + 3 * face_size},
     };
 }
 
@@ -68,7 +68,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
 const Values flagged_triangle = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF}},
                                  {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 
-TEST(ModelFaces, DrawTriangles) {
+TEST(StageKTriangleQuadDrawers, DrawTriangles) {
     const Rows rows = {
         {.name = "a packet",
          .stores = {triangle_packet, {packet.u32(0), 0x09001234}, {table.u32(400), packet}, {next_packet, packet + 40}},
@@ -78,7 +78,7 @@ TEST(ModelFaces, DrawTriangles) {
          {},
          {},
          {in_slot(100), {packet.u16(38), 0xBEEF}}},
-        // Mode 1 pushes the farthest corner 100 back, mode 2 takes it as it is; the first depth is not a corner's.
+        // Mode 1 adds 100 to the farthest vertex's depth, mode 2 takes it as it is; the first depth is not a vertex's.
         {"mode 1", depths(1, {9000, 400, 400, 400}), {}, {}, in_slot(200)},
         {"mode 2", depths(2, {9000, 400, 400, 400}), {}, {}, in_slot(100)},
         {"mode 1, first farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(325)},
@@ -108,7 +108,7 @@ TEST(ModelFaces, DrawTriangles) {
 const Values flagged_quad = {{face.u32(0), {0x3C123456, 0xFCABCDEF, 0x111110FF, 0x222210FF, 0xC0403030}},
                              {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 
-TEST(ModelFaces, DrawQuads) {
+TEST(StageKTriangleQuadDrawers, DrawQuads) {
     const Rows rows = {
         {.name = "a packet",
          .stores = {quad_packet,
@@ -126,7 +126,7 @@ TEST(ModelFaces, DrawQuads) {
          {points(xy(400, 300), xy(500, 300), xy(-20, 300)), {gte::rtps, sets({gte::sxy2, xy(300, 5)})}},
          {},
          in_slot(100)},
-        // Here mode 2 pushes the farthest corner back, and all four corners count.
+        // Here mode 2 adds 100 to the farthest vertex's depth, and all four vertices count.
         {"mode 1", depths(1, {400, 400, 400, 400}), {}, {}, in_slot(100)},
         {"mode 2", depths(2, {400, 400, 400, 400}), {}, {}, in_slot(200)},
         {"mode 1, first farthest", depths(1, {900, 200, 100, 300}), {}, {}, in_slot(225)},
@@ -149,7 +149,7 @@ TEST(ModelFaces, DrawQuads) {
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
-TEST(ModelFaces, TheModelRoutineDrawsEachPartsQuadsAfterItsTriangles) {
+TEST(StageKTriangleQuadDrawers, TheModelRoutineDrawsEachPartsQuadsAfterItsTriangles) {
     // One part of one triangle and one quad: the quad is read from where the triangle drawer stopped.
     constexpr Record list = record(8), grid = record(9);
     play({"stage-k",

@@ -1,19 +1,19 @@
-// The model part drawers: a run of triangles and a run of quads made into shaded, textured packets, sorted into the
-// ordering table.
+// The triangle and quad drawers of the overlay's models: a run of triangle source records and a run of quad source
+// records made into textured Gouraud packets, linked into the ordering table by their depth.
 //
-// Each takes the first face, the ordering table and a count, and answers the address past its last face, where the
-// quads of the same part begin. A face that fails a test leaves the words already written where the next packet will
-// overwrite them. The screen's columns are tested with the host's wide-screen margin.
+// Each takes the first source record, the ordering table and a count, and answers the address past its last record,
+// where the quad records of the same part begin. A polygon that fails a test leaves the words already written where
+// the next packet will overwrite them. The screen's columns are tested with the host's wide-screen margin.
 //
-// A face's depth mode picks its sorting depth: 0 and 3 the average, 1 and 2 the farthest corner over 4. One of the
-// two farthest modes pushes the face 100 further back: mode 1 for a triangle, mode 2 for a quad.
+// A record's depth mode picks its depth: 0 and 3 the average, 1 and 2 the farthest vertex over 4. One of the two
+// farthest modes adds 100: mode 1 for a triangle, mode 2 for a quad.
 #include "game/draw.h"
 
 namespace stage_k::polygon_drawers {
 namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, chosen_depth{v0};
-constexpr s32 pushed_back = 100;
+constexpr s32 depth_addition = 100;
 /// The mode that other stages' drawers read as the nearest corner: here it takes the farthest as well.
 constexpr DepthMode by_farthest_too = by_nearest;
 
@@ -23,9 +23,9 @@ void count_down() {
     remaining = remaining - 1;
 }
 
-/// The farthest of three corner depths, stored from `depths`, over 4 and `pushed` further back, in v0; the last
-/// block jumps to the depth's store. Blocks 11, 5, 2, 5, 1, 1, then 3 with the push or 2 without; last at 0x64.
-template <s32 pushed>
+/// The farthest of three vertex depths, stored from `depths`, over 4 plus `addition`, in v0; the last
+/// block jumps to the depth's store. Blocks 11, 5, 2, 5, 1, 1, then 3 with the addition or 2 without; last at 0x64.
+template <s32 addition>
 Answer farthest_of_three(LocalTable<s32> depths) {
     constexpr Int first{a3}, second{v1}, third{a0}, beats_third{v0};
 
@@ -42,7 +42,7 @@ Answer farthest_of_three(LocalTable<s32> depths) {
             if (!beats_third) goto scale;
             BLOCK(0x40, 2);
             chosen_depth = first >> 2;
-            goto push;
+            goto add;
         }
         BLOCK(0x48, 5);
         third = depths[2];
@@ -53,16 +53,16 @@ Answer farthest_of_three(LocalTable<s32> depths) {
     scale:
         JOIN(0x60, 1);
         chosen_depth = second >> 2;
-    push:
-        JOIN(0x64, pushed != 0 ? 3 : 2);
-        if constexpr (pushed != 0) chosen_depth = chosen_depth + pushed;
+    add:
+        JOIN(0x64, addition != 0 ? 3 : 2);
+        if constexpr (addition != 0) chosen_depth = chosen_depth + addition;
         return done();
     }
 }
 
-/// The farthest of four corner depths, stored from `depths`, over 4 and `pushed` further back, in v0; the last block
-/// jumps to the depth's store. Blocks 13, 1, 6, 2, 2, 2, then 3 with the push or 2 without; last at 0x68.
-template <s32 pushed>
+/// The farthest of four vertex depths, stored from `depths`, over 4 plus `addition`, in v0; the last block
+/// jumps to the depth's store. Blocks 13, 1, 6, 2, 2, 2, then 3 with the addition or 2 without; last at 0x68.
+template <s32 addition>
 Answer farthest_of_four(LocalTable<s32> depths) {
     constexpr Int front{a3}, back{v1}, other{a0};
 
@@ -87,9 +87,9 @@ Answer farthest_of_four(LocalTable<s32> depths) {
             BLOCK(0x60, 2);
             back = front;
         }
-        JOIN(0x68, pushed != 0 ? 3 : 2);
+        JOIN(0x68, addition != 0 ? 3 : 2);
         chosen_depth = back >> 2;
-        if constexpr (pushed != 0) chosen_depth = chosen_depth + pushed;
+        if constexpr (addition != 0) chosen_depth = chosen_depth + addition;
         return done();
     }
 }
@@ -122,7 +122,7 @@ Answer draw_triangle() {
         packet->corner(2)->colour() = second_colour(packed, colour_only);
         mode = depth_mode(face_flags(packed));
         if (mode == by_farthest) {
-            RUN(0x8010ABBC, 0x8010AC20, farthest_of_three<pushed_back>(mode_1_triangle_depths));
+            RUN(0x8010ABBC, 0x8010AC20, farthest_of_three<depth_addition>(mode_1_triangle_depths));
         } else {
             BLOCK(0x8010ABAC, 2);
             if (mode == by_farthest_too) {
@@ -208,7 +208,7 @@ Answer draw_quad() {
         } else {
             BLOCK(0x8010AF14, 2);
             if (mode == by_farthest_too) {
-                RUN(0x8010AF94, 0x8010AFFC, farthest_of_four<pushed_back>(mode_2_quad_depths));
+                RUN(0x8010AF94, 0x8010AFFC, farthest_of_four<depth_addition>(mode_2_quad_depths));
             } else {
                 BLOCK(0x8010AF1C, 2);
                 BLOCK(0x8010B008, 2);
