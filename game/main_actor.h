@@ -36,11 +36,12 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(Ptr<Part>, anchor, 0x10)         // 0x800E7E90  `parent`, as the part that it holds on to
-    FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
-    // stage A's placement: the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y and z
+    // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
+    // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
-    FIELD(u8, pose, 0x46)         // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
+    FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
+    FIELD(u8, pose, 0x46)         // stage N's texts: the pose id
     FIELD(u8, action_code, 0x46)  // stage M's texts
     FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
     FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out

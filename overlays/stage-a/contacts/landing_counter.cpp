@@ -196,7 +196,7 @@ Answer touch_landing_counter_object() {
         BLOCK(0x8010D1AC, 8);
         player->speed() >>= 1;
         v1 = 1;  // for the contact marks
-        if (player->pose() == counted_animation) {
+        if (player->byte_46() == counted_animation) {
             RUN(0x8010D1CC, 0x8010D294, count_landing());
             goto finish;
         }

@@ -146,7 +146,7 @@ Answer push_out_and_turn(Ptr<MainActor> main_actor_record, Ptr<PairingObject> ob
         object->turn_copy() = v0 + TurnCode::sideways;
         turn_code = main_actor_record->turn_code();
         IF (faces_contact(main_actor_record, turn_code),
-            AND(0x8010BC3C, 4, main_actor_record->pose() == object_state_198)) {
+            AND(0x8010BC3C, 4, main_actor_record->byte_46() == object_state_198)) {
             BLOCK(0x8010BC4C, 5);
             main_actor_record->turn_code() = turn_code | TurnCode::bit_08;
             object->turn_copy() |= TurnCode::bit_08;

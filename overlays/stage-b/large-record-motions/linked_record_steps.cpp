@@ -419,7 +419,7 @@ Answer linked_record_step() {
     place:
         BLOCK(0x80113954, 4);
         v0 = self->held();
-        parent = self->anchor();
+        parent = self->parent_record();
         if (v0) {
             BLOCK(0x80113964, 7);
             RUN(0x80113980, 0x801139A8, place_round_anchor(self, parent, 8, &t0));
@@ -563,7 +563,7 @@ Answer circular_placement() {
             end_circular_placement(self);
         } else {
             BLOCK(0x80114088, 6);
-            parent = self->anchor();
+            parent = self->parent_record();
             RUN(0x801140A0, 0x801140C8, place_round_anchor(self, parent, 13, &a1, &turned));
             place_at_hold_height(self, parent);
         }

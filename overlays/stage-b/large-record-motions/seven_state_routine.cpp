@@ -202,7 +202,7 @@ Answer leave_path() {
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        object_state = self->pose();  // read before the stores
+        object_state = self->byte_46();  // read before the stores
         self->state() = main_state_1;
         self->sub_state() = 0;
         if (object_state == set_up_state) {

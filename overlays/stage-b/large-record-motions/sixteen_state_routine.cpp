@@ -155,7 +155,7 @@ Answer state_10() {
             BLOCK(0x80113D34, 2);
             CALL(run_motion_step(self), 0x80113D3C, 7);
             heading = self->heading();  // read before the parent
-            parent = self->anchor();
+            parent = self->parent_record();
             RUN(0x80113D58, 0x80113D80, place_round_anchor(self, parent, 14, nullptr, &heading));
             place_at_hold_height(self, parent);
         }

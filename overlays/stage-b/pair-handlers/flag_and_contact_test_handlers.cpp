@@ -24,7 +24,7 @@ bool side_matches() {
 
 /// The +0x46 byte is left in v1 for the caller to see.
 bool motion_is_198() {
-    v1 = first->pose();
+    v1 = first->byte_46();
     return v1 == motion_198;
 }
 

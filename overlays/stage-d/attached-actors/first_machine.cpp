@@ -207,7 +207,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         CALL(run_motion_step(self), 0x8010BCA8, 2);
     placement:
         BLOCK(0x8010BCDC, 11);
-        parent = self->anchor();
+        parent = self->parent_record();
         if (self->held()) {
             RUN(0x8010BD08, 0x8010BD30, place_about(self, parent, angle, 8));
         } else {

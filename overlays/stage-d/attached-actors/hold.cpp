@@ -115,7 +115,7 @@ Answer swing() {
     ROUTINE(0x8010B29C, 12) {
         frame.open();
         self = a0;
-        parent = self->anchor();
+        parent = self->parent_record();
         anchor->hold_mark() = swinging_mark;
         CALL(resident_800635D4(self, 1), 0x8010B2CC, 2);
         CALL(run_motion_step(self), 0x8010B2D4, 12);

@@ -157,7 +157,7 @@ Answer step_on_segment() {
         frame.open();
         self = a0;
         anchor = self->held();
-        parent = self->anchor();
+        parent = self->parent_record();
         {
             const s32 entry = a1 + (self->fast_mode() ? running_entries : 0);
             self->speed() = -(ride_speed_table[entry] * 256);

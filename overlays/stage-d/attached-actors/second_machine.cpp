@@ -173,7 +173,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         CALL(run_motion_step(self), 0x8010C1BC, 2);
     placement:
         BLOCK(0x8010C1F0, 11);
-        parent = self->anchor();
+        parent = self->parent_record();
         if (self->held()) {
             RUN(0x8010C21C, 0x8010C244, place_about(self, parent, angle, 4));
         } else {

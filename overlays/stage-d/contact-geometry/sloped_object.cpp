@@ -109,7 +109,7 @@ Answer ride_part() {
         object->contact() = SlopedObject::placed_mark;
         object->record_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
-            AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->pose() != settled_state),
+            AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->byte_46() != settled_state),
             AND(0x80111DAC, 2, record->side() == edge)) {
             BLOCK(0x80111DB4, 14);
             target_heading = record->facing();

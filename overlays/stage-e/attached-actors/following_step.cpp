@@ -36,7 +36,7 @@ Answer follow_parent() {
         frame.open();
         self = a0;
         link = a1;
-        parent = self->anchor();
+        parent = self->parent_record();
         link->contact() = followed_mark;
         CALL(resident_800635D4(self, 1), 0x8010A124, 2);
         CALL(run_motion_step(self), 0x8010A12C, 2);

@@ -66,7 +66,7 @@ Answer run_sequence() {
     run:
         BLOCK(0x8010AB28, 2);
         CALL(resident_80062A30(self, a1, move_mode), 0x8010AB30, 7);
-        parent = self->anchor();
+        parent = self->parent_record();
         RUN(0x8010AB4C, 0x8010AB74, place_beside_parent(self, parent, angle, 10, 16));
         if (run_pass_count & 3) goto motion_step;
         BLOCK(0x8010ABB4, 12);

@@ -273,7 +273,7 @@ Answer run_wait_step() {
     placement:
         BLOCK(0x8010A8F8, 4);
         v0 = self->held();
-        parent = self->anchor();
+        parent = self->parent_record();
         if (!v0) goto unlinked;
         BLOCK(0x8010A908, 7);
         RUN(0x8010A924, 0x8010A94C, place_beside_parent(self, parent, angle, 10, 17));

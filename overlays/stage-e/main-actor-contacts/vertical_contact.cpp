@@ -129,7 +129,7 @@ Answer vertical_contact() {
         actor->vertical_speed() = speed;
     bounded:
         JOIN(0x8010DB48, 6);
-        byte_46 = actor->pose();
+        byte_46 = actor->byte_46();
         if (u32(byte_46 - first_step_value) < step_values) goto step_value;
         BLOCK(0x8010DB60, 4);
         if (byte_46 == more_step_values[0]) goto step_value;

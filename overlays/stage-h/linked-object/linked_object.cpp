@@ -192,7 +192,7 @@ Answer run_linked_state() {
     placement:
         BLOCK(0x8010B8B0, 4);
         v0 = self->held();
-        parent = self->anchor();
+        parent = self->parent_record();
         {
             const bool linked = v0 != 0;
             v0 = 1;

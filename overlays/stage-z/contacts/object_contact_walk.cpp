@@ -47,7 +47,7 @@ Answer relay_solid_contact(Ref<MainActor> main, Ref<Actor> other, Int marks) {
         IF (AT(0x0C, 4, word(main->grabbed_or_attached()) != 0), OR(0x1C, 4, other->kind() == ListKind::kind_48),
             OR(0x2C, 5, other->contact() & Stacking::carrying))
             return done(returns_early);
-        IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->pose() == motion_0xC6))
+        IF (AT(0x40, 5, pushes_from_its_side(main)), AND(0x54, 4, main->byte_46() == motion_0xC6))
             return done(sets_push_codes);
         return done(puts_marks_back);
     }

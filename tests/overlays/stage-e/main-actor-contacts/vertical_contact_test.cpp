@@ -8,14 +8,14 @@ constexpr Address vertical_contact = 0x8010D90C, test_actor_contact = 0x80022F04
                   change_state = 0x80054D14;
 constexpr Place flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), flag_word = mem.u32(0x1F800090),
                 scratch_1F800094 = mem.u32(0x1F800094), speed = actor.s16(0x44), vertical = actor.s16(0x4A),
-                fine_y = actor.s32(0x30), pose = actor.u8(0x46);
+                fine_y = actor.s32(0x30), byte_46 = actor.u8(0x46);
 
 // Spans of 0x20 and 0x40 on both: the overlap is 0x20 + 0x20 + 200 + 0x12C less how far the object lies below.
 const Values spans{{actor.s16(0x84), {0x20, 0x40}}, {object.s16(0x84), {0x20, 0x40}}, {speed, 8}, {request_allowed, 1}};
 const Values restored{{object.s16(0x84), {0x20, 0x40}}};
 
 TEST(VerticalContact, WidenedForTheTest) {
-    play({"stage-e-01", vertical_contact, {actor, object}, {spans, {pose, 0x13}}, {test_actor_contact, 1}},
+    play({"stage-e-01", vertical_contact, {actor, object}, {spans, {byte_46, 0x13}}, {test_actor_contact, 1}},
          {
              {.name = "a contact",
               .calls = {{test_actor_contact, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
@@ -53,7 +53,7 @@ TEST(VerticalContact, WidenedForTheTest) {
               {},
               {test_actor_contact},
               {flag_byte, 4}},
-             {"values of +0x46 without the state step", {pose, 0x16}, {}, {test_actor_contact, call_0x25}},
+             {"values of +0x46 without the state step", {byte_46, 0x16}, {}, {test_actor_contact, call_0x25}},
              {"the alternative placement moves y instead",
               {{scratch_1F800094, 1}, {fine_y, 0x8000}, {vertical, 9}, {actor.s16(0x50), 9}},
               {},
