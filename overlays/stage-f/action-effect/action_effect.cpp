@@ -31,7 +31,7 @@ Answer follow_action() {
     constexpr Int self_extra{s1};
     constexpr Ref<ActorSetActor> actor{s2};
     constexpr Int state{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010DC3C, 22) {
         frame.open();
@@ -76,17 +76,17 @@ Answer follow_action() {
         BLOCK(0x8010DD40, 4);
         if (actor->phase() != ActionPhase::second) goto every_run;
         BLOCK(0x8010DD50, 10);
-        spot->x() = self->x();
-        spot->y() = self->y() + effect_y_offset;
-        spot->z() = self->z();
+        effect_position->x() = self->x();
+        effect_position->y() = self->y() + effect_y_offset;
+        effect_position->z() = self->z();
         CALL(resident_80074590(0x32, 0, 0), 0x8010DD78, 4);
-        CALL(spawn_effect_at(phase_effect, word(spot), phase_effect_bias), 0x8010DD88, 2);
+        CALL(spawn_effect_at(phase_effect, word(effect_position), phase_effect_bias), 0x8010DD88, 2);
         if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
-        CALL(spawn_effect_with_heading(heading_effect_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
+        CALL(spawn_effect_with_heading(heading_effect_kind, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
         self->state() = fired;
 
     every_run:
