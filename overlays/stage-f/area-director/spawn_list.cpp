@@ -16,13 +16,13 @@ constexpr int early_phases = 8, late_phase = 9;  // of story_step
 constexpr int wanted_step = 10;                  // of sequence_trigger
 constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
-constexpr Ref<AreaDirector> owner{s3};
+constexpr Ref<AreaDirector> director{s3};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+/// Takes the director and a list number. The actors of a list other than the base one replace those recorded before.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s3, s6, ra, s7, s5, s4, s2, s1, s0};
     constexpr Int gate{v1}, code{v1}, masked{v0};
@@ -32,9 +32,9 @@ Answer spawn_list() {
            0x80113BA0, 0x80113BA4, 0x80113BA8, 0x80113BAC, 0x80113BB8, 0x80113BCC, 0x80113BDC);
     ROUTINE(0x801138D0, 23) {
         frame.open();
-        owner = a0;
+        director = a0;
         list_number = a1;
-        owner->spawned_count() = 0;
+        director->spawned_count() = 0;
         entry = spawn_lists[list_number];
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x8011392C, 5);
@@ -59,7 +59,7 @@ Answer spawn_list() {
         }
     limit:
         BLOCK(0x8011398C, 5);
-        if (list_number != base_list && owner->spawned_count() >= AreaDirector::most_children) goto step_past;
+        if (list_number != base_list && director->spawned_count() >= AreaDirector::most_children) goto step_past;
         BLOCK(0x801139A0, 5);
         if (u32(code = entry->condition_code()) >= test_count) goto spawn;
         BLOCK(0x801139B4, 7);
@@ -146,7 +146,7 @@ Answer spawn_list() {
         END_JUMP
 
     spawn:
-        RUN(0x80113B4C, 0x80113BBC, spawn_entry(owner, list_number, entry));
+        RUN(0x80113B4C, 0x80113BBC, spawn_entry(director, list_number, entry));
 
     step_past:
         JOIN(0x80113BE0, 1);

@@ -1,4 +1,4 @@
-// Lists the scenery cells under the view: a triangle on the ground that reaches far ahead of the viewer and a little
+// Lists the scenery cells under the view: a triangle on the ground that reaches far ahead of the view and a little
 // behind, moved back as the view tilts.
 #include "game/cell_list.h"
 #include "game/game.h"

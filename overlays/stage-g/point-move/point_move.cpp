@@ -1,5 +1,5 @@
 // The move to a point in three phases, one frame a call. Phase 0 measures the distance to the target and cuts it into
-// frames by the distance per frame, phase 1 may turn the object toward it, and in phase 2 its x and z slide onto the
+// frames by the distance per frame, phase 1 may turn the object toward it, and in phase 2 its x and z move onto the
 // point while a vertical velocity grows until the contact probe reports contact. The answer is 1 once it has arrived,
 // and on every later call.
 #include "game/game.h"
@@ -25,7 +25,7 @@ struct PointMover : Actor {
     FIELD(u16, target_z, 0x76)
 };
 
-enum : u8 { measuring, turning, sliding };
+enum : u8 { measuring, turning, moving };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
 constexpr s32 full_fraction = 4096, default_distance = 10, motion_third_argument = 4, turn_rate = 256;
@@ -92,12 +92,12 @@ Answer move_to_point() {
         BLOCK(0x80126278, 2);
         if (s32(phase) < 2) goto measure;
         BLOCK(0x80126280, 2);
-        if (phase == sliding) goto on_to_slide;
+        if (phase == moving) goto on_to_move;
         BLOCK(0x80126288, 2);
         goto idle;
-    on_to_slide:
+    on_to_move:
         BLOCK(0x80126290, 2);
-        goto slide;
+        goto move_on;
     idle:
         BLOCK(0x80126298, 2);
         v0 = 0;
@@ -132,7 +132,7 @@ Answer move_to_point() {
         BLOCK(0x801263B0, 2);
         if (point_mode() != no_turn) goto aim;
         BLOCK(0x801263B8, 2);
-        self->phase_byte() = sliding;
+        self->phase_byte() = moving;
         goto not_there;
 
     face:
@@ -162,7 +162,7 @@ Answer move_to_point() {
         v0 = 0;
         if (point_mode() == turn_first) goto finish;
 
-    slide:
+    move_on:
         BLOCK(0x80126438, 5);
         CALL(change_actor_motion(self, self->motion_72() & 0xFFF, motion_third_argument), 0x8012644C, 8);
         if (advance() > 0) goto advanced;

@@ -1,4 +1,4 @@
-// Lists the ground cells that lie under a cone on the ground in front of the viewer: far ahead, a little behind, and
+// Lists the ground cells that lie under a cone on the ground in front of the view: far ahead, a little behind, and
 // moved back as the view tilts.
 #include "game/cell_list.h"
 #include "game/game.h"

@@ -3,11 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Record owner = record(0), child = record(1);
+constexpr Record director = record(0), spawned = record(1);
 constexpr Address spawn = 0x801138D0, alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x801321D4, tests = 0x80109484, entries = 0x80140000;
-constexpr Place count = owner.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873),
-                style = mem.u8(0x800BF84D), phase = mem.u8(0x800BF9D6), grey_bits = mem.u8(0x800BFA3D);
+constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56),
+                grey = mem.u8(0x800BF873), style = mem.u8(0x800BF84D), phase = mem.u8(0x800BF9D6),
+                grey_bits = mem.u8(0x800BFA3D);
 
 struct Entry {
     u8 pool, category, kind, variant;
@@ -38,24 +39,25 @@ Values list_of(std::initializer_list<Entry> list) {
 constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 25, 0};
 
 TEST(SpawnList, PlacesAndRecords) {
-    const Values made{{child.s32(0x2C), s32(0xFFFB0000)}, {child.s32(0x30), 6 << 16}, {child.s32(0x34), 7 << 16},
-                      {child.s16(0x54), {0, 0, 0}},       {child.u8(3), 4},           {child.u32(0x1C), routine}};
-    play({"stage-f-01 stage-f-02", spawn, {owner, 0}, {{count, 5}}, {{alloc, child}}},
+    const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
+                      {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
+    play({"stage-f-01 stage-f-02", spawn, {director, 0}, {{count, 5}}, {{alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
              {"the base list records nothing",
               list_of({plain}),
               {},
-              {{alloc, owner, 1, 2, 3}},
+              {{alloc, director, 1, 2, 3}},
               only(Values{{count, 0}} + made)},
              {"no actor free", list_of({plain, plain}), {{alloc, 0}}, {alloc, alloc}, only({count, 0})},
          });
-    play({"stage-f-01", spawn, {owner, 13}, list_of({plain, plain, plain}), {{alloc, {child, 0, child + 0x100}}}},
-         {{"another list records what it makes",
-           {},
-           {},
-           {alloc, alloc, alloc},
-           {{count, 2}, {owner.u32(0xC), {child, child + 0x100}}}}});
+    play(
+        {"stage-f-01", spawn, {director, 13}, list_of({plain, plain, plain}), {{alloc, {spawned, 0, spawned + 0x100}}}},
+        {{"another list records what it makes",
+          {},
+          {},
+          {alloc, alloc, alloc},
+          {{count, 2}, {director.u32(0xC), {spawned, spawned + 0x100}}}}});
 }
 
 TEST(SpawnList, RecordsAtMostFifteen) {
@@ -63,12 +65,12 @@ TEST(SpawnList, RecordsAtMostFifteen) {
     machine
         .given(list_of({plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
                         plain, plain, plain, plain}))
-        .answer(alloc, child);
-    machine.call(spawn, owner, 1);
+        .answer(alloc, spawned);
+    machine.call(spawn, director, 1);
     EXPECT_EQ(machine.count(alloc), 15);
     EXPECT_EQ(machine[count], 15);
-    EXPECT_EQ(machine[owner.u32(0x0C + 4 * 14)], child);
-    machine.call(spawn, owner, 0);
+    EXPECT_EQ(machine[director.u32(0x0C + 4 * 14)], spawned);
+    machine.call(spawn, director, 0);
     EXPECT_EQ(machine.count(alloc), 17);
 }
 
@@ -78,7 +80,7 @@ TEST(SpawnList, GatesAndConditions) {
           direct = plain, bit_tail = plain, foreign = plain;
     area_gated.gate = 1, grey_gated.gate = 2, place_entry.test = 0, early.test = 1, grey_object.test = 8;
     grey_object.variant = 2, direct.test = 12, bit_tail.test = 4, foreign.test = 24;
-    play({"stage-f-01", spawn, {owner, 10}, {}, {{alloc, child}}},
+    play({"stage-f-01", spawn, {director, 10}, {}, {{alloc, spawned}}},
          {
              {"area bit set", with(area_gated, {{area, 3}, {areas, 0x0008}}), {}, {}},
              {"other areas' bits set", with(area_gated, {{area, 3}, {areas, 0x0007}}), {}, {alloc}},
@@ -145,8 +147,8 @@ TEST(SpawnList, EveryTest) {
         Entry entry = plain;
         entry.test = c.test;
         Machine machine("stage-f-01");
-        machine.given(list_of({entry}) + c.given).answer(alloc, child);
-        machine.call(spawn, owner, 0);
+        machine.given(list_of({entry}) + c.given).answer(alloc, spawned);
+        machine.call(spawn, director, 0);
         EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u);
     }
 }
@@ -155,8 +157,8 @@ TEST(SpawnList, PlaceStyleOnlyForItsList) {
     Entry place_entry = plain;
     place_entry.test = 0;
     Machine machine("stage-f-01");
-    machine.given(list_of({place_entry}) + Values{{style, 1}}).answer(alloc, child);
-    machine.call(spawn, owner, 9);
+    machine.given(list_of({place_entry}) + Values{{style, 1}}).answer(alloc, spawned);
+    machine.call(spawn, director, 9);
     EXPECT_EQ(machine[style], 0);
     EXPECT_EQ(machine[mem.s16(0x800BF814)], 7);
 }

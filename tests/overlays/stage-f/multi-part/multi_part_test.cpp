@@ -7,7 +7,7 @@ constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 
                  child_a = record(5), child_b = record(6), first = record(7), child_c = record(8);
 constexpr Address run = 0x80115618;
 constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_80074590 = 0x80074590,
-                  resident_80040C00 = 0x80040C00, matrix = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
+                  resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
                   stop = 0x80074AF0, release = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), held = self.u8(9);
 constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), mark = self.u8(0xBF);
@@ -99,7 +99,14 @@ TEST(MultiPart, RunEntries) {
              {"variant 1 spawns six children once",
               {variant, 1},
               {},
-              {{matrix, self, with({self.u8(5), 1})}, {spawn, self}, spawn, spawn, spawn, spawn, spawn, {matrix, self}},
+              {{resident_800517F8, self, with({self.u8(5), 1})},
+               {spawn, self},
+               spawn,
+               spawn,
+               spawn,
+               spawn,
+               spawn,
+               {resident_800517F8, self}},
               {{self.u8(5), 1},
                {self.u8(1), 1},
                {child_a.u8(0x28), 0x80},
@@ -115,16 +122,20 @@ TEST(MultiPart, RunEntries) {
              {"a second run spawns nothing",
               {{variant, 1}, {self.u8(5), 1}},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only({self.u8(1), 1})},
              {"variant 2 steps part 1 and copies its heading to part 2",
               {variant, 2},
               {},
-              {{step, self, part1}, matrix},
+              {{step, self, part1}, resident_800517F8},
               only({{part2.s16(0xA), 0x321}, {self.u8(1), 1}})},
-             {"variant 3 steps part 1", {variant, 3}, {}, {{step, self, part1}, matrix}, only({self.u8(1), 1})},
-             {"variant 4 only marks and updates", {variant, 4}, {}, {{matrix, self}}, only({self.u8(1), 1})},
-             {"variant 0 only marks and updates", {variant, 0}, {}, {{matrix, self}}, only({self.u8(1), 1})},
+             {"variant 3 steps part 1",
+              {variant, 3},
+              {},
+              {{step, self, part1}, resident_800517F8},
+              only({self.u8(1), 1})},
+             {"variant 4 only marks and updates", {variant, 4}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
+             {"variant 0 only marks and updates", {variant, 0}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
              {.name = "a foreign word leaves to the host", .given = {variant, 5}, .calls = {}, .exit = 0x80139000},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
 constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
 constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, spawn_variant = 0x8011718C,
-                  resident_test = 0x8007778C, matrix = 0x800517F8, resident_8004ED94 = 0x8004ED94,
+                  resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   set_table = 0x80040CDC, resident_80042310 = 0x80042310, step_table = 0x80041098,
                   take_item = 0x8004D604, resident_80074590 = 0x80074590, release = 0x8007A624;
 constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -91,10 +91,10 @@ TEST(OpeningActor, SetUp) {
 TEST(OpeningActor, ActivationAndCheck) {
     play({"stage-f-01", run, {self}, {{angle, 300}}},
          {
-             {"resident_test answers 1: it updates its matrix",
+             {"resident_test answers 1: it calls resident_800517F8",
               {},
               {resident_test, 1},
-              {resident_test, {matrix, self}},
+              {resident_test, {resident_800517F8, self}},
               only()},
              {"at rest without an event", {}, {}, {{resident_test, self}}, only()},
              {"an event while the opening is not allowed",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), followed = record(2);
 constexpr Address behaviour = 0x80117680;
-constexpr Address resident_8004BEC4 = 0x8004BEC4, set_up_gate = 0x80051B70, update_matrix = 0x800517F8,
+constexpr Address resident_8004BEC4 = 0x8004BEC4, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
                   step_actor = 0x80051614, release = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), status = mem.u16(0x800E7FFE),
@@ -23,7 +23,7 @@ TEST(ScriptedActor, SetsItselfUp) {
               {{resident_8004BEC4, self}, set_up_gate},
               only()},
              {.name = "set up, in the order of its stores",
-              .calls = {set_up_gate, {update_matrix, self, with({self.u16(0x56), 1024})}},
+              .calls = {set_up_gate, {resident_800517F8, self, with({self.u16(0x56), 1024})}},
               .holds =
                   only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {area_actor, self}, {life, 1}}),
               .result = 1,
@@ -57,7 +57,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
              {"placed at 12",
               running(0) + Values{{progress, 12}},
               {},
-              {step_actor, {update_matrix, self, with({step, 2})}},
+              {step_actor, {resident_800517F8, self, with({step, 2})}},
               only({{run_gate, 5},
                     {self.u16(0x2E), 8700},
                     {self.u16(0x32), -2500},
@@ -70,14 +70,14 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
              {"the first follow",
               running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
               {},
-              {{update_matrix, self}},
+              {{resident_800517F8, self}},
               only({{run_gate, 7}, {self.u16(0x88), {0, 0, 0}}, {self.u16(0x58), 0}, {phase, 1}})},
              {"following",
               running(3) + Values{{phase, 1}},
               {},
-              {update_matrix},
+              {resident_800517F8},
               only({{run_gate, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
-             {"a later phase", running(1) + Values{{phase, 2}}, {}, {update_matrix}, only({run_gate, 7})},
+             {"a later phase", running(1) + Values{{phase, 2}}, {}, {resident_800517F8}, only({run_gate, 7})},
              {"the end at 16", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
              {"step 4", running(4), {}, {}, only()},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address behaviour = 0x80116B88;
-constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, update_matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_800517F8 = 0x800517F8,
                   resident_test = 0x8007778C, release = 0x8007A624, resident_80074590 = 0x80074590,
                   sweep_step = 0x8007703C, resident_80077B5C = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
@@ -56,7 +56,10 @@ TEST(SubKindActor, StatesAndSetUps) {
                             {self.u8(0x0D), 0},
                             {self.u8(0x08), 0}})},
              {"three parts", set_up(4), {}, {{three_parts, self}}},
-             {"resident_80051B70 with 12 and 55", set_up(5), {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}},
+             {"resident_80051B70 with 12 and 55",
+              set_up(5),
+              {},
+              {{set_up_gate, self, 12, 55}, {resident_800517F8, self}}},
              {"the follower", set_up(6), {}, {{follower_set_up, self}}},
              {"the resource set-up of entry 13",
               set_up(7),
@@ -104,7 +107,7 @@ TEST(SubKindActor, Updates) {
              {"the last step",
               sweeping + Values{{phase, 1}, {heading, 0xF5C0}, {call_flag, 1}},
               {},
-              {sweep_step, {update_matrix, self}},
+              {sweep_step, {resident_800517F8, self}},
               only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
              {"a sweep that is over", sweeping + Values{{phase, 2}}, {}, {sweep_step}, only()},
              {"the event sequence", update(2), {}, {{event_update, self}}, only()},
@@ -119,7 +122,7 @@ TEST(SubKindActor, Updates) {
              {"a resource variant past its wait",
               update(4) + Values{{sub_state, 1}},
               {},
-              {{update_matrix, self, with({call_flag, 1})}},
+              {{resident_800517F8, self, with({call_flag, 1})}},
               only({call_flag, 1})},
              {"sub-state 2", update(4) + Values{{sub_state, 2}}, {}, {}, only()},
              {"a view test alone", update(5), {}, {{resident_test, self}}, only()},

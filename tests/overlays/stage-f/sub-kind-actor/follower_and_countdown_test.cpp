@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2), linked = record(3), second = record(4),
                  record_D0 = record(5), record_DC = record(6);
 constexpr Address follower = 0x80116764, countdown = 0x80116A0C;
-constexpr Address resident_test = 0x8007778C, update_matrix = 0x800517F8, cos = 0x80083F50, sin = 0x80083E80,
+constexpr Address resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, cos = 0x80083F50, sin = 0x80083E80,
                   resident_8004BD64 = 0x8004BD64, resident_80074590 = 0x80074590, effect = 0x8003116C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
@@ -30,7 +30,7 @@ TEST(Follower, PlacesItselfByItsMode) {
              {"between the main actor's records",
               {{mode, 1}, {record_D0.s32(0x2C), {3, 7, -7}}, {record_DC.s32(0x2C), {-4, 0, 0}}, {call_flag, 1}},
               {},
-              {resident_test, update_matrix},
+              {resident_test, resident_800517F8},
               only({{x, 0}, {y, 3 + 32}, {z, 0xFFFD}, {heading, 0x345}})},
              {"orbit only",
               {mode, 2},

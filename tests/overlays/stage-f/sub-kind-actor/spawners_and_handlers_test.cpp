@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
-                  update_matrix = 0x800517F8, resident_test = 0x8007778C, sprite_step = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, sprite_step = 0x80077B5C,
                   resident_80074590 = 0x80074590, sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
@@ -119,8 +119,11 @@ TEST(VariantHandlers, ResourceSetUps) {
 }
 
 TEST(VariantHandlers, OneCallHandlers) {
-    play({"stage-f-01", 0x801172F0, {self}},
-         {{"resident_80051B70 with 12 and 55", {}, {}, {{set_up_gate, self, 12, 55}, {update_matrix, self}}, only()}});
+    play({"stage-f-01", 0x801172F0, {self}}, {{"resident_80051B70 with 12 and 55",
+                                               {},
+                                               {},
+                                               {{set_up_gate, self, 12, 55}, {resident_800517F8, self}},
+                                               only()}});
     play({"stage-f-01", 0x80117324, {self}, {}, {{resident_test, 7}}},
          {{"a view test", {}, {}, {{resident_test, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}},
@@ -132,10 +135,10 @@ TEST(VariantHandlers, OneCallHandlers) {
          {
              {"waiting", {}, {}, {}, only(), 1},
              {"the flag is set: on", {progress_flag, 1}, {}, {}, only({sub_state, 1}), 1},
-             {"sub-state 1: the matrix call",
+             {"sub-state 1: the resident_800517F8 call",
               {sub_state, 1},
               {},
-              {{update_matrix, self, with({call_flag, 1})}},
+              {{resident_800517F8, self, with({call_flag, 1})}},
               only({call_flag, 1})},
              {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
          });
@@ -187,7 +190,7 @@ TEST(VariantHandlers, HeadingSweep) {
              {"the end of the turn",
               {{phase, 1}, {heading, 0xF5C0}, {call_flag, 1}},
               {},
-              {sweep_step, {update_matrix, self}},
+              {sweep_step, {resident_800517F8, self}},
               only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
              {"done", {phase, 2}, {}, {sweep_step}, only()},
          });

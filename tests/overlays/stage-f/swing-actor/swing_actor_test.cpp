@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
 constexpr Address alloc_part = 0x8007AAE8, set_up_part = 0x80051B04, id_call = 0x80074590, cos = 0x80083F50,
-                  rand = 0x8009A450, drop = 0x800779D0, matrix = 0x800517F8, distance = 0x800781E0,
+                  rand = 0x8009A450, drop = 0x800779D0, resident_800517F8 = 0x800517F8, distance = 0x800781E0,
                   release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
-const Calls services{{drop, self, 0, 0, -608}, {matrix, self}};
+const Calls services{{drop, self, 0, 0, -608}, {resident_800517F8, self}};
 
 Values angles(s32 a, s32 b, s32 c, s32 d) {
     return {{p0.u16(0xC), a}, {p1.u16(0xC), b}, {p2.u16(0xC), c}, {p3.u16(0xC), d}};

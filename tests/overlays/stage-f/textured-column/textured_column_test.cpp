@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x8011B030, set_up = 0x8011AE24, face_view = 0x8011B0E0, drawer = 0x8011AB3C;
-constexpr Address alloc_part = 0x8007AAE8, matrix = 0x800517F8, show = 0x80077EBC, release = 0x8007A624,
+constexpr Address alloc_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, show = 0x80077EBC, release = 0x8007A624,
                   draw_quad = 0x8003B320;
 constexpr Place state = self.u8(4), stack_count = mem.s16(0x800ED098), view_angle = mem.u16(0x1F8000F2);
 
@@ -21,7 +21,7 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
              {"one record is enough",
               {},
               {},
-              {alloc_part, {matrix, self, with({self.u16(0x56), 0xFFFF})}},
+              {alloc_part, {resident_800517F8, self, with({self.u16(0x56), 0xFFFF})}},
               only({{self.u8(8), 1},
                     {self.u8(9), 1},
                     {self.u8(0), 1},
@@ -94,7 +94,7 @@ TEST(TexturedColumn, Dispatcher) {
              {"built",
               {state, 1},
               {},
-              {{matrix, self, with({self.u16(0x56), 0xFF00})}, {show, self, with({self.u8(1), 1})}},
+              {{resident_800517F8, self, with({self.u16(0x56), 0xFF00})}, {show, self, with({self.u8(1), 1})}},
               only({{self.u16(0x56), 0xFF00}, {self.u8(1), 1}, {self.u8(0x2B), 0}})},
              {"halted", {state, 2}, {}, {}, only()},
              {"ended", {state, 3}, {}, {{release, self}}, only()},
@@ -104,7 +104,7 @@ TEST(TexturedColumn, Dispatcher) {
 
 TEST(TexturedColumn, FacesTheViewForAnOutsideCaller) {
     play({"stage-f-01", face_view, {self}, {{view_angle, 2}, {state, 0}}},
-         {{"heading only", {}, {}, {{matrix, self}}, only({self.u16(0x56), 0xFFFE})}});
+         {{"heading only", {}, {}, {{resident_800517F8, self}}, only({self.u16(0x56), 0xFFFE})}});
 }
 
 // The packet at 0x1F800000 and the four vertices after it, as the drawer hands them over.

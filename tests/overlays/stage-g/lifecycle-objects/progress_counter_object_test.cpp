@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, state_table = 0x80040CDC, resident_test = 0x8007778C,
-                  resident_8004ED94 = 0x8004ED94, matrix = 0x800517F8, resident_80040C00 = 0x80040C00,
+                  resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
@@ -20,7 +20,7 @@ TEST(StageGProgressCounter, SetUp) {
          {
              {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
              {.name = "counted once, in the order of its stores",
-              .calls = {{set_up_gate, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {matrix, self}},
+              .calls = {{set_up_gate, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {resident_800517F8, self}},
               .holds = only(made + Values{{y, 200}}),
               .stores = {{self.u16(0x80), 187},
                          {self.u16(0x82), 384},
@@ -34,7 +34,7 @@ TEST(StageGProgressCounter, SetUp) {
              {"already done",
               {preset, 255},
               {},
-              {set_up_gate, state_table, matrix},
+              {set_up_gate, state_table, resident_800517F8},
               only(Values{{self.u8(0), 3},
                           {life, 2},
                           {contact, 0},
@@ -56,23 +56,23 @@ TEST(StageGProgressCounter, CountsSteps) {
              {"a step",
               {{event, 1}, {progress, 1}},
               {},
-              {resident_test, {resident_8004ED94, 11, 65}, {matrix, self}},
+              {resident_test, {resident_8004ED94, 11, 65}, {resident_800517F8, self}},
               only({{y, 300}, {progress, 2}, {contact, 0}, {event, 0}})},
              {"only 1 asks for a step", {event, 2}, {}, {resident_test}, only({{contact, 0}, {event, 0}})},
              {"the third step",
               {{event, 1}, {progress, 2}, {state, 0}},
               {},
-              {resident_test, resident_8004ED94, matrix, {resident_80040C00, 12}},
+              {resident_test, resident_8004ED94, resident_800517F8, {resident_80040C00, 12}},
               only({{y, 400}, {progress, 0x83}, {life, 2}, {self.u8(0), 3}, {state, 128}, {contact, 0}, {event, 0}})},
              {"past three, never done",
               {{event, 1}, {progress, 3}},
               {},
-              {resident_test, {resident_8004ED94, 13, 65}, matrix},
+              {resident_test, {resident_8004ED94, 13, 65}, resident_800517F8},
               only({{y, -7}, {progress, 4}, {contact, 0}, {event, 0}})},
              {"a done count counts from its low bits",
               {{event, 1}, {progress, 0x80}},
               {},
-              {resident_test, {resident_8004ED94, -7, 65}, matrix},
+              {resident_test, {resident_8004ED94, -7, 65}, resident_800517F8},
               only({{y, 200}, {progress, 0x81}, {contact, 0}, {event, 0}})},
          });
 }
@@ -102,7 +102,11 @@ TEST(StageGProgressCounter, IdleAndReleased) {
     play({"stage-g-01 stage-g-02", start, {self}},
          {
              {"idle, resident_test answers 0", {life, 2}, {}, {resident_test}, only()},
-             {"idle, resident_test answers 1", {life, 2}, {resident_test, 1}, {resident_test, {matrix, self}}, only()},
+             {"idle, resident_test answers 1",
+              {life, 2},
+              {resident_test, 1},
+              {resident_test, {resident_800517F8, self}},
+              only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
@@ -116,17 +120,17 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
              {"set up",
               {progress, 0x81},
               {},
-              {set_up_gate, {state_table, with({{v0, 400}, {v1, 1}})}, {matrix, with({{v0, 2}, {v1, 0}})}}},
+              {set_up_gate, {state_table, with({{v0, 400}, {v1, 1}})}, {resident_800517F8, with({{v0, 2}, {v1, 0}})}}},
              {"set up when already done",
               {preset, 255},
               {},
-              {set_up_gate, state_table, {matrix, with({{v0, 3}, {v1, 255}})}}},
+              {set_up_gate, state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
              {"a step",
               {{life, 1}, {state, 9}, {event, 1}, {progress, 1}},
               {{resident_test, 1}},
               {{resident_test, with({v0, 1})},
                {resident_8004ED94, with({{v0, 0x80129D56}, {v1, 0x80129D54}})},
-               {matrix, with({{v0, 2}, {v1, 0x80129D4C}})}},
+               {resident_800517F8, with({{v0, 2}, {v1, 0x80129D4C}})}},
               Values{{v0, 9}, {v1, 1}}},
              {"idle", {life, 2}, {}, {{resident_test, with({v0, 3})}}},
              {"released", {life, 3}, {}, {{release, with({v0, 3})}}},
@@ -134,7 +138,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
              {"the last step over a done mark",
               {{life, 1}, {event, 1}, {progress, 0x82}},
               {{resident_test, 1}},
-              {resident_test, resident_8004ED94, matrix, {resident_80040C00, 12, with({{v0, 3}, {s0, 3}})}},
+              {resident_test, resident_8004ED94, resident_800517F8, {resident_80040C00, 12, with({{v0, 3}, {s0, 3}})}},
               Values{{v0, 128}, {v1, 1}}},
          });
     // The table's steps: the value that each block leaves in v0 and v1 reaches the table's step call.
@@ -166,7 +170,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
         });
     // The step request is tested against the lifecycle's register, which holds 1 on the way from the entry.
     play({"stage-g-01 stage-g-02", 0x801186A0, {}, tables + Values{{s1, self}, {s0, 2}, {event, 2}, {state, 1}}},
-         {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, matrix}}});
+         {{"resumed with another lifecycle", {}, {}, {{resident_8004ED94, -7, 65}, resident_800517F8}}});
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80117C3C, set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8,
-                  release = 0x8007A624;
+constexpr Address start = 0x80117C3C, set_up_gate = 0x80051B70, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3);
 
 // Type 2 names identifier 12, whose sizes are the second entry of the size table.
@@ -60,16 +60,19 @@ TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
 }
 
 TEST(StageGTableSizedObject, RunsByItsLifecycle) {
-    play(
-        {"stage-g-01 stage-g-02", start, {self}},
-        {
-            {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
-            {"resident_test answers 1", {life, 1}, {resident_test, 1}, {{resident_test, self}, {matrix, self}}, only()},
-            {"idle", {life, 2}, {}, {}, only()},
-            {"released", {life, 3}, {}, {{release, self}}, only()},
-            {"beyond", {life, 4}, {}, {}, only()},
-            {"last", {life, 255}, {}, {}, only()},
-        });
+    play({"stage-g-01 stage-g-02", start, {self}},
+         {
+             {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
+             {"resident_test answers 1",
+              {life, 1},
+              {resident_test, 1},
+              {{resident_test, self}, {resident_800517F8, self}},
+              only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+             {"last", {life, 255}, {}, {}, only()},
+         });
 }
 
 }  // namespace

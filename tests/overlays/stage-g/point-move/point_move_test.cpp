@@ -20,7 +20,7 @@ const Values standing = {{self.u32(0x6C), point}, {self.u16(0x2E), 100},    {sel
 TEST(PointMove, MeasuresTheDistanceIntoFrames) {
     play({"stage-g-01 stage-g-02", move, {self}, standing + Values{{phase, 0}, {mode, 0}}},
          {
-             {"a distance per frame of 0 means 10: ten frames of 409, and without a turn it slides from the next call",
+             {"a distance per frame of 0 means 10: ten frames of 409, and without a turn it moves from the next call",
               {frame_step, 0x00FF},
               {},
               {{math::isqrt, 10000}},
@@ -30,8 +30,8 @@ TEST(PointMove, MeasuresTheDistanceIntoFrames) {
          });
 }
 
-TEST(PointMove, FacingAtOnceTurnsAndSlidesInTheSameCall) {
-    // A way shorter than a frame is one frame: the slide arrives on the point at once.
+TEST(PointMove, FacingAtOnceTurnsAndMovesInTheSameCall) {
+    // A way shorter than a frame is one frame: the move arrives on the point at once.
     play({"stage-g-01 stage-g-02", move, {self}, standing + Values{{phase, 0}, {mode, -1}, {frame_step, 0x7F00}}},
          {
              {"facing at once",
@@ -61,7 +61,7 @@ TEST(PointMove, FacingAtOnceTurnsAndSlidesInTheSameCall) {
          });
 }
 
-TEST(PointMove, TurnsFirstOrWhileSliding) {
+TEST(PointMove, TurnsFirstOrWhileMoving) {
     const Values turning =
         standing
         + Values{{phase, 1}, {self.s16(0x66), 0x123}, {fraction, 4096}, {frame_step, 1024}, {self.s16(0x48), 100}};
@@ -74,7 +74,7 @@ TEST(PointMove, TurnsFirstOrWhileSliding) {
               only({phase, 2}),
               0},
              {"still turning", {mode, 1}, {}, {turn}, only(), 0},
-             {"turning while it slides: a quarter of the fraction is gone",
+             {"turning while it moves: a quarter of the fraction is gone",
               {mode, 5},
               {},
               {turn, motion, step_ahead, probe, {resident_80042EA4, self, self + 0x68, 33}},
@@ -84,14 +84,14 @@ TEST(PointMove, TurnsFirstOrWhileSliding) {
 }
 
 TEST(PointMove, VerticalVelocityGrowsUntilContact) {
-    const Values sliding = standing + Values{{phase, 2},
-                                             {mode, 0},
-                                             {fraction, 4096},
-                                             {frame_step, 1024},
-                                             {self.s16(0x48), 100},
-                                             {self.u32(0x30), 0x10'0000},
-                                             {self.u8(0x29), 1}};
-    play({"stage-g-01 stage-g-02", move, {self}, sliding},
+    const Values moving = standing + Values{{phase, 2},
+                                            {mode, 0},
+                                            {fraction, 4096},
+                                            {frame_step, 1024},
+                                            {self.s16(0x48), 100},
+                                            {self.u32(0x30), 0x10'0000},
+                                            {self.u8(0x29), 1}};
+    play({"stage-g-01 stage-g-02", move, {self}, moving},
          {
              {"a fast velocity meets the ground",
               {velocity, 0x2801},

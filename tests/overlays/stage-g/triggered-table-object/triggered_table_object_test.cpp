@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, resident_test = 0x8007778C, set_table = 0x80040CDC,
-                  show = 0x80077EBC, start = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+                  set_table = 0x80040CDC, show = 0x80077EBC, start = 0x80040D68, step_table = 0x80041098,
+                  release = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
 
@@ -16,7 +17,7 @@ TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
              {"set-up",
               {{life, 0}, fill(self + 0x54, 6, 0xEE), {trigger, 9}},
               {},
-              {{set_up_gate, self, 12, 58}, {matrix, self}},
+              {{set_up_gate, self, 12, 58}, {resident_800517F8, self}},
               only({{self.s16(0x80), 60},
                     {self.s16(0x82), 120},
                     {self.s16(0x84), 100},

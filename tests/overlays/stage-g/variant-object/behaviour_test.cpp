@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
-                  update_matrix = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   step_table = 0x80041098, resident_80042310 = 0x80042310, part_set_up = 0x80051B04,
                   release = 0x8007A624, launch_step = 0x801146D8;
@@ -93,17 +93,17 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
               variant_at(set_up_table, 5, 0x80114A70) + rotation
                   + Values{{progress, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
               {},
-              {{set_up_gate, self, 12, 56}, {update_matrix, self, with({self.s16(0x58), 0})}},
+              {{set_up_gate, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},
               only({{main_state, 1}, {self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared})},
              {"and after",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 200}, {self.u32(0xC0), linked}},
               {},
-              {{set_up_gate, self, 12, 57}, update_matrix},
+              {{set_up_gate, self, 12, 57}, resident_800517F8},
               {}},
              {"a linked set-up without a link writes nothing through it",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 4}, {self.u32(0xC0), 0}},
               {},
-              {{set_up_gate, self, 12, 57}, update_matrix},
+              {{set_up_gate, self, 12, 57}, resident_800517F8},
               only({{main_state, 1}, {self.u8(0x0D), 4}})},
              {"the linked set-up gate is not ready",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{self.u32(0xC0), linked}},
@@ -157,10 +157,10 @@ TEST(StageGVariantObject, FacingTheView) {
 TEST(StageGVariantObject, OtherFrameSteps) {
     play({"stage-g-01", behaviour, {self}, {{main_state, 1}}},
          {
-             {"resident_test and the matrix call",
+             {"resident_test and the resident_800517F8 call",
               variant_at(frame_table, 0, 0x80114B30),
               {},
-              {{resident_test, self}, {update_matrix, self}},
+              {{resident_test, self}, {resident_800517F8, self}},
               only()},
              {"marked and stepped",
               variant_at(frame_table, 1, 0x80114BD8),

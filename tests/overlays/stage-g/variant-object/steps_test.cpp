@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, set_up_from_table = 0x80077B38,
-                  update_matrix = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   step_table = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
                   part_set_up = 0x80051B04;
@@ -103,19 +103,19 @@ TEST(StageGVariantSetUps, SetUpGates) {
          {
              {"the first set-up id while the byte is below 4",
               {progress, 3},
-              {update_matrix, 9},
-              {{set_up_gate, self, 12, 56}, {update_matrix, self, with({self.s16(0x58), 0})}},
+              {resident_800517F8, 9},
+              {{set_up_gate, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},
               only({{self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared}),
               9},
-             {"the second from 4 on", {progress, 4}, {}, {{set_up_gate, self, 12, 57}, update_matrix}},
-             {"and at 200", {progress, 200}, {}, {{set_up_gate, self, 12, 57}, update_matrix}},
+             {"the second from 4 on", {progress, 4}, {}, {{set_up_gate, self, 12, 57}, resident_800517F8}},
+             {"and at 200", {progress, 200}, {}, {{set_up_gate, self, 12, 57}, resident_800517F8}},
              {"not attached", {}, {set_up_gate, 6}, {set_up_gate}, only(), 6},
              {.name = "the byte is read between the two saves",
               .accesses = {save(s0), load(progress), save(ra), set_up_gate, etc}},
              {"no link to flag",
               {self.u32(0xC0), 0},
               {},
-              {set_up_gate, update_matrix},
+              {set_up_gate, resident_800517F8},
               only({{self.u8(0x0D), 0x15}, cleared})},
          });
     play({"stage-g-01", 0x80115148, {self}, rotation + Values{{self.u8(0x0D), 9}}},
@@ -131,10 +131,10 @@ TEST(StageGVariantSetUps, SetUpGates) {
 }
 
 TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
-    play({"stage-g-01", 0x80114D54, {self}}, {{"resident_test answers 1: the matrix call",
+    play({"stage-g-01", 0x80114D54, {self}}, {{"resident_test answers 1: the resident_800517F8 call",
                                                {},
-                                               {{resident_test, 1}, {update_matrix, 8}},
-                                               {{resident_test, self}, {update_matrix, self}},
+                                               {{resident_test, 1}, {resident_800517F8, 8}},
+                                               {{resident_test, self}, {resident_800517F8, self}},
                                                only(),
                                                8}});
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
