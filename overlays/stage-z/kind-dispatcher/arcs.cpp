@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that are thrown up in an arc and go when they have landed: one of three turning
+// Kinds of the nine-kind class that rise and fall in an arc and end when their timer runs out: one of three turning
 // parts, and one that also drifts along x and z.
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
@@ -31,7 +31,7 @@ Answer arc_with_parts() {
                 self->timer() = flight_frames;
                 self->rise_speed() = launch_speed;
                 self->y() = y + lift - lift_per_variant * k;
-                self->rise_change() = pull + pull_per_variant * k;
+                self->rise_acceleration() = pull + pull_per_variant * k;
             }
             CALL(resident_rand(), 0x80131D0C, 8);
             self->part(0)->offset_z() -= spread + (random & spread_random_mask);
@@ -42,7 +42,7 @@ Answer arc_with_parts() {
             if (state == arc) {
                 BLOCK(0x80131D4C, 40);
                 self->fine_y() += step_of(self->rise_speed());
-                self->rise_speed() += self->rise_change();
+                self->rise_speed() += self->rise_acceleration();
                 self->part(0)->angle_0C() += 56;
                 self->part(1)->angle_0C() -= 40;
                 self->part(2)->angle_0C() -= 64;
@@ -89,20 +89,20 @@ Answer arc_forward() {
                 if (variant == 0) {
                     BLOCK(0x8013232C, 7);
                     self->rise_speed() = launch_speed;
-                    self->rise_change() = pull;
+                    self->rise_acceleration() = pull;
                     self->spread_step() = 0;
                     goto timed;
                 }
             }
             BLOCK(0x80132350, 7);
             self->rise_speed() = high_launch_speed;
-            self->rise_change() = pull;
+            self->rise_acceleration() = pull;
             self->spread_step() = 0;
             goto timed;
         to_one_side:
             BLOCK(0x8013236C, 4);
             self->rise_speed() = launch_speed;
-            self->rise_change() = pull;
+            self->rise_acceleration() = pull;
             self->spread_step() = side_speed;
         timed:
             JOIN(0x8013237C, 6);
@@ -120,7 +120,7 @@ Answer arc_forward() {
                 self->x() += drift;
                 self->fine_z() += step_of(self->spread_step());
                 self->fine_y() += step_of(self->rise_speed());
-                self->rise_speed() += self->rise_change();
+                self->rise_speed() += self->rise_acceleration();
             } else {
                 BLOCK(0x80132304, 2);
             }

@@ -42,7 +42,7 @@ Answer show_number_through_state_226() {
         self = a0;
         state_226_sequence::actor = main_actor;
         state = self->state();
-        RUN(0x80132904, 0x8013299C, state_226_sequence::pose_and_show(state, state_226));
+        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_show(state, state_226));
         BLOCK(0x801329A4, 7);
         self->run_gate() = 1;
         return frame.ret();
@@ -71,27 +71,27 @@ Answer show_count() {
     }
 }
 
-Answer pick_model() {
+Answer progress_set_up() {
     constexpr Frame frame{24, 16, ra, s0};
 
     STORES(0x80132AD4, 0x80132AD8);
     ROUTINE(0x80132AC8, 10) {
         frame.open();
         self = a0;
-        if (started_sequence_stage < late_stage) goto early;
+        if (started_sequence_stage < second_id_stage) goto early;
         BLOCK(0x80132AF0, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132B18, 3);
-        CALL(resident_80051B70(self, set_up_argument, late_model), 0x80132B24, 2);
+        CALL(resident_80051B70(self, set_up_argument, second_id), 0x80132B24, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132B00, 4);
-        CALL(resident_80051B70(self, set_up_argument, early_model), 0x80132B10, 2);
+        CALL(resident_80051B70(self, set_up_argument, first_id), 0x80132B10, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x80132B2C, 10);
-        mark_model_picked(self);
+        mark_progress_set_up(self);
         return frame.ret();
     }
 }
@@ -115,7 +115,7 @@ Answer take_random_pose() {
         self = a0;
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132B7C, 6);
-        CALL(set_up_from_table(self, stage_z_model_table, first_pose_model + (random & 3)), 0x80132B94, 8);
+        CALL(set_up_from_table(self, stage_z_model_table, first_pose_entry + (random & 3)), 0x80132B94, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x80132BB4, 12);
         take_pose(self, random);
@@ -129,6 +129,6 @@ Answer take_random_pose() {
 BODY(stage_z, func_80132750, kind_object::update_at_entry_byte());
 BODY(stage_z, func_801328DC, kind_object::show_number_through_state_226());
 BODY(stage_z, func_801329C0, kind_object::show_count());
-BODY(stage_z, func_80132AC8, kind_object::pick_model());
+BODY(stage_z, func_80132AC8, kind_object::progress_set_up());
 BODY(stage_z, func_80132B54, kind_object::clear_parent());
 BODY(stage_z, func_80132B5C, kind_object::take_random_pose());

@@ -22,14 +22,14 @@ void launch(Launch how, u16 pull) {
     self->state() = rising;
     self->timer() = how.frames;
     self->rise_speed() = how.speed;
-    self->rise_change() = pull;
+    self->rise_acceleration() = pull;
     self->spread_step() = how.spread;
 }
 
 /// Frame by frame: the rise slows and turns into a fall, the outer parts drift apart along z, and all three spin.
 void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
-    self->rise_speed() += self->rise_change();
+    self->rise_speed() += self->rise_acceleration();
     self->part(0)->offset_z() -= self->spread_step();
     self->part(0)->angle_0C() += side_spin;
     self->part(2)->offset_z() += self->spread_step();
