@@ -1,5 +1,5 @@
 // Steps of the nine-kind class that also stand alone as routines, and two small state machines that show the progress
-// number.
+// count.
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
 namespace stage_z::kind_object {
@@ -7,10 +7,10 @@ namespace {
 
 constexpr Ref<KindObject> self{s0};
 
-/// With progress_800BF816 clear, or another entry byte, the object is not updated.
-constexpr u8 updated_entry_byte = 3;
+/// With progress_800BF816 clear, or another entry byte, resident_800517F8 is not called.
+constexpr u8 called_entry_byte = 3;
 
-Answer update_at_entry_byte() {
+Answer progress_gated_call() {
     constexpr Frame frame{24, 16, ra, s0};
 
     STORES(0x8013275C, 0x80132760);
@@ -19,7 +19,7 @@ Answer update_at_entry_byte() {
         self = a0;
         if (progress_800BF816 != 0) {
             BLOCK(0x80132774, 4);
-            if (entry_byte == updated_entry_byte) {
+            if (entry_byte == called_entry_byte) {
                 BLOCK(0x80132784, 2);
                 CALL(resident_800517F8(self), 0x8013278C, 2);
                 self->run_gate() = 1;
@@ -30,7 +30,7 @@ Answer update_at_entry_byte() {
     }
 }
 
-/// Shows the progress number until the main actor has been stepped into state 226.
+/// Shows the progress count until the main actor has been stepped into state 226.
 Answer show_number_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
@@ -126,7 +126,7 @@ Answer take_random_pose() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_80132750, kind_object::update_at_entry_byte());
+BODY(stage_z, func_80132750, kind_object::progress_gated_call());
 BODY(stage_z, func_801328DC, kind_object::show_number_through_state_226());
 BODY(stage_z, func_801329C0, kind_object::show_count());
 BODY(stage_z, func_80132AC8, kind_object::progress_set_up());

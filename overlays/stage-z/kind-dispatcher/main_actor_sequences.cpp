@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that step the main actor through object states while the progress number shows; the
+// Kinds of the nine-kind class that step the main actor through object states while the progress count shows; the
 // variant picks the sequence.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"

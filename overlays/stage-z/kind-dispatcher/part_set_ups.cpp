@@ -233,7 +233,7 @@ struct PartLists {
 /// As many parts as the variant's list holds, from that list, at a fixed place.
 Answer set_up_listed_parts(PartLists tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr int place_y = -40, listed_draw_type = 1;
+    constexpr int place_y = -40, listed_flags_0B = 1;
 
     ROUTINE(0x80131824, 22) {
         frame.open();
@@ -245,7 +245,7 @@ Answer set_up_listed_parts(PartLists tables) {
             goto finish;
         }
         BLOCK(0x80131884, 22);
-        self->flags_0B() = listed_draw_type;
+        self->flags_0B() = listed_flags_0B;
         self->second_part_count() = self->part_count();
         self->flags_0D() = 0;
         self->x() = 0;
