@@ -34,8 +34,8 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     ++sprite;
 }
 
-/// Leaves its verdict in v0, where the game leaves it when the main actor is in gradient_zone or above.
-bool below_gradient_zone() {
+/// The main actor's zone byte must be below 44. Leaves its verdict in v0, where the game leaves it when it is not.
+bool main_actor_below_zone_44() {
     v0 = main_actor->zone() < stage_b_zones::gradient_zone;
     return v0 != 0;
 }
@@ -147,7 +147,7 @@ Answer link_chain(u32 back_count, LastStores order, LinkRegisters registers = op
     }
 }
 
-/// Both forms keep the same frame and registers.
+/// The drawers of stages B, Z and F keep the same frame and registers.
 constexpr Frame frame{0x48, 0x20, ra, s7, s6, s5, s4, s3, s2, s1, s0};
 
 void read_backdrop() {
@@ -158,17 +158,17 @@ void read_backdrop() {
     scroll_y = self->scroll_y();
 }
 
-/// Stage B reads its form bit between the two scroll values; answers whether the stage is in its plain form.
-bool read_backdrop_in_plain_form() {
+/// Stage B reads bit 0x10 of area_bits between the two scroll values; answers whether it is set.
+bool read_backdrop_and_area_bit() {
     self = a0;
     row_bytes = tile_bytes * self->columns();
     v1 = self->rows();  // left there on the early returns
     map_bytes = mul(v1, row_bytes);
     scroll_x = self->scroll_x();
-    const bool plain = stage_b_assets::stage_in_plain_form();
+    const bool area_bit_set = stage_b_assets::stage_in_plain_form();
     scroll_y = self->scroll_y();
     v0 = main_actor_page;
-    return plain;
+    return area_bit_set;
 }
 
 Answer draw_tiles() {
@@ -177,7 +177,7 @@ Answer draw_tiles() {
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        IF (read_backdrop_in_plain_form(), AND(0x8013F138, 5, below_gradient_zone())) {
+        IF (read_backdrop_and_area_bit(), AND(0x8013F138, 5, main_actor_below_zone_44())) {
             BLOCK(0x8013F14C, 6);
             aim_at_corner();
             RUN(0x8013F164, 0x8013F250, find_first_tile());
@@ -191,9 +191,9 @@ Answer draw_tiles() {
     }
 }
 
-/// Stage Z leaves its backdrop out in the first three stretches of the area. Like stage F, it links the mode packet in
+/// Stage Z draws nothing while the progress byte 0x800BF871 is 1, 2 or 3. Like stage F, it links the mode packet in
 /// before it moves the buffer on.
-Answer draw_tiles_outside_first_stretches() {
+Answer draw_tiles_unless_progress_1_to_3() {
     ROUTINE(0x80136F28, 26) {
         frame.open();
         read_backdrop();
@@ -328,6 +328,6 @@ Answer draw_tiles_everywhere() {
 }  // namespace tiled_backdrop
 
 BODY(stage_b, func_8013F0DC, tiled_backdrop::draw_tiles());
-BODY(stage_z, func_80136F28, tiled_backdrop::draw_tiles_outside_first_stretches());
+BODY(stage_z, func_80136F28, tiled_backdrop::draw_tiles_unless_progress_1_to_3());
 BODY(stage_f, func_8012F938, tiled_backdrop::draw_tiles_always());
 BODY(stage_d, func_80115598, tiled_backdrop::draw_tiles_everywhere());

@@ -73,8 +73,8 @@ void set_up_reading_back() {
     self->countdown() = 1;
 }
 
-/// Stage B has a backdrop only in its plain form.
-Answer run_in_plain_form() {
+/// Stage B keeps its backdrop only while bit 0x10 of area_bits is set.
+Answer run_while_area_bit_set() {
     constexpr Int result{v0};
 
     ROUTINE(0x8013EE84, 8) {
@@ -148,7 +148,7 @@ Answer run(Start start) {
 }  // namespace
 }  // namespace tiled_backdrop
 
-BODY(stage_b, func_8013EE84, tiled_backdrop::run_in_plain_form());
+BODY(stage_b, func_8013EE84, tiled_backdrop::run_while_area_bit_set());
 BODY(stage_d, func_8011534C, tiled_backdrop::run(tiled_backdrop::after_set_up));
 BODY(stage_f, func_8012F6EC, tiled_backdrop::run(tiled_backdrop::after_set_up));
 BODY(stage_z, func_80136CDC, tiled_backdrop::run(tiled_backdrop::once_made_ready));

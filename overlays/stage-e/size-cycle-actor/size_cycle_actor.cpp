@@ -17,9 +17,9 @@ struct SizeCycleActor : Actor {
     FIELD(u16, draw_y, 0x62)
     FIELD(u16, draw_z, 0x64)
     FIELD(u16, draw_width, 0x68)
-    FIELD(u16, draw_height, 0x6A)
-    FIELD(u16, draw_depth, 0x6C)
-    FIELD(u16, draw_scale, 0x70)
+    FIELD(u16, draw_value_6A, 0x6A)
+    FIELD(u16, second_draw_width, 0x6C)
+    FIELD(u16, draw_value_70, 0x70)
 };
 
 /// An entry of the place table.
@@ -31,18 +31,18 @@ struct Place : Record {
 };
 
 constexpr Array<Place> places{0x80138AF0};
-constexpr Table<u32> size_steps{0x80109E70}, height_rules{0x80109EF8}, lift_rules{0x80109F20};
-constexpr u32 size_step_count = 34, place_rule_count = 10;
+constexpr Table<u32> sub_state_table{0x80109E70}, first_index_table{0x80109EF8}, second_index_table{0x80109F20};
+constexpr u32 sub_state_count = 34, index_table_size = 10;
 
 constexpr Routine size_cycle_actor_behaviour{0x80132FD0}, draw_routine{0x8012D9E8};
-constexpr u8 kind_number = 18, drawn = 32;
-constexpr s16 set_up_reach = 70, set_up_width = 140, reach = 100, width = 200;
+constexpr u8 kind_number = 18, set_up_flags_0B = 32;
+constexpr s16 set_up_reach = 70, set_up_size_82 = 140, reach = 100, size_82 = 200;
 
 constexpr s16 full_size = 256, size_step = 12, hold_frames = 40;
 constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
-constexpr u8 tall_place = 7, flat_place = 8;
-constexpr u8 tall_flag = 0x08;  // of progress_800BFA06
-constexpr s16 tallest = 384, tall_step = 4;
+constexpr u8 extra_growth_place = 7, own_extent_place = 8;
+constexpr u8 extra_growth_bit = 0x08;  // of progress_800BFA06
+constexpr s16 extra_growth_limit = 384, extra_growth_step = 4;
 constexpr s32 least_width = 4096, extent_margin = 200;
 constexpr s16 pulse_fall = 16, pulse_top = 4096;
 constexpr u8 restart_request = 128, restarted_step = 32;
@@ -54,7 +54,9 @@ constexpr s16 pulse_rise(u32 pick) {
 }
 
 /// Division by a power of two, rounding toward zero, as the compiled code does it.
-constexpr s32 shrink(s32 value, int shift) { return (value < 0 ? value + (1 << shift) - 1 : value) >> shift; }
+constexpr s32 divide_toward_zero(s32 value, int shift) {
+    return (value < 0 ? value + (1 << shift) - 1 : value) >> shift;
+}
 
 Answer size_cycle_actor_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -75,10 +77,10 @@ Answer size_cycle_actor_behaviour_body() {
 
     set_up:
         BLOCK(0x80133028, 19);
-        self->flags_0B() = drawn;
+        self->flags_0B() = set_up_flags_0B;
         self->drawing() = draw_routine;
         self->reach() = set_up_reach;
-        self->half_82() = set_up_width;
+        self->half_82() = set_up_size_82;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
         self->state() = 0;
@@ -91,8 +93,8 @@ Answer size_cycle_actor_behaviour_body() {
 
     running:
         JOIN(0x80133074, 11);
-        if (u32(self->state()) >= size_step_count) goto phase;
-        JUMP(size_steps[self->state()])
+        if (u32(self->state()) >= sub_state_count) goto phase;
+        JUMP(sub_state_table[self->state()])
         CASE(0x801330A0, 10) {  // waits, then starts to grow
             value = self->countdown();
             self->countdown() = value - 1;
@@ -145,74 +147,74 @@ Answer size_cycle_actor_behaviour_body() {
         JOIN(0x8013317C, 40);
         value = self->phase() + phase_step;
         self->phase() = s16(value) >= s16(phase_limit) ? u16(value - phase_step - phase_wrap) : u16(value);
-        if (self->variant() == tall_place && (progress_800BFA06 & tall_flag)) {
+        if (self->variant() == extra_growth_place && (progress_800BFA06 & extra_growth_bit)) {
             value = self->size();
-            if (s16(value) < tallest) self->size() = value + tall_step;
+            if (s16(value) < extra_growth_limit) self->size() = value + extra_growth_step;
         }
         size = self->size();
-        value = shrink(24 * size, 5);
+        value = divide_toward_zero(24 * size, 5);
         if (s16(value) < least_width) value = least_width;
-        self->draw_depth() = value;
+        self->second_draw_width() = value;
         self->draw_width() = value;
         scaled = 704 * size;
-        if (u32(self->variant()) >= place_rule_count) goto heights_done;
-        JUMP(height_rules[self->variant()])
+        if (u32(self->variant()) >= index_table_size) goto value_6A_done;
+        JUMP(first_index_table[self->variant()])
         CASE(0x80133260, 4) {
-            self->draw_height() = shrink(scaled, 5);
-            goto heights_done;
+            self->draw_value_6A() = divide_toward_zero(scaled, 5);
+            goto value_6A_done;
         }
         CASE(0x80133270, 9) {
             value = divide_by<45>(scaled);
             a3 = high_word();
-            self->draw_height() = value;
-            goto heights_done;
+            self->draw_value_6A() = value;
+            goto value_6A_done;
         }
         CASE(0x80133294, 10) {
             value = divide_by<45>(-scaled);
             a3 = high_word();
-            self->draw_height() = value;
-            goto heights_done;
+            self->draw_value_6A() = value;
+            goto value_6A_done;
         }
         CASE(0x801332BC, 9) {
             value = divide_by<45>(scaled);
             a3 = high_word();
-            self->draw_height() = value;
-            goto heights_done;
+            self->draw_value_6A() = value;
+            goto value_6A_done;
         }
         CASE(0x801332E0, 5) {
-            self->draw_height() = shrink(scaled, 5);
+            self->draw_value_6A() = divide_toward_zero(scaled, 5);
         }
         ALSO(0x801332F4);
         END_JUMP
 
-    heights_done:
+    value_6A_done:
         JOIN(0x801332F4, 19);
         self->draw_x() = self->x();
         self->draw_z() = self->z();
-        if (u32(self->variant()) >= place_rule_count) goto lifts_done;
-        JUMP(lift_rules[self->variant()])
+        if (u32(self->variant()) >= index_table_size) goto draw_y_done;
+        JUMP(second_index_table[self->variant()])
         CASE(0x80133340, 6) {
-            self->draw_y() = u16(self->y()) - shrink(504 * size, 8);
-            goto lifts_done;
+            self->draw_y() = u16(self->y()) - divide_toward_zero(504 * size, 8);
+            goto draw_y_done;
         }
         CASE(0x80133358, 12) {
-            self->draw_y() = u16(self->y()) + shrink(504 * size, 8);
-            goto lifts_done;
+            self->draw_y() = u16(self->y()) + divide_toward_zero(504 * size, 8);
+            goto draw_y_done;
         }
         CASE(0x80133388, 6) {
-            self->draw_y() = u16(self->y()) - shrink(504 * size, 8);
-            goto lifts_done;
+            self->draw_y() = u16(self->y()) - divide_toward_zero(504 * size, 8);
+            goto draw_y_done;
         }
         CASE(0x801333A0, 8) {
-            self->draw_y() = u16(self->y()) - shrink(896 * size, 8);
+            self->draw_y() = u16(self->y()) - divide_toward_zero(896 * size, 8);
         }
         ALSO(0x801333C0);
         END_JUMP
 
-    lifts_done:
+    draw_y_done:
         JOIN(0x801333C0, 44);
-        self->draw_scale() = 16 * size;
-        if (self->variant() == flat_place) {
+        self->draw_value_70() = 16 * size;
+        if (self->variant() == own_extent_place) {
             self->vertical_offset() = 0;
             value = self->y() - s16(self->draw_y());
             self->height() = (value < 0 ? -value : value) + extent_margin;
@@ -222,7 +224,7 @@ Answer size_cycle_actor_behaviour_body() {
             self->vertical_offset() = value;
         }
         self->reach() = reach;
-        self->half_82() = width;
+        self->half_82() = size_82;
         self->rotation_x() = 0;
         self->rotation_z() = 0;
         self->heading() = -u16(view_heading);

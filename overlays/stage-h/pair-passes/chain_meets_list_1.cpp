@@ -14,7 +14,7 @@ constexpr Routine touch_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
-/// How a record with placement enabled is placed by its direction code (ChainRecord::direction_code >> 1).
+/// The positional responses of a chain record whose +0x5F is 16, chosen by ChainRecord::direction_code >> 1.
 enum Placing { pushed_out = 0, onto_point = 2, left_alone = 4 };
 
 /// The arm's swing point, and how the chain record comes off it.
@@ -26,7 +26,7 @@ Answer touch_swing_point_body() {
     constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the reference record's axis
     constexpr Int z_offset{s1}, swing_y{s1};
     constexpr Int swing_x{s5}, swing_z{s4};
-    constexpr Int aim_class{v1};
+    constexpr Int response{v1};
 
     STORES(0x80109C68, 0x80109C70, 0x80109C78, 0x80109C80, 0x80109C84, 0x80109C88, 0x80109C8C, 0x80109C90, 0x80109C94,
            0x80109E2C, 0x80109E30, 0x80109E44, 0x80109E50, 0x80109E54, 0x80109E78, 0x80109E7C, 0x80109E8C, 0x80109EA8);
@@ -64,13 +64,13 @@ Answer touch_swing_point_body() {
         v0 = 1;
         if (chain->placement_enable() != ChainRecord::placement_enabled) goto mark;
         BLOCK(0x80109DC0, 5);
-        aim_class = chain->direction_code() >> 1;
-        v0 = s32(aim_class) < onto_point;
-        if (s32(aim_class) < 0) goto report;  // never taken: the class is at most 127
+        response = chain->direction_code() >> 1;
+        v0 = s32(response) < onto_point;
+        if (s32(response) < 0) goto report;  // never taken: the response is at most 127
         BLOCK(0x80109DD4, 2);
         {
             const bool upright = !v0;
-            v0 = s32(aim_class) < left_alone;
+            v0 = s32(response) < left_alone;
             if (upright) goto upright;
         }
         BLOCK(0x80109DDC, 3);

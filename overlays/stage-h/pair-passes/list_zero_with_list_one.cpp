@@ -12,7 +12,7 @@ constexpr Routine relate_records{0x80109320};
 // ---- the relation test ----
 
 /// On the far outcome, in the outer record's event byte: the test never runs for it again.
-constexpr u8 seen_from_afar = 1;
+constexpr u8 far_outcome_mark = 1;
 /// Facing away and further off than this gives the far outcome.
 constexpr s32 near_distance = 256;
 /// Facing the inner record and hitting it, the outer record meets it while the angle of the inner record's
@@ -24,8 +24,8 @@ constexpr u8 follow_from_afar = 0, follow_after_meeting = 3;
 /// The state that a meeting sends the outer record into.
 constexpr u8 met_main_state = Life::state_2, met_state = 3, met_sub_state = 2;
 
-/// a0: the outer record, a1: the inner record. Does nothing unless the outer record is ready and has not seen the
-/// inner one from afar.
+/// a0: the outer record, a1: the inner record. Does nothing unless the outer record's flags are 4 and its event byte
+/// holds no far outcome.
 Answer relate_records_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedRecord> self{s0}, other{s1};
@@ -36,9 +36,9 @@ Answer relate_records_body() {
         frame.open();
         self = a0;
         {
-            const bool ready = self->flags() == PairedFlags::flags_4;
+            const bool flags_4 = self->flags() == PairedFlags::flags_4;
             other = a1;  // in the delay slot
-            if (!ready) goto finish;
+            if (!flags_4) goto finish;
         }
         BLOCK(0x80109344, 4);
         if (self->event() != 0) goto finish;
@@ -61,7 +61,7 @@ Answer relate_records_body() {
             if (near) goto finish;
         }
         BLOCK(0x801093D4, 4);
-        self->event() = seen_from_afar;
+        self->event() = far_outcome_mark;
         follow_mode_byte = follow_from_afar;
         goto finish;
 
@@ -97,8 +97,8 @@ Answer relate_records_body() {
 
 // ---- the pass ----
 
-/// Set in an outer record that has hit a kind-24 record.
-constexpr u8 hit_selector = 1;
+/// Set in an outer record by the kind-24 outcome.
+constexpr u8 kind_24_mark = 1;
 
 /// What differs between the stages that hold the pass: the kind of inner record that is handed on with its reference
 /// record and the routine that takes it, and the kind of outer record that meets kind-100 records and its test.
@@ -144,7 +144,7 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
             BLOCK(0x8010A354, 8);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
             // A kind-24 meeting leaves the outer record finished, and it stays the outer record to the end of the
-            // walk: later kind-24 records then find it not ready, but the handed-on kind and kind 100 still meet it.
+            // walk: later kind-24 records then find its flags not 4, but the handed-on kind and kind 100 still meet it.
             do {
                 BLOCK(0x8010A374, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
@@ -165,7 +165,7 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                     CALL(test_actor_hit(outer, inner), 0x8010A400, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A408, 5);
-                    outer->selector() = hit_selector;
+                    outer->selector() = kind_24_mark;
                     outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(ListOneKind::related) {

@@ -22,7 +22,7 @@ struct AttachedPart : Actor {
     FIELD(s32, translation_z, 0xB4)
 };
 
-/// The carrier's matrix, for the resident routine that combines the two.
+/// The carrier's matrix, which resident_80084360 takes with the part's.
 struct Carrier : Actor {
     NESTED(Record, matrix, 0x98)
 };
@@ -62,7 +62,7 @@ Answer place_attached_part() {
         self->z() = u16(self->placed()->z());
         self->translation_x() = s16(self->x());
         self->translation_y() = s16(self->y());
-        a2 = s32(s16(self->z()));  // the combining routine finds it there too
+        a2 = s32(s16(self->z()));  // resident_80084360 finds it there too
         self->translation_z() = a2;
         CALL(resident_80084360(carrier->matrix(), self->matrix()), 0x801160A8, 2);
         CALL(resident_80051300(self), 0x801160B0, 5);

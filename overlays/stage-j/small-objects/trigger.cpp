@@ -1,4 +1,4 @@
-// A trigger: it sets the record that it points to ending and calls resident_80074590; its answer is always 1.
+// A trigger: it sets main state 2 in the record that it points to and calls resident_80074590; its answer is always 1.
 #include "game/game.h"
 #include "game/services.h"
 

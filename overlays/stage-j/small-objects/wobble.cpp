@@ -12,7 +12,7 @@ struct WobbleSource : Record {
 };
 
 /// Values of WobblingRecord::mode.
-enum Mode : u8 { still = 2 };
+enum Mode : u8 { stopped = 2 };
 
 struct WobblingRecord : Actor {
     FIELD(u8, start_flag, 0x2B)
@@ -36,7 +36,7 @@ Answer wobble() {
 
     ROUTINE(0x801160C4, 6) {
         frame.open();
-        if (self->mode() == still) goto leave;
+        if (self->mode() == stopped) goto leave;
 
         BLOCK(0x801160DC, 4);
         if (self->start_flag() == 0) goto turn;

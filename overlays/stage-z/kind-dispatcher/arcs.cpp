@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that are thrown up in an arc and go when they have landed: one of three turning
+// Kinds of the nine-kind class that rise and fall in an arc and end when their timer runs out: one of three turning
 // parts, and one that also drifts along x and z.
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
@@ -10,13 +10,13 @@ enum Stage : u8 { arc_set_up, arc };
 /// The fine position grows by a speed in 8.8.
 s32 step_of(s16 speed) { return s32(speed) << 8; }
 
-/// The three parts move apart along z, spinning; the variant lowers their start and raises the pull.
+/// The three parts move apart along z, spinning; the variant lowers their start and raises the acceleration.
 Answer arc_with_parts() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<KindObject> self{s0};
     constexpr Int state{v1}, random{v0};
     constexpr int flight_frames = 20, launch_speed = -1536, lift = 40, lift_per_variant = 140;
-    constexpr int pull = 640, pull_per_variant = 128, spread = 170, spread_random_mask = 0x1F;
+    constexpr int acceleration = 640, acceleration_per_variant = 128, spread = 170, spread_random_mask = 0x1F;
 
     ROUTINE(0x80131C90, 8) {
         frame.open();
@@ -31,7 +31,7 @@ Answer arc_with_parts() {
                 self->timer() = flight_frames;
                 self->rise_speed() = launch_speed;
                 self->y() = y + lift - lift_per_variant * k;
-                self->rise_change() = pull + pull_per_variant * k;
+                self->rise_acceleration() = acceleration + acceleration_per_variant * k;
             }
             CALL(resident_rand(), 0x80131D0C, 8);
             self->part(0)->offset_z() -= spread + (random & spread_random_mask);
@@ -42,7 +42,7 @@ Answer arc_with_parts() {
             if (state == arc) {
                 BLOCK(0x80131D4C, 40);
                 self->fine_y() += step_of(self->rise_speed());
-                self->rise_speed() += self->rise_change();
+                self->rise_speed() += self->rise_acceleration();
                 self->part(0)->angle_0C() += 56;
                 self->part(1)->angle_0C() -= 40;
                 self->part(2)->angle_0C() -= 64;
@@ -67,7 +67,7 @@ Answer arc_forward() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<KindObject> self{a2};
     constexpr Int stage{v1}, variant{v1}, side_speed{v0};
-    constexpr int flight_frames = 20, launch_speed = -4096, high_launch_speed = -8192, pull = 512;
+    constexpr int flight_frames = 20, launch_speed = -4096, high_launch_speed = -8192, acceleration = 512;
     constexpr int side_step = 2048, drift = 8;
 
     ROUTINE(0x801322E0, 7) {
@@ -89,20 +89,20 @@ Answer arc_forward() {
                 if (variant == 0) {
                     BLOCK(0x8013232C, 7);
                     self->rise_speed() = launch_speed;
-                    self->rise_change() = pull;
+                    self->rise_acceleration() = acceleration;
                     self->spread_step() = 0;
                     goto timed;
                 }
             }
             BLOCK(0x80132350, 7);
             self->rise_speed() = high_launch_speed;
-            self->rise_change() = pull;
+            self->rise_acceleration() = acceleration;
             self->spread_step() = 0;
             goto timed;
         to_one_side:
             BLOCK(0x8013236C, 4);
             self->rise_speed() = launch_speed;
-            self->rise_change() = pull;
+            self->rise_acceleration() = acceleration;
             self->spread_step() = side_speed;
         timed:
             JOIN(0x8013237C, 6);
@@ -120,7 +120,7 @@ Answer arc_forward() {
                 self->x() += drift;
                 self->fine_z() += step_of(self->spread_step());
                 self->fine_y() += step_of(self->rise_speed());
-                self->rise_speed() += self->rise_change();
+                self->rise_speed() += self->rise_acceleration();
             } else {
                 BLOCK(0x80132304, 2);
             }

@@ -13,25 +13,25 @@ constexpr Ref<KindObject> self{s0};
 /// A part links to a parent that goes when it goes.
 constexpr u8 part_of_parent_kind = 7;
 
-/// The model and the variant follow started_sequence_stage and progress_800BF92E.
-Answer pick_model() {
+/// The id and the variant follow started_sequence_stage and progress_800BF92E.
+Answer progress_set_up() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);
-        if (started_sequence_stage < late_stage) goto early;
+        if (started_sequence_stage < second_id_stage) goto early;
         BLOCK(0x80132514, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
-        CALL(resident_80051B70(self, set_up_argument, late_model), 0x80132544, 2);
+        CALL(resident_80051B70(self, set_up_argument, second_id), 0x80132544, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132528, 3);
-        CALL(resident_80051B70(self, set_up_argument, early_model), 0x80132534, 2);
+        CALL(resident_80051B70(self, set_up_argument, first_id), 0x80132534, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x8013254C, 7);
-        mark_model_picked(self);
+        mark_progress_set_up(self);
         return done();
     }
 }
@@ -43,7 +43,7 @@ Answer take_random_pose() {
         BLOCK(0x80132570, 4);
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132580, 6);
-        CALL(set_up_from_table(self, stage_z_model_table, first_pose_model + (random & 3)), 0x80132598, 8);
+        CALL(set_up_from_table(self, stage_z_model_table, first_pose_entry + (random & 3)), 0x80132598, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x801325B8, 9);
         take_pose(self, random);
@@ -66,7 +66,7 @@ Answer set_up() {
         CASE(0x801324C0, 3) CALL(routine::set_up_parts_from(self, 0), 0x801324CC, 2);
         CASE(0x801324D4, 2) CALL(routine::set_up_listed_parts(self), 0x801324DC, 2);
         CASE(0x801324E4, 3) CALL(routine::set_up_parts_from(self, 3), 0x801324F0, 2);
-        WHEN(moved(0x801324F8)) RUN(0x801324F8, 0x8013254C, pick_model());
+        WHEN(moved(0x801324F8)) RUN(0x801324F8, 0x8013254C, progress_set_up());
         CASE(0x80132568, 2) self->parent() = nullptr;
         WHEN(moved(0x80132570)) RUN(0x80132570, 0x801325B8, take_random_pose());
         END_JUMP

@@ -1,5 +1,5 @@
 // Kinds of the nine-kind class that give off effects while the saved flags allow, and one that waits for 0x800BF9C0 to
-// read 255 and then sets off the main actor's move whenever it walks into a stretch of the area.
+// read 255 and then hands the main actor to resident_80058304 whenever its z lies in 10256 to 10399.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
@@ -15,8 +15,9 @@ constexpr int rise_200 = 200, rise_100 = 100;
 /// Bit of challenge_state that lets the first stage call while progress_800BF858 is set.
 constexpr u8 challenge_bit_80 = 0x80;
 
-/// The saved stage that the first phase waits for, the one it leaves behind, and the one that changes the model.
-constexpr u8 phase_stage = 2, after_phase_stage = 3, late_model_stage = 4;
+/// The saved stage that the first phase waits for, the one it leaves behind, and the one from which the first part
+/// takes the first id again.
+constexpr u8 phase_stage = 2, after_phase_stage = 3, first_id_stage = 4;
 
 /// Where the emitters aim their effects: a point above the record.
 void aim_above(LocalRecord<Position> point, int rise) {
@@ -27,7 +28,7 @@ void aim_above(LocalRecord<Position> point, int rise) {
 
 /// A phase of 60 frames, begun with view mode 8 and resident_8006CBA8 at the record, with effect calls above it and new
 /// records of kind 8. At its end
-/// the saved stage moves on, the record takes its second model and the kind turns to its second variant.
+/// the saved stage moves on, the first part takes the second id and the kind turns to its second variant.
 Answer emit_for_a_phase() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> point{16};
@@ -77,7 +78,7 @@ Answer emit_for_a_phase() {
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
         CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
-        CALL(set_part_id(self->part(0), set_up_argument, late_model), 0x80131F4C, 4);
+        CALL(set_part_id(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
@@ -145,7 +146,7 @@ Answer emit_by_flags() {
 Answer emit_while_flagged() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int variant{v1};
-    enum Variant : u8 { first_phase, second_model };
+    enum Variant : u8 { first_phase, second_id_phase };
 
     ROUTINE(0x80131F80, 8) {
         frame.open();
@@ -156,13 +157,13 @@ Answer emit_while_flagged() {
             CALL(routine::emit_for_a_phase(self), 0x80131FB8, 2);
         } else {
             BLOCK(0x80131FA0, 2);
-            if (variant == second_model) {
+            if (variant == second_id_phase) {
                 BLOCK(0x80131FC0, 4);
                 if (self->sub_state() == 0) {
                     BLOCK(0x80131FD0, 5);
-                    if (started_sequence_stage >= late_model_stage) {
+                    if (started_sequence_stage >= first_id_stage) {
                         BLOCK(0x80131FE4, 3);
-                        CALL(set_part_id(self->part(0), set_up_argument, early_model), 0x80131FF0, 4);
+                        CALL(set_part_id(self->part(0), set_up_argument, first_id), 0x80131FF0, 4);
                         ++self->sub_state();
                     }
                 }
@@ -191,12 +192,12 @@ bool status_clear() {
     return (at<u32>(progress_800BF880.address) & status_bits_3000) == 0;
 }
 
-/// Waits for 0x800BF9C0 to read 255, puts its effect in place, and then sets off the main actor's move whenever it
-/// comes into the stretch of z in front of it while no status is shown.
+/// Waits for 0x800BF9C0 to read 255, calls resident_8003116C once, and then hands the main actor to resident_80058304
+/// whenever its z lies in 10256 to 10399 while bits 0x3000 of 0x800BF880 are clear.
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, one{a1}, sub_state{v1};
-    constexpr int effect_1556 = 1556, effect_1556_bias = -32, start_call = 46, main_actor_move = 3;
+    constexpr int effect_1556 = 1556, effect_1556_bias = -32, start_call = 46, resident_80058304_argument = 3;
     constexpr u32 first_z = 10256, stretch = 144;
     enum State : u8 { starting, waiting, watching = 99 };
     enum Watch : u8 { ready, triggered };
@@ -246,7 +247,7 @@ Answer trigger_on_main_actor() {
                 BLOCK(0x80132288, 5);
                 if (!status_clear()) goto finish;
                 BLOCK(0x8013229C, 2);
-                CALL(resident_80058304(main_actor, main_actor_move), 0x801322A4, 5);
+                CALL(resident_80058304(main_actor, resident_80058304_argument), 0x801322A4, 5);
                 ++self->sub_state();
             } else {
                 BLOCK(0x80132260, 2);

@@ -10,9 +10,9 @@ namespace stage_z::kind_object {
 struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)
     FIELD(u8, cleared_byte, 0x47)
-    FIELD(s16, spread_step, 0x48)  // how far the outer parts drift apart each frame, or a speed along z
-    FIELD(s16, rise_speed, 0x4A)   // y grows by this, shifted left by 8, each running frame
-    FIELD(u16, rise_change, 0x50)  // added to rise_speed each running frame
+    FIELD(s16, spread_step, 0x48)        // how far the outer parts drift apart each frame, or a speed along z
+    FIELD(s16, rise_speed, 0x4A)         // y grows by this, shifted left by 8, each running frame
+    FIELD(u16, rise_acceleration, 0x50)  // added to rise_speed each running frame
     FIELD(u16, half_5a, 0x5A)
     FIELD(u16, half_5c, 0x5C)
     FIELD(u8, kind_variant, 0x5E)
@@ -32,22 +32,23 @@ enum Kind : u8 {
     kind_count = 9,
 };
 
-/// One set-up picks its model by started_sequence_stage and progress_800BF92E.
-inline constexpr int set_up_argument = 12, early_model = 85, late_model = 86, late_stage = 2;
+/// The progress-dependent set-up hands resident_80051B70 one of two ids by started_sequence_stage and
+/// progress_800BF92E; the emitters hand the same ids to their first part.
+inline constexpr int set_up_argument = 12, first_id = 85, second_id = 86, second_id_stage = 2;
 
-/// The first of the four models that the random-pose set-up picks from, and where it places the record.
-inline constexpr int first_pose_model = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
+/// The first of the four table entries that the random-pose set-up picks from, and where it places the record.
+inline constexpr int first_pose_entry = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
 inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
-/// Drawing mode of the first part once the model is picked.
-inline constexpr u8 picked_part_mode = 0xE0;
-/// Bit of flags_0D that the model pick sets.
-inline constexpr u8 picked_flag = 4;
+/// What the progress-dependent set-up writes into byte +0x3F of its first part.
+inline constexpr u8 part_byte_3F_value = 0xE0;
+/// Bit of flags_0D that the progress-dependent set-up sets.
+inline constexpr u8 progress_set_up_bit = 4;
 
-/// After the model is picked: the flag, and the first part's drawing mode. The part is not tested.
-inline void mark_model_picked(Ptr<KindObject> self) {
-    self->flags_0D() |= picked_flag;
-    self->part(0)->byte_3F() = picked_part_mode;
+/// The end of the progress-dependent set-up: the flag, and byte +0x3F of the first part. The part is not tested.
+inline void mark_progress_set_up(Ptr<KindObject> self) {
+    self->flags_0D() |= progress_set_up_bit;
+    self->part(0)->byte_3F() = part_byte_3F_value;
 }
 
 /// Between the random pose's two draws.

@@ -1,5 +1,5 @@
 // Steps of the nine-kind class that also stand alone as routines, and two small state machines that show the progress
-// number.
+// count.
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
 namespace stage_z::kind_object {
@@ -7,10 +7,10 @@ namespace {
 
 constexpr Ref<KindObject> self{s0};
 
-/// With progress_800BF816 clear, or another entry byte, the object is not updated.
-constexpr u8 updated_entry_byte = 3;
+/// With progress_800BF816 clear, or another entry byte, resident_800517F8 is not called.
+constexpr u8 called_entry_byte = 3;
 
-Answer update_at_entry_byte() {
+Answer progress_gated_call() {
     constexpr Frame frame{24, 16, ra, s0};
 
     STORES(0x8013275C, 0x80132760);
@@ -19,7 +19,7 @@ Answer update_at_entry_byte() {
         self = a0;
         if (progress_800BF816 != 0) {
             BLOCK(0x80132774, 4);
-            if (entry_byte == updated_entry_byte) {
+            if (entry_byte == called_entry_byte) {
                 BLOCK(0x80132784, 2);
                 CALL(resident_800517F8(self), 0x8013278C, 2);
                 self->run_gate() = 1;
@@ -30,7 +30,7 @@ Answer update_at_entry_byte() {
     }
 }
 
-/// Shows the progress number until the main actor has been stepped into state 226.
+/// Shows the progress count until the main actor has been stepped into state 226.
 Answer show_number_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
@@ -42,7 +42,7 @@ Answer show_number_through_state_226() {
         self = a0;
         state_226_sequence::actor = main_actor;
         state = self->state();
-        RUN(0x80132904, 0x8013299C, state_226_sequence::pose_and_show(state, state_226));
+        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_show(state, state_226));
         BLOCK(0x801329A4, 7);
         self->run_gate() = 1;
         return frame.ret();
@@ -71,27 +71,27 @@ Answer show_count() {
     }
 }
 
-Answer pick_model() {
+Answer progress_set_up() {
     constexpr Frame frame{24, 16, ra, s0};
 
     STORES(0x80132AD4, 0x80132AD8);
     ROUTINE(0x80132AC8, 10) {
         frame.open();
         self = a0;
-        if (started_sequence_stage < late_stage) goto early;
+        if (started_sequence_stage < second_id_stage) goto early;
         BLOCK(0x80132AF0, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132B18, 3);
-        CALL(resident_80051B70(self, set_up_argument, late_model), 0x80132B24, 2);
+        CALL(resident_80051B70(self, set_up_argument, second_id), 0x80132B24, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132B00, 4);
-        CALL(resident_80051B70(self, set_up_argument, early_model), 0x80132B10, 2);
+        CALL(resident_80051B70(self, set_up_argument, first_id), 0x80132B10, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x80132B2C, 10);
-        mark_model_picked(self);
+        mark_progress_set_up(self);
         return frame.ret();
     }
 }
@@ -115,7 +115,7 @@ Answer take_random_pose() {
         self = a0;
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132B7C, 6);
-        CALL(set_up_from_table(self, stage_z_model_table, first_pose_model + (random & 3)), 0x80132B94, 8);
+        CALL(set_up_from_table(self, stage_z_model_table, first_pose_entry + (random & 3)), 0x80132B94, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x80132BB4, 12);
         take_pose(self, random);
@@ -126,9 +126,9 @@ Answer take_random_pose() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_80132750, kind_object::update_at_entry_byte());
+BODY(stage_z, func_80132750, kind_object::progress_gated_call());
 BODY(stage_z, func_801328DC, kind_object::show_number_through_state_226());
 BODY(stage_z, func_801329C0, kind_object::show_count());
-BODY(stage_z, func_80132AC8, kind_object::pick_model());
+BODY(stage_z, func_80132AC8, kind_object::progress_set_up());
 BODY(stage_z, func_80132B54, kind_object::clear_parent());
 BODY(stage_z, func_80132B5C, kind_object::take_random_pose());

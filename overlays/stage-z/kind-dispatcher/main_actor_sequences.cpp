@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that step the main actor through object states while the progress number shows; the
+// Kinds of the nine-kind class that step the main actor through object states while the progress count shows; the
 // variant picks the sequence.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
@@ -41,13 +41,13 @@ Answer lead_through_states_body() {
             if (actor->state() != 0) goto effect_call;
             BLOCK(0x80131A08, 9);
             state_226_sequence::go_on_after_wait();
-            CALL(resident_object_change_state(actor, state_189, state_226_sequence::pose_blend), 0x80131A2C, 7);
+            CALL(resident_object_change_state(actor, state_189, state_226_sequence::state_argument), 0x80131A2C, 7);
             state_226_sequence::hold_main_actor();
         }
         CASE(0x80131A48, 7) {
             if (u16(--self->timer()) != 0) goto effect_call;
             BLOCK(0x80131A64, 4);
-            CALL(resident_object_change_state(actor, state_190, state_226_sequence::pose_blend), 0x80131A74, 5);
+            CALL(resident_object_change_state(actor, state_190, state_226_sequence::state_argument), 0x80131A74, 5);
             actor->sub_state() = 0;
             self->timer() = state_190_frames;
             goto next_step;
@@ -55,7 +55,7 @@ Answer lead_through_states_body() {
         CASE(0x80131A88, 7) {
             if (u16(--self->timer()) != 0) goto effect_call;
             BLOCK(0x80131AA4, 4);
-            CALL(resident_object_change_state(actor, state_191, state_226_sequence::pose_blend), 0x80131AB4, 2);
+            CALL(resident_object_change_state(actor, state_191, state_226_sequence::state_argument), 0x80131AB4, 2);
             actor->sub_state() = 0;
         next_step:
             JOIN(0x80131ABC, 4);
@@ -102,7 +102,7 @@ Answer lead_main_actor() {
             BLOCK(0x80131B84, 5);
             actor = main_actor;
             state = self->state();
-            RUN(0x80131B98, 0x80131C30, state_226_sequence::pose_and_show(state, state_226));
+            RUN(0x80131B98, 0x80131C30, state_226_sequence::change_state_and_show(state, state_226));
             BLOCK(0x80131C38, 3);
             self->run_gate() = s2;
         }

@@ -1,4 +1,4 @@
-// The set-ups of the nine-kind class that build a model of parts: each takes its parts from the pool, or gives the
+// The set-ups of the nine-kind class that build their parts: each takes its parts from resident_8007AAE8, or gives the
 // record back when too few are free.
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
@@ -21,15 +21,15 @@ struct PartLink : Record {
 };
 
 constexpr Address part_table = 0x8013F3BC;
-constexpr int three_parts = 3, part_bank = 12, doubled_scale = 0x2000, unit_scale = 4096;
+constexpr int three_parts = 3, part_argument = 12, doubled_scale = 0x2000, unit_scale = 4096;
 
 constexpr Ref<KindObject> self{s0};
 constexpr Int index{s1};
 constexpr Cursor<PartLink> link{s2};
 constexpr Cursor<PartEntry> entry{s3};
 
-/// The record goes back when the pool holds fewer than `needed`.
-bool pool_short(int needed) { return object_stack_count < needed; }
+/// The record goes back when fewer than `needed` part records are free.
+bool too_few_free(int needed) { return object_stack_count < needed; }
 
 void give_up() { self->main_state() = Life::ending; }
 
@@ -81,9 +81,9 @@ void place_doubled_part() {
 
 Call take_part() { return allocate_part_record(); }
 /// The part's id is read before its link.
-Call give_model() {
+Call give_part_id() {
     const s16 id = entry->id();
-    return set_part_id(link->part(), part_bank, id);
+    return set_part_id(link->part(), part_argument, id);
 }
 
 /// Three parts from the first entries of the part table, at their offsets.
@@ -93,7 +93,7 @@ Answer set_up_three_parts() {
     ROUTINE(0x8013115C, 11) {
         frame.open();
         self = a0;
-        if (pool_short(three_parts)) {
+        if (too_few_free(three_parts)) {
             BLOCK(0x80131188, 3);
             give_up();
             goto finish;
@@ -112,7 +112,7 @@ Answer set_up_three_parts() {
             CALL(take_part(), 0x801311D4, 28);
             link->part() = v0;
             place_part_at_entry();
-            CALL(give_model(), 0x80131244, 5);
+            CALL(give_part_id(), 0x80131244, 5);
         } while (next_part());
     finish:
         BLOCK(0x80131258, 7);
@@ -129,7 +129,7 @@ Answer set_up_random_parts() {
     ROUTINE(0x80131274, 11) {
         frame.open();
         self = a0;
-        if (pool_short(three_parts)) {
+        if (too_few_free(three_parts)) {
             BLOCK(0x801312A0, 3);
             give_up();
             goto finish;
@@ -159,7 +159,7 @@ Answer set_up_random_parts() {
             CALL(take_part(), 0x80131320, 25);
             link->part() = v0;
             place_half_turned_part();
-            CALL(give_model(), 0x80131384, 5);
+            CALL(give_part_id(), 0x80131384, 5);
         } while (next_part());
     finish:
         BLOCK(0x80131398, 7);
@@ -176,7 +176,7 @@ Answer set_up_parts_from() {
         frame.open();
         self = a0;
         entry = part_table + PartEntry::size * word(a1);
-        if (pool_short(three_parts)) {
+        if (too_few_free(three_parts)) {
             BLOCK(0x80131558, 3);
             give_up();
             goto finish;
@@ -217,7 +217,7 @@ Answer set_up_parts_from() {
             CALL(take_part(), 0x801315FC, 36);
             link->part() = v0;
             place_doubled_part();
-            CALL(give_model(), 0x8013168C, 5);
+            CALL(give_part_id(), 0x8013168C, 5);
         } while (next_part());
     finish:
         BLOCK(0x801316A0, 9);
@@ -233,19 +233,19 @@ struct PartLists {
 /// As many parts as the variant's list holds, from that list, at a fixed place.
 Answer set_up_listed_parts(PartLists tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr int place_y = -40, listed_draw_type = 1;
+    constexpr int place_y = -40, listed_flags_0B = 1;
 
     ROUTINE(0x80131824, 22) {
         frame.open();
         self = a0;
         self->part_count() = Table<u8>{tables.counts}[2 * self->kind_variant()];
-        if (pool_short(self->part_count())) {
+        if (too_few_free(self->part_count())) {
             BLOCK(0x8013187C, 2);
             give_up();
             goto finish;
         }
         BLOCK(0x80131884, 22);
-        self->flags_0B() = listed_draw_type;
+        self->flags_0B() = listed_flags_0B;
         self->second_part_count() = self->part_count();
         self->flags_0D() = 0;
         self->x() = 0;
@@ -263,7 +263,7 @@ Answer set_up_listed_parts(PartLists tables) {
             CALL(take_part(), 0x801318E8, 28);
             link->part() = v0;
             place_part_at_entry();
-            CALL(give_model(), 0x80131958, 5);
+            CALL(give_part_id(), 0x80131958, 5);
         } while (next_part());
     finish:
         BLOCK(0x8013196C, 7);

@@ -18,18 +18,18 @@ constexpr int side_spin = 64, middle_turn = 32;
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
 
-void launch(Launch how, u16 pull) {
+void launch(Launch how, u16 acceleration) {
     self->state() = rising;
     self->timer() = how.frames;
     self->rise_speed() = how.speed;
-    self->rise_change() = pull;
+    self->rise_acceleration() = acceleration;
     self->spread_step() = how.spread;
 }
 
 /// Frame by frame: the rise slows and turns into a fall, the outer parts drift apart along z, and all three spin.
 void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
-    self->rise_speed() += self->rise_change();
+    self->rise_speed() += self->rise_acceleration();
     self->part(0)->offset_z() -= self->spread_step();
     self->part(0)->angle_0C() += side_spin;
     self->part(2)->offset_z() += self->spread_step();
@@ -50,7 +50,7 @@ bool count_down(s16 last) {
 Answer rise_and_spread() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{45, -8192, 8};
-    constexpr int pull = 512, call_at = 40, rise_call = 45, rise_call_second = 8;
+    constexpr int acceleration = 512, call_at = 40, rise_call = 45, rise_call_second = 8;
 
     ROUTINE(0x801313B4, 8) {
         frame.open();
@@ -58,7 +58,7 @@ Answer rise_and_spread() {
         state = self->state();
         if (state == starting) {
             BLOCK(0x801313E4, 10);
-            launch(how, pull);
+            launch(how, acceleration);
         } else {
             BLOCK(0x801313D4, 2);
             if (state == rising) {
@@ -90,8 +90,8 @@ Answer rise_and_spread() {
 Answer second_rise() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{32, -12288, 16};
-    constexpr int pull = 896, later_variant_pull = 1152;
-    constexpr Int chosen_pull{v0};
+    constexpr int acceleration = 896, later_variant_acceleration = 1152;
+    constexpr Int chosen_acceleration{v0};
 
     ROUTINE(0x801316C4, 8) {
         frame.open();
@@ -99,13 +99,13 @@ Answer second_rise() {
         state = self->state();
         if (state == starting) {
             BLOCK(0x801316F8, 8);
-            chosen_pull = pull;
+            chosen_acceleration = acceleration;
             if (self->kind_variant() != 0) {
                 BLOCK(0x80131718, 1);
-                chosen_pull = later_variant_pull;
+                chosen_acceleration = later_variant_acceleration;
             }
             JOIN(0x8013171C, 4);
-            launch(how, chosen_pull);
+            launch(how, chosen_acceleration);
         } else {
             BLOCK(0x801316E4, 3);
             if (state == rising) {

@@ -12,9 +12,9 @@ enum State : u8 { starting, in_state_226 };
 inline constexpr Ref<KindObject> self{s0};
 inline constexpr Ref<MainActor> actor{s1};
 
-inline constexpr int resident_80074BF8_argument = 12, wait = 16, held_state = 4, held_step = 33, pose_blend = 4;
+inline constexpr int resident_80074BF8_argument = 12, wait = 16, held_state = 4, held_step = 33, state_argument = 4;
 
-/// The main actor is handed its pose: it stays held in a state of the sequence's own.
+/// The main actor is held in a state of the sequence's own while the object state is set.
 inline void hold_main_actor() {
     actor->main_state() = held_state;
     actor->state() = held_step;
@@ -27,10 +27,10 @@ inline void go_on_after_wait() {
     ++self->state();
 }
 
-/// (state, pose): starts the sequence, then waits until the main actor is free to take the pose or its +0x78 is set,
-/// and shows the count on every frame: RUN(first, first + 0x98, ...). Its last call returns to the caller at first +
-/// 0xA0.
-inline Answer pose_and_show(Int state, int pose) {
+/// (state, object state): starts the sequence, then waits until the main actor is free to take the object state or its
+/// +0x78 is set, and shows the count on every frame: RUN(first, first + 0x98, ...). Its last call returns to the caller
+/// at first + 0xA0.
+inline Answer change_state_and_show(Int state, int object_state) {
     SECTION(0) {
         if (state != in_state_226) {
             BLOCK(0x00, 3);
@@ -46,7 +46,7 @@ inline Answer pose_and_show(Int state, int pose) {
         if (actor->state() == 0) {
             BLOCK(0x34, 8);
             go_on_after_wait();
-            CALL(resident_object_change_state(actor, pose, pose_blend), 0x54, 7);
+            CALL(resident_object_change_state(actor, object_state, state_argument), 0x54, 7);
             hold_main_actor();
         } else {
             BLOCK(0x70, 4);

@@ -1,13 +1,13 @@
 // One frame of the oscillating object's travel: its y goes back and forth between two turning points at a constant
-// speed, and kinds 1 and 2 may pause for a frame at the upper one. The steps branch into one another, and whichever
-// ends the frame returns straight to the caller.
+// speed, and kinds 1 and 2 may pause for a frame at the end of the y-decreasing half. The steps branch into one
+// another, and whichever ends the frame returns straight to the caller.
 #include "game/game.h"
 
 namespace {
 
 struct Oscillator : Actor {
     FIELD(s16, half_cycle_frame, 0x42)
-    FIELD(u8, rising, 0x47)  // 1: y decreases
+    FIELD(u8, direction, 0x47)  // 1: y decreases
     FIELD(s16, travel_speed, 0x4A)
     FIELD(s16, half_cycle_length, 0x64)
 };
@@ -37,21 +37,21 @@ Answer move_between_turning_points_body() {
         self = a0;
         v0 = 1;
         travel = self->sub_state();
-        if (travel == moving) goto rising_half;
+        if (travel == moving) goto decreasing_half;
         BLOCK(0x8012C98C, 2);
         if (travel == pausing) goto end_pause;
     bare_return:
         BLOCK(0x8012C994, 2);
         return ret();
 
-    rising_half:
+    decreasing_half:
         BLOCK(0x8012C99C, 4);
         one = 1;
-        if (self->rising() != one) goto falling_half;
+        if (self->direction() != one) goto increasing_half;
         BLOCK(0x8012C9AC, 14);
         if (!advance(-(self->travel_speed() << 8))) goto bare_return;
         BLOCK(0x8012C9E4, 6);
-        self->rising() = 0;
+        self->direction() = 0;
         self->half_cycle_frame() = 0;
         JOIN(0x8012C9FC, 4);
         v0 = 0;
@@ -64,11 +64,11 @@ Answer move_between_turning_points_body() {
         ++self->sub_state();
         return ret();
 
-    falling_half:
+    increasing_half:
         BLOCK(0x8012CA28, 14);
         if (!advance(self->travel_speed() << 8)) return jump_to(0x8012CA70);
         BLOCK(0x8012CA60, 3);
-        self->rising() = one;
+        self->direction() = one;
         self->half_cycle_frame() = 0;
         return ret();
 

@@ -10,7 +10,7 @@ struct SequencedObject : Actor {
     FIELD(u16, wait, 0x40)
     FIELD(u16, half_cycle_length, 0x64)
     FIELD(u16, step_timer, 0x66)
-    FIELD(u32, sequenced_part, 0xC8)
+    FIELD(u32, part_record, 0xC8)
 };
 
 struct WaitFactors : Record {
@@ -20,13 +20,13 @@ struct WaitFactors : Record {
 };
 
 // The phases hand over in the order 0 to 3. Of the two values after them, the stage's phase table sends one to the
-// reset block and the other to the common exit; the body follows the table. This is the reading taken: a held
+// reset block and the other to the common exit; the body follows the table. This is the reading taken: a parked
 // object goes back to its first wait and tries again, and kind 2 stops once its second steps are done.
-enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, held, phase_count };
+enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, parked, phase_count };
 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
-constexpr u32 latch_frames = 90, last_count_entry = 5;
+constexpr u32 park_limit = 90, last_count_entry = 5;
 constexpr int set_up_argument = 12, step_frames = 4, steps = 3;
 constexpr int first_call = 135, second_call = 134;
 
@@ -89,9 +89,9 @@ Answer four_phase_sequence_body() {
         BLOCK(0x8012CAD4, 7);
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
-            if (u32(progress_800BF858) < latch_frames) {
+            if (u32(progress_800BF858) < park_limit) {
                 BLOCK(0x8012CB08, 2);
-                self->step() = held;
+                self->step() = parked;
                 goto exit;
             }
             BLOCK(0x8012CB10, 7);
@@ -107,7 +107,7 @@ Answer four_phase_sequence_body() {
         CASE(0x8012CBC4, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CBE0, 8);
-            a0 = self->sequenced_part(), a1 = set_up_argument, a2 = phase_1_part_steps[self->step_index()];
+            a0 = self->part_record(), a1 = set_up_argument, a2 = phase_1_part_steps[self->step_index()];
             CALL(set_part_id(), 0x8012CC00, 8);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index != steps) goto next_step;
@@ -125,7 +125,7 @@ Answer four_phase_sequence_body() {
             left = self->wait() = u16(self->wait() - 1);
             if (left != 0) {
                 BLOCK(0x8012CC7C, 5);
-                if (u32(progress_800BF858) >= latch_frames) goto exit;
+                if (u32(progress_800BF858) >= park_limit) goto exit;
             }
             BLOCK(0x8012CC90, 9);
             self->step_timer() = step_frames;
@@ -141,7 +141,7 @@ Answer four_phase_sequence_body() {
         CASE(0x8012CD34, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CD50, 8);
-            a0 = self->sequenced_part(), a1 = set_up_argument, a2 = phase_3_part_steps[self->step_index()];
+            a0 = self->part_record(), a1 = set_up_argument, a2 = phase_3_part_steps[self->step_index()];
             CALL(set_part_id(), 0x8012CD70, 9);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index == 1) {

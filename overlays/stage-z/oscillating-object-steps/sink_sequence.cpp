@@ -1,5 +1,6 @@
-// The oscillating object's last sequence: it swings its scale up with a turning angle, pulses it down and up twice
-// with an effect at each turn, sets its kind's bit in progress byte 0x800BF9C9 and sinks.
+// The oscillating object's sequence in main state 2: it turns an angle and sets its factor from the cosine, takes the
+// factor down and back up twice with an effect at the end of each fall and rise, sets its kind's bit in progress byte
+// 0x800BF9C9 and sinks.
 #include "game/game.h"
 
 namespace {
@@ -9,7 +10,7 @@ struct SinkingObject : Actor {
     FIELD(s16, rises, 0x42)
     FIELD(u16, angle, 0x50)
     FIELD(u16, factor, 0xBA)
-    FIELD(Ptr<Part>, sequenced_part, 0xC8)
+    FIELD(Ptr<Part>, part_record, 0xC8)
 };
 
 /// The parent's point above the object.
@@ -19,21 +20,21 @@ struct ParentRecord : Actor {
     FIELD(u16, point_z, 0x72)
 };
 
-enum Step : u8 { starting, turning, falling, rising, sinking, resting, step_count };
+enum Step : u8 { starting, turning, falling, rising, sinking, finished, step_count };
 
 constexpr Table<u32> steps{0x80109E1C};
 constexpr int angle_step = 128, end_angle = 3072, unit_factor = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
-constexpr int pulse_call = 133, turn_effect = 1548, turn_effect_bias = -50;
+constexpr int pulse_call = 133, pulse_effect = 1548, pulse_effect_bias = -50;
 
 constexpr Ref<SinkingObject> self{s0};
 constexpr LocalRecord<Position> effect_point{16};
 
 /// The effect_call's point, from the part; only the whole halves are written.
 void aim_effect() {
-    effect_point->x() = self->sequenced_part()->x();
-    effect_point->y() = self->sequenced_part()->y();
-    effect_point->z() = self->sequenced_part()->z();
+    effect_point->x() = self->part_record()->x();
+    effect_point->y() = self->part_record()->y();
+    effect_point->z() = self->part_record()->z();
 }
 
 Answer main_state_2_sequence_body() {
@@ -78,7 +79,7 @@ Answer main_state_2_sequence_body() {
             self->frames_left() = pulse_frames;
             ++self->sub_state();
             aim_effect();
-            CALL(spawn_effect_at(turn_effect, word(effect_point), turn_effect_bias), 0x8012CF74, 4);
+            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_bias), 0x8012CF74, 4);
             CALL(resident_80074590(pulse_call, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
@@ -104,7 +105,7 @@ Answer main_state_2_sequence_body() {
         effect_call:
             JOIN(0x8012D028, 16);
             aim_effect();
-            CALL(spawn_effect_at(turn_effect, word(effect_point), turn_effect_bias), 0x8012D068);
+            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_bias), 0x8012D068);
         rise:
             BLOCK(0x8012D068, 5);
             self->factor() = self->factor() + factor_step;

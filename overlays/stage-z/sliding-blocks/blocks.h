@@ -1,5 +1,5 @@
 // The area's sliding blocks: a breakable block that the populator places, and a plain one. Both slide on one step,
-// settle on the ground on another, and join the area's record stack while they are in the main actor's zones.
+// settle on the ground on another, and join the area's record stack while the zone test passes.
 #pragma once
 
 #include "game/game.h"
@@ -16,27 +16,28 @@ struct SlidingBlock : Actor {
     FIELD(s16, ground_reference, 0x60)
     FIELD(s16, tilt, 0x62)
     FIELD(s16, damage_taken, 0x64)
+    // The set-up of the breakable block writes +0x66 as late_start; the slide step reads it as its suppression.
     FIELD(u16, late_start, 0x66)
-    FIELD(s16, impact_sound_suppression, 0x66)  // stage Z's sliding blocks
-    FIELD(u16, growth, 0xB8)                    // grows with growth_y and growth_z once it breaks
-    FIELD(u16, growth_y, 0xBA)
-    FIELD(u16, growth_z, 0xBC)
-    FIELD(u8, holds_still, 0xBE)
+    FIELD(s16, impact_sound_suppression, 0x66)
+    FIELD(u16, growth, 0xB8)  // grows with its copies growth_BA and growth_BC once it breaks
+    FIELD(u16, growth_BA, 0xBA)
+    FIELD(u16, growth_BC, 0xBC)
+    FIELD(u8, byte_BE, 0xBE)
     FIELD(u8, skips_call_in_low_zones, 0xBF)
 };
 
 struct Landing {
-    enum : u8 { on_ground = 0x40, settled_for_good = 0x80 };
+    enum : u8 { on_ground = 0x40, skip_settling = 0x80 };
 };
 
 /// Bits of Actor::variant for these blocks.
 struct BlockVariant {
-    enum : u8 { kind_mask = 0x1F, no_ground_break = 0x40, fixed = 0x80 };
+    enum : u8 { kind_mask = 0x1F, no_ground_break = 0x40, no_slide = 0x80 };
 };
 
 /// Values of Actor::main_state for the breakable block.
 struct BlockLife {
-    enum : u8 { set_up, standing, breaking, released, delayed_end, count };
+    enum : u8 { set_up, active, breaking, released, delayed_end, count };
 };
 
 inline constexpr u8 kind_24 = 24;

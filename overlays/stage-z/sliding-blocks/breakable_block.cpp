@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
 constexpr u32 breaking_case_count = 9;
 constexpr Routine set_up_breakable_block{0x8012A0C8}, hit_response{0x8012AA64}, spawn_piece{0x801327F8};
-constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
+constexpr int growth_effect = 36, growth_effect_bias = -20, growth_call = 131;
 constexpr int growth_step = 256, growth_end = 5120;
 
 constexpr Ref<SlidingBlock> self{s0};
@@ -54,16 +54,16 @@ Answer breakable_block() {
             BLOCK(0x8012ACC8, 2);
             CALL(push_contact_actor(self), 0x8012ACD0, 1);
             JOIN(0x8012ACD4, 2);
-            if (self->variant() & BlockVariant::fixed) goto no_slide;
+            if (self->variant() & BlockVariant::no_slide) goto no_slide;
             BLOCK(0x8012ACDC, 5);
             if (scratchpad_gate == 0) {
                 BLOCK(0x8012AD00, 2);
                 CALL(slide(self), 0x8012AD08);
-                goto matrix;
+                goto resident_call;
             }
         no_slide:
             JOIN(0x8012ACF0, 4);
-        matrix:
+        resident_call:
             BLOCK(0x8012AD08, 2);
             CALL(resident_800517F8(self), 0x8012AD10);
         cleared:
@@ -88,8 +88,8 @@ Answer breakable_block() {
                         CALL(spawn_piece(self, 0), 0x8012AD94, 3);
                         CALL(spawn_piece(self, 1), 0x8012ADA0, 3);
                         CALL(spawn_piece(self, 2), 0x8012ADAC, 4);
-                        CALL(spawn_effect_at(burst_effect, word(self) + 0x2C, burst_bias), 0x8012ADBC, 4);
-                        CALL(play_sound(burst_sound, 0, 0), 0x8012ADCC, 5);
+                        CALL(spawn_effect_at(growth_effect, word(self) + 0x2C, growth_effect_bias), 0x8012ADBC, 4);
+                        CALL(resident_80074590(growth_call, 0, 0), 0x8012ADCC, 5);
                         ++self->sub_state();
                         goto copy_growth;
                     }
@@ -114,9 +114,9 @@ Answer breakable_block() {
                     }
                 copy_growth:
                     JOIN(0x8012AE20, 4);
-                    self->growth_z() = self->growth();
+                    self->growth_BC() = self->growth();
                     JOIN(0x8012AE30, 1);
-                    self->growth_y() = self->growth();
+                    self->growth_BA() = self->growth();
                 }
                 END_JUMP
             }

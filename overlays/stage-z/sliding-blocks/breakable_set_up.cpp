@@ -1,4 +1,5 @@
-// The breakable block's set-up: its companion, its model, its place on the path and on the ground, and its first state.
+// The breakable block's set-up: its companion, its resident set-ups, its extents, its place on the ground, and its
+// first state.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
@@ -7,9 +8,9 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Routine spawn_attached_object{0x80133E8C};
-constexpr int set_up_argument = 12, model = 36, kind_24_model = 34;
-constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
-constexpr u16 blocks_gone = 0x20;    // of area_bits: the blocks end at once
+constexpr int set_up_argument = 12, set_up_id = 36, kind_24_set_up_id = 34;
+constexpr u32 companion_kinds = 31;    // kinds 1 to 31 may have one
+constexpr u16 delayed_end_bit = 0x20;  // of area_bits: the block takes the delayed end
 
 constexpr Ref<SlidingBlock> self{s0};
 
@@ -36,12 +37,12 @@ Answer set_up_breakable_block() {
         JOIN(0x8012A120, 3);
         if (kind == kind_24) {
             BLOCK(0x8012A12C, 3);
-            a2 = kind_24_model;
-            goto attach;
+            a2 = kind_24_set_up_id;
+            goto first_set_up;
         }
         BLOCK(0x8012A138, 2);
-        a2 = model;
-    attach:
+        a2 = set_up_id;
+    first_set_up:
         JOIN(0x8012A140, 2);
         a0 = self, a1 = set_up_argument;
         CALL(resident_80051B70(), 0x8012A148, 2);
@@ -57,16 +58,16 @@ Answer set_up_breakable_block() {
         BLOCK(0x8012A188, 2);
         CALL(resident_80049760(self), 0x8012A190, 8);
         self->tilt() = 0;
-        self->holds_still() = 0;
+        self->byte_BE() = 0;
         self->ground_reference() = ground_heading;
         CALL(resident_8004130C(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
         CALL(settle_block_on_ground(self), 0x8012A1BC, 2);
         if (answer) {
             BLOCK(0x8012A1C4, 4);
-            const u16 slope = scratch_1F8001A2;  // one angle for both
-            self->tilt() = slope;
-            self->rotation_z() = slope;
+            const u16 ground_angle = scratch_1F8001A2;  // one angle for both
+            self->tilt() = ground_angle;
+            self->rotation_z() = ground_angle;
         }
         JOIN(0x8012A1D4, 2);
         CALL(resident_800517F8(self), 0x8012A1DC, 11);
@@ -75,7 +76,7 @@ Answer set_up_breakable_block() {
         self->landing() = 0;
         self->damage_taken() = 0;
         self->late_start() = 0;
-        if (area_bits & blocks_gone) {
+        if (area_bits & delayed_end_bit) {
             BLOCK(0x8012A208, 2);
             if (kind != kind_24) {
                 BLOCK(0x8012A218, 4);

@@ -1,5 +1,6 @@
 // A block falls a step and settles on the ground: three points of its lower edge, turned by its tilt, are probed, and
-// the probes that meet ground choose the point that it rests on. A block that lands hard enough may break.
+// the probes that meet ground choose the point that it rests on. A block that rests breaks, unless the ground, its kind
+// or a flag forbids it.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 
 using namespace sliding_blocks;
@@ -45,7 +46,7 @@ Answer settle_block_on_ground_body() {
     ROUTINE(0x8012A244, 17) {
         frame.open();
         self = a0;
-        if (self->landing() & Landing::settled_for_good) goto result;
+        if (self->landing() & Landing::skip_settling) goto result;
         BLOCK(0x8012A288, 10);
         y = u16(self->y()) + fall_step + (self->fall() >> 4);
         self->y() = y;

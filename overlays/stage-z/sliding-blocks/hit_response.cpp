@@ -11,8 +11,8 @@ enum HitStep : u8 { taking_hit, shaking };
 enum : u8 { at_rest = 0, sliding = 2 };
 
 constexpr s16 breaking_damage = 2;
-constexpr int set_up_argument = 12, standing_model = 37, kind_24_standing_model = 35;
-constexpr int stand_call = 130, burst_call = 131;
+constexpr int set_up_argument = 12, standing_part_id = 37, kind_24_standing_part_id = 35;
+constexpr int stand_call = 130, end_call = 131;
 constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
 constexpr Routine spawn_piece{0x801327F8};
 
@@ -35,15 +35,15 @@ Answer hit_response() {
                 a0 = self->part(0);
                 if ((self->variant() & BlockVariant::kind_mask) == kind_24) {
                     BLOCK(0x8012AAD0, 3);
-                    a1 = set_up_argument, a2 = kind_24_standing_model;
-                    goto set_model;
+                    a1 = set_up_argument, a2 = kind_24_standing_part_id;
+                    goto set_part;
                 }
                 BLOCK(0x8012AADC, 2);
-                a1 = set_up_argument, a2 = standing_model;
-            set_model:
+                a1 = set_up_argument, a2 = standing_part_id;
+            set_part:
                 JOIN(0x8012AAE4, 2);
                 CALL(set_part_id(), 0x8012AAEC, 4);
-                self->main_state() = BlockLife::standing;
+                self->main_state() = BlockLife::active;
                 if (self->speed() != 0) {
                     BLOCK(0x8012AAFC, 3);
                     self->state() = sliding;
@@ -62,7 +62,7 @@ Answer hit_response() {
                 CALL(spawn_piece(self, 0), 0x8012AB40, 3);
                 CALL(spawn_piece(self, 1), 0x8012AB4C, 3);
                 CALL(spawn_piece(self, 2), 0x8012AB58, 4);
-                CALL(resident_80074590(burst_call, 0, 0), 0x8012AB68);
+                CALL(resident_80074590(end_call, 0, 0), 0x8012AB68);
             }
             BLOCK(0x8012AB68, 6);
             self->shake() = shake_frames;

@@ -26,7 +26,6 @@ constexpr int hard_speed = 4096, zone_limit_speed = 4096, probe_inset = 24;
 constexpr int fall_step_up = 32, fall_limit = 4096, impact_fall = 256, impact_raise = 160;
 constexpr int slide_sound = 129, impact_effect = 13, impact_bias = -100, impact_sound = 50;
 constexpr int populator_block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
-constexpr Routine tilt_toward = resident_8004139C;
 
 constexpr Ref<SlidingBlockMotion> self{s1};
 constexpr Int start_z{s0}, answer{v0}, speed{v1}, flags{v1};
@@ -204,7 +203,7 @@ Answer slide_body() {
     settle:
         JOIN(0x8012A960, 2);
         CALL(settle_block_on_ground(self), 0x8012A968, 5);
-        if (!(self->landing() & (Landing::on_ground | Landing::settled_for_good))) {
+        if (!(self->landing() & (Landing::on_ground | Landing::skip_settling))) {
             BLOCK(0x8012AA28, 9);
             fall = s16(self->fall() + fall_step_up);
             self->fall() = fall;
@@ -245,12 +244,12 @@ Answer slide_body() {
             self->fall() = 0;
         }
         JOIN(0x8012A9FC, 5);
-        if (self->landing() & Landing::settled_for_good) {
+        if (self->landing() & Landing::skip_settling) {
             BLOCK(0x8012AA10, 1);
             self->tilt() = 0;
         }
         JOIN(0x8012AA14, 3);
-        CALL(tilt_toward(word(self) + 0x58, self->tilt(), 64), 0x8012AA20, 2);
+        CALL(resident_8004139C(word(self) + 0x58, self->tilt(), 64), 0x8012AA20, 2);
     exit:
         BLOCK(0x8012AA50, 5);
         return frame.ret();

@@ -22,10 +22,10 @@ struct Place3 : Record {
     static constexpr u32 size = 6;
 };
 
-enum Placement : u8 { awaiting_push, dropping, sliding_on, resting, awaiting_hand_on, placement_count };
+enum Placement : u8 { awaiting_slide, dropping, sliding_on, resting, awaiting_progress_6, placement_count };
 
 /// The block's progress, which places it at every later set-up: 0 unmoved, 1 dropped, 2 slid on.
-constexpr u8 hand_on_due = 6;
+constexpr u8 awaited_progress = 6;
 
 constexpr Table<u32> placement_cases{0x80109DA8};
 constexpr Array<Place3> places{0x8013F170};
@@ -33,11 +33,12 @@ constexpr Table<s16> colour_rows{0x8013F188};
 constexpr Table<u16> colour_waits{0x8013F1A0};
 constexpr int colour_count = 12, colour_base_row = 189, colour_column = 47;
 
-constexpr int set_up_argument = 12, set_up_id = 58, late_set_up_id = 49, late_kind = 31, part_draw_mode = 50;
-constexpr u16 late_part_heading = 0x0800;
-constexpr u8 block_zone = 8, flag_0D_08 = 0x08, dropping_draw_flags = 4;
-constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
-constexpr int impact_sound = 50, impact_sound_second = -5, handed_id = 136;
+constexpr int set_up_argument = 12, set_up_id = 58, progress_4_set_up_id = 49, progress_4_kind = 31,
+              part_byte_3F_value = 50;
+constexpr u16 progress_4_part_half_0A = 0x0800;
+constexpr u8 block_zone = 8, flag_0D_08 = 0x08, flags_0D_value = 4;
+constexpr s16 drop_end_y = -8100, slide_end_y = -6349, flags_0D_below_z = 7400;
+constexpr int call_50 = 50, call_50_second = -5, handed_id = 136;
 
 constexpr Ref<SlidingBlockRecord> self{s1};
 constexpr Int one{s0}, answer{v0}, progress{v1};
@@ -60,12 +61,12 @@ u16 show_colour() {
 Answer set_up() {
     SECTION(0x8012B268) {
         BLOCK(0x8012B268, 5);
-        if (staged_progress >= awaiting_hand_on) {
+        if (staged_progress >= awaiting_progress_6) {
             BLOCK(0x8012B27C, 3);
-            CALL(resident_80051B70(self, set_up_argument, late_set_up_id), 0x8012B288, 2);
+            CALL(resident_80051B70(self, set_up_argument, progress_4_set_up_id), 0x8012B288, 2);
             if (answer) return done();
             BLOCK(0x8012B290, 3);
-            self->part(0)->heading() = late_part_heading;
+            self->part(0)->heading() = progress_4_part_half_0A;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
@@ -82,7 +83,7 @@ Answer set_up() {
         progress = staged_progress;
         if (progress == 0) {
             BLOCK(0x8012B300, 20);
-            self->selector() = awaiting_push;
+            self->selector() = awaiting_slide;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
             place_at(0, 159, 318, 160, 320);
             goto common;
@@ -95,15 +96,15 @@ Answer set_up() {
             goto common;
         }
         BLOCK(0x8012B3A4, 5);
-        if (progress < awaiting_hand_on) {
+        if (progress < awaiting_progress_6) {
             BLOCK(0x8012B3B8, 18);
             self->selector() = resting;
             place_at(2, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B400, 19);
-        self->selector() = awaiting_hand_on;
-        self->kind() = late_kind;
+        self->selector() = awaiting_progress_6;
+        self->kind() = progress_4_kind;
         place_at(3, 56, 112, 320, 320);
     common:
         BLOCK(0x8012B44C, 11);
@@ -116,13 +117,13 @@ Answer set_up() {
         self->colour_wait() = 0;
         CALL(resident_8004766C(self), 0x8012B478, 2);
         CALL(resident_80049760(self), 0x8012B480, 10);
-        self->holds_still() = 0;
+        self->byte_BE() = 0;
         self->ground_reference() = ground_heading;
         self->tilt() = scratch_1F8001A2;
         CALL(resident_8004130C(self, 0), 0x8012B4A8, 8);
         self->rotation_x() = 0;
         self->rotation_z() = self->tilt();
-        self->part(0)->byte_3F() = part_draw_mode;
+        self->part(0)->byte_3F() = part_byte_3F_value;
         CALL(resident_800517F8(self), 0x8012B4C8, 2);
         return done();
     }
@@ -157,9 +158,9 @@ Answer run_placement() {
             CALL(push_if_in_current_zone(self), 0x8012B56C, 2);
             CALL(slide(self), 0x8012B574, 2);
             CALL(resident_8006CBA8(self->position()), 0x8012B57C, 5);
-            if (self->z() < lit_below_z) {
+            if (self->z() < flags_0D_below_z) {
                 BLOCK(0x8012B590, 1);
-                self->flags_0D() = dropping_draw_flags;
+                self->flags_0D() = flags_0D_value;
             }
             JOIN(0x8012B594, 5);
             if (self->y() >= drop_end_y) {
@@ -185,7 +186,7 @@ Answer run_placement() {
                     self->y() = place->y();
                     self->z() = place->z();
                 }
-                CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012B638, 2);
+                CALL(resident_80074590(call_50, call_50_second, 0), 0x8012B638, 2);
             }
         }
         CASE(0x8012B640, 4) {
@@ -195,7 +196,7 @@ Answer run_placement() {
         CASE(0x8012B658, 4) {
             self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x8012B668, 5);
-            if (staged_progress == hand_on_due) {
+            if (staged_progress == awaited_progress) {
                 BLOCK(0x8012B67C, 3);
                 CALL(resident_8004D4C4(handed_id, 1), 0x8012B688, 2);
                 CALL(resident_8004B0D8(self), 0x8012B690, 2);
@@ -247,7 +248,7 @@ Answer sliding_block() {
                 JOIN(0x8012B7E8, 2);
                 self->colour_wait() = wait;
                 JOIN(0x8012B7F0, 4);
-                CALL(play_sound(impact_sound, impact_sound_second, 0), 0x8012B800, 2);
+                CALL(resident_80074590(call_50, call_50_second, 0), 0x8012B800, 2);
             }
             WHEN(Life::ending) {
                 BLOCK(0x8012B260, 2);

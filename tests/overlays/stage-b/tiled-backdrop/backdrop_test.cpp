@@ -23,11 +23,11 @@ const Values set_up = {{self.u8(0), 1},
                        {self.u16(0x30), {256, 190}},
                        {countdown, 1}};
 
-TEST(Backdrop, SetsUpAndScrollsInThePlainForm) {
+TEST(Backdrop, SetsUpAndScrollsWhileTheAreaBitIsSet) {
     play(
         {"stage-b-01", 0x8013EE84, {self}, {source, {areas, 0x10}}},
         {
-            {"in the depth-cued form", {areas, 0xFFEF}, {}, {}, only(), 0},
+            {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0},
             {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
             {.name = "sets up", .result = 190, .stores = set_up},
             {.name = "level", .given = set_up, .result = 1, .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
@@ -109,10 +109,10 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
            {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
            {scroll, {160, 136}}}},
          {
-             {"in the depth-cued form", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
+             {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
              // The map's height stays in v1 from the first loads.
-             {"in the open", {zone, 44}, {}, {}, {only(), {v1, 2}}, 0},
-             {.name = "the form bit is read between the scroll values",
+             {"zone 44", {zone, 44}, {}, {}, {only(), {v1, 2}}, 0},
+             {.name = "the area bit is read between the scroll values",
               .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(areas),
                            load(self.u16(0x2A)), load(zone), etc}},
              {"chain",
@@ -136,9 +136,9 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
          });
 }
 
-TEST(Backdrop, StageZLeavesItOutInTheFirstStretches) {
+TEST(Backdrop, StageZLeavesItOutWhileProgressIs1To3) {
     constexpr Address fill_mode = 0x80083DE0;
-    constexpr Place stretch = mem.u8(0x800BF871), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place progress_800BF871 = mem.u8(0x800BF871), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     const Values drawn = {{mode.u32(0), 0x02000000 | packets.address}, {slot, mode}, {buffer, packets + 5644}};
     play({"stage-z-01",
@@ -152,11 +152,11 @@ TEST(Backdrop, StageZLeavesItOutInTheFirstStretches) {
            {data.u16(0), 0x0123},
            {scroll, {160, 136}}}},
          {
-             {"stretch 1", {stretch, 1}, {}, {}, only({sp, stack})},
-             {"stretch 3", {stretch, 3}, {}, {}, only({sp, stack})},
-             {"stretch 0", {stretch, 0}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, drawn},
-             {.name = "stretch 4",
-              .given = {stretch, 4},
+             {"progress_800BF871 1", {progress_800BF871, 1}, {}, {}, only({sp, stack})},
+             {"progress_800BF871 3", {progress_800BF871, 3}, {}, {}, only({sp, stack})},
+             {"progress_800BF871 0", {progress_800BF871, 0}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, drawn},
+             {.name = "progress_800BF871 4",
+              .given = {progress_800BF871, 4},
               .holds = {drawn,
                         shows(0, 0, -8, -8, 0x10402030),
                         shows(15, 21, 328, 232, 0x10402030),

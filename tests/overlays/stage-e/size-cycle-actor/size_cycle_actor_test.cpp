@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address behave = 0x80132FD0, spawn = 0x80133574, rand = 0x8009A450, hand_on = 0x8007703C,
-                  look_up = 0x800778E4, release = 0x8007A624, alloc_alt = 0x8007A980;
+                  resident_800778E4 = 0x800778E4, release = 0x8007A624, alloc_alt = 0x8007A980;
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
                   shrink_on = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
@@ -23,8 +23,8 @@ const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_wait, sh
                     {mem.s16(0x1F8000F2), 300},
                     {main_state, 1}};
 
-Values drawing(int height, int y, int top, int extent) {
-    return {{self.u16(0x6A), height}, {self.s16(0x62), y}, {self.s16(0x84), {top, extent}}};
+Values drawing(int value_6A, int y, int offset_84, int size_86) {
+    return {{self.u16(0x6A), value_6A}, {self.s16(0x62), y}, {self.s16(0x84), {offset_84, size_86}}};
 }
 
 TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
@@ -70,7 +70,7 @@ TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
              {.name = "shrunk on, by the size worked out",
               .given = {{step, 4}, {size, 12}},
               .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(step), etc}},
-             {.name = "the tall place grows on what it tested",
+             {.name = "place 7 grows on what it tested",
               .given = {{step, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
               .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
              {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
@@ -92,19 +92,19 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
              {"place 0", {}, {}, {}, {drawing(5632, -1004, 704, 704), {self.u16(0x68), {4096, 5632, 4096}}}},
              {"place 1", {place, 1}, {}, {}, drawing(4004, -1004 + 1008, -304, -304)},
              {"place 2, negated", {place, 2}, {}, {}, drawing(-4004, -1004, 704, 704)},
-             {"place 3, thinnest",
+             {"place 3, at the least width",
               {{place, 3}, {size, 8}},
               {},
               {},
               {{self.u16(0x68), 4096}, drawing(125, -528, 228, 228)}},
              {"place 4", {place, 4}, {}, {}, drawing(5632, -1004, 704, 704)},
-             {"place 8, flat", {place, 8}, {}, {}, drawing(5632, 4, 0, 704)},
+             {"place 8, its own extent rule", {place, 8}, {}, {}, drawing(5632, 4, 0, 704)},
              {"place 10, rules kept",
               {{place, 10}, {self.u16(0x6A), 7}, {self.s16(0x62), -900}},
               {},
               {},
               drawing(7, -900, 600, 600)},
-             {"place 7 grows tall", {{place, 7}, {size, 300}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 304}},
+             {"place 7 grows on", {{place, 7}, {size, 300}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 304}},
              {"but only so far", {{place, 7}, {size, 384}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 384}},
          });
 }
@@ -134,7 +134,7 @@ TEST(SizeCycleActor, RestartsOrEnds) {
              {"restarted",
               {{main_state, 2}, {step, 128}},
               {},
-              {{look_up, self, 300}},
+              {{resident_800778E4, self, 300}},
               only({{step, 32}, {self.u8(0), 2}, {main_state, 1}})},
              {"ended", {main_state, 2}, {}, {{release, self}}, only()},
              {"released", {main_state, 3}, {}, {{release, self}}, only()},

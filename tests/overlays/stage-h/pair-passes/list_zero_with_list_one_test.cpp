@@ -62,23 +62,24 @@ TEST(StageHListPairs, TheCountsGateTheWalks) {
          });
 }
 
-TEST(StageHListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
-    // The outer record stays in hand when finished: a second kind-24 record finds it not ready, kind 23 still meets it.
+TEST(StageHListPairs, AnOuterRecordWithFlags4TakesTheKind24Outcome) {
+    // The outer record stays in hand when finished: a second kind-24 record finds its flags not 4, kind 23 still meets
+    // it.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 106)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
     play({"stage-h-01", pair_pass, {}, lists},
          {
-             {"a hit",
+             {"resident_800240FC answers 1",
               {},
               {resident_800240FC, 1},
               {{resident_800240FC, outer, inner}, {resident_80023870, outer, other_outer}},
               {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
-             {"a miss",
+             {"resident_800240FC answers 0",
               {},
               {},
               {{resident_800240FC, outer, inner}, {resident_800240FC, outer, later}, resident_80023870},
               {{outer.u8(0), 4}}},
-             {"not ready",
+             {"flags not 4",
               {outer.u8(0), 5},
               {resident_800240FC, 1},
               {resident_80023870},
@@ -98,8 +99,8 @@ const Values met{{inner.u8(0x29), 1}, {outer.u8(0), 10}, {outer.u8(4), 2},
                  {outer.u8(6), 2},    {outer.u8(5), 3},  {follow_mode, 3}};
 
 const Rows relation_rows{
-    {.name = "not ready", .given = {outer.u8(0), 5}, .calls = {}, .holds = only()},
-    {.name = "seen from afar before", .given = {outer.u8(0x2B), 1}, .calls = {}, .holds = only()},
+    {.name = "flags not 4", .given = {outer.u8(0), 5}, .calls = {}, .holds = only()},
+    {.name = "a far outcome before", .given = {outer.u8(0x2B), 1}, .calls = {}, .holds = only()},
     {.name = "asks the heading and the turn toward it",
      .answers = {{heading_to, 0x1F000}, {turn, 0}},
      .calls = {{heading_to, outer + 0x2C, 100, -50}, {turn, 0x300, -0x1000, 0}, {resident_800240FC, outer, inner}}},

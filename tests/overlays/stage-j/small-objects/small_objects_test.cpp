@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), carrier = record(1), source = record(2), other = record(3);
-constexpr Address build_rotation = 0x80085480, place_from = 0x80051D20, combine = 0x80084360, finish = 0x80051300,
-                  resident_80074590 = 0x80074590, resident_test = 0x8007778C, release = 0x8007A624;
+constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
+                  resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_test = 0x8007778C,
+                  release = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(0x1F8000F0),
                 view_y = mem.u16(0x1F8000F2);
 
@@ -14,23 +15,23 @@ TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
     const auto placed = sets({behind(a2).u16(0), {0xFFF0, 0x0123, 0x8000}});
     const Values position{{self.u16(0x2E), 0xFFF0}, {self.u16(0x32), 0x0123}, {self.u16(0x36), 0x8000},
                           {self.u32(0xAC), -16},    {self.u32(0xB0), 0x0123}, {self.u32(0xB4), 0xFFFF8000}};
-    const Calls placing_calls{{build_rotation, self + 0x54, self + 0x98},
-                              {place_from, carrier, self + 0x88, self + 0x90},
-                              {combine, carrier + 0x98, self + 0x98, 0xFFFF8000},
-                              {finish, self}};
+    const Calls placing_calls{{resident_80085480, self + 0x54, self + 0x98},
+                              {resident_80051D20, carrier, self + 0x88, self + 0x90},
+                              {resident_80084360, carrier + 0x98, self + 0x98, 0xFFFF8000},
+                              {resident_80051300, self}};
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
         play({module, part, {self}, {{view_x, 50}, {view_y, 50}, {carrier.u16(0x56), 100}}},
              {
                  // The stored angle is the low half of 0 - 100 - 50.
                  {"on the parent",
                   {{mode, 0}, {self.u32(0x10), carrier}},
-                  {{place_from, placed}, {finish, 7}},
+                  {{resident_80051D20, placed}, {resident_80051300, 7}},
                   placing_calls,
                   only(position + Values{{self.u16(0x56), 0xFF6A}}),
                   7},
                  {"on the second carrier",
                   {{mode, 2}, {self.u32(0x3C), carrier}, {self.u16(0x56), 9}},
-                  {{place_from, placed}, {finish, 3}},
+                  {{resident_80051D20, placed}, {resident_80051300, 3}},
                   placing_calls,
                   only(position + Values{{self.u16(0x54), 0xFFCE}}),
                   3},
@@ -54,7 +55,7 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
         start("640 gives two", 640, 16),
         start("960 gives three", 960, 24),
         start("1280 and over give four", 0xFFFF, 32),
-        {"still, whatever the flag", {{mode, 2}, {flag, 1}}, {}, {}, only()},
+        {"stopped, whatever the flag", {{mode, 2}, {flag, 1}}, {}, {}, only()},
         {"the turn wraps: the amplitude drops",
          {{phase, 3616}, {amplitude, 24}},
          {},
@@ -104,7 +105,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
     }
 }
 
-TEST(Trigger, EndsTheRecordItNamesBeforeItsResidentCall) {
+TEST(Trigger, SetsTheStateOfTheRecordItNamesBeforeItsResidentCall) {
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
         play({module, 0x80118004, {self}, {{self.u32(0x38), other}}},
              {{"fires",

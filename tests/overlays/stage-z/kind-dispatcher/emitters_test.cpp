@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(2), effect = record(3), actor{0x800E7E80};
-constexpr Address resident_8006CBA8 = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, part_model = 0x80051B04,
-                  resident_80074590 = 0x80074590, matrix = 0x800517F8, move = 0x80058304;
+constexpr Address resident_8006CBA8 = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80,
+                  resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
+                  resident_80058304 = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
                 stage = mem.u8(0x800BFA11), challenge = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
                 tick = mem.u16(0x1F80017C), run_gate = self.u8(1);
@@ -37,48 +38,62 @@ TEST(KindEmitters, OnePhase) {
              {"ends",
               {{sub_state, 1}, {timer, 1}},
               {},
-              {{spawn, 21, self + 0x2C, -60}, {part_model, part, 12, 86}, {resident_80074590, 12, -15, 0}},
+              {{spawn, 21, self + 0x2C, -60}, {resident_80051B04, part, 12, 86}, {resident_80074590, 12, -15, 0}},
               {{timer, 0}, {stage, 3}, {variant, 1}, {sub_state, 0}}},
              {"after", {sub_state, 2}, {}, {}, only()},
          });
 }
 
-TEST(KindEmitters, ByVariantAndScreenFlags) {
+TEST(KindEmitters, ByVariantAndProgressFlags) {
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{step, 2}, {tick, 1}}},
          {
-             {"first phase", {variant, 0}, {}, {{0x80131E10, self}, {matrix, self}}, only({run_gate, 1})},
-             {"second model",
+             {"first phase", {variant, 0}, {}, {{0x80131E10, self}, {resident_800517F8, self}}, only({run_gate, 1})},
+             {"second id",
               {{variant, 1}, {stage, 4}},
               {},
-              {{part_model, part, 12, 85}, {matrix, self}},
+              {{resident_80051B04, part, 12, 85}, {resident_800517F8, self}},
               only({{sub_state, 1}, {run_gate, 1}})},
-             {"before its stage", {{variant, 1}, {stage, 3}}, {}, {{matrix, self}}, only({run_gate, 1})},
-             {"other variant", {variant, 9}, {}, {{matrix, self}}, only({run_gate, 1})},
+             {"before its stage", {{variant, 1}, {stage, 3}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             {"other variant", {variant, 9}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
          });
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {tick, 8}}},
          {
              {"effect 3",
               {{step, 0}, {challenge, 0x80}, {latch, 1}},
               {},
-              {effect_above(3, 100), {matrix, self}},
+              {effect_above(3, 100), {resident_800517F8, self}},
               only({run_gate, 1})},
              {"off the tick",
               {{step, 0}, {challenge, 0x80}, {latch, 1}, {tick, 9}},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only({run_gate, 1})},
-             {"latch clear", {{step, 0}, {challenge, 0x80}}, {}, {{matrix, self}}, only({run_gate, 1})},
-             {"challenge state 1", {{step, 0}, {challenge, 1}}, {}, {{matrix, self}}, only({{step, 1}, {run_gate, 1}})},
-             {"challenge state 2", {{step, 0}, {challenge, 2}}, {}, {{matrix, self}}, only({{step, 1}, {run_gate, 1}})},
+             {"latch clear", {{step, 0}, {challenge, 0x80}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             {"challenge state 1",
+              {{step, 0}, {challenge, 1}},
+              {},
+              {{resident_800517F8, self}},
+              only({{step, 1}, {run_gate, 1}})},
+             {"challenge state 2",
+              {{step, 0}, {challenge, 2}},
+              {},
+              {{resident_800517F8, self}},
+              only({{step, 1}, {run_gate, 1}})},
              {.name = "reads the challenge state once for both values",
               .given = {{step, 0}, {challenge, 1}},
               .accesses = {etc, load(step), load(challenge), load(challenge), load(step), store(step, 1), etc}},
              {"effect 1546",
               {{step, 1}, {challenge, 1}},
               {},
-              {effect_above(3, 100), {spawn, 1546, halves({any, 100, any, 800, any, 300}), -60}, {matrix, self}},
+              {effect_above(3, 100),
+               {spawn, 1546, halves({any, 100, any, 800, any, 300}), -60},
+               {resident_800517F8, self}},
               only({run_gate, 1})},
-             {"challenge gone", {{step, 1}, {challenge, 0}}, {}, {{matrix, self}}, only({{step, 2}, {run_gate, 1}})},
+             {"challenge gone",
+              {{step, 1}, {challenge, 0}},
+              {},
+              {{resident_800517F8, self}},
+              only({{step, 2}, {run_gate, 1}})},
          });
 }
 
@@ -108,7 +123,7 @@ TEST(KindTrigger, WaitsThenTriggers) {
         return Row{"z",
                    {{state, 99}, {z, at}},
                    {},
-                   triggers ? Calls{{move, actor, 3}} : Calls{},
+                   triggers ? Calls{{resident_80058304, actor, 3}} : Calls{},
                    triggers ? only({sub_state, 1}) : only()};
     };
     play({"stage-z-01", 0x80132154, {self}},

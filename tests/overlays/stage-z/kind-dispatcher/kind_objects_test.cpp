@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), made = record(3);
-constexpr Address driver = 0x80132418, alloc = 0x80072DDC, set_up_gate = 0x80051B70, bind_model = 0x80077B38,
-                  rand = 0x8009A450, matrix = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590,
-                  resident_80074BF8 = 0x80074BF8, change_state = 0x80054D14, progress_number = 0x801124AC;
+constexpr Address driver = 0x80132418, alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
+                  resident_80077B38 = 0x80077B38, rand = 0x8009A450, resident_800517F8 = 0x800517F8,
+                  release = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
+                  change_state = 0x80054D14, show_progress_count = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
@@ -39,22 +40,22 @@ TEST(KindDriver, SetsUpEachKindOnce) {
              {"early set-up id",
               set_up_word(0x801324F8) + Values{{stage, 1}, {progress, 0x10}},
               {},
-              {{set_up_gate, self, 12, 85}},
+              {{resident_80051B70, self, 12, 85}},
               only({{life, 1}, picked_early})},
              {"progress byte at 255",
               set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0xFF}},
               {},
-              {{set_up_gate, self, 12, 85}},
+              {{resident_80051B70, self, 12, 85}},
               only({{life, 1}, picked_early})},
              {"late set-up id",
               set_up_word(0x801324F8) + Values{{stage, 2}, {progress, 0x10}},
               {},
-              {{set_up_gate, self, 12, 86}},
+              {{resident_80051B70, self, 12, 86}},
               only({{life, 1}, picked_late})},
              {"random-pose set-up",
               pose_given + set_up_word(0x80132570),
               pose_draws,
-              {rand, {bind_model, self, 0x80140E40, 17}, rand},
+              {rand, {resident_80077B38, self, 0x80140E40, 17}, rand},
               {{life, 1}, posed}},
          });
 }
@@ -74,7 +75,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
              {"at its entry byte",
               frame_word(0x8013260C) + Values{{progress_800BF816, 1}, {entry_byte, 3}},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only({run_gate, 1})},
              {"byte 0x800BF816 clear",
               frame_word(0x8013260C) + Values{{progress_800BF816, 0}, {entry_byte, 3}},
@@ -172,30 +173,37 @@ TEST(KindSpawners, MakeTheirKinds) {
 
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
     play({"stage-z-01", 0x80132750, {self}},
-         {{"at its entry byte", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, {{matrix, self}}, only({run_gate, 1})},
+         {{"at its entry byte",
+           {{progress_800BF816, 1}, {entry_byte, 3}},
+           {},
+           {{resident_800517F8, self}},
+           only({run_gate, 1})},
           {"byte 0x800BF816 clear", {{progress_800BF816, 0}, {entry_byte, 3}}, {}, {}, only()},
           {"at another entry byte", {{progress_800BF816, 1}, {entry_byte, 2}}, {}, {}, only()}});
     play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {{"progress byte at 255",
            {{stage, 2}, {progress, 0xFF}},
            {},
-           {{set_up_gate, self, 12, 85}},
+           {{resident_80051B70, self, 12, 85}},
            only(picked_early)},
-          {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{set_up_gate, self, 12, 86}}, only(picked_late)},
-          {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{set_up_gate, self, 12, 85}}, only(picked_early)}});
+          {"late", {{stage, 2}, {progress, 0xFE}}, {}, {{resident_80051B70, self, 12, 86}}, only(picked_late)},
+          {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{resident_80051B70, self, 12, 85}}, only(picked_early)}});
     play({"stage-z-01", 0x80132B54, {self}},
          {{"clears its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
-    play({"stage-z-01", 0x80132B5C, {self}},
-         {{"random-pose set-up", pose_given, pose_draws, {rand, {bind_model, self, 0x80140E40, 17}, rand}, posed}});
+    play({"stage-z-01", 0x80132B5C, {self}}, {{"random-pose set-up",
+                                               pose_given,
+                                               pose_draws,
+                                               {rand, {resident_80077B38, self, 0x80140E40, 17}, rand},
+                                               posed}});
 }
 
 TEST(KindLoneSteps, ShowTheProgressCount) {
     constexpr Record actor{0x800E7E80};
     const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
-    const Calls shows{{progress_number, self}, {matrix, self}};
+    const Calls shows{{show_progress_count, self}, {resident_800517F8, self}};
     const Values in_state_33{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
     play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
-         {{"starts and poses",
+         {{"starts and changes state",
            {{state, 0}, {actor.u8(5), 0}},
            {},
            {{resident_80074BF8, 12}, {change_state, actor, 226, 4}, shows},

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4),
                  list = record(5);
-constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04, rand = 0x8009A450, resident_80074590 = 0x80074590,
-                  matrix = 0x800517F8, per_object_call = 0x800518FC;
-constexpr Place pool = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), variant = self.u8(0x5E),
-                state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1);
+constexpr Address take_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, rand = 0x8009A450,
+                  resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
+constexpr Place object_stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8),
+                variant = self.u8(0x5E), state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1);
 
 /// Entry n of the overlay's part table: offsets and the part id.
 Values part_entry(Address table, int n, int x, int y, int z, int id) {
@@ -20,26 +20,26 @@ const Values part_table = part_entry(0x8013F3BC, 0, 1, 2, 3, 40) + part_entry(0x
 const Answers three_parts{take_part, {first, second, third}};
 
 Calls models(int a, int b, int c) {
-    return {take_part, {part_model, first, 12, a}, take_part, {part_model, second, 12, b},
-            take_part, {part_model, third, 12, c}};
+    return {take_part, {resident_80051B04, first, 12, a}, take_part, {resident_80051B04, second, 12, b},
+            take_part, {resident_80051B04, third, 12, c}};
 }
 Values links() { return {self.u32(0xC0), {first, second, third}}; }
 
 TEST(KindPartSetUps, GiveUpWithoutEnoughParts) {
     const auto short_pool = [](Address routine, int left) {
-        return Scene{"stage-z-01", routine, {self, 0}, {{pool, left}, part_table}};
+        return Scene{"stage-z-01", routine, {self, 0}, {{object_stack_count, left}, part_table}};
     };
     for (Address routine : {0x8013115C, 0x80131274, 0x80131520}) {
         play(short_pool(routine, 2), {{"two free", {}, {}, {}, only({life, 3})}});
         play(short_pool(routine, -1), {{"none", {}, {}, {}, only({life, 3})}});
     }
-    play({"stage-z-01", 0x80131824, {self}, {{pool, 2}, {mem.u8(0x8013F4AC + 2), 3}, {variant, 1}}},
+    play({"stage-z-01", 0x80131824, {self}, {{object_stack_count, 2}, {mem.u8(0x8013F4AC + 2), 3}, {variant, 1}}},
          {{"two free", {}, {}, {}, only({{count, 3}, {life, 3}})}});
 }
 
 TEST(KindPartSetUps, BuildThreeParts) {
     const Values unturned{{first.u16(6), 0xFFFF}, {first.s16(8), {0, 0, 0}}};
-    play({"stage-z-01", 0x8013115C, {self}, {{pool, 3}, part_table, fill(self, 0x60, 0xEE)}, three_parts},
+    play({"stage-z-01", 0x8013115C, {self}, {{object_stack_count, 3}, part_table, fill(self, 0x60, 0xEE)}, three_parts},
          {{"at the entries' offsets",
            {},
            {},
@@ -68,7 +68,7 @@ TEST(KindPartSetUps, BuildThreeParts) {
                     links(),
                     half_turned}};
     };
-    play({"stage-z-01", 0x80131274, {self}, {{pool, 3}, part_table}},
+    play({"stage-z-01", 0x80131274, {self}, {{object_stack_count, 3}, part_table}},
          {tilted(0, -512), tilted(1, 0), tilted(6, 512), tilted(7, 0)});
 
     const Values doubled{{first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {second.u16(0x38), {0x2000, 0x2000, 0x2000}}};
@@ -88,7 +88,7 @@ TEST(KindPartSetUps, BuildThreeParts) {
     play({"stage-z-01",
           0x80131520,
           {self},
-          {{pool, 3},
+          {{object_stack_count, 3},
            part_table,
            {self.u32(0x10), parent},
            {parent.s16(0x2E), -5},
@@ -114,7 +114,7 @@ TEST(KindPartSetUps, BuildThreeParts) {
                         store(first.u16(0x3C)),
                         load(mem.u16(0x8013F3C2)),
                         load(self.u32(0xC0)),
-                        {part_model, first, 12, 40},
+                        {resident_80051B04, first, 12, 40},
                         etc}}});
 }
 
@@ -128,17 +128,23 @@ TEST(KindPartSetUps, BuildTheVariantsList) {
                       {self.s16(0x2E), 0}, {self.s16(0x32), -40}, {self.s16(0x36), 9000}, {self.u16(0x54), {0, 0, 0}}};
     play({"stage-z-01", 0x80131824, {self}, tables, three_parts},
          {{"two parts",
-           {pool, 2},
+           {object_stack_count, 2},
            {},
-           {take_part, {part_model, first, 12, 50}, take_part, {part_model, second, 12, 51}},
+           {take_part, {resident_80051B04, first, 12, 50}, take_part, {resident_80051B04, second, 12, 51}},
            {pose, {self.u32(0xC0), {first, second}}, {second.s16(0), {4, 5, 6, -1, 0, 0, 0}}}},
-          {"no parts", {{pool, 0}, {mem.u8(0x8013F4AC + 2), 0}}, {}, {}, only({pose, {count, 0}, {self.u8(9), 0}})}});
+          {"no parts",
+           {{object_stack_count, 0}, {mem.u8(0x8013F4AC + 2), 0}},
+           {},
+           {},
+           only({pose, {count, 0}, {self.u8(9), 0}})}});
 }
 
 TEST(KindPartSetUps, TakeAsManyPartsAsALongListHolds) {
     // The count is a byte read whole: 128 is a long list, not a negative one.
     Machine machine("stage-z-01");
-    machine.given({{mem.u8(0x8013F4AC + 2), 0x80}, {mem.u32(0x8013F49C + 4), list}, {variant, 1}, {pool, 0x80}})
+    machine
+        .given(
+            {{mem.u8(0x8013F4AC + 2), 0x80}, {mem.u32(0x8013F49C + 4), list}, {variant, 1}, {object_stack_count, 0x80}})
         .answer(take_part, first);
     machine.call(0x80131824, self);
     EXPECT_EQ(machine.count(take_part), 128u);
@@ -163,34 +169,41 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                        {third.s16(0xC), -54},
                        {second.s16(0xA), -22},
                        {second.s16(0xC), -54}};
-    play(
-        {"stage-z-01", 0x801313B4, {self}, parts},
-        {{"starts",
-          {state, 0},
-          {},
-          {{matrix, self}},
-          only({{state, 1},
-                {timer, 45},
-                {self.s16(0x4A), -8192},
-                {self.u16(0x50), 512},
-                {self.u16(0x48), 8},
-                {run_gate, 1}})},
-         {"rises", rising + Values{timer, 10}, {}, {{matrix, self}}, only({moved, {timer, 9}, {run_gate, 1}})},
-         {"the rise call",
-          rising + Values{timer, 41},
-          {},
-          {{resident_80074590, 45, 8, 0}, {matrix, self}},
-          only({moved, {timer, 40}, {run_gate, 1}})},
-         {.name = "reads the count once",
-          .given = rising + Values{timer, 41},
-          .accesses = {etc, load(timer), store(timer, 40), {resident_80074590, 45, 8, 0}, etc}},
-         {"ends", rising + Values{timer, 1}, {}, {{matrix, self}}, only({moved, {timer, 0}, {life, 3}, {run_gate, 1}})},
-         {"after", {state, 2}, {}, {{matrix, self}}, only({run_gate, 1})}});
+    play({"stage-z-01", 0x801313B4, {self}, parts},
+         {{"starts",
+           {state, 0},
+           {},
+           {{resident_800517F8, self}},
+           only({{state, 1},
+                 {timer, 45},
+                 {self.s16(0x4A), -8192},
+                 {self.u16(0x50), 512},
+                 {self.u16(0x48), 8},
+                 {run_gate, 1}})},
+          {"rises",
+           rising + Values{timer, 10},
+           {},
+           {{resident_800517F8, self}},
+           only({moved, {timer, 9}, {run_gate, 1}})},
+          {"the rise call",
+           rising + Values{timer, 41},
+           {},
+           {{resident_80074590, 45, 8, 0}, {resident_800517F8, self}},
+           only({moved, {timer, 40}, {run_gate, 1}})},
+          {.name = "reads the count once",
+           .given = rising + Values{timer, 41},
+           .accesses = {etc, load(timer), store(timer, 40), {resident_80074590, 45, 8, 0}, etc}},
+          {"ends",
+           rising + Values{timer, 1},
+           {},
+           {{resident_800517F8, self}},
+           only({moved, {timer, 0}, {life, 3}, {run_gate, 1}})},
+          {"after", {state, 2}, {}, {{resident_800517F8, self}}, only({run_gate, 1})}});
     play({"stage-z-01", 0x801316C4, {self}, parts},
          {{"starts",
            {state, 0},
            {},
-           {{per_object_call, self}},
+           {{resident_800518FC, self}},
            only({{state, 1},
                  {timer, 32},
                  {self.s16(0x4A), -12288},
@@ -201,14 +214,14 @@ TEST(KindRise, RisesSpreadsAndEnds) {
           {"rises",
            rising + Values{timer, 0x40},
            {},
-           {{per_object_call, self}},
+           {{resident_800518FC, self}},
            only({moved, {timer, 0x3F}, {run_gate, 1}})},
           {"ends past zero",
            rising + Values{timer, 0},
            {},
-           {{per_object_call, self}},
+           {{resident_800518FC, self}},
            only({moved, {timer, 0xFFFF}, {life, 3}, {run_gate, 1}})},
-          {"after", {state, 9}, {}, {{per_object_call, self}}, only({run_gate, 1})}});
+          {"after", {state, 9}, {}, {{resident_800518FC, self}}, only({run_gate, 1})}});
 }
 
 }  // namespace

@@ -4,30 +4,33 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
-constexpr Address resident_80074BF8 = 0x80074BF8, rumble = 0x800310F4, change_state = 0x80054D14,
-                  progress_number = 0x801124AC, matrix = 0x800517F8, resident_80074590 = 0x80074590, rand = 0x8009A450,
-                  per_object_call = 0x800518FC, sprite_step = 0x80077B5C;
+constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4, change_state = 0x80054D14,
+                  show_progress_count = 0x801124AC, resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590,
+                  rand = 0x8009A450, resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
 
-const Calls shows{{progress_number, self}, {matrix, self}};
+const Calls shows{{show_progress_count, self}, {resident_800517F8, self}};
 const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
 
-/// Word n of the table of steps of the three poses.
+/// Word n of the table of steps of the three object states.
 Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
 
-TEST(KindSequences, LeadThroughThreePoses) {
+TEST(KindSequences, LeadThroughThreeObjectStates) {
     play({"stage-z-01", 0x80131988, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}, {tick, 1}}},
          {
              {"starts",
               step(0, 0x801319D0),
               {},
-              {{resident_80074BF8, 11}, {rumble, 1555, -50}},
+              {{resident_80074BF8, 11}, {resident_800310F4, 1555, -50}},
               only({{state, 1}, {progress_841, 0}})},
              {"starts and takes state 189 on a tick",
               step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {tick, 0x30}},
               {},
-              {{resident_80074BF8, 11}, {rumble, 1555, -50}, {change_state, actor, 189, 4}, {rumble, 1555, -50}},
+              {{resident_80074BF8, 11},
+               {resident_800310F4, 1555, -50},
+               {change_state, actor, 189, 4},
+               {resident_800310F4, 1555, -50}},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, held})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
              {"rises",
@@ -42,7 +45,7 @@ TEST(KindSequences, LeadThroughThreePoses) {
               {{change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
              {"shows the count", step(4, 0x80131ACC), {}, shows, only({run_gate, 1})},
-             {"past the steps", {{state, 5}, {tick, 0x20}}, {}, {{rumble, 1555, -50}}, only()},
+             {"past the steps", {{state, 5}, {tick, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
              {"past the steps off the tick", {state, 200}, {}, {}, only()},
          });
 }
@@ -50,7 +53,7 @@ TEST(KindSequences, LeadThroughThreePoses) {
 TEST(KindSequences, LeadByVariant) {
     play({"stage-z-01", 0x80131B18, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {
-             {"three poses", {variant, 0}, {}, {{0x80131988, self}}, only()},
+             {"three object states", {variant, 0}, {}, {{0x80131988, self}}, only()},
              {"one object state",
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
@@ -81,7 +84,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
              {"launches",
               {{state, 0}, {variant, 2}},
               {},
-              {rand, rand, {per_object_call, self}},
+              {rand, rand, {resident_800518FC, self}},
               only({{state, 1},
                     {timer, 20},
                     {self.s16(0x4A), -1536},
@@ -90,10 +93,10 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {first.s16(4), 1000 - 171},
                     {third.s16(4), 1000 + 201},
                     {run_gate, 1}})},
-             {"lands",
+             {"timer runs out",
               {{state, 1}, {timer, 0}, {self.s32(0x30), 0x20000}, {self.s16(0x4A), 256}, {self.u16(0x50), 640}},
               {},
-              {{per_object_call, self}},
+              {{resident_800518FC, self}},
               only({{timer, 0xFFFF},
                     {life, 3},
                     {self.s32(0x30), 0x30000},
@@ -103,7 +106,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
                     {third.s16(0xC), -64},
                     {second.s16(0xA), -16},
                     {run_gate, 1}})},
-             {"after", {state, 2}, {}, {{per_object_call, self}}, only({run_gate, 1})},
+             {"after", {state, 2}, {}, {{resident_800518FC, self}}, only({run_gate, 1})},
          });
 }
 
@@ -113,7 +116,7 @@ TEST(KindArcs, ThrownForward) {
         return Row{"launches",
                    {variant, v},
                    {},
-                   {{sprite_step, self}},
+                   {{resident_80077B5C, self}},
                    only({{self.s16(0x4A), speed},
                          {self.u16(0x50), 512},
                          {self.s16(0x48), side},
@@ -136,7 +139,7 @@ TEST(KindArcs, ThrownForward) {
                {self.s16(0x4A), 100},
                {self.u16(0x50), 512}},
               {},
-              {{sprite_step, self}},
+              {{resident_80077B5C, self}},
               only({{timer, 4},
                     {self.s16(0x2E), 9},
                     {self.s32(0x34), -2048 * 256},
@@ -146,8 +149,12 @@ TEST(KindArcs, ThrownForward) {
              {.name = "reads its sub-state once",
               .given = {{sub_state, 1}, {timer, 5}},
               .accesses = {load(sub_state), load(timer), store(timer, 4), etc}},
-             {"lands", {{sub_state, 1}, {timer, 1}}, {}, {{sprite_step, self}}, {{life, 3}, {self.s16(0x2E), 8}}},
-             {"after", {sub_state, 2}, {}, {{sprite_step, self}}, only({run_gate, 1})},
+             {"timer runs out",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              {{resident_80077B5C, self}},
+              {{life, 3}, {self.s16(0x2E), 8}}},
+             {"after", {sub_state, 2}, {}, {{resident_80077B5C, self}}, only({run_gate, 1})},
          });
 }
 

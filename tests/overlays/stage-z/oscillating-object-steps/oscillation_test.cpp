@@ -5,31 +5,32 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place travel = self.u8(6), rising = self.u8(0x47), frame = self.u16(0x42), y = self.u32(0x30);
+constexpr Place travel = self.u8(6), direction = self.u8(0x47), frame = self.u16(0x42), y = self.u32(0x30);
 
 TEST(Oscillation, TravelsTurnsAndPauses) {
     const Scene scene{"stage-z-01",
                       0x8012C978,
                       {self},
-                      {{self.s16(0x4A), 3}, {self.s16(0x64), 10}, {y, 0x10000}, {rising, 1}, {frame, 4}}};
-    play(scene,
-         {{.name = "rising", .stores = {{frame, 5}, {y, 0x10000 - 0x300}}},
-          {.name = "upper turn", .given = {frame, 9}, .stores = {{frame, 10}, {y, 0xFD00}, {rising, 0}, {frame, 0}}},
-          {.name = "upper turn, pausing kind",
-           .given = {{frame, 9}, {self.u8(3), 2}, {mem.u8(0x800BF9CA), 1}},
-           .stores = {{frame, 10}, {y, 0xFD00}, {rising, 0}, {frame, 0}, {travel, 1}}},
-          {.name = "pausing kind, not allowed",
-           .given = {{frame, 9}, {self.u8(3), 1}, {mem.u8(0x800BF9CA), 2}},
-           .stores = {{frame, 10}, {y, 0xFD00}, {rising, 0}, {frame, 0}}},
-          {.name = "other kind",
-           .given = {{frame, 9}, {self.u8(3), 3}, {mem.u8(0x800BF9CA), 1}},
-           .stores = {{frame, 10}, {y, 0xFD00}, {rising, 0}, {frame, 0}}},
-          {.name = "falling", .given = {rising, 7}, .stores = {{frame, 5}, {y, 0x10300}}},
-          {.name = "lower turn",
-           .given = {{rising, 0}, {frame, 9}},
-           .stores = {{frame, 10}, {y, 0x10300}, {rising, 1}, {frame, 0}}},
-          {.name = "pause", .given = {travel, 1}, .stores = {{travel, 0}}},
-          {.name = "frozen", .given = {travel, 2}, .stores = {}}});
+                      {{self.s16(0x4A), 3}, {self.s16(0x64), 10}, {y, 0x10000}, {direction, 1}, {frame, 4}}};
+    play(scene, {{.name = "y decreasing", .stores = {{frame, 5}, {y, 0x10000 - 0x300}}},
+                 {.name = "end of the decreasing half",
+                  .given = {frame, 9},
+                  .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}}},
+                 {.name = "end of the decreasing half, pausing kind",
+                  .given = {{frame, 9}, {self.u8(3), 2}, {mem.u8(0x800BF9CA), 1}},
+                  .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}, {travel, 1}}},
+                 {.name = "pausing kind, not allowed",
+                  .given = {{frame, 9}, {self.u8(3), 1}, {mem.u8(0x800BF9CA), 2}},
+                  .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}}},
+                 {.name = "other kind",
+                  .given = {{frame, 9}, {self.u8(3), 3}, {mem.u8(0x800BF9CA), 1}},
+                  .stores = {{frame, 10}, {y, 0xFD00}, {direction, 0}, {frame, 0}}},
+                 {.name = "y increasing", .given = {direction, 7}, .stores = {{frame, 5}, {y, 0x10300}}},
+                 {.name = "end of the increasing half",
+                  .given = {{direction, 0}, {frame, 9}},
+                  .stores = {{frame, 10}, {y, 0x10300}, {direction, 1}, {frame, 0}}},
+                 {.name = "pause", .given = {travel, 1}, .stores = {{travel, 0}}},
+                 {.name = "frozen", .given = {travel, 2}, .stores = {}}});
 }
 
 }  // namespace

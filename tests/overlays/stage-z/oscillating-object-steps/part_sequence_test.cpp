@@ -5,16 +5,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_model = 0x80051B04, resident_80074590 = 0x80074590;
+constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(7), index = self.u16(0x0E), wait = self.u16(0x40), timer = self.u16(0x66);
-constexpr Place kind = self.u8(3), time_left = mem.u32(0x800BF858);
+constexpr Place kind = self.u8(3), progress_800BF858 = mem.u32(0x800BF858);
 
 const Values tables{{mem.u32(0x80109E04), {0x8012CAF0, 0x8012CBC4, 0x8012CC60, 0x8012CD34, 0x8012CE20, 0x8012CE1C}},
                     {mem.s16(0x8013F208), {21, 22, 23, 0, 31, 32, 33}},
                     {mem.u16(0x8013F218), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
                     {self.u32(0xC8), part},
                     {self.u16(0x64), 100},
-                    {time_left, 500},
+                    {progress_800BF858, 500},
                     {kind, 2}};
 
 TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
@@ -23,7 +23,7 @@ TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
          {{"kind 1", {{kind, 1}, {wait, 5}}, {}, {}, only()},
           {"kind 4", {{kind, 4}, {wait, 5}}, {}, {}, only()},
           {"waiting", {wait, 5}, {}, {}, only({wait, 4})},
-          {"held", {{wait, 5}, {time_left, 89}}, {}, {}, only({phase, 5})},
+          {"parked", {{wait, 5}, {progress_800BF858, 89}}, {}, {}, only({phase, 5})},
           {"wait over",
            {wait, 1},
            {},
@@ -35,7 +35,7 @@ TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
            {},
            {{resident_80074590, 135, 0, 0}},
            only({{wait, 0}, {timer, 4}, {phase, 1}})},
-          {"wait over, screen changing",
+          {"wait over, calls suppressed",
            {{wait, 1}, {mem.u8(0x800BF80F), 2}},
            {},
            {},
@@ -43,12 +43,12 @@ TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
           {"step",
            {{phase, 1}, {timer, 1}, {index, 1}},
            {},
-           {{set_model, part, 12, 22}},
+           {{resident_80051B04, part, 12, 22}},
            only({{timer, 4}, {index, 2}})},
           {"last step",
            {{phase, 1}, {timer, 1}, {index, 2}, {mem.u8(0x800BF9CA), 9}, {self.u8(0x5E), 1}},
            {},
-           {{set_model, part, 12, 23}},
+           {{resident_80051B04, part, 12, 23}},
            only({{timer, 0}, {index, 0}, {phase, 2}, {self.u8(0x5E), 0}, {wait, 1200}})},
           {.name = "last step, the factor read before the length",
            .given = {{phase, 1}, {timer, 1}, {index, 2}, {mem.u8(0x800BF9CA), 9}},
@@ -58,19 +58,19 @@ TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
            .given = {{phase, 0}, {wait, 1}, {kind, 3}},
            .accesses = {etc, store(phase, 1), load(kind), load(mem.u8(0x800BF9C9)), etc}},
           {"second wait cut short",
-           {{phase, 2}, {wait, 7}, {time_left, 10}},
+           {{phase, 2}, {wait, 7}, {progress_800BF858, 10}},
            {},
            {{resident_80074590, 134, 0, 0}},
            only({{wait, 6}, {timer, 4}, {phase, 3}})},
           {"second steps begin",
            {{phase, 3}, {timer, 1}},
            {},
-           {{set_model, part, 12, 31}},
+           {{resident_80051B04, part, 12, 31}},
            only({{index, 1}, {self.u8(0x5E), 1}, {timer, 4}})},
           {"second steps end",
            {{phase, 3}, {timer, 1}, {index, 2}, {mem.u8(0x800BF9CA), 1}},
            {},
-           {set_model},
+           {resident_80051B04},
            only({{timer, 0}, {index, 0}, {wait, 300}, {phase, 4}})},
           {.name = "second steps end, the factor read before the length",
            .given = {{phase, 3}, {timer, 1}, {index, 2}, {mem.u8(0x800BF9CA), 1}},
@@ -78,10 +78,10 @@ TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
           {"second steps end, even count",
            {{phase, 3}, {timer, 1}, {index, 2}, {mem.u8(0x800BF9CA), 2}, {kind, 3}},
            {},
-           {set_model},
+           {resident_80051B04},
            only({{timer, 0}, {index, 0}, {wait, 500}, {phase, 0}})},
           {"finished", {phase, 4}, {}, {}, only()},
-          {"held, tries again", {phase, 5}, {}, {}, only({phase, 0})},
+          {"parked, tries again", {phase, 5}, {}, {}, only({phase, 0})},
           {"beyond", {phase, 6}, {}, {}, only()}});
 }
 

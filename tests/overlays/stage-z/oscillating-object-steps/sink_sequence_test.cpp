@@ -1,4 +1,4 @@
-// The oscillating object's last sequence: the swing, the pulses, the done mark and the sinking.
+// The oscillating object's sequence in main state 2: the turn, the pulses, the kind's progress bit and the sinking.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address cos = 0x80083F50, resident_80074590 = 0x80074590, effect = 0x8003116C;
 constexpr Place step = self.u8(6), left = self.u16(0x40), rises = self.u16(0x42), angle = self.u16(0x50);
-constexpr Place factor = self.u16(0xBA), done_bits = mem.u8(0x800BF9C9);
+constexpr Place factor = self.u16(0xBA), kind_bits = mem.u8(0x800BF9C9);
 
 const Values setting{{mem.u32(0x80109E1C), {0x8012CE74, 0x8012CE84, 0x8012CF0C, 0x8012CF98, 0x8012D07C, 0x8012D0B8}},
                      {self.u32(0x10), parent},
@@ -21,13 +21,13 @@ const Values setting{{mem.u32(0x80109E1C), {0x8012CE74, 0x8012CE84, 0x8012CF0C, 
                      {factor, 5000},
                      {self.u8(3), 3}};
 
-TEST(SinkSequence, SwingsPulsesAndSinks) {
+TEST(SinkSequence, TurnsPulsesAndSinks) {
     const Scene scene{"stage-z-01", 0x8012CE34, {self}, setting, {{cos, 400}}};
     const Calls effect_call{
         {effect, 1548, frame(40) + 16, -50, with({{(frame(40) + 16).u16(2), 7}, {(frame(40) + 16).u16(6), 8}})}};
     play(scene, {{"start", {angle, 99}, {}, {{cos, 128}}, only({{angle, 128}, {step, 1}, {factor, 4196}})},
-                 {"swinging", {{step, 1}, {angle, 1024}}, {}, {{cos, 1152}}, only({{angle, 1152}, {factor, 4196}})},
-                 {"swung",
+                 {"turning", {{step, 1}, {angle, 1024}}, {}, {{cos, 1152}}, only({{angle, 1152}, {factor, 4196}})},
+                 {"turned",
                   {{step, 1}, {angle, 2944}},
                   {},
                   {cos, {resident_80074590, 133, 0, 0}},
@@ -50,10 +50,10 @@ TEST(SinkSequence, SwingsPulsesAndSinks) {
                   effect_call,
                   only({{left, 8}, {rises, 1}, {step, 2}, {factor, 5128}})},
                  {"second rise",
-                  {{step, 3}, {left, 1}, {rises, 1}, {done_bits, 1}},
+                  {{step, 3}, {left, 1}, {rises, 1}, {kind_bits, 1}},
                   {},
                   effect_call,
-                  only({{left, 16}, {rises, 2}, {step, 4}, {done_bits, 9}, {factor, 5128}})},
+                  only({{left, 16}, {rises, 2}, {step, 4}, {kind_bits, 9}, {factor, 5128}})},
                  {"high kind",
                   {{step, 3}, {left, 1}, {rises, 1}, {self.u8(3), 12}},
                   {},
@@ -61,7 +61,7 @@ TEST(SinkSequence, SwingsPulsesAndSinks) {
                   only({{left, 16}, {rises, 2}, {step, 4}, {factor, 5128}})},
                  {"sinking", {{step, 4}, {left, 3}}, {}, {}, only({{left, 2}, {self.u16(0x32), 190}})},
                  {"sunk", {{step, 4}, {left, 1}}, {}, {}, only({{left, 0}, {step, 5}, {self.u16(0x32), 190}})},
-                 {"resting", {step, 5}, {}, {}, only()},
+                 {"finished", {step, 5}, {}, {}, only()},
                  {"beyond", {step, 6}, {}, {}, only()}});
 }
 

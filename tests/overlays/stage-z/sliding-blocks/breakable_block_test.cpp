@@ -6,8 +6,9 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8012A0C8, resident_test = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
-constexpr Address matrix = 0x800517F8, per_object_call = 0x800518FC, hit = 0x8012AA64, fragment = 0x801327F8;
-constexpr Address effect = 0x8003116C, sound = 0x80074590, release = 0x8007A624;
+constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit = 0x8012AA64,
+                  spawn_piece = 0x801327F8;
+constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, release = 0x8007A624;
 constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), zone_selector = mem.u8(0x1F800207);
 constexpr Place zone = self.u8(0x2A), flags = self.u8(0x5F), landing = self.u8(0x29);
 
@@ -18,7 +19,7 @@ const Values cleared{{flags, 0}, {landing, 0}};
 
 TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
     const Scene scene{"stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 1}}};
-    const Calls pushed{resident_test, {push, self}, {slide, self}, {matrix, self}};
+    const Calls pushed{resident_test, {push, self}, {slide, self}, {resident_800517F8, self}};
     play(scene,
          {{"zone 0 of 0", {}, {}, pushed, only(cleared)},
           {"zone 3 of 2", {{zone_selector, 2}, {zone, 3}}, {}, pushed, only(cleared)},
@@ -29,11 +30,11 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
           {"skipping the call in low zones",
            {{self.u8(0xBF), 1}, {zone_selector, 3}},
            {},
-           {push, slide, matrix},
+           {push, slide, resident_800517F8},
            only(cleared)},
           {"skipping the call, zone 4", {{self.u8(0xBF), 1}, {zone_selector, 4}, {zone, 4}}, {}, pushed, only(cleared)},
-          {"fixed", {self.u8(3), 0x80}, {}, {resident_test, push, matrix}, only(cleared)},
-          {"held", {mem.u8(0x1F80027A), 1}, {}, {resident_test, push, matrix}, only(cleared)},
+          {"no slide bit", {self.u8(3), 0x80}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
+          {"scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
           {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
           {"released", {life, 3}, {}, {{release, self}}, only(marked)},
           {"beyond", {life, 5}, {}, {}, only(marked)},
@@ -43,18 +44,18 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
 TEST(BreakableBlock, BreaksAndEnds) {
     const Scene scene{
         "stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 2}, {zone, 7}, {self.u32(0x10), companion}}};
-    const Calls first{{resident_test, self}, {per_object_call, self}};
+    const Calls first{{resident_test, self}, {resident_800518FC, self}};
     play(scene, {{"hit", {}, {}, {first, {hit, self}}, only(cleared)},
                  {"hit, in zone 0", {zone, 0}, {}, {first, hit, {push, self}}, only(cleared)},
-                 {"burst",
+                 {"growth start",
                   {sub, 1},
                   {},
                   {first,
-                   {fragment, self, 0},
-                   {fragment, self, 1},
-                   {fragment, self, 2},
+                   {spawn_piece, self, 0},
+                   {spawn_piece, self, 1},
+                   {spawn_piece, self, 2},
                    {effect, 36, self + 0x2C, -20},
-                   {sound, 131, 0, 0}},
+                   {resident_80074590, 131, 0, 0}},
                   only({cleared, {step, 1}, {self.u16(0xBA), {0, 0}}})},
                  {"growing",
                   {{sub, 1}, {step, 1}, {self.u16(0xB8), 4608}},

@@ -5,52 +5,54 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
-constexpr Address set_model = 0x80051B04, sound = 0x80074590, fragment = 0x801327F8;
+constexpr Address resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, spawn_piece = 0x801327F8;
 constexpr Place step = self.u8(6), damage = self.u8(7), total = self.u16(0x64), shake = self.u16(0x40);
-constexpr Place roll = self.u16(0x58);
+constexpr Place offset_58 = self.u16(0x58);
 
 TEST(HitResponse, StandsAgainOrBreaks) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{self.u32(0xC0), part}, {damage, 1}}};
-    const Calls bursts{{fragment, self, 0}, {fragment, self, 1}, {fragment, self, 2}, {sound, 131, 0, 0}};
-    play(scene, {{"light, at rest",
+    const Calls end_calls{
+        {spawn_piece, self, 0}, {spawn_piece, self, 1}, {spawn_piece, self, 2}, {resident_80074590, 131, 0, 0}};
+    play(scene, {{"total below 2, at rest",
                   {},
                   {},
-                  {{set_model, part, 12, 37}, {sound, 130, 0, 0}},
+                  {{resident_80051B04, part, 12, 37}, {resident_80074590, 130, 0, 0}},
                   only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
-                 {"light, moving",
+                 {"total below 2, moving",
                   {{self.s16(0x44), -5}, {self.u8(3), 0x38}},
                   {},
-                  {{set_model, part, 12, 35}, sound},
+                  {{resident_80051B04, part, 12, 35}, resident_80074590},
                   only({{total, 1}, {self.u8(4), {1, 2}}, {self.u8(0), 1}})},
-                 {"light after a debt",
+                 {"total below 2 from a negative total",
                   {{total, 0xFFFF}, {damage, 2}},
                   {},
-                  {set_model, sound},
+                  {resident_80051B04, resident_80074590},
                   only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
                  {"second hit, run gate clear", {total, 1}, {}, {}, only({{total, 2}, {shake, 4}, {step, 1}})},
                  {"broken with its run gate set",
                   {{damage, 2}, {self.u8(1), 1}},
                   {},
-                  bursts,
+                  end_calls,
                   only({{total, 2}, {shake, 4}, {step, 1}})}});
 }
 
 TEST(HitResponse, ShakesThenEnds) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{step, 1}, {self.u32(0x10), companion}}};
-    play(scene, {{.name = "first shake", .given = {shake, 4}, .stores = {{shake, 3}, {roll, 60}, {roll, -60}}},
-                 {.name = "second shake", .given = {shake, 3}, .stores = {{shake, 2}, {roll, 60}}},
-                 {.name = "third shake", .given = {shake, 2}, .stores = {{shake, 1}, {roll, 30}, {roll, -30}}},
-                 {"over",
-                  {{shake, 1}, {companion.u8(4), {1, 5}}},
-                  {},
-                  {},
-                  only({{shake, 0}, {companion.u8(4), {2, 0}}, {self.u8(4), 3}})},
-                 {.name = "over, the companion read once for its cue",
-                  .given = {shake, 1},
-                  .accesses = {etc, store(shake, 0), load(self.u32(0x10)), store(companion.u8(5), 0),
-                               store(companion.u8(4), 2), store(self.u8(4), 3)}},
-                 {"over alone", {{shake, 1}, {self.u32(0x10), 0}}, {}, {}, only({{shake, 0}, {self.u8(4), 3}})},
-                 {"other step", {step, 2}, {}, {}, only()}});
+    play(scene,
+         {{.name = "first shake", .given = {shake, 4}, .stores = {{shake, 3}, {offset_58, 60}, {offset_58, -60}}},
+          {.name = "second shake", .given = {shake, 3}, .stores = {{shake, 2}, {offset_58, 60}}},
+          {.name = "third shake", .given = {shake, 2}, .stores = {{shake, 1}, {offset_58, 30}, {offset_58, -30}}},
+          {"over",
+           {{shake, 1}, {companion.u8(4), {1, 5}}},
+           {},
+           {},
+           only({{shake, 0}, {companion.u8(4), {2, 0}}, {self.u8(4), 3}})},
+          {.name = "over, the companion read once for its cue",
+           .given = {shake, 1},
+           .accesses = {etc, store(shake, 0), load(self.u32(0x10)), store(companion.u8(5), 0),
+                        store(companion.u8(4), 2), store(self.u8(4), 3)}},
+          {"over alone", {{shake, 1}, {self.u32(0x10), 0}}, {}, {}, only({{shake, 0}, {self.u8(4), 3}})},
+          {"other step", {step, 2}, {}, {}, only()}});
 }
 
 }  // namespace

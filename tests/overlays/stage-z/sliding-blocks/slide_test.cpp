@@ -5,8 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address settle = 0x8012A244, sound = 0x80074590, move = 0x80041A1C, path = 0x8004766C;
-constexpr Address probe = 0x80045CAC, effect = 0x8003116C, tilt = 0x8004139C;
+constexpr Address settle = 0x8012A244, sound = 0x80074590, resident_80041A1C = 0x80041A1C,
+                  resident_8004766C = 0x8004766C;
+constexpr Address probe = 0x80045CAC, effect = 0x8003116C, resident_8004139C = 0x8004139C;
 constexpr Place phase = self.u8(5), flags = self.u8(0x5F), timer = self.s16(0x40), speed = self.s16(0x44);
 constexpr Place accel = self.s16(0x4E), fall = self.s16(0x50), z = self.s16(0x36);
 
@@ -41,35 +42,45 @@ TEST(SlideStep, RunsUntilBlocked) {
                        {self.u16(0x80), 160},
                        {self.u16(0x84), {160, 320}},
                        {self.s16(0x60), 9}},
-                      {{move, [](Machine& m) { m.set(z, m[z] + 1); }}}};
-    play(
-        scene,
-        {{"top speed", {}, {}, {move, path, {probe, self, 160, 136, 9}, settle}, {{speed, 5120}, {phase, 2}}},
-         {"fifth run", {timer, 1}, {}, {{sound, 129, 0, 0}, etc}, {{timer, 0}}},
-         {.name = "a later run, its timer read once",
-          .given = {timer, 3},
-          .accesses = {etc, store(speed, 5120), load(timer), store(timer, 2), load(flags), etc}},
-         {"stop rule", {{flags, 0x03}, {speed, -300}}, {}, {settle}, {{speed, 0}, {phase, 0}}},
-         {"no stop backward",
-          {{flags, 0x02}, {speed, -300}},
-          {},
-          {move, path, probe, settle},
-          {{speed, -172}, {phase, 2}}},
-         {"stuck, slow", {{speed, 1000}}, {move, 0}, {move, path, settle}, {{flags, 0x08}, {phase, 0}, {speed, 1128}}},
-         {"stuck, fast", {speed, 4000}, {move, 0}, {move, path, settle}, {{self.u8(4), {2, 0, 0, 2}}, {self.u8(0), 2}}},
-         {"blocked ahead",
-          {speed, -2000},
-          {probe, 1},
-          {move, path, {probe, self, -160, 136, 9}, settle},
-          {{flags, 0x08}, {phase, 0}}},
-         {"zone limit",
-          {{self.u8(0x2A), 8}, {z, 10700}},
-          {},
-          {move, path, probe, settle},
-          {{speed, 4096}, {self.u8(4), 2}}}});
+                      {{resident_80041A1C, [](Machine& m) { m.set(z, m[z] + 1); }}}};
+    play(scene, {{"top speed",
+                  {},
+                  {},
+                  {resident_80041A1C, resident_8004766C, {probe, self, 160, 136, 9}, settle},
+                  {{speed, 5120}, {phase, 2}}},
+                 {"fifth run", {timer, 1}, {}, {{sound, 129, 0, 0}, etc}, {{timer, 0}}},
+                 {.name = "a later run, its timer read once",
+                  .given = {timer, 3},
+                  .accesses = {etc, store(speed, 5120), load(timer), store(timer, 2), load(flags), etc}},
+                 {"stop rule", {{flags, 0x03}, {speed, -300}}, {}, {settle}, {{speed, 0}, {phase, 0}}},
+                 {"no stop backward",
+                  {{flags, 0x02}, {speed, -300}},
+                  {},
+                  {resident_80041A1C, resident_8004766C, probe, settle},
+                  {{speed, -172}, {phase, 2}}},
+                 {"stuck, slow",
+                  {{speed, 1000}},
+                  {resident_80041A1C, 0},
+                  {resident_80041A1C, resident_8004766C, settle},
+                  {{flags, 0x08}, {phase, 0}, {speed, 1128}}},
+                 {"stuck, fast",
+                  {speed, 4000},
+                  {resident_80041A1C, 0},
+                  {resident_80041A1C, resident_8004766C, settle},
+                  {{self.u8(4), {2, 0, 0, 2}}, {self.u8(0), 2}}},
+                 {"blocked ahead",
+                  {speed, -2000},
+                  {probe, 1},
+                  {resident_80041A1C, resident_8004766C, {probe, self, -160, 136, 9}, settle},
+                  {{flags, 0x08}, {phase, 0}}},
+                 {"zone limit",
+                  {{self.u8(0x2A), 8}, {z, 10700}},
+                  {},
+                  {resident_80041A1C, resident_8004766C, probe, settle},
+                  {{speed, 4096}, {self.u8(4), 2}}}});
 }
 
-TEST(SlideStep, LandsWithAThud) {
+TEST(SlideStep, LandsWithAnImpact) {
     const Scene scene{"stage-z-01",
                       0x8012A634,
                       {self},
@@ -77,23 +88,33 @@ TEST(SlideStep, LandsWithAThud) {
                        {self.u32(0x2C), {0x00100000, 0x00200000, 0x00300000}},
                        {self.s16(0x62), 77},
                        {phase, 3}}};
-    play(
-        scene,
-        {{"quiet", {fall, 255}, {}, {settle, {tilt, self + 0x58, 77, 64}}, only({fall, 0})},
-         {.name = "impact",
-          .given = {fall, 256},
-          .calls = {settle,
-                    {effect, 13, frame(48) + 16, -100, with({{(frame(48) + 16).s16(6), 32 + 160}})},
-                    {sound, 50, -8, 0},
-                    tilt},
-          .holds = {fall, 0}},
-         {"block impact", {{fall, 300}, {self.u8(2), 47}}, {}, {settle, effect, {sound, 50, -5, 0}, tilt}, {{fall, 0}}},
-         {"suppressed",
-          {{fall, 300}, {self.u8(2), 47}, {self.u16(0x66), 1}},
-          {},
-          {settle, effect, tilt},
-          {{fall, 0}, {self.u16(0x66), 0}}},
-         {"held flat", {self.u8(0x29), 0x80}, {}, {settle, {tilt, self + 0x58, 0, 64}}, {{self.u16(0x62), 0}}}});
+    play(scene, {{"below the impact fall",
+                  {fall, 255},
+                  {},
+                  {settle, {resident_8004139C, self + 0x58, 77, 64}},
+                  only({fall, 0})},
+                 {.name = "impact",
+                  .given = {fall, 256},
+                  .calls = {settle,
+                            {effect, 13, frame(48) + 16, -100, with({{(frame(48) + 16).s16(6), 32 + 160}})},
+                            {sound, 50, -8, 0},
+                            resident_8004139C},
+                  .holds = {fall, 0}},
+                 {"block impact",
+                  {{fall, 300}, {self.u8(2), 47}},
+                  {},
+                  {settle, effect, {sound, 50, -5, 0}, resident_8004139C},
+                  {{fall, 0}}},
+                 {"suppressed",
+                  {{fall, 300}, {self.u8(2), 47}, {self.u16(0x66), 1}},
+                  {},
+                  {settle, effect, resident_8004139C},
+                  {{fall, 0}, {self.u16(0x66), 0}}},
+                 {"landing bit 0x80",
+                  {self.u8(0x29), 0x80},
+                  {},
+                  {settle, {resident_8004139C, self + 0x58, 0, 64}},
+                  {{self.u16(0x62), 0}}}});
 }
 
 }  // namespace
