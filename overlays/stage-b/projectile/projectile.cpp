@@ -15,18 +15,18 @@ struct Projectile : Actor {
 };
 
 constexpr int arc_flight = 1;  // the variant; all others fly straight
-enum StraightState { launching, flying };
+enum StraightState { straight_set_up, counting_down };
 enum ArcState { setting_up, rising, falling };
 
 constexpr int projectile_kind = 0x43, set_up_id = 33, arc_flag = 8;
-constexpr s32 flight_frames = 30, launch_speed = 50;
-constexpr s32 arc_speed = -15360, gravity = 512, phase_step = 34;
-constexpr s32 impact_effect = 1283, impact_bias = -30;
+constexpr s32 flight_frames = 30, velocity_factor = 50;
+constexpr s32 arc_speed = -15360, velocity_y_step = 512, phase_step = 34;
+constexpr s32 end_effect = 1283, end_effect_value_50 = -30;
 
 constexpr Routine projectile_behaviour{0x8013DFE4}, arc_step_routine{0x8013DECC};
 
-void set_rotation(Ptr<Actor> actor, s32 pitch) {
-    actor->rotation_x() = pitch;
+void set_rotation(Ptr<Actor> actor, s32 rotation_x) {
+    actor->rotation_x() = rotation_x;
     actor->heading() = 0;
     actor->rotation_z() = 0;
 }
@@ -38,10 +38,10 @@ void end_flight(Ptr<Projectile> self) {
 
 // ---- the straight flight ----
 
-void launch(Ptr<Projectile> self) {
+void set_up_flight(Ptr<Projectile> self) {
     self->flight_timer() = flight_frames;
     set_rotation(self, quarter_turn);
-    self->state() = flying;
+    self->state() = counting_down;
 }
 
 bool has_time_left(Ptr<Projectile> self) { return self->flight_timer()-- > 0; }
@@ -59,25 +59,25 @@ s32 move(Ptr<Projectile> self) {
 namespace alone {
 
 constexpr Ref<Projectile> self{a0};
-constexpr Address launch_step = 0x8013E1FC, countdown_step = 0x8013E21C, move_step = 0x8013E244;
+constexpr Address set_up_step = 0x8013E1FC, countdown_step = 0x8013E21C, move_step = 0x8013E244;
 
 Answer fly() {
     constexpr Int state{v1};
 
     ROUTINE(0x8013E1DC, 4) {
         state = self->state();
-        v0 = flying;
-        if (state == launching) return leave(launch_step);
+        v0 = counting_down;
+        if (state == straight_set_up) return leave(set_up_step);
         BLOCK(0x8013E1EC, 2);
-        if (state == flying) return leave(countdown_step);
+        if (state == counting_down) return leave(countdown_step);
         BLOCK(0x8013E1F4, 2);
         return ret();
     }
 }
 
-Answer launch_and_count_down() {
+Answer set_up_and_count_down() {
     ROUTINE(0x8013E1FC, 14) {
-        launch(self);
+        set_up_flight(self);
         ENTRY(0x8013E21C, 6);
         if (has_time_left(self)) return leave(move_step);
         BLOCK(0x8013E234, 4);
@@ -101,12 +101,12 @@ Answer fly_straight() {
     SECTION(0x8013E0B0) {
         BLOCK(0x8013E0B0, 4);
         state = self->state();
-        PASS(0x8013E0C0, 2, state != launching);
-        PASS(0x8013E0C8, 2, state > flying);
-        if (state > flying) return done();
-        if (state == launching) {
+        PASS(0x8013E0C0, 2, state != straight_set_up);
+        PASS(0x8013E0C8, 2, state > counting_down);
+        if (state > counting_down) return done();
+        if (state == straight_set_up) {
             BLOCK(0x8013E0D0, 7);
-            launch(self);
+            set_up_flight(self);
         }
         JOIN(0x8013E0EC, 6);
         if (has_time_left(self)) {
@@ -126,7 +126,7 @@ void swing_and_move(s32 sine) {
     const s32 swing = s16((sine + fixed_one) >> 1);
     self->rotation_x() = swing >> 5;
     self->rotation_z() = 5 * swing >> 2;
-    self->fine_y() += (self->velocity()->y() += gravity) << 8;
+    self->fine_y() += (self->velocity()->y() += velocity_y_step) << 8;
 }
 
 /// It hangs still for one frame at the top.
@@ -198,7 +198,7 @@ Answer fly() {
         }
         JOIN(0x8013E150, 2);
         CALL(resident_8004766C(self), 0x8013E158, 4);
-        CALL(touch_test(self, self->reach(), 0), 0x8013E168, 2);
+        CALL(resident_800495DC(self, self->reach(), 0), 0x8013E168, 2);
         if (answered) {
             BLOCK(0x8013E170, 3);
             end_flight(self);
@@ -217,7 +217,7 @@ Answer fly() {
 Answer projectile_behaviour_body() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> parent{v0};
-    constexpr Int no_room{v0};
+    constexpr Int try_again{v0};
 
     ROUTINE(0x8013DFE4, 9) {
         frame.open();
@@ -230,7 +230,7 @@ Answer projectile_behaviour_body() {
             if (state == Life::set_up) {
                 BLOCK(0x8013E03C, 3);
                 CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x8013E048, 2);
-                if (no_room) goto finish;
+                if (try_again) goto finish;
                 BLOCK(0x8013E050, 11);
                 set_up();
             }
@@ -239,7 +239,7 @@ Answer projectile_behaviour_body() {
         WHEN(Life::state_2, Life::ending) {
             if (state == Life::state_2) {
                 BLOCK(0x8013E19C, 4);
-                CALL(spawn_effect_at(impact_effect, word(self->position()), impact_bias), 0x8013E1AC);
+                CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_value_50), 0x8013E1AC);
             }
             BLOCK(0x8013E1AC, 4);
             parent = self->parent();
@@ -276,16 +276,16 @@ Answer spawn_projectile() {
             child->parent() = parent;
             child->kind() = projectile_kind;
             child->variant() = variant;
-            child->zone() = parent->zone();
+            child->class_byte() = parent->class_byte();
             child->fine_x() = position->fine_x();
             JOIN(0x8013E308, 9);
             child->fine_y() = position->fine_y();
             child->fine_z() = position->fine_z();
             if (s16(variant) != arc_flight) {
                 BLOCK(0x8013E32C, 33);
-                child->velocity()->x() = launch_speed * direction->x();
-                child->velocity()->y() = launch_speed * direction->y();
-                child->velocity()->z() = launch_speed * direction->z();
+                child->velocity()->x() = velocity_factor * direction->x();
+                child->velocity()->y() = velocity_factor * direction->y();
+                child->velocity()->z() = velocity_factor * direction->z();
             }
             JOIN(0x8013E3B0, 1);
         }
@@ -299,6 +299,6 @@ Answer spawn_projectile() {
 BODY(stage_b, func_8013DECC, arc_step());
 BODY(stage_b, func_8013DFE4, projectile_behaviour_body());
 BODY(stage_b, func_8013E1DC, alone::fly());
-BODY(stage_b, func_8013E1FC, alone::launch_and_count_down());
+BODY(stage_b, func_8013E1FC, alone::set_up_and_count_down());
 BODY(stage_b, func_8013E244, alone::move_on());
 BODY(stage_b, func_8013E284, spawn_projectile());

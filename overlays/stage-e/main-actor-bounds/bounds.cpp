@@ -1,5 +1,6 @@
-// The main actor's limits at the end of every frame: the height limit by variant number, the stage's bounds in x and
-// z, and the progress-group writes, the state change and the lift of y that its +0x6A word and position call for.
+// The main actor's limits at the end of every frame: the height limit with the adjustments of byte 0x800BF817, the
+// stage's bounds in x and z, and the progress-group writes, the state change and the lift of y that its +0x6A word and
+// position call for.
 #include "game/contact_steps.h"
 #include "game/game.h"
 
@@ -11,11 +12,11 @@ struct Word6A {
     enum : u16 { bit_8000 = 0x8000, field_0F00 = 0x0F00, value_0700 = 0x0700 };
 };
 
-constexpr u8 variant_2 = 2, variant_5 = 5, height_limit_bit = 0x80;
-constexpr s16 variant_5_least_x = 0x19DF, variant_2_z = 0x41E6;
-constexpr int variant_2_limit_step = 0x28;
+constexpr u8 byte_817_2 = 2, byte_817_5 = 5, height_limit_bit = 0x80;
+constexpr s16 byte_817_5_least_x = 0x19DF, byte_817_2_z = 0x41E6;
+constexpr int byte_817_2_limit_step = 0x28;
 
-constexpr u8 section_limit = 0x0F;  // progress_800BF871 from here on: the gated tests end
+constexpr u8 byte_871_limit = 0x0F;  // progress_800BF871 from here on: the gated tests end
 constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
 constexpr int lift_height = 0x20;
 constexpr u16 lift_status = 0x20;  // in MainActor::status
@@ -112,7 +113,7 @@ Answer gated_tests() {
         frame.open();
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010C7DC, 6);
-        if (progress_800BF871 >= section_limit) goto finish;
+        if (progress_800BF871 >= byte_871_limit) goto finish;
         BLOCK(0x8010C7F4, 5);
         value_6A = self->surface_flags();
         if (!(area_bits & area_1_bit)) goto before_change;
@@ -236,13 +237,13 @@ Answer keep_in_bounds() {
     }
 }
 
-/// The last phase of every frame: with 0x800BF816 set, the height limit and the adjustments of its variant number;
+/// The last phase of every frame: with 0x800BF816 set, the height limit and the adjustments of byte 0x800BF817;
 /// else the gated tests; and then the stage's bounds.
 Answer closing_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<BoundedActor> self{s0};
     constexpr Int limit{a1};
-    constexpr Var<u8> variant{v1};
+    constexpr Var<u8> byte_817{v1};
     constexpr Var<s16> height{v0};  // read once for the test and the store
 
     ROUTINE(0x8010C928, 9) {
@@ -251,20 +252,20 @@ Answer closing_phase() {
         if (!progress_800BF816) goto outside;
         BLOCK(0x8010C94C, 5);
         limit = u16(start_point_y);
-        variant = entry_byte;
-        if (variant == variant_2) goto variant_2_test;
+        byte_817 = entry_byte;
+        if (byte_817 == byte_817_2) goto byte_817_2_test;
         BLOCK(0x8010C960, 5);
-        if (variant != variant_5) goto height_limit;
+        if (byte_817 != byte_817_5) goto height_limit;
         BLOCK(0x8010C974, 2);
-        if (self->x() >= variant_5_least_x) goto height_limit;
+        if (self->x() >= byte_817_5_least_x) goto height_limit;
         BLOCK(0x8010C97C, 2);
-        self->x() = variant_5_least_x;
+        self->x() = byte_817_5_least_x;
         goto height_limit;
-    variant_2_test:
+    byte_817_2_test:
         BLOCK(0x8010C984, 5);
-        if (self->z() <= variant_2_z) goto height_limit;
+        if (self->z() <= byte_817_2_z) goto height_limit;
         BLOCK(0x8010C998, 1);
-        limit = limit + variant_2_limit_step;
+        limit = limit + byte_817_2_limit_step;
     height_limit:
         JOIN(0x8010C99C, 5);
         if (self->vertical_motion() & 1) goto bounds;
@@ -273,7 +274,7 @@ Answer closing_phase() {
         if (self->y() < s16(limit) - height) goto bounds;
         BLOCK(0x8010C9D0, 3);
         self->y() = limit - u16(height);
-        CALL(report_landing(self, limit), 0x8010C9DC, 5);
+        CALL(resident_80022C78(self, limit), 0x8010C9DC, 5);
         self->contact() |= height_limit_bit;
         goto bounds;
     outside:

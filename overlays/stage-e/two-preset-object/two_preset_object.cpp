@@ -1,12 +1,12 @@
 // The two-preset object: a stage object whose creator names one of two fixed placements. The set-up writes that
-// preset once and keeps the variant; the second placement parks itself as soon as the main is in the room.
+// preset once and keeps the variant; the second placement parks itself once progress_800BF816 is nonzero.
 // The two presets also stand alone, as routines that write only their eight fields.
 #include "game/game.h"
 
 namespace stage_e::two_preset_object {
 namespace {
 
-enum State : u8 { setting_up, running, ending, parked };
+enum State : u8 { setting_up, running, parked_2, parked_3 };
 enum Variant : u8 { first_place, second_place, set_up_done };
 
 struct TwoPresetObject : Actor {
@@ -15,7 +15,7 @@ struct TwoPresetObject : Actor {
 
 /// Extents, zone and position, stored in this order.
 struct Preset {
-    s16 reach, width, top, height;
+    s16 reach, half_82, vertical_offset, height;
     u8 zone;
     u32 x, y, z;  // whole 16.16 values
 };
@@ -27,8 +27,8 @@ constexpr Preset presets[] = {
 
 void write_preset(Ptr<Actor> object, const Preset& preset) {
     object->reach() = preset.reach;
-    object->half_82() = preset.width;
-    object->vertical_offset() = preset.top;
+    object->half_82() = preset.half_82;
+    object->vertical_offset() = preset.vertical_offset;
     object->height() = preset.height;
     object->zone() = preset.zone;
     object->fine_x() = s32(preset.x);
@@ -45,7 +45,7 @@ Answer behave() {
     ROUTINE(0x8012B464, 7) {
         frame.open();
         state = self->main_state();
-        below_two = u32(state) < ending;
+        below_two = u32(state) < parked_2;
         if (state == running) goto run;
         BLOCK(0x8012B480, 2);
         if (below_two == 0) goto later_states;
@@ -88,13 +88,13 @@ Answer behave() {
         goto leave;
     run:
         BLOCK(0x8012B57C, 3);
-        if (self->kept_variant() != second_place) goto look;
+        if (self->kept_variant() != second_place) goto run_test;
         BLOCK(0x8012B588, 3);
-        if (progress_800BF816 == 0) goto look;
+        if (progress_800BF816 == 0) goto run_test;
         BLOCK(0x8012B594, 3);
-        self->main_state() = parked;
+        self->main_state() = parked_3;
         goto leave;
-    look:
+    run_test:
         BLOCK(0x8012B5A0, 3);
         CALL(resident_test(self), 0x8012B5AC, 2);
         goto leave;

@@ -27,21 +27,21 @@ constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_hig
 constexpr s16 starting_count = 3;  // the remaining count on activation
 constexpr u8 normal_tint = stage_h::state_actor::full_level;
 
-/// The entry sequence, which plays before the actor first becomes active: bit 1 of the progress byte once it has
-/// played, the state table and the sequence that it starts from.
+/// The entry sequence, which plays before the actor first becomes active: bit 0 (mask 1) of the progress byte once it
+/// has played, the state table and the sequence that it starts from.
 constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, run_entry_sequence};
 
-/// The effect record made at set-up, which is given the actor as its parent, and the behaviour routine of the child
-/// actor that the set-up makes.
-constexpr s32 attached_effect = 2817, attached_bias = -30;
+/// What the set-up hands resident_800310F4, whose record is given the actor as its parent, and the behaviour routine of
+/// the child actor that the set-up makes.
+constexpr s32 record_code = 2817, record_value_2 = -30;
 constexpr Routine follow_parent_on_ground{0x8010E590};
 
 constexpr Ref<StateMachineActor> self{s0};
 
-/// The set-up's first stage: the model, the extents, the effect record and the child actor, and the choice between the
-/// entry sequence and the activation.
-Answer set_up_model_and_child() {
-    constexpr Ref<Actor> effect{v0};
+/// The set-up's first stage: resident_800519E0, the extents, the record of resident_800310F4 and the child actor, and
+/// the choice between the entry sequence and the activation.
+Answer set_up_first_stage() {
+    constexpr Ref<Actor> record{v0};
 
     SECTION(0x8010F2B8) {
         BLOCK(0x8010F2B8, 7);
@@ -66,11 +66,11 @@ Answer set_up_model_and_child() {
         self->tint(1) = normal_tint;
         self->tint(0) = normal_tint;
         self->flags_0D() |= 1;
-        CALL(spawn_effect(attached_effect, attached_bias), 0x8010F344, 2);
-        if (v0 == 0) goto effect_attached;
+        CALL(spawn_effect(record_code, record_value_2), 0x8010F344, 2);
+        if (v0 == 0) goto record_linked;
         BLOCK(0x8010F34C, 1);
-        effect->parent() = self;
-    effect_attached:
+        record->parent() = self;
+    record_linked:
         JOIN(0x8010F350, 3);
         RUN(0x8010F35C, 0x8010F368, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         RUN(0x8010F394, 0x8010F3F8, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
@@ -107,7 +107,7 @@ Answer state_machine_driver_body() {
         RUN(0x8010F260, 0x8010F290, section::pass_wide_split_tree_of_four(life));
         SELECT(life)
         WHEN(Lifecycle::setting_up) goto set_up;
-        WHEN(Lifecycle::handing_over) goto hand_over;
+        WHEN(Lifecycle::handing_over) goto reaction;
         WHEN(Lifecycle::ending) goto end;
         else goto leave;
 
@@ -121,7 +121,7 @@ Answer state_machine_driver_body() {
         BLOCK(0x8010F2B0, 2);
         goto leave;
     first_stage:
-        RUN(0x8010F2B8, 0x8010F41C, set_up_model_and_child());
+        RUN(0x8010F2B8, 0x8010F41C, set_up_first_stage());
         goto leave;
     second_stage:
         RUN(0x8010F424, 0x8010F480, state_driver::start_running(self, starting_count));
@@ -171,7 +171,7 @@ Answer state_machine_driver_body() {
         goto leave;
 
         // ---- main states 2 and 3: the frame is another routine's ----
-    hand_over:
+    reaction:
         BLOCK(0x8010F6E8, 2);
         CALL(reaction_dispatch(self, main_actor), 0x8010F6F0, 2);
         goto leave;

@@ -42,7 +42,7 @@ Answer ease_sphere_radius() {
         JOIN(0x8010DE78, 7);
         radius = s16(self->radius());
         radius_bits = self->radius();
-        self->frame_flag() = 1;
+        self->run_gate() = 1;
         if (radius >= quarter_rule_below) goto step_on;
         BLOCK(0x8010DE94, 4);
         v0 = ((radius_target - radius) >> 2) + radius_bits;
@@ -92,7 +92,7 @@ Answer ease_visible_length() {
     ease:
         JOIN(0x8010DF2C, 9);
         length = self->visible_length();
-        self->frame_flag() = 1;
+        self->run_gate() = 1;
         // The difference is shifted unsigned: a length beyond the whole way would leap far past it.
         v0 = (whole_way - u32(length)) >> length_ease_shift;
         self->visible_length() = length + v0;

@@ -1,6 +1,6 @@
 // The life of the sprite chain effect: while it runs, three angle accumulators take cosines of the running counter, a
-// periodic resident call with a random second argument comes on every 45th counter value and the data word steps
-// on; told to fade, its two scales fall for 17 calls before it ends.
+// periodic resident call with a random second argument comes on every 45th counter value and the data word takes
+// what the draw routine left at +0x38; told to fade, its two scales fall for 17 calls before it ends.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/services.h"
@@ -9,8 +9,8 @@
 namespace stage_q::sprite_chain_life {
 namespace {
 
-/// The data word starts again here when the last draw answered 0.
-constexpr Address first_data_word = 0x8010E548;
+/// The data word when the draw routine left 0 at +0x38: an address in overlay data.
+constexpr Address fallback_data_word = 0x8010E548;
 /// The second arguments of the periodic call, one signed byte at every second address; bits 9 and 10 of a random value
 /// pick one.
 constexpr Table<s8> periodic_second_args{0x80109070};
@@ -22,7 +22,7 @@ constexpr u32 interval_reciprocal = 0x6C16C16D;
 
 constexpr s32 full_scale = 256, fade_per_call = 16, fading_calls = 17;
 constexpr s16 sphere_radius = 120;
-constexpr u8 fade_open = 0, fade_running = 1;
+constexpr u8 gate_unset = 0, gate_lets_fade = 1;
 constexpr u8 fading = Life::state_2;
 
 /// a0: the effect.
@@ -49,7 +49,7 @@ Answer run_sprite_chain_effect() {
         BLOCK(0x8010D634, 9);
         self->scale_s1() = full_scale;
         self->scale_s2() = full_scale;
-        self->frame_flag() = one;
+        self->run_gate() = one;
         self->main_state() = one;
         self->rotation()->x() = 0;
         self->rotation()->y() = 0;
@@ -67,7 +67,7 @@ Answer run_sprite_chain_effect() {
             remainder = (counter - quotient * periodic_interval) & 0xFFFF;
         }
         second_args = second_table_page;
-        if (remainder != 0) goto step_frame;
+        if (remainder != 0) goto copy_data_word;
         BLOCK(0x8010D6A0, 2);
         second_args = periodic_second_args.address;
         CALL(resident_rand(), 0x8010D6A8, 7);
@@ -75,13 +75,13 @@ Answer run_sprite_chain_effect() {
                                second_args.table<s8>()[(random >> second_pick_shift) & second_pick_mask], 0),
              0x8010D6C4);
 
-    step_frame:
+    copy_data_word:
         BLOCK(0x8010D6C4, 4);
         v0 = self->next_data_word();
         self->data_word() = v0;
         if (v0 != 0) goto turn_angles;
         BLOCK(0x8010D6D4, 3);
-        self->data_word() = first_data_word;
+        self->data_word() = fallback_data_word;
 
     turn_angles:
         JOIN(0x8010D6E0, 3);
@@ -94,20 +94,20 @@ Answer run_sprite_chain_effect() {
         a0 = u32(run_pass_count) << 1;
         self->rotation()->y() = v1;
         CALL(resident_cos(a0), 0x8010D724, 7);
-        self->frame_flag() = 1;
+        self->run_gate() = 1;
         self->rotation()->z() = u16(self->rotation()->z()) + (cosine >> 6);
         goto leave;
 
     fade:
         BLOCK(0x8010D740, 4);
         gate = self->fade_gate();
-        if (gate != fade_open) goto gate_set;
+        if (gate != gate_unset) goto gate_set;
         BLOCK(0x8010D750, 2);
         self->fade_gate() = one;
         goto fade_scales;
     gate_set:
         BLOCK(0x8010D758, 2);
-        if (gate != fade_running) goto leave;
+        if (gate != gate_lets_fade) goto leave;
     fade_scales:
         BLOCK(0x8010D760, 1);
         v0 = self->scale_s1();
@@ -128,7 +128,7 @@ Answer run_sprite_chain_effect() {
         self->main_state() = Life::ending;
     faded:
         JOIN(0x8010D7A8, 3);
-        self->frame_flag() = 1;
+        self->run_gate() = 1;
         goto leave;
 
     release:

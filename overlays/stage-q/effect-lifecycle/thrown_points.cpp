@@ -64,7 +64,7 @@ Answer run_thrown_points() {
 
     pass_entries:
         JOIN(0x8010CE28, 5);
-        self->frame_flag() = 1;
+        self->run_gate() = 1;
         refilling = Life::running;
         distance = first_distance;
         index = 0;

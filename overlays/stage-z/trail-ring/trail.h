@@ -18,7 +18,8 @@ struct TrailPoint : Record {
 inline constexpr s32 ring_length = 7;
 
 struct Trail : EffectActor {
-    FIELD(u8, trail_step, 0x05)  // steps by two a frame; its parity is the path's odd or even rows
+    FIELD(u8, trail_variant, 0x03)  // which of the four paths
+    FIELD(u8, trail_step, 0x05)     // steps by two a frame; its parity is the path's odd or even rows
     FIELD(u8, trail_index, 0x07)
     ARRAY(TrailPoint, trail_ring, 0x50)
 };

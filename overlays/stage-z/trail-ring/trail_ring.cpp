@@ -17,7 +17,7 @@ struct PathRow : Record {
 constexpr Array<PathRow> trail_path_table{0x80140070};
 constexpr s32 path_rows = 16, path_count_mask = 3;
 constexpr s32 row_step = 2, clearing_from = 16, ending_at = 23;  // rows 16 to 22 clear the ring
-constexpr s32 jitter_mask = 0xFF, jitter_lift = 178, laid_brightness = 128;
+constexpr s32 jitter_mask = 0xFF, jitter_offset = 178, laid_brightness = 128;
 
 constexpr Ref<Trail> self{s0};
 constexpr Ref<TrailPoint> point{s1}, next{s3};
@@ -39,7 +39,7 @@ void take_slot() {
 
 void lay_point() {
     point->x() = row->x();
-    point->y() = row->y() + (random & jitter_mask) - jitter_lift;
+    point->y() = row->y() + (random & jitter_mask) - jitter_offset;
     point->brightness() = laid_brightness;
     point->z() = row->z();
     next->x() = 0;  // the oldest point: the ring opens between it and the newest
@@ -57,7 +57,7 @@ Answer trail_ring() {
         WHEN(Life::set_up) {
             BLOCK(0x80137DCC, 2);
             CALL(resident_rand(), 0x80137DD4, 4);
-            self->variant() = random & path_count_mask;
+            self->trail_variant() = random & path_count_mask;
             clearing = self->trail_ring().address;
             left = ring_length;
             do {
@@ -99,7 +99,7 @@ Answer trail_ring() {
             goto mark_frame;
         }
         BLOCK(0x80137E80, 10);
-        row = trail_path_table[self->variant() * path_rows + u8(step)];
+        row = trail_path_table[self->trail_variant() * path_rows + u8(step)];
         CALL(resident_rand(), 0x80137EA8, 12);
         lay_point();
     mark_frame:

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2), direction = record(3);
-constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, set_up_gate = 0x80051B70, follow = 0x8004766C,
-                  stop_test = 0x800495DC, in_view = 0x80116B48, matrix = 0x800517F8, effect = 0x8003116C,
-                  release = 0x8007A624, sine = 0x80083E80, alloc = 0x8007A980;
+constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resident_80051B70 = 0x80051B70,
+                  resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC, zone_group_test = 0x80116B48,
+                  resident_800517F8 = 0x800517F8, effect = 0x8003116C, release = 0x8007A624, sine = 0x80083E80,
+                  alloc = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
                 place = self.s32(0x2C), gate = mem.u8(0x1F800137);
 
@@ -17,7 +18,7 @@ TEST(Projectile, FliesStraightForThirtyFrames) {
     for (const Address start : {behaviour, Address{0x8013E1DC}}) {
         play({"stage-b-01", start, {self}, {{life, 1}, {place, {1, 2, 3}}, {velocity, {50, -256, -100}}}},
              {
-                 {.name = "launch",
+                 {.name = "set-up",
                   .stores = {{timer, 30}, {self.s16(0x54), {1024, 0, 0}}, {state, 1}, {timer, 29}, moved}},
                  {.name = "last step", .given = {{state, 1}, {timer, 1}}, .stores = {{timer, 0}, moved}},
                  {.name = "runs out", .given = {state, 1}, .stores = {{timer, -1}, ended}},
@@ -26,26 +27,34 @@ TEST(Projectile, FliesStraightForThirtyFrames) {
     }
 }
 
-TEST(Projectile, RunsUntilItsStopTestAnswers) {
-    const Calls flight = {{follow, self}, {stop_test, self, -56, 0}};
+TEST(Projectile, RunsUntilResident800495DCAnswers) {
+    const Calls flight = {{resident_8004766C, self}, {resident_800495DC, self, -56, 0}};
     play({"stage-b-01", behaviour, {self}, {{life, 1}, {self.s16(0x80), -56}}},
          {
-             {"resident_80051B70 answers nonzero", {life, 0}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+             {"resident_80051B70 answers nonzero",
+              {life, 0},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 33}},
+              only()},
              {.name = "set-up with the gate byte set",
               .given = {{life, 0}, {gate, 1}},
-              .calls = {set_up_gate},
+              .calls = {resident_80051B70},
               .stores = {{self.s16(0x80), {56, 112, 140}},
                          {self.u8(0), 1},
                          {self.u8(0x29), 0},
                          {self.s16(0x86), 240},
                          {life, {1, 0}}}},
-             {"set-up and the first step", {life, 0}, {}, {set_up_gate, follow, stop_test, in_view}, {timer, 29}},
-             {"arc variant, in view",
+             {"set-up and the first step",
+              {life, 0},
+              {},
+              {resident_80051B70, resident_8004766C, resident_800495DC, zone_group_test},
+              {timer, 29}},
+             {"arc variant, the zone group test answers",
               {self.u8(3), 1},
-              {in_view, 1},
-              {{arc_step, self}, flight, {in_view, self}, {matrix, self}},
+              {zone_group_test, 1},
+              {{arc_step, self}, flight, {zone_group_test, self}, {resident_800517F8, self}},
               only()},
-             {"stop test answers", {}, {stop_test, 1}, flight, ended},
+             {"resident_800495DC answers", {}, {resident_800495DC, 1}, flight, ended},
              {"main state 2",
               {{life, 2}, {self.u32(0x10), parent}, {parent.u32(0x14), self}},
               {},
@@ -57,7 +66,7 @@ TEST(Projectile, RunsUntilItsStopTestAnswers) {
 }
 
 TEST(Projectile, RisesAndFallsOnItsArc) {
-    constexpr Place speed = self.s16(0x50), phase = self.s16(0x42), pitch = self.s16(0x54), y = self.s32(0x30);
+    constexpr Place velocity_y = self.s16(0x50), phase = self.s16(0x42), swing = self.s16(0x54), y = self.s32(0x30);
     play(
         {"stage-b-01", arc_step, {self}, {self.u8(0), 1}},
         {
@@ -65,15 +74,19 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
              {self.s16(0x56), 9},
              {sine, -4096},
              {{sine, -990}},
-             only(
-                 {{self.u8(0), 9}, {state, 1}, {phase, -990}, {speed, -14848}, {pitch, {0, 0, 0}}, {y, -14848 * 256}})},
-            {"last rise", {state, 1}, {sine, 0}, {{sine, 34}}, {{state, 1}, {speed, 512}, {pitch, {64, 0, 2560}}}},
-            {"at the top", {{state, 1}, {speed, 512}}, {}, {}, only({{state, 2}, {phase, 34}})},
+             only({{self.u8(0), 9},
+                   {state, 1},
+                   {phase, -990},
+                   {velocity_y, -14848},
+                   {swing, {0, 0, 0}},
+                   {y, -14848 * 256}})},
+            {"last rise", {state, 1}, {sine, 0}, {{sine, 34}}, {{state, 1}, {velocity_y, 512}, {swing, {64, 0, 2560}}}},
+            {"at the top", {{state, 1}, {velocity_y, 512}}, {}, {}, only({{state, 2}, {phase, 34}})},
             {"falls",
-             {{state, 2}, {speed, 512}},
+             {{state, 2}, {velocity_y, 512}},
              {sine, 4096},
              {{sine, 34}},
-             {{y, 1024 * 256}, {pitch, {128, 0, 5120}}}},
+             {{y, 1024 * 256}, {swing, {128, 0, 5120}}}},
             {"unknown state", {state, 3}, {}, {}, only()},
         });
 }

@@ -6,13 +6,14 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, gated_tests = 0x8010C7BC,
                   bounds = 0x8010C2EC, progress_code_routine = 0x8010C6EC;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817),
                 height_limit = mem.u16(0x800BF812), gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
-                boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56),
-                section = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB), progress_800BF8BE = mem.u8(0x800BF8BE),
-                byte_236 = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F), progress_code = mem.u16(0x800BF83A);
+                boundary_request = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873),
+                word_800BFE56 = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB),
+                progress_800BF8BE = mem.u8(0x800BF8BE), byte_236 = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F),
+                progress_code = mem.u16(0x800BF83A);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), height_62 = self.s16(0x62),
-                byte_2A = self.u8(0x2A), word_6A = self.u16(0x6A), busy = self.u8(0x17B);
+                byte_2A = self.u8(0x2A), word_6A = self.u16(0x6A), byte_17B = self.u8(0x17B);
 
 Values group_with(int s, int code) {
     return {{byte_236, s}, {gate, 2}, {transition, 2}, {boundary_request, 1}, {progress_code, code}};
@@ -29,19 +30,19 @@ TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
               .accesses = {etc, load(self.u8(0x145)), load(height_62), load(y), store(y), resident_80022C78,
                            etc}},  // read once
              {"above it", {y, 399}, {}, {bounds}, only()},
-             {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
-             {"variant 2, far in",
-              {{entry_byte, 2}, {z, 0x41E7}, {y, 445}},
+             {"+0x145 bit 0 set", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
+             {"byte_817 2, far in",
+              {{byte_817, 2}, {z, 0x41E7}, {y, 445}},
               {},
               {{resident_80022C78, self, 540}, bounds},
               {{y, 440}}},
-             {"variant 2, at the edge",
-              {{entry_byte, 2}, {z, 0x41E6}, {y, 445}},
+             {"byte_817 2, at the edge",
+              {{byte_817, 2}, {z, 0x41E6}, {y, 445}},
               {},
               {{resident_80022C78, self, 500}, bounds},
               {{y, 400}}},
-             {"variant 5", {{entry_byte, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
-             {"variant 5, inside", {{entry_byte, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
+             {"byte_817 5", {{byte_817, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
+             {"byte_817 5, inside", {{byte_817, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
              {"outside", {progress_800BF816, 0}, {}, {{gated_tests, self}, {bounds, self}}, only()},
              {"outside, object_gate_byte set", {{progress_800BF816, 0}, {gate, 1}}, {}, {bounds}, only()},
          });
@@ -51,7 +52,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
     play({"stage-e-01", 0x8010C2EC, {self}, {{x, 0x2BC}, {y, 0}, {z, 0}}},
          {
              {"least x writes the progress group", {x, 0x2BB}, {}, {}, only(group_with(1, 7))},
-             {"least x while held", {{x, 0x2BB}, {busy, 1}}, {}, {}, only({x, 0x2BC})},
+             {"least x while held", {{x, 0x2BB}, {byte_17B, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x while byte 0x800BF873 is set", {{x, 0x2BB}, {byte_873, 1}}, {}, {}, only({x, 0x2BC})},
              {"least x with 0x800BF816 set", {{x, -5}, {progress_800BF816, 1}}, {}, {}, only()},
              {"inside", {}, {}, {}, only()},
@@ -83,20 +84,20 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
 }
 
 TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
-    const Values with_area_1_bit{{areas, 2}, {y, -0x8FB}};
+    const Values with_word_800BFE56_bit_1{{word_800BFE56, 2}, {y, -0x8FB}};
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
     play({"stage-e-01", 0x8010C7BC, {self}, {}},
          {
-             {"the progress code routine", with_area_1_bit, {}, {{progress_code_routine, self}}, only()},
-             {"too high for it", {with_area_1_bit, {y, -0x8FC}}, {}, {}, only()},
-             {"a late section", {with_area_1_bit, {section, 0xF}}, {}, {}, only()},
-             {"byte 0x800BF839 already set", {with_area_1_bit, {boundary_request, 1}}, {}, {}, only()},
-             {"code 0x0700 in +0x6A", {with_area_1_bit, {word_6A, 0x8700}}, {}, {}, only(state_change)},
+             {"the progress code routine", with_word_800BFE56_bit_1, {}, {{progress_code_routine, self}}, only()},
+             {"too high for it", {with_word_800BFE56_bit_1, {y, -0x8FC}}, {}, {}, only()},
+             {"byte_871 at 0xF", {with_word_800BFE56_bit_1, {byte_871, 0xF}}, {}, {}, only()},
+             {"byte 0x800BF839 already set", {with_word_800BFE56_bit_1, {boundary_request, 1}}, {}, {}, only()},
+             {"code 0x0700 in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8700}}, {}, {}, only(state_change)},
              {"code 0x0700 in +0x6A with contact code 1",
-              {with_area_1_bit, {word_6A, 0x8700}, {self.u8(0x164), 1}},
+              {with_word_800BFE56_bit_1, {word_6A, 0x8700}, {self.u8(0x164), 1}},
               {},
               {progress_code_routine}},
-             {"another code in +0x6A", {with_area_1_bit, {word_6A, 0x8600}}, {}, {}, only()},
+             {"another code in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8600}}, {}, {}, only()},
              {"before the change", {word_6A, 0x8700}, {}, {}, only(state_change)},
          });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};

@@ -37,14 +37,14 @@ TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
          });
 }
 
-TEST(TwoPresetObject, TheSecondParksInTheRoom) {
+TEST(TwoPresetObject, TheSecondParksOnProgress800BF816) {
     play({"stage-e-20", 0x8012B464, {self}, {{main_state, 1}, {kept, 1}}},
          {
-             {"out of the room", {}, {}, {{resident_test, self}}, only()},
-             {"in the room", {progress_800BF816, 1}, {}, {}, only({main_state, 3})},
+             {"progress_800BF816 clear", {}, {}, {{resident_test, self}}, only()},
+             {"progress_800BF816 set", {progress_800BF816, 1}, {}, {}, only({main_state, 3})},
              {"the first never parks", {{progress_800BF816, 1}, {kept, 0}}, {}, {{resident_test, self}}, only()},
-             {"idle", {main_state, 2}, {}, {{release, self}}, only()},
-             {"parked", {main_state, 3}, {}, {{release, self}}, only()},
+             {"parked 2", {main_state, 2}, {}, {{release, self}}, only()},
+             {"parked 3", {main_state, 3}, {}, {{release, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }

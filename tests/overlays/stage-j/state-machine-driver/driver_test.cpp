@@ -3,21 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), marker = record(1), follower = record(2);
+constexpr Record self = record(0), child = record(1), linked_record = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010F238, part_set_up = 0x800519E0, effect = 0x800310F4, alloc_alt = 0x8007A980,
-                  set_table = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0,
-                  approach = 0x800776F8, rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C,
-                  update_model = 0x800518FC, release = 0x8007A624, chooser = 0x8010C094, overlap = 0x8010BFA8,
-                  reactions = 0x8010D88C;
+constexpr Address driver = 0x8010F238, part_set_up = 0x800519E0, resident_800310F4 = 0x800310F4, alloc_alt = 0x8007A980,
+                  set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
+                  heading_to = 0x800782B0, approach = 0x800776F8, rand = 0x8009A450, resident_8004190C = 0x8004190C,
+                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  chooser = 0x8010C094, overlap = 0x8010BFA8, reactions = 0x8010D88C;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), count = self.u8(7), hold = self.u8(0x2B), state_timer = self.u16(0x40),
-                heading = self.u16(0x56), frozen = mem.u8(0x800BF809), progress_80D = mem.s8(0x800BF80D),
-                played = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109164);
+                sub_state = self.u8(6), byte_07 = self.u8(7), hold = self.u8(0x2B), state_timer = self.u16(0x40),
+                heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
+                progress_800BF80D = mem.s8(0x800BF80D), played = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109164);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
-const Calls closing{{submit, self}, {update_model, self}};
+const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(StateMachineDriver, SetUpWaitsForTheModelThenChoosesTheEntrySequenceOrActivation) {
@@ -27,7 +27,7 @@ TEST(StateMachineDriver, SetUpWaitsForTheModelThenChoosesTheEntrySequenceOrActiv
                         {mem.u32(0x800ECFA0), 0x80140000},
                         {mem.u32(0x800ECFA4), 0x80150000},
                         {self.u8(0x0D), 0x40},
-                        {marker.u8(0x28), 1}};
+                        {child.u8(0x28), 1}};
     const Values common{extents,
                         {self.u8(0x1B), 0},
                         {self.s16(0x54), {0, 0, 0}},
@@ -40,32 +40,37 @@ TEST(StateMachineDriver, SetUpWaitsForTheModelThenChoosesTheEntrySequenceOrActiv
                         {self.u8(0x0D), 0x41},
                         {self.u32(0x3C), 0x80150000},
                         {mem.u32(0x1F80024C), self}};
-    const Values marked{{marker.u32(0x1C), 0x8010E590},
-                        {marker.u8(0x0B), 32},
-                        {marker.u32(0x10), self},
-                        {marker.u32(0x18), 0x8002AB5C},
-                        {marker.u8(0x28), 0x81}};
+    const Values child_set_up{{child.u32(0x1C), 0x8010E590},
+                              {child.u8(0x0B), 32},
+                              {child.u32(0x10), self},
+                              {child.u32(0x18), 0x8002AB5C},
+                              {child.u8(0x28), 0x81}};
     const Values handed{{flags, 8}, {self.u8(0xBE), 0}, {self.u32(0x1C), 0x8010F714}, {self.u8(0x7B), 0}, {state, 0}};
     play({"stage-j-01", driver, {self}, set_up},
          {
-             {"no model yet: nothing written",
+             {"resident_800519E0 answers nonzero: nothing written",
               {},
               {part_set_up, 1},
               {{part_set_up, self, 17, 0x80140000, 0x8011BDD8}},
               only()},
-             {"played: on to activation, with both followers",
+             {"played: on to activation, with the linked record and the child",
               {played, 0xFF},
-              {{effect, follower}, {alloc_alt, marker}},
-              {part_set_up, {effect, 2817, -30}, {alloc_alt, 0, 6, 1}},
-              only(common + marked + Values{{follower.u32(0x10), self}, {self.u32(0x7C), 0x80127A84}, {state, 1}})},
-             {"not played: handed to the entry sequence, with neither follower",
+              {{resident_800310F4, linked_record}, {alloc_alt, child}},
+              {part_set_up, {resident_800310F4, 2817, -30}, {alloc_alt, 0, 6, 1}},
+              only(common + child_set_up
+                   + Values{{linked_record.u32(0x10), self}, {self.u32(0x7C), 0x80127A84}, {state, 1}})},
+             {"not played: handed to the entry sequence, with neither record",
               {played, 0xFE},
-              {{effect, 0}, {alloc_alt, 0}},
-              {part_set_up, effect, alloc_alt, {set_table, self, 0x80127A84, 0x8011BCF8}, {set_motion, self, 0, 0}},
+              {{resident_800310F4, 0}, {alloc_alt, 0}},
+              {part_set_up,
+               resident_800310F4,
+               alloc_alt,
+               {set_table, self, 0x80127A84, 0x8011BCF8},
+               {resident_80041718, self, 0, 0}},
               only(common + handed)},
              {.name = "the first stage's stores, in order",
               .given = {played, 0},
-              .answers = {{effect, follower}, {alloc_alt, marker}},
+              .answers = {{resident_800310F4, linked_record}, {alloc_alt, child}},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -83,12 +88,12 @@ TEST(StateMachineDriver, SetUpWaitsForTheModelThenChoosesTheEntrySequenceOrActiv
                          {self.u8(0x19), 128},
                          {self.u8(0x18), 128},
                          {self.u8(0x0D), 0x41},
-                         {follower.u32(0x10), self},
-                         {marker.u32(0x1C), 0x8010E590},
-                         {marker.u8(0x0B), 32},
-                         {marker.u32(0x10), self},
-                         {marker.u32(0x18), 0x8002AB5C},
-                         {marker.u8(0x28), 0x81},
+                         {linked_record.u32(0x10), self},
+                         {child.u32(0x1C), 0x8010E590},
+                         {child.u8(0x0B), 32},
+                         {child.u32(0x10), self},
+                         {child.u32(0x18), 0x8002AB5C},
+                         {child.u8(0x28), 0x81},
                          {self.u32(0x3C), 0x80150000},
                          {mem.u32(0x1F80024C), self},
                          {flags, 8},
@@ -110,11 +115,11 @@ TEST(StateMachineDriver, ActivationStartsStateZeroFacingTheReferencePoint) {
          {{"active",
            {},
            {heading_to, 0x12345},
-           {{set_motion, self, 0, 0}, {heading_to, self + 0x2C, -300, 500}},
+           {{resident_80041718, self, 0, 0}, {heading_to, self + 0x2C, -300, 500}},
            only({{life, 1},
                  {state, 0},
                  {sub_state, 0},
-                 {count, 0},
+                 {byte_07, 0},
                  {self.s16(0x64), {0, 0, 0, 0, 0, 3}},
                  {self.u8(0x2A), 0},
                  {flags, 2},
@@ -129,8 +134,8 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
           {self},
           table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
-             {"hold frames skip the state, frozen or not",
-              {{hold, 3}, {frozen, 0}, {state, 1}},
+             {"hold frames skip the state, progress_800BF809 set or not",
+              {{hold, 3}, {progress_800BF809, 0}, {state, 1}},
               {},
               closing,
               only(extents + flags_cleared + Values{{frame_update_flag, 1}, {hold, 2}})},
@@ -149,71 +154,75 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
               .given = {hold, 1},
               .accesses = {etc, store(frame_update_flag, 1), store(self.s16(0x80), 90), store(self.s16(0x82), 180),
                            load(hold, 1), store(self.s16(0x84), 170), store(self.s16(0x86), 270), store(hold, 0), etc}},
-             {"no state from 7", {state, 7}, {}, Calls{{animate, self}} + closing, {{frame_update_flag, 1}}},
-             {"frozen: no animation", {{state, 200}, {frozen, 1}}, {}, closing},
-             {"state 1", {state, 1}, {}, Calls{animate, {0x8010C850, self}} + closing},
-             {"state 2", {state, 2}, {}, Calls{animate, {0x8010CEE4, self}} + closing},
-             {"state 3", {state, 3}, {}, Calls{animate, {0x8010D748, self}} + closing},
-             {"state 5", {state, 5}, {}, Calls{animate, {0x8010EA9C, self}} + closing},
-             {"state 6", {state, 6}, {}, Calls{animate, {0x8010ECF0, self}} + closing},
+             {"no state from 7", {state, 7}, {}, Calls{{resident_8004190C, self}} + closing, {{frame_update_flag, 1}}},
+             {"progress_800BF809 set: no resident_8004190C", {{state, 200}, {progress_800BF809, 1}}, {}, closing},
+             {"state 1", {state, 1}, {}, Calls{resident_8004190C, {0x8010C850, self}} + closing},
+             {"state 2", {state, 2}, {}, Calls{resident_8004190C, {0x8010CEE4, self}} + closing},
+             {"state 3", {state, 3}, {}, Calls{resident_8004190C, {0x8010D748, self}} + closing},
+             {"state 5", {state, 5}, {}, Calls{resident_8004190C, {0x8010EA9C, self}} + closing},
+             {"state 6", {state, 6}, {}, Calls{resident_8004190C, {0x8010ECF0, self}} + closing},
              {"a state that clears the frame flag skips the closing calls",
               {state, 5},
               {0x8010EA9C, sets({frame_update_flag, 0}, 0)},
-              {animate, 0x8010EA9C},
+              {resident_8004190C, 0x8010EA9C},
               flags_cleared},
              {.name = "a word of its own", .given = {{state, 0}, {state_table, 0x80109000}}, .exit = 0x80109000},
          });
 }
 
 TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
-    const Values given{{life, 1},    {state, 0}, {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
-                       {ref_z, -40}, {count, 9}};
+    const Values given{{life, 1},    {state, 0},  {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40}, {byte_07, 9}};
     const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128}};
     play({"stage-j-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
          {
              {"first look, no overlap",
               {sub_state, 0},
               {},
-              Calls{animate, {chooser, self}, {overlap, self}} + turn + closing,
-              {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
+              Calls{resident_8004190C, {chooser, self}, {overlap, self}} + turn + closing,
+              {{sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
              {"overlap overrides the chosen state with state 1",
               {sub_state, 1},
               {{chooser, sets({state, 3}, 3)}, {overlap, 1}},
-              Calls{animate, chooser, overlap, {change_motion, self, 3, 4}} + turn + closing,
-              {{frame_update_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
-             {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + closing, {{count, 9}}},
-             {"held by the progress_80D byte",
-              {{sub_state, 1}, {progress_80D, -1}},
+              Calls{resident_8004190C, chooser, overlap, {resident_80041768, self, 3, 4}} + turn + closing,
+              {{frame_update_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
+             {"later sub-states only turn",
+              {sub_state, 2},
               {},
-              Calls{animate} + closing,
-              {{count, 9}}},
-             {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, closing, {{count, 9}}},
+              Calls{resident_8004190C} + turn + closing,
+              {{byte_07, 9}}},
+             {"held by progress_800BF80D",
+              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {},
+              Calls{resident_8004190C} + closing,
+              {{byte_07, 9}}},
+             {"progress_800BF809 set", {{sub_state, 1}, {progress_800BF809, 1}}, {}, closing, {{byte_07, 9}}},
          });
 }
 
 TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
-    const Calls drawn{animate, {change_motion, self, 10, 4}, rand};
+    const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, rand};
     play({"stage-j-01", driver, {self}, given},
          {
              {"the state_timer runs",
               {{sub_state, 1}, {state_timer, 2}},
               {},
-              Calls{animate} + turn + closing,
+              Calls{resident_8004190C} + turn + closing,
               {{state_timer, 1}, {sub_state, 1}}},
              {"a state_timer of 0 wraps and runs on",
               {{sub_state, 1}, {state_timer, 0}},
               {},
-              Calls{animate} + turn + closing,
+              Calls{resident_8004190C} + turn + closing,
               {{state_timer, 65535}, {state, 4}}},
              {"the time is up",
               {{sub_state, 1}, {state_timer, 1}, {self.s16(0x64), 3}},
               {},
-              Calls{animate, {change_motion, self, 0, 10}} + turn + closing,
+              Calls{resident_8004190C, {resident_80041768, self, 0, 10}} + turn + closing,
               {{state_timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
-             {"then nothing", {sub_state, 2}, {}, Calls{animate} + closing},
-             {"frozen", {{sub_state, 0}, {frozen, 1}}, {}, closing},
+             {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
+             {"progress_800BF809 set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
              {"the shortest rest", {sub_state, 0}, {rand, 0x00}, drawn + closing, {{state_timer, 40}, {sub_state, 1}}},
              {"then 56", {sub_state, 0}, {rand, 0x1F}, drawn + closing, {{state_timer, 56}}},
              {"then 72", {sub_state, 0}, {rand, 0xEF}, drawn + closing, {{state_timer, 72}}},

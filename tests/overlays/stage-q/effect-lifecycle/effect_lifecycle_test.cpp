@@ -91,7 +91,7 @@ TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
 
 // ---- the sprite chain effect ----
 
-constexpr Address chain_life = 0x8010D5D8, first_data_word = 0x8010E548, second_args = 0x80109070;
+constexpr Address chain_life = 0x8010D5D8, fallback_data_word = 0x8010E548, second_args = 0x80109070;
 constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self.s32(0x50),
                 second_scale = self.s32(0x54);
 
@@ -112,7 +112,7 @@ TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
                                 {self.s16(0x4C), 0x0040 >> 6}}));
 }
 
-TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyDataWordStartsAgain) {
+TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyDataWordFallsBack) {
     const Values table{{mem.s8(second_args), 7},
                        {mem.s8(second_args + 2), -3},
                        {mem.s8(second_args + 4), 12},
@@ -126,7 +126,7 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
             {"counter 65520", {mem.u16(counter), 65520}, {rand, 0x7C00}, {{rand}, {periodic_call, 56, -20, 0}, angles}},
             {"counter 44", {mem.u16(counter), 44}, {}, angles},
             {"counter 65535", {mem.u16(counter), 65535}, {}, angles},
-            {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), first_data_word}}},
+            {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), fallback_data_word}}},
             {"next data word", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
         });
 }
@@ -134,7 +134,7 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
 TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
     play({"stage-q-01", chain_life, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
          {
-             {"opens the gate",
+             {"sets the gate",
               {gate, 0},
               {},
               {},
