@@ -180,7 +180,7 @@ s32 ease_level_toward(s32 target) {
     return self->level() = level + ((target - level) >> 3);
 }
 
-void show_level() {
+void take_level() {
     const s32 level = self->level(), size = (3 * level >> 5) + 3;
     self->size_pair() = (size + 16) << 16 | height_scale << 8 | size;
     self->fade() = (full_level - level) * 4;
@@ -210,7 +210,7 @@ Answer play_frame() {
         self->main_state() = next_state;
     show:
         JOIN(0x801172A0, 23);
-        show_level();
+        take_level();
         if ((phase = self->phase() += phase_step) >= phase_period) {
             BLOCK(0x801172FC, 2);
             self->phase() = phase - phase_period;
@@ -351,7 +351,7 @@ Answer keep_with_parent() {
     }
 }
 
-/// Answers whether there is anything left to show.
+/// Answers whether the size is still above its floor (else the effect is ending).
 Answer shrink() {
     constexpr Int size{v1};
 

@@ -456,7 +456,7 @@ Answer set_up_part_1_turner() {
     }
 }
 
-Answer show_still_actor() {
+Answer forwarding_step() {
     ROUTINE(0x8011B4D0, 4) {
         small_frame.open();
         CALL(resident_test(a0.as<NineKindActor>()), 0x8011B4E0, 4);
@@ -551,7 +551,7 @@ BODY(stage_b, func_8011B22C, set_up_emitter());
 BODY(stage_b, func_8011B27C, run_emitter());
 BODY(stage_b, func_8011B378, set_up_part_1_turner());
 BODY(stage_b, func_8011B460, model_set_up_step(member_7, finish_member_7, 17));
-BODY(stage_b, func_8011B4D0, show_still_actor());
+BODY(stage_b, func_8011B4D0, forwarding_step());
 BODY(stage_b, func_8011B4F0, spawn_nine_kind_actor());
 BODY(stage_b, func_8011B538, set_up_follower());
 BODY(stage_b, func_8011B57C, run_follower());
