@@ -126,7 +126,8 @@ Answer run_second_mode() {
         if (action >= action_count) goto close;
         BLOCK(0x80132A88, 7);
         JUMP(action_cases[action])
-        CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, active_object_service, knock_down_and_recover));
+        CASE(0x80132AA4, 2)
+            RUN(0x80132AAC, 0x80132AF0, run_recoil(self, active_object_service, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
             CALL(resident_test(self), 0x80132B00, 2);
             CALL(run_motion_step(self), 0x80132B08, 2);

@@ -13,7 +13,7 @@ constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), hel
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
-constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, place = 0x800517F8, release = 0x8007A624,
+constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624,
                   track = 0x8004766C, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
 
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
@@ -53,11 +53,11 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {reversed, 1}})},
              {"held", {{life, 1}, {run_gate, 1}, {held, 1}}, {}, {{show, self}}, only()},
              {"gate set", {{life, 1}, {run_gate, 1}, {gate, 1}}, {}, {show}, only()},
-             {"unknown state", {{life, {1, 6}}, {run_gate, 1}}, {}, {show, place}, only()},
+             {"unknown state", {{life, {1, 6}}, {run_gate, 1}}, {}, {show, resident_800517F8}, only()},
              {"struck",
               {{life, 2}, {run_gate, 1}, {jumping, 1}, {self.u8(0x29), 1}},
               {},
-              {resident_test, {fly_off, self}, place},
+              {resident_test, {fly_off, self}, resident_800517F8},
               only({self.u8(0x29), 0})},
              {"hold_kind", {life, {2, 1}}, {}, {resident_test}, only()},
              {"jumped off",

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address resident_80077B38 = 0x80077B38, advance = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
+constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 
 TEST(FieldObjects, AreReleased) {
@@ -59,13 +59,14 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsShowTest) {
          });
     const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, of_room{self.u8(0x28), 0x80};
     for (const int main_state : {1, 2}) {
-        play({"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {resident_test, 1}},
-             {
-                 {"outside the progress test", {}, {}, {resident_test, place}},
-                 {"progress test, not shown", inside, {}, {}},
-                 {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, place}, {run_gate, 1}},
-                 {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
-             });
+        play(
+            {"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {resident_test, 1}},
+            {
+                {"outside the progress test", {}, {}, {resident_test, resident_800517F8}},
+                {"progress test, not shown", inside, {}, {}},
+                {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, resident_800517F8}, {run_gate, 1}},
+                {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
+            });
     }
 }
 
@@ -84,13 +85,13 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
               {},
               {{set_up_gate, self, 12, 96}},
               only({{life, 1}, {flags, 1}, {zone, 43}, {extents, {127, 254, 190, 276}}})},
-             {"stands", {life, 1}, {}, {resident_test, place}, only()},
-             {"state 1", {state, 1}, {}, {resident_test, place}, only()},
+             {"stands", {life, 1}, {}, {resident_test, resident_800517F8}, only()},
+             {"state 1", {state, 1}, {}, {resident_test, resident_800517F8}, only()},
              {"bursts at once", {state, 2}, {}, {{burst, self}}, only({life, 3})},
              {"spins and moves down",
               {},
               {},
-              {track, {probe, self, 0, 86}, resident_test, place},
+              {track, {probe, self, 0, 86}, resident_test, resident_800517F8},
               only({{self.s16(0x58), 512}, {y, 32}})},
              {"resident_8004766C answers 0", {}, {track, 0}, {track}, {life, 2}},
              {"hits the ground", {}, {probe, 1}, {track, probe, burst}, {life, 3}},
@@ -128,7 +129,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
              {"starts",
               {{phase, 500}, {self.s16(0x84), {48, 112}}},
               {math::cos, -4096},
-              {resident_test, {math::cos, 32}, track, {probe, self, 0, 64}, advance},
+              {resident_test, {math::cos, 32}, track, {probe, self, 0, 64}, resident_80077B5C},
               only({{state, 1}, {phase, 32}, {speed, -3072}, {x, -3}, {y, 14}, {z, 9}})},
              {.name = "takes all three steps before it moves",
               .given = {state, 1},
@@ -136,9 +137,13 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
               .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x4A)), load(self.s16(0x4C)), load(self.u32(0x30)),
                            store(self.u32(0x30)), etc}},
              {"at the end", {state, 1}, {math::cos, 1}, {etc}, {{state, 2}, {timer, 30}}},
-             {"pauses", {{state, 2}, {timer, 1}}, {}, {resident_test, advance}, only({timer, 0})},
-             {"turns", {state, 2}, {}, {resident_test, advance}, only({{timer, -1}, {state, 1}, {mirrored, 1}})},
-             {"main state 2 before the pause", {life, {2, 1}}, {}, {resident_test, advance}, only()},
+             {"pauses", {{state, 2}, {timer, 1}}, {}, {resident_test, resident_80077B5C}, only({timer, 0})},
+             {"turns",
+              {state, 2},
+              {},
+              {resident_test, resident_80077B5C},
+              only({{timer, -1}, {state, 1}, {mirrored, 1}})},
+             {"main state 2 before the pause", {life, {2, 1}}, {}, {resident_test, resident_80077B5C}, only()},
              {"taken",
               {life, {2, 3}},
               {resident_test, 0},
@@ -194,7 +199,7 @@ TEST(SettlingObject, LivesWhileItIsSeen) {
                     {self.s16(0x64), -50},
                     {extents, {30, 60, 60, 90}}})},
              {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
-             {"seen", {run_gate, 1}, {}, {advance, {move, self}, resident_test}, only()},
+             {"seen", {run_gate, 1}, {}, {resident_80077B5C, {move, self}, resident_test}, only()},
              {"lost", {}, {}, {etc}, only({watch, {1, 90}})},
              {"seen again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
              {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},

@@ -145,7 +145,7 @@ TEST(SequencedObject, ScriptCalls) {
 
 TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     constexpr Record part_7_record = record(3), part_4_record = record(4);
-    constexpr Address set_up_gate = 0x80051B70, place = 0x800517F8;
+    constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8;
     const Values scene{{life, 1},
                        {self.u32(0x10), other},
                        {self.u32(0xC0), part},
@@ -162,7 +162,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
             {"set up and run",
              {{life, 0}, {other.u8(1), 1}},
              {},
-             {{set_up_gate, self, 27, 16}, {place, self}},
+             {{set_up_gate, self, 27, 16}, {resident_800517F8, self}},
              only(
                  {{life, 1}, {run_gate, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
             {"orbiting",

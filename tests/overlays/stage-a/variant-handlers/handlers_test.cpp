@@ -56,7 +56,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
                  {"phases",
                   playing(0),
                   {},
-                  {{submit, self}, {step_table, self}, {resident_8004190C, self}},
+                  {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}},
                   only({run_gate, 1})},
              });
     }
@@ -121,7 +121,7 @@ TEST(TwoVariantHandler, Variant1Worker) {
               {},
               {step_table, {resident_80074590, 53, 20, 0}, resident_8004190C},
               only()},
-             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, step_table, resident_8004190C}},
+             {"tick 8", {selector_23, {tick, 8}}, {}, {resident_80077E7C, step_table, resident_8004190C}},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
              {"phase 1, 0x800BF937 255",
@@ -643,7 +643,7 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
               {role, 3}},
          });
-    const Calls first_calls = {{submit, self}, {step_table, self}, {resident_8004190C, self}};
+    const Calls first_calls = {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
          {
              {"sub-state 0",

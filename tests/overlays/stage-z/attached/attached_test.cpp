@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc_alt = 0x8007A980, entry_gate = 0x80114838, flagged_gate = 0x8011318C, in_view = 0x800777FC,
-                  matrix = 0x800517F8, release = 0x8007A624, set_up = 0x80134000, hand_over = 0x801344F4;
+                  resident_800517F8 = 0x800517F8, release = 0x8007A624, set_up = 0x80134000, hand_over = 0x801344F4;
 constexpr Place life = self.u8(4);
 
 /// The gate of kind `kind`, as the table in the overlay's data gives it.
@@ -66,17 +66,17 @@ TEST(AttachedObject, FollowsItsParent) {
              {"turns with it",
               {self.u8(3), 0x85},
               {},
-              {{in_view, self}, {matrix, self}},
+              {{in_view, self}, {resident_800517F8, self}},
               only({placed, {self.u16(0x58), 0x400}})},
              {"mirrors it",
               {{self.u8(3), 0x85}, {self.u8(0xBE), 1}},
               {},
-              {in_view, matrix},
+              {in_view, resident_800517F8},
               only({placed, {self.u16(0x58), 0xC00}})},
              {"mirrors nothing",
               {{self.u8(3), 0x85}, {self.u8(0xBE), 1}, {parent.u16(0x58), 0}},
               {},
-              {in_view, matrix},
+              {in_view, resident_800517F8},
               only({placed, {self.u16(0x58), 0}})},
          });
     play({"stage-z-01", 0x8013466C, {self}, {self.u32(0x10), parent}},
