@@ -63,7 +63,7 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsShowTest) {
             {"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {resident_test, 1}},
             {
                 {"outside the progress test", {}, {}, {resident_test, resident_800517F8}},
-                {"progress test, not shown", inside, {}, {}},
+                {"progress test, bit 0x80 of +0x28 clear", inside, {}, {}},
                 {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, resident_800517F8}, {run_gate, 1}},
                 {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
             });
@@ -125,7 +125,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
               {},
               {{resident_80077B38, self, 0x801486EC, 10}, track, 0x80049674},
               only({{life, 1}, {flags, 1}, {flags_0B, 16}, {self.u32(0x3C), 12}, {extents, {32, 64, 48, 112}}})},
-             {"out of view", {}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
              {"starts",
               {{phase, 500}, {self.s16(0x84), {48, 112}}},
               {math::cos, -4096},

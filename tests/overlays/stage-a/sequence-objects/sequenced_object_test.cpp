@@ -46,7 +46,7 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
             {"sub-state 1", {{life, 1}, {state, 1}, {run_gate, 1}}, {}, {etc, 0x8012D000, per_object_call}},
             {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
-            {.name = "reads whether it is shown before it clears the trigger",
+            {.name = "reads the run gate before it clears the trigger",
              .given = {{life, 1}, {run_gate, 1}},
              .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(event, 0), per_object_call}},
         });

@@ -386,7 +386,7 @@ TEST(SpringyObject, AHitStartsASway) {
     play({"stage-a", sway, {self}, starting},
          {
              {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
-             {"normal, from behind, in view",
+             {"normal, from behind, run gate set",
               {{hit, 1}, {self.u8(1), 1}},
               {turn, 1},
               {{turn, 48, -7, 1}, {resident_80074590, 15, -5, 0}},

@@ -140,7 +140,7 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
             {"east", {ref_x, 12001}, {}, {first, resident_8007778C}},
             {"west", {ref_x, 8999}, {}, {first, resident_8007778C}},
             {"in its zone", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, resident_8007703C}},
-            {"in view", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
+            {"resident_8007778C answers 1", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
         });
 }
 

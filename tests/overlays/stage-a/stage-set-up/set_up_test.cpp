@@ -27,7 +27,7 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
                  {{registration, 0x80114CB8, c.code, 0, 3, with({status, 3})}},
                  only({last_code, c.code})},
                 {"has it already", {last_code, c.code}, {}, {}, only()},
-                {.name = "visible",
+                {.name = "resident_test answers",
                  .given = {a1, c.area_class},
                  .calls = {{resident_test, self, c.area_class, c.section, with({v1, c.area_class})}},
                  .result = 7,

@@ -60,14 +60,15 @@ TEST(SubKindActor, Runs) {
     const Calls closing_calls{{resident_test, self}, {resident_8004B374, self, 0}};
     play_step(1, 0, 0, {{"sub-kind 0", {}, {}, {{flight, self}}}});
     play_step(1, 1, 0x801163B0,
-              {{"in view", {}, {resident_test, 1}, closing_calls}, {"out of view", {}, {}, {resident_test}}});
+              {{"resident_test answers 1", {}, {resident_test, 1}, closing_calls},
+               {"resident_test answers 0", {}, {}, {resident_test}}});
     play_step(1, 2, 0x801164C0,
               {{"sub-kind 2",
                 {{self.u16(0x40), 4050}, {self.s16(0x60), 100}},
                 {math::sin, -4096},
                 {resident_test, {math::sin, 18}, resident_8004B374},
                 only({{self.u16(0x40), 18}, {y, 84}})}});
-    play_step(1, 3, 0x801165EC, {{"always shown", {}, {}, closing_calls, only()}});
+    play_step(1, 3, 0x801165EC, {{"makes its closing calls without a test", {}, {}, closing_calls, only()}});
     play_step(1, 4, 0,
               {{"from its zone", {mem.u8(0x1F800207), 26}, {}, closing_calls, only({flags, 1})},
                {"from another", {}, {}, closing_calls, only({flags, 2})}});

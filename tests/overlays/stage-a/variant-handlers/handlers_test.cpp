@@ -38,8 +38,8 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
 
 TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
     const struct {
-        Address worker, view_test, trigger_sequence;
-        bool needs_view;
+        Address worker, gate_test, trigger_sequence;
+        bool needs_pass;
     } workers[] = {
         {0x8013924C, 0x8012E168, 0x800A3D90, false},    {0x80139458, resident_test, 0x800A3D70, false},
         {0x80139E58, resident_test, 0x800A3D70, false}, {0x8013A208, resident_test, 0x800A3D70, true},
@@ -47,12 +47,12 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
         {0x8013BB64, resident_test, 0x800A3D70, true},  {0x8013C354, resident_test, 0x800A3D90, true},
         {0x8013C530, resident_test, 0x800A3D90, true},
     };
-    for (const auto& [worker, view_test, trigger_sequence, needs_view] : workers) {
-        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
+    for (const auto& [worker, gate_test, trigger_sequence, needs_pass] : workers) {
+        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {gate_test, 1}},
              {
-                 {"trigger", {}, {}, {{view_test, self}, triggers(trigger_sequence)}, only(playing(0))},
-                 {"event 2", {event, 2}, {}, {view_test, resident_8004190C}, only()},
-                 {.name = "out of view", .answers = {view_test, 0}, .holds = {state, !needs_view}},
+                 {"trigger", {}, {}, {{gate_test, self}, triggers(trigger_sequence)}, only(playing(0))},
+                 {"event 2", {event, 2}, {}, {gate_test, resident_8004190C}, only()},
+                 {.name = "the test answers 0", .answers = {gate_test, 0}, .holds = {state, !needs_pass}},
                  {"phases",
                   playing(0),
                   {},

@@ -101,7 +101,7 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     const Values far = {{life, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
     play({"stage-b-01", behaviour, {self}, given},
          {
-             {"seen from afar",
+             {"run gate set, from afar",
               {far, {self.u8(1), 1}, {trigger, 1}},
               {},
               {0x8007703C, {frame_step, self}, resident_800517F8},

@@ -56,7 +56,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
     const Values first_ended = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {resident_test, 1}},
          {
-             {"out of view", {event, 5}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", {event, 5}, {resident_test, 0}, {resident_test}, only()},
              {"the stage-5 run",
               {event, 5},
               {},

@@ -29,8 +29,8 @@ TEST(FixedPositionActor, StandsAtItsPlace) {
              {.name = "reads its state before the rest of its set-up",
               .accesses = {etc, store(self.s16(0x84), 100), load(life), store(self.s16(0x54), 0), etc, store(life, 1),
                            etc}},
-             {"in view", {life, 1}, {resident_test, 1}, {resident_test, resident_800517F8}},
-             {"out of view", {life, 1}, {}, {resident_test}},
+             {"resident_test answers 1", {life, 1}, {resident_test, 1}, {resident_test, resident_800517F8}},
+             {"resident_test answers 0", {life, 1}, {}, {resident_test}},
          });
 }
 

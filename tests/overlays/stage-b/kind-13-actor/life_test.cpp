@@ -71,7 +71,7 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
           .answers = {{0x80127E3C, runs}, {leave_test, runs}, {bound, runs}},
           .ignore = {0x80127E3C, leave_test, bound}},
          {
-             {"in view",
+             {"zone test passes",
               {{event, 2}, {landed, 1}, {contact_side, 3}, {self.u8(0xB), 0x41}},
               {zone_test, 1},
               {selector, zone_test, {resident_80074590, 141, 0, 0}, resident_80076D68, per_object_call},

@@ -60,7 +60,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                         {idle, actor.rest},
                         {self.u8(0x2A), actor.class_value},
                         {self.s16(0x2C), {0, actor.x, 0, actor.y, 0, actor.z}}})},
-                 {"out of view",
+                 {"zone-group test answers 0",
                   {{life, 1}, {trigger, 3}},
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
                   {etc, gate},

@@ -24,7 +24,7 @@ TEST(SpinActor, IsSetUpOnce) {
            {parts, first_part},
            {mem.u32(0x800ECFBC), {0xBC, 0xC0}},
            {counter, 5}}},
-         {{"hidden",
+         {{"outside the plain form",
            {},
            {},
            {{shape, self, 0},

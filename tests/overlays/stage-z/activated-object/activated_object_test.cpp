@@ -32,7 +32,7 @@ TEST(ActivatedObject, SetsUpAndWaits) {
                                                {},
                                                {{resident_test, self}},
                                                only({contact, 0})},
-                                              {"out of view", {life, 1}, {}, {resident_test}, only()},
+                                              {"resident_test answers 0", {life, 1}, {}, {resident_test}, only()},
                                               {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }

@@ -185,7 +185,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
         const Values last{{life, 1}, {phase, 10}};
         play(scene_of(*v),
              {
-                 {"out of view",
+                 {"resident_test answers 0",
                   last + Values{event, 3},
                   {resident_test, 0},
                   {{resident_test, self}, {resident_test, self}},

@@ -51,7 +51,7 @@ TEST(FallingObject, SetsUpAndFalls) {
            {},
            {resident_test, push, resident_8004766C, rest, resident_800517F8},
            {{y, 100 + 14}, {speed, 15}}},
-          {"not shown",
+          {"resident_test answers 0",
            {{life, 1}, {self.u8(0x5F), 3}},
            {push, 0},
            {resident_test, push},

@@ -307,7 +307,7 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
 TEST(HopperAtHome, RestsWandersAndHops) {
     constexpr Place walk_step = self.u8(0x47);
     play({"stage-z-01", 0x8011D70C, {self}, {{variant, 5}, homes}, {resident_test, 1}},
-         {{"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+         {{"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
           {"no such action", {step, 4}, {}, {resident_test}, only()},
           {"rests",
            {{self.u32(0x2C), 0x10000}, {fine_y, 0x00400000}, {self.u32(0x34), 0x30000}},

@@ -41,7 +41,7 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
                         {self.s16(0x80), 40}};
     const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play({"stage-z", behave, {self}, flying},
-         {{"held still, out of view", {gate, 1}, {}, {{resident_test, self}}, only()},
+         {{"held still, resident_test answers 0", {gate, 1}, {}, {{resident_test, self}}, only()},
           {"held still", {gate, 1}, {{resident_test, 1}}, {resident_test, {per_object_call, self}}, only()},
           {"flies",
            {},

@@ -116,12 +116,12 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
              });
     }
     play(scene_of(first), {
-                              {"phase 0, out of view",
+                              {"phase 0, resident_test answers 0",
                                phase_0 + Values{run_gate, 1},
                                {resident_test, 0},
                                {{resident_test, self}, {motion_sequence, self}, {resident_test, self}},
                                only({event, 0})},
-                              {"in view",
+                              {"resident_test answers 1 the second time",
                                phase_0,
                                {resident_test, {0, 1}},
                                {etc, {resident_test, self}, {per_object_call, self}},

@@ -85,7 +85,7 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
 TEST(SequenceChainObject, ChainStartsOnceSetOff) {
     const Calls tail{{step_table, self}, {motion, self}};
     play({"stage-z-01", chain, {self}, {}, {{resident_test, 1}}},
-         {{"out of view", {event, 3}, {resident_test, 0}, {resident_test}, only()},
+         {{"resident_test answers 0", {event, 3}, {resident_test, 0}, {resident_test}, only()},
           {"not set off", {event, 2}, {}, Calls{resident_test} + tail, only()},
           {"set off",
            {{event, 3}, {step, 4}},
@@ -185,7 +185,11 @@ TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
 TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
     play(
         {"stage-z-01", single, {self}},
-        {{"in view, not set off", {event, 2}, {resident_test, 1}, {resident_test, {motion, self}}, only()},
+        {{"resident_test answers 1, not set off",
+          {event, 2},
+          {resident_test, 1},
+          {resident_test, {motion, self}},
+          only()},
          {"set off", {event, 3}, {}, {resident_test, {resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
          {"area bit set",
           {{step, 1}, {area, 1}, {areas, 2}},

@@ -50,7 +50,11 @@ TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
          {{"second mode", {}, {}, {{second_mode, self}}, only({signal, 0})},
           {"run gate set", {run_gate, 1}, {}, {second_mode, {per_object_call, self}}, only({signal, 0})},
           {"other mode", {mode, 2}, {}, {}, only({signal, 0})},
-          {"own, waits out of view", {mode, 1}, {}, {{resident_test, self}, {call_8004190C, self}}, only({signal, 0})},
+          {"own, waits while resident_test answers 0",
+           {mode, 1},
+           {},
+           {{resident_test, self}, {call_8004190C, self}},
+           only({signal, 0})},
           {"own, waits for the signal",
            {mode, 1},
            {{resident_test, 1}},
@@ -96,7 +100,7 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
                       call_8004190C};
     const Values moved{{state, 2}, {sub, 0}, {mem.u16(0x800E7EB6), 0x1234}};
     play({"stage-z", second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
-         {{"out of view", {}, {}, {{resident_test, self}, {call_8004190C, self}}, only()},
+         {{"resident_test answers 0", {}, {}, {{resident_test, self}, {call_8004190C, self}}, only()},
           {"the signal",
            {signal, 3},
            {{resident_test, 1}},
