@@ -197,18 +197,18 @@ Answer play_frame() {
             ease_level_toward(full_level);
             if (parent->main_state() < Life::state_2) {
                 BLOCK(0x80117250, 6);
-                if (self->time_left()-- != 0) goto show;
+                if (self->time_left()-- != 0) goto level_and_phase;
                 BLOCK(0x80117268, 2);
             }
             next_state = Life::state_2;
         } else {
             BLOCK(0x80117270, 11);
-            if (ease_level_toward(0) >= faintest_level) goto show;
+            if (ease_level_toward(0) >= faintest_level) goto level_and_phase;
             next_state = Life::ending;
         }
         BLOCK(0x8011729C, 1);
         self->main_state() = next_state;
-    show:
+    level_and_phase:
         JOIN(0x801172A0, 23);
         take_level();
         if ((phase = self->phase() += phase_step) >= phase_period) {

@@ -278,10 +278,10 @@ Answer run_kind(Ref<NineKindActor> self) {
                 self->main_state() = Life::state_2;
             } else {
                 RUN(0x8011AE48, 0x8011AEEC, emit_when_due(self));
-                if (!passed()) goto show_emitter;
+                if (!passed()) goto set_emitter_gate;
             }
             JOIN(0x8011AEF8, 1);
-        show_emitter:
+        set_emitter_gate:
             JOIN(0x8011AEFC, 2);
             self->run_gate() = true;
             goto place_record;
@@ -422,10 +422,10 @@ Answer run_emitter() {
             self->main_state() = Life::state_2;
         } else {
             RUN(0x8011B2A8, 0x8011B34C, emit_when_due(self));
-            if (!passed()) goto show;
+            if (!passed()) goto set_run_gate;
         }
         JOIN(0x8011B358, 1);
-    show:
+    set_run_gate:
         JOIN(0x8011B35C, 3);
         self->run_gate() = true;
         CALL(resident_800517F8(self), 0x8011B368, 4);

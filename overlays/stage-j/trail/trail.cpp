@@ -317,7 +317,7 @@ Answer trail_behaviour_body() {
 
     still_on:
         BLOCK(0x8011852C, 5);
-        if (hold_flag_byte != 0) goto show;
+        if (hold_flag_byte != 0) goto set_run_gate;
         BLOCK(0x80118540, 4);
         if (segment->data_address_low() != 0) goto grow;
         BLOCK(0x80118550, 3);
@@ -351,7 +351,7 @@ Answer trail_behaviour_body() {
         JOIN(0x801185AC, 4);
         segment->lower_extent() = u16(grown);
         segment->upper_extent() = u16(grown + size_gap);
-    show:
+    set_run_gate:
         JOIN(0x801185BC, 5);
         segment->run_gate() = 1;
         CALL(resident_80077E7C(segment), 0x801185D0, 2);
