@@ -28,7 +28,7 @@ TEST(TableSpawner, SpawnsFromItsEntry) {
          });
 }
 
-TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsShowTest) {
+TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
     constexpr Address prepare = 0x80040410;
     const Values tables{mem.u32(0x8010A054),
                         {0x8012BA50, 0x8012BA60, 0x8012BA70, 0x8012BA80, 0x8012BA90, 0, 0x8012BB54, 0x8012BB88,
@@ -182,7 +182,7 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
     }
 }
 
-TEST(SettlingObject, LivesWhileItIsSeen) {
+TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
     constexpr Address move = 0x8012D8F4, floor_query = 0x8012DE84;
     constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
     play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {present, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
@@ -199,9 +199,9 @@ TEST(SettlingObject, LivesWhileItIsSeen) {
                     {self.s16(0x64), -50},
                     {extents, {30, 60, 60, 90}}})},
              {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
-             {"seen", {run_gate, 1}, {}, {resident_80077B5C, {move, self}, resident_test}, only()},
-             {"lost", {}, {}, {etc}, only({watch, {1, 90}})},
-             {"seen again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
+             {"run gate set", {run_gate, 1}, {}, {resident_80077B5C, {move, self}, resident_test}, only()},
+             {"run gate clear", {}, {}, {etc}, only({watch, {1, 90}})},
+             {"run gate set again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
              {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},
              {"gone", {watch, 1}, {}, {etc}, only({{time_left, -1}, {present, 0}, {life, 3}})},
              {"main state 2 before the pause", {life, {2, 4}}, {}, {resident_test}, only()},

@@ -85,7 +85,7 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
                  {"kind 6", {kind, 6}, {}, {set_up_gate}, {{part.u32(0x40), 5}}}});
 }
 
-TEST(NineKindObject, HidesAtAnotherEntryByte) {
+TEST(NineKindObject, MakesNoGateCallsAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{resident_80073328, object}, {resident_800735F4, object, 92}};
     play(scene,
