@@ -73,7 +73,7 @@ Answer steer_selection(u16 button, Selection wanted) {
         JOIN(0x00, 5);
         IF (pad_buttons & button, AND(0x14, 6, usable & wanted && record->selected() != wanted)) {
             BLOCK(0x2C, 3);
-            CALL(call_with(cursor_call), 0x38, 2);
+            CALL(call_with(call_21), 0x38, 2);
             record->selected() = wanted;
         }
         return done();
@@ -109,7 +109,7 @@ Answer confirm_slot() {
 
     SECTION(0x8013FC30) {
         BLOCK(0x8013FC30, 3);
-        CALL(call_with(confirm_call), 0x8013FC3C, 12);
+        CALL(call_with(call_17), 0x8013FC3C, 12);
         selected = record->selected();
         record->slot() = selected - 1;
         record->confirmed() = selected;
@@ -156,13 +156,13 @@ Answer steer_cursor() {
     SECTION(0x8013FFC0) {
         IF (AT(0x8013FFC0, 6, pad_buttons & Pad::left), AND(0x8013FFD8, 4, record->cursor() != Choice::first_option)) {
             BLOCK(0x8013FFE8, 3);
-            CALL(call_with(cursor_call), 0x8013FFF4, 1);
+            CALL(call_with(call_21), 0x8013FFF4, 1);
             record->cursor() = Choice::first_option;
         }
         JOIN(0x8013FFF8, 6);
         IF (pad_buttons & Pad::right, AND(0x80140010, 5, record->cursor() == Choice::first_option)) {
             BLOCK(0x80140024, 3);
-            CALL(call_with(cursor_call), 0x80140030, 2);
+            CALL(call_with(call_21), 0x80140030, 2);
             record->cursor() = Choice::second_option;
         }
         JOIN(0x80140038, 14);
@@ -184,7 +184,7 @@ void decline_load() {
     record->selected() = confirmed;
 }
 
-Answer confirm_load() {
+Answer two_choice_prompt() {
     ROUTINE(0x8013FEEC, 14) {
         worker_frame.open();
         record = a0;
@@ -199,7 +199,7 @@ Answer confirm_load() {
         SELECT(verdict())
         WHEN(Choice::first_option) {
             BLOCK(0x80140088, 3);
-            CALL(call_with(confirm_call), 0x80140094, 7);
+            CALL(call_with(call_17), 0x80140094, 7);
             RUN(0x801400B0, 0x801400D8, show_message(Message::loading, texts));
             JOIN(0x801400E8, 5);
             record->mode() = CardMode::loading;
@@ -207,7 +207,7 @@ Answer confirm_load() {
         }
         WHEN(Choice::second_option) {
             BLOCK(0x801400FC, 3);
-            CALL(call_with(cancel_call), 0x80140108, 7);
+            CALL(call_with(call_20), 0x80140108, 7);
             RUN(0x80140124, 0x8014014C, show_message(Message::checking, texts));
             JOIN(0x8014015C, 13);
             decline_load();
@@ -221,7 +221,7 @@ Answer confirm_load() {
 // ---- dismissing a message ----
 
 /// A change of card ends the wait too.
-Answer await_button() {
+Answer message_wait_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<CardRecord> record{s0};
     constexpr Int slot{v1};
@@ -240,7 +240,7 @@ Answer await_button() {
             BLOCK(0x801406E0, 6);
             if ((v0 = pad_buttons & (Pad::button_2000 | Pad::button_4000))) {
                 BLOCK(0x801406F8, 3);
-                CALL(call_with(confirm_call), 0x80140704, 3);
+                CALL(call_with(call_17), 0x80140704, 3);
                 v0 = record->return_mode();
                 record->sub_state() = 0;
                 record->mode() = v0;
@@ -255,5 +255,5 @@ Answer await_button() {
 
 BODY(stage_a, func_8013F8B4, await_slots());
 BODY(stage_a, func_8013FA00, choose_slot());
-BODY(stage_a, func_8013FEEC, confirm_load());
-BODY(stage_a, func_80140608, await_button());
+BODY(stage_a, func_8013FEEC, two_choice_prompt());
+BODY(stage_a, func_80140608, message_wait_step());

@@ -17,8 +17,9 @@ constexpr Table<u32> subcode_jump_table{0x8010A4D0}, mode_jump_table{0x8010A4F0}
 
 constexpr Routine poll_status{0x8013E038}, draw_screen{0x8013F6E4};
 constexpr Routine start_load{0x8013E278}, finish_load{0x8013E3E0}, scan_card{0x8013E638}, check_card{0x8013EB88};
-constexpr Routine await_slots{0x8013F8B4}, choose_slot{0x8013FA00}, await_check{0x8013FCD4}, confirm_load{0x8013FEEC},
-    await_load{0x801401AC}, compose_report{0x80140314}, await_button{0x80140608}, await_recheck{0x80140730};
+constexpr Routine await_slots{0x8013F8B4}, choose_slot{0x8013FA00}, event_worker_102{0x8013FCD4},
+    two_choice_prompt{0x8013FEEC}, event_worker_106{0x801401AC}, compose_report{0x80140314},
+    message_wait_step{0x80140608}, await_recheck{0x80140730};
 
 constexpr Ref<CardRecord> record{s0};
 
@@ -168,12 +169,12 @@ Answer mode_dispatcher() {
             JUMP(mode_jump_table[index])
             CASE(0x80140A48, 2) CALL(await_slots(record), 0x80140A50, 2);
             CASE(0x80140A58, 2) CALL(choose_slot(record), 0x80140A60, 2);
-            CASE(0x80140A68, 2) CALL(await_check(record), 0x80140A70, 2);
+            CASE(0x80140A68, 2) CALL(event_worker_102(record), 0x80140A70, 2);
             CASE(0x80140A78, 4) RUN(0x80140A88, 0x80140AA4, await_listing());
-            CASE(0x80140AF0, 2) CALL(confirm_load(record), 0x80140AF8, 2);
-            CASE(0x80140B00, 2) CALL(await_load(record), 0x80140B08, 2);
+            CASE(0x80140AF0, 2) CALL(two_choice_prompt(record), 0x80140AF8, 2);
+            CASE(0x80140B00, 2) CALL(event_worker_106(record), 0x80140B08, 2);
             CASE(0x80140B10, 6) RUN(0x80140B28, 0x80140B84, report());
-            CASE(0x80140B98, 2) CALL(await_button(record), 0x80140BA0, 2);
+            CASE(0x80140B98, 2) CALL(message_wait_step(record), 0x80140BA0, 2);
             CASE(0x80140BA8, 6) RUN(0x80140BC0, 0x80140BD0, pause());
             CASE(0x80140BE0, 2) CALL(await_recheck(record), 0x80140BE8);
             ALSO(0x80140BE8);

@@ -57,7 +57,7 @@ Answer list_or_offer() {
     }
 }
 
-Answer await_check() {
+Answer event_worker_102() {
     ROUTINE(0x8013FCD4, 11) {
         worker_frame.open();
         record = a0;
@@ -87,7 +87,7 @@ Answer await_check() {
     }
 }
 
-Answer await_load() {
+Answer event_worker_106() {
     ROUTINE(0x801401AC, 11) {
         worker_frame.open();
         record = a0;
@@ -95,7 +95,7 @@ Answer await_load() {
         BLOCK(0x801401D8, 4);
         if (event == Event::done) {
             BLOCK(0x801401E8, 3);
-            CALL(call_with(loaded_call), 0x801401F4, 7);
+            CALL(call_with(call_144), 0x801401F4, 7);
             RUN(0x80140210, 0x80140238, show_message(Message::load_done, texts));
             JOIN(0x80140248, 6);
             record->timer() = report_delay;
@@ -138,6 +138,6 @@ Answer await_recheck() {
 }  // namespace
 
 BODY(stage_a, func_8013F03C, load_result_step_body());
-BODY(stage_a, func_8013FCD4, await_check());
-BODY(stage_a, func_801401AC, await_load());
+BODY(stage_a, func_8013FCD4, event_worker_102());
+BODY(stage_a, func_801401AC, event_worker_106());
 BODY(stage_a, func_80140730, await_recheck());

@@ -25,7 +25,7 @@ struct Message {
     };
 };
 
-enum CallCode { confirm_call = 17, cancel_call = 20, cursor_call = 21, loaded_call = 144 };
+enum CallCode { call_17 = 17, call_20 = 20, call_21 = 21, call_144 = 144 };
 
 /// Values of ModeRecord::overlay_sub_state. The overlay's entry routine winds the screen up on the last two.
 enum ScreenState { screen_running = 1, screen_backed_out, screen_closed };

@@ -18,7 +18,7 @@ constexpr int second_level_y = -4992, second_fall_x = 13000;
 constexpr int faded = 4, faded_draw_mode = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
-constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, drop_spawn{0x8012FC74}, fly_off{0x8012F5F0};
+constexpr Routine trigger_test{0x8012FB28}, bob{0x8012FBB4}, drop_spawn{0x8012FC74}, fly_off{0x8012F5F0};
 
 constexpr Ref<DriftingObject> self{s0};
 
@@ -315,7 +315,7 @@ Answer drift() {
                 self->main_state() = Life::ending;
             }
         }
-        CASE(0x8012F414, 4) {  // it shows in full once it has stopped sinking
+        CASE(0x8012F414, 4) {  // turn up, once it has stopped sinking
             if (self->vertical_speed() <= 0) {
                 BLOCK(0x8012F424, 7);
                 self->flags() = ActorFlag::active;
@@ -348,7 +348,7 @@ Answer drifting_object_behaviour() {
         WHEN(Life::set_up) RUN(0x8012EF20, 0x8012F080, set_up());
         WHEN(Life::running) {
             BLOCK(0x8012F09C, 2);
-            CALL(show_if_near(self), 0x8012F0A4, 5);
+            CALL(trigger_test(self), 0x8012F0A4, 5);
             IF (hold_flag_byte, OR(0x8012F0B8, 4, object_gate_byte)) goto finish;
             RUN(0x8012F0C8, 0x8012F510, drift());
             JOIN(0x8012F534, 3);

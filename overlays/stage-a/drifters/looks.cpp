@@ -1,4 +1,4 @@
-// Whether a drifting object shows, and the effects that it makes at its level.
+// The drifting object's trigger test, its bob and its drop spawn.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/drifters/drifting_object.h"
 
@@ -36,7 +36,7 @@ Answer side_range_test_body() {
     }
 }
 
-Answer show_if_near() {
+Answer trigger_test() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DriftingObject> self{s0};
     constexpr Int is_near{v0};
@@ -114,7 +114,7 @@ Answer drop_spawn() {
 
 }  // namespace
 
-BODY(stage_a, func_8012FB28, show_if_near());
+BODY(stage_a, func_8012FB28, trigger_test());
 BODY(stage_a, func_8012FB64, side_range_test_body());
 BODY(stage_a, func_8012FBB4, bob());
 BODY(stage_a, func_8012FC74, drop_spawn());

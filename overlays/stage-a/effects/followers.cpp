@@ -180,7 +180,7 @@ s32 ease_level_toward(s32 target) {
     return self->level() = level + ((target - level) >> 3);
 }
 
-void show_level() {
+void take_level() {
     const s32 level = self->level(), size = (3 * level >> 5) + 3;
     self->size_pair() = (size + 16) << 16 | height_scale << 8 | size;
     self->fade() = (full_level - level) * 4;
@@ -197,20 +197,20 @@ Answer play_frame() {
             ease_level_toward(full_level);
             if (parent->main_state() < Life::state_2) {
                 BLOCK(0x80117250, 6);
-                if (self->time_left()-- != 0) goto show;
+                if (self->time_left()-- != 0) goto level_and_phase;
                 BLOCK(0x80117268, 2);
             }
             next_state = Life::state_2;
         } else {
             BLOCK(0x80117270, 11);
-            if (ease_level_toward(0) >= faintest_level) goto show;
+            if (ease_level_toward(0) >= faintest_level) goto level_and_phase;
             next_state = Life::ending;
         }
         BLOCK(0x8011729C, 1);
         self->main_state() = next_state;
-    show:
+    level_and_phase:
         JOIN(0x801172A0, 23);
-        show_level();
+        take_level();
         if ((phase = self->phase() += phase_step) >= phase_period) {
             BLOCK(0x801172FC, 2);
             self->phase() = phase - phase_period;
@@ -351,7 +351,7 @@ Answer keep_with_parent() {
     }
 }
 
-/// Answers whether there is anything left to show.
+/// Answers whether the size is still above its floor (else the effect is ending).
 Answer shrink() {
     constexpr Int size{v1};
 

@@ -249,7 +249,7 @@ constexpr Ref<StepTableEffect> self{s0};
 constexpr LocalArray<Step> steps{16};
 
 /// The call that follows finds the step's two words in v1 and v0.
-void show_step() {
+void load_step() {
     v1 = u8(self->step());
     v0 = self->word_38();
     self->word_34() = v0;
@@ -294,7 +294,7 @@ Answer run() {
             a0 = self;
             if (u8(v0) < step_count) {
                 BLOCK(0x8011B790, 12);
-                show_step();
+                load_step();
                 CALL(resident_8002B278(self), 0x8011B7C0, 2);
             } else {
                 BLOCK(0x8011B784, 3);

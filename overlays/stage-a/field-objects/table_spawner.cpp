@@ -92,8 +92,8 @@ void set_up() {
     self->selector() = 1;
 }
 
-/// The common test on two progress bytes and bit 0x80 of +0x28. Answers whether it is to be drawn.
-Answer show() {
+/// The common test on two progress bytes and bit 0x80 of +0x28. Answers whether resident_800517F8 is to follow.
+Answer common_test() {
     constexpr Int test_answer{v0};
 
     SECTION(0) {
@@ -128,7 +128,7 @@ Answer run() {
             CASE(0x8012BA90, 2) CALL(resident_80040390(self), 0x8012BA98, 1);
             END_JUMP
         }
-        RUN(0x8012BA9C, 0x8012BB08, show());
+        RUN(0x8012BA9C, 0x8012BB08, common_test());
         if (passed()) {
             BLOCK(0x8012BB10, 2);
             CALL(resident_800517F8(self), 0x8012BB18);
@@ -160,7 +160,7 @@ Answer react() {
         } else {
             BLOCK(0x8012BBA0, 1);
         }
-        RUN(0x8012BBA4, 0x8012BC10, show());
+        RUN(0x8012BBA4, 0x8012BC10, common_test());
         if (passed()) {
             BLOCK(0x8012BC18, 2);
             CALL(resident_800517F8(self), 0x8012BC20, 2);

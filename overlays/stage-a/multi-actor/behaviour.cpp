@@ -139,7 +139,7 @@ Answer run_variant() {
         }
         CASE(0x801287BC, 4) {
             RUN(0x801287CC, 0x801287FC, await_3A_mark(self));
-            if (passed()) goto show_at_once;
+            if (passed()) goto set_run_gate;
         }
         CASE(0x80128804, 5) {
             RUN(0x80128818, 0x80128828, run_while_entry_flag());
@@ -170,7 +170,7 @@ Answer run_variant() {
         CASE(0x8012891C, 5) {
             if (progress_800BFA3A == progress_3A_mark) goto begin_retiring;
             BLOCK(0x80128930, 2);
-            goto show_at_once;
+            goto set_run_gate;
         }
         CASE(0x80128938, 6) {
             RUN(0x80128950, 0x80128984, run_between_records());
@@ -200,7 +200,7 @@ Answer run_variant() {
 
         // The tails that multi_actor.h names.
         JOIN(0x80128B80, 1);
-    show_at_once:
+    set_run_gate:
         JOIN(0x80128B84, 1);
         self->run_gate() = true;
         JOIN(0x80128B88, 2);

@@ -139,11 +139,11 @@ Answer run() {
     SECTION(0x80126344) {
         BLOCK(0x80126344, 5);
         variant = self->variant();
-        if (variant >= variant_count) goto show;
+        if (variant >= variant_count) goto set_run_gate;
         BLOCK(0x80126358, 7);
         JUMP(run_blocks[variant])
         CASE(0x80126374, 5) {
-            if (!pick_step(self)) goto show;
+            if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x80126388, 7);
             JUMP(first_steps[step_index])
             ALSO(0x80126640);
@@ -155,7 +155,7 @@ Answer run() {
             END_JUMP
         }
         CASE(0x80126424, 5) {
-            if (!pick_step(self)) goto show;
+            if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x80126438, 7);
             JUMP(second_steps[step_index])
             ALSO(0x80126640);
@@ -172,7 +172,7 @@ Answer run() {
             if (progress_800BF922 != progress_done) return done();
         }
         CASE(0x801265A4, 5) {
-            if (!pick_step(self)) goto show;
+            if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x801265B8, 7);
             JUMP(third_steps[step_index])
             ALSO(0x80126640);
@@ -184,7 +184,7 @@ Answer run() {
             END_JUMP
         }
         CASE(0x80126610, 5) {
-            if (!pick_step(self)) goto show;
+            if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x80126624, 7);
             JUMP(fourth_steps[step_index])
             CASE(0x80126640, 8) CALL(init_step(self), 0x80126660, 2);
@@ -202,7 +202,7 @@ Answer run() {
         CASE(0x80126790, 2) CALL(flag_wait_chain(self), 0x80126798);
         ALSO(0x80126798);
         END_JUMP
-    show:
+    set_run_gate:
         BLOCK(0x80126798, 4);
         self->run_gate() = true;
         CALL(resident_800517F8(self), 0x801267A8, 2);

@@ -16,7 +16,7 @@ constexpr Routine wait_for_band{0x80134E44}, watch{0x80132BC8}, walk{0x80132DD4}
     timed_action_4{0x80134F68}, timed_action_5{0x8013500C}, shoot{0x801331A8}, lunge{0x8013342C}, leap{0x801336F0},
     surfacing{0x80133CB8}, rest{0x80133E8C};
 constexpr Routine knock_down_and_recover{0x8013404C}, one_shot_step{0x801350D8}, knock_away_flight{0x801345B4};
-constexpr Routine show_if_active{0x80135354}, spawn_settling_object{0x8012E1A4};
+constexpr Routine active_object_service{0x80135354}, spawn_settling_object{0x8012E1A4};
 
 constexpr Ref<SecondGroupObject> self{s0};
 
@@ -80,7 +80,7 @@ Answer run() {
 
     SECTION(0x8013292C) {
         BLOCK(0x8013292C, 2);
-        RUN(0x80132934, 0x80132960, open_frame(self, show_if_active));
+        RUN(0x80132934, 0x80132960, open_frame(self, active_object_service));
         if (verdict() == halted) return done();
         if (verdict() == waits) goto close;
         BLOCK(0x80132970, 2);
@@ -126,7 +126,8 @@ Answer run_second_mode() {
         if (action >= action_count) goto close;
         BLOCK(0x80132A88, 7);
         JUMP(action_cases[action])
-        CASE(0x80132AA4, 2) RUN(0x80132AAC, 0x80132AF0, run_recoil(self, show_if_active, knock_down_and_recover));
+        CASE(0x80132AA4, 2)
+            RUN(0x80132AAC, 0x80132AF0, run_recoil(self, active_object_service, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
             CALL(resident_test(self), 0x80132B00, 2);
             CALL(run_motion_step(self), 0x80132B08, 2);

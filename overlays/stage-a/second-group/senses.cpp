@@ -55,7 +55,7 @@ Answer test_active_body() {
     }
 }
 
-Answer show_if_active(Routine test) {
+Answer active_object_service(Routine test) {
     constexpr Int active{v0};
 
     ROUTINE(0x80135354, 5) {
@@ -173,7 +173,7 @@ Answer choose_aim_body() {
 }
 
 /// The watcher's twin, on its variant test.
-Answer resident_test_by_variant_body() { return show_if_active(test_watcher_variant); }
+Answer resident_test_by_variant_body() { return active_object_service(test_watcher_variant); }
 
 }  // namespace
 
@@ -183,6 +183,6 @@ BODY(stage_a, func_80135230, measure_elevation_body());
 BODY(stage_a, func_801352CC, must_turn_body());
 BODY(stage_a, func_80137898, must_turn_body());  // the third group's
 BODY(stage_a, func_801391C4, must_turn_body());  // the watcher's
-BODY(stage_a, func_80135354, show_if_active(test_active));
+BODY(stage_a, func_80135354, active_object_service(test_active));
 BODY(stage_a, func_8013900C, resident_test_by_variant_body());
 BODY(stage_a, func_80135388, test_active_body());

@@ -67,7 +67,7 @@ bool is_active(Ptr<ThirdGroupObject> self) {
     return true;
 }
 
-Answer show_if_active() {
+Answer range_gate() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ThirdGroupObject> self{a0};
     constexpr Int active{v0};
@@ -113,5 +113,5 @@ Answer reach_test() {
 
 BODY(stage_a, func_8013731C, aim_by_elevation());
 BODY(stage_a, func_80137500, measure_range_body());
-BODY(stage_a, func_80137920, show_if_active());
+BODY(stage_a, func_80137920, range_gate());
 BODY(stage_a, func_80137A90, reach_test());

@@ -22,7 +22,7 @@ constexpr Routine phase_worker{0x8013D178};
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
 
-Call show() {
+Call set_run_gate_and_call_80077E7C() {
     self->run_gate() = true;
     return resident_80077E7C(self);
 }
@@ -73,7 +73,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D2EC, 5);
             if (scratch_code_byte == trigger_code) {
                 BLOCK(0x8013D300, 3);
-                CALL(show(), 0x8013D30C, 2);
+                CALL(set_run_gate_and_call_80077E7C(), 0x8013D30C, 2);
             } else {
                 BLOCK(0x8013D314, 2);
                 CALL(resident_test(self), 0x8013D31C);
@@ -90,7 +90,7 @@ Answer run_second_phase() {
         }
         WHEN(awaiting_second_table) {
             BLOCK(0x8013D37C, 3);
-            CALL(show(), 0x8013D388, 2);
+            CALL(set_run_gate_and_call_80077E7C(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
             if (self->sequence_status() == SequenceStatus::finished) self->main_state() = Life::ending;
         }

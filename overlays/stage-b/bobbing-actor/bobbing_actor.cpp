@@ -45,7 +45,7 @@ constexpr Ref<BobbingActor> animated{a1};
 constexpr Int data_page{a0}, time_left{v0}, direction{v0};
 
 constexpr Address cycle_forward = 0x80138ABC, cycle_backward = 0x80138B34;
-constexpr Address store_direction = 0x80138AFC, show_frame = 0x80138B04, store_time_left = 0x80138B6C;
+constexpr Address store_direction = 0x80138AFC, frame_change = 0x80138B04, store_time_left = 0x80138B6C;
 constexpr Address durations_page = 0x80140000, durations_offset = 0x21B8;
 
 Answer ping_pong_frame_step_body() {
@@ -86,7 +86,7 @@ Answer step_backward() {
         if (!frame_lasts()) {
             BLOCK(0x80138B44, 7);
             data_page = durations_page;
-            if (--animated->frame_index() > 0) return leave(show_frame);
+            if (--animated->frame_index() > 0) return leave(frame_change);
             BLOCK(0x80138B60, 3);
             direction = animated->animation_direction() - 1;
             return leave(store_direction);  // in the middle of a block, so the host runs it

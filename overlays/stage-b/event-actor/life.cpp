@@ -239,11 +239,11 @@ Answer event_actor_behaviour_body() {
             CALL(zone_group_test(self), 0x8013384C, 5);
             IF (object_gate_byte, OR(0x80133860, 4, hold_flag_byte)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
-            goto show;
+            goto gated_calls;
         }
         WHEN(Life::state_2) {
             RUN(0x80133908, 0x801339E8, run_rearm_table());
-        show:
+        gated_calls:
             JOIN(0x801339EC, 4);
             if (self->run_gate()) {
                 BLOCK(0x801339FC, 2);

@@ -88,7 +88,7 @@ Answer run_first_sequence() {
     ROUTINE(0x80137BDC, 20) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= first_sequence_steps) goto show;
+        if ((step = self->state()) >= first_sequence_steps) goto resident_calls;
         JUMP(first_sequence_cases[step])
         CASE(0x80137C2C, 4) {
             CALL(turn_main_actor(-quarter_turn), 0x80137C3C, 5);
@@ -142,7 +142,7 @@ Answer run_first_sequence() {
             CALL(resident_8006CBA8(self->position()), 0x80137FA4);
         }
         END_JUMP
-    show:
+    resident_calls:
         BLOCK(0x80137FA4, 2);
         CALL(resident_test(self), 0x80137FAC, 2);
         CALL(resident_800517F8(self), 0x80137FB4, 5);

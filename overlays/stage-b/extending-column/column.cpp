@@ -185,12 +185,12 @@ Answer run() {
         BLOCK(0x80122CF8, 8);
         CALL(test_height_gap(self, view_target->y()), 0x80122D18, 5);
         state = self->state();
-        if (state >= behaviour_count) goto show;
+        if (state >= behaviour_count) goto gated_call;
         BLOCK(0x80122D2C, 7);
         JUMP(behaviour_table[state])
         CASE(0x80122D48, 2) {
             CALL(opening_sequence(self), 0x80122D50, 2);
-            goto show;
+            goto gated_call;
         }
         CASE(0x80122D58, 4) {
             IF (self->variant() == type_99, AND(0x80122D68, 4, self->contact())) {
@@ -205,7 +205,7 @@ Answer run() {
                 make_boundary_request(destination, 3);
                 CALL(resident_8005082C(0, 0, 0), 0x80122DE0, 2);
             }
-            goto show;
+            goto gated_call;
         }
         CASE(0x80122DE8, 6) {
             substitute_input_bits = Pad::up;
@@ -220,7 +220,7 @@ Answer run() {
         END_JUMP
         JOIN(0x80122E90, 11);
         place_part_1_on_top(self);
-    show:
+    gated_call:
         JOIN(0x80122EBC, 4);
         if (self->run_gate()) {
             BLOCK(0x80122ECC, 2);

@@ -180,8 +180,9 @@ Answer blink() {
     }
 }
 
-/// Shows the actor without moving it on. Blocks 2, 2 and 2: RUN(first, first + 0x10, ...).
-Answer show_still() {
+/// The zone-gated call of the paths that do not step the state machine: zone_group_test, then resident_800518FC when
+/// it passes. Blocks 2, 2 and 2: RUN(first, first + 0x10, ...).
+Answer zone_gated_call() {
     constexpr Int test_answer{v0};
 
     SECTION(0) {
@@ -244,7 +245,7 @@ Answer run() {
                 BLOCK(0x8012448C, 13);
                 self->spin_time() = spins_left - 1;
                 self->heading() += run_pass_count & 1 ? spin_step : -spin_step;
-                RUN(0x801244CC, 0x801244DC, show_still());
+                RUN(0x801244CC, 0x801244DC, zone_gated_call());
                 return done(false);
             }
         }
@@ -252,7 +253,7 @@ Answer run() {
         if (object_gate_byte || hold_flag_byte) {
             BLOCK(0x80124508, 2);
             CALL(routine::answer_one(self), 0x80124510, 4);
-            if (awake) RUN(0x80124520, 0x80124530, show_still());
+            if (awake) RUN(0x80124520, 0x80124530, zone_gated_call());
         } else {
             RUN(0x80124538, 0x801245E0, act());
         }

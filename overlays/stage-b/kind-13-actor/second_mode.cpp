@@ -142,16 +142,16 @@ Answer second_mode() {
         self = a0;
         s1 = own_fields(self);
         state = self->state();
-        if (word(state) >= state_count) goto show;
+        if (word(state) >= state_count) goto zone_gated_calls;
         BLOCK(0x8012468C, 8);
         JUMP_OUT(state_handlers[state])
         CASE(0x801246AC, 7) {
             RUN(0x801246C8, 0x801247E4, tumble_and_get_up());
-            goto show;
+            goto zone_gated_calls;
         }
         CASE(0x801247F4, 4) {
             RUN(0x80124804, 0x80124824, be_seized());
-            goto show;
+            goto zone_gated_calls;
         }
         CASE(0x80124850, 4) CALL(test_for_end(self, self->part(0), 1), 0x80124860, 2);
         CASE(0x80124868, 2) {
@@ -166,7 +166,7 @@ Answer second_mode() {
         }
         RUN(0x80124880, 0x80124970, knock_out());
         if (!passed()) goto finish;
-    show:
+    zone_gated_calls:
         BLOCK(0x801249A0, 2);
         CALL(zone_group_test(self), 0x801249A8, 2);
         if (test_answer) {

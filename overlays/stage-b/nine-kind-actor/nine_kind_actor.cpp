@@ -278,10 +278,10 @@ Answer run_kind(Ref<NineKindActor> self) {
                 self->main_state() = Life::state_2;
             } else {
                 RUN(0x8011AE48, 0x8011AEEC, emit_when_due(self));
-                if (!passed()) goto show_emitter;
+                if (!passed()) goto set_emitter_gate;
             }
             JOIN(0x8011AEF8, 1);
-        show_emitter:
+        set_emitter_gate:
             JOIN(0x8011AEFC, 2);
             self->run_gate() = true;
             goto place_record;
@@ -422,10 +422,10 @@ Answer run_emitter() {
             self->main_state() = Life::state_2;
         } else {
             RUN(0x8011B2A8, 0x8011B34C, emit_when_due(self));
-            if (!passed()) goto show;
+            if (!passed()) goto set_run_gate;
         }
         JOIN(0x8011B358, 1);
-    show:
+    set_run_gate:
         JOIN(0x8011B35C, 3);
         self->run_gate() = true;
         CALL(resident_800517F8(self), 0x8011B368, 4);
@@ -456,7 +456,7 @@ Answer set_up_part_1_turner() {
     }
 }
 
-Answer show_still_actor() {
+Answer forwarding_step() {
     ROUTINE(0x8011B4D0, 4) {
         small_frame.open();
         CALL(resident_test(a0.as<NineKindActor>()), 0x8011B4E0, 4);
@@ -551,7 +551,7 @@ BODY(stage_b, func_8011B22C, set_up_emitter());
 BODY(stage_b, func_8011B27C, run_emitter());
 BODY(stage_b, func_8011B378, set_up_part_1_turner());
 BODY(stage_b, func_8011B460, model_set_up_step(member_7, finish_member_7, 17));
-BODY(stage_b, func_8011B4D0, show_still_actor());
+BODY(stage_b, func_8011B4D0, forwarding_step());
 BODY(stage_b, func_8011B4F0, spawn_nine_kind_actor());
 BODY(stage_b, func_8011B538, set_up_follower());
 BODY(stage_b, func_8011B57C, run_follower());

@@ -40,7 +40,7 @@ Answer short_progress_sequence() {
         }
         JOIN(0x8011A8D0, 5);
         state = self->state();
-        if (state >= state_count) goto show;
+        if (state >= state_count) goto set_run_gate;
         BLOCK(0x8011A8E4, 7);
         JUMP(state_table[state])
         CASE(0x8011A900, 9) {
@@ -48,16 +48,16 @@ Answer short_progress_sequence() {
             ++self->state();
             self->part_heading() = part->heading();
             CALL(resident_80072FE0(self, part), 0x8011A924, 2);
-            goto show;
+            goto set_run_gate;
         }
         CASE(0x8011A92C, 5) {
-            if (handshake_byte != Handshake::first_answer) goto show;
+            if (handshake_byte != Handshake::first_answer) goto set_run_gate;
             BLOCK(0x8011A940, 3);
             self->timer() = 0;
             goto advance;
         }
         CASE(0x8011A94C, 9) {
-            if (++self->timer() < count_limit) goto show;
+            if (++self->timer() < count_limit) goto set_run_gate;
             BLOCK(0x8011A970, 3);
             CALL(resident_80073194(self, self->part(0)), 0x8011A97C, 2);
             goto await_answer;
@@ -65,14 +65,14 @@ Answer short_progress_sequence() {
         CASE(0x8011A984, 5) {
             if (handshake_byte != Handshake::second_claim) {
                 BLOCK(0x8011A998, 2);
-                goto show;
+                goto set_run_gate;
             }
         }
         CASE(0x8011A9A0, 3) {
             CALL(resident_8007302C(self, self->part(0)), 0x8011A9AC);
         await_answer:
             BLOCK(0x8011A9AC, 2);
-            if (!answered) goto show;
+            if (!answered) goto set_run_gate;
         }
         ALSO(0x8011A9C4);
         END_JUMP_WITH_WORD
@@ -81,7 +81,7 @@ Answer short_progress_sequence() {
         JOIN(0x8011A9B8, 3);
         ++self->state();
         JOIN(0x8011A9C4, 1);
-    show:
+    set_run_gate:
         JOIN(0x8011A9C8, 3);
         self->run_gate() = true;
         CALL(resident_800517F8(self), 0x8011A9D4, 4);

@@ -19,7 +19,7 @@ struct FinishCalls {
 constexpr FinishCalls first_finish{resident_80040B48, 97, 82}, second_finish{resident_80040B48, 133, 148},
     third_finish{resident_80040C00, 102, 63};
 
-enum ShowArgument : s32 { argument_0, argument_1 };
+enum Argument_8004B354 : s32 { argument_0, argument_1 };
 
 constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_block_first_type = 38;
 constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
@@ -27,7 +27,7 @@ constexpr int scale_7A = 7168;
 constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
 constexpr int second_finish_bit = 0x10;  // in first_counted_byte
 
-constexpr Table<u32> set_up_table{0x80109D6C}, show_table{0x80109D84}, take_table{0x80109D9C};
+constexpr Table<u32> set_up_table{0x80109D6C}, step_table{0x80109D84}, finish_table{0x80109D9C};
 constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
@@ -92,7 +92,7 @@ Answer finish_calls_in_step(FinishCalls calls) {
 /// It runs once: a first block whose resident_80051B70 answers nonzero is not tried again.
 Answer set_up() {
     constexpr Int height{v0};
-    constexpr Var<ShowArgument> show_argument{a1};
+    constexpr Var<Argument_8004B354> argument_8004B354{a1};
 
     SECTION(0x80118AE0) {
         BLOCK(0x80118AE0, 5);
@@ -107,21 +107,21 @@ Answer set_up() {
             BLOCK(0x80118B2C, 12);
             activate_first_block();
             height = low_height;
-            show_argument = argument_1;
+            argument_8004B354 = argument_1;
             goto stand_up;
         }
         CASE(0x80118B5C, 18) {
             CALL(start_entry_scaled(second_block_index), 0x80118BA4, 12);
             activate_second_block();
             height = tall_height;
-            show_argument = argument_0;
+            argument_8004B354 = argument_0;
         stand_up:
             self->reach() = reach;
             self->half_82() = 2 * reach;
             self->vertical_offset() = height / 2;
             JOIN(0x80118BD4, 2);
             self->height() = height;
-            CALL(resident_8004B354(self, show_argument), 0x80118BDC, 2);
+            CALL(resident_8004B354(self, argument_8004B354), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
             CALL(start_entry_scaled(third_block_index), 0x80118C2C, 9);
@@ -146,7 +146,7 @@ Answer step() {
         variant = self->variant();
         if (variant >= type_count) return done();
         BLOCK(0x80118CA4, 7);
-        JUMP(show_table[variant])
+        JUMP(step_table[variant])
         CASE(0x80118CC0, 2) {
             CALL(resident_test(self), 0x80118CC8, 2);
             if (!test_answer) return done();
@@ -179,7 +179,7 @@ Answer finish() {
         variant = self->variant();
         if (variant >= type_count) return done();
         BLOCK(0x80118D44, 7);
-        JUMP(take_table[variant])
+        JUMP(finish_table[variant])
         CASE(0x80118D60, 2) {
             RUN(0x80118D68, 0x80118D78, finish_calls(first_finish));
             if (passed()) {

@@ -307,7 +307,7 @@ Answer set_up() {
 }
 
 /// The caller marks the block 8 bytes after its last.
-Answer show() {
+Answer zone_gated_calls() {
     constexpr Int test_answer{v0};
 
     SECTION(0x80130D04) {
@@ -346,7 +346,7 @@ Answer relocate() {
 /// The second run state, which is entered from outside: the five-step event, a request for 21 or the relocation.
 Answer second_run_state() {
     SECTION(0x80130D30) {
-        RUN(0x80130D30, 0x80130D40, show());
+        RUN(0x80130D30, 0x80130D40, zone_gated_calls());
         BLOCK(0x80130D48, 12);
         SELECT(self->state())
         WHEN(five_steps) {
@@ -387,7 +387,7 @@ Answer two_run_state_behaviour() {
         WHEN(Life::running) {
             if (self->state() == closing) CALL(run_closing(self), 0x80130CFC);
             BLOCK(0x80130CFC, 2);
-            RUN(0x80130D04, 0x80130D14, show());
+            RUN(0x80130D04, 0x80130D14, zone_gated_calls());
             BLOCK(0x80130D1C, 3);
             self->contact() = 0;
             self->event() = 0;

@@ -87,14 +87,14 @@ Answer tally_actor() {
             BLOCK(0x8013577C, 2);
             CALL(zone_choice_test(self), 0x80135784, 3);
             run_gate_value = self->run_gate();
-            goto show;
+            goto gated_call;
         }
         WHEN(Life::state_2) {
             RUN(0x80135790, 0x80135820, end_by_state());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);
             CALL(resident_test(self), 0x80135830);
-        show:
+        gated_call:
             BLOCK(0x80135830, 2);
             if (run_gate_value) {
                 BLOCK(0x80135838, 2);

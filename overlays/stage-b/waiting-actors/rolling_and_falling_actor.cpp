@@ -244,7 +244,7 @@ Answer end() {
             BLOCK(0x80122464, 2);
             CALL(pass_position(), 0x8012246C, 5);
             ++self->state();
-            goto show;
+            goto resident_test_call;
         }
         WHEN(last_fall) {
             BLOCK(0x80122480, 13);
@@ -256,7 +256,7 @@ Answer end() {
                 self->timer() = wait_frames;
                 ++self->state();
             }
-        show:
+        resident_test_call:
             JOIN(0x801224F8, 2);
             CALL(resident_test(self), 0x80122500, 2);
             if (!test_answer) return done();

@@ -160,11 +160,11 @@ Answer run() {
         v1 = u16(self->frames_left() - 1);
         self->frames_left() = v1;
         v0 = ended;
-        if (v1 != 0) goto show;
+        if (v1 != 0) goto resident_test_call;
         BLOCK(0x8010D6F8, 2);
         self->window() = window_closed;
         self->main_state() = ended;
-    show:
+    resident_test_call:
         JOIN(0x8010D700, 2);
         CALL(resident_test(self), 0x8010D708, 2);
         goto leave;

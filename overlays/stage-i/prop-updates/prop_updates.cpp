@@ -66,14 +66,14 @@ Answer update_height_follower() {
         self->vertical_acceleration() = timed_speed_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: its mark of 1 is set again on the way out
-        goto shown;
+        goto set_gate_to_one;
 
     count_down:
         BLOCK(0x801121A0, 8);
         {
             const s16 left = s16(self->timer() - 1);
             self->timer() = left;
-            if (left != -1) goto shown;
+            if (left != -1) goto set_gate_to_one;
         }
         BLOCK(0x801121C0, 2);
         goto advance;
@@ -82,14 +82,14 @@ Answer update_height_follower() {
         BLOCK(0x801121C8, 2);
         CALL(resident_80072F14(self), 0x801121D0, 2);
         one = 1;
-        if (v0 == 0) goto shown;
+        if (v0 == 0) goto set_gate_to_one;
     advance:
         BLOCK(0x801121D8, 3);
         next_state = self->state() + 1;
     store_state:
         JOIN(0x801121E4, 2);
         self->state() = next_state;
-    shown:
+    set_gate_to_one:
         BLOCK(0x801121EC, 1);
         self->run_gate() = one;
     closing:
@@ -142,7 +142,7 @@ Answer update_falling_prop() {
         if (state == falling) goto fall;
         BLOCK(0x80112290, 2);
         a0 = self;
-        goto show;
+        goto set_run_gate;
 
     first_run:
         BLOCK(0x80112298, 6);
@@ -176,7 +176,7 @@ Answer update_falling_prop() {
     prepare_show:
         JOIN(0x8011232C, 1);
         a0 = self;
-    show:
+    set_run_gate:
         JOIN(0x80112330, 2);
         self->run_gate() = v0;
         CALL(resident_80077EBC(self), 0x80112338, 2);

@@ -137,15 +137,15 @@ Answer fall_when_due() {
         BLOCK(0x80111BA0, 2);
         if (phase == waiting_to_fall) goto wait_to_fall;
         BLOCK(0x80111BA8, 2);
-        goto shown;
+        goto set_run_gate;
     wait_to_fall:
         BLOCK(0x80111BB0, 6);
-        if (prop_event_step < fall_step) goto show;
+        if (prop_event_step < fall_step) goto step_done;
         BLOCK(0x80111BC8, 7);
         self->state() = falling;
         self->vertical_speed() = fall_speed;
         self->vertical_acceleration() = fall_acceleration;
-        goto show;
+        goto step_done;
     fall_:
         BLOCK(0x80111BE4, 6);
         if (prop_event_step < gone_step) goto move;
@@ -157,9 +157,9 @@ Answer fall_when_due() {
         fall();
     moved:
         JOIN(0x80111C40, 1);
-    show:
+    step_done:
         JOIN(0x80111C44, 1);
-    shown:
+    set_run_gate:
         JOIN(0x80111C48, 2);
         self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x80111C50, 2);

@@ -87,7 +87,7 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
     add_base:
         JOIN(0x54, 8);
         target = rise + (base == HeightBase::record_base ? s32(record->base_height()) : u16(actor->y()) - spot_rise);
-        record->target_height() = target;
+        record->height_target() = target;
         gap = u16(view_origin->y()) - target;
         if (u32((gap + height_snap) & 0xFFFF) > 2 * height_snap) goto move;
         BLOCK(0x74, 6);
@@ -136,7 +136,7 @@ Answer run_orbit_controller() {
             CALL(resident_sin(record->elevation()), 0x8010ADCC, 10);
             {
                 const s32 distance = camera_distance;
-                record->target_height() = u16(actor->y()) + (mul(v0, distance) >> 12);
+                record->height_target() = u16(actor->y()) + (mul(v0, distance) >> 12);
             }
             if (u32(transition_byte - first_close_style) >= close_styles) goto not_close;
             BLOCK(0x8010ADF4, 12);

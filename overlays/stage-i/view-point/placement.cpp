@@ -99,7 +99,7 @@ Answer place_clamped_on_orbit_body() {
         BLOCK(0x8010AC18, 13);
         {
             const u16 second_y = view_target->y();
-            record->shake_base_second_y() = second_y + view_y_offset;
+            record->shake_base_12() = second_y + view_y_offset;
         }
         record->shake_phase() = 0;
         record->clamped_height_mode() = shake;
@@ -119,7 +119,7 @@ Answer place_clamped_on_orbit_body() {
         BLOCK(0x8010AC6C, 3);
         CALL(resident_sin(s16(record->shake_phase())), 0x8010AC78, 9);
         {
-            const u16 base = record->shake_base_second_y();
+            const u16 base = record->shake_base_12();
             view_target->y() = base + (s32(v0) >> 7) - view_y_offset;
         }
         CALL(resident_sin(s16(record->shake_phase())), 0x8010AC9C, 12);

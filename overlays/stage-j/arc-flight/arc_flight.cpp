@@ -246,7 +246,7 @@ Answer draw() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> placement{16};
     constexpr Ref<ArcFlight> self{s1};
-    constexpr Int frame_word{s0}, hidden{v0}, answer{v0}, scratchpad{s2}, scratchpad_too{s4}, start{s3};
+    constexpr Int frame_word{s0}, not_drawn{v0}, answer{v0}, scratchpad{s2}, scratchpad_too{s4}, start{s3};
 
     STORES(0x80112130, 0x80112138, 0x80112140, 0x80112148, 0x8011214C, 0x80112150, 0x801121A4, 0x801121AC, 0x801121C8,
            0x801121CC, 0x801121E8, 0x801121EC, 0x8011220C);
@@ -261,12 +261,12 @@ Answer draw() {
         CALL(set_up_projection(), 0x8011216C, 5);
         load_point(self->position());
         CALL(project_effect_point(self->depth_bias()), 0x80112180, 2);
-        if (hidden == 0) goto shown;
+        if (not_drawn == 0) goto to_draw;
         BLOCK(0x80112188, 2);
         CALL(resident_80031780(self), 0x80112190, 2);
         goto leave;
 
-    shown:
+    to_draw:
         BLOCK(0x80112198, 6);
         {
             const s32 halved = draw_scale_x >> 1;

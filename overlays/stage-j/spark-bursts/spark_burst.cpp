@@ -113,7 +113,7 @@ Answer draw_burst(SparkSpread spread) {
     constexpr Ref<SparkBurst> self{s6};
     constexpr Cursor<DotPacket> packet{s3, s4, 8};
     constexpr Cursor<Spark> spark{s2};
-    constexpr Int bearing{s5}, dots{s7}, table_page{fp}, across{s0}, radius{s1}, trig{v0}, hidden{v0};
+    constexpr Int bearing{s5}, dots{s7}, table_page{fp}, across{s0}, radius{s1}, trig{v0}, not_drawn{v0};
 
     STORES(0x801117CC, 0x801117D8, 0x801117E4, 0x801117E8, 0x801117EC, 0x801117F0, 0x801117F4, 0x801117F8, 0x801117FC,
            0x80111804, 0x80111898, 0x801118B0, 0x801118D0, 0x801118EC, 0x801118FC, 0x80111924, 0x80111928, 0x8011194C);
@@ -125,7 +125,7 @@ Answer draw_burst(SparkSpread spread) {
         CALL(effects::set_up_projection(), 0x80111808, 5);
         load_point(self->position());
         CALL(project_effect_point(centre_bias), 0x8011181C, 2);
-        if (hidden != 0) goto leave;
+        if (not_drawn != 0) goto leave;
 
         BLOCK(0x80111824, 4);
         bearing = 0;

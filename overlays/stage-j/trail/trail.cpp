@@ -146,7 +146,7 @@ Answer spawn_trail_object_body() {
         record.as<TrailEmitter>()->pitch_angle() = u16(parent->jump_elevation());
         record->zone() = parent->zone();
         record->direction() = parent->axis_angle();
-        record->reversed() = parent->axis_reverse();
+        record->reverse_flag() = parent->axis_reverse();
         scratch_offset_vector->x() = launch_offset_x;
         scratch_offset_vector->y() = launch_offset_y;
         scratch_offset_vector->z() = launch_offset_z;
@@ -252,7 +252,7 @@ Answer trail_behaviour_body() {
             vertical = mul(v0, speed) >> 12;
             horizontal = mul(cosine, speed) >> 12;
         }
-        if (emitter->reversed() == 0) goto step;
+        if (emitter->reverse_flag() == 0) goto step;
         BLOCK(0x8011829C, 1);
         horizontal = -horizontal;
     step:
@@ -265,18 +265,18 @@ Answer trail_behaviour_body() {
         if (emitter->sub_state() != Travel::airborne) goto on_ground;
 
         BLOCK(0x801182F4, 8);
-        RUN(0x80118314, 0x80118384, probe_obstacles(self, height, angle));  // only obstacle_hit keeps the outcome
+        RUN(0x80118314, 0x80118384, probe_obstacles(self, height, angle));  // only obstacle_flag keeps the outcome
         // A miss of both obstacle probes comes here.
         JOIN(0x8011838C, 6);
         RUN(0x801183A4, 0x801183A8, probe_ground(self));
         BLOCK(0x801183D8, 4);
-        emitter->ground_contact() = v0;
+        emitter->ground_contact_flag() = v0;
         if (u8(v0) == 0) goto landed_test;
         BLOCK(0x801183E8, 1);
-        emitter->ground_contact() = v0 & 1;
+        emitter->ground_contact_flag() = v0 & 1;
     landed_test:
         JOIN(0x801183EC, 4);
-        if (emitter->ground_contact() != 1) goto leave;
+        if (emitter->ground_contact_flag() != 1) goto leave;
         BLOCK(0x801183FC, 7);
         emitter->pitch_angle() = 0;
         emitter->sub_state() = emitter->sub_state() + 1;
@@ -286,7 +286,7 @@ Answer trail_behaviour_body() {
         BLOCK(0x80118418, 8);
         RUN(0x80118438, 0x801184A8, probe_obstacles(self, height, angle));
         JOIN(0x801184B0, 3);
-        if (emitter->obstacle_hit() == 0) goto follow_ground;
+        if (emitter->obstacle_flag() == 0) goto follow_ground;
         BLOCK(0x801184BC, 7);
         {
             const s16 hits = s16(u16(emitter->ground_hits()) + 1);
@@ -317,7 +317,7 @@ Answer trail_behaviour_body() {
 
     still_on:
         BLOCK(0x8011852C, 5);
-        if (hold_flag_byte != 0) goto show;
+        if (hold_flag_byte != 0) goto set_run_gate;
         BLOCK(0x80118540, 4);
         if (segment->data_address_low() != 0) goto grow;
         BLOCK(0x80118550, 3);
@@ -351,7 +351,7 @@ Answer trail_behaviour_body() {
         JOIN(0x801185AC, 4);
         segment->lower_extent() = u16(grown);
         segment->upper_extent() = u16(grown + size_gap);
-    show:
+    set_run_gate:
         JOIN(0x801185BC, 5);
         segment->run_gate() = 1;
         CALL(resident_80077E7C(segment), 0x801185D0, 2);

@@ -14,9 +14,9 @@ struct Travel {
 
 struct TrailRecord : Actor {
     FIELD(u8, number, 0x03)  // 0 the emitter, 1 to 20 a segment
-    FIELD(u8, ground_contact, 0x29)
-    FIELD(u8, reversed, 0x46)  // aims and steps the other way
-    FIELD(u8, obstacle_hit, 0x5F)
+    FIELD(u8, ground_contact_flag, 0x29)
+    FIELD(u8, reverse_flag, 0x46)  // aims and steps the other way
+    FIELD(u8, obstacle_flag, 0x5F)
     FIELD(u16, direction, 0x60)  // 4096 to a turn
     FIELD(u16, lower_extent, 0x84)
     FIELD(u16, upper_extent, 0x86)
@@ -57,15 +57,15 @@ inline s16 probe_height(Ptr<TrailRecord> self) {
 inline constexpr s32 obstacle_reach = 60, obstacle_drop = 40;
 
 /// The two obstacle probes, the second below the first and only when the first misses; a hit leaves 1 in
-/// `obstacle_hit` and in v0, a miss leaves 0 in v0. `height` and `angle` are saved registers that keep them for the
+/// `obstacle_flag` and in v0, a miss leaves 0 in v0. `height` and `angle` are saved registers that keep them for the
 /// second probe. Its top, 8 instructions, ends the caller's block before it: RUN(first, first + 0x70, ...), 0x20 on
 /// from the top.
 inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
     SECTION(0x00) {
         height = probe_height(self);
-        self->obstacle_hit() = 0;
+        self->obstacle_flag() = 0;
         angle = self->direction();
-        if (self->reversed() == 0) goto aimed;
+        if (self->reverse_flag() == 0) goto aimed;
         BLOCK(0x00, 2);
         angle = angle + reversed_turn;
     aimed:
@@ -79,7 +79,7 @@ inline Answer probe_obstacles(Ref<TrailRecord> self, Int height, Int angle) {
     hit:
         BLOCK(0x70, 2);
         v0 = 1;
-        self->obstacle_hit() = v0;
+        self->obstacle_flag() = v0;
         return done();
     }
 }
@@ -91,9 +91,9 @@ inline Answer probe_ground(Ref<TrailRecord> self) {
     constexpr Int angle{a3};
 
     SECTION(0x00) {
-        self->ground_contact() = 0;
+        self->ground_contact_flag() = 0;
         angle = self->direction();
-        if (self->reversed() == 0) goto aimed;
+        if (self->reverse_flag() == 0) goto aimed;
         BLOCK(0x00, 1);
         angle = angle + reversed_turn;
     aimed:

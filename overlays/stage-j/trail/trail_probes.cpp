@@ -15,15 +15,15 @@ Answer probe_ground_alone() {
         self = a0;
         RUN(0x80118780, 0x80118784, probe_ground(self));
         BLOCK(0x801187B4, 4);
-        self->ground_contact() = v0;
+        self->ground_contact_flag() = v0;
         if (u8(v0) == 0) goto read_back;
         BLOCK(0x801187C4, 3);
         v0 = v0 & 1;
-        self->ground_contact() = v0;
+        self->ground_contact_flag() = v0;
         goto leave;
     read_back:
         BLOCK(0x801187D0, 1);
-        v0 = self->ground_contact();
+        v0 = self->ground_contact_flag();
     leave:
         JOIN(0x801187D4, 5);
         return frame.ret();

@@ -40,7 +40,7 @@ Answer carrier() {
         if (life == Life::running) {
             BLOCK(0x8012C93C, 2);
             CALL(carry_on_boarding(self), 0x8012C944);
-            goto show;
+            goto resident_calls;
         }
         RUN(0x8012C87C, 0x8012C8A0, section::pass_tree_of_three(life));
         SELECT(life)
@@ -76,7 +76,7 @@ Answer carrier() {
                 self->state() = 0;
                 self->sub_state() = 0;
             }
-        show:
+        resident_calls:
             BLOCK(0x8012C944, 2);
             CALL(resident_test(self), 0x8012C94C, 2);
             CALL(resident_800517F8(self), 0x8012C954, 2);

@@ -152,13 +152,13 @@ Answer follower_behaviour_body() {
                     a0 = 0;
                     if (call < 4) {
                         RUN(0x8011EA58, 0x8011EB04, join());
-                        goto show;
+                        goto take_main_actor_gate;
                     }
                 }
             }
             BLOCK(0x8011EB2C, 2);
             CALL(resident_800518FC(self), 0x8011EB34, 1);
-        show:
+        take_main_actor_gate:
             JOIN(0x8011EB38, 6);
             if ((self->run_gate() = main_actor->run_gate()) != 0) {
                 BLOCK(0x8011EB50, 2);

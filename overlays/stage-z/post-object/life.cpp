@@ -193,7 +193,7 @@ Answer post_object_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011F99C, 5);
-            if ((step = self->state()) >= held_case_count) goto show;
+            if ((step = self->state()) >= held_case_count) goto set_run_gate;
             BLOCK(0x8011F9B0, 7);
             JUMP(held_cases[step])
             CASE(0x8011F9CC, 2) {
@@ -202,7 +202,7 @@ Answer post_object_behaviour_body() {
             CASE(0x8011F9DC, 9) RUN(0x8011FA00, 0x8011FA90, join());
             CASE(0x8011FA98, 4) RUN(0x8011FAA8, 0x8011FAC0, call_out());
             END_JUMP
-        show:
+        set_run_gate:
             BLOCK(0x8011FAD4, 1);
             JOIN(0x8011FAD8, 3);
             self->run_gate() = 1;

@@ -133,23 +133,23 @@ Answer behave() {
             BLOCK(0x8012D87C, 2);
             CALL(resident_test(self), 0x8012D884, 5);
             selector = self->held_selector();
-            if (word(selector) >= held_step_count) goto show;
+            if (word(selector) >= held_step_count) goto call_80077B5C;
             BLOCK(0x8012D898, 7);
             JUMP(held_steps[selector])
             CASE(0x8012D8B4, 2) {
                 CALL(restore_first_form(self), 0x8012D8BC, 2);
-                goto show;
+                goto call_80077B5C;
             }
             CASE(0x8012D8C4, 2) {
                 CALL(restore_second_form(self), 0x8012D8CC, 2);
-                goto show;
+                goto call_80077B5C;
             }
             CASE(0x8012D8D4, 2) {
                 CALL(restore_as_it_was(self), 0x8012D8DC);
             }
             ALSO(0x8012D8DC);
             END_JUMP
-        show:
+        call_80077B5C:
             BLOCK(0x8012D8DC, 2);
             CALL(resident_80077B5C(self), 0x8012D8E4, 2);
         }

@@ -80,7 +80,7 @@ Answer behave() {
             self->vertical_speed() = start_y_factor;
             self->contact() = 0;
             ++self->reports();
-            goto show;
+            goto resident_test_call;
         }
         BLOCK(0x80112FA8, 3);
         if (reports == moving) {
@@ -94,11 +94,11 @@ Answer behave() {
             BLOCK(0x80112FB4, 2);
             if (u32(reports) >= last_state) {
                 BLOCK(0x80112FBC, 2);
-                goto show;
+                goto resident_test_call;
             }
         }
         RUN(0x80113054, 0x80113158, fall());
-    show:
+    resident_test_call:
         BLOCK(0x8011315C, 4);
         CALL(resident_test(self), 0x8011316C, 2);
         if (v0 != 0) {

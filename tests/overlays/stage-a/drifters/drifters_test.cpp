@@ -11,9 +11,9 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), side = self.u8(3), li
                 level = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
 constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), held = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address drifting_object = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
+constexpr Address drifting_object = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
-constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, place = 0x800517F8, release = 0x8007A624,
+constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624,
                   track = 0x8004766C, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
 
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
@@ -51,13 +51,13 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {speed, -6144},
                     {surface, {-4992, -3072, 8020}},
                     {reversed, 1}})},
-             {"held", {{life, 1}, {run_gate, 1}, {held, 1}}, {}, {{show, self}}, only()},
-             {"gate set", {{life, 1}, {run_gate, 1}, {gate, 1}}, {}, {show}, only()},
-             {"unknown state", {{life, {1, 6}}, {run_gate, 1}}, {}, {show, place}, only()},
+             {"held", {{life, 1}, {run_gate, 1}, {held, 1}}, {}, {{trigger_test, self}}, only()},
+             {"gate set", {{life, 1}, {run_gate, 1}, {gate, 1}}, {}, {trigger_test}, only()},
+             {"unknown state", {{life, {1, 6}}, {run_gate, 1}}, {}, {trigger_test, resident_800517F8}, only()},
              {"struck",
               {{life, 2}, {run_gate, 1}, {jumping, 1}, {self.u8(0x29), 1}},
               {},
-              {resident_test, {fly_off, self}, place},
+              {resident_test, {fly_off, self}, resident_800517F8},
               only({self.u8(0x29), 0})},
              {"hold_kind", {life, {2, 1}}, {}, {resident_test}, only()},
              {"jumped off",
@@ -83,7 +83,7 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
                         {fall_x, 100},
                         {level, 1000},
                         {mem.s16(0x1F8001A0), {700, 40, 500}}};
-    play({"stage-a", drifting_object, {self}, tables, {}, {show}},
+    play({"stage-a", drifting_object, {self}, tables, {}, {trigger_test}},
          {
              {"above the first fall", {resurfaces, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
              {"follows the probed level",
@@ -154,7 +154,7 @@ TEST(DriftingObject, ReadsInTheTextsOrder) {
                         {speed, 4096},
                         {motion, {64, 0, -32}},
                         {fall_x, 100}};
-    play({"stage-a", drifting_object, {self}, tables, {}, {show}},
+    play({"stage-a", drifting_object, {self}, tables, {}, {trigger_test}},
          {{.name = "at the fall",
            .given = {x, 97},
            .accesses =
@@ -260,7 +260,7 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
     for (const auto& c : cases) {
         Machine machine("stage-a");
         machine.given({{side, c.side}, {code_byte, c.zone}, {life, {1, 1}}, {progress, 255}}).answer(0x8012FB64, runs);
-        machine.call(show, self);
+        machine.call(trigger_test, self);
         EXPECT_EQ(machine.count(resident_test), c.is_near) << c.zone;
         EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
         machine.call(generator, self);

@@ -7,8 +7,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), slots = record(2), slots_end = record(3), quads = record(4);
-constexpr Address random = 0x8009A450, before_projection = 0x800329E0, place = 0x800318A0, project = 0x800317CC,
-                  model = 0x80027768, image = 0x80027A4C, ribbon = 0x80029664, mode = 0x80083DE0;
+constexpr Address random = 0x8009A450, before_projection = 0x800329E0, resident_800318A0 = 0x800318A0,
+                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, ribbon = 0x80029664, mode = 0x80083DE0;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
 
 const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {level, 9}},
@@ -198,10 +198,10 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
            {},
            {layer(255, 200, 3, {black, {level, 1000}, {self.s16(0x58), 0}}),
             layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {level, 3322}}),
-            {place, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
+            {resident_800318A0, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
             {model, 55, 0, 0, 0},
             {math::atan2, 90, 270, 100},  // the x stays in a2
-            {place, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
+            {resident_800318A0, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
             {model, 88, 0, 0, 0}},
            only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});
     // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
@@ -233,24 +233,24 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                        {self.u16(0x4E), 0xF800},
                        {self.u32(0x54), 700},
                        {self.u8(0x60), 201}};
-    const Calls fading{{place, self + 0x2C, self + 0x50, self + 0x48},
+    const Calls fading{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48},
                        {model, 55, 0, -10, 200, with({black, {level, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
              {.name = "fading", .calls = fading, .stores = {level, 700, marked(0x8011B4F0)}},
              {.name = "its copy", .calls = fading, .stores = {level, 700, marked(0x8011B634)}, .start = 0x8011B5EC},
              {.name = "the model's terms in order",
-              .accesses = {place, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)), store(level, 700),
-                           load(self.u8(0x29)), model}},
+              .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
+                           store(level, 700), load(self.u8(0x29)), model}},
              {.name = "the model's terms in order, from the copy",
               .start = 0x8011B5EC,
-              .accesses = {place, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)), store(level, 700),
-                           load(self.u8(0x29)), model}},
+              .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
+                           store(level, 700), load(self.u8(0x29)), model}},
              {.name = "each quarter's model, then its bias",
               .start = 0x8011B7E4,
               .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), model, etc}},
              {.name = "a fixed model",
-              .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
+              .calls = {{resident_800318A0, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
                         {model, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
               .holds = {{level, 0}, {gte::far_colour, 1}},
               .stores = {level, 0, marked(0x8011B6A0)},
@@ -268,7 +268,8 @@ TEST(SingleModels, ArePlacedAndDrawn) {
          });
     // The model's call finds the registers of the far colour and the level's store as they were set.
     const Values far_colour_registers{{v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}};
-    const Calls fading_registers{place, {model, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
+    const Calls fading_registers{resident_800318A0,
+                                 {model, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
              {.name = "fading, registers", .calls = fading_registers},
@@ -338,7 +339,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                        {scale, 100}};
     const Answers answers{{math::cos, 4096}, {math::sin, -2048}};
     const auto quarters = [](Address shape, u32 size, int fade) {
-        return times(4, {{place, self + 0x2C, words({size}), self + 0x48},
+        return times(4, {{resident_800318A0, self + 0x2C, words({size}), self + 0x48},
                          {model, shape, 0, -7, 0, with({black, {level, fade}})}});
     };
     const Call spiral{

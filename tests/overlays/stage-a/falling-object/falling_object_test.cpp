@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1), mode = record(2), block = record(3);
-constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, update = 0x800517F8, show = 0x80077EBC;
+constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
+                  resident_80077EBC = 0x80077EBC;
 constexpr Address resident_80073750 = 0x80073750, text = 0x80079374, box = 0x8005019C;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place stage = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F), buttons = mem.u16(0x800E7E68);
@@ -38,14 +39,18 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
              {"at top speed",
               {falling, {speed, 0x1F00}, {ground, 133}},
               {},
-              {update, show},
+              {resident_800517F8, resident_80077EBC},
               only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
              {"lands",
               falling,
               {effect, spawned},
-              {{effect, 0, self + 0x2C, -50}, {resident_80074590, 50, -14, 0}, update, show},
+              {{effect, 0, self + 0x2C, -50}, {resident_80074590, 50, -14, 0}, resident_800517F8, resident_80077EBC},
               only({landed, {spawned.u8(0x28), 0x80}})},
-             {"lands with no room for effect", falling, {}, {effect, resident_80074590, update, show}, only(landed)},
+             {"lands with no room for effect",
+              falling,
+              {},
+              {effect, resident_80074590, resident_800517F8, resident_80077EBC},
+              only(landed)},
              // Each state is read before the stores of its block.
              {.name = "raised at set-up, in order",
               .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
@@ -55,11 +60,11 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               .given = falling,
               .accesses =
                   {etc, {resident_80074590, 50, -14, 0}, load(state, 2), store(timer, 15), store(state, 3), etc}},
-             {"pauses", {{state, 3}, {timer, 1}}, {}, {update, show}, {life, 0}},
+             {"pauses", {{state, 3}, {timer, 1}}, {}, {resident_800517F8, resident_80077EBC}, {life, 0}},
              {"and stops",
               {{state, 3}, {shake, 1}},
               {},
-              {update, show},
+              {resident_800517F8, resident_80077EBC},
               {{life, {1, 0}}, {flags, 1}, {stage, 20}, {shake, 0}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -74,7 +79,11 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
                        {mem.u32(0x1F800138), mode},
                        {mem.u32(0x80109D1C), {0x80120E40, 0x80120E4C, 0x80120E90, 0x80120F48, 0x80120FD0, 0x80120FEC}}};
     play(
-        {.modules = "stage-a", .start = behaviour, .arguments = {self}, .given = given, .ignore = {update, show}},
+        {.modules = "stage-a",
+         .start = behaviour,
+         .arguments = {self},
+         .given = given,
+         .ignore = {resident_800517F8, resident_80077EBC}},
         {
             {"waits", {}, {}, {}, only({flags, 1})},
             {"first trigger",

@@ -76,8 +76,12 @@ TEST(LaunchedObject, FliesUntilItHitsOrLeavesTheView) {
               {{resident_test, self, with({a1, 4096 * 32})}, track, {contact_test, self, 0, 0}},
               only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {counter_60, 200}})},
              {"counter +0x60 wraps", {counter_60, 200}, {}, {etc}, {counter_60, 0}},
-             {"variant 0", {variant, 0}, {}, {resident_test, track, contact_test, place}, only({{x, 2}, {z, -3}})},
-             {"out of view", {}, {resident_test, 0}, {resident_test}, ended},
+             {"variant 0",
+              {variant, 0},
+              {},
+              {resident_test, track, contact_test, resident_800517F8},
+              only({{x, 2}, {z, -3}})},
+             {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}, ended},
              {"arc variant hits", {}, {contact_test, 1}, {resident_test, track, contact_test, bursts}, ended},
              {"variant 0 hits", {variant, 0}, {contact_test, 1}, {resident_test, track, contact_test}, ended},
              {"main state 2", {life, 2}, {}, {bursts, release}, only(ended)},
@@ -93,7 +97,7 @@ constexpr Place order = mem.u8(0x800BFA42), current_height = self.s16(0x64), tar
                 tick = mem.u16(0x1F80017C);
 
 TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
-    constexpr Address show = 0x8012E168;
+    constexpr Address resident_test_by_activity = 0x8012E168;
     constexpr Place finish_value = self.s16(0x68);
     play({"stage-a", 0x8012EA68, {self}},
          {
@@ -112,7 +116,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
              {"outside the order",
               {{life, {1, 1}}, {variant, 3}, {order, 8}},
               {},
-              {proximity_step, animate, show},
+              {proximity_step, animate, resident_test_by_activity},
               only()},
              {"finish value grows", {{life, 2}, {finish_value, 3686}}, {}, {resident_test}, only({finish_value, 4095})},
              {"finish value full",
@@ -137,7 +141,12 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               only({{timer, 0}, {order, 128}, {life, 3}})},
          });
     for (const Address start : {0x8012EA68, 0x8012EE20}) {
-        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animate, show}},
+        play({"stage-a",
+              start,
+              {self},
+              {{life, 1}, {variant, 1}, {contact, 1}},
+              {},
+              {animate, resident_test_by_activity}},
              {
                  {"before", {}, {}, {{proximity_step, self}}, only()},
                  {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address resident_80077B38 = 0x80077B38, advance = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
+constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 
 TEST(FieldObjects, AreReleased) {
@@ -28,7 +28,7 @@ TEST(TableSpawner, SpawnsFromItsEntry) {
          });
 }
 
-TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsShowTest) {
+TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
     constexpr Address prepare = 0x80040410;
     const Values tables{mem.u32(0x8010A054),
                         {0x8012BA50, 0x8012BA60, 0x8012BA70, 0x8012BA80, 0x8012BA90, 0, 0x8012BB54, 0x8012BB88,
@@ -59,13 +59,14 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsShowTest) {
          });
     const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, of_room{self.u8(0x28), 0x80};
     for (const int main_state : {1, 2}) {
-        play({"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {resident_test, 1}},
-             {
-                 {"outside the progress test", {}, {}, {resident_test, place}},
-                 {"progress test, not shown", inside, {}, {}},
-                 {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, place}, {run_gate, 1}},
-                 {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
-             });
+        play(
+            {"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {resident_test, 1}},
+            {
+                {"outside the progress test", {}, {}, {resident_test, resident_800517F8}},
+                {"progress test, bit 0x80 of +0x28 clear", inside, {}, {}},
+                {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, resident_800517F8}, {run_gate, 1}},
+                {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
+            });
     }
 }
 
@@ -84,13 +85,13 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
               {},
               {{set_up_gate, self, 12, 96}},
               only({{life, 1}, {flags, 1}, {zone, 43}, {extents, {127, 254, 190, 276}}})},
-             {"stands", {life, 1}, {}, {resident_test, place}, only()},
-             {"state 1", {state, 1}, {}, {resident_test, place}, only()},
+             {"stands", {life, 1}, {}, {resident_test, resident_800517F8}, only()},
+             {"state 1", {state, 1}, {}, {resident_test, resident_800517F8}, only()},
              {"bursts at once", {state, 2}, {}, {{burst, self}}, only({life, 3})},
              {"spins and moves down",
               {},
               {},
-              {track, {probe, self, 0, 86}, resident_test, place},
+              {track, {probe, self, 0, 86}, resident_test, resident_800517F8},
               only({{self.s16(0x58), 512}, {y, 32}})},
              {"resident_8004766C answers 0", {}, {track, 0}, {track}, {life, 2}},
              {"hits the ground", {}, {probe, 1}, {track, probe, burst}, {life, 3}},
@@ -124,11 +125,11 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
               {},
               {{resident_80077B38, self, 0x801486EC, 10}, track, 0x80049674},
               only({{life, 1}, {flags, 1}, {flags_0B, 16}, {self.u32(0x3C), 12}, {extents, {32, 64, 48, 112}}})},
-             {"out of view", {}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
              {"starts",
               {{phase, 500}, {self.s16(0x84), {48, 112}}},
               {math::cos, -4096},
-              {resident_test, {math::cos, 32}, track, {probe, self, 0, 64}, advance},
+              {resident_test, {math::cos, 32}, track, {probe, self, 0, 64}, resident_80077B5C},
               only({{state, 1}, {phase, 32}, {speed, -3072}, {x, -3}, {y, 14}, {z, 9}})},
              {.name = "takes all three steps before it moves",
               .given = {state, 1},
@@ -136,9 +137,13 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
               .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x4A)), load(self.s16(0x4C)), load(self.u32(0x30)),
                            store(self.u32(0x30)), etc}},
              {"at the end", {state, 1}, {math::cos, 1}, {etc}, {{state, 2}, {timer, 30}}},
-             {"pauses", {{state, 2}, {timer, 1}}, {}, {resident_test, advance}, only({timer, 0})},
-             {"turns", {state, 2}, {}, {resident_test, advance}, only({{timer, -1}, {state, 1}, {mirrored, 1}})},
-             {"main state 2 before the pause", {life, {2, 1}}, {}, {resident_test, advance}, only()},
+             {"pauses", {{state, 2}, {timer, 1}}, {}, {resident_test, resident_80077B5C}, only({timer, 0})},
+             {"turns",
+              {state, 2},
+              {},
+              {resident_test, resident_80077B5C},
+              only({{timer, -1}, {state, 1}, {mirrored, 1}})},
+             {"main state 2 before the pause", {life, {2, 1}}, {}, {resident_test, resident_80077B5C}, only()},
              {"taken",
               {life, {2, 3}},
               {resident_test, 0},
@@ -177,7 +182,7 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
     }
 }
 
-TEST(SettlingObject, LivesWhileItIsSeen) {
+TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
     constexpr Address move = 0x8012D8F4, floor_query = 0x8012DE84;
     constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
     play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {present, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
@@ -194,9 +199,9 @@ TEST(SettlingObject, LivesWhileItIsSeen) {
                     {self.s16(0x64), -50},
                     {extents, {30, 60, 60, 90}}})},
              {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
-             {"seen", {run_gate, 1}, {}, {advance, {move, self}, resident_test}, only()},
-             {"lost", {}, {}, {etc}, only({watch, {1, 90}})},
-             {"seen again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
+             {"run gate set", {run_gate, 1}, {}, {resident_80077B5C, {move, self}, resident_test}, only()},
+             {"run gate clear", {}, {}, {etc}, only({watch, {1, 90}})},
+             {"run gate set again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
              {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},
              {"gone", {watch, 1}, {}, {etc}, only({{time_left, -1}, {present, 0}, {life, 3}})},
              {"main state 2 before the pause", {life, {2, 4}}, {}, {resident_test}, only()},

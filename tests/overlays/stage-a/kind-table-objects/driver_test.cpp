@@ -8,7 +8,8 @@ namespace {
 
 constexpr Record child = record(3);
 constexpr Address driver = 0x8011F16C, set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, alloc = 0x80072DDC;
-constexpr Address resident_test = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, numbered_step = 0x800735F4;
+constexpr Address resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
+                  numbered_step = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
 constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
 
@@ -199,9 +200,9 @@ TEST(KindTableObject, RunsItsKindBetweenViewTestAndUpdate) {
              {"outside",
               {self.u8(1), 1},
               {},
-              {{resident_test, self}, {0x8011DFA4, self}, {update, self}},
+              {{resident_test, self}, {0x8011DFA4, self}, {resident_800517F8, self}},
               only({contact, 0})},
-             {"in its room", {inside, run_case(0x8011FA54)}, {}, {{show, self}, {0x8011E1BC, self}}},
+             {"in its room", {inside, run_case(0x8011FA54)}, {}, {{resident_80077EBC, self}, {0x8011E1BC, self}}},
              {"in another", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
              {"the contact sequence", run_case(0x8011FBA0), {}, {resident_test, {0x8011E608, self}}},
              {"the contact trigger", run_case(0x8011FBF8), {}, {resident_test, {0x8011EBA8, self}}},
@@ -209,7 +210,7 @@ TEST(KindTableObject, RunsItsKindBetweenViewTestAndUpdate) {
              {"the two-part object from its zone",
               {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
               {},
-              {resident_test, show, 0x8011E884, update}},
+              {resident_test, resident_80077EBC, 0x8011E884, resident_800517F8}},
              {"no such kind", {kind_byte, 14}, {}, {resident_test}, only({contact, 0})},
          });
 }
@@ -222,7 +223,7 @@ void play_kind(Address block, Address routine, Rows rows) {
               .start = start,
               .arguments = {self},
               .given = given,
-              .ignore = {resident_test, show, update}},
+              .ignore = {resident_test, resident_80077EBC, resident_800517F8}},
              rows);
 }
 
@@ -352,7 +353,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .calls = {{resident_test, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
              {.name = "run, selected",
               .given = {run_case(0x8011FA54), inside},
-              .calls = {{show, with({{v0, 2}, {v1, 2}})}, etc}},
+              .calls = {{resident_80077EBC, with({{v0, 2}, {v1, 2}})}, etc}},
              {.name = "the zone sequence stepping",
               .given = {run_case(0x8011F934), {state, 2}},
               .calls = {resident_test, {resident_step, self, with({v0, 3})}}},
@@ -366,7 +367,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .calls = {resident_test, {numbered_step, self, 103, with({v0, 0})}}},
              {.name = "the two-part object, run gate set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
-              .calls = {resident_test, {0x8011E884, self, with({v0, 0x1F800000})}, update}},
+              .calls = {resident_test, {0x8011E884, self, with({v0, 0x1F800000})}, resident_800517F8}},
              {.name = "the two-part object from afar",
               .given = run_case(0x8011FBB0),
               .calls = {resident_test, {0x8011E884, self, with({v0, 12})}}},
@@ -380,8 +381,9 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
                                                .calls = {{numbered_step, self, 103, with({v0, 0})}}},
                                           });
     // The phase worker finds 1 in v0, which the byte +0x01 is stored from after it.
-    const Rows by_phase{{.name = "the phase worker",
-                         .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {show, self, with({v0, 1})}, etc}}};
+    const Rows by_phase{
+        {.name = "the phase worker",
+         .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {resident_80077EBC, self, with({v0, 1})}, etc}}};
     play({"stage-a", driver, {self}, run_case(0x8011FC08)}, by_phase);
     play({"stage-a", 0x801201C4, {self}}, by_phase);
     // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.

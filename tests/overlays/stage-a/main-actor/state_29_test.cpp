@@ -5,17 +5,17 @@ namespace {
 
 constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4, turn_back = 0x80112418,
                   timed_hand_over = 0x801125E4;
-constexpr Address resident_80056878 = 0x80056878, follow = 0x80055284, fall_out = 0x80056D44, leave = 0x80055390,
-                  wrap_up = 0x800552B8;
+constexpr Address resident_80056878 = 0x80056878, resident_80055284 = 0x80055284, fall_out = 0x80056D44,
+                  leave = 0x80055390, wrap_up = 0x800552B8;
 constexpr Place presses = self.s16(0x42), ready = mem.u8(0x800BF80E);
 
 Calls actor_step(int pace) {
-    return {{move, self, 0},
+    return {{resident_80056B48, self, 0},
             {slide_regulator, self},
             {resident_80054650, self, 0},
             {vertical_motion, self, pace},
             resident_80055D5C,
-            follow,
+            resident_80055284,
             probe,
             {fall_out, self, 0}};
 }
@@ -142,8 +142,8 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
              {.name = "the actor step alone",
               .given = {a1, 1},
               .answers = {probe, 0},
-              .calls = {follow,
-                        {move, self, 1},
+              .calls = {resident_80055284,
+                        {resident_80056B48, self, 1},
                         slide_regulator,
                         resident_80054650,
                         {vertical_motion, self, 1},
@@ -205,7 +205,7 @@ TEST(HandOvers, TheTimedPhase) {
               {{sub, 1}, {timer, 1}, {side, 1}},
               {},
               {resident_step,
-               {move, self, 1},
+               {resident_80056B48, self, 1},
                resident_80055D5C,
                vertical_motion,
                resident_800551C4,

@@ -14,7 +14,7 @@ const Values fourteen_table{mem.u32(0x801094D0),
                              0x80111A24, 0x80111B04, 0x80111C0C, 0x80111C4C, 0x80111EB4, 0x80111F74, 0x80111FE8}};
 
 const Calls vertical_and_probe{{vertical_motion, self, 0}, probe},
-    motion_calls{resident_step, {move, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe};
+    motion_calls{resident_step, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe};
 const Values handed_back{{timer_172, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
 
 TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
@@ -111,8 +111,11 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
 
 TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
     constexpr Address resident_80024548 = 0x80024548;
-    const Calls motion_phase_calls{
-        resident_step, {move, self, 1}, {resident_80054650, self, 1}, resident_80055D5C, {gravity, self, 17}};
+    const Calls motion_phase_calls{resident_step,
+                                   {resident_80056B48, self, 1},
+                                   {resident_80054650, self, 1},
+                                   resident_80055D5C,
+                                   {gravity, self, 17}};
     play({"stage-a", fifteen_state, {self}, {fifteen_table, {sub, 7}, {half_4A, -5120}}},
          {
              {"speed set-up",
@@ -313,7 +316,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
 }
 
 TEST(FourteenStateRoutine, States9And10) {
-    const Calls state_10_calls{resident_step, {move, self, 1}, resident_80055D5C, {gravity, self, 17}};
+    const Calls state_10_calls{resident_step, {resident_80056B48, self, 1}, resident_80055D5C, {gravity, self, 17}};
     const Values marked{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
     const Values target_taken{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {facing, 0x300}};
     play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, 10}}},

@@ -62,16 +62,17 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
 
 TEST(MultiActorSetUp, TakesItsId) {
     constexpr Place count = mem.u8(0x800BFA31);
-    play_both(0x8012815C, 0x80128BF8,
-              {{"listed", {{variant, 3}, {mem.s16(0x801459B2), -16}}, {}, {taken(-16), {update, self}}, only()}});
+    play_both(
+        0x8012815C, 0x80128BF8,
+        {{"listed", {{variant, 3}, {mem.s16(0x801459B2), -16}}, {}, {taken(-16), {resident_800517F8, self}}, only()}});
     play_both(0x80128188, 0x80128C78,
               {
-                  {"3", {count, 3}, {}, {taken(19), update}},
-                  {"4", {count, 4}, {}, {taken(20), update}},
-                  {"6", {count, 6}, {}, {taken(20), update}},
-                  {"7", {count, 7}, {}, {taken(21), update}},
+                  {"3", {count, 3}, {}, {taken(19), resident_800517F8}},
+                  {"4", {count, 4}, {}, {taken(20), resident_800517F8}},
+                  {"6", {count, 6}, {}, {taken(20), resident_800517F8}},
+                  {"7", {count, 7}, {}, {taken(21), resident_800517F8}},
               });
-    play_both(0x801283E4, 0x801292B8, {{"id 43", {}, {}, {taken(43), update}, only()}, refused(1)});
+    play_both(0x801283E4, 0x801292B8, {{"id 43", {}, {}, {taken(43), resident_800517F8}, only()}, refused(1)});
     const auto clearing_angles = [](int id) {
         return Rows{{"angles cleared", dirty, {}, taken(id), only({rotation, {0, 0, 0}}), 0}, refused(1)};
     };
@@ -108,8 +109,8 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
     play_both(0x80128280, 0x80128EC8, gated(byte_8E2, 255, 34));
     play_both(0x801285B8, 0x80129924, gated(mem.u8(0x800BFA42), 1, 108));
     play_both(0x801282A8, 0x80128FA4,
-              {{"not done", {}, {}, {taken(31), update}, only(), 1},
-               {"done", {mem.u8(0x800BF8DF), 255}, {}, {taken(31), update}, only({state, 1}), 1}});
+              {{"not done", {}, {}, {taken(31), resident_800517F8}, only(), 1},
+               {"done", {mem.u8(0x800BF8DF), 255}, {}, {taken(31), resident_800517F8}, only({state, 1}), 1}});
 
     const Values angles_cleared = {rotation, {0, 0, 0}};
     play_both(0x80128468, 0x801293B0,
@@ -148,7 +149,7 @@ TEST(MultiActorSetUp, Presets) {
               {{"id 88",
                 {self.u8(0xD), 1},
                 {},
-                {taken(88), update},
+                {taken(88), resident_800517F8},
                 only({{self.u8(0), 1}, {self.u8(0xD), 5}, {part.u8(0x3F), 30}, {halves_80, {120, 240, 448, 448}}})},
                refused(1)});
     const Values routine_and_place = {
@@ -169,7 +170,7 @@ TEST(MultiActorSetUp, WithAPartRecord) {
                     {0x801268D8, self, 0x801459BC, 4, 12, 78},
                     {0x8004766C, self},
                     {0x80048750, self},
-                    {update, self},
+                    {resident_800517F8, self},
                     {linked_record_call, 2315, self + 0x2C, -32}},
                    {{self.u8(0), 1},
                     {halves_80, {248, 496, 544, 544}},
@@ -199,10 +200,11 @@ TEST(MultiActorRun, NotifiesItself) {
     play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});
     play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_test, 5}, {{resident_test, self}}, only(), 5}});
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
-    play_both(0x80128804, 0x80129268,
-              {{"entry flag clear", {}, {}, {}, only({life, 3}), 3},
-               {"test answers 0", {entry_flag, 1}, {}, {resident_test}, only(), 0},
-               {"test answers 1", {entry_flag, 1}, {resident_test, 1}, {resident_test, {update, self}}, only()}});
+    play_both(
+        0x80128804, 0x80129268,
+        {{"entry flag clear", {}, {}, {}, only({life, 3}), 3},
+         {"test answers 0", {entry_flag, 1}, {}, {resident_test}, only(), 0},
+         {"test answers 1", {entry_flag, 1}, {resident_test, 1}, {resident_test, {resident_800517F8, self}}, only()}});
     play_both(0x80128BA8, 0x80129B6C,
               {{"calls resident_80077EBC", {}, {}, {{0x80077EBC, self, with({notify_byte, 1})}}},
                {"done", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});
@@ -250,15 +252,19 @@ TEST(MultiActorRun, PassTwoRecords) {
                 3}},
               {link, other});
     constexpr Place progress_30 = mem.u8(0x800BFA30);
-    play_both(
-        0x8012884C, 0x80129424,
-        {{"following", {progress_30, 2}, {resident_test, 4}, {main_actors_records, update, resident_test}, only(), 4},
-         {"placed",
-          {progress_30, 1},
-          {},
-          {pass_records, update, resident_test},
-          only({at(16585, -3768, 4333), {state, 1}})},
-         {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {update, resident_test}, only()}});
+    play_both(0x8012884C, 0x80129424,
+              {{"following",
+                {progress_30, 2},
+                {resident_test, 4},
+                {main_actors_records, resident_800517F8, resident_test},
+                only(),
+                4},
+               {"placed",
+                {progress_30, 1},
+                {},
+                {pass_records, resident_800517F8, resident_test},
+                only({at(16585, -3768, 4333), {state, 1}})},
+               {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {resident_800517F8, resident_test}, only()}});
     const Values parent_records = {{link, other},
                                    {other.u32(0xD0), part},
                                    {other.u32(0xDC), second_part},
@@ -449,8 +455,8 @@ TEST(MultiActorRun, LowersTheSecondLinkedRecord) {
               {progress, 255});
     // The callback's update finds 1 in a1, the tail's v0, unless resident_80074590 has just been called.
     play({"stage-a", 0x80129A5C, {self}, linked + Values{progress, 255}},
-         {{"below 30", {progress_50, 29}, {}, {{update, self, 1}}},
-          {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, {{update, self, 1}}}});
+         {{"below 30", {progress_50, 29}, {}, {{resident_800517F8, self, 1}}},
+          {"lowered by 64", {{state, 1}, {half_8, -1727}}, {}, {{resident_800517F8, self, 1}}}});
 }
 
 }  // namespace

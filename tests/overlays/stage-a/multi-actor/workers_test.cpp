@@ -7,10 +7,10 @@ constexpr Address main_actor_motion_call = 0x800440E4;
 constexpr Place speed = self.s16(0x44), motion_x = self.s16(0x48), motion_z = self.s16(0x4C);
 
 TEST(ApproachSequence, PassesTwoMarks) {
-    constexpr Address move = 0x80041A1C;
+    constexpr Address resident_80041A1C = 0x80041A1C;
     const Values table = {mem.u32(0x80109ECC),
                           {0x80126B18, 0x80126B5C, 0x80126BA4, 0x80126BE8, 0x80126C38, 0x80126C40}};
-    const Calls moves = {{move, self, 1}, updated};
+    const Calls moves = {{resident_80041A1C, self, 1}, updated};
     play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
          {
              {"waits", {progress_3B, 15}, {}, {}, only(), 0},
@@ -43,8 +43,8 @@ TEST(ApproachSequence, PassesTwoMarks) {
 TEST(Lift, LeavesItsOneInA1) {
     play({"stage-a", 0x80126C68, {self}, {tick, 4}},
          {
-             {"waits", {state, 2}, {}, {{update, self, with({a1, 1})}}},
-             {"after the four records", {{state, 2}, {tick, 8}}, {}, {etc, {update, self, with({v0, 1})}}},
+             {"waits", {state, 2}, {}, {{resident_800517F8, self, with({a1, 1})}}},
+             {"after the four records", {{state, 2}, {tick, 8}}, {}, {etc, {resident_800517F8, self, with({v0, 1})}}},
          });
 }
 
@@ -276,7 +276,7 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
              {.name = "empty case", .given = {state, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
              {.name = "jump set up",
               .given = {{state, 3}, at(11885 - 31, -3776 - 30, 5774)},
-              .calls = {{update, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
+              .calls = {{resident_800517F8, self, with({{a1, 7936}, {a2, 0x88888889}, {a3, -3584}})}}},
          });
 }
 
@@ -351,7 +351,7 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
              {"moves",
               {moving, {x, 12502}},
               {},
-              {{update, self, with({{notify_byte, 1}, {a2, 1}})}},
+              {{resident_800517F8, self, with({{notify_byte, 1}, {a2, 1}})}},
               {at(12501, 0, 2), {life, 0}}},
              {"ends", {moving, {x, 12501}}, {}, updated, {life, 3}},
          });
@@ -366,14 +366,16 @@ TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
          {
              {.name = "waits", .given = {progress_42, 132}, .holds = {v1, 132}, .result = 0},
              {.name = "placed", .given = {progress_42, 129}, .holds = {v1, 1308}, .result = 0},
-             {.name = "calls", .given = {{state, 1}, {progress_42, 7}, {tick, 4}}, .calls = {{update, with({v1, 7})}}},
+             {.name = "calls",
+              .given = {{state, 1}, {progress_42, 7}, {tick, 4}},
+              .calls = {{resident_800517F8, with({v1, 7})}}},
              {.name = "aims",
               .given = {state, 2},
               .answers = {math::atan2, 1744},
-              .calls = {etc, {update, self, with({{s0, -1744}, {v1, 2048}})}}},
+              .calls = {etc, {resident_800517F8, self, with({{s0, -1744}, {v1, 2048}})}}},
              {.name = "moves",
               .given = {moving, {x, 12502}},
-              .calls = {{update, self, with({{t0, -65536}, {a1, 131072}, {v1, 0}})}}},
+              .calls = {{resident_800517F8, self, with({{t0, -65536}, {a1, 131072}, {v1, 0}})}}},
          });
 }
 
@@ -474,7 +476,7 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
              {"first count", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
              {"second count", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
              {"passes records", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 2}, {z, 20}}, 2},
-             {"count ends", {state, 2}, {}, {pass_records, update}, {state, 3}},
+             {"count ends", {state, 2}, {}, {pass_records, resident_800517F8}, {state, 3}},
              {"lowers",
               {{state, 3}, {half_8, -1727}},
               {},
@@ -495,20 +497,21 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
 // end of the grey level its value of 0x800BFA50 and the 1 that every phase readies, and a foreign word the table
 // entry's address.
 TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
-    play(timed_sequence,
-         {
-             {.name = "first count", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
-             {.name = "pauses", .given = {{state, 4}, {timer, 1}}, .calls = {{update, self, with({a1, main_actor})}}},
-             {.name = "over",
-              .given = {{state, 9}, {sub_state, 2}, {timer, 8}},
-              .holds = {{v1, 22}, {a1, 1}},
-              .result = 3},
-             {.name = "a foreign word",
-              .given = {{state, 9}, {mem.u32(0x80109F4C + 4 * 9), nowhere}},
-              .holds = {{v1, 0x80109F4C + 4 * 9}, {a1, main_actor}},
-              .result = nowhere,
-              .exit = nowhere},
-         });
+    play(timed_sequence, {
+                             {.name = "first count", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
+                             {.name = "pauses",
+                              .given = {{state, 4}, {timer, 1}},
+                              .calls = {{resident_800517F8, self, with({a1, main_actor})}}},
+                             {.name = "over",
+                              .given = {{state, 9}, {sub_state, 2}, {timer, 8}},
+                              .holds = {{v1, 22}, {a1, 1}},
+                              .result = 3},
+                             {.name = "a foreign word",
+                              .given = {{state, 9}, {mem.u32(0x80109F4C + 4 * 9), nowhere}},
+                              .holds = {{v1, 0x80109F4C + 4 * 9}, {a1, main_actor}},
+                              .result = nowhere,
+                              .exit = nowhere},
+                         });
 }
 
 TEST(TimedSequence, GreyLevelAndPalette) {

@@ -207,7 +207,7 @@ TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
     const Calls before{resident_test, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
     play({"stage-a", 0x801205F8, {self}, {life, 1}, {resident_test, 1}},
          {
-             {"out of view",
+             {"resident_test answers 0",
               {{event, 3}, {contact, 1}},
               {resident_test, 0},
               {resident_test},

@@ -7,13 +7,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), grandparent = record(2), packets = record(3), slots = record(4);
-constexpr Address release = 0x8007A624, random = 0x8009A450, begin = 0x800329E0, place = 0x800318A0,
-                  project = 0x800317CC, image = 0x80027A4C, sprite = 0x800328BC, mode = 0x80083DE0;
+constexpr Address release = 0x8007A624, random = 0x8009A450, resident_800329E0 = 0x800329E0,
+                  resident_800318A0 = 0x800318A0, project = 0x800317CC, image = 0x80027A4C, sprite = 0x800328BC,
+                  mode = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), passes = mem.u16(0x1F80017C), scale = mem.s32(0x1F800084),
                 level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
 
-Call placed(int x, int y, int z) { return {place, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
+Call placed(int x, int y, int z) { return {resident_800318A0, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
 
 TEST(Particles, AreReleasedOnceTheyHaveEnded) {
     for (const Address start : {0x8011B398, 0x8011B878, 0x8011BB40, 0x8011BCC8}) {
@@ -150,7 +151,7 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
                placed(13530, -10528, 7560),
                project,
                sprite_at(5, 16),
-               place,
+               resident_800318A0,
                project,
                sprite_at(0, 64),
                etc,
@@ -169,15 +170,16 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
               {etc,
                placed(12319, -10328, 8163),
                project,
-               {place, halves({13256, -10458, 7691}), 0x800A1CD4, self + 0x48, with({a3, 0})},
+               {resident_800318A0, halves({13256, -10458, 7691}), 0x800A1CD4, self + 0x48, with({a3, 0})},
                project,
                // The particle's offset along z stays in a3 from its sum.
-               {place, halves({13149 + 357, -10426 + 483, 7744 - 357}), 0x800A1CD4, self + 0x48, with({a3, -357})},
+               {resident_800318A0, halves({13149 + 357, -10426 + 483, 7744 - 357}), 0x800A1CD4, self + 0x48,
+                with({a3, -357})},
                project,
                {image, particle_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
-               {place, halves({13473, any, 7583})},
+               {resident_800318A0, halves({13473, any, 7583})},
                etc,
-               {place, halves({12290, any, 8172})},
+               {resident_800318A0, halves({12290, any, 8172})},
                project}},
          });
 }
@@ -201,16 +203,15 @@ TEST(Spray, DrawsEightyParticles) {
     machine.given({{self.s32(0x50), 600}, {passes, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
     machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {project, {0, 1}}}).call(0x80119A48, self);
     // The first is 6 frames old, and moves outward by 39 and downward by 36 and its age in each.
-    EXPECT_THAT(
-        machine,
-        Called({{math::cos, -459},
-                {math::sin, -459},
-                {place, halves({9644 + 234, -3456 + 252, 5632 - 117}), 0x800A1CD4, self + 0x48, with({a3, 252})},
-                {project, -40, with({gte::vxy0, xy(9878, -3204)})},
-                {image, particle_frames + 16 * 6, 77},
-                etc,
-                {place, halves({9926, any, 6197})},
-                project}));
+    EXPECT_THAT(machine, Called({{math::cos, -459},
+                                 {math::sin, -459},
+                                 {resident_800318A0, halves({9644 + 234, -3456 + 252, 5632 - 117}), 0x800A1CD4,
+                                  self + 0x48, with({a3, 252})},
+                                 {project, -40, with({gte::vxy0, xy(9878, -3204)})},
+                                 {image, particle_frames + 16 * 6, 77},
+                                 etc,
+                                 {resident_800318A0, halves({9926, any, 6197})},
+                                 project}));
     EXPECT_THAT(machine, Holds({{level, 100}, {scale, {33, 33}}, {gte::dqa, {6, 0}}}));
     EXPECT_EQ(machine.count(project), 80u);
     EXPECT_EQ(machine.count(image), 1u);
@@ -245,7 +246,7 @@ TEST(PathParticles, RunToTheirEndPoint) {
              {"two",
               {},
               {},
-              {{begin, 6, any, 0, 0, with({t0, 0})},
+              {{resident_800329E0, 6, any, 0, 0, with({t0, 0})},
                random,
                {math::sin, 1024 + 256},
                projected(-10, 356, 200, -212),
@@ -254,7 +255,7 @@ TEST(PathParticles, RunToTheirEndPoint) {
                projected(-10, 868, 200, -1236),
                {image, particle_frames + 8 * 9, 77}},
               only({{scale, {33, 33}}, {level, 0}})},
-             {"none", {self.s16(0x4E), 0}, {}, {begin}, only()},
+             {"none", {self.s16(0x4E), 0}, {}, {resident_800329E0}, only()},
              {.name = "the frame table's word is read before the scratch words are stored",
               .accesses = {etc, load(scale, 33), load(mem.u32(0x8009D5F8), 77), store(level, 0),
                            store(mem.s32(0x1F800088), 33), image, etc}},
@@ -268,7 +269,7 @@ TEST(FourParticles, MoveFromAnActorThatHasASize) {
              {"small",
               {self.s16(0x60), 64},
               {project, {0, 1, 1, 0}},
-              {{begin, 6, any, 0, 0, with({{t0, 0}, {v0, 128}})},
+              {{resident_800329E0, 6, any, 0, 0, with({{t0, 0}, {v0, 128}})},
                projected(3, 10, 20, 30),
                {image, 0x80144200, 77},
                projected(3, 10, 86, 30),
@@ -279,7 +280,7 @@ TEST(FourParticles, MoveFromAnActorThatHasASize) {
              {"sized by its reach",
               {{self.u8(2), 16}, {self.s16(0x80), 512}, {passes, 1}},
               {},
-              {begin, project, {image, 0x80144208}, etc},
+              {resident_800329E0, project, {image, 0x80144208}, etc},
               only({{scale, {2000, 1000}}, {level, 0}})},
              {"no size", {self.s16(0x80), 512}, {}, {}, only(), 0},
              {.name = "the frame table's word is read before the scale is stored",

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
-constexpr Address resident_80074590 = 0x80074590, update = 0x800517F8, resident_test = 0x8007778C, change = 0x80058304;
+constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+                  change = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
 constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = main_actor_record.s16(0x2E);
@@ -27,11 +28,11 @@ TEST(PassThroughObject, StartsLowOrRaised) {
              {"low",
               {},
               {},
-              {{set_up_gate, self, 12, 57, with({v0, 2})}, {update, self, with({{v0, 60}, {v1, part}})}},
+              {{set_up_gate, self, 12, 57, with({v0, 2})}, {resident_800517F8, self, with({{v0, 60}, {v1, part}})}},
               only({built, {flags, 2}, {y, -6496}})},
              {.name = "raised",
               .given = {progress, 1},
-              .calls = {{set_up_gate, self, 12, 58, with({v0, -6912})}, update},
+              .calls = {{set_up_gate, self, 12, 58, with({v0, -6912})}, resident_800517F8},
               .holds = only({built, {flags, 1}, {y, -6912}, {state, 1}}),
               .stores = {{self.u16(0x80), 320, marked(0x80121560)},
                          {self.u16(0x82), 640, marked(0x80121568)},
@@ -247,7 +248,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
              {"exactly up",
               {{step, 2}, {height, {-6910, 500}}},
               {},
-              {{rumble, 0, 0, 129, 2}, update},
+              {{rumble, 0, 0, 129, 2}, resident_800517F8},
               only({{height, -6912}, {y, -6916}, {x, 503}})},
              {"past it", {{step, 2}, {height, -6912}}, {}, {etc}, {{step, 3}, {height, -6912}}},
              {"a burst",
@@ -262,12 +263,12 @@ TEST(PassThroughObject, RisesWithAJitter) {
                puff(128, -200),
                puff(192, 200),
                rumble,
-               update},
+               resident_800517F8},
               {clouds, 2}},
              {"finishes",
               {{step, 3}, {height, {-6912, 500}}},
               {},
-              {{update, self}},
+              {{resident_800517F8, self}},
               only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {part_byte_3F, 30}, {y, -6912}, {x, 500}})},
              // Each step reads what it stores later before its first store.
              {.name = "starts, reading the place and the step first",

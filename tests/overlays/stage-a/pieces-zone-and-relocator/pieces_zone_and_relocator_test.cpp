@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address release = 0x8007A624, submit = 0x80077E7C, resident_test = 0x8007778C;
+constexpr Address release = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), state = self.u8(5), variant = self.u8(3), timer = self.s16(0x40);
 
 TEST(Piece, IsSpawnedAtAPosition) {
@@ -26,7 +26,7 @@ TEST(Piece, IsSpawnedAtAPosition) {
 
 TEST(Piece, MovesUntilItsProgressByte) {
     constexpr Place end_byte = mem.u8(0x800BFA50), frames = self.u16(0x42), end_calls = self.s16(0x60);
-    const Calls flies = {{0x8013D874, self}, {submit, self}};
+    const Calls flies = {{0x8013D874, self}, {resident_80077E7C, self}};
     play({"stage-a", 0x8013DC04, {self}, {{life, 1}, {end_byte, 20}, {self.u8(1), 1}}},
          {
              {.name = "set-up",
@@ -152,14 +152,14 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
 }
 
 TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
-    constexpr Address set_up_gate = 0x80051B70, place = 0x800517F8;
-    const Calls closing_calls = {{submit, self}, {place, self}};
+    constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8;
+    const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
     const Values run_gate_set = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
              {"no part free", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "set-up",
-              .calls = {{set_up_gate, self, 12, 65}, {place, self}},
+              .calls = {{set_up_gate, self, 12, 65}, {resident_800517F8, self}},
               .stores = {{self.u16(0x80), {60, 120, 160}},
                          {self.u8(0), 1},
                          {self.u16(0x86), 136},
@@ -168,7 +168,7 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
                          {self.u16(0x56), 0},
                          {self.u16(0x54), 0},
                          {life, 1}}},
-             {"waits", {life, 1}, {}, {{resident_test, self}, place}, only()},
+             {"waits", {life, 1}, {}, {{resident_test, self}, resident_800517F8}, only()},
              {"acting, sub-state 1",
               {life, {2, 1}},
               {},

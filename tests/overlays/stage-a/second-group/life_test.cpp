@@ -3,8 +3,8 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address driver = 0x801327A8, part_set_up = 0x800519E0, show = 0x80135354, advance = 0x80076D68,
-                  draw = 0x800518FC, resident_80077E20 = 0x80077E20;
+constexpr Address driver = 0x801327A8, part_set_up = 0x800519E0, active_object_service = 0x80135354,
+                  resident_80076D68 = 0x80076D68, per_object_call = 0x800518FC, resident_80077E20 = 0x80077E20;
 
 TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
     play({"stage-a",
@@ -27,7 +27,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
               {part_set_up,
                {resident_80051B04, part_1, 25, 16},
                {set_animation, self, 0, 0},
-               follow,
+               resident_8004766C,
                {floor_query, self, -70},
                {0x80049674, self, 0xFFFB, 8},
                must_turn},
@@ -64,7 +64,11 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
                                 0x801331A8, 0x8013342C, 0x801336F0, 0x80133CB8, 0x80133E8C};
     for (int i = 0; i < 11; ++i) {
         play({"stage-a", driver, {self}, {{life, 1}, {state, i}, {mem.u32(0x8010A1D0 + 4 * i), 0x801329A8 + 16 * i}}},
-             {{"handler", {}, {advance, 1}, {show, advance, {handlers[i], self}}, only({self.s16(0x6A), 1})}});
+             {{"handler",
+               {},
+               {resident_80076D68, 1},
+               {active_object_service, resident_80076D68, {handlers[i], self}},
+               only({self.s16(0x6A), 1})}});
     }
 }
 
@@ -75,42 +79,52 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
     const Values cleared = {{contact, 0}, {push, 0}};
-    play(
-        {"stage-a", driver, {self}, {parts, table, {life, 2}, {run_gate, 1}, {contact, 1}, {push, 2}}},
-        {
-            {"counts +0x2B down while held",
-             {{life, 1}, {self.u8(0x2B), 3}, {hold_byte, 1}},
-             {},
-             {show, draw},
-             only({cleared, {self.u8(0x2B), 2}})},
-            {"held by 0x800BF809", {{life, 1}, {hold_byte, 1}}, {}, {show}, only()},
-            {"held by the object gate", {{life, 1}, {gate, 1}}, {}, {show}, only()},
-            {"no such state", {{life, 1}, {state, 11}}, {}, {show, advance, {draw, with({contact, 1})}}, only(cleared)},
-            {"knock-down", {}, {}, {show, advance, knock_down, {draw, with(cleared)}}},
-            {"+0x74 set", {value_74, 1}, {}, {show, knock_down, draw}},
-            {"knock-down, held by the object gate", {gate, 1}, {}, {show, draw}, only(cleared)},
-            {"one-shot step", {state, 1}, {}, {resident_test, advance, 0x801350D8, draw}},
-            {"flight", {state, 2}, {}, {resident_test, flight, draw}},
-            {"end step only", {state, 3}, {}, {draw}},
-            {"the spawn succeeds", {state, 4}, {spawn_settling_object, 1}, {spawn_settling_object}, only({life, 3})},
-            {"the spawn fails",
-             {state, 4},
-             {spawn_settling_object, 0x10000},
-             {spawn_settling_object, resident_test, flight, draw},
-             only({cleared, {state, 2}})},
-            {"resident_80080750 answers nonzero",
-             {state, 5},
-             {resident_80080750, 1},
-             {{resident_80080750, self, body, 2}},
-             only({life, 3})},
-            {"resident_80080750 answers 0",
-             {state, 5},
-             {},
-             {resident_80080750, resident_test, flight, draw},
-             {state, 2}},
-            {"clears bit 0x40 of +0x1B", {{life, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
-            {"released", {life, 3}, {}, {{0x8007A624, self}}},
-        });
+    play({"stage-a", driver, {self}, {parts, table, {life, 2}, {run_gate, 1}, {contact, 1}, {push, 2}}},
+         {
+             {"counts +0x2B down while held",
+              {{life, 1}, {self.u8(0x2B), 3}, {hold_byte, 1}},
+              {},
+              {active_object_service, per_object_call},
+              only({cleared, {self.u8(0x2B), 2}})},
+             {"held by 0x800BF809", {{life, 1}, {hold_byte, 1}}, {}, {active_object_service}, only()},
+             {"held by the object gate", {{life, 1}, {gate, 1}}, {}, {active_object_service}, only()},
+             {"no such state",
+              {{life, 1}, {state, 11}},
+              {},
+              {active_object_service, resident_80076D68, {per_object_call, with({contact, 1})}},
+              only(cleared)},
+             {"knock-down",
+              {},
+              {},
+              {active_object_service, resident_80076D68, knock_down, {per_object_call, with(cleared)}}},
+             {"+0x74 set", {value_74, 1}, {}, {active_object_service, knock_down, per_object_call}},
+             {"knock-down, held by the object gate",
+              {gate, 1},
+              {},
+              {active_object_service, per_object_call},
+              only(cleared)},
+             {"one-shot step", {state, 1}, {}, {resident_test, resident_80076D68, 0x801350D8, per_object_call}},
+             {"flight", {state, 2}, {}, {resident_test, flight, per_object_call}},
+             {"end step only", {state, 3}, {}, {per_object_call}},
+             {"the spawn succeeds", {state, 4}, {spawn_settling_object, 1}, {spawn_settling_object}, only({life, 3})},
+             {"the spawn fails",
+              {state, 4},
+              {spawn_settling_object, 0x10000},
+              {spawn_settling_object, resident_test, flight, per_object_call},
+              only({cleared, {state, 2}})},
+             {"resident_80080750 answers nonzero",
+              {state, 5},
+              {resident_80080750, 1},
+              {{resident_80080750, self, body, 2}},
+              only({life, 3})},
+             {"resident_80080750 answers 0",
+              {state, 5},
+              {},
+              {resident_80080750, resident_test, flight, per_object_call},
+              {state, 2}},
+             {"clears bit 0x40 of +0x1B", {{life, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
 }
 
 TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
@@ -121,7 +135,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
           .start = 0x8013404C,
           .arguments = {self},
           .given = {parts, table, {turn, -1}},
-          .ignore = {follow}},
+          .ignore = {resident_8004766C}},
          {
              {"knocked down in the air",
               {{run_gate, 1}, {state, 4}, {y, -1}, {speed, 5}, {climb, 5}, {self.s16(0x58), 5}, {self.u8(0x2B), 5}},
@@ -250,15 +264,19 @@ TEST(SecondGroupObject, FliesAwayAfterAKnock) {
              {"in its grace time",
               {flying, {timer, 1}},
               {},
-              {{follow, self, 0x10000, 0x30000}},
+              {{resident_8004766C, self, 0x10000, 0x30000}},
               only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {timer, 0}, {climb, 16}})},
-             {"at full speed", {flying, {climb, 4090}}, {}, {follow, {contact_test, self, 90, 90}}, {climb, 4096}},
+             {"at full speed",
+              {flying, {climb, 4090}},
+              {},
+              {resident_8004766C, {contact_test, self, 90, 90}},
+              {climb, 4096}},
              {"hits something",
               {flying, {run_gate, 1}},
               {contact_test, 1},
-              {follow, contact_test, {sound, 27}, {cue_effect_at, self + 0x2C}},
+              {resident_8004766C, contact_test, {sound, 27}, {cue_effect_at, self + 0x2C}},
               {{life, 3}, {climb, -32}}},
-             {"effect gate closed", flying, {contact_test, 1}, {follow, contact_test}, {life, 3}},
+             {"effect gate closed", flying, {contact_test, 1}, {resident_8004766C, contact_test}, {life, 3}},
          });
 }
 

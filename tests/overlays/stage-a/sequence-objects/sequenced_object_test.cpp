@@ -46,7 +46,7 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
             {"sub-state 1", {{life, 1}, {state, 1}, {run_gate, 1}}, {}, {etc, 0x8012D000, per_object_call}},
             {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
-            {.name = "reads whether it is shown before it clears the trigger",
+            {.name = "reads the run gate before it clears the trigger",
              .given = {{life, 1}, {run_gate, 1}},
              .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(event, 0), per_object_call}},
         });
@@ -145,7 +145,7 @@ TEST(SequencedObject, ScriptCalls) {
 
 TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     constexpr Record part_7_record = record(3), part_4_record = record(4);
-    constexpr Address set_up_gate = 0x80051B70, place = 0x800517F8;
+    constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8;
     const Values scene{{life, 1},
                        {self.u32(0x10), other},
                        {self.u32(0xC0), part},
@@ -162,7 +162,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
             {"set up and run",
              {{life, 0}, {other.u8(1), 1}},
              {},
-             {{set_up_gate, self, 27, 16}, {place, self}},
+             {{set_up_gate, self, 27, 16}, {resident_800517F8, self}},
              only(
                  {{life, 1}, {run_gate, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
             {"orbiting",

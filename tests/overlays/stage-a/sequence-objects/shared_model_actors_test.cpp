@@ -45,13 +45,14 @@ TEST(IdleAndShiftActor, SetsUp) {
 }
 
 TEST(IdleAndShiftActor, IdlesAndShifts) {
-    constexpr Address advance = 0x80076D68, resident_80077CFC = 0x80077CFC, rand = 0x8009A450, set = 0x80149D08;
+    constexpr Address resident_80076D68 = 0x80076D68, resident_80077CFC = 0x80077CFC, rand = 0x8009A450,
+                      set = 0x80149D08;
     play({"stage-a",
           0x8012B414,
           {self},
           {{life, 1}, {run_gate, 1}, {self.s16(0x62), -500}},
           {rand, 0x1F6},
-          {resident_80077E7C, advance, rand}},
+          {resident_80077E7C, resident_80076D68, rand}},
          {
              {"counts down", {timer, 2}, {}, {per_object_call}, only({timer, 1})},
              {"draws a new timer", {}, {}, {per_object_call}, only({timer, 0xF6})},
@@ -63,7 +64,7 @@ TEST(IdleAndShiftActor, IdlesAndShifts) {
              {"phase 1 waits for a step result of 1", {step, 1}, {}, {per_object_call}, only()},
              {"phase 1 expires",
               {{step, 1}, {timer, 1}},
-              {advance, 0x10001},
+              {resident_80076D68, 0x10001},
               {{resident_80077CFC, self, set, 1, 2}, per_object_call},
               only({{timer, 0xF6}, {step, 0}, {self.u16(0x60), 1}})},
              {"one-shot",

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, resident_80074590 = 0x80074590, resident_test = 0x8007778C,
-                  update = 0x800518FC;
+                  per_object_call = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
 constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29), hit = self.u8(0x2B);
 constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
@@ -23,7 +23,7 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
              {"at rest",
               {self.u8(1), 1},
               {},
-              {resident_test, {rest, self}, {hop, self}, {sway, self}, update},
+              {resident_test, {rest, self}, {hop, self}, {sway, self}, per_object_call},
               {contact, 0}},
              {"oscillating", {state, 3}, {}, {resident_test, oscillate, hop, sway}},
              {"held", {state, 4}, {}, {resident_test, held, hop, sway}},
@@ -47,7 +47,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
              {"on ground",
               {},
               {0x80048750, 1},
-              {set_up_gate, 0x8011CCAC, 0x80048750, update},
+              {set_up_gate, 0x8011CCAC, 0x80048750, per_object_call},
               only({{self.u8(0), 1},
                     {life, 1},
                     {contact, 0},
@@ -60,7 +60,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
                     {self.u16(0x76), {0, 0, 0}},
                     {self.u16(0xB8), {4096, 4096, 4096}},
                     {scale_x, {4096, 4096, 4096}}})},
-             {"in the air", {}, {}, {etc, update}, {self.u16(0x56), 0xEEEE}},
+             {"in the air", {}, {}, {etc, per_object_call}, {self.u16(0x56), 0xEEEE}},
          });
 }
 
@@ -99,7 +99,7 @@ TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}, {0x80048750, 1}},
          {{.name = "takes both angles before it stores either",
            .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(self.u16(0x56)),
-                        store(self.u16(0x58)), update}}});
+                        store(self.u16(0x58)), per_object_call}}});
     play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "ended",
            .accesses = {etc, resident_80074590, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
@@ -143,7 +143,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
              {"at rest",
               {self.u8(1), 1},
               {},
-              {resident_test, {0x8011C974, self}, hop, sway, update},
+              {resident_test, {0x8011C974, self}, hop, sway, per_object_call},
               only({contact, 0})},
              {"oscillating", {state, 3}, {}, {resident_test, 0x8011CCE8, hop, sway}, {contact, 0}},
              {"held", {state, 4}, {}, {resident_test, 0x8011D230, hop, sway}},
@@ -158,7 +158,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
              {"over ground",
               {},
               {probe, 1},
-              {{set_up_gate, self, 12, 34}, {0x8011D568, self}, {probe, self}, update},
+              {{set_up_gate, self, 12, 34}, {0x8011D568, self}, {probe, self}, per_object_call},
               {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
              {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
              {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
@@ -386,7 +386,7 @@ TEST(SpringyObject, AHitStartsASway) {
     play({"stage-a", sway, {self}, starting},
          {
              {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
-             {"normal, from behind, in view",
+             {"normal, from behind, run gate set",
               {{hit, 1}, {self.u8(1), 1}},
               {turn, 1},
               {{turn, 48, -7, 1}, {resident_80074590, 15, -5, 0}},

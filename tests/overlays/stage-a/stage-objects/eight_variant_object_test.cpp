@@ -90,7 +90,7 @@ TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
 }
 
 TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
-    constexpr Address place = 0x8004BD64;
+    constexpr Address resident_8004BD64 = 0x8004BD64;
     const Values linked = {stepping(4, 0x801235D0),
                            {main_actor_record.u32(0xDC), part0},
                            {main_actor_record.u32(0xD0), part1},
@@ -99,11 +99,15 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
         play(
             {.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {resident_800517F8}},
             {
-                {"both", {}, {}, {{resident_80077EBC, self}, {place, self, 0, part0, part1, 0}}, only({run_gate, 1})},
+                {"both",
+                 {},
+                 {},
+                 {{resident_80077EBC, self}, {resident_8004BD64, self, 0, part0, part1, 0}},
+                 only({run_gate, 1})},
                 {"one",
                  {state, 1},
                  {},
-                 {resident_80077EBC, {place, self, 1, part0, 0, 0x1F8000C0}},
+                 {resident_80077EBC, {resident_8004BD64, self, 1, part0, 0, 0x1F8000C0}},
                  only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, 0, 0}}})},
                 {"neither", {state, 2}, {resident_80077EBC, 5}, {resident_80077EBC}, only({run_gate, 1}), 0},
             });
@@ -136,7 +140,7 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
             {"east", {ref_x, 12001}, {}, {first, resident_8007778C}},
             {"west", {ref_x, 8999}, {}, {first, resident_8007778C}},
             {"in its zone", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, resident_8007703C}},
-            {"in view", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
+            {"resident_8007778C answers 1", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
         });
 }
 

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), child = record(2);
 constexpr Address behaviour = 0x80115D10, flight = 0x80115BE0;
-constexpr Address set_up_gate = 0x80051B70, resident_80077B38 = 0x80077B38, begin = 0x8004B354, show = 0x8004B374,
-                  resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
-                  resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
+constexpr Address set_up_gate = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
+                  resident_8004B374 = 0x8004B374, resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
                 number = self.s16(0x68), extents = self.s16(0x80);
 
@@ -27,12 +27,13 @@ void play_step(int main_state, int which, Address alone, const Rows& rows) {
 
 TEST(SubKindActor, SetUp) {
     const Values set_up{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
-    play_step(0, 0, 0x801161C4,
-              {
-                  {"lying", {}, {}, {{set_up_gate, self, 23, 5}, {begin, self, 1}}, only({set_up, {flags, 1}})},
-                  {"flying", {flying, 1}, {}, {set_up_gate, begin}, only(set_up)},
-                  {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
-              });
+    play_step(
+        0, 0, 0x801161C4,
+        {
+            {"lying", {}, {}, {{set_up_gate, self, 23, 5}, {resident_8004B354, self, 1}}, only({set_up, {flags, 1}})},
+            {"flying", {flying, 1}, {}, {set_up_gate, resident_8004B354}, only(set_up)},
+            {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
+        });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {
         Address alone;
@@ -50,23 +51,24 @@ TEST(SubKindActor, SetUp) {
                   {{"table entry",
                     {options(-1), {y, -7}},
                     {},
-                    {{resident_80077B38, self, 0x801486EC, s.entry}, {begin, self, 0}},
+                    {{resident_80077B38, self, 0x801486EC, s.entry}, {resident_8004B354, self, 0}},
                     only({{life, 1}, options(0), {self.u8(0x0B), 16}, {self.u32(0x3C), 0x22222}, s.own})}});
     play_step(0, 5, 0, {{"no such sub-kind", {}, {}, {}, only({life, 1})}});
 }
 
 TEST(SubKindActor, Runs) {
-    const Calls closing_calls{{resident_test, self}, {show, self, 0}};
+    const Calls closing_calls{{resident_test, self}, {resident_8004B374, self, 0}};
     play_step(1, 0, 0, {{"sub-kind 0", {}, {}, {{flight, self}}}});
     play_step(1, 1, 0x801163B0,
-              {{"in view", {}, {resident_test, 1}, closing_calls}, {"out of view", {}, {}, {resident_test}}});
+              {{"resident_test answers 1", {}, {resident_test, 1}, closing_calls},
+               {"resident_test answers 0", {}, {}, {resident_test}}});
     play_step(1, 2, 0x801164C0,
               {{"sub-kind 2",
                 {{self.u16(0x40), 4050}, {self.s16(0x60), 100}},
                 {math::sin, -4096},
-                {resident_test, {math::sin, 18}, show},
+                {resident_test, {math::sin, 18}, resident_8004B374},
                 only({{self.u16(0x40), 18}, {y, 84}})}});
-    play_step(1, 3, 0x801165EC, {{"always shown", {}, {}, closing_calls, only()}});
+    play_step(1, 3, 0x801165EC, {{"makes its closing calls without a test", {}, {}, closing_calls, only()}});
     play_step(1, 4, 0,
               {{"from its zone", {mem.u8(0x1F800207), 26}, {}, closing_calls, only({flags, 1})},
                {"from another", {}, {}, closing_calls, only({flags, 2})}});
@@ -122,7 +124,7 @@ TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
     machine.call(flight, self);
     EXPECT_THAT(machine, Holds({{flying, 0}, {flags, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
     machine.answer(resident_test, 1).call(flight, self);
-    EXPECT_THAT(machine, Called({resident_test, 0x800517F8, {show, self, 1}}));
+    EXPECT_THAT(machine, Called({resident_test, 0x800517F8, {resident_8004B374, self, 1}}));
     EXPECT_THAT(machine, Stored({}));
 }
 

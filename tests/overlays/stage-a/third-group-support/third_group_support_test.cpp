@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3),
                  main_actor_record{0x800E7E80};
 
-constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, start = 0x80077C40, resident_80077CFC = 0x80077CFC;
+constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40,
+                  resident_80077CFC = 0x80077CFC;
 constexpr Address resident_test = 0x8007778C, resident_80074590 = 0x80074590, cue_effect = 0x800315D4,
                   turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
@@ -23,7 +24,10 @@ TEST(ThirdGroupSenses, AimsByElevation) {
     for (const auto& [angle, animation] :
          {std::pair{509, 7}, {510, 8}, {849, 8}, {850, 9}, {1190, 9}, {1191, 10}, {1530, 10}, {1531, 11}, {-1, 11}}) {
         play({"stage-a", 0x8013731C, {self}, {placed, ref_near}, {math::atan2, angle - 1024}},
-             {{"aims", {}, {}, {{math::isqrt, 2500}, {math::atan2, -50, 50}, {start, self, animations, animation}}}});
+             {{"aims",
+               {},
+               {},
+               {{math::isqrt, 2500}, {math::atan2, -50, 50}, {resident_80077C40, self, animations, animation}}}});
     }
 }
 
@@ -184,7 +188,9 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
              {"left",
               {},
               {},
-              {{alloc, self, 3, 2, 95}, {part_set_up, other, 18, 23, 0x8014175C}, {start, other, animations, 25}},
+              {{alloc, self, 3, 2, 95},
+               {part_set_up, other, 18, 23, 0x8014175C},
+               {resident_80077C40, other, animations, 25}},
               only({installed,
                     {other.u8(3), {2, 2, 255}},
                     {other.u8(0xD), 4},
@@ -233,7 +239,7 @@ TEST(ThirdGroupSeizeReturn, ReadsTheGroundHeightBeforeItsClosingStores) {
 
 // ---- the attached object: `self`, on its parent `other` ----
 
-constexpr Address attached_object = 0x80137C5C, submit = 0x80077E7C, resident_800517F8 = 0x800517F8;
+constexpr Address attached_object = 0x80137C5C, resident_80077E7C = 0x80077E7C, resident_800517F8 = 0x800517F8;
 constexpr Place life = self.u8(4), state_2_sub_state = self.u8(5), parent = self.u32(0x10), timer = self.s16(0x40);
 
 const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {self.u32(0xC0), part},
@@ -243,7 +249,7 @@ const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {s
 const Values followed = {
     {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {reversed, {7, 8}}};
 const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {self.u8(0x2A), 9}, {heading, 4}};
-const Calls closing_calls = {{submit, self}, {resident_800517F8, self}};
+const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
 
 TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     constexpr Address set_up_gate = 0x80051B70;

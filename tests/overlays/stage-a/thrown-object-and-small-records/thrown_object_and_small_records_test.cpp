@@ -8,7 +8,7 @@ constexpr Address resident_test = 0x8007778C, resident_8004766C = 0x8004766C, gr
 constexpr Place state = self.u8(5), speed = self.s16(0x44), climb = self.s16(0x4A);
 
 TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
-    constexpr Address take = 0x8011661C, show = 0x80116704, event = 0x80040B48;
+    constexpr Address take = 0x8011661C, mark_by_code = 0x80116704, event = 0x80040B48;
     constexpr Place progress = mem.u8(0x800BF93D), zone = mem.u8(0x1F800207);
     play({"stage-a", take, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
          {
@@ -27,8 +27,8 @@ TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
               .given = {zone, 26},
               .calls = {{resident_test, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
               .holds = only({self.u8(0), 1}),
-              .start = show},
-             {.name = "another code", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = show},
+              .start = mark_by_code},
+             {.name = "another code", .given = {zone, 27}, .holds = only({self.u8(0), 2}), .start = mark_by_code},
              {"id 137 answered",
               {},
               {event, 0},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), part = record(1), companion = record(2);
 constexpr Address resident_80074590 = 0x80074590, motion = 0x80041718, spawn = 0x80031220,
                   resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, part_model = 0x80051B04,
-                  start_script = 0x80040D68, run_script = 0x80041098, submit = 0x80077E7C, resident_test = 0x8007778C;
+                  start_script = 0x80040D68, run_script = 0x80041098, resident_80077E7C = 0x80077E7C,
+                  resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), status = self.u8(0x70),
                 step = self.u8(0x78), timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56),
                 fourth = self.s16(0x58);
@@ -68,7 +69,7 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
              {"starts the second table",
               {{phase, 2}, {cue, 3}},
               {spawn, companion},
-              {{submit, self},
+              {{resident_80077E7C, self},
                {spawn, 2325, 0, -30},
                {start_script, self, 0x80147EAC},
                {part_model, part, 33, 6},
@@ -82,7 +83,7 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
              {"second table running",
               {phase, {2, 1}},
               {},
-              {submit, run_script, resident_8004190C},
+              {resident_80077E7C, run_script, resident_8004190C},
               only({self.u8(1), 1})},
              {"second table ends", {phase, {2, 1}}, script_ends, {etc}, {life, 3}},
          });

@@ -38,8 +38,8 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
 
 TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
     const struct {
-        Address worker, view_test, trigger_sequence;
-        bool needs_view;
+        Address worker, gate_test, trigger_sequence;
+        bool needs_pass;
     } workers[] = {
         {0x8013924C, 0x8012E168, 0x800A3D90, false},    {0x80139458, resident_test, 0x800A3D70, false},
         {0x80139E58, resident_test, 0x800A3D70, false}, {0x8013A208, resident_test, 0x800A3D70, true},
@@ -47,16 +47,16 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
         {0x8013BB64, resident_test, 0x800A3D70, true},  {0x8013C354, resident_test, 0x800A3D90, true},
         {0x8013C530, resident_test, 0x800A3D90, true},
     };
-    for (const auto& [worker, view_test, trigger_sequence, needs_view] : workers) {
-        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {view_test, 1}},
+    for (const auto& [worker, gate_test, trigger_sequence, needs_pass] : workers) {
+        play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {event, 3}}, {gate_test, 1}},
              {
-                 {"trigger", {}, {}, {{view_test, self}, triggers(trigger_sequence)}, only(playing(0))},
-                 {"event 2", {event, 2}, {}, {view_test, resident_8004190C}, only()},
-                 {.name = "out of view", .answers = {view_test, 0}, .holds = {state, !needs_view}},
+                 {"trigger", {}, {}, {{gate_test, self}, triggers(trigger_sequence)}, only(playing(0))},
+                 {"event 2", {event, 2}, {}, {gate_test, resident_8004190C}, only()},
+                 {.name = "the test answers 0", .answers = {gate_test, 0}, .holds = {state, !needs_pass}},
                  {"phases",
                   playing(0),
                   {},
-                  {{submit, self}, {step_table, self}, {resident_8004190C, self}},
+                  {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}},
                   only({run_gate, 1})},
              });
     }
@@ -121,7 +121,7 @@ TEST(TwoVariantHandler, Variant1Worker) {
               {},
               {step_table, {resident_80074590, 53, 20, 0}, resident_8004190C},
               only()},
-             {"tick 8", {selector_23, {tick, 8}}, {}, {submit, step_table, resident_8004190C}},
+             {"tick 8", {selector_23, {tick, 8}}, {}, {resident_80077E7C, step_table, resident_8004190C}},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
              {"phase 1, 0x800BF937 255",
@@ -643,7 +643,7 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {set_up_calls, {change_motion, self, 0, 0, with({heading, 320})}},
               {role, 3}},
          });
-    const Calls first_calls = {{submit, self}, {step_table, self}, {resident_8004190C, self}};
+    const Calls first_calls = {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {event, 3}}},
          {
              {"sub-state 0",

@@ -32,12 +32,12 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
          });
     play({"stage-a", behaviour, {self}, {{life, 1}, {run_gate, 1}, {event, 1}}},
          {
-             {"hidden",
+             {"resident_test answers 0",
               {},
               {},
               {{resident_test, self}, {resident_8004190C, self}, {five_step_sequence, self}, {per_object_call, self}},
               only({{run_gate, 0}, {event, 0}})},
-             {.name = "shown", .given = {progress, 255}, .holds = only({event, 0})},
+             {.name = "progress byte 255", .given = {progress, 255}, .holds = only({event, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
              {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
          });

@@ -9,7 +9,7 @@ constexpr Record self = record(0), other = record(1), part = record(2), second_p
 constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768;
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, start_sequence_table = 0x80040D68,
                   step_table = 0x80041098;
-constexpr Address resident_test = 0x8007778C, submit = 0x80077E7C, resident_8004190C = 0x8004190C,
+constexpr Address resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC;
 constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, turn = 0x80041438,
                   resident_80051B04 = 0x80051B04;
@@ -37,7 +37,8 @@ inline Calls triggers(Address sequence) {
     return {{resident_80042354, 1, 2}, {start_sequence_table, self, sequence}, {resident_8004190C, self}};
 }
 inline Calls plays(Address table) {
-    return {{submit, self}, {step_table, self}, {start_sequence_table, self, table}, {resident_8004190C, self}};
+    return {
+        {resident_80077E7C, self}, {step_table, self}, {start_sequence_table, self, table}, {resident_8004190C, self}};
 }
 
 /// In sub-state 1, with the sequence of this phase at its end (+0x70 = 255).

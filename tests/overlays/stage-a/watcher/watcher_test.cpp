@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 
-constexpr Address start = 0x80077C40, resident_80077CFC = 0x80077CFC, animations = 0x80149A50,
+constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, animations = 0x80149A50,
                   resident_80074590 = 0x80074590, rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
-constexpr Address behaviour = 0x801383F0, show = 0x8013900C, closing_call = 0x800518FC;
+constexpr Address behaviour = 0x801383F0, resident_test_by_variant = 0x8013900C, closing_call = 0x800518FC;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
 constexpr Place step = self.u8(7), contact = self.u8(0x29), event = self.u8(0x2B), y = self.s16(0x32);
@@ -38,7 +38,7 @@ TEST(Watcher, SetsUpAtItsHome) {
               {},
               {},
               {{part_set_up, self, 5, 21, 0x801417EC},
-               {start, self, animations, 0, 22},
+               {resident_80077C40, self, animations, 0, 22},
                {0x8004766C, self},
                {0x80049760, self},
                {must_turn, self}},
@@ -86,13 +86,13 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
 }
 
 TEST(Watcher, SwaysUnlessAReactionIsForced) {
-    constexpr Address advance = 0x80076D68;
-    const Calls opening = {{show, self}, {advance, self}};
+    constexpr Address resident_80076D68 = 0x80076D68;
+    const Calls opening = {{resident_test_by_variant, self}, {resident_80076D68, self}};
     play({"stage-a",
           behaviour,
           {self},
           {{life, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
-          {{advance, 1}, {math::sin, 5}, {math::cos, 80}}},
+          {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
          {
              {"watches",
               {{run_gate, 1}, {event, 1}},
@@ -121,7 +121,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
          {
              {.name = "winds up",
               .given = {run_gate, 1},
-              .calls = {show,
+              .calls = {resident_test_by_variant,
                         {resident_80074590, 140, 0, 0},
                         {0x800315D4, self + 0x2C},
                         {spawn_child_object, self},
@@ -131,12 +131,12 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
              {"end test answers 0",
               {state, 11},
               {},
-              {show, {resident_80080750, self, part, 0}, spawn_child_object},
+              {resident_test_by_variant, {resident_80080750, self, part, 0}, spawn_child_object},
               only({life, 3})},
              {.name = "end test answers",
               .given = {{state, 11}, {run_gate, 1}},
               .answers = {resident_80080750, 1},
-              .calls = {show, resident_80080750},
+              .calls = {resident_test_by_variant, resident_80080750},
               .stores = {{life, 3, marked(0x80138714)}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -177,7 +177,7 @@ TEST(Watcher, Idles) {
              {"bobs up", {y, 840}, {rand, {16, 0, 1}}, {rand, rand, rand}, {speed, -4096}},
              {"far below", {y, 1161}, {}, {rand, rand}, {speed, -4096}},
              {"far above", {y, 839}, {rand, 1}, {rand, rand}, {speed, 6144}},
-             {"index 2", {}, {rand, 10}, {rand, {start, self, animations, 2}}, only({step, 2})},
+             {"index 2", {}, {rand, 10}, {rand, {resident_80077C40, self, animations, 2}}, only({step, 2})},
              {"index 1",
               {},
               {rand, 11},
@@ -238,17 +238,17 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
              {"turned",
               {phase, 1},
               {half_turn, 1},
-              {half_turn, {start, self, animations, 3}},
+              {half_turn, {resident_80077C40, self, animations, 3}},
               only({{phase, 3}, {timer, 59}})},
-             {"index 3", {phase, 2}, {}, {start}, only({{phase, 3}, {timer, 59}})},
-             {"spawns", {phase, 3}, {}, {{start, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
+             {"index 3", {phase, 2}, {}, {resident_80077C40}, only({{phase, 3}, {timer, 59}})},
+             {"spawns", {phase, 3}, {}, {{resident_80077C40, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
              {"spawned",
               {{phase, 4}, {run_gate, 1}},
               {},
               {shot, {resident_80074590, 141, 0, 0}},
               only({{phase, 5}, {timer, 30}})},
              {"spawned, +1 clear", {phase, 4}, {}, shot},
-             {"index 7", {phase, 5}, {}, {{start, self, animations, 7}}, resting},
+             {"index 7", {phase, 5}, {}, {{resident_80077C40, self, animations, 7}}, resting},
          });
 }
 
@@ -258,14 +258,14 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
              {"bit 1 of +0x2B",
               {},
               {},
-              {{start, self, animations, 9}},
+              {{resident_80077C40, self, animations, 9}},
               only({{phase, 1},
                     {timer, 29},
                     {part.s16(0x38), {4096, 4096, 4096}},
                     {reversed, 1},
                     {heading, 952},
                     {turn, -1}})},
-             {"other side", {{event, 3}, {reversed, 1}}, {}, {start}, {{reversed, 0}, {heading, 3000}}},
+             {"other side", {{event, 3}, {reversed, 1}}, {}, {resident_80077C40}, {{reversed, 0}, {heading, 3000}}},
              {"back to rest", {{phase, 1}, {timer, 1}}, {}, {{resident_80077CFC, self, animations, 0, 4}}, resting},
          });
     play({"stage-a", rise, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
@@ -273,7 +273,7 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
              {"starts rising",
               {{phase, 0}, {turn, 1}, {ended, 1}},
               {},
-              {{half_turn, self}, {start, self, animations, 8}},
+              {{half_turn, self}, {resident_80077C40, self, animations, 8}},
               only({{phase, 1}, {speed, 6144}})},
              {"slows", {}, {}, {}, only({{speed, 512}, {y, 1}})},
              {"lowest", {y, 400}, {}, {}, only({{speed, 0}, {y, 320}, {phase, 2}})},
@@ -315,10 +315,11 @@ TEST(Watcher, PassesItsVariantsThresholds) {
     }
     play({"stage-a", variant_test, {self}},
          {{.name = "host's case", .given = {variant, 3}, .result = 0x1F800000, .exit = 0x80139198}});
-    play({"stage-a", show, {self}}, {
-                                        {"inactive", {}, {}, {{variant_test, self}}},
-                                        {"active", {}, {variant_test, 1}, {variant_test, {0x8007778C, self}}},
-                                    });
+    play({"stage-a", resident_test_by_variant, {self}},
+         {
+             {"inactive", {}, {}, {{variant_test, self}}},
+             {"active", {}, {variant_test, 1}, {variant_test, {0x8007778C, self}}},
+         });
 }
 
 TEST(Watcher, RangesWithinAHeightWindow) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80040B48 = 0x80040B48, effect = 0x8003116C;
 constexpr Address behaviour = 0x80138C80, frame_step = 0x80138A98, settle = 0x80138B74;
 constexpr Address line_endpoint = 0x8011BDFC, pulsing_part = 0x8011BF00, kind_1_spawn = 0x8013EBE4;
@@ -41,7 +41,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
           {pulsing_part, self, 2},
           {pulsing_part, self, 3},
           {pulsing_part, self, 4},
-          {matrix, self, 2, 3}},
+          {resident_800517F8, self, 2, 3}},
          only({{self.u8(0), 1},
                {life, 1},
                {self.s16(0x80), {100, 100, 110, 220}},
@@ -101,17 +101,17 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     const Values far = {{life, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
     play({"stage-b-01", behaviour, {self}, given},
          {
-             {"seen from afar",
+             {"run gate set, from afar",
               {far, {self.u8(1), 1}, {trigger, 1}},
               {},
-              {0x8007703C, {frame_step, self}, matrix},
+              {0x8007703C, {frame_step, self}, resident_800517F8},
               {trigger, 0}},
              {"too near", {far, {mem.s16(0x1F800164), 12299}}, {}, {resident_test}},
              {"looking away", {far, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_test}},
              {"settles",
               {{life, 2}, {state, 1}},
               {resident_test, 1},
-              {{settle, self}, resident_test, frame_step, matrix}},
+              {{settle, self}, resident_test, frame_step, resident_800517F8}},
              {"another handler", {{life, 2}, {state, 3}}, {}, {resident_test}, only()},
          });
 }

@@ -116,15 +116,17 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
 }
 
 TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
-    constexpr Address place = 0x800318A0, resident_80027768 = 0x80027768, rotation = 0x800A1CCC;
+    constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, rotation = 0x800A1CCC;
     Values given = {{zone, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
     Calls elements = {{dot_field, self}, dice};
     for (int i = 0; i < 6; ++i) {
         given = given + Values{{mem.u32(0x8010A434 + 8 * i), 50 + i}, {mem.u32(0x8010A464 + 4 * i), 60 + i}};
-        elements = {elements, {place, words({50 + i}), self + 0x5C, rotation}, {resident_80027768, 60 + i, 0, -160, 2}};
+        elements = {elements,
+                    {resident_800318A0, words({50 + i}), self + 0x5C, rotation},
+                    {resident_80027768, 60 + i, 0, -160, 2}};
     }
     const auto pair_element = [&](int at, int phase) -> Calls {
-        return {{place, words({at}), points_to({pointee.u8(0), {1, 2, 3}}), rotation},
+        return {{resident_800318A0, words({at}), points_to({pointee.u8(0), {1, 2, 3}}), rotation},
                 {resident_80027768, 0x80143B4C, 0, 0, phase}};
     };
     play(
@@ -151,7 +153,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
              {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
              {},
              {dot_field,
-              {place, words({72}), words({0x060504}), rotation},
+              {resident_800318A0, words({72}), words({0x060504}), rotation},
               dice,
               {resident_80027768, 0x80143270, 0, -100, 0, with({param_word, 1001})},
               dice,
@@ -160,7 +162,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
 }
 
 TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
-    constexpr Address project = 0x80032EB8, draw = 0x800328EC;
+    constexpr Address project = 0x80032EB8, resident_800328EC = 0x800328EC;
     constexpr Place size = mem.s32(0x1F800084);
     Machine machine("stage-b-01");
     // The last listed point's word index lies beyond the four words, in the copy of the first point.
@@ -173,15 +175,17 @@ TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
     machine.answer(project, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 0, 1});
     machine.answer(math::cos, 4096).answer(math::sin, -2048).ignore({project, math::cos, math::sin});
     machine.call(drawer, self);
-    EXPECT_THAT(machine,
-                Called({{0x800329E0, 6},
-                        {draw, 12, with({size, {15, 15}})},
-                        {draw, 77, with({{size, {45, 45}}, {gte::data(0), xy(1, 2)}})},
-                        {draw, 11, with({{size, {45, 45}}, {gte::data(0), xy(20118, -6153)}, {gte::vz0, 12519}})},
-                        {draw, 10, with({gte::vz0, 12944})}}));
+    EXPECT_THAT(
+        machine,
+        Called({{0x800329E0, 6},
+                {resident_800328EC, 12, with({size, {15, 15}})},
+                {resident_800328EC, 77, with({{size, {45, 45}}, {gte::data(0), xy(1, 2)}})},
+                {resident_800328EC, 11, with({{size, {45, 45}}, {gte::data(0), xy(20118, -6153)}, {gte::vz0, 12519}})},
+                {resident_800328EC, 10, with({gte::vz0, 12944})}}));
     // A listed point reads its word index before it sets the scale.
-    EXPECT_THAT(machine, Accessed({etc, load(frame(216).s16(38), 2), load(size, 5), store(size, 15),
-                                   store(mem.s32(0x1F800088), 15), load(frame(216).u32(24), 12), draw, etc}));
+    EXPECT_THAT(machine,
+                Accessed({etc, load(frame(216).s16(38), 2), load(size, 5), store(size, 15),
+                          store(mem.s32(0x1F800088), 15), load(frame(216).u32(24), 12), resident_800328EC, etc}));
 }
 
 }  // namespace

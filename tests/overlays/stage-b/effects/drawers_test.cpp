@@ -7,7 +7,7 @@ constexpr Record self = record(0), packets = record(1), table = record(8);
 constexpr Place fade_level = mem.s32(0x1F800090);
 
 TEST(EffectModels, ArePlacedAndDrawn) {
-    constexpr Address place_spun = 0x80031D24, place = 0x800318A0, draw = 0x80027768;
+    constexpr Address place_spun = 0x80031D24, resident_800318A0 = 0x800318A0, draw = 0x80027768;
     // The far colour is cleared from t0 to t2, and the level stored from v0, the scratchpad's base in v1.
     const auto faded = [&](s32 level) {
         return with({{fade_level, level},
@@ -45,7 +45,7 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     EXPECT_THAT(machine, Called({{place_spun, any, points_to({pointee.u8(0), {5, 0xFE, 7}})}, {draw, 0x80143930}}));
     EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CF00);
-    EXPECT_THAT(machine, Called({{place, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
+    EXPECT_THAT(machine, Called({{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
                                  {draw, 0x801435D0, -512, -9, 0}}));
 
     run(0x8013CB08);
@@ -61,7 +61,8 @@ TEST(EffectModels, ArePlacedAndDrawn) {
 }
 
 TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
-    constexpr Address begin = 0x800329E0, resident_80031780 = 0x80031780, project = 0x800317CC, draw = 0x800328BC;
+    constexpr Address resident_800329E0 = 0x800329E0, resident_80031780 = 0x80031780, project = 0x800317CC,
+                      draw = 0x800328BC;
     constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
     // Each drawn point leaves its factor in v1 and the scaled value in v0.
     const auto point = [&](int number, s32 size, u32 factor) {
@@ -70,7 +71,7 @@ TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
     };
     // The factor table comes through a2 and a3; the set-up finds the record's word in v0, the first call the
     // scratchpad's base.
-    const Calls start = {{begin, 6, any, 0x10FF80, 0, with({{v0, 77}, {t1, 0x8010A49C}})},
+    const Calls start = {{resident_800329E0, 6, any, 0x10FF80, 0, with({{v0, 77}, {t1, 0x8010A49C}})},
                          {resident_80031780, self, with({{fade_level, 0}, {v0, 0x1F800000}})}};
     play({"stage-b-01",
           0x8013C9D0,

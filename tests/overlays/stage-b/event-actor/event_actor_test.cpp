@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
                 extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
-constexpr Address motion = 0x80041768, random = 0x8009A450, which_side = 0x80077768, align = 0x8004130C,
+constexpr Address motion = 0x80041768, random = 0x8009A450, which_side = 0x80077768, resident_8004130C = 0x8004130C,
                   resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590, effect = 0x8003116C;
 const Values full = {{size, {4608, 4608, 4608}}, {extents, {162, 324, 360, 666}}};
 const Values reduced = {{size, {3584, 3584, 3584}}, {extents, {126, 252, 280, 518}}};
@@ -35,7 +35,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
            {{part_set_up, self, 15, 0xB4, 0x80143D48},
             {0x80041718, self, 0, 0},
             {resident_80041194, self, 306, -1, 1},
-            {align, self, 1}},
+            {resident_8004130C, self, 1}},
            only({full,
                  {flags, 1},
                  {life, {1, 0}},
@@ -127,9 +127,9 @@ TEST(EventActor, DecidesByRangeAndSide) {
 }
 
 TEST(EventActor, TurnsHalfATurn) {
-    constexpr Address approach = 0x800776F8, probe = 0x80049250, floor = 0x80049674, path = 0x80049760;
+    constexpr Address approach = 0x800776F8, probe = 0x80049250, floor = 0x80049674, resident_80049760 = 0x80049760;
     const Values turning = {{phase, 1}, {target, 952}};
-    const Calls ends = {{align, self, 1}, {motion, self, 0, 8}};
+    const Calls ends = {{resident_8004130C, self, 1}, {motion, self, 0, 8}};
     play({"stage-b-01",
           0x80132968,
           {self},
@@ -152,7 +152,11 @@ TEST(EventActor, TurnsHalfATurn) {
            {probe, 0x101},
            {approach, resident_8004766C, {probe, self, 0, 238}, floor, ends},
            {{contact, 0x81}, {base, {11, 22}}}},
-          {"on something else", turning, {probe, 0x102}, {etc, probe, path, ends}, {{contact, 2}, {base, {11, 0}}}},
+          {"on something else",
+           turning,
+           {probe, 0x102},
+           {etc, probe, resident_80049760, ends},
+           {{contact, 2}, {base, {11, 0}}}},
           {"already in contact", {turning, {contact, 0x80}}, {}, {approach, resident_8004766C, floor, ends}}});
 }
 
@@ -277,7 +281,7 @@ TEST(EventActor, ShrinksAndHandsOff) {
           {"release with a turn target",
            {{variant, 1}, {target, 952}, {base, 7}},
            {which_side, 1},
-           {{which_side, 952, 7, 0}, {align, self, 1}, release_calls},
+           {{which_side, 952, 7, 0}, {resident_8004130C, self, 1}, release_calls},
            {{heading, 952}, {target, -1}, {side, 1}, {aim, 3072}, {progress_800BFA0A, 18}}},
           {"releases the held record",
            {armed, {variant, 2}},

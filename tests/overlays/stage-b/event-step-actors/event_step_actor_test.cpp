@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, table_call_target = 0x80077C40, motion_step = 0x80076D68,
                   resident_80074590 = 0x80074590;
-constexpr Address submit = 0x80077E7C, draw = 0x800518FC, release = 0x8007A624;
+constexpr Address resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
                   second_idle = 0x80137378;
 
@@ -36,9 +36,16 @@ TEST(EventStepActor, SetsUpAndRunsItsWorker) {
              {.name = "reads its state before it clears its tilt",
               .accesses = {etc, table_call_target, load(life), store(tilt, 0), etc, store(probe_switch, 0),
                            store(life, 1)}},
-             {"first variant", {life, 1}, {}, {{first_worker, self}, submit, draw}, only({self.u8(1), 1})},
-             {"second variant", {{life, 1}, {self.u8(3), 1}}, {}, {{second_worker, self}, submit, draw}},
-             {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {submit, draw}},
+             {"first variant",
+              {life, 1},
+              {},
+              {{first_worker, self}, resident_80077E7C, per_object_call},
+              only({self.u8(1), 1})},
+             {"second variant",
+              {{life, 1}, {self.u8(3), 1}},
+              {},
+              {{second_worker, self}, resident_80077E7C, per_object_call}},
+             {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, per_object_call}},
              {"released", {life, 3}, {}, {{release, self}}, only()},
          });
 }

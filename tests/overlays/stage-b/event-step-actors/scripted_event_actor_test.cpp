@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, resident_test = 0x8007778C;
-constexpr Address sequence_table = 0x80040D68, submit = 0x80077E7C, event_routine = 0x8013945C;
+constexpr Address sequence_table = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
 constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event = mem.u8(0x800BF9BB);
@@ -51,11 +51,12 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
 }
 
 TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
-    const Calls tail = {0x80041098, 0x8004190C}, responses = {submit, {sequence_table, self, 0x801421D8}, tail};
+    const Calls tail = {0x80041098, 0x8004190C},
+                responses = {resident_80077E7C, {sequence_table, self, 0x801421D8}, tail};
     const Values first_ended = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {resident_test, 1}},
          {
-             {"out of view", {event, 5}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_test answers 0", {event, 5}, {resident_test, 0}, {resident_test}, only()},
              {"the stage-5 run",
               {event, 5},
               {},
@@ -71,7 +72,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
               {},
               {resident_test, {0x80042354, 1, 1}, {sequence_table, self, 0x801421C8}, tail},
               only({{state, {1, 0}}, {status, 2}})},
-             {"a sequence running", {{state, 1}, {status, 2}}, {}, {submit, tail}, only({self.u8(1), 1})},
+             {"a sequence running", {{state, 1}, {status, 2}}, {}, {resident_80077E7C, tail}, only({self.u8(1), 1})},
              {"below event_step 4",
               {first_ended, progress_done, {event, 3}},
               {},
@@ -80,7 +81,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
              {"0x800BF8CD not done", {first_ended, with_area_bit, {event, 128}}, {}, responses, {response, 10}},
              {"without the area bit", {first_ended, progress_done}, {}, responses, {response, 11}},
              {"area bit set", {first_ended, progress_done, with_area_bit}, {}, responses, {response, 12}},
-             {"the last sequence ended", {first_ended, {stage, 1}}, {}, {submit, tail}, {state, 0}},
+             {"the last sequence ended", {first_ended, {stage, 1}}, {}, {resident_80077E7C, tail}, {state, 0}},
          });
 }
 

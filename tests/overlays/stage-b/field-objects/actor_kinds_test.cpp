@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8, track = 0x8004766C,
-                  probe = 0x80049250;
-constexpr Address resident_8004D4C4 = 0x8004D4C4, show = 0x8004B0D8, dice = 0x8009A450, animate = 0x80077B5C;
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+                  track = 0x8004766C, probe = 0x80049250;
+constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, dice = 0x8009A450,
+                  resident_80077B5C = 0x80077B5C;
 
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
 constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
@@ -28,8 +29,8 @@ TEST(FixedPositionActor, StandsAtItsPlace) {
              {.name = "reads its state before the rest of its set-up",
               .accesses = {etc, store(self.s16(0x84), 100), load(life), store(self.s16(0x54), 0), etc, store(life, 1),
                            etc}},
-             {"in view", {life, 1}, {resident_test, 1}, {resident_test, matrix}},
-             {"out of view", {life, 1}, {}, {resident_test}},
+             {"resident_test answers 1", {life, 1}, {resident_test, 1}, {resident_test, resident_800517F8}},
+             {"resident_test answers 0", {life, 1}, {}, {resident_test}},
          });
 }
 
@@ -59,10 +60,10 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
             {"lands by its flag byte", {in_air, {contact, 2}, {ground, 0x700}}, {}, {dice}, {{state, 0}, {contact, 0}}},
             {"lands in the ending state", {in_air, {ground, 0x1700}}, {probe, 2}, {probe}, gone},
             {"has waited", {wait, 1}, {}, {}, only({{state, 1}, {wait, 0}})},
-            {"toggle clear", {{state, 1}, {animation, 1}, {self.s16(0xE), 6}}, {}, {animate}, only()},
+            {"toggle clear", {{state, 1}, {animation, 1}, {self.s16(0xE), 6}}, {}, {resident_80077B5C}, only()},
             {.name = "takes off",
              .given = {{state, 1}, {falling, 1}, {animation, 1}, {self.s16(0xE), 7}},
-             .calls = {animate},
+             .calls = {resident_80077B5C},
              .holds = only(
                  {{take_off_toggle, 1}, {state, {2, 0}}, {speed, -5120}, {vertical_acceleration, 256}, {animation, 6}}),
              // +0x0E is read between the speed and the air stage
@@ -71,7 +72,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
             {"peaks",
              {in_air, {falling, 0}, {speed, -256}, {animation, 2}},
              {},
-             {animate},
+             {resident_80077B5C},
              only({{y, -1}, {speed, 0}, {falling, 1}, {animation, 1}})},
             {"presence byte clear", {{state, 1}, {run_gate, 0}}, {}, {}, only({absence_timer, {1, 90}})},
             {"presence byte set again", {{state, 1}, {absence_timer, 1}}, {}, {}, only({absence_timer, 0})},
@@ -85,13 +86,13 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
             {"finishes",
              {{life, 2}, {state, 3}, {finished, 0x21}},
              {},
-             {{resident_8004D4C4, 66, 1}, show},
+             {{resident_8004D4C4, 66, 1}, resident_8004B0D8},
              only({gone, {finished, 0x29}})},
         });
 }
 
 TEST(Kind207Actor, MovesDownAndIsCounted) {
-    constexpr Address alloc = 0x80072DDC, submit = 0x80077E7C;
+    constexpr Address alloc = 0x80072DDC, resident_80077E7C = 0x80077E7C;
     play({"stage-b-09", 0x8013AA98, {other}, {other.s16(0x2C), {9, 1, 9, 30, 9, 3}}},
          {
              {"no room", {}, {}, {{alloc, other, 1, 2, 207}}, only(), 0},
@@ -108,7 +109,7 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
              {"set up",
               {},
               {},
-              {{set_up_gate, self, 12, 54}, matrix},
+              {{set_up_gate, self, 12, 54}, resident_800517F8},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u8(0xB), 15},
@@ -120,12 +121,16 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
               {probe, 1},
               {resident_test, track, {probe, self, 0, 50}},
               only({{y, 10}, {state, 1}})},
-             {"rests", {life, {1, 1}}, {resident_test, 1}, {resident_test, matrix, track}, only()},
-             {"finishing in another state", {life, {2, 4}}, {}, {submit, matrix}, only({run_gate, 1})},
+             {"rests", {life, {1, 1}}, {resident_test, 1}, {resident_test, resident_800517F8, track}, only()},
+             {"finishing in another state",
+              {life, {2, 4}},
+              {},
+              {resident_80077E7C, resident_800517F8},
+              only({run_gate, 1})},
              {"finishes",
               {life, {2, 2}},
               {},
-              {submit, matrix, {resident_8004D4C4, 157, 1}, show},
+              {resident_80077E7C, resident_800517F8, {resident_8004D4C4, 157, 1}, resident_8004B0D8},
               {{life, 3}, {mem.u8(0x800BF9C8), 1}}},
          });
 }

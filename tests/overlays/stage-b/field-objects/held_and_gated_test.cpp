@@ -40,8 +40,8 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
 }
 
 TEST(HeldActor, GrowsMovesAndEnds) {
-    constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C,
-                      contact_test = 0x800495DC;
+    constexpr Address gate = 0x80116B48, move = 0x801384EC, per_object_call = 0x800518FC,
+                      resident_80041A1C = 0x80041A1C, contact_test = 0x800495DC;
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
     play({"stage-b-09", 0x801387F4, {self}, given},
          {
@@ -58,12 +58,12 @@ TEST(HeldActor, GrowsMovesAndEnds) {
                     {extents, {100, 200, 100, 200}}})},
              {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {attach}, {vertical_speed, 0x1800}},
              {"moves", {life, 1}, {}, {gate, {move, self}}, only()},
-             {"object gate set", {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}}, {}, {gate, draw}},
+             {"object gate set", {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}}, {}, {gate, per_object_call}},
              {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {gate}, only({life, 2})},
              {"ends while held",
               {life, 2},
               {gate, 1},
-              {gate, draw, end_effects},
+              {gate, per_object_call, end_effects},
               only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
              {"ends in flight", {{life, 2}, {link, 0}}, {}, {gate, end_effects}, only({life, 3})},
          });
@@ -86,20 +86,24 @@ TEST(HeldActor, GrowsMovesAndEnds) {
              {"released",
               {in_flight, {state, 2}},
               {},
-              {{path, self, 0}, track},
+              {{resident_80041A1C, self, 0}, track},
               only({risen, {link, 0}, {state, 3}, {timer, 50}})},
              {"released without a parent", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {timer, 50}})},
              {"flight step",
               in_flight,
               {},
-              {path, {track, self, -512 * 256, 896}, {contact_test, self, 125, 0}},
+              {resident_80041A1C, {track, self, -512 * 256, 896}, {contact_test, self, 125, 0}},
               only({risen, {timer, 1}})},
              {.name = "reads its vertical speed before the increment",
               .given = in_flight,
-              .accesses = {etc, path, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
+              .accesses = {etc, resident_80041A1C, load(vertical_speed), load(self.u32(0x30)), store(self.u32(0x30)),
                            load(vertical_speed), load(self.u16(0x62)), store(vertical_speed, 384), track, etc}},
-             {"resident test ends it", in_flight, {contact_test, 1}, {path, track, contact_test}, {life, 2}},
-             {"time is up", {in_flight, {timer, 1}}, {}, {path, track}, {life, 2}},
+             {"resident test ends it",
+              in_flight,
+              {contact_test, 1},
+              {resident_80041A1C, track, contact_test},
+              {life, 2}},
+             {"time is up", {in_flight, {timer, 1}}, {}, {resident_80041A1C, track}, {life, 2}},
          });
 }
 

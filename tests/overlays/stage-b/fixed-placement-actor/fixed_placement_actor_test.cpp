@@ -9,8 +9,9 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
                 heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
                 progress_BFAE3 = mem.u8(0x800BFAE3);
 constexpr Address behave = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
-                  resident_80042354 = 0x80042354, change = 0x80041768, submit = 0x80077E7C, run_script = 0x80041098,
-                  animate = 0x8004190C, place = 0x800518FC, resident_rand = 0x8009A450;
+                  resident_80042354 = 0x80042354, change = 0x80041768, resident_80077E7C = 0x80077E7C,
+                  run_script = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_rand = 0x8009A450;
 
 TEST(FixedPlacementActor, BothVariantsArePlaced) {
     constexpr Address part_set_up = 0x800519E0, set_motion = 0x80041718;
@@ -53,7 +54,13 @@ TEST(FixedPlacementActor, Variant1Reacts) {
              {"event value 3",
               {{event, 3}, {sub, 1}},
               {},
-              {zone_test, {resident_80042354, 1, 1}, {script, self, 0x800A3D90}, submit, run_script, animate, place},
+              {zone_test,
+               {resident_80042354, 1, 1},
+               {script, self, 0x800A3D90},
+               resident_80077E7C,
+               run_script,
+               resident_8004190C,
+               per_object_call},
               only({{state, 1}, {sub, 0}, {status, 2}, {run_gate, 2}, {event, 0}})},
              {"answers",
               finished,
@@ -64,7 +71,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
               .given = {finished, {mem.u8(0x800BF8E3), 255}},
               .holds = {self.u8(0x7A), 15}},
              {.name = "is done", .given = {finished, {sub, 1}}, .holds = {{state, 0}, {sub, 1}}},
-             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_step, place}},
+             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_step, per_object_call}},
              {"released", {life, 3}, {}, {0x8007A624}},
          });
 }
@@ -76,7 +83,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
           .arguments = {self},
           .given = {{self.u8(0x7B), 15}, {self.s16(0x36), 5230}},
           .answers = {{zone_test, 1}, {resident_rand, 37}},
-          .ignore = {zone_test, animate}},
+          .ignore = {zone_test, resident_8004190C}},
          {
              {"sets out",
               {},
@@ -117,7 +124,7 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
           .start = variant_0_step,
           .arguments = {self},
           .given = {{state, 1}, {status, 255}, {effect_countdown, 9}, {progress_BFA07, 9}},
-          .ignore = {submit, run_script, animate}},
+          .ignore = {resident_80077E7C, run_script, resident_8004190C}},
          {
              {"status 2", {status, 2}, {}, {}, {sub, 0}},
              {"progress byte 0x800BFA07 1",
@@ -157,7 +164,7 @@ TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
           .start = variant_0_step,
           .arguments = {self},
           .answers = {zone_test, 1},
-          .ignore = {zone_test, submit, run_script, animate}},
+          .ignore = {zone_test, resident_80077E7C, run_script, resident_8004190C}},
          {
              {.name = "variant 0, event value 3",
               .given = {{event, 3}, {sub, 2}},

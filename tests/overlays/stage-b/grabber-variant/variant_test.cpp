@@ -11,7 +11,7 @@ constexpr Address start_motion = 0x8012F41C, resident_80074590 = 0x80074590, res
 const Values frame_counter_1 = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
-    constexpr Address part_set_up = 0x800519E0, zone_test = 0x80116B48, advance = 0x80076D68;
+    constexpr Address part_set_up = 0x800519E0, zone_test = 0x80116B48, resident_80076D68 = 0x80076D68;
     constexpr Place cycle = self.u16(0x4E);
     play({"stage-b-01",
           0x80131F6C,
@@ -37,17 +37,17 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
                  {self.u16(0x72), {0, 15, 18}}})},
           {"watch state",
            {{cycle, 4000}, {contact, 1}, {self.u8(0x5F), 1}},
-           {advance, 2},
-           {zone_test, advance, {0x801323A4, self}},
+           {resident_80076D68, 2},
+           {zone_test, resident_80076D68, {0x801323A4, self}},
            only({{cycle, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
-          {"rises, motion over", {state, 1}, {advance, 0x10001}, {etc, 0x8012D1A0}, {cycle, 0}},
+          {"rises, motion over", {state, 1}, {resident_80076D68, 0x10001}, {etc, 0x8012D1A0}, {cycle, 0}},
           {"patrols with its run gate set", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
           {"descends, swaying",
            {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},
            {},
            {etc, 0x8012D844, {resident_80074590, 143, 0, 0}, resident_800518FC}},
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
-          {"past the table", {state, 5}, {}, {zone_test, advance}},
+          {"past the table", {state, 5}, {}, {zone_test, resident_80076D68}},
           {"paused",
            {{self.u8(0x2B), 2}, {run_gate, 1}, {frozen, 1}, {contact, 1}},
            {},

@@ -4,7 +4,7 @@ namespace test::actor {
 namespace {
 
 constexpr Address part_set_up = 0x800519E0, on_path = 0x8004766C, read_ground = 0x80049674, read_path = 0x80049760,
-                  animate = 0x80076D68, alloc = 0x80072DDC;
+                  resident_80076D68 = 0x80076D68, alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), effects = self.u8(0x1B);
 
 TEST(Kind13Actor, IsSpawnedFromItsSource) {
@@ -71,16 +71,16 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
           .answers = {{0x80127E3C, runs}, {leave_test, runs}, {bound, runs}},
           .ignore = {0x80127E3C, leave_test, bound}},
          {
-             {"in view",
+             {"zone test passes",
               {{event, 2}, {landed, 1}, {contact_side, 3}, {self.u8(0xB), 0x41}},
               {zone_test, 1},
-              {selector, zone_test, {resident_80074590, 141, 0, 0}, animate, place},
+              {selector, zone_test, {resident_80074590, 141, 0, 0}, resident_80076D68, per_object_call},
               only({{event, 0}, {landed, 0}, {contact_side, 0}, {self.u8(0xB), 0xC0}})},
              {"variant 128", {variant, 128}, {}, {variant_128_step, zone_test}, only()},
              {"progress byte 0x800BF809 set",
               {{mem.u8(0x800BF809), 1}, {landed, 1}},
               {zone_test, 1},
-              {zone_test, place},
+              {zone_test, per_object_call},
               only()},
              {.name = "spin countdown",
               .given = {{spin, 3}, {zone, 26}},
@@ -99,7 +99,7 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
               {{flags, 1}, {self.u8(0xD), 1}}},
              {.name = "zone 26", .given = {zone, 26}, .holds = {states, 0x202}},
              {.name = "zone 15, z 4032", .given = {{zone, 15}, {z, 4032}}, .holds = {{states, 0x202}, {z, 4854}}},
-             {"main state 2", {life, 2}, {}, {0x80124660, animate}},
+             {"main state 2", {life, 2}, {}, {0x80124660, resident_80076D68}},
              {"main state 3 with bit 0x40 of +0x1B",
               {{life, 3}, {effects, 0x41}},
               {},
@@ -170,7 +170,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
              {"no such state",
               {{state, 12}, {self.u8(0xB), 0xC1}},
               {zone_test, 1},
-              {zone_test, place},
+              {zone_test, per_object_call},
               only({self.u8(0xB), 1})},
          });
 }

@@ -37,7 +37,7 @@ TEST(VariantActor, Life) {
               .accesses = {etc, store(model, 0), load(life, 0), store(self.u8(0), 1), load(variant, 1), store(life, 1),
                            etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(height, 6), 0x800517F8, etc}},
              {"variant 3, resident_80051B70 answers nonzero", {variant, 3}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"running, out of view",
+             {"running, test_height_gap answers 0",
               {{life, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
               {},
               {{test_height_gap, self, -0x7000}},

@@ -7,8 +7,8 @@ constexpr Record self = record(0), first = record(1), second = record(2), effect
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
 constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
-                  allocate_part = 0x8007AAE8, place = 0x800517F8, spawn_effect = 0x8003116C, resident_test = 0x8007778C,
-                  sound = 0x80074590;
+                  allocate_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, spawn_effect = 0x8003116C,
+                  resident_test = 0x8007778C, sound = 0x80074590;
 
 const Values run_gate_set = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
 
@@ -81,7 +81,7 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
                   {.name = "two-part actor",
                    .given = {free_parts, 2},
                    .answers = {allocate_part, effect},
-                   .calls = {{set_up_gate, self, 12, 0}, allocate_part, {place, self}, {0x8013DE84, self}},
+                   .calls = {{set_up_gate, self, 12, 0}, allocate_part, {resident_800517F8, self}, {0x8013DE84, self}},
                    .stores = {{self.u8(0x0B), 7},
                               {first.u16(2), -64},
                               {first.u16(0x0C), -1792},
@@ -141,17 +141,18 @@ TEST(NineKindActor, RunsItsKind) {
 TEST(NineKindActor, EmitterRequestsItsEffect) {
     constexpr Address rand = 0x8009A450;
     const Values axis = {{first.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {first.s32(0x2C), {100, 200, 300}}};
-    play_both(1, 0x8011AE28, 0x8011B27C,
-              {
-                  {"waits", {{timer, 2}, {sequence, 2}}, {}, {{place, self}}, only({run_gate_set, {timer, 1}})},
-                  {"requests",
-                   {axis, {timer, 1}},
-                   {{spawn_effect, effect}, {rand, 0x1FF}},
-                   {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, rand, place},
-                   only({run_gate_set, {timer, 183}, {effect.u8(0x28), 0x80}})},
-                  {"no effect record", {}, {}, {spawn_effect, rand, place}, only({run_gate_set, {timer, 120}})},
-                  {"stops", {sequence, 3}, {}, {place}, only({run_gate_set, {life, 2}})},
-              });
+    play_both(
+        1, 0x8011AE28, 0x8011B27C,
+        {
+            {"waits", {{timer, 2}, {sequence, 2}}, {}, {{resident_800517F8, self}}, only({run_gate_set, {timer, 1}})},
+            {"requests",
+             {axis, {timer, 1}},
+             {{spawn_effect, effect}, {rand, 0x1FF}},
+             {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, rand, resident_800517F8},
+             only({run_gate_set, {timer, 183}, {effect.u8(0x28), 0x80}})},
+            {"no effect record", {}, {}, {spawn_effect, rand, resident_800517F8}, only({run_gate_set, {timer, 120}})},
+            {"stops", {sequence, 3}, {}, {resident_800517F8}, only({run_gate_set, {life, 2}})},
+        });
 }
 
 TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
@@ -167,7 +168,7 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
             {"ends",
              {main_actor.u8(0x29), 1},
              {resident_test, 1},
-             {{spawn_effect, 1286, self + 0x2C, -50}, resident_test, {place, self}},
+             {{spawn_effect, 1286, self + 0x2C, -50}, resident_test, {resident_800517F8, self}},
              only({life, 3})},
         });
     play({"stage-b-01", 0x8011B4F0, {first}}, {
@@ -184,26 +185,30 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
 TEST(KindRoutines, TurnTheFirstAngle) {
     constexpr Place speed = self.s16(0x4E), angle = self.u16(0x54), half = self.u8(0xBF);
     const Values started = {{state, 1}, {event_step, 3}, {tick, 1}};
-    const Calls sounds = {place, {sound, 24, 20, -35}};
+    const Calls sounds = {resident_800517F8, {sound, 24, 20, -35}};
     play({"stage-b-01", 0x8011A3C0, {self}, {angle, 3000}},
          {
              {"stands at first",
               {{speed, 9}, {half, 1}},
               {},
-              {{place, self}},
+              {{resident_800517F8, self}},
               only({run_gate_set, {state, 1}, {speed, 0}, {half, 0}})},
-             {"started earlier", {event_step, 1}, {}, {place}, only({run_gate_set, {state, 2}})},
-             {"not started", {started, {event_step, 2}}, {}, {place}, only(run_gate_set)},
-             {"even frame", {started, {tick, 2}}, {}, {place}, only(run_gate_set)},
-             {"speeds up", {started, {speed, 28}}, {}, {place}, only({run_gate_set, {speed, 30}, {angle, 2970}})},
-             {"under way", {started, {speed, 30}}, {}, {place}, {{event_step, 4}, {state, 1}}},
-             {"full speed", {started, {speed, 62}}, {}, {place}, {{event_step, 3}, {state, 2}}},
+             {"started earlier", {event_step, 1}, {}, {resident_800517F8}, only({run_gate_set, {state, 2}})},
+             {"not started", {started, {event_step, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
+             {"even frame", {started, {tick, 2}}, {}, {resident_800517F8}, only(run_gate_set)},
+             {"speeds up",
+              {started, {speed, 28}},
+              {},
+              {resident_800517F8},
+              only({run_gate_set, {speed, 30}, {angle, 2970}})},
+             {"under way", {started, {speed, 30}}, {}, {resident_800517F8}, {{event_step, 4}, {state, 1}}},
+             {"full speed", {started, {speed, 62}}, {}, {resident_800517F8}, {{event_step, 3}, {state, 2}}},
              {.name = "the speed is read again after the turn",
               .given = {started, {speed, 30}},
               .accesses = {etc, store(speed, 32), load(angle), store(angle), load(speed, 32), etc}},
-             {"short of half a turn", {{state, 2}, {angle, 1857}}, {}, {place}},
+             {"short of half a turn", {{state, 2}, {angle, 1857}}, {}, {resident_800517F8}},
              {"half a turn", {{state, 2}, {angle, 1856}}, {}, sounds, {half, 1}},
-             {"second half", {{state, 2}, {angle, 3903}, {half, 1}}, {}, {place}},
+             {"second half", {{state, 2}, {angle, 3903}, {half, 1}}, {}, {resident_800517F8}},
              {"whole turn", {{state, 2}, {angle, 0}, {half, 1}}, {}, sounds, {{angle, 4032}, {half, 0}}},
          });
 }

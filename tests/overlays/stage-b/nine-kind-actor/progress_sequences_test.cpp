@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), second_part_record = record(1), first_part_record = record(2), layouts = record(3);
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), handshake = mem.u8(0x800BF818);
-constexpr Address first_step = 0x80072FE0, second_step = 0x80073194, third_step = 0x8007302C, place = 0x800517F8;
+constexpr Address first_step = 0x80072FE0, second_step = 0x80073194, third_step = 0x8007302C,
+                  resident_800517F8 = 0x800517F8;
 
 TEST(ProgressSequences, TheShortSequenceOnPartZero) {
     constexpr Place flag_bf = self.u8(0xBF);
@@ -18,21 +19,29 @@ TEST(ProgressSequences, TheShortSequenceOnPartZero) {
              {"starts with the first step",
               {second_part_record.u16(0x0A), 77},
               {},
-              {{first_step, self, second_part_record}, {place, self}},
+              {{first_step, self, second_part_record}, {resident_800517F8, self}},
               only({{state, 1}, {self.u16(0x5A), 77}, {flag_bf, 1}, {self.u8(1), 1}})},
-             {"waits", {{state, 1}, {flag_bf, 1}, {mem.u8(0x800BF871), 6}}, {}, {place}, {{state, 1}, {flag_bf, 0}}},
-             {"entered", {{state, 1}, {handshake, 2}, {timer, 5}}, {}, {place}, {{state, 2}, {timer, 0}}},
-             {"lingers", {{state, 2}, {timer, 7}}, {}, {place}, {timer, 8}},
+             {"waits",
+              {{state, 1}, {flag_bf, 1}, {mem.u8(0x800BF871), 6}},
+              {},
+              {resident_800517F8},
+              {{state, 1}, {flag_bf, 0}}},
+             {"entered", {{state, 1}, {handshake, 2}, {timer, 5}}, {}, {resident_800517F8}, {{state, 2}, {timer, 0}}},
+             {"lingers", {{state, 2}, {timer, 7}}, {}, {resident_800517F8}, {timer, 8}},
              {"answers the second step",
               {{state, 2}, {timer, 8}},
               {second_step, 1},
-              {{second_step, self, second_part_record}, place},
+              {{second_step, self, second_part_record}, resident_800517F8},
               {state, 3}},
-             {"waits at state 3", {{state, 3}, {handshake, 2}}, {}, {place}, {state, 3}},
-             {"handshake 3", {{state, 3}, {handshake, 3}}, {}, {place}, {state, 4}},
-             {"runs the third step", {state, 4}, {}, {{third_step, self, second_part_record}, place}, {state, 4}},
+             {"waits at state 3", {{state, 3}, {handshake, 2}}, {}, {resident_800517F8}, {state, 3}},
+             {"handshake 3", {{state, 3}, {handshake, 3}}, {}, {resident_800517F8}, {state, 4}},
+             {"runs the third step",
+              {state, 4},
+              {},
+              {{third_step, self, second_part_record}, resident_800517F8},
+              {state, 4}},
              {"has answered", {state, 4}, {third_step, 1}, {etc}, {state, 5}},
-             {"at state 5", {state, 5}, {}, {place}, {state, 5}},
+             {"at state 5", {state, 5}, {}, {resident_800517F8}, {state, 5}},
          });
 }
 
@@ -130,11 +139,11 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
              {.name = "the count of parts is read again after the free parts",
               .given = {{kind, 2}, {free_parts, 1}},
               .accesses = {etc, store(self.u8(8), 2), load(free_parts), load(self.u8(8), 2), store(life, 3), etc}},
-             {"sets its run gate", {life, 1}, {}, {{place, self}}, only({self.u8(1), 1})},
+             {"sets its run gate", {life, 1}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
              {"runs its sequence",
               {{kind, {2, 1}}, {self.u32(0xC4), second_part_record}},
               {},
-              {{0x80119FA8, self, second_part_record}, place}},
+              {{0x80119FA8, self, second_part_record}, resident_800517F8}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }

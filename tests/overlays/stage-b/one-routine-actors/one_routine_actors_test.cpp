@@ -113,7 +113,7 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
               {},
               {resident_test, {math::sin, -100}, {math::cos, -100}, etc}},
              {"no contact", {contact, 0}, {}, {resident_test, resident_800517F8}, only()},
-             {"out of view", {}, {resident_test, 0}, {resident_test}},
+             {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}},
              {.name = "variant 0", .given = {{life, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
              {.name = "variant 2", .given = {variant, {2, 0}}, .holds = {self.s16(0x60), 448}},
          });
@@ -177,7 +177,7 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
     constexpr Address actor = 0x801214B4, test_height_gap = 0x800778E4, landing = 0x8013C968;
     play({"stage-b-06", actor, {self}},
          {{"bit 0x10 of 0x800BFE56", {areas, 0x10}, {}, {}, only({life, 3})},
-          {"out of view",
+          {"test_height_gap answers 0",
            {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
            {},
            {{test_height_gap, self, -0x7000}},

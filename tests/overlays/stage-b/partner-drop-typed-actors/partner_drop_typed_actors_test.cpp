@@ -122,9 +122,9 @@ TEST(TypedActor, Steps) {
               runs_block(1, 0x80118CC0),
               {resident_test, 1},
               {{resident_test, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
-             {"block 1 out of view", runs_block(1, 0x80118CC0), {}, {resident_test}},
+             {"block 1, resident_test answers 0", runs_block(1, 0x80118CC0), {}, {resident_test}},
              {"block 2", runs_block(1, 0x80118CEC), {resident_test, 1}, {resident_test, {keep_showing, self, 0}}},
-             {"block 2 out of view", runs_block(1, 0x80118CEC), {}, {resident_test}},
+             {"block 2, resident_test answers 0", runs_block(1, 0x80118CEC), {}, {resident_test}},
              {"block 3", runs_block(1, 0x80118D04), {resident_test, 1}, {resident_test}},
              {"block 4", runs_block(1, 0x80118D14), {}, {resident_test, {keep_showing, self, 0}}},
          });

@@ -11,10 +11,11 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), st
                 heading = self.s16(0x56), status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), areas = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, resident_8004766C = 0x8004766C,
-                  resident_80041194 = 0x80041194, align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_80042354 = 0x80042354, release = 0x8007A624,
-                  contact_probe = 0x80041938, resident_80074590 = 0x80074590, start_sequence = 0x80040D68,
-                  run_sequence = 0x80041098, move = 0x80041A1C, direct = 0x80041AC0;
+                  resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_test = 0x80116B48,
+                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_80042354 = 0x80042354,
+                  release = 0x8007A624, contact_probe = 0x80041938, resident_80074590 = 0x80074590,
+                  start_sequence = 0x80040D68, run_sequence = 0x80041098, resident_80041A1C = 0x80041A1C,
+                  direct = 0x80041AC0;
 
 Calls starts(int number, int parameter = 0) {
     return {{motion_set, self, -1, 0}, {set_motion, self, number, parameter}};
@@ -25,7 +26,7 @@ const Rows event_step_and_end = {
      {{life, 2}, {state, 1}, {self.u16(0x84), 9}},
      {zone_test, 1},
      {zone_test,
-      {animate, self},
+      {resident_8004190C, self},
       {per_object_call, self},
       {motion_set, self, 14, 0x80144404},
       {set_motion, self, 21, 0}},
@@ -59,7 +60,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                     {"at the second place",
                      {{progress_byte, 8}, {motion, 226}},
                      {},
-                     {prepare, {resident_80041194, self, 96, 1, 1}, {align, self, 1}},
+                     {prepare, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
                      only({{flags, 1},
                            {life, {1, 1}},
                            {zone, 19},
@@ -71,14 +72,14 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                     {"leaps, class 25",
                      {{life, 1}, {current_zone, 25}, {run_gate, 1}, {contact, 1}, {event, 1}},
                      {},
-                     {{0x80130F7C, self}, {0x8007778C, self}, animate, per_object_call},
+                     {{0x80130F7C, self}, {0x8007778C, self}, resident_8004190C, per_object_call},
                      only({{contact, 0}, {event, 0}})},
                     {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
                     {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
                     {"event step 3",
                      {event_step_3, {main_actor.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
                      {},
-                     {zone_test, {resident_80042354, 1, 1}, {align, self, 0}, starts(25)},
+                     {zone_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
                      only({falling,
                            {state, 2},
                            {self.u32(0x2C), {0x11112222, xy(0x3333, -9690), 0x02584444}},
@@ -100,12 +101,12 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
                     {"lands",
                      {{life, {1, 1}}, {run_gate, 1}, {contact, 1}, {event, 1}},
                      {},
-                     {zone_test, {0x80131848, self}, animate, per_object_call},
+                     {zone_test, {0x80131848, self}, resident_8004190C, per_object_call},
                      only({event, 0})},
                     {"event step 3",
                      event_step_3,
                      {},
-                     {zone_test, {resident_80042354, 1, 1}, {align, self, 0}, starts(25)},
+                     {zone_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
                      only({falling,
                            {state, 1},
                            {x, 5235},
@@ -118,7 +119,7 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
 }
 
 TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
-    const Calls moves = {{0x8006CBA8, self + 0x2C}, {move, self, 1}, {direct, self}};
+    const Calls moves = {{0x8006CBA8, self + 0x2C}, {resident_80041A1C, self, 1}, {direct, self}};
     play({"stage-b-01", 0x80130F7C, {self}},
          {{"waits", {progress_byte, 0xF7}, {}, {}, only()},
           {"launches",
@@ -236,7 +237,7 @@ TEST(PlacedActors1And2, StepCountedHandlers) {
                                               {"z below 15550",
                                                {{progress, 1}, {vertical, -7680}, {z, 15549}},
                                                {},
-                                               {{move, self, 1}, direct},
+                                               {{resident_80041A1C, self, 1}, direct},
                                                only({{vertical, -7104}, {fine_y, -7104 * 256}}),
                                                0},
                                               {"z at 15550",

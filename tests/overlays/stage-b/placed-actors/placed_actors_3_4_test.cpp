@@ -13,7 +13,7 @@ constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), 
                 ref = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
 constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718,
                   per_object_call = 0x800518FC, release = 0x8007A624, start_sequence = 0x80040D68,
-                  run_sequence = 0x80041098, animate = 0x8004190C, resident_8007778C = 0x8007778C,
+                  run_sequence = 0x80041098, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
                   resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354, resident_80074590 = 0x80074590,
                   spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, random = 0x8009A450;
 
@@ -62,7 +62,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
 }
 
 TEST(PlacedActor3, EachScriptLeadsToTheNext) {
-    const Calls tail = {{run_sequence, self, with({parts, {16, 16}})}, {animate, self}};
+    const Calls tail = {{run_sequence, self, with({parts, {16, 16}})}, {resident_8004190C, self}};
     const auto plays = [&](Address table) {
         return Calls{resident_80077E7C, {start_sequence, self, table}, etc, tail};
     };
@@ -372,7 +372,7 @@ TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
 
 TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {
     constexpr Place flags_0x800BFA07 = mem.u8(0x800BFA07), parameter = self.u8(0x7A);
-    const Calls tail = {run_sequence, animate};
+    const Calls tail = {run_sequence, resident_8004190C};
     const auto plays = [&](Address table) { return Calls{resident_80077E7C, {start_sequence, self, table}, tail}; };
     play(
         {"stage-b-01", 0x80136ADC, {self}, {{state, 1}, {status, 255}, {run_gate, 1}}},

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
-constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC,
+constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, per_object_call = 0x800518FC,
                   release = 0x8007A624;
-constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
+constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098,
+                  resident_8004190C = 0x8004190C;
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
-constexpr Address land = 0x80041938, align = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
+constexpr Address land = 0x80041938, resident_8004130C = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
 
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), shadow = self.u8(0xB);
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
@@ -59,7 +60,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                         {idle, actor.rest},
                         {self.u8(0x2A), actor.class_value},
                         {self.s16(0x2C), {0, actor.x, 0, actor.y, 0, actor.z}}})},
-                 {"out of view",
+                 {"zone-group test answers 0",
                   {{life, 1}, {trigger, 3}},
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
                   {etc, gate},
@@ -77,12 +78,12 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
           {self},
           {resources, {life, 1}, {idle, 5}},
           {{event_routine, runs}, {gate, 1}},
-          {event_routine, gate, run_script, animate}},
+          {event_routine, gate, run_script, resident_8004190C}},
          {
              {"starts the event",
               {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
               {},
-              {{resident_80042354, 1, 1}, {script, self, 0x80141B18}, draw},
+              {{resident_80042354, 1, 1}, {script, self, 0x80141B18}, per_object_call},
               only({{trigger, 0}, {state, 1}, {status, 2}})},
              {"sequence running", {{state, 1}, {status, 2}}, {}, {}, only()},
              {"bit 0x02 clear",
@@ -124,7 +125,7 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
 }
 
 TEST(EventActors, TheOthersChooseTheirFollowUp) {
-    const Calls ends = {run_script, animate};
+    const Calls ends = {run_script, resident_8004190C};
     play({"stage-b-01", 0x8012FC8C, {self}, {}, {gate, 1}},
          {
              {"starts the event",
@@ -145,10 +146,10 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {gate, {script, self, 0x80141C10}, ends},
               {{choice, 12}, {flags, 0}}},
          });
-    constexpr Address submit = 0x80077E7C;
+    constexpr Address resident_80077E7C = 0x80077E7C;
     play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
          {
-             {"gate closed", {self.u8(1), 1}, {}, {gate, draw}},
+             {"gate closed", {self.u8(1), 1}, {}, {gate, per_object_call}},
              {"starts the event",
               {trigger, 3},
               {gate, 1},
@@ -157,7 +158,7 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
              {"variant 31",
               greeted,
               {},
-              {submit, {script, self, 0x80141C80}, ends, draw},
+              {resident_80077E7C, {script, self, 0x80141C80}, ends, per_object_call},
               {{choice, 31}, {sub_state, 1}}},
              {"variant 32", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
          });
@@ -174,17 +175,21 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
              {"second position",
               {},
               {},
-              {set_up, request(226, 0), {resident_80041194, self, 128, 0, 0}, {land, self, 0, 128}, {align, self, 1}},
+              {set_up,
+               request(226, 0),
+               {resident_80041194, self, 128, 0, 0},
+               {land, self, 0, 128},
+               {resident_8004130C, self, 1}},
               only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {shadow, 1}, {idle, 5}, {life, 1}})},
              {"first position",
               {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
-              {set_up, {resident_80041194, self, 128, 1, 0}, land, align},
+              {set_up, {resident_80041194, self, 128, 1, 0}, land, resident_8004130C},
               only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
              {"closing",
               {life, {1, 2}},
               {gate, 1},
-              {{0x801308E8, self}, gate, animate, draw},
+              {{0x801308E8, self}, gate, resident_8004190C, per_object_call},
               only({{contact, 0}, {trigger, 0}})},
              {"five-step event", {life, 2}, {}, {gate, {0x80130344, self}}, only({contact, 0})},
              {"request for 21",
@@ -196,7 +201,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
              {"relocation",
               {{life, {2, 3, 1}}, {rise, 9}},
               {},
-              {gate, {resident_80042354, 1, 1}, {align, self, 0}, request(25, 0)},
+              {gate, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, request(25, 0)},
               only({{main_actor.s16(0x32), -7633},
                     {main_actor.s16(0x36), 4712},
                     at(0, -7633, 4910),
@@ -212,51 +217,54 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
 }
 
 TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
-    constexpr Address advance = 0x80041A1C, play_on = 0x80076D68;
+    constexpr Address resident_80041A1C = 0x80041A1C, play_on = 0x80076D68;
     constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
     const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {shadow, 0x81}, {self.s16(0x2E), 7}};
-    const Calls ground_steps = {{advance, self, 0}, land, align};
-    play(
-        {"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, animate}},
-        {
-            {"starts",
-             {{main_actor.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
-             {},
-             {{resident_80042354, 1, 1}, request(106, 0), land, align, ground_steps},
-             only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
-            {"lowest speed", {{sub_state, 1}, {speed, -16385}}, {}, ground_steps, {{speed, -16384}, {sub_state, 2}}},
-            {"increment 640",
-             {{sub_state, 2}, {speed, -8000}, {increment, 640}},
-             {},
-             ground_steps,
-             {{speed, -6144}, {sub_state, 2}}},
-            {"increment 641",
-             {{sub_state, 2}, {increment, 641}},
-             {},
-             {ground_steps, request(105, 6)},
-             {{speed, -11264}, {rise, -10240}, {sub_state, 3}}},
-            {"arc rising",
-             {{sub_state, 3}, {rise, -768}, {speed, -500}},
-             {},
-             {{advance, self, 1}},
-             only({{rise, -256}, {y, -1}, {speed, -388}})},
-            {"arc contact",
-             arc_contact,
-             {},
-             {advance, land, {effect, 13, words({7 << 16, 142 << 16, 0}), -20}, {sound, 138, 11, -50}, request(102, 4)},
-             only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {shadow, 0xC0}})},
-            {"arc contact, plain form",
-             {arc_contact, plain_form},
-             {},
-             {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
-            {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
-            {"hands back",
-             {{life, {2, 0, 4}}, {progress_800BF929, 1}},
-             {},
-             {play_on, request(226, 0), {0x80042310, self}},
-             only({{life, {1, 0, 0}}, {progress_800BF929, 3}})},
-        });
+    const Calls ground_steps = {{resident_80041A1C, self, 0}, land, resident_8004130C};
+    play({"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, resident_8004190C}},
+         {
+             {"starts",
+              {{main_actor.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
+              {},
+              {{resident_80042354, 1, 1}, request(106, 0), land, resident_8004130C, ground_steps},
+              only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
+             {"lowest speed", {{sub_state, 1}, {speed, -16385}}, {}, ground_steps, {{speed, -16384}, {sub_state, 2}}},
+             {"increment 640",
+              {{sub_state, 2}, {speed, -8000}, {increment, 640}},
+              {},
+              ground_steps,
+              {{speed, -6144}, {sub_state, 2}}},
+             {"increment 641",
+              {{sub_state, 2}, {increment, 641}},
+              {},
+              {ground_steps, request(105, 6)},
+              {{speed, -11264}, {rise, -10240}, {sub_state, 3}}},
+             {"arc rising",
+              {{sub_state, 3}, {rise, -768}, {speed, -500}},
+              {},
+              {{resident_80041A1C, self, 1}},
+              only({{rise, -256}, {y, -1}, {speed, -388}})},
+             {"arc contact",
+              arc_contact,
+              {},
+              {resident_80041A1C,
+               land,
+               {effect, 13, words({7 << 16, 142 << 16, 0}), -20},
+               {sound, 138, 11, -50},
+               request(102, 4)},
+              only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {shadow, 0xC0}})},
+             {"arc contact, plain form",
+              {arc_contact, plain_form},
+              {},
+              {resident_80041A1C, land, {sound, 3, 0, 0}, request(102, 4)}},
+             {"step 4 repeats", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
+             {"hands back",
+              {{life, {2, 0, 4}}, {progress_800BF929, 1}},
+              {},
+              {play_on, request(226, 0), {0x80042310, self}},
+              only({{life, {1, 0, 0}}, {progress_800BF929, 3}})},
+         });
 }
 
 TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {

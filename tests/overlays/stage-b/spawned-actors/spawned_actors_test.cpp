@@ -8,7 +8,7 @@ constexpr Record self = record(0), parent = record(1), body = record(2), second_
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
-                  place = 0x800517F8;
+                  resident_800517F8 = 0x800517F8;
 
 Values at(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
@@ -61,7 +61,7 @@ TEST(StateMachineActor, HandsOnItsVector) {
              {"sets up",
               {fill(self + 0x20, 0x70, 9)},
               {},
-              {{set_up_gate, self, 12, 47}, {place, self}},
+              {{set_up_gate, self, 12, 47}, {resident_800517F8, self}},
               only({{life, 1},
                     {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
                     {self.u8(0x29), 0},
@@ -210,13 +210,13 @@ TEST(PulsingPart, RidesAndPulses) {
 }
 
 TEST(Companion, LastsWhileTheProgressByteIsSet) {
-    constexpr Address animate = 0x80077B5C, add_base = 0x8011C31C, carry = 0x8011C204;
+    constexpr Address resident_80077B5C = 0x80077B5C, add_base = 0x8011C31C, carry = 0x8011C204;
     constexpr Place timer = self.u16(0x40), toggle = self.u16(0x42);
     play({"stage-b-01", 0x8011BF60, {self}, {on_parent, {progress_800BF816, 1}}},
          {
              {.name = "sets up at rest",
               .given = {state, 2},
-              .calls = {{start_entry, self, 0x80144360, 9}, {add_base, self}, {animate, self}},
+              .calls = {{start_entry, self, 0x80144360, 9}, {add_base, self}, {resident_80077B5C, self}},
               .stores = {{self.u8(0x0D), 0},
                          {self.u8(0x0B), 16},
                          {self.u16(0x5A), 0},
@@ -235,12 +235,12 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
              {"carried",
               {{life, 1}, {timer, 1}},
               {},
-              {animate, {carry, self}, {start_entry, self, 0x80144360, 8}},
+              {resident_80077B5C, {carry, self}, {start_entry, self, 0x80144360, 8}},
               {timer, {15, 1}}},
              {"second entry",
               {{life, {1, 2}}, {timer, {1, 1}}},
               {},
-              {animate, {start_entry, self, 0x80144360, 9}},
+              {resident_80077B5C, {start_entry, self, 0x80144360, 9}},
               {timer, {15, 0}}},
              released,
          });
@@ -284,17 +284,18 @@ TEST(Companion, SecondActorFollowsIt) {
              {"sets up",
               {self.u16(0x54), {9, 9, 9}},
               {},
-              {{set_up_gate, self, 12, 50}, {place, self}},
+              {{set_up_gate, self, 12, 50}, {resident_800517F8, self}},
               only({under, {life, 1}, {run_gate, 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"sets up outside", {progress_800BF816, 0}, {}, {set_up_gate}, only({under, {life, 3}, {a0, self}})},
-             {"follows", {life, 1}, {}, {place}, only({under, {run_gate, 1}})},
+             {"follows", {life, 1}, {}, {resident_800517F8}, only({under, {run_gate, 1}})},
              {.name = "the state is read before the angles are cleared",
               .accesses = {etc, set_up_gate, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
                            store(self.u16(0x58)), store(life, 1), etc}},
              {.name = "the parent's z is read before the base's run gate is set",
               .given = {life, 1},
-              .accesses = {etc, load(parent.s16(0x36)), store(run_gate, 1), store(self.u16(0x36)), place, etc}},
+              .accesses = {etc, load(parent.s16(0x36)), store(run_gate, 1), store(self.u16(0x36)), resident_800517F8,
+                           etc}},
              released,
          });
 }

@@ -24,7 +24,7 @@ TEST(SpinActor, IsSetUpOnce) {
            {parts, first_part},
            {mem.u32(0x800ECFBC), {0xBC, 0xC0}},
            {counter, 5}}},
-         {{"hidden",
+         {{"outside the plain form",
            {},
            {},
            {{shape, self, 0},
@@ -64,7 +64,7 @@ TEST(SpinActor, ReadsItsVariantBeforeItClearsItsBytes) {
 }
 
 TEST(SpinActor, Dispatches) {
-    constexpr Address advance = 0x80076D68, zone_test = 0x80116B48, resident_test = 0x8007778C,
+    constexpr Address resident_80076D68 = 0x80076D68, zone_test = 0x80116B48, resident_test = 0x8007778C,
                       per_object_call = 0x800518FC, end_test = 0x80080750, launch = 0x80134CB4;
     constexpr Place gate = mem.u8(0x1F800137);
     play({"stage-b-08",
@@ -77,15 +77,15 @@ TEST(SpinActor, Dispatches) {
            {z, -5}}},
          {{"state 0: the wake state",
            {push, 2},
-           {advance, 1},
-           {advance, {0x80133E7C, self}, per_object_call},
+           {resident_80076D68, 1},
+           {resident_80076D68, {0x80133E7C, self}, per_object_call},
            only({{answer_76D68, 1}, {contact, 0}, {push, 0}, {z, 6653}})},
           {"state 1: the roam state",
            {{state, 1}, {z, 6654}},
            {},
-           {zone_test, advance, 0x80133FF4, per_object_call},
+           {zone_test, resident_80076D68, 0x80133FF4, per_object_call},
            {z, 6654}},
-          {"state 2, run gate clear", {{state, 2}, {run_gate, 0}}, {}, {zone_test, advance, 0x80134350}},
+          {"state 2, run gate clear", {{state, 2}, {run_gate, 0}}, {}, {zone_test, resident_80076D68, 0x80134350}},
           {"gate byte set, event 3",
            {{event, 3}, {gate, 1}},
            {},
@@ -94,8 +94,8 @@ TEST(SpinActor, Dispatches) {
           {"gate byte set", {gate, 1}, {}, {}, only()},
           {"main state 2",
            {life, 2},
-           {advance, 1},
-           {resident_test, advance, {0x80134998, self}, per_object_call},
+           {resident_80076D68, 1},
+           {resident_test, resident_80076D68, {0x80134998, self}, per_object_call},
            only({{answer_76D68, 1}, {contact, 0}, {z, 6653}})},
           {"main state 2, gate byte set",
            {{life, 2}, {gate, 1}},
@@ -105,9 +105,12 @@ TEST(SpinActor, Dispatches) {
           {"table case 0x80133D80, first call",
            {{life, {2, 1}}, {heading, 3000}, {flags_1B, 0x41}},
            {},
-           {resident_test, advance, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, per_object_call},
+           {resident_test, resident_80076D68, {motion, self, 7}, {0x80026100, 8}, {sound, 147, 0, 0}, per_object_call},
            {{heading, {952, 2048}}, {flags_1B, 1}, {phase, 1}}},
-          {"table case 0x80133D80, later call", {life, {2, 1, 1}}, {}, {resident_test, advance, per_object_call}},
+          {"table case 0x80133D80, later call",
+           {life, {2, 1, 1}},
+           {},
+           {resident_test, resident_80076D68, per_object_call}},
           {"main state 2, state 2", {life, {2, 2}}, {}, {resident_test, {launch, self}, per_object_call}},
           {"not ended",
            {life, {2, 3}},
@@ -365,7 +368,7 @@ TEST(SpinActor, IsLaunched) {
           {"flight",
            {{phase, 1}, {speed, 4096}, {direction, {1, -512, 2}}},
            {},
-           {follow, {stop_test, self, 128, 0}},
+           {resident_8004766C, {stop_test, self, 128, 0}},
            only({{self.s32(0x2C), {4096, -2097152, 8192}}, {angle, 0x180}, {dir_y, -464}})},
           {.name = "dir_y held at 4096", .given = {{phase, 1}, {dir_y, 4090}}, .holds = {dir_y, 4096}},
           {"resident_800495DC answers",
@@ -373,7 +376,11 @@ TEST(SpinActor, IsLaunched) {
            {stop_test, 1},
            {etc, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
            {{life, 3}, {dir_y, 0}}},
-          {"resident_800495DC answers, byte +0x01 clear", {phase, 1}, {stop_test, 1}, {follow, stop_test}, {life, 3}}});
+          {"resident_800495DC answers, byte +0x01 clear",
+           {phase, 1},
+           {stop_test, 1},
+           {resident_8004766C, stop_test},
+           {life, 3}}});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(SpinActor, MovesFallsAndLands) {
          {{"walks",
            {{speed, -2}, {direction, {3, 4, -5}}},
            {probe, 1},
-           {follow, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, floor_angles},
+           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, floor_angles},
            only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
            1},
           {"loses the ground",
@@ -25,7 +25,7 @@ TEST(SpinActor, MovesFallsAndLands) {
           {"rises",
            {{air, 1}, {dir_y, -1024}, {gravity, 1024}},
            {},
-           {follow, resident_8004954C, path_angles},
+           {resident_8004766C, resident_8004954C, path_angles},
            only({dir_y, 0}),
            0},
           {"tops out", {{air, 1}, {gravity, -1}}, {}, {etc, probe, etc}, {{air, 2}, {y, -1}}, 0},
@@ -41,7 +41,12 @@ TEST(SpinActor, MovesFallsAndLands) {
            {etc, path_angles},
            {{dir_y, 0}, {air, 0}},
            2},
-          {"end of the path", {{z, 6000}, {facing, 1}}, {probe, 1}, {follow, probe, floor_angles}, {z, 6653}, 17},
+          {"end of the path",
+           {{z, 6000}, {facing, 1}},
+           {probe, 1},
+           {resident_8004766C, probe, floor_angles},
+           {z, 6653},
+           17},
           {"away from the end", {{z, 6000}, {facing, 2}}, {probe, 1}, {etc}, {z, 6000}, 1},
           {"surface class 7", {surface, 0x8700}, {probe, 2}, {etc, probe}, {life, 3}, -1},
           {"surface class 6", {{surface, 0x600}, {contact, 1}}, {probe, 2}, {etc}, {life, 0}, 0},
@@ -53,8 +58,8 @@ TEST(SpinActor, MovesFallsAndLands) {
 }
 
 TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
-    for (const Address start : {move, stay})
-        play({"stage-b-01", start, {self, 0}, {standing, {turn, -1}, {angle, 9}}, {probe, 1}},
+    for (const Address resident_80077C40 : {move, stay})
+        play({"stage-b-01", resident_80077C40, {self, 0}, {standing, {turn, -1}, {angle, 9}}, {probe, 1}},
              {{.name = "forward",
                .holds = only({{y, 8}, {heading, {3000, -4}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 3000}})},
               {.name = "reversed",
@@ -63,7 +68,10 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
               {.name = "keeps its spin", .given = {{facing, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
               {.name = "turning", .given = {turn, 0}, .holds = only({y, 8})}});
     play({"stage-b-01", stay, {self, 0}, standing},
-         {{"in the air", {}, {}, {follow, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, path_angles}},
+         {{"in the air",
+           {},
+           {},
+           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, path_angles}},
           {"on an object", {contact, 1}, {}, {etc, floor_angles}}});
 }
 
@@ -120,15 +128,20 @@ TEST(SpinActor, HalfTurnWholeAndCut) {
 TEST(SpinActor, SetsItsPartsAndShape) {
     constexpr Record motion_record = record(3);
     constexpr Place selection = motion_record.u16(4), current = self.u16(0x6A);
-    constexpr Address start = 0x80077C40;
+    constexpr Address resident_80077C40 = 0x80077C40;
     play({"stage-b-24", motion, {self, 2}, {{self.u32(0x38), motion_record}, {parts, {first_part, second_part}}}},
          {{"both",
            {{current, 0xFFFF}, {selection, 0x123}},
            {},
-           {{start, self, 0x80145770, 2}, {set_part_up, first_part, 25, 3}, {set_part_up, second_part, 25, 18}},
+           {{resident_80077C40, self, 0x80145770, 2},
+            {set_part_up, first_part, 25, 3},
+            {set_part_up, second_part, 25, 18}},
            only({current, 0x123})},
-          {"the second", {{current, 0x123}, {selection, 0xFFF3}}, {}, {start, {set_part_up, second_part, 25, -1}}},
-          {"neither", {{current, 0xFFF3}, {selection, 0xFFF3}}, {}, {start}},
+          {"the second",
+           {{current, 0x123}, {selection, 0xFFF3}},
+           {},
+           {resident_80077C40, {set_part_up, second_part, 25, -1}}},
+          {"neither", {{current, 0xFFF3}, {selection, 0xFFF3}}, {}, {resident_80077C40}},
           {.name = "shape",
            .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
            .holds = only({extents, {1, 2, 3, 4}}),

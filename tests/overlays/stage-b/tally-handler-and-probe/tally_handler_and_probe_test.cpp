@@ -6,17 +6,18 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
                 extents = self.u16(0x80);
-constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, resident_test = 0x8007778C, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+                  release = 0x8007A624;
 
 TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
-    const Calls closing_calls = {{0x80077E7C, self}, {matrix, self}};
+    const Calls closing_calls = {{0x80077E7C, self}, {resident_800517F8, self}};
     const Calls finish = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
     play({"stage-b-01", 0x80131E08, {self}},
          {{"set-up refused", {}, {set_up_gate, 1}, {set_up_gate}, only()},
           {"set up",
            {{self.u16(0x54), {1, 2, 3}}, {self.u8(0x29), 1}},
            {},
-           {{set_up_gate, self, 12, 47}, matrix},
+           {{set_up_gate, self, 12, 47}, resident_800517F8},
            only({{flags, 1},
                  {life, 1},
                  {extents, {60, 120, 160, 160}},
@@ -34,7 +35,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
 }
 
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
-    constexpr Address tally_step = 0x80135864, follow = 0x8004766C, probe = 0x80049250;
+    constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, probe = 0x80049250;
     const Values spinning = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
          {{"resident_80051B70 answers nonzero", {}, {set_up_gate, 1}, {set_up_gate}, only()},
@@ -49,16 +50,20 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
                  {self.u8(0x29), {0, 0}},
                  {part.u8(0x3F), 12},
                  {extents, {127, 254, 190, 276}}})},
-          {"run gate set", {{life, 1}, {run_gate, 1}}, {}, {{0x80121C70, self}, matrix}},
+          {"run gate set", {{life, 1}, {run_gate, 1}}, {}, {{0x80121C70, self}, resident_800517F8}},
           {"run gate clear", {life, 1}, {0x80121C70, 1}, {0x80121C70}},
           {"state 2", {life, {2, 2}}, {}, {{tally_step, self}}, only({life, 3})},
-          {"the first test answers 0", spinning, {}, {follow}, only({{self.u16(0x58), 0x200}, {y, 32}})},
+          {"the first test answers 0", spinning, {}, {resident_8004766C}, only({{self.u16(0x58), 0x200}, {y, 32}})},
           {"the second test answers 0",
            spinning,
-           {{follow, 1}, {resident_test, 1}},
-           {follow, {probe, self, 0, 86}, resident_test, matrix},
+           {{resident_8004766C, 1}, {resident_test, 1}},
+           {resident_8004766C, {probe, self, 0, 86}, resident_test, resident_800517F8},
            {life, 2}},
-          {"both tests answer nonzero", spinning, {{follow, 1}, {probe, 1}}, {follow, probe, tally_step}, {life, 3}},
+          {"both tests answer nonzero",
+           spinning,
+           {{resident_8004766C, 1}, {probe, 1}},
+           {resident_8004766C, probe, tally_step},
+           {life, 3}},
           {"released", {life, 3}, {}, {{release, self}}}});
 }
 

@@ -219,7 +219,7 @@ TEST(StepCounter, AdvancesAndChecksTheOrder) {
           {resident_test, 1}},
          {{"in order", {step_counter, 3}, {}, {resident_test, {resident_800517F8, self}}, only({flags, 1}), 1},
           {.name = "out of order", .given = {step_counter, 0x103}, .holds = only({flags, 5}), .result = 5},
-          {"out of view", {}, {resident_test, 0}, {resident_test}, only(), 0},
+          {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}, only(), 0},
           {"check not enabled", {check_enable, 0}, {}, {}, only(), 0}});
 }
 

@@ -3,7 +3,8 @@
 namespace test::objects {
 namespace {
 
-constexpr Address driver = 0x8011DEF4, resident_step = 0x80073328, label = 0x800735F4, after_answer = 0x80072EFC;
+constexpr Address driver = 0x8011DEF4, resident_step = 0x80073328, resident_800735F4 = 0x800735F4,
+                  after_answer = 0x80072EFC;
 constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
@@ -89,12 +90,17 @@ void play_step(int variant_index, Address routine, Rows rows) {
 TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
     play_step(
         0, 0x8011E4CC,
-        {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
+        {{"outside",
+          {self.s16(0x7E), -50},
+          {},
+          {{0x8011D878, self}, {resident_800735F4, self, 86}},
+          {self.s16(0x32), -50}},
          {.name = "inside", .given = {{self.s16(0x7E), -50}, {progress_800BF816, 1}}, .holds = {self.s16(0x32), 250}}});
-    play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {label, self, 89}}}});
-    play_step(2, 0x8011E558,
-              {{"too big", {main_actor_record.u8(0x174), 0xFB}, {}, {{label, self, 103}}},
-               {"shrunk", {main_actor_record.u8(0x174), 4}, {}, {{resident_step, self}, {label, self, 103}}}});
+    play_step(1, 0x8011E528, {{"plain", {}, {}, {{resident_step, self}, {resident_800735F4, self, 89}}}});
+    play_step(
+        2, 0x8011E558,
+        {{"too big", {main_actor_record.u8(0x174), 0xFB}, {}, {{resident_800735F4, self, 103}}},
+         {"shrunk", {main_actor_record.u8(0x174), 4}, {}, {{resident_step, self}, {resident_800735F4, self, 103}}}});
     play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
          {
              {.name = "a step is the host's",
@@ -117,8 +123,8 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
           only({state, 1})},
          {"calls with 13 on every 16th pass", {{state, 1}, {progress, 1}, {tick, 32}}, {}, {resident_80074590}, only()},
          {"byte 2", {{state, 1}, {progress, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
-         {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {label, self, 107}}},
-         {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {label, self, 107}}},
+         {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {resident_800735F4, self, 107}}},
+         {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {resident_800735F4, self, 107}}},
          {"no such phase", {phase, 3}, {}, {}}});
     play_step(
         4, 0x8011E6AC,

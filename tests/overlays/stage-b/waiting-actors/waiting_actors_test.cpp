@@ -143,7 +143,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
          });
 }
 
-constexpr Address rolling_actor = 0x80121FB8, move = 0x80041A1C, direction = 0x80041AC0;
+constexpr Address rolling_actor = 0x80121FB8, resident_80041A1C = 0x80041A1C, direction = 0x80041AC0;
 constexpr Place view_y = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A), spin = self.s16(0x58);
 Values stage_held(int held) { return {{mem.u8(0x800BF841), held}, {mem.u8(0x800BF809), held}}; }
 
@@ -201,7 +201,7 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
              {"on the floor",
               {mem.u16(0x1F8001A2), 44},
               {probe, 2},
-              {{move, self, 0},
+              {{resident_80041A1C, self, 0},
                direction,
                {effect_step, self, 1},
                {probe, self, 0, 120},
@@ -211,14 +211,14 @@ TEST(RollingAndFallingActor, RollsAndFalls) {
              {"floor contact already set",
               {{contact, 1}, {view_y, -6505}},
               {},
-              {move, direction, effect_step, resident_8006CBA8},
+              {resident_80041A1C, direction, effect_step, resident_8006CBA8},
               {{step, 1}, {view_y, -6500}}},
              {.name = "the probe finds nothing",
               .holds = {{step, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},
              {"falls",
               falling,
               {},
-              {{move, self, 1}, direction, resident_8006CBA8},
+              {{resident_80041A1C, self, 1}, direction, resident_8006CBA8},
               only({{spin, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_y, -6999}})},
              {.name = "follows with the view, its height read before the actor's",
               .given = falling,

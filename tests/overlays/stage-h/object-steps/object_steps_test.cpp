@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address touch = 0x800495DC, path = 0x8004766C, angles = 0x80049760, call_80074590 = 0x80074590,
+constexpr Address touch = 0x800495DC, resident_8004766C = 0x8004766C, angles = 0x80049760, call_80074590 = 0x80074590,
                   spawn_effect = 0x80031470;
 constexpr Place marks = self.u8(0), variant = self.u8(3), life = self.u8(4), contact = self.u8(0x2B);
 
@@ -37,14 +37,14 @@ TEST(ObjectSteps, ContactTestCountsOnlyAboveZero) {
 }
 
 TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
-    const Calls path_step{{path, self, any, any, 0x33}, {angles, self}};
+    const Calls path_step{{resident_8004766C, self, any, any, 0x33}, {angles, self}};
     play({"stage-h-01", 0x8010D98C, {self, 0, 0, 0x33}},
          {
-             {"below 0 on the path is a touch by itself", {contact, 1}, {path, -1}, path_step, only(), 1},
+             {"below 0 on the path is a touch by itself", {contact, 1}, {resident_8004766C, -1}, path_step, only(), 1},
              {"a2 rules the contact test out",
               {{a2, 7}, {contact, 0}},
               {touch, 1},
-              {{path, self, 0, 7, 0x33}, {angles, self}},
+              {{resident_8004766C, self, 0, 7, 0x33}, {angles, self}},
               only(),
               0},
              {"so does an earlier hit", {contact, 2}, {touch, 1}, path_step, only(), 0},
@@ -63,18 +63,23 @@ TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
          {{"the kept registers",
            {contact, 2},
            {touch, 1},
-           {{path, self, 1, 0, 0x33, kept}, {angles, self, kept}, {touch, self, 0, 0, kept}},
+           {{resident_8004766C, self, 1, 0, 0x33, kept}, {angles, self, kept}, {touch, self, 0, 0, kept}},
            only(),
            1}});
 }
 
 TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
-    const Calls path_step{{path, self, 5, 6, 7}, {angles, self}};
+    const Calls path_step{{resident_8004766C, self, 5, 6, 7}, {angles, self}};
     const Argument kept = with({s0, self});
     const Calls fired{{call_80074590, 14, 0, 0, kept}, {spawn_effect, 2, self + 0x2C, 0, self + 0x68, kept}};
     play({"stage-h-01", 0x8010DA1C, {self, 5, 6, 7}},
          {
-             {"below 0 on the path is a hit", {}, {path, -1}, {path_step, fired}, only({{marks, 2}, {contact, 2}}), 1},
+             {"below 0 on the path is a hit",
+              {},
+              {resident_8004766C, -1},
+              {path_step, fired},
+              only({{marks, 2}, {contact, 2}}),
+              1},
              {"a touch", {}, {touch, 1}, {path_step, {touch, self, 0, 0}, fired}, only({{marks, 2}, {contact, 2}}), 1},
              {"none at 0", {}, {touch, 0}, {path_step, {touch, self, 0, 0}}, only(), 0},
              {"an earlier hit skips the test", {contact, 1}, {touch, 1}, path_step, only(), 0},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), current = record(1), anchor = record(2);
 constexpr Address set_up = 0x8010D394, resident_test = 0x8007778C, state_routine = 0x8010C448, after_run = 0x80051844,
                   release = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4, arrived = 0x8010C0A8,
-                  rotate = 0x800844C0, resident_80074590 = 0x80074590, hold_call = 0x80069948, follow = 0x8004766C,
-                  path_angles = 0x80049760, contact = 0x800495DC, effect = 0x80031470, heading_to = 0x800782B0;
+                  rotate = 0x800844C0, resident_80074590 = 0x80074590, hold_call = 0x80069948,
+                  resident_8004766C = 0x8004766C, path_angles = 0x80049760, contact = 0x800495DC, effect = 0x80031470,
+                  heading_to = 0x800782B0;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), body = self.u8(6), step = self.u8(7),
                 event = self.u8(0x2B), countdown = self.u16(0x40), speed = self.u16(0x44), mode = self.u16(0x66),
                 pitch = self.u16(0x6A), homing = self.u16(0x72), end_flag = mem.u16(0x1F800266);
@@ -114,7 +115,7 @@ const Answers turned{{rotate, sets({mem.s16(0x1F8000C8), {5, -7, 9}}, 0)}};
 TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
     const Values placed{
         {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
-    const Calls check_contact{{follow, self, 9}, {path_angles, self}};
+    const Calls check_contact{{resident_8004766C, self, 9}, {path_angles, self}};
     play({"stage-h-01", state_routine, {self}, launched, turned},
          {
              {"launch: the launch routine, then the next body", {body, 0}, {}, {{launch, self}}, only({body, 1})},
@@ -139,7 +140,7 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
                         {contact, self, 0, 0},
                         {math::sin, 0},
                         {math::cos, 0},
-                        {follow, self, 0},
+                        {resident_8004766C, self, 0},
                         etc},
               .holds = placed + Values{{step, 0}, {body, 3}, {flags, 0}, {event, 0}}},
              {.name = "release, met: let go, marked, a call of resident_80074590 and an effect",
@@ -154,7 +155,7 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
               .holds = {{step, 0}, {body, 3}, {flags, 2}, {event, 2}}},
              {.name = "release, off its path: met without asking",
               .given = {{body, 2}, {step, 3}},
-              .answers = {{follow, -1}},
+              .answers = {{resident_8004766C, -1}},
               .calls =
                   {etc, check_contact, {resident_80074590, 14, 0, 0}, {effect, 2, self + 0x2C, 0, self + 0x68}, etc},
               .holds = {{flags, 2}, {event, 2}}},
@@ -203,7 +204,7 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
               .given = {pitch, 0x123},
               .calls = {{math::sin, 0x123},
                         {math::cos, 0x123},
-                        {follow, self, 2048},
+                        {resident_8004766C, self, 2048},
                         {path_angles, self},
                         {contact, self, 0, 0}},
               .holds = only(

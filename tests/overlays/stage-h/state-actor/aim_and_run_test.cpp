@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), progress = record(1);
 constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768;
-constexpr Address approach = 0x800776F8, wall = 0x80045CAC, path = 0x80041AC0, floor = 0x800455C0;
+constexpr Address approach = 0x800776F8, wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0, floor = 0x800455C0;
 constexpr Address effect = 0x800310F4, rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
 constexpr Place frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
@@ -104,7 +104,7 @@ const Calls probes{{math::cos, 0x55},
                    {math::sin, 0x55},
                    {wall, self, 70, 50, 0x1700},
                    {wall, self, 70, -70, 0x1700},
-                   {path, self},
+                   {resident_80041AC0, self},
                    {floor, self, 0, 180, 0x1700}};
 
 TEST(AimAndRun, RunsProbingForWallsAndFloor) {
@@ -123,12 +123,12 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
              {"a wall on the running side ends the run",
               {},
               {wall, {0, 1}},
-              {etc, path, floor, approach},
+              {etc, resident_80041AC0, floor, approach},
               only(moved + Values{{wall_flag, 3}, {timer, 9}, {sub_state, 3}, {heading, 0x321}})},
              {"side 0 probes toward the base direction",
               {side, 0},
               {wall, 1},
-              {etc, {wall, self, 70, 50, 0xF00}, path, etc},
+              {etc, {wall, self, 70, 50, 0xF00}, resident_80041AC0, etc},
               only({{self.s32(0x2C), 0x100000 + 0x3000},
                     {self.s32(0x30), 0xC0000},
                     {self.s32(0x34), -0x4800},
@@ -139,7 +139,7 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
              {"a wall met from the other side neither ends it nor is probed again",
               {{side, 0}, {wall_flag, 3}},
               {},
-              {math::cos, math::sin, path, floor, approach},
+              {math::cos, math::sin, resident_80041AC0, floor, approach},
               only({{self.s32(0x2C), 0x100000 + 0x3000},
                     {self.s32(0x30), 0xC0000},
                     {self.s32(0x34), -0x4800},
@@ -148,11 +148,11 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
              {"a flagged wall is not probed again",
               {wall_flag, 2},
               {},
-              {math::cos, math::sin, path, floor, approach},
+              {math::cos, math::sin, resident_80041AC0, floor, approach},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"a negative path answer ends it at once",
               {},
-              {path, -1},
+              {resident_80041AC0, -1},
               {etc, approach},
               only(moved + Values{{timer, 0}, {sub_state, 3}, {heading, 0x321}})},
              {"a timer of 0 wraps", {timer, 0}, {}, {etc}, only(moved + Values{{timer, 0xFFFF}, {heading, 0x321}})},
@@ -169,7 +169,7 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
              {"a set floor flag skips the probe",
               {floor_flag, 0x81},
               {},
-              {math::cos, math::sin, wall, wall, path, approach},
+              {math::cos, math::sin, wall, wall, resident_80041AC0, approach},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"a moving status steers by the speed",
               {status, 1},
@@ -210,7 +210,7 @@ TEST(AimAndRun, BrakesKeepingTheSign) {
                                       {"from -0x3000",
                                        {speed, -0x3000},
                                        {},
-                                       {math::cos, math::sin, {path, self}},
+                                       {math::cos, math::sin, {resident_80041AC0, self}},
                                        only({{speed, -0x2E00}, {heading, 0x200 - 0x2E0}})},
                                       {"from -0x200 to 0 it goes on", {speed, -0x200}, {}, {etc}, only({speed, 0})},
                                       {"from 0 it stops", {speed, 0}, {}, {etc}, only({{sub_state, 4}, {rush, 0}})},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), follower = record(1), companion = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address first_run = 0x8011290C, resident_8006CBD0 = 0x8006CBD0, spawn = 0x8003116C, heading_to = 0x800782B0,
                   step_table = 0x80041098, resident_8006E1C0 = 0x8006E1C0, resident_8006E1E4 = 0x8006E1E4,
-                  resident_80042310 = 0x80042310, submit = 0x80077E7C, run_pass_call = 0x8004190C,
+                  resident_80042310 = 0x80042310, resident_80077E7C = 0x80077E7C, run_pass_call = 0x8004190C,
                   update_model = 0x800518FC, change_state = 0x80054D14, alloc = 0x80072DDC, take_item = 0x8004D604;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
@@ -19,7 +19,7 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Address keys = 0x8011AEF0, points = 0x8011D770;
 Values point(Address table, int index, int x, int y, int z) { return {mem.u16(table + 6 * index), {x, y, z}}; }
 Values placed(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
-const Calls closing{{submit, self}, {run_pass_call, self}, {update_model, self}};
+const Calls closing{{resident_80077E7C, self}, {run_pass_call, self}, {update_model, self}};
 
 TEST(StateActorFirstRun, ScriptFirstThenNothingFromPhase2) {
     play({"stage-h-01", first_run, {self}}, {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address dash = 0x80111B34, heading_to = 0x800782B0, approach = 0x800776F8, turn_direction = 0x80077768,
                   pose = 0x80041768, touches = 0x8010E550, choose_next = 0x8010E63C, wall = 0x80045CAC,
-                  floor = 0x800455C0, path = 0x80041AC0;
+                  floor = 0x800455C0, resident_80041AC0 = 0x80041AC0;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dashes = self.u8(7),
                 floor_flags = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
                 wall_flag = self.u8(0x5F), base = self.s16(0x60), pattern = self.s16(0x64), pitch = self.s16(0x6C),
@@ -105,8 +105,10 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
 TEST(PitchedDash, FliesProbesAndEnds) {
     const Values flying{{sub_state, 2}, {timer, 10}, {speed, 0x4000},      {self.s16(0x48), {2, 0, -3}},
                         {base, 0x0F00}, {side, 1},   {self.s16(0x80), 30}, {self.s16(0x84), {71, 64}}};
-    const Calls probes{
-        {wall, self, 30, -3, 0x1700}, {wall, self, 30, -35, 0x1700}, {path, self}, {floor, self, 0, 73, 0x1700}};
+    const Calls probes{{wall, self, 30, -3, 0x1700},
+                       {wall, self, 30, -35, 0x1700},
+                       {resident_80041AC0, self},
+                       {floor, self, 0, 73, 0x1700}};
     const Calls turns{{approach, 0x700, 0, 64}, look, turn_direction};
     play({"stage-h", dash, {self}, {steps, flying}, {{math::cos, 2048}, {math::sin, 1024}, {turn_direction, 1}}},
          {
@@ -118,18 +120,18 @@ TEST(PitchedDash, FliesProbesAndEnds) {
              {"a wall on its side ends the flight",
               {},
               {wall, 1},
-              {math::cos, math::sin, wall, path, floor, turns},
+              {math::cos, math::sin, wall, resident_80041AC0, floor, turns},
               {{wall_flag, 3}, {timer, 9}, {sub_state, 3}}},
              {"flags already set skip the probes",
               {{wall_flag, 2}, {floor_flags, 1}},
               {},
-              {math::cos, math::sin, path, turns},
+              {math::cos, math::sin, resident_80041AC0, turns},
               {{timer, 9}, {sub_state, 2}}},
              {.name = "moves along x, y and z in that order",
               .given = {{wall_flag, 2}, {floor_flags, 1}},
               .stores =
                   {{self.s32(0x2C), any}, {self.s32(0x30), any}, {self.s32(0x34), any}, {heading, any}, {timer, 9}}},
-             {"off its path", {}, {path, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
+             {"off its path", {}, {resident_80041AC0, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"the reference passed to the other side", {}, {turn_direction, 0}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"time is up", {timer, 1}, {}, {etc}, {{timer, 0}, {sub_state, 3}}},
          });
@@ -142,7 +144,7 @@ TEST(PitchedDash, FliesProbesAndEnds) {
 
 TEST(PitchedDash, GlidesAndDashesAgain) {
     const Values gliding{{sub_state, 3}, {speed, 0x4000}, {dashes, 1}, {base, 0x0F00}, {running, 1}};
-    const Calls glide{look, {approach, 0x222, 0, 128}, math::cos, math::sin, wall, wall, path, floor};
+    const Calls glide{look, {approach, 0x222, 0, 128}, math::cos, math::sin, wall, wall, resident_80041AC0, floor};
     play({"stage-h", dash, {self}, {steps, gliding}, {{heading_to, 0x10222}, {approach, 0x40}}},
          {
              {"slows", {}, {}, {glide}, only({{heading, 0x40}, {speed, 0x4000 - 896}})},

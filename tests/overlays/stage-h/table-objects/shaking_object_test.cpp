@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
-                  rand = 0x8009A450, run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+                  rand = 0x8009A450, run_pass_call = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
                 half_1CA = mem.u16(0x800E804A);
@@ -56,7 +56,7 @@ TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
 }
 
 TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
-    const Calls upkeep{{run_pass_call, self}, {update, self}};
+    const Calls upkeep{{run_pass_call, self}, {per_object_call, self}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 0}} + rest},
          {
              {"no shake", {}, {}, {{step_table, with({{run_gate, 1}})}, upkeep}, only({run_gate, 1})},
@@ -97,14 +97,18 @@ TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 1}} + marks},
          {
              {.name = "leaving",
-              .calls = {{run_pass_call, self, with({life, 3})}, {update, self}},
+              .calls = {{run_pass_call, self, with({life, 3})}, {per_object_call, self}},
               .stores = {{mem.u8(0x1F800236), 7},
                          {mem.u8(0x800BF839), 1},
                          {mem.u16(0x800BF83A), 0x1500},
                          {mem.u16(0x800BF89E), 0},
                          {mem.u8(0x800BF88F), 0},
                          {life, 3}}},
-             {"later phases only keep the model", {phase, 2}, {}, {{run_pass_call, self}, {update, self}}, only()},
+             {"later phases only keep the model",
+              {phase, 2},
+              {},
+              {{run_pass_call, self}, {per_object_call, self}},
+              only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), owner = record(1), made = record(2);
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
-                  run_pass_call = 0x8004190C, update = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC,
+                  run_pass_call = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC,
                   spawner = 0x80118534;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 signal = mem.u8(0x800BF9EB);
@@ -37,7 +37,7 @@ TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
 }
 
 TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
-    const Calls upkeep{{run_pass_call, self}, {update, self}};
+    const Calls upkeep{{run_pass_call, self}, {per_object_call, self}};
     play({"stage-h-01", 0x801183C8, {self}, {life, 1}},
          {
              {"playing", {}, {}, {{step_table, self}, upkeep}, only({run_gate, 1})},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), child = record(1), left = record(2), right = record(3), owner = record(4),
                  rider{0x800E7E80};
 constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, set_motion = 0x80041718, companion = 0x8003315C,
-                  run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, update = 0x800518FC, change = 0x80041768,
-                  effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
+                  run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, per_object_call = 0x800518FC,
+                  change = 0x80041768, effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
                 pause = self.u16(0x40), airborne = self.u8(0xBF), section = mem.u8(0x800BF871),
                 cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
@@ -28,7 +28,7 @@ const Values riding{{life, 1},
                     {self.u32(0xE8), left},
                     {self.u32(0xF8), right}};
 /// A standing rider: the still motion and no effect.
-const Calls standing{{update, self}, {change, self, 0, 5}};
+const Calls standing{{per_object_call, self}, {change, self, 0, 5}};
 
 TEST(StageICarrier, LifecycleAndSetUp) {
     const Values tables{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECFA4), 0x80160000}};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(1);
 constexpr Address cone_test = 0x8010FDD8, mark_drawn = 0x80077EFC, release = 0x8007A624, planar = 0x800781E0,
-                  spatial = 0x80077FB0, cue = 0x801160A4, from_table = 0x80077B38, draw = 0x8003C2D4;
+                  spatial = 0x80077FB0, cue = 0x801160A4, from_table = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
 constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
 constexpr const char* whole = "stage-i-01 stage-i-02";
 
@@ -102,7 +102,7 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
     auto item = [](s16 x, s16 y, s16 z, int table_index) {
         return Calls{{cue, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
                      {from_table, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
-                     {draw, self}};
+                     {resident_8003C2D4, self}};
     };
     play({"stage-i-01 stage-i-02 stage-i-09", 0x8010FC70, {self}, scene},
          {
@@ -118,7 +118,7 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
          {{"from the kind-0 block",
            {},
            {},
-           Calls{{from_table, self, 0x8011FC38, 2}, {draw, self}} + item(11, 12, -13, 2)}});
+           Calls{{from_table, self, 0x8011FC38, 2}, {resident_8003C2D4, self}} + item(11, 12, -13, 2)}});
 }
 
 TEST(StageIItemList, AnswersTheStatusOfAnEntry) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(8), main_actor{0x800E7E80};
 constexpr Record parts[] = {record(1), record(2), record(3), record(4), record(5), record(6), record(7)};
-constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, matrix = 0x800517F8, release = 0x8007A624,
+constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F8 = 0x800517F8, release = 0x8007A624,
                   machines = 0x80110D40, resident_80074590 = 0x80074590, start_move = 0x80072FE0,
                   move_done = 0x80073194, return_done = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
@@ -64,20 +64,24 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
               {etc, {set_part_id, parts[5], 12, 8}, {set_part_id, parts[6], 12, 8}},
               {changed, 1}},
          });
-    play({"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {part_progress, 255}}},
-         {
-             {"on a run",
-              {},
-              {},
-              {{machines, self}, {matrix, self}, {set_part_id, parts[5], 12, 8}, {set_part_id, parts[6], 12, 8}},
-              only({{self.u8(1), 1}, {changed, 1}})},
-             {"done before", {changed, 1}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
-             {"not yet", {part_progress, 254}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
-             {"progress byte 0x800BF871 at 4", {section, 4}, {}, {}, only()},
-             {"another instance", {self.u8(3), 1}, {}, {}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"finishing", {life, 3}, {}, {{release, self}}, only()},
-         });
+    play(
+        {"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {part_progress, 255}}},
+        {
+            {"on a run",
+             {},
+             {},
+             {{machines, self},
+              {resident_800517F8, self},
+              {set_part_id, parts[5], 12, 8},
+              {set_part_id, parts[6], 12, 8}},
+             only({{self.u8(1), 1}, {changed, 1}})},
+            {"done before", {changed, 1}, {}, {{machines, self}, {resident_800517F8, self}}, only({self.u8(1), 1})},
+            {"not yet", {part_progress, 254}, {}, {{machines, self}, {resident_800517F8, self}}, only({self.u8(1), 1})},
+            {"progress byte 0x800BF871 at 4", {section, 4}, {}, {}, only()},
+            {"another instance", {self.u8(3), 1}, {}, {}, only()},
+            {"idle", {life, 2}, {}, {}, only()},
+            {"finishing", {life, 3}, {}, {{release, self}}, only()},
+        });
 }
 
 TEST(StageIMultiPartObject, FirstMachine) {

@@ -8,7 +8,7 @@ constexpr Record locals = frame(80);
 constexpr Address frame_step = 0x80112FF8, behaviour = 0x80113338, spawner = 0x801133C4;
 constexpr Address release = 0x8007A624, alloc = 0x80072DDC, write_number = 0x80079634, resident_80084660 = 0x80084660,
                   resident_80084690 = 0x80084690, project = 0x8003F7A0, place_first = 0x80071C48,
-                  place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0, draw = 0x8007E1B8;
+                  place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0, resident_8007E1B8 = 0x8007E1B8;
 constexpr Word view_matrix = 0x1F8000F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), lifetime = self.u16(0x40),
                 divisor = self.s16(0x42), x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58),
@@ -101,13 +101,13 @@ TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
                            {project, self + 0x54, locals + 40, 0xFFD0},
                            {place_first, self, 152, 100, 0},
                            {resident_8009A1F0, halves({'1'})},
-                           {draw, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({params})},
+                           {resident_8007E1B8, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({params})},
                            {place_next, self, 152, 100, 1},
                            {resident_8009A1F0, halves({'2'})},
-                           {draw, halves({71, 90, 0, 0}), 0xA001, 0x7000, words({params})},
+                           {resident_8007E1B8, halves({71, 90, 0, 0}), 0xA001, 0x7000, words({params})},
                            {place_next, self, 152, 100, 2},
                            {resident_8009A1F0, halves({'3'})},
-                           {draw, halves({72, 90, 0, 0}), 0xA002, 0x7000, words({params})}}));
+                           {resident_8007E1B8, halves({72, 90, 0, 0}), 0xA002, 0x7000, words({params})}}));
 }
 
 TEST(NumberPopup, CentreOffsetByCharacterCount) {
@@ -120,7 +120,7 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
         m.call(frame_step, self);
         EXPECT_THAT(m, Holds({centre, offset}));
         EXPECT_EQ(m.count(place_first), n > 0 ? 1 : 0);
-        EXPECT_EQ(m.count(draw), n);
+        EXPECT_EQ(m.count(resident_8007E1B8), n);
         EXPECT_EQ(m.count(project), 1);  // the motion runs without text too
     }
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), parent = record(2);
 constexpr Address request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
                   closing_call = 0x800517F8, resident_80074590 = 0x80074590, start_move = 0x80072EFC,
-                  move_done = 0x80072F14, resident_80077EBC = 0x80077EBC, place = 0x8004BD64,
+                  move_done = 0x80072F14, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
 constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
@@ -163,7 +163,7 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
                               {self.u16(0x32), 100},
                               {z, 200}};
     const Values followed{{run_gate, 1}, {self.u16(0x32), 84}, {z, 216}};
-    const Calls placed{{place, self, 0, 0x80101111, 0x80102222, 0}};
+    const Calls placed{{resident_8004BD64, self, 0, 0x80101111, 0x80102222, 0}};
     play({"stage-i-01", 0x801123E4, {self}, parent_parts}, {{"follows", {}, {}, placed, only(followed)}});
     struct Gate {
         Address entry;

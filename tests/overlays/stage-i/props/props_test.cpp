@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_80074590 = 0x80074590,
-                  matrix = 0x800517F8, show = 0x80077EBC, follow = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624, request = 0x8007E038,
-                  resident_80074BF8 = 0x80074BF8, begin = 0x8004FB20, listed_parts = 0x8011133C,
-                  start_shut = 0x80072EFC, shut = 0x80072F14;
+                  resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624,
+                  request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
+                  listed_parts = 0x8011133C, start_shut = 0x80072EFC, shut = 0x80072F14;
 constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), run_gate = self.u8(1),
                 mode = self.u8(0x5E), section = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA28);
@@ -21,7 +21,7 @@ const Values tables{{mem.u32(0x801092D8),
                     {self.u32(0x10), parent},
                     {parent.u32(0xCC), 0x800A0000},
                     {parent.u32(0xD8), 0x800A1000}};
-const Calls follows_parent{{follow, self, 0, 0x800A1000, 0x800A0000, 0}};
+const Calls follows_parent{{resident_8004BD64, self, 0, 0x800A1000, 0x800A0000, 0}};
 const Values sprite_tail{{self.u16(0x5C), 0}, {self.u8(0xB), 16}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
 
 TEST(StageIProps, SetUpByType) {
@@ -84,28 +84,33 @@ TEST(StageIProps, LifeBeyondRunning) {
 TEST(StageIProps, HeightFollower) {
     const Values running{{life, 1}, {type, 1}, {mem.u16(0x1F800240), 2000}};
     const Values followed{{run_gate, 1}, {self.s16(0x32), 528}};
-    play({"stage-i-01", 0x8011187C, {self}, tables + running},
-         {
-             {"elsewhere in the area", {section, 3}, {}, {{matrix, self}}, only(followed + Values{phase, 3})},
-             {"starts",
-              {section, 4},
-              {},
-              {{start_shut, self}, {matrix, self}},
-              only(followed + Values{{timer, 15}, {phase, 1}, {acceleration, 1024}})},
-             {"holds",
-              {{phase, 1}, {timer, 0}},
-              {},
-              {{matrix, self}},
-              only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
-             {"shuts", {phase, 2}, {shut, 1}, {{shut, self}, {matrix, self}}, only(followed + Values{phase, 3})},
-             {"still awaiting the answer", {phase, 2}, {}, {{shut, self}, {matrix, self}}, only(followed)},
-             {"after", {phase, 7}, {}, {{matrix, self}}, only(followed)},
-         });
+    play(
+        {"stage-i-01", 0x8011187C, {self}, tables + running},
+        {
+            {"elsewhere in the area", {section, 3}, {}, {{resident_800517F8, self}}, only(followed + Values{phase, 3})},
+            {"starts",
+             {section, 4},
+             {},
+             {{start_shut, self}, {resident_800517F8, self}},
+             only(followed + Values{{timer, 15}, {phase, 1}, {acceleration, 1024}})},
+            {"holds",
+             {{phase, 1}, {timer, 0}},
+             {},
+             {{resident_800517F8, self}},
+             only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
+            {"shuts",
+             {phase, 2},
+             {shut, 1},
+             {{shut, self}, {resident_800517F8, self}},
+             only(followed + Values{phase, 3})},
+            {"still awaiting the answer", {phase, 2}, {}, {{shut, self}, {resident_800517F8, self}}, only(followed)},
+            {"after", {phase, 7}, {}, {{resident_800517F8, self}}, only(followed)},
+        });
 }
 
 TEST(StageIProps, FallingProp) {
     const Values running{{life, 1}, {type, 2}, {self.s16(0x36), 100}};
-    const Calls shown_calls{{show, self}, {matrix, self}};
+    const Calls shown_calls{{resident_80077EBC, self}, {resident_800517F8, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
              {"before event step 7", {event_step, 6}, {}, shown_calls, only({run_gate, 1})},
@@ -135,22 +140,22 @@ TEST(StageIProps, FallingProp) {
 TEST(StageIProps, SinkingPropCuesAtFourteenAndForty) {
     const Values running{{life, 1}, {type, 5}, {self.s16(0x36), 100}};
     const Values sunk{{run_gate, 1}, {self.s16(0x36), 90}};
-    const Calls cue{{resident_80074590, 28, -15, -50}, {matrix, self}};
+    const Calls cue{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
-             {"counts", {counter, 13}, {}, {{matrix, self}}, only(sunk + Values{counter, 14})},
+             {"counts", {counter, 13}, {}, {{resident_800517F8, self}}, only(sunk + Values{counter, 14})},
              {"first cue", {counter, 14}, {}, cue, only(sunk + Values{counter, 15})},
              {"second cue starts again", {counter, 40}, {}, cue, only(sunk + Values{counter, 1})},
              {"starts sinking",
               {{counter, 2}, {event_step, 3}},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only(sunk + Values{{phase, 1}, {timer, 60}, {counter, 3}})},
-             {"sinks", {{phase, 1}, {timer, 60}}, {}, {{matrix, self}}, only(sunk + Values{timer, 59})},
+             {"sinks", {{phase, 1}, {timer, 60}}, {}, {{resident_800517F8, self}}, only(sunk + Values{timer, 59})},
              {"ends after its time",
               {{phase, 1}, {timer, 0}},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only(sunk + Values{{timer, 0xFFFF}, {life, 3}})},
          });
 }
@@ -181,45 +186,48 @@ TEST(StageIProps, FollowersOfTheParent) {
 TEST(StageIProps, EventTriggersByMode) {
     const Values running{{life, 1}, {type, 0}};
     const Values started{{phase, 1}, {mem.u8(0x800BF841), 0}, {run_gate, 1}};
-    play(
-        {"stage-i-01", 0x801114A0, {self}, tables + running + Values{mem.u8(0x800BF841), 1}},
-        {
-            {"no record yet", {mode, 0}, {}, {{request, 50, 3}, {matrix, self}}, only({run_gate, 1})},
-            {"first id",
-             {mode, 0},
-             {request, linked},
-             {{request, 50, 3}, {resident_80074BF8, 11}, begin, {matrix, self}},
-             only(started)},
-            {"second id",
-             {mode, 1},
-             {request, linked},
-             {{request, 51, 3}, {resident_80074BF8, 12}, begin, {matrix, self}},
-             only(started + Values{self.u32(0x14), linked})},
-            {"cue", {mode, 2}, {}, {{resident_80074590, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {run_gate, 1}})},
-            {"no new highest count",
-             {mode, 3},
-             {request, linked},
-             {{request, 52, 3}, {resident_80074590, 132, 0, 0}, begin, {matrix, self}},
-             only(started + Values{self.u32(0x14), linked})},
-            {"a new highest count",
-             {{mode, 3}, {mem.u32(0x800BF854), 1}},
-             {},
-             {{request, 53, 3}, {matrix, self}},
-             only({run_gate, 1})},
-            {"quiet mode", {mode, 4}, {}, {{matrix, self}}, only({run_gate, 1})},
-            {"no such mode", {mode, 5}, {}, {}, only()},
-            {"holds until the screen changes",
-             {{mode, 1}, {phase, 1}, {self.u32(0x14), linked}},
-             {},
-             {{matrix, self}},
-             only({run_gate, 1})},
-            {"lets the record go",
-             {{mode, 3}, {phase, 1}, {self.u32(0x14), linked}, {mem.u8(0x800BF80F), 1}},
-             {},
-             {{matrix, self}},
-             only({{phase, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
-            {"done", {{mode, 1}, {phase, 2}}, {}, {{matrix, self}}, only({run_gate, 1})},
-        });
+    play({"stage-i-01", 0x801114A0, {self}, tables + running + Values{mem.u8(0x800BF841), 1}},
+         {
+             {"no record yet", {mode, 0}, {}, {{request, 50, 3}, {resident_800517F8, self}}, only({run_gate, 1})},
+             {"first id",
+              {mode, 0},
+              {request, linked},
+              {{request, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {resident_800517F8, self}},
+              only(started)},
+             {"second id",
+              {mode, 1},
+              {request, linked},
+              {{request, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {resident_800517F8, self}},
+              only(started + Values{self.u32(0x14), linked})},
+             {"cue",
+              {mode, 2},
+              {},
+              {{resident_80074590, 132, 0, 0}, {resident_800517F8, self}},
+              only({{phase, 1}, {run_gate, 1}})},
+             {"no new highest count",
+              {mode, 3},
+              {request, linked},
+              {{request, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {resident_800517F8, self}},
+              only(started + Values{self.u32(0x14), linked})},
+             {"a new highest count",
+              {{mode, 3}, {mem.u32(0x800BF854), 1}},
+              {},
+              {{request, 53, 3}, {resident_800517F8, self}},
+              only({run_gate, 1})},
+             {"quiet mode", {mode, 4}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             {"no such mode", {mode, 5}, {}, {}, only()},
+             {"holds until the screen changes",
+              {{mode, 1}, {phase, 1}, {self.u32(0x14), linked}},
+              {},
+              {{resident_800517F8, self}},
+              only({run_gate, 1})},
+             {"lets the record go",
+              {{mode, 3}, {phase, 1}, {self.u32(0x14), linked}, {mem.u8(0x800BF80F), 1}},
+              {},
+              {{resident_800517F8, self}},
+              only({{phase, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
+             {"done", {{mode, 1}, {phase, 2}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+         });
 }
 
 TEST(StageIProps, FollowsThenRises) {
@@ -234,22 +242,22 @@ TEST(StageIProps, FollowsThenRises) {
              {"on the main actor",
               {event_step, 4},
               {},
-              {{follow, self, 0, 0x800B1000, 0x800B0000, 0}, {matrix, self}},
+              {{resident_8004BD64, self, 0, 0x800B1000, 0x800B0000, 0}, {resident_800517F8, self}},
               only({{self.s16(0x32), 940}, {run_gate, 1}})},
              {"onto the parent",
               {event_step, 5},
               {},
-              {follow, {matrix, self}},
+              {resident_8004BD64, {resident_800517F8, self}},
               only({{self.s16(0x32), 940}, {phase, 1}, {run_gate, 1}})},
              {"on the parent",
               {{phase, 1}, {event_step, 6}},
               {},
-              {follows_parent, {matrix, self}},
+              {follows_parent, {resident_800517F8, self}},
               only({{self.s16(0x32), 980}, {self.s16(0x56), -1024}, {self.s16(0x54), 512}, {phase, 2}, {run_gate, 1}})},
              {"launched",
               {{phase, 2}, {event_step, 7}, {counter, 9}},
               {},
-              {follows_parent, {matrix, self}},
+              {follows_parent, {resident_800517F8, self}},
               only({{self.s16(0x32), 980},
                     {speed, -8192},
                     {acceleration, 128},
@@ -265,13 +273,13 @@ TEST(StageIProps, FollowsThenRises) {
              {"cues on its fourth run",
               {counter, 3},
               {},
-              {{resident_80074590, 42, 14, 0}, {resident_80074590, 15, 3, 0}, {matrix, self}},
+              {{resident_80074590, 42, 14, 0}, {resident_80074590, 15, 3, 0}, {resident_800517F8, self}},
               only(moved + Values{counter, 4})},
-             {"no cue after", {counter, 4}, {}, {{matrix, self}}, only(moved + Values{counter, 5})},
+             {"no cue after", {counter, 4}, {}, {{resident_800517F8, self}}, only(moved + Values{counter, 5})},
              {"gone at step 8 and still moves",
               {{counter, 0}, {event_step, 8}},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only(moved + Values{{counter, 1}, {life, 3}})},
          });
 }
@@ -288,7 +296,8 @@ TEST(StageIProps, TableWordsOutsideTheBodiesLeaveToTheHost) {
 }
 
 TEST(StageIProps, SecondaryEntryAfterTheCues) {
-    play({"stage-i-01", 0x8011185C, {}, {s0, self}}, {{"ends the run", {}, {}, {{matrix, self}}, only({run_gate, 1})}});
+    play({"stage-i-01", 0x8011185C, {}, {s0, self}},
+         {{"ends the run", {}, {}, {{resident_800517F8, self}}, only({run_gate, 1})}});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x8010F8CC, draw = 0x8007E6DC;
+constexpr Address start = 0x8010F8CC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record drawing_frame = frame(112);
 constexpr Record style = drawing_frame + 16, place = drawing_frame + 24;
 constexpr Place clock = mem.s32(0x800BF858), count = mem.u16(0x800BFA26), attribute = style.u16(2), x = place.u16(0),
@@ -47,21 +47,23 @@ TEST(StageITimerDisplay, SplitsTheClock) {
 
 /// The timer row of 12345 (6:51.50), the icon and the label.
 const Calls timer_and_label{
-    {draw, place, 0x1006, 0x7000, style, with({{x, 11}, {y, 208}, {attribute, 0x28DE}, {style.u16(0), 0}})},
-    {draw, place, 0x1005, 0x7000, style, with({x, 12})},
-    {draw, place, 0x1001, 0x7000, style, with({x, 13})},
-    {draw, place, 0x1005, 0x7000, style, with({x, 14})},
-    {draw, place, 0x1000, 0x7000, style, with({{x, 15}, {place.u32(4), 0}})},
-    {draw, place, 0x2002, 0x7000, style, with({{x, 16}, {attribute, 0}})},
-    {draw, place, 0x2001, 0x7000, style, with({{x, 17}, {attribute, 0}})},
-    {draw, place, 0x3000, 0x7010, style, with({{x, 128}, {y, 16}, {attribute, 0}, {place.u32(4), 0}})},
-    {draw, place, 0x2000, 0x7000, style, with({{x, 144}, {y, 16}, {attribute, 0x289E}})}};
+    {resident_8007E6DC, place, 0x1006, 0x7000, style,
+     with({{x, 11}, {y, 208}, {attribute, 0x28DE}, {style.u16(0), 0}})},
+    {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 12})},
+    {resident_8007E6DC, place, 0x1001, 0x7000, style, with({x, 13})},
+    {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 14})},
+    {resident_8007E6DC, place, 0x1000, 0x7000, style, with({{x, 15}, {place.u32(4), 0}})},
+    {resident_8007E6DC, place, 0x2002, 0x7000, style, with({{x, 16}, {attribute, 0}})},
+    {resident_8007E6DC, place, 0x2001, 0x7000, style, with({{x, 17}, {attribute, 0}})},
+    {resident_8007E6DC, place, 0x3000, 0x7010, style, with({{x, 128}, {y, 16}, {attribute, 0}, {place.u32(4), 0}})},
+    {resident_8007E6DC, place, 0x2000, 0x7000, style, with({{x, 144}, {y, 16}, {attribute, 0x289E}})}};
 
 /// The counter digits drawn, each with its x.
 Calls counter(std::initializer_list<std::pair<u32, u32>> drawn) {
     Calls calls;
     for (auto [digit, at] : drawn)
-        calls += Calls{{draw, place, 0x1000 + digit, 0x7000, style, with({{x, at}, {y, 16}, {attribute, 0x289E}})}};
+        calls += Calls{
+            {resident_8007E6DC, place, 0x1000 + digit, 0x7000, style, with({{x, at}, {y, 16}, {attribute, 0x289E}})}};
     return calls;
 }
 
@@ -85,8 +87,8 @@ TEST(StageITimerDisplay, TheSecondaryEntryDrawsTheCounterAfterTheLabel) {
          {{"a count of 40",
            {count, 40},
            {},
-           {{draw, stack + 24, 0x1004, 0x7000, stack + 16, with({stack.u16(24), 176})},
-            {draw, stack + 24, 0x1000, 0x7000, stack + 16, with({stack.u16(24), 192})}},
+           {{resident_8007E6DC, stack + 24, 0x1004, 0x7000, stack + 16, with({stack.u16(24), 176})},
+            {resident_8007E6DC, stack + 24, 0x1000, 0x7000, stack + 16, with({stack.u16(24), 192})}},
            {}}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address first_step = 0x80113488, second_step = 0x801136F0, fourth_step = 0x80113A7C, set_table = 0x80040CDC,
-                  step_table = 0x80041098, begin = 0x80042354, end = 0x80042310, animate_start = 0x80077C40,
+                  step_table = 0x80041098, resident_80042354 = 0x80042354, end = 0x80042310, animate_start = 0x80077C40,
                   spawn = 0x80112350, resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 choice = self.u8(0x7A), first_progress = mem.u8(0x800BF8FC), second_progress = mem.u8(0x800BF8FB),
@@ -17,7 +17,7 @@ constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), stat
 Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int neither) {
     return {
         {"no cue", {event, 2}, {}, {}, only()},
-        {"cue", {event, 3}, {}, {{begin, 1, 3, with({sub, 1})}}, only({sub, 1})},
+        {"cue", {event, 3}, {}, {{resident_80042354, 1, 3, with({sub, 1})}}, only({sub, 1})},
         {"install",
          {sub, 1},
          {},
@@ -96,12 +96,12 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
     play({"stage-i-01", second_step, {self}},
          {
              {"first call", {}, {}, {{spawn, self}}, only({mode, 1})},
-             {"first call on the cue", {event, 3}, {}, {{spawn, self}, {begin, 1, 3}}, only({mode, 2})},
+             {"first call on the cue", {event, 3}, {}, {{spawn, self}, {resident_80042354, 1, 3}}, only({mode, 2})},
              {"waits", {{mode, 1}, {event, 2}}, {}, {}, only()},
              {"cue",
               {{mode, 1}, {event, 3}, {sub, 5}},
               {},
-              {{begin, 1, 3, with({sub, 5})}},
+              {{resident_80042354, 1, 3, with({sub, 5})}},
               only({{mode, 2}, {sub, 0}})},
              {"install",
               {mode, 2},

@@ -130,26 +130,28 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
 }
 
 TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
-    constexpr Address begin = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780, advance = 0x80027A4C,
-                      place = 0x800318A0, model = 0x80027768;
+    constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780,
+                      resident_80027A4C = 0x80027A4C, resident_800318A0 = 0x800318A0, model = 0x80027768;
     const Values scene{
         {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {phase, 24},
         {mem.u32(0x8011C194), 0x8011C500}, {mem.u32(0x801091CC), 0x44332211},  {mem.s32(0x1F800084), -101}};
-    play({"stage-j-01", draw, {self}, scene, {{rand, {0x1234, 0x5678}}, {advance, 0x80120020}}},
+    play({"stage-j-01", draw, {self}, scene, {{rand, {0x1234, 0x5678}}, {resident_80027A4C, 0x80120020}}},
          {
              {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
              {"out of view",
               {},
               {project, 1},
-              {{begin, 6}, {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}, {resident_80031780, self}},
+              {{resident_800329E0, 6},
+               {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})},
+               {resident_80031780, self}},
               only()},
              {.name = "drawn",
-              .calls = {{begin, 6},
+              .calls = {{resident_800329E0, 6},
                         project,
                         rand,
-                        {advance, 0x80120010, 0x8011C500, with({mem.s32(0x1F800090), -0x34})},
+                        {resident_80027A4C, 0x80120010, 0x8011C500, with({mem.s32(0x1F800090), -0x34})},
                         rand,
-                        {place, self + 0x2C, words({0x44332211}), self + 0x48},
+                        {resident_800318A0, self + 0x2C, words({0x44332211}), self + 0x48},
                         {model, 0x8011D724, 0, -7, 24}},
               .holds = only(
                   {{mem.s32(0x1F800084), {-51, -51}}, {mem.s32(0x1F800090), 0x278}, {self.u32(0x38), 0x80120020}})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), member = record(2), part0 = record(3), part1 = record(4);
 constexpr Address make_parts = 0x801149D8, active = 0x80114784, alloc_part = 0x8007AAE8, set_model = 0x80051B04,
-                  resident_80074590 = 0x80074590, resident_test = 0x8007778C, matrix = 0x800517F8;
+                  resident_80074590 = 0x80074590, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
                 held = self.u8(9), touched = self.u8(0x29), command = self.u8(0x5E), mode = self.u8(0x46),
                 speed_copy = self.s16(0x4A), timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
@@ -166,7 +166,7 @@ TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
              {"phase 255 in view",
               {phase, 255},
               {resident_test, 1},
-              {{resident_test, self}, {matrix, self}},
+              {{resident_test, self}, {resident_800517F8, self}},
               only({{speed_copy, 620}, {touched, 0}})},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
 constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x8007AAE8, sound = 0x80074590,
-                  machine_step = 0x80115C24, rotation = 0x80085480, place = 0x80051D20, combine = 0x80084360,
-                  finish_place = 0x80051300, show = 0x80077EBC, release = 0x8007A624;
+                  machine_step = 0x80115C24, rotation = 0x80085480, resident_80051D20 = 0x80051D20,
+                  combine = 0x80084360, finish_place = 0x80051300, resident_80077EBC = 0x80077EBC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
                 part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
                 phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), ma
                 view_y = mem.s16(0x1F8000F2);
 
 const Calls placed_from_parent{{rotation, self + 0x54, self + 0x98},
-                               {place, parent, self + 0x88, self + 0x90},
+                               {resident_80051D20, parent, self + 0x88, self + 0x90},
                                {combine, parent + 0x98, self + 0x98},
                                {finish_place, self}};
 const Values linked{{self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x3C), anchor}};
@@ -32,7 +32,8 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
 
 TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
     const Values active = linked + Values{{main_state, 1}, {role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
-    const Calls frame = Calls{{machine_step, self}} + placed_from_parent + Calls{{show, self, with({run_gate, 1})}};
+    const Calls frame =
+        Calls{{machine_step, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({run_gate, 1})}};
     const auto triggered = [&](const char* name, u16 length, s16 strength) {
         return Row{name,
                    {{wobble_trigger, 1}, {extent, length}, {phase, 900}, {amplitude, 4}},
@@ -40,7 +41,11 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                    Calls{{sound, 0x8D, 0, 0}} + frame,
                    {{phase, 0}, {amplitude, strength}, {wobble_trigger, 0}}};
     };
-    play({"stage-j-01 stage-j-11", behaviour, {self}, active, {{place, sets({self.s16(0x90), {10, -20, 30}})}}},
+    play({"stage-j-01 stage-j-11",
+          behaviour,
+          {self},
+          active,
+          {{resident_80051D20, sets({self.s16(0x90), {10, -20, 30}})}}},
          {
              triggered("no extent", 0, 8),
              triggered("below 640", 639, 8),
@@ -80,10 +85,10 @@ TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
            {},
            {{machine_step, self},
             {rotation, self + 0x54, self + 0x98},
-            {place, anchor, self + 0x88, self + 0x90},
+            {resident_80051D20, anchor, self + 0x88, self + 0x90},
             {combine, anchor + 0x98, self + 0x98},
             {finish_place, self},
-            {show, self}},
+            {resident_80077EBC, self}},
            only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {run_gate, 1}})}});
 }
 
@@ -110,7 +115,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
           set_up,
           {self},
           dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_y, 50}},
-          {{alloc_part, link}, {place, sets({self.s16(0x90), {-1, 2, 3}})}}},
+          {{alloc_part, link}, {resident_80051D20, sets({self.s16(0x90), {-1, 2, 3}})}}},
          {
              {"a swaying member",
               {role, 1},
@@ -143,7 +148,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
              {"a column",
               {{role, 2}, {view_x, 30}},
               {},
-              {alloc_part, rotation, {place, anchor}, {combine, anchor + 0x98}, finish_place},
+              {alloc_part, rotation, {resident_80051D20, anchor}, {combine, anchor + 0x98}, finish_place},
               {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
              {.name = "a column's stores in the order of the text",
               .given = {{role, 2}, {view_x, 30}},

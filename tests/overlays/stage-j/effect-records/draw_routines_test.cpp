@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780 = 0x80031780,
-                  scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, rand = 0x8009A450, place = 0x8003265C,
-                  draw_model = 0x80027768, place_model = 0x800318A0;
+                  scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, rand = 0x8009A450,
+                  resident_8003265C = 0x8003265C, draw_model = 0x80027768, place_model = 0x800318A0;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), draw_param = mem.s32(0x1F800090),
                 frozen = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
@@ -46,14 +46,16 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
 }
 
 TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
-    const Calls pass = {{place, self + 0x2C, self + 0x50, self + 0x48}, {draw_model, 0x8011E870, 1, 40, 0xA0}};
+    const Calls pass = {{resident_8003265C, self + 0x2C, self + 0x50, self + 0x48},
+                        {draw_model, 0x8011E870, 1, 40, 0xA0}};
     play({"stage-j-01 stage-j-05",
           0x8011384C,
           {self},
           {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {draw_param, 9}}},
          {
              {.name = "four passes",
-              .calls = {Calls{{place, with(far_colour_black + Values{{draw_param, 0}})}, pass[1]}, pass, pass, pass},
+              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{draw_param, 0}})}, pass[1]}, pass,
+                        pass, pass},
               .holds = {self.u16(0x4E), 0x1100},
               .result = 0},
              {.name = "the turn wraps", .given = {self.u16(0x4E), 0xF800}, .holds = {self.u16(0x4E), 0x0800}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drawer = 0x8011253C, entry = 0x80112660, place = 0x800318A0, model = 0x80027768;
+constexpr Address drawer = 0x8011253C, entry = 0x80112660, resident_800318A0 = 0x800318A0, model = 0x80027768;
 constexpr Address first_model = 0x8011DF94;
 constexpr Place stage = self.u8(7), heading = self.u16(0x4A), bias = self.s16(0x32), cue = mem.s32(0x1F800090);
 
@@ -23,9 +23,9 @@ Values tables() {
 Calls first_pass(u32 index, u32 start) {
     Calls calls;
     for (u32 copy = 0; copy < 4; ++copy) {
-        calls =
-            calls
-            + Calls{{place, self + 0x2C, words({vector(index)}), self + 0x48, with({heading, start + 0x400 * copy})}};
+        calls = calls
+                + Calls{{resident_800318A0, self + 0x2C, words({vector(index)}), self + 0x48,
+                         with({heading, start + 0x400 * copy})}};
         calls = calls + Calls{{model, first_model, 0x10 + index, -9, 0}};
     }
     return calls;
@@ -35,7 +35,8 @@ Calls second_pass(u32 index, u32 start) {
     Calls calls;
     for (u32 copy = 0; copy < 4; ++copy) {
         calls = calls
-                + Calls{{place, self + 0x2C, words({0x55667788}), self + 0x48, with({heading, start + 0x400 * copy})}};
+                + Calls{{resident_800318A0, self + 0x2C, words({0x55667788}), self + 0x48,
+                         with({heading, start + 0x400 * copy})}};
         calls = calls + Calls{{model, second_model(index), 0, -9, 0}};
     }
     return calls;

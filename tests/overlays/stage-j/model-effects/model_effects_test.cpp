@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
-constexpr Address release = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690, place = 0x800318A0,
-                  draw_model = 0x80027768;
+constexpr Address release = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690,
+                  resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
 constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data = self.u32(0x34),
                 chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
 
@@ -28,7 +28,7 @@ const Values facing_scene{{entry, list},
 
 Calls facing_calls(u32 model) {
     return {{atan2, -200, -1050},
-            {place, self + 0x2C, points_to({pointee.u8(0), {0x21, 0x43, 3, 4}}), self + 0x48},
+            {resident_800318A0, self + 0x2C, points_to({pointee.u8(0), {0x21, 0x43, 3, 4}}), self + 0x48},
             {draw_model, model, 0, -12, 0}};
 }
 

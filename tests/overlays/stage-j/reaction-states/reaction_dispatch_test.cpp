@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address dispatch = 0x8010D88C, frame_tail = 0x8010E540, submit = 0x80077E7C, animate = 0x8004190C,
-                  update_model = 0x800518FC;
+constexpr Address dispatch = 0x8010D88C, frame_tail = 0x8010E540, resident_80077E7C = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, update_model = 0x800518FC;
 constexpr Place frame_update_flag = self.u8(1), kind = self.u8(5);
 constexpr Place contact_flag = self.u8(0x5E), floor_flag = self.u8(0x29), blocked_side = self.u8(0x5F);
 
@@ -15,7 +15,8 @@ const Values table{mem.u32(0x801090CC),
                     0x80120020, 0x80120024, frame_tail, 0x8012002C}};
 const Values busy{{contact_flag, 1}, {floor_flag, 0x81}, {blocked_side, 3}};
 const Values cleared{{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}};
-const Calls closing{{submit, self}, {animate, self, with({frame_update_flag, 1})}, {update_model, self}};
+const Calls closing{
+    {resident_80077E7C, self}, {resident_8004190C, self, with({frame_update_flag, 1})}, {update_model, self}};
 
 TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
     play({"stage-j-01", dispatch, {self, other}, table + busy},

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), main{0x800E7E80}, record_800E8008{0x800E8008};
 constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
                   turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718,
-                  resident_8004130C = 0x8004130C, advance = 0x80076D68, move_along = 0x80041A1C, wall = 0x80045CAC,
-                  path = 0x80041AC0, next_pattern = 0x8010C094, heading_to = 0x800782B0, approach = 0x800776F8,
-                  resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590, report_contact = 0x80022D08,
-                  follow = 0x8010BBB4, cosine = 0x80083F50, sine = 0x80083E80, submit = 0x80077E7C,
-                  animate = 0x8004190C, jointed = 0x800518FC;
+                  resident_8004130C = 0x8004130C, resident_80076D68 = 0x80076D68, move_along = 0x80041A1C,
+                  wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0, next_pattern = 0x8010C094, heading_to = 0x800782B0,
+                  approach = 0x800776F8, resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590,
+                  report_contact = 0x80022D08, follow = 0x8010BBB4, cosine = 0x80083F50, sine = 0x80083E80,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, jointed = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
                 step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
                 tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), zone = self.u8(0x2A),
@@ -40,7 +40,7 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
              {"frame flag clear: the three closing calls",
               {},
               {},
-              {{submit, self}, {animate, self}, {jointed, self}},
+              {{resident_80077E7C, self}, {resident_8004190C, self}, {jointed, self}},
               only({{contact, 0}, {blocked, 0}, {frame_update_flag, 1}})},
              {"frame flag set: only the clears", {{kind, 255}, {frame_update_flag, 2}}, {}, {}, only(tail_clears)},
          });
@@ -84,7 +84,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
 
 TEST(KnockUp, RisesFallsAndFades) {
     const Values moving = scene + Values{{kind, 0}, {axis, 0x100}, {reverse, 1}, {fine_y, 0x10000}};
-    const Calls moves{{advance, self}, {move_along, self, 1}};
+    const Calls moves{{resident_80076D68, self}, {move_along, self, 1}};
     play({"stage-j-01", react, {self, main}, moving},
          {
              {"the rise turns to a fall; the second probe hits",
@@ -93,7 +93,7 @@ TEST(KnockUp, RisesFallsAndFades) {
               moves
                   + Calls{{wall, self, 90, 50, 0x900},
                           {wall, self, 90, -85, 0x900},
-                          {path, self},
+                          {resident_80041AC0, self},
                           {resident_8004130C, self, 0}},
               only(Values{{rise, 364},
                           {tint, 128},
@@ -106,22 +106,25 @@ TEST(KnockUp, RisesFallsAndFades) {
              {"still rising, a side already blocked: no probe",
               {{step, 1}, {rise, -13312}, {blocked, 2}},
               {},
-              moves + Calls{path, resident_8004130C},
+              moves + Calls{resident_80041AC0, resident_8004130C},
               only({{rise, -12448}, {fine_y, 0x10000 - (12448 << 8)}, {blocked, 0}})},
              {"falling fast: the speed is cut, the first probe hits",
               {{step, 2}, {rise, 12000}, {tint, 0x30}, {tint_b, 0x30}, {tint_c, 0x30}},
               {wall, 1},
-              moves + Calls{{wall, self, 90, 50, 0x900}, path, resident_8004130C},
+              moves + Calls{{wall, self, 90, 50, 0x900}, resident_80041AC0, resident_8004130C},
               only({{rise, 12288}, {fine_y, 0x10000 + (12288 << 8)}, {tint, 0x20}, {tint_b, 0x20}, {tint_c, 0x20}})},
              {"a level that is no multiple of 16 passes 0",
               {{step, 2}, {rise, 0}, {tint, 4}, {blocked, 1}},
               {},
-              moves + Calls{path, resident_8004130C},
+              moves + Calls{resident_80041AC0, resident_8004130C},
               {{tint, 0xF4}, {step, 2}}},
              {"the fade's end gives it back with its next pattern",
               {{step, 2}, {rise, 0}, {tint, 16}, {blocked, 1}, {hold, 5}, {count, 4}, {pitch, 9}, {roll, 9}},
               {},
-              moves + Calls{path, resident_8004130C, {next_pattern, self, with({{state_timer, 60}, {main_state, 1}})}},
+              moves
+                  + Calls{resident_80041AC0,
+                          resident_8004130C,
+                          {next_pattern, self, with({{state_timer, 60}, {main_state, 1}})}},
               {{frame_update_flag, 2},
                {flags, 2},
                {hold, 0},

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), table = record(1);
-constexpr Address drawer = 0x80112384, begin = 0x800329E0, project = 0x800317CC, packets = 0x80100000;
+constexpr Address drawer = 0x80112384, resident_800329E0 = 0x800329E0, project = 0x800317CC, packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot_index = mem.s32(0x1F800080);
 
 Place spark(s32 i) { return self.u8(0x34 + 4 * i); }
@@ -31,10 +31,10 @@ TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
              {"out of view",
               {},
               {project, 1},
-              {{begin, 6}, {project, -20, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})}},
+              {{resident_800329E0, 6}, {project, -20, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})}},
               only()},
              {.name = "in view",
-              .calls = {{begin, 6},
+              .calls = {{resident_800329E0, 6},
                         project,
                         {math::cos, 0},
                         {math::sin, 0},

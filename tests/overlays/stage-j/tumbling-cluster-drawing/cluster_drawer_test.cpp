@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drawer = 0x80111B68, place = 0x800318A0, draw_model = 0x8003F698;
+constexpr Address drawer = 0x80111B68, resident_800318A0 = 0x800318A0, draw_model = 0x8003F698;
 constexpr Place ot = mem.u32(0x800ED8C8);
 constexpr u32 first = 0x80120100, second = 0x80120200, third = 0x80120300, table = 0x80100000;
 
@@ -40,7 +40,7 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
                 + Calls{{math::cos, angle},
                         {math::sin, angle},
                         {math::sin, o.age << 4},
-                        {place, halves({1000 + o.out, 2000 - o.up, 3000 + o.out}), words({0x04030201}),
+                        {resident_800318A0, halves({1000 + o.out, 2000 - o.up, 3000 + o.out}), words({0x04030201}),
                          halves({100 * sign, -200 * sign, ring * sign})},
                         {draw_model, model, table, 0}};
     }
@@ -63,7 +63,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
          {{"the first piece",
            {},
            {},
-           {{place, halves({x, y, z}), words({0x04030201}), halves({100, -200, ring})}, etc},
+           {{resident_800318A0, halves({x, y, z}), words({0x04030201}), halves({100, -200, ring})}, etc},
            only()}});
 }
 

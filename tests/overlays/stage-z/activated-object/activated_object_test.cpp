@@ -7,8 +7,8 @@ constexpr Record self = record(0), part = record(1);
 constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), held = mem.u8(0x800BF809),
                 bits = mem.u8(0x800BFA3D);
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, matrix = 0x800517F8, effect_call = 0x80027144,
-                  resident_80074590 = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+                  effect_call = 0x80027144, resident_80074590 = 0x80074590;
 
 TEST(ActivatedObject, SetsUpAndWaits) {
     play({"stage-z-02", 0x8012E0C8, {self}}, {{"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 93}}, only()},
@@ -25,14 +25,14 @@ TEST(ActivatedObject, SetsUpAndWaits) {
                                               {"touched",
                                                {{life, 1}, {contact, 1}, {event, 2}},
                                                {resident_test, 1},
-                                               {{0x80040B48, 51}, {resident_test, self}, {matrix, self}},
+                                               {{0x80040B48, 51}, {resident_test, self}, {resident_800517F8, self}},
                                                only({{contact, 0}, {event, 0}})},
                                               {"touched while the byte is set",
                                                {{life, 1}, {contact, 1}, {gate, 1}},
                                                {},
                                                {{resident_test, self}},
                                                only({contact, 0})},
-                                              {"out of view", {life, 1}, {}, {resident_test}, only()},
+                                              {"resident_test answers 0", {life, 1}, {}, {resident_test}, only()},
                                               {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }

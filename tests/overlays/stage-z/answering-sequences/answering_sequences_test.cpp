@@ -9,7 +9,7 @@ constexpr Record self = record(0);
 constexpr Place stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), progress = mem.u8(0x800BF9C5);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
-                  step_table = 0x80041098, animate = 0x80077C40;
+                  step_table = 0x80041098, resident_80077C40 = 0x80077C40;
 
 /// From the step that waits for the trigger on.
 Rows played(int wait, u32 data, u32 table) {
@@ -56,7 +56,7 @@ TEST(AnsweringSequences, AdvancesItsStageWhileItWaits) {
          {{"the saved game far enough",
            {stage, 0xFF},
            {},
-           {{animate, self, 0x80140F7C, 25, with({{heading, -512}, {stage, 0}})}},
+           {{resident_80077C40, self, 0x80140F7C, 25, with({{heading, -512}, {stage, 0}})}},
            only({{heading, -512}, {stage, 0}}),
            0},
           {"touched as well", {event, 3}, {}, {resident_80042354}, only({step, 1}), 0},
@@ -70,7 +70,7 @@ TEST(AnsweringSequences, LeadingSubStateOfTheirOwn) {
     play({"stage-z-01", 0x80120D50, {self}}, {{"turned",
                                                {step, 0},
                                                {},
-                                               {{animate, self, 0x80140F7C, 23, with({step, 1})}},
+                                               {{resident_80077C40, self, 0x80140F7C, 23, with({step, 1})}},
                                                only({{step, 1}, {heading, -200}}),
                                                0}});
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
+constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090);
 
 const Values flight{{gte::far_colour, {1, 2, 3}}, {self.s16(0x2C), {1000, 2000, 3000}},
@@ -19,7 +19,7 @@ TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
         {
             {.name = "drawn",
              .calls =
-                 {{begin, 6, with({black, {a3, 0}, {t0, 0}, {t1, 0}})},
+                 {{resident_800329E0, 6, with({black, {a3, 0}, {t0, 0}, {t1, 0}})},
                   projected,
                   {image, 0x8013FFE4, 77,
                    with({{level, -300}, {scale, {150, 150}}, {s0, self + 0x2C}, {s1, self + 0x50}, {s2, 0x1F800000}})}},
@@ -29,7 +29,7 @@ TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
              .accesses = {etc, project, load(scale), load(self.s16(0x62)), load(self.s16(0x5E)), etc}},
             {.name = "refused",
              .answers = {project, 3},
-             .calls = {{begin, 6}, projected},
+             .calls = {{resident_800329E0, 6}, projected},
              .holds = only(black),
              .result = 3},
             {.name = "a small negative size rounds down",

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc_alt = 0x8007A980, entry_gate = 0x80114838, flagged_gate = 0x8011318C, in_view = 0x800777FC,
-                  matrix = 0x800517F8, release = 0x8007A624, set_up = 0x80134000, hand_over = 0x801344F4;
+constexpr Address alloc_alt = 0x8007A980, entry_gate = 0x80114838, flagged_gate = 0x8011318C,
+                  resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8, release = 0x8007A624,
+                  set_up = 0x80134000, hand_over = 0x801344F4;
 constexpr Place life = self.u8(4);
 
 /// The gate of kind `kind`, as the table in the overlay's data gives it.
@@ -59,31 +60,35 @@ TEST(AttachedObject, FollowsItsParent) {
                        {parent.u16(0x58), 0x400},
                        {life, 1}};
     const Values placed{{self.u16(0x2E), 0x8010}, {self.u16(0x32), 105}, {self.u16(0x36), 206}};
-    play({"stage-z-01", 0x8013466C, {self}, scene, {in_view, 1}},
+    play({"stage-z-01", 0x8013466C, {self}, scene, {resident_800777FC, 1}},
          {
-             {"out of view", {}, {in_view, 0}, {{in_view, self}}, only(placed)},
-             {"keeps the parent's angle apart", {}, {}, {{in_view, self}}, only({placed, {self.u16(0x5A), 0x400}})},
+             {"resident_800777FC answers 0", {}, {resident_800777FC, 0}, {{resident_800777FC, self}}, only(placed)},
+             {"keeps the parent's angle apart",
+              {},
+              {},
+              {{resident_800777FC, self}},
+              only({placed, {self.u16(0x5A), 0x400}})},
              {"turns with it",
               {self.u8(3), 0x85},
               {},
-              {{in_view, self}, {matrix, self}},
+              {{resident_800777FC, self}, {resident_800517F8, self}},
               only({placed, {self.u16(0x58), 0x400}})},
              {"mirrors it",
               {{self.u8(3), 0x85}, {self.u8(0xBE), 1}},
               {},
-              {in_view, matrix},
+              {resident_800777FC, resident_800517F8},
               only({placed, {self.u16(0x58), 0xC00}})},
              {"mirrors nothing",
               {{self.u8(3), 0x85}, {self.u8(0xBE), 1}, {parent.u16(0x58), 0}},
               {},
-              {in_view, matrix},
+              {resident_800777FC, resident_800517F8},
               only({placed, {self.u16(0x58), 0}})},
          });
     play({"stage-z-01", 0x8013466C, {self}, {self.u32(0x10), parent}},
          {
              {"sets up", {life, 0}, {}, {{set_up, self, parent}}, only({life, 1})},
              {"set-up refused", {life, 0}, {set_up, sets({life, 3})}, {set_up}, only({life, 4})},
-             {"hands over", {life, 2}, {}, {{in_view, self}, {hand_over, self}}, only()},
+             {"hands over", {life, 2}, {}, {{resident_800777FC, self}, {hand_over, self}}, only()},
              {"goes", {life, 3}, {}, {{release, self}}, only()},
              {"idle", {life, 4}, {}, {}, only()},
          });

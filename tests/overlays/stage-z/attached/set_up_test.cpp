@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, follow = 0x8004766C, settle = 0x80049760,
+constexpr Address part_set_up = 0x800519E0, motion = 0x80077C40, resident_8004766C = 0x8004766C, settle = 0x80049760,
                   bind_model = 0x80077B38, attach = 0x80040410;
 constexpr Place life = self.u8(4), kind = self.u8(3), ground_heading = mem.u16(0x1F8001A0);
 
@@ -27,7 +27,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               variant(5, 0x8013406C) + descriptor,
               {},
               {{part_set_up, self, 5, 0x1111, 0x8013AAAA},
-               {follow, self},
+               {resident_8004766C, self},
                {settle, self},
                {motion, self, 0x80142108, 0}},
               {placed, unturned, {self.u32(0x3C), 0x2222}, {self.u16(0x60), {0, 0, 0}}, {self.u8(0xBE), 0}}},
@@ -43,17 +43,17 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
              {"turned near",
               variant(9, 0x80134150) + second,
               {},
-              {part_set_up, follow, settle, {motion, self, 0x80141E14, 2}},
+              {part_set_up, resident_8004766C, settle, {motion, self, 0x80141E14, 2}},
               {{self.u16(0x70), 0}, {self.u8(0xBE), 1}, {self.u16(0x56), 0x800}}},
              {"turned far",
               variant(10, 0x80134150) + second,
               {},
-              {part_set_up, follow, settle, {motion, self, 0x80141E14, 0}},
+              {part_set_up, resident_8004766C, settle, {motion, self, 0x80141E14, 0}},
               {{self.u16(0x70), 2}, {self.u8(0xBE), 0}}},
              {"attached",
               variant(20, 0x80134278),
               {attach, 1},
-              {{attach, self, 8}, {follow, self}, {settle, self}},
+              {{attach, self, 8}, {resident_8004766C, self}, {settle, self}},
               {{self.u16(0x62), 80}, placed, unturned}},
              {"not attached",
               variant(20, 0x80134278),
@@ -63,7 +63,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
              {"sized",
               variant(16, 0x801342EC) + Values{{mem.u32(0x800ECF58), 0x5555}, {mem.u16(0x800A29CE), 0x77}},
               {},
-              {{bind_model, self, 0x80017334, 0}, follow, settle},
+              {{bind_model, self, 0x80017334, 0}, resident_8004766C, settle},
               {{self.u32(0x3C), 0x5555},
                {self.u8(0x0B), 17},
                {self.u16(0x7A), {0x1300, 0x1300, 0x1300}},
@@ -73,22 +73,22 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
              {"shared model",
               variant(17, 0x801343CC),
               {},
-              {{bind_model, self, 0x80017334, 189}, follow, settle},
+              {{bind_model, self, 0x80017334, 189}, resident_8004766C, settle},
               {{self.u8(0x0B), 16}, placed, unturned}},
              {"item model",
               variant(18, 0x80134400) + Values{mem.u32(0x800ECF80), 0x6666},
               {},
-              {{bind_model, self, 0x80140E40, 7}, follow, settle},
+              {{bind_model, self, 0x80140E40, 7}, resident_8004766C, settle},
               {{self.u32(0x3C), 0x6666}, placed, unturned}},
              {"second item model",
               variant(19, 0x8013441C),
               {},
-              {{bind_model, self, 0x80140E40, 2}, follow, settle},
+              {{bind_model, self, 0x80140E40, 2}, resident_8004766C, settle},
               {placed, unturned}},
              {"third item model, turned",
               variant(21, 0x80134438) + Values{{kind, 0x95}, {ground_heading, 0x321}},
               {},
-              {{bind_model, self, 0x80140E40, 6}, follow, settle},
+              {{bind_model, self, 0x80140E40, 6}, resident_8004766C, settle},
               {placed, {self.u16(0x54), {0, 0x321, 0}}, {self.u16(0x5A), 0}}},
              {"no such kind", {kind, 3}, {}, {}, only({{self.u16(0x60), {0, 0, 0}}, {self.u8(0xBE), 0}})},
          });
@@ -101,7 +101,7 @@ TEST(AttachedSetUp, PlacesOnTheParent) {
           parent_place + Values{{self.u16(0x54), {7, 7, 7, 7}}, {ground_heading, 0x8123}}},
          {{.name = "turns with it",
            .given = {kind, 0x85},
-           .calls = {{follow, self, parent, 0x20000, 0x30000}, {settle, self}},
+           .calls = {{resident_8004766C, self, parent, 0x20000, 0x30000}, {settle, self}},
            .holds = only({placed, {self.u16(0x54), {0, 0x8123, 0, 7}}}),
            .stores = {{self.u8(0x2A), 9},
                       {self.u32(0x2C), 0x10000},
@@ -110,7 +110,7 @@ TEST(AttachedSetUp, PlacesOnTheParent) {
                       {self.u16(0x58), 0},
                       {self.u16(0x54), 0},
                       {self.u16(0x56), 0x8123}}},
-          {"unturned", {kind, 5}, {}, {follow, settle}, only({placed, unturned})}});
+          {"unturned", {kind, 5}, {}, {resident_8004766C, settle}, only({placed, unturned})}});
 }
 
 TEST(AttachedHandOver, GivesTheRecordToAnotherClass) {

@@ -8,7 +8,7 @@ constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, f
                   switch_motion = 0x80114178;
 constexpr Address resident_test = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, call_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC, start_sequence = 0x80040D68, table_entry = 0x800416A8,
-                  motion = 0x80041718, align = 0x8004130C;
+                  motion = 0x80041718, resident_8004130C = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A), magnitude = self.s16(0x52),
                 side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
@@ -91,7 +91,7 @@ TEST(BackAndForthMover, IsHeldAndHandedBack) {
                         {flags, 0x05},  {self.u16(0x84), {128, 224}},
                         {rise, 0},      {self.s16(0x50), 896},
                         {self.u8(1), 1}};
-    const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {align, self, 0}};
+    const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {resident_8004130C, self, 0}};
     const Calls switched{{table_entry, self, -1, 0}, {motion, self, 25, 0}},
         ends{{call_8004190C, self}, {per_object_call, self}};
     play({"stage-z", behave, {self}, held},
@@ -121,7 +121,7 @@ TEST(BackAndForthMover, SetsUpAtItsPlace) {
                      {0x80040CDC, self, 0x80140F7C, 0x800A3D18, with({self.u32(0x3C), 0x1111})},
                      {motion, self, 29, 1, 29, with({{flags, 0x80}, {s0, 1}})},
                      {0x80041194, self, 96, 1, 0, with({s0, 1})},
-                     {align, self, 1, with({s0, 1})}},
+                     {resident_8004130C, self, 1, with({s0, 1})}},
            .holds = only({{self.u32(0x3C), 0x1111},
                           {self.u8(0x7B), 29},
                           {flags, 0x80},

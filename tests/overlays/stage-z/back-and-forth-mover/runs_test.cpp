@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1), main_actor{0x800E7E80};
 constexpr Address control = 0x80113468, move = 0x801136A8, first_sequence = 0x80113A6C;
-constexpr Address rand = 0x8009A450, table_entry = 0x800416A8, motion = 0x80041718, align = 0x8004130C,
-                  follow = 0x8004766C, along = 0x80041A1C, contact_at = 0x80041938, effect = 0x8003116C,
+constexpr Address rand = 0x8009A450, table_entry = 0x800416A8, motion = 0x80041718, resident_8004130C = 0x8004130C,
+                  resident_8004766C = 0x8004766C, along = 0x80041A1C, contact_at = 0x80041938, effect = 0x8003116C,
                   start_sequence = 0x80040D68;
 constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A),
@@ -20,16 +20,24 @@ TEST(BackAndForthMoverRun, StartsARun) {
          {{"near the low line",
            {z, 5050},
            {},
-           {{align, self, 0}, switched, draws},
+           {{resident_8004130C, self, 0}, switched, draws},
            only({{side, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {rise, 0}, {step, 1}})},
           {.name = "near the high line",
            .given = {{z, 5400}, {entry, 30}},
            .answers = {{rand, {0, 3, 2}}},
-           .calls = {{align, self, 0}, draws},
+           .calls = {{resident_8004130C, self, 0}, draws},
            .holds = only({{side, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}}),
            .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(side, 1), etc}},
-          {"between, by chance", {{z, 5051}, {entry, 30}}, {{rand, {1, 0, 0, 0}}}, {rand, align, draws}, {{side, 1}}},
-          {"at the high end of between", {{z, 5399}, {entry, 30}}, {{rand, 0}}, {rand, align, draws}, {{side, 0}}},
+          {"between, by chance",
+           {{z, 5051}, {entry, 30}},
+           {{rand, {1, 0, 0, 0}}},
+           {rand, resident_8004130C, draws},
+           {{side, 1}}},
+          {"at the high end of between",
+           {{z, 5399}, {entry, 30}},
+           {{rand, 0}},
+           {rand, resident_8004130C, draws},
+           {{side, 0}}},
           {"the object gate byte set", {gate, 1}, {}, {}, only()},
           {"frozen", {mem.u8(0x800BF809), 1}, {}, {}, only()},
           {"another step", {step, 2}, {}, {}, only()}});
@@ -37,12 +45,12 @@ TEST(BackAndForthMoverRun, StartsARun) {
 
 TEST(BackAndForthMoverRun, RunsHopsAndLands) {
     const Values running{{step, 1}, {timer, 10}, {entry, 30}};
-    const Calls frame_calls{{follow, self}, {along, self, 1}, {contact_at, self, 0, 96}, {control, self}};
+    const Calls frame_calls{{resident_8004766C, self}, {along, self, 1}, {contact_at, self, 0, 96}, {control, self}};
     const Values feet{self.s16(0x84), {128, 224}};
     play({"stage-z", move, {self}, {running, feet}},
          {{.name = "runs on",
            .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
-           .calls = {frame_calls, {align, self, 0, with({speed, 7000})}},
+           .calls = {frame_calls, {resident_8004130C, self, 0, with({speed, 7000})}},
            .holds = only({{timer, 9}, {speed, 7000}}),
            .accesses = {etc, along, load(self.s16(0x86)), load(self.s16(0x84)), contact_at, etc}},
           {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
@@ -52,19 +60,19 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
            .holds = only({{timer, 9}, {phase, 0}})},
           {.name = "a hop starts",
            .given = {{hop, 1}, {flags, 0xC1}},
-           .calls = {{table_entry, self, -1, 0}, {motion, self, 20, 4}, frame_calls, align},
+           .calls = {{table_entry, self, -1, 0}, {motion, self, 20, 4}, frame_calls, resident_8004130C},
            .holds = only(
                {{timer, 9}, {hop, 0}, {rise, -16512 + 896}, {lift, 896}, {flags, 0x01}, {self.s32(0x30), -16512 << 8}}),
            .accesses = {etc, load(timer, 10), store(timer, 9), load(hop, 1), store(hop, 0), store(rise), etc}},
           {.name = "lands",
            .given = {{rise, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
-           .calls = {{follow, self},
+           .calls = {{resident_8004766C, self},
                      along,
                      contact_at,
                      {table_entry, self, 14, 0x80140F7C},
                      {motion, self, 30, 0},
                      control,
-                     align},
+                     resident_8004130C},
            .holds = only({{timer, 9}, {rise, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
           {"touching while rising", {{rise, -300}, {lift, 300}, {self.u8(0x29), 1}}, {}, {etc}, {rise, 1}},
           {"falls no faster than the limit", {{rise, 14976}, {lift, 896}}, {}, {etc}, {rise, 14976}},
@@ -76,14 +84,20 @@ TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
     play({"stage-z", move, {self}, running},
          {{.name = "blocked ahead",
            .given = {{blocked, 3}, {speed, 5}},
-           .calls = {follow, along, contact_at, {table_entry, self, 14, 0x80140F7C}, {motion, self, 36, 4}},
+           .calls = {resident_8004766C, along, contact_at, {table_entry, self, 14, 0x80140F7C}, {motion, self, 36, 4}},
            .holds = {{speed, 0}, {magnitude, 0}, {timer, 16}, {phase, 1}, {step, 1}}},
           {.name = "blocked behind in a hop",
            .given = {{blocked, 0x12}, {speed, 0}, {rise, -100}},
-           .calls = {follow, along, contact_at},
+           .calls = {resident_8004766C, along, contact_at},
            .holds = {{speed, 0}, {magnitude, 0}, {timer, 0}, {step, 1}}},
-          {"blocked on the other side", {{blocked, 3}, {speed, -5}}, {}, {follow, along, contact_at, control, align}},
-          {"a touch on side 1", {{blocked, 1}, {speed, 5}}, {}, {follow, along, contact_at, control, align}}});
+          {"blocked on the other side",
+           {{blocked, 3}, {speed, -5}},
+           {},
+           {resident_8004766C, along, contact_at, control, resident_8004130C}},
+          {"a touch on side 1",
+           {{blocked, 1}, {speed, 5}},
+           {},
+           {resident_8004766C, along, contact_at, control, resident_8004130C}}});
 }
 
 TEST(BackAndForthMoverRun, KeepsItsSpeed) {
@@ -145,11 +159,11 @@ TEST(BackAndForthMoverFirstSequence, DropsPlaysAndHolds) {
         {"stage-z", first_sequence, {self}, steps},
         {{.name = "drops",
           .given = {{rise, 100}, {lift, 896}, {self.s16(0x84), {0, 96}}},
-          .calls = {{follow, self}, {contact_at, self, 0, 96}},
+          .calls = {{resident_8004766C, self}, {contact_at, self, 0, 96}},
           .holds = only({{rise, 996}, {self.s32(0x30), 996 << 8}})},
          {.name = "lands",
           .given = {{self.u8(0x29), 1}, {rise, 100}, {flags, 0x3F}},
-          .calls = {follow, contact_at},
+          .calls = {resident_8004766C, contact_at},
           .holds = only({{rise, 0}, {flags, 0x80}, {step, 1}, {self.s32(0x30), 100 << 8}})},
          {"waits for the main actor", {step, 1}, {}, {}, only()},
          {"greets",

@@ -6,28 +6,30 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, resident_test = 0x8007778C;
-constexpr Address matrix = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590, change_state = 0x80054D14;
+constexpr Address resident_800517F8 = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590,
+                  change_state = 0x80054D14;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), player_y = main.u16(0x32), counter = mem.u16(0x1F80017C);
 const Calls periodic_call{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
-    play(scene, {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 43}}, only()},
-                 {"set up",
-                  {},
-                  {},
-                  {set_up_gate},
-                  only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {phase, 1}})},
-                 {"arriving", {phase, 1}, {}, {{arrive, self}, {resident_test, self}, {matrix, self}}, only()},
-                 {"arrived",
-                  {{phase, 1}, {step, 3}},
-                  {arrive, 1},
-                  {arrive, resident_test, matrix},
-                  only({{life, 1}, {phase, 0}, {step, 0}})},
-                 {"boarding", {life, 1}, {}, {{board, self}, resident_test, matrix}, only()},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{release, self}}, only()}});
+    play(scene,
+         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 43}}, only()},
+          {"set up",
+           {},
+           {},
+           {set_up_gate},
+           only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {phase, 1}})},
+          {"arriving", {phase, 1}, {}, {{arrive, self}, {resident_test, self}, {resident_800517F8, self}}, only()},
+          {"arrived",
+           {{phase, 1}, {step, 3}},
+           {arrive, 1},
+           {arrive, resident_test, resident_800517F8},
+           only({{life, 1}, {phase, 0}, {step, 0}})},
+          {"boarding", {life, 1}, {}, {{board, self}, resident_test, resident_800517F8}, only()},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()}});
 }
 
 TEST(Carrier, BringsTheMainActorIn) {

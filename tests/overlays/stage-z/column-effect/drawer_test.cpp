@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address random = 0x8009A450, begin = 0x800329E0, place = 0x800318A0, project = 0x800317CC, model = 0x80027768,
-                  image = 0x80027A4C, ribbon = 0x80029664;
+constexpr Address random = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
+                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, ribbon = 0x80029664;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), spin = self.u16(0x4A);
 
 const Values black{gte::far_colour, {0, 0, 0}};
@@ -20,7 +20,7 @@ const Values given{{gte::far_colour, {1, 1, 1}}, {self.s16(0x2C), {1000, 2000, 3
 Calls quarters(Address shape, u32 tint, s32 fade) {
     Calls all;
     for (int copy = 0; copy < 4; ++copy) {
-        all += Calls{{place, self + 0x2C, words({tint}), self + 0x48},
+        all += Calls{{resident_800318A0, self + 0x2C, words({tint}), self + 0x48},
                      {model, shape, 0, -7, 0, with({black, {level, fade}})}};
     }
     return all;
@@ -35,7 +35,7 @@ TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
                                 {pointee.s16(35 * 8), {1200, 1405, 2900}}}),
                      36, points_to({{pointee.u32(), {0, 0, 0x454545}}, {pointee.u32(35 * 4), 0x020202}}),
                      points_to(fill(0, 36, 5))};
-    const Calls column = Calls{random} + quarters(0x8013FF08, 0x09103810, 2048) + Calls{helix, {begin, 6}};
+    const Calls column = Calls{random} + quarters(0x8013FF08, 0x09103810, 2048) + Calls{helix, {resident_800329E0, 6}};
     play({"stage-z-01", 0x8013951C, {self}, given, answers, {math::sin, math::cos}},
          {
              {"no flash", {}, {}, column, {{spin, 0x1000}, {level, 2048}}, 0},
@@ -49,7 +49,7 @@ TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
               {self.s16(0x5C), {-100, 0, -5, -600}},
               {project, {0, 1, 0}},
               {etc,
-               {begin, 6},
+               {resident_800329E0, 6},
                {project, -50, with({gte::vxy0, {xy(1200, 1900), 2900}})},
                random,
                {image, 0x8013FFE4, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
@@ -77,7 +77,7 @@ TEST(ColumnEffectDrawer, StepsItsAnglesRoundTheColumn) {
             etc,
             {math::cos, 100 + 35 * 341},
             etc,
-            {begin, 6},
+            {resident_800329E0, 6},
             {math::cos, -0x8000 + 2 * 341},
             {math::sin, -0x8000 + 2 * 341},
             etc}}});

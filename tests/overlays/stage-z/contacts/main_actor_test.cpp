@@ -22,11 +22,11 @@ Scene object_contact_walk_at(Address handler, Values given = {}, Answers answers
 }
 
 TEST(MainActorPass, WalkPicksEachContact) {
-    constexpr Address character = 0x8010B724, plain = 0x800205CC;
+    constexpr Address character = 0x8010B724, resident_800205CC = 0x800205CC;
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
-         {{"skips the inactive", of_three, {}, {{plain, main, one}, {plain, main, three}}},
-          {"ended by a contact", of_three, {plain, sets({left, 0})}, {plain}},
+         {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
+          {"ended by a contact", of_three, {resident_800205CC, sets({left, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"character", {one.u8(0xC), 9}, {}, {{character, main, one}}},
           {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},

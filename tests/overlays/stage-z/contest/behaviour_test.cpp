@@ -8,10 +8,10 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
-constexpr Address resident_test = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718, start = 0x80040D68,
-                  step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, scene = 0x80042354, submit = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0,
-                  bout = 0x80116BE4;
+constexpr Address resident_test = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718,
+                  resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, release = 0x8007A624, scene = 0x80042354,
+                  resident_80077E7C = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0, bout = 0x80116BE4;
 
 struct Variant {
     Address entry, set_up, table;
@@ -185,7 +185,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
         const Values last{{life, 1}, {phase, 10}};
         play(scene_of(*v),
              {
-                 {"out of view",
+                 {"resident_test answers 0",
                   last + Values{event, 3},
                   {resident_test, 0},
                   {{resident_test, self}, {resident_test, self}},
@@ -201,19 +201,19 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                   {etc,
                    {resident_test, self},
                    {scene, 1, 1},
-                   {start, self, v->last_sequence},
+                   {resident_80040D68, self, v->last_sequence},
                    {step_table, self},
                    {call_8004190C, self}},
                   only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {event, 0}})},
                  {"playing",
                   last + Values{{step, 1}, {status, 2}},
                   {},
-                  {etc, {submit, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
+                  {etc, {resident_80077E7C, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
                   only({run_gate, 1})},
                  {"played",
                   last + Values{{step, 1}, {status, 255}},
                   {},
-                  {etc, {submit, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
+                  {etc, {resident_80077E7C, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
                   only({{run_gate, 1}, {step, 0}})},
              });
         if (v == &third) continue;
@@ -222,7 +222,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                                {"the closing sequence",
                                 closing,
                                 {},
-                                {etc, {start, self, v->closing}, {call_8004190C, self}},
+                                {etc, {resident_80040D68, self, v->closing}, {call_8004190C, self}},
                                 only({{status, 2}, {step, 1}})},
                                {"closing",
                                 closing + Values{{step, 1}, {status, 2}},
@@ -242,12 +242,12 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                               {"the first part",
                                closing,
                                {},
-                               {etc, {start, self, 0x8013D81C}, {call_8004190C, self}},
+                               {etc, {resident_80040D68, self, 0x8013D81C}, {call_8004190C, self}},
                                only({{status, 2}, {part, 0}, {step, 1}})},
                               {"the second part",
                                closing + Values{{step, 1}, {status, 255}},
                                {},
-                               {etc, {start, self, 0x8013D84C}, {step_table, self}, {call_8004190C, self}},
+                               {etc, {resident_80040D68, self, 0x8013D84C}, {step_table, self}, {call_8004190C, self}},
                                only({{self.u8(0x7A), 70}, {status, 2}, {part, 1}})},
                               {"the other second part",
                                closing + Values{{step, 1}, {status, 255}, {mem.u8(0x800BFB26), 1}},
@@ -272,12 +272,12 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
                                {"the first sequence",
                                 waiting + Values{counter, 4},
                                 {},
-                                {etc, {start, self, is_second ? 0x8013D58C : 0x8013D72C}},
+                                {etc, {resident_80040D68, self, is_second ? 0x8013D58C : 0x8013D72C}},
                                 only({{signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
                                {"the second sequence",
                                 waiting + Values{{counter, 4}, {progress, 1}},
                                 {},
-                                {etc, {start, self, is_second ? 0x8013D5DC : 0x8013D75C}},
+                                {etc, {resident_80040D68, self, is_second ? 0x8013D5DC : 0x8013D75C}},
                                 {step, 1}},
                                {"played",
                                 waiting + Values{{step, 1}, {status, 255}},

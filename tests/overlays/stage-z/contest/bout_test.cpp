@@ -7,8 +7,8 @@ constexpr Record self = record(0), found = record(1), frame_header = record(2);
 constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70),
                 latch = self.s16(0x60);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), byte_9BD = mem.u8(0x800BF9BD);
-constexpr Address call_8004190C = 0x8004190C, step_table = 0x80041098, start = 0x80040D68, scene = 0x80042354,
-                  motion = 0x80041768, resident_80074590 = 0x80074590, find = 0x8006FB0C;
+constexpr Address call_8004190C = 0x8004190C, step_table = 0x80041098, resident_80040D68 = 0x80040D68,
+                  scene = 0x80042354, motion = 0x80041768, resident_80074590 = 0x80074590, find = 0x8006FB0C;
 
 // The step table is the overlay's data: here each step leads to one case, the last back to the chain.
 const Values cases{mem.u32(0x8010986C), {0x80116C44, 0x80116D28, 0x80116DB8, 0x80116F8C, 0x80116D28}};
@@ -25,7 +25,7 @@ TEST(ContestBout, StartCase) {
                          {"by the trigger",
                           {event, 3},
                           {},
-                          {{scene, 1, 1}, {start, self, 0x800A3D40}, {call_8004190C, self}},
+                          {{scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}, {call_8004190C, self}},
                           only({{byte_9BD, 1}, {step, 2}, {part, 0}, {status, 2}}),
                           0},
                          {"upper half 0x8700",
@@ -68,9 +68,17 @@ TEST(ContestBout, ChainCasePlaysTheSequencesInTurn) {
     play(bout(0x10),
          {
              {"still playing", {step, 1}, {}, pair, only()},
-             {"first", done, {}, {{start, self, 0x8013D634}, pair}, only({{status, 2}, {part, 1}})},
-             {"second", done + Values{part, 1}, {}, {{start, self, 0x8013D674}, pair}, only({{status, 2}, {part, 2}})},
-             {"closing", done + Values{part, 2}, {}, {{start, self, 0x800A3E58}, pair}, only({{status, 2}, {part, 3}})},
+             {"first", done, {}, {{resident_80040D68, self, 0x8013D634}, pair}, only({{status, 2}, {part, 1}})},
+             {"second",
+              done + Values{part, 1},
+              {},
+              {{resident_80040D68, self, 0x8013D674}, pair},
+              only({{status, 2}, {part, 2}})},
+             {"closing",
+              done + Values{part, 2},
+              {},
+              {{resident_80040D68, self, 0x800A3E58}, pair},
+              only({{status, 2}, {part, 3}})},
              {"all played", done + Values{{part, 3}, {step, 4}}, {}, pair, only({step, 1})},
              {"past the parts", done + Values{part, 9}, {}, pair, only()},
          });
@@ -94,14 +102,15 @@ TEST(ContestBout, DecidesByTheChoice) {
         play(bout(c.group_and_bout), {{c.name,
                                        deciding + Values{choice, c.choice},
                                        {},
-                                       {{start, self, c.sequence}, pair},
+                                       {{resident_80040D68, self, c.sequence}, pair},
                                        only({{signal, c.signal}, {status, 2}, {part, c.part}}),
                                        0}});
     }
-    play(bout(0x10), {
-                         {"progress_800BF80A set", {{step, 2}, {mem.u8(0x800BF80A), 1}}, {}, pair, only()},
-                         {"starts", {step, 2}, {}, {{start, self, 0x8013D034}, pair}, only({{status, 2}, {part, 1}})},
-                     });
+    play(bout(0x10),
+         {
+             {"progress_800BF80A set", {{step, 2}, {mem.u8(0x800BF80A), 1}}, {}, pair, only()},
+             {"starts", {step, 2}, {}, {{resident_80040D68, self, 0x8013D034}, pair}, only({{status, 2}, {part, 1}})},
+         });
 }
 
 TEST(ContestBout, EndsWonOrLost) {

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15);
-constexpr Address rand = 0x8009A450, start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C;
+constexpr Address rand = 0x8009A450, resident_80040D68 = 0x80040D68, step_table = 0x80041098,
+                  call_8004190C = 0x8004190C;
 const Calls closing{{call_8004190C, self}, {step_table, self}};
 
 TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
@@ -18,7 +19,7 @@ TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
              {"draws",
               drawing,
               {rand, {7, 5}},
-              {rand, rand, {start, self, 0x8013D37C}},
+              {rand, rand, {resident_80040D68, self, 0x8013D37C}},
               only({{choice, 0x23}, {signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
              {"a large draw", drawing, {rand, {0, 0x7FFF}}, {etc}, {choice, 0x10}},
              {"a negative draw", drawing, {rand, {-1, -4}}, {etc}, {choice, 0xF3}},
@@ -26,12 +27,12 @@ TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
              {"the first ended",
               {{step, 1}, {status, 255}},
               {},
-              {{start, self, 0x8013D39C}, closing},
+              {{resident_80040D68, self, 0x8013D39C}, closing},
               only({{status, 2}, {part, 1}})},
              {"the other second sequence",
               {{step, 1}, {status, 255}, {mem.u8(0x800BF92A), 1}},
               {},
-              {{start, self, 0x8013D424}, closing},
+              {{resident_80040D68, self, 0x8013D424}, closing},
               {{status, 2}, {part, 1}}},
              {"finished",
               {{step, 1}, {status, 255}, {part, 1}, {phase, 1}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
                 picked = self.u8(0x7A), signal = mem.u8(0x800BF9EB);
-constexpr Address start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C;
+constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C;
 constexpr Address by_choice = 0x801165F8, from_row = 0x8011711C, by_counts = 0x801166F4;
 
 TEST(ContestTurns, ReadsTheChoiceRow) {
@@ -38,7 +38,7 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
             {"its signal",
              {{signal, m.waits_for < 0 ? 7 : m.waits_for}, {part, 4}},
              {},
-             {{start, self, m.first}, {call_8004190C, self}},
+             {{resident_80040D68, self, m.first}, {call_8004190C, self}},
              only({{status, 2}, {part, 0}, {step, 1}})},
             {"playing", {{step, 1}, {status, 2}}, {}, {{step_table, self}, {call_8004190C, self}}, only()},
         };
@@ -48,19 +48,21 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
             Address picker;
         };
         for (const Pick p : {Pick{0, by_choice}, Pick{1, from_row}, Pick{2, by_counts}}) {
-            play({"stage-z-01", m.entry, {self, p.selector}},
-                 {{"picks",
-                   ended,
-                   {p.picker, 0x1234},
-                   {{p.picker, self, m.column}, {start, self, m.second}, {step_table, self}, {call_8004190C, self}},
-                   only({{picked, 0x34}, {status, 2}, {part, 1}})}});
+            play({"stage-z-01", m.entry, {self, p.selector}}, {{"picks",
+                                                                ended,
+                                                                {p.picker, 0x1234},
+                                                                {{p.picker, self, m.column},
+                                                                 {resident_80040D68, self, m.second},
+                                                                 {step_table, self},
+                                                                 {call_8004190C, self}},
+                                                                only({{picked, 0x34}, {status, 2}, {part, 1}})}});
         }
         for (const u32 selector : {3u, 0xFFFFFFFFu}) {
             play({"stage-z-01", m.entry, {self, selector}},
                  {{"no picker",
                    ended,
                    {},
-                   {{start, self, m.second}, {step_table, self}, {call_8004190C, self}},
+                   {{resident_80040D68, self, m.second}, {step_table, self}, {call_8004190C, self}},
                    only({{status, 2}, {part, 1}})}});
         }
     }
@@ -98,7 +100,7 @@ TEST(ContestTurns, HandTheTurnOn) {
             {"a third sequence",
              second_ended,
              {},
-             {{start, self, 0x800A3E38}, {step_table, self}, {call_8004190C, self}},
+             {{resident_80040D68, self, 0x800A3E38}, {step_table, self}, {call_8004190C, self}},
              only({{status, 2}, {part, 2}})},
             {"ends the round",
              second_ended + Values{part, 2},

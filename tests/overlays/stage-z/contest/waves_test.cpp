@@ -8,8 +8,8 @@ constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
                 done = self.u8(0x79), own = self.u8(0x7B);
 constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
-constexpr Address start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C, motion = 0x80041768,
-                  rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
+constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
+                  motion = 0x80041768, rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
 const Calls last{{call_8004190C, self}}, running{{step_table, self}, {call_8004190C, self}};
 
 TEST(ContestWaves, TheLeaderSendsWaves) {
@@ -19,7 +19,7 @@ TEST(ContestWaves, TheLeaderSendsWaves) {
     const Values wave{{step, 4}, {fields, 0x1B}, {counter, 0x55}, {signal, 1}};
     play({"stage-z-01", 0x80118238, {self}, table},
          {
-             {"opens", {step, 0}, {}, {{start, self, 0x8013D4B4}, last}, only({{status, 2}, {step, 1}})},
+             {"opens", {step, 0}, {}, {{resident_80040D68, self, 0x8013D4B4}, last}, only({{status, 2}, {step, 1}})},
              {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
              {"sets the waves up",
               {{step, 1}, {status, 255}, {fields, 9}},
@@ -63,12 +63,12 @@ TEST(ContestWaves, TheLeaderSendsWaves) {
              {"closes",
               {{step, 5}, {done, 1}, {part, 3}},
               {},
-              {{start, self, 0x8013CFB4}, last},
+              {{resident_80040D68, self, 0x8013CFB4}, last},
               only({{signal, 90}, {status, 2}, {part, 0}, {step, 6}})},
              {"the second closing",
               {{step, 6}, {status, 255}},
               {},
-              {{start, self, 0x8013D50C}, running},
+              {{resident_80040D68, self, 0x8013D50C}, running},
               only({{status, 2}, {part, 1}})},
              {"finished",
               {{step, 6}, {status, 255}, {part, 1}, {phase, 6}},
@@ -104,7 +104,7 @@ TEST(ContestWaves, TheOthersAnswer) {
         for (size_t i = 0; i < f.cases.size(); ++i) table = table + Values{mem.u32(f.table + 4 * i), f.cases[i]};
         play({"stage-z-01", f.entry, {self}, table},
              {
-                 {"opens", {step, 0}, {}, {{start, self, f.opening}, last}, only({{status, 2}, {step, 1}})},
+                 {"opens", {step, 0}, {}, {{resident_80040D68, self, f.opening}, last}, only({{status, 2}, {step, 1}})},
                  {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
                  {"its sequence ended", {{step, 1}, {status, 255}}, {}, running, only({step, 2})},
                  {"children out", {{step, 2}, {signal, 1}}, {}, {{motion, self, 42, 4}, last}, only({step, 3})},
@@ -115,7 +115,7 @@ TEST(ContestWaves, TheOthersAnswer) {
                  {"the waves over",
                   {{step, 4}, {signal, 90}},
                   {},
-                  is_second ? last : Calls{{motion, self, 17, 4}, {start, self, f.closing}, last},
+                  is_second ? last : Calls{{motion, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
                   only(is_second ? Values{step, 5} : Values{{step, 5}, {status, 2}})},
                  {"finished",
                   {{step, last_step}, {status, 255}, {part, 1}, {phase, 6}},
@@ -126,14 +126,15 @@ TEST(ContestWaves, TheOthersAnswer) {
                  {"past the steps", {step, last_step + 1}, {}, last, only()},
              });
         if (is_second) {
-            play({"stage-z-01", f.entry, {self}, table}, {
-                                                             {"waits for its animation", {step, 5}, {}, last, only()},
-                                                             {"closes",
-                                                              {{step, 5}, {done, 1}},
-                                                              {},
-                                                              {{motion, self, 17, 4}, {start, self, f.closing}, last},
-                                                              only({{status, 2}, {step, 6}})},
-                                                         });
+            play({"stage-z-01", f.entry, {self}, table},
+                 {
+                     {"waits for its animation", {step, 5}, {}, last, only()},
+                     {"closes",
+                      {{step, 5}, {done, 1}},
+                      {},
+                      {{motion, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
+                      only({{status, 2}, {step, 6}})},
+                 });
         }
     }
 }

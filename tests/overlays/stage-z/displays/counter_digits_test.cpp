@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x801121AC, draw = 0x8007E6DC;
+constexpr Address start = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
 constexpr Record style = frame_of_draw + 16, place = frame_of_draw + 24;
 constexpr Place count = mem.s32(0x800BF858), plain_marks = mem.u32(0x800BF85C), tick = mem.u16(0x1F80017C),
@@ -42,17 +42,19 @@ TEST(CounterDigits, SplitsTheCount) {
 }
 
 TEST(CounterDigits, DrawsValuesImagesAndMarks) {
-    const Calls values{{draw, place, 0x1006, 0x7000, style, with({{x, 11}, {mode, 0x28DE}, {place.u16(2), 208}})},
-                       {draw, place, 0x1005, 0x7000, style, with({x, 12})},
-                       {draw, place, 0x1001, 0x7000, style, with({x, 13})},
-                       {draw, place, 0x1005, 0x7000, style, with({x, 14})},
-                       {draw, place, 0x1000, 0x7000, style, with({{x, 15}, {place.u32(4), 0}})},
-                       {draw, place, 0x2001, 0x7000, style, with({{x, 16}, {mode, 0}})},
-                       {draw, place, 0x2002, 0x7000, style, with({{x, 17}, {mode, 0}})}};
+    const Calls values{
+        {resident_8007E6DC, place, 0x1006, 0x7000, style, with({{x, 11}, {mode, 0x28DE}, {place.u16(2), 208}})},
+        {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 12})},
+        {resident_8007E6DC, place, 0x1001, 0x7000, style, with({x, 13})},
+        {resident_8007E6DC, place, 0x1005, 0x7000, style, with({x, 14})},
+        {resident_8007E6DC, place, 0x1000, 0x7000, style, with({{x, 15}, {place.u32(4), 0}})},
+        {resident_8007E6DC, place, 0x2001, 0x7000, style, with({{x, 16}, {mode, 0}})},
+        {resident_8007E6DC, place, 0x2002, 0x7000, style, with({{x, 17}, {mode, 0}})}};
     auto marks = [&](u32 image, u32 lit) {
         Calls calls{values};
         for (u32 j = 0; j < 6; ++j)
-            calls += Calls{{draw, place, image, 0x7010, style, with({{x, 21 + j}, {mode, j < lit ? 0 : 0x8000}})}};
+            calls += Calls{
+                {resident_8007E6DC, place, image, 0x7010, style, with({{x, 21 + j}, {mode, j < lit ? 0 : 0x8000}})}};
         return calls;
     };
     play({"stage-z", start, {}, {images, {count, 12345}}},

@@ -5,16 +5,18 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address fall = 0x801146E8, resident_test = 0x8007778C, push = 0x8010E5C4, push_if = 0x8012B118,
-                  follow = 0x8004766C, angles = 0x80048750, matrix = 0x800517F8, probe = 0x80049250;
+                  resident_8004766C = 0x8004766C, angles = 0x80048750, resident_800517F8 = 0x800517F8,
+                  probe = 0x80049250;
 constexpr Place step = self.u8(6), rate = self.s16(0x4A), lift = self.s16(0x50), y = self.s32(0x30),
                 heading = self.u16(0x56), areas = mem.u16(0x800BFE56), area = mem.u8(0x800BF870);
 
 TEST(DroppingObject, FallsUntilItLands) {
     const Values ground{{mem.u16(0x1F8001A0), {0x123, 0x456}}, {self.u16(0x84), {10, 40}}};
-    const Calls tail{{matrix, self}, {follow, self}, {probe, self, 0, 30}};
+    const Calls tail{{resident_800517F8, self}, {resident_8004766C, self}, {probe, self, 0, 30}};
     play({"stage-z", fall, {self}, {ground, {area, 3}, {areas, 0x08}}, {{push_if, 1}}},
          {{.name = "sets up and falls",
-           .calls = {{resident_test, self}, {push, self}, {follow, self, with({step, 1})}, {angles, self}, tail},
+           .calls =
+               {{resident_test, self}, {push, self}, {resident_8004766C, self, with({step, 1})}, {angles, self}, tail},
            .holds = only({{step, 1}, {rate, 2048}, {lift, 2048}, {heading, 0x123}}),
            .result = 0},
           {.name = "another area asks first",
@@ -31,8 +33,8 @@ TEST(DroppingObject, FallsUntilItLands) {
           {.name = "at the top",
            .given = {{step, 1}, {lift, 2048}, {rate, 12288}},
            .stores = {{rate, 14336}, {y, 12288 << 8}, {rate, 12288}},
-           .accesses = {etc, load(rate), load(y), load(lift), store(rate, 14336), store(y), store(rate, 12288), matrix,
-                        follow, load(self.u16(0x86)), load(self.u16(0x84)), probe, etc}},
+           .accesses = {etc, load(rate), load(y), load(lift), store(rate, 14336), store(y), store(rate, 12288),
+                        resident_800517F8, resident_8004766C, load(self.u16(0x86)), load(self.u16(0x84)), probe, etc}},
           {.name = "reaches the top",
            .given = {{step, 1}, {lift, 2048}, {rate, 10240}},
            .stores = {{rate, 12288}, {y, 10240 << 8}}},

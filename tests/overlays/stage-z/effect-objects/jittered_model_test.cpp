@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), starts = Record{0x80140278}, model = Record{0x8013FE54};
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624, place = 0x800318A0,
-                  draw = 0x80027768;
+constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
+                  resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), counter = self.u8(5), cycle = self.u8(0x29), growth = self.u32(0x5C);
 
 TEST(JitteredModel, SetsUpAndJitters) {
@@ -60,9 +60,9 @@ TEST(JitteredModel, MovesTheModelsCornersBeforeItDraws) {
           {self},
           {{self.s16(0x60), {-1, 30, -32, 10}}, {growth, 0x600}, {cycle, 0x99}, {gte::far_colour, {9, 9, 9}}}},
          {{.name = "draws",
-           .calls = {{place, self + 0x2C, self + 0x50, self + 0x48, 30,
+           .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 30,
                       with(corners + Values{{mem.u32(0x1F800090), 0x600}, {gte::far_colour, {0, 0, 0}}})},
-                     {draw, 0x8013FE54, 0, -20, 0x99}}}});
+                     {resident_80027768, 0x8013FE54, 0, -20, 0x99}}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), shared = Record{0x8013FDE8};
-constexpr Address draw = 0x80027768, rand_ = 0x8009A450;
+constexpr Address resident_80027768 = 0x80027768, rand_ = 0x8009A450;
 constexpr Place draw_param = mem.u32(0x1F800090), turn = self.u16(0x4E);
 
 const Values model = {{self.u8(0x29), 3},          {self.u32(0x3C), 0x80150000}, {self.u16(0x44), 0x8001},
@@ -13,20 +13,20 @@ const Values model = {{self.u8(0x29), 3},          {self.u32(0x3C), 0x80150000},
 
 Calls pair(Address set_up, u32 cue) {
     return {{set_up, self + 0x2C, self + 0x50, self + 0x48, with({{draw_param, cue}, {gte::far_colour, {0, 0, 0}}})},
-            {draw, 0x80150000, 0x8001, -7, 3}};
+            {resident_80027768, 0x80150000, 0x8001, -7, 3}};
 }
 
 TEST(ModelDrawPairs, PlaceThenDraw) {
-    play({"stage-z-01", 0x80139E6C, {self}, model, {{draw, 8}}},
+    play({"stage-z-01", 0x80139E6C, {self}, model, {{resident_80027768, 8}}},
          {{.name = "cued", .calls = pair(0x80031D24, 92), .result = 8}});
-    play({"stage-z-01", 0x80139ED8, {self}, model, {{draw, 8}}},
+    play({"stage-z-01", 0x80139ED8, {self}, model, {{resident_80027768, 8}}},
          {{.name = "placed", .calls = pair(0x800318A0, 54), .result = 8}});
 }
 
 TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
     const auto copy = [](s32 angle) {
         return Calls{{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48, with({turn, angle})},
-                     {draw, 0x80150000, 0, -7, 0}};
+                     {resident_80027768, 0x80150000, 0, -7, 0}};
     };
     const Calls copies = copy(0xF800) + copy(0xFC00) + copy(0x0000) + copy(0x0400);
     for (const auto& [module, start] : {std::pair{"stage-z-01", 0x8013A078u}, std::pair{"stage-e-01", 0x8012ED88u}}) {
@@ -36,7 +36,7 @@ TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
                .holds = {{turn, 0x0800}, {draw_param, 0}, {gte::far_colour, {0, 0, 0}}},
                .result = 0},
               {.name = "reads each copy's model before its bias",
-               .accesses = {etc, 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), draw, etc}}});
+               .accesses = {etc, 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768, etc}}});
     }
 }
 
@@ -46,7 +46,7 @@ TEST(ModelDrawPairs, JittersTheSharedModel) {
            .calls = {rand_,
                      rand_,
                      {0x800318A0, self + 0x2C, self + 0x50, self + 0x48, 31, with({draw_param, 54})},
-                     {draw, 0x8013FDE8, 0, -20, 3}},
+                     {resident_80027768, 0x8013FDE8, 0, -20, 3}},
            .holds = {{shared.u8(0x57), 0xE0},
                      {shared.u8(0x13), 0xE0},
                      {shared.u8(0x5B), 0xC0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, sprite = 0x800328BC;
+constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, sprite = 0x800328BC;
 constexpr Place scale = mem.s32(0x1F800084), param = mem.s32(0x1F800090), data_record = self.u32(0x34);
 
 // Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
@@ -26,13 +26,13 @@ TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
               .accesses = {etc, project, load(scale), load(self.s16(0x56)), store(scale), etc}},
              {.name = "all refused",
               .answers = {project, 1},
-              .calls = {{begin, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
+              .calls = {{resident_800329E0, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
               .holds = only({param, 0}),
               .result = 0},
              // The second is refused, so the third starts from the size the first left: 94 x -511 >> 9 is -94.
              {.name = "first and third drawn",
               .answers = {project, {0, 1, 0}},
-              .calls = {{begin, 6},
+              .calls = {{resident_800329E0, 6},
                         projected(10, 20, 30),
                         {math::sin, 100},
                         {math::cos, 100},

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), found = record(1);
 constexpr Record entry(u32 i) { return Record{0x8013C510 + 4 * i}; }
-constexpr Address first_test = 0x8004D7EC, second_test = 0x8004D868, set_up = 0x8004A828, ask = 0x8004C0E4;
+constexpr Address resident_8004D7EC = 0x8004D7EC, second_test = 0x8004D868, set_up = 0x8004A828, ask = 0x8004C0E4;
 
 TEST(EntryTable, TestsTheEntrysNumberByItsForm) {
     const Values table{{entry(3).u8(0), {0x7F, 0, 0xFF, 0xFF}}, {entry(255).u8(0), {0x80, 0, 0x10, 0}}};
-    play({"stage-z", 0x8011318C, {3}, table, {{first_test, 11}, {second_test, 22}}},
-         {{"first form", {}, {}, {{first_test, -1, 1}}, only(), 11},
+    play({"stage-z", 0x8011318C, {3}, table, {{resident_8004D7EC, 11}, {second_test, 22}}},
+         {{"first form", {}, {}, {{resident_8004D7EC, -1, 1}}, only(), 11},
           {"second form, in the last entry", {a0, 255}, {}, {{second_test, 16, 1}}, only(), 22}});
 }
 
@@ -46,8 +46,8 @@ TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {
 
 TEST(LongEntryTable, TestsAndSetsUp) {
     constexpr Record long_entry{0x8013C9D4 + 10 * 3};
-    play({"stage-z", 0x80114838, {3}, {long_entry.u16(2), 0x8001}, {{first_test, 44}}},
-         {{"a negative number", {}, {}, {{first_test, -32767, 1}}, only(), 44}});
+    play({"stage-z", 0x80114838, {3}, {long_entry.u16(2), 0x8001}, {{resident_8004D7EC, 44}}},
+         {{"a negative number", {}, {}, {{resident_8004D7EC, -32767, 1}}, only(), 44}});
     const Values fixed{{self.u16(0x64), 2},
                        {self.u8(0xC), 2},
                        {self.u8(2), 8},

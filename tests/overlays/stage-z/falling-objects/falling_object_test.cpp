@@ -5,8 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_gate = 0x80051B70, path = 0x8004766C, angles = 0x80049760, align = 0x8004130C;
-constexpr Address matrix = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118, rest = 0x800455C0;
+constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, angles = 0x80049760,
+                  resident_8004130C = 0x8004130C;
+constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118, rest = 0x800455C0;
 constexpr Address floor_angles = 0x80049674, impact = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
 constexpr Address companion = 0x80113294, fragment = 0x801327F8, release = 0x8007A624;
 constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
@@ -18,31 +19,39 @@ TEST(FallingObject, SetsUpAndFalls) {
                       0x8012B824,
                       {self},
                       {cases, {self.u16(0x80), {160, 320, 160, 320}}, {mem.u16(0x1F8001A0), 77}, {y, 100}},
-                      {{path, 1}, {push, 1}}};
+                      {{resident_8004766C, 1}, {push, 1}}};
     play(scene,
          {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
-          {"path refuses", {}, {path, 0}, {set_up_gate, path}, {{self.u8(0), 1}, {life, 0}}},
-          {"set up", {}, {}, {set_up_gate, path, angles, {align, self, 0}, matrix}, {{self.u16(0x60), 77}, {life, 1}}},
-          {"late", {mem.u16(0x800BFE56), 0x20}, {}, {set_up_gate, path, angles, align, matrix}, {{life, 4}}},
+          {"path refuses", {}, {resident_8004766C, 0}, {set_up_gate, resident_8004766C}, {{self.u8(0), 1}, {life, 0}}},
+          {"set up",
+           {},
+           {},
+           {set_up_gate, resident_8004766C, angles, {resident_8004130C, self, 0}, resident_800517F8},
+           {{self.u16(0x60), 77}, {life, 1}}},
+          {"late",
+           {mem.u16(0x800BFE56), 0x20},
+           {},
+           {set_up_gate, resident_8004766C, angles, resident_8004130C, resident_800517F8},
+           {{life, 4}}},
           {"falling",
            {{life, 1}, {speed, 4096}},
            {},
-           {resident_test, push, path, {rest, self, 0, 160, 0}, matrix},
+           {resident_test, push, resident_8004766C, {rest, self, 0, 160, 0}, resident_800517F8},
            {{y, 100 + 272}, {speed, 4096}, {hold, 0}}},
           {.name = "falling, the new y stored after the ground query's arguments are read",
            .given = {{life, 1}, {speed, 4096}},
-           .accesses = {etc, path, load(hold), load(y), load(speed), load(self.u16(0x86)), load(self.u16(0x84)),
-                        load(self.s16(0x60)), store(y, 100 + 272), rest, etc}},
+           .accesses = {etc, resident_8004766C, load(hold), load(y), load(speed), load(self.u16(0x86)),
+                        load(self.u16(0x84)), load(self.s16(0x60)), store(y, 100 + 272), rest, etc}},
           {.name = "dropping, likewise",
            .given = {{life, 4}, {self.u8(5), 1}},
-           .accesses = {etc, path, load(hold), load(y), load(speed), load(self.u16(0x86)), load(self.u16(0x84)),
-                        load(self.s16(0x60)), store(y, 100 + 16), rest, etc}},
+           .accesses = {etc, resident_8004766C, load(hold), load(y), load(speed), load(self.u16(0x86)),
+                        load(self.u16(0x84)), load(self.s16(0x60)), store(y, 100 + 16), rest, etc}},
           {"speeding up",
            {{life, 1}, {speed, -17}},
            {},
-           {resident_test, push, path, rest, matrix},
+           {resident_test, push, resident_8004766C, rest, resident_800517F8},
            {{y, 100 + 14}, {speed, 15}}},
-          {"not shown",
+          {"resident_test answers 0",
            {{life, 1}, {self.u8(0x5F), 3}},
            {push, 0},
            {resident_test, push},
@@ -50,17 +59,17 @@ TEST(FallingObject, SetsUpAndFalls) {
           {"landing hard",
            {{life, 1}, {speed, 256}},
            {rest, 1},
-           {resident_test, push, path, rest, floor_angles, {impact, self}, matrix},
+           {resident_test, push, resident_8004766C, rest, floor_angles, {impact, self}, resident_800517F8},
            {{speed, 0}, {hold, 0}}},
           {"landing soft",
            {{life, 1}, {speed, 255}},
            {rest, 1},
-           {resident_test, push, path, rest, floor_angles, matrix},
+           {resident_test, push, resident_8004766C, rest, floor_angles, resident_800517F8},
            {{speed, 0}}},
           {"held",
            {{life, 1}, {hold, 0x80}, {speed, -1}},
            {},
-           {resident_test, push, path, matrix},
+           {resident_test, push, resident_8004766C, resident_800517F8},
            {{speed, 0}, {y, 100}}},
           {"break-up",
            {{life, 2}, {self.u8(0x5E), 4}},
@@ -69,11 +78,11 @@ TEST(FallingObject, SetsUpAndFalls) {
            only({life, 3})},
           {"removed", {life, 3}, {}, {{release, self}}, only()},
           {"appearing", {{life, 4}, {hold, 1}}, {}, {}, only({{self.u8(5), 1}, {hold, 0}})},
-          {"dropping", {{life, 4}, {self.u8(5), 1}}, {}, {push, path, rest}, {{speed, 32}, {life, 4}}},
+          {"dropping", {{life, 4}, {self.u8(5), 1}}, {}, {push, resident_8004766C, rest}, {{speed, 32}, {life, 4}}},
           {"dropped",
            {{life, 4}, {self.u8(5), 1}, {speed, 90}},
            {rest, 1},
-           {push, path, rest, floor_angles, matrix},
+           {push, resident_8004766C, rest, floor_angles, resident_800517F8},
            {{speed, 0}, {life, 1}, {hold, 0}}}});
 }
 

@@ -10,8 +10,8 @@ constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), s
                 area = mem.u8(0x800BF870), boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850);
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
                   third = 0x8011A03C, resident_test = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68,
-                  submit = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624;
+                  resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, release = 0x8007A624;
 constexpr u32 models = 0x80180000, resource = 0x80181000;
 
 const Values fields{{self.u32(0x3C), resource},
@@ -94,41 +94,42 @@ TEST(FixedPlace, RunsItsVariant) {
 }
 
 TEST(FixedPlace, SecondVariantWaitsAndPlays) {
-    play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{resident_test, 1}}},
-         {
-             {"out of sight", {}, {resident_test, 0}, {{resident_test, self}}, only({trigger, 0})},
-             {"not triggered",
-              {trigger, 2},
-              {},
-              {resident_test, {run, self}, {call_8004190C, self}},
-              only({trigger, 0})},
-             {"triggered",
-              {sub_step, 4},
-              {},
-              {resident_test, {scene, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
-              only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
-             {"playing",
-              {{step, 1}, {status, 2}},
-              {},
-              {{submit, self, with({request, 1})}, run, call_8004190C, {per_object_call, self}},
-              only({{request, 1}, {trigger, 0}})},
-             {"the second sequence",
-              {{step, 1}, {status, 255}},
-              {},
-              {submit, {sequence, self, 0x8013D8C4, with({choice, 24})}, run, call_8004190C, per_object_call},
-              only({{request, 1}, {choice, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
-             {"back to waiting",
-              {{step, 1}, {status, 255}, {sub_step, 1}},
-              {},
-              {submit, run, call_8004190C, per_object_call},
-              only({{request, 1}, {step, 0}, {trigger, 0}})},
-             {"past its sub-steps",
-              {{step, 1}, {status, 255}, {sub_step, 2}},
-              {},
-              {submit, run, call_8004190C, per_object_call},
-              only({{request, 1}, {trigger, 0}})},
-             {"past its steps", {step, 2}, {}, {run, call_8004190C}, only({trigger, 0})},
-         });
+    play(
+        {"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{resident_test, 1}}},
+        {
+            {"out of sight", {}, {resident_test, 0}, {{resident_test, self}}, only({trigger, 0})},
+            {"not triggered",
+             {trigger, 2},
+             {},
+             {resident_test, {run, self}, {call_8004190C, self}},
+             only({trigger, 0})},
+            {"triggered",
+             {sub_step, 4},
+             {},
+             {resident_test, {scene, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
+             only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
+            {"playing",
+             {{step, 1}, {status, 2}},
+             {},
+             {{resident_80077E7C, self, with({request, 1})}, run, call_8004190C, {per_object_call, self}},
+             only({{request, 1}, {trigger, 0}})},
+            {"the second sequence",
+             {{step, 1}, {status, 255}},
+             {},
+             {resident_80077E7C, {sequence, self, 0x8013D8C4, with({choice, 24})}, run, call_8004190C, per_object_call},
+             only({{request, 1}, {choice, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
+            {"back to waiting",
+             {{step, 1}, {status, 255}, {sub_step, 1}},
+             {},
+             {resident_80077E7C, run, call_8004190C, per_object_call},
+             only({{request, 1}, {step, 0}, {trigger, 0}})},
+            {"past its sub-steps",
+             {{step, 1}, {status, 255}, {sub_step, 2}},
+             {},
+             {resident_80077E7C, run, call_8004190C, per_object_call},
+             only({{request, 1}, {trigger, 0}})},
+            {"past its steps", {step, 2}, {}, {run, call_8004190C}, only({trigger, 0})},
+        });
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, path = 0x8004766C, resident_test = 0x8007778C, matrix = 0x800517F8;
+constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8;
 constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4);
 
@@ -13,15 +14,19 @@ TEST(PathModel, WaitsForItsPathBeforeItRuns) {
     const Values set_up{
         {self.u8(0xD), 5},   {part.u8(0x3F), 60}, {self.u8(0), 1},    {self.u16(0x80), {160, 320, 160, 320}},
         {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
-    play({"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
-         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
-          {.name = "path refuses", .calls = {set_up_gate, {path, self}}, .stores = set_up},
-          {.name = "path accepts", .answers = {path, 1}, .calls = {set_up_gate, path}, .stores = {set_up, {life, 1}}},
-          {"out of view", {life, 1}, {}, {{resident_test, self}}, only()},
-          {"in view", {life, 1}, {resident_test, 1}, {resident_test, {matrix, self}}, only()},
-          {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{release, self}}, only()},
-          {"beyond", {life, 4}, {}, {}, only()}});
+    play(
+        {"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
+        {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+         {.name = "path refuses", .calls = {set_up_gate, {resident_8004766C, self}}, .stores = set_up},
+         {.name = "path accepts",
+          .answers = {resident_8004766C, 1},
+          .calls = {set_up_gate, resident_8004766C},
+          .stores = {set_up, {life, 1}}},
+         {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
+         {"resident_test answers 1", {life, 1}, {resident_test, 1}, {resident_test, {resident_800517F8, self}}, only()},
+         {"idle", {life, 2}, {}, {}, only()},
+         {"released", {life, 3}, {}, {{release, self}}, only()},
+         {"beyond", {life, 4}, {}, {}, only()}});
 }
 
 TEST(TouchTarget, ForgetsEachTouch) {

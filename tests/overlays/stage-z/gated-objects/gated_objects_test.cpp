@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, release = 0x8007A624, resident_80074590 = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, release = 0x8007A624,
+                  resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), releases = mem.u8(0x800BF9C9);
 
 TEST(GatedObject, WaitsForItsModel) {
@@ -16,7 +17,7 @@ TEST(GatedObject, WaitsForItsModel) {
               {},
               {{set_up_gate, self, 12, 0}},
               only({{self.u8(0x0D), 5}, {life, 1}, {part.u8(0x3F), 16}})},
-             {"updated", {life, 1}, {}, {{matrix, self}}, only({run_gate, 1})},
+             {"updated", {life, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
              {"idle", {life, 2}, {}, {}, only()},
              {"goes", {life, 3}, {}, {{release, self}}, only()},
          });
@@ -41,25 +42,29 @@ TEST(DropInObject, DropsOnceReleased) {
                     {self.s16(0x32), -500},
                     {self.s16(0x62), -500}})},
              {"not yet", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"waits", dropping, {}, {{matrix, self, with({run_gate, 0})}}, only({run_gate, 0})},
+             {"waits", dropping, {}, {{resident_800517F8, self, with({run_gate, 0})}}, only({run_gate, 0})},
              {"released",
               dropping + Values{releases, 0x04},
               {},
-              {{matrix, self, with({run_gate, 1})}},
+              {{resident_800517F8, self, with({run_gate, 1})}},
               only({{run_gate, 1}, {phase, 1}, {self.s16(0x4A), 0x6000}})},
-             {"other bits", dropping + Values{{releases, 0xFB}, {self.u8(3), 10}}, {}, {matrix}, only({run_gate, 0})},
+             {"other bits",
+              dropping + Values{{releases, 0xFB}, {self.u8(3), 10}},
+              {},
+              {resident_800517F8},
+              only({run_gate, 0})},
              {"falls",
               dropping + Values{{phase, 1}, {self.s32(0x30), 400 << 16}, {self.s16(0x4A), 0x6000}},
               {},
-              {{matrix, self}},
+              {{resident_800517F8, self}},
               only({{run_gate, 1}, {self.s32(0x30), 496 << 16}})},
              {"arrives",
               dropping + Values{{phase, 1}, {self.s32(0x30), 460 << 16}, {self.s16(0x4A), 0x6000}, {releases, 1}},
               {},
-              {{resident_80074590, 145, 0, 0}, {matrix, self}},
+              {{resident_80074590, 145, 0, 0}, {resident_800517F8, self}},
               only({{run_gate, 1}, {self.s32(0x30), 500 << 16}, {phase, 2}, {releases, 0x81}})},
-             {"arrived", dropping + Values{phase, 2}, {}, {{matrix, self}}, only({run_gate, 1})},
-             {"placed runs", {{life, 1}, {self.u8(0x5E), 2}}, {}, {{matrix, self}}, only({run_gate, 1})},
+             {"arrived", dropping + Values{phase, 2}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             {"placed runs", {{life, 1}, {self.u8(0x5E), 2}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
          });
 }
 

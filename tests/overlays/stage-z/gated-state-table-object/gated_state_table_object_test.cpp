@@ -36,27 +36,28 @@ TEST(GatedStateTableObject, SetsUpOnceThereAreParts) {
 TEST(GatedStateTableObject, AnswersSignalsThenPlaysOut) {
     const Calls tail{{resident_test, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values active{life, 1};
-    play({"stage-z", behave, {self}, active, {{resident_test, 1}}},
-         {{"waits", {}, {}, {{answer_signals, self}, tail}, only()},
-          {"out of view", {}, {{resident_test, 0}}, {{answer_signals, self}, {resident_test, self}}, only()},
-          {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
-          {.name = "first table",
-           .given = {phase, 1},
-           .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
-           .holds = only({{step, 1}, {status, 1}})},
-          {"first table plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
-          {.name = "second table",
-           .given = {{phase, 1}, {step, 1}, {status, 255}},
-           .calls = {{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}, tail},
-           .holds = only({{step, 2}, {status, 1}})},
-          {"second table plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
-          {"played out",
-           {{phase, 1}, {step, 2}, {status, 255}},
-           {},
-           {{step_table, self}, tail},
-           only({{step, 0}, {life, 3}})},
-          {"past the steps", {{phase, 1}, {step, 3}}, {}, tail, only()},
-          {"unknown phase", {phase, 2}, {}, tail, only()}});
+    play(
+        {"stage-z", behave, {self}, active, {{resident_test, 1}}},
+        {{"waits", {}, {}, {{answer_signals, self}, tail}, only()},
+         {"resident_test answers 0", {}, {{resident_test, 0}}, {{answer_signals, self}, {resident_test, self}}, only()},
+         {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
+         {.name = "first table",
+          .given = {phase, 1},
+          .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
+          .holds = only({{step, 1}, {status, 1}})},
+         {"first table plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
+         {.name = "second table",
+          .given = {{phase, 1}, {step, 1}, {status, 255}},
+          .calls = {{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}, tail},
+          .holds = only({{step, 2}, {status, 1}})},
+         {"second table plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
+         {"played out",
+          {{phase, 1}, {step, 2}, {status, 255}},
+          {},
+          {{step_table, self}, tail},
+          only({{step, 0}, {life, 3}})},
+         {"past the steps", {{phase, 1}, {step, 3}}, {}, tail, only()},
+         {"unknown phase", {phase, 2}, {}, tail, only()}});
 }
 
 TEST(GatedStateTableObject, AnswersASignalWithAScene) {

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place contact = self.u8(0x29), y = self.s16(0x32), turn_code = self.u8(0x5F);
-constexpr Address part_set_up = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0, path = 0x8004766C,
-                  probe = 0x80049250, change_motion = 0x80041768, per_object_call = 0x800518FC,
-                  resident_test = 0x8007778C, in_reach = 0x8012B118;
+constexpr Address part_set_up = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0,
+                  resident_8004766C = 0x8004766C, probe = 0x80049250, change_motion = 0x80041768,
+                  per_object_call = 0x800518FC, resident_test = 0x8007778C, in_reach = 0x8012B118;
 
 TEST(PartSetUpObject, SetsUpOnceItsModelIsAttached) {
     const Values set_up{{self.u8(0), 1},     {self.u16(0x80), 96}, {self.u16(0x82), 192}, {self.u16(0x84), 64},
@@ -40,11 +40,11 @@ TEST(PartSetUpObject, TestsForGround) {
          {{"on the ground",
            {},
            {probe, 1},
-           {{path, self, 1, 7, 9}, {probe, self, 0, -40}},
+           {{resident_8004766C, self, 1, 7, 9}, {probe, self, 0, -40}},
            only({{y, 66}, {contact, 0x40}}),
            0x40},
-          {"in the air", {}, {probe, 2}, {path, probe}, only({y, 66}), 0},
-          {"not below itself", {a1, 0}, {probe, -1}, {{path, self, 0}, probe}, only(), 0},
+          {"in the air", {}, {probe, 2}, {resident_8004766C, probe}, only({y, 66}), 0},
+          {"not below itself", {a1, 0}, {probe, -1}, {{resident_8004766C, self, 0}, probe}, only(), 0},
           {"not tested", {contact, 0x81}, {}, {}, only(), 0x81}});
 }
 
@@ -59,7 +59,7 @@ TEST(PartSetUpObject, StandsOnTheGround) {
            {probe, 1},
            {{resident_test, self},
             {in_reach, self},
-            {path, self},
+            {resident_8004766C, self},
             {probe, self, 0, 96},
             {change_motion, self, 0, 4},
             {per_object_call, self}},
@@ -67,7 +67,7 @@ TEST(PartSetUpObject, StandsOnTheGround) {
           {"falling",
            {},
            {},
-           {resident_test, in_reach, path, probe, {change_motion, self, 3, 4}, per_object_call},
+           {resident_test, in_reach, resident_8004766C, probe, {change_motion, self, 3, 4}, per_object_call},
            only({{y, 66}, {turn_code, 0}})},
           {"untested",
            {contact, 0x80},

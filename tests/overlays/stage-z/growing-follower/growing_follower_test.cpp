@@ -16,21 +16,22 @@ constexpr Address make_part = 0x8012E340, follow_call = 0x80051844, resident_800
 const Values may_show{{main_z, 6441}, {main_177, 2}};
 
 TEST(Follower, AppearsOnlyWhereItMay) {
-    play({"stage-z-02", 0x8012E454, {self}, may_show}, {{"appears",
-                                                         {},
-                                                         {},
-                                                         {{make_part, self, 0}},
-                                                         only({{life, 1},
-                                                               {self.u8(0x0B), 0},
-                                                               {self.u8(0x0D), 0},
-                                                               {cursor, 1},
-                                                               {self.s16(0xB8), {4096, 4096, 4096}},
-                                                               {counter, 0}})},
-                                                        {"too near", {main_z, 6440}, {}, {}, only({life, 3})},
-                                                        {"gate set", {gate, 1}, {}, {}, only({life, 3})},
-                                                        {"facing away", {main_177, 0}, {}, {}, only({life, 3})},
-                                                        {"hidden", {main_17E, 0x40}, {}, {}, only({life, 3})},
-                                                        {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+    play({"stage-z-02", 0x8012E454, {self}, may_show},
+         {{"appears",
+           {},
+           {},
+           {{make_part, self, 0}},
+           only({{life, 1},
+                 {self.u8(0x0B), 0},
+                 {self.u8(0x0D), 0},
+                 {cursor, 1},
+                 {self.s16(0xB8), {4096, 4096, 4096}},
+                 {counter, 0}})},
+          {"too near", {main_z, 6440}, {}, {}, only({life, 3})},
+          {"gate set", {gate, 1}, {}, {}, only({life, 3})},
+          {"facing away", {main_177, 0}, {}, {}, only({life, 3})},
+          {"+0x17E bit 0x40 set", {main_17E, 0x40}, {}, {}, only({life, 3})},
+          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(Follower, GrowsItsPartsAndFollows) {

@@ -7,9 +7,10 @@ namespace {
 constexpr Record self = record(0), companion = record(1), linked = record(2);
 constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
                 flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
-constexpr Address spawn = 0x80112CD8, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194, path = 0x8004766C,
-                  probe = 0x80049250, effect_call = 0x80027144, resident_80074590 = 0x80074590,
-                  resident_test = 0x8007778C, matrix = 0x800517F8, release = 0x8007A624;
+constexpr Address spawn = 0x80112CD8, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
+                  resident_8004766C = 0x8004766C, probe = 0x80049250, effect_call = 0x80027144,
+                  resident_80074590 = 0x80074590, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+                  release = 0x8007A624;
 
 TEST(HitFlagObject, SetsUpByTheSavedBits) {
     play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, companion}}},
@@ -43,7 +44,7 @@ TEST(HitFlagObject, SetsUpByTheSavedBits) {
 }
 
 TEST(HitFlagObject, RisesAndSpinsUntilHit) {
-    const Calls live{{resident_test, self}, {matrix, self}};
+    const Calls live{{resident_test, self}, {resident_800517F8, self}};
     const Values tested{{life, 2},
                         {phase, 2},
                         {value_58, 0xFF00},
@@ -68,12 +69,12 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
           {"missed",
            {phase, 3},
            {},
-           Calls{{path, self, with({{value_58, 0x100}, {y, 0x10}})}, {probe, self, 0, 0x7FF6}} + live,
+           Calls{{resident_8004766C, self, with({{value_58, 0x100}, {y, 0x10}})}, {probe, self, 0, 0x7FF6}} + live,
            only({{value_58, 0x100}, {y, 0x10}})},
           {"hit",
            {},
            {probe, 1},
-           Calls{path,
+           Calls{resident_8004766C,
                  probe,
                  {effect_call, 0x1234, self + 0x2C, 2048, 24},
                  {resident_80074590, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
@@ -82,7 +83,7 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
           {"hit, without its companion",
            {self.u32(0x10), 0},
            {probe, 1},
-           Calls{path, probe, effect_call, resident_80074590} + live,
+           Calls{resident_8004766C, probe, effect_call, resident_80074590} + live,
            only({{value_58, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
 }
 

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
-constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, submit = 0x80077E7C, probe = 0x80077A4C,
-                  follow = 0x8004766C, call_800495DC = 0x800495DC, release = 0x8007A624, turned = 0x800313A0,
-                  effect = 0x8003116C;
+constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
+                  probe = 0x80077A4C, resident_8004766C = 0x8004766C, call_800495DC = 0x800495DC, release = 0x8007A624,
+                  turned = 0x800313A0, effect = 0x8003116C;
 constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
                 byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
@@ -40,24 +40,27 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
                         {self.s16(0x4E), {-1, 2, 1}},
                         {self.s16(0x80), 40}};
     const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
-    play(
-        {"stage-z", behave, {self}, flying},
-        {{"held still, out of view", {gate, 1}, {}, {{resident_test, self}}, only()},
-         {"held still", {gate, 1}, {{resident_test, 1}}, {resident_test, {per_object_call, self}}, only()},
-         {"flies",
-          {},
-          {},
-          {{probe, self, 0, 0, 0}, {follow, self}, {call_800495DC, self, 40, 0}, {submit, self}},
-          only(flown)},
-         {"resident_800495DC answers nonzero",
-          {},
-          {{call_800495DC, 1}},
-          {probe, follow, call_800495DC, submit},
-          only({flown, {life, 2}, {worker, 1}})},
-         {"no table", {table, 0}, {}, {etc}, only({flown, {current, 0x8013F60C}})},
-         {"told to byte_5F", {byte_5F, 1}, {}, {{submit, self}}, only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
-         {"lost", {byte_01, 0}, {}, {probe}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
-         {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
+    play({"stage-z", behave, {self}, flying},
+         {{"held still, resident_test answers 0", {gate, 1}, {}, {{resident_test, self}}, only()},
+          {"held still", {gate, 1}, {{resident_test, 1}}, {resident_test, {per_object_call, self}}, only()},
+          {"flies",
+           {},
+           {},
+           {{probe, self, 0, 0, 0}, {resident_8004766C, self}, {call_800495DC, self, 40, 0}, {resident_80077E7C, self}},
+           only(flown)},
+          {"resident_800495DC answers nonzero",
+           {},
+           {{call_800495DC, 1}},
+           {probe, resident_8004766C, call_800495DC, resident_80077E7C},
+           only({flown, {life, 2}, {worker, 1}})},
+          {"no table", {table, 0}, {}, {etc}, only({flown, {current, 0x8013F60C}})},
+          {"told to byte_5F",
+           {byte_5F, 1},
+           {},
+           {{resident_80077E7C, self}},
+           only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
+          {"lost", {byte_01, 0}, {}, {probe}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
+          {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
 }
 
 TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {

@@ -5,8 +5,8 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address computed_arc = 0x801240E4, arc_in_place = 0x801244DC, atan2 = 0x80085690, sin = 0x80083E80,
-                  effect = 0x8003116C, follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674,
-                  path_angles = 0x80049760;
+                  effect = 0x8003116C, resident_8004766C = 0x8004766C, ground_probe = 0x80049250,
+                  floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 frames = self.s16(0x6A), hold_timer = self.u16(0x40), sine_angle = self.s16(0x42);
 
@@ -51,7 +51,7 @@ TEST(PhaseObjectArcs, SetOff) {
 
 TEST(PhaseObjectArcs, RiseHangAndFall) {
     const Values flying{{rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
-    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
     play(scene(computed_arc, flying, {{step_probe, 3}, {ground_probe, 1}, {sin, 10}}),
          {{"arc rises",
            {sub_state, 1},

@@ -5,7 +5,8 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address first_fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, turn = 0x80077768, effect = 0x8003116C,
-                  follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+                  resident_8004766C = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674,
+                  path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 spin = self.u16(0x58), sense = self.u8(0xBE);
 
@@ -41,13 +42,13 @@ const Rows spinning{
     {"spinning down",
      {{sub_state, 2}, {rise, 0x7E00}},
      {{ground_probe, 0}},
-     {step_probe, follow, {ground_probe, self, 0, 64}, {path_angles, self}},
+     {step_probe, resident_8004766C, {ground_probe, self, 0, 64}, {path_angles, self}},
      {{rise, 0x8000}, {sub_state, 2}}},
     {"lands",
      {{sub_state, 2}, {main_state, 2}, {self.u8(7), 9}, {mem.u16(0x1F8001A0), 0x900}},
      {},
      {step_probe,
-      follow,
+      resident_8004766C,
       ground_probe,
       {floor_angles, self},
       {chooser, self},

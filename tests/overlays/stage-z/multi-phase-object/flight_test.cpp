@@ -5,8 +5,9 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, sin = 0x80083E80, cos = 0x80083F50,
-                  atan2 = 0x80085690, follow = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674,
-                  ground_probe = 0x80049250, side_probe = 0x800495AC, burst = 0x80031470, effect = 0x8003116C;
+                  atan2 = 0x80085690, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
+                  floor_angles = 0x80049674, ground_probe = 0x80049250, side_probe = 0x800495AC, burst = 0x80031470,
+                  effect = 0x8003116C;
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
                 gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
@@ -38,7 +39,7 @@ TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
 
 TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
     const Calls flying{{resident_8006CBA8, self + 0x2C}, {sin, 0}, {cos, 0}};
-    const Calls tests{{follow, self}, {path_angles, self}, {obstacles, self, 1}};
+    const Calls tests{{resident_8004766C, self}, {path_angles, self}, {obstacles, self, 1}};
     const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
     play(scene(), {{"straight on",
                     {sub_state, 2},
@@ -119,7 +120,7 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
     const Calls across{{cos, 0}, {atan2, 28160, 56320}, {probe, self, 72, 0}};
-    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
     play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
                {{ground_probe, 1}, {chooser, 0x107}}),
          {{"still rising", {rise, -512}, {}, across, {{rise, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123CE8, atan2 = 0x80085690, effect = 0x8003116C, follow = 0x8004766C,
+constexpr Address phase = 0x80123CE8, atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
                   ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
@@ -39,7 +39,7 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
 }
 
 TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
-    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
     const Values hopping{{hops, 0}, {rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
     play(scene(hopping, {{step_probe, 0}, {ground_probe, 1}}),
          {{"rising",

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123880, atan2 = 0x80085690, effect = 0x8003116C, follow = 0x8004766C,
+constexpr Address phase = 0x80123880, atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
                   ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A),
@@ -36,7 +36,7 @@ TEST(PhaseObjectRise, SetsOffUpward) {
 }
 
 TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
-    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
     const Values diving{{sub_state, 2}, {speed, 100},       {accel, 10},  {rise, 1000},
                         {gravity, 300}, {fine_y, 0x100000}, {counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
     play(scene(diving, {{ground_probe, 0}}),

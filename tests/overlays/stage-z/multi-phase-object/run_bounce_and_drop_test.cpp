@@ -4,8 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123318, atan2 = 0x80085690, turn = 0x80077768, align = 0x8004130C, effect = 0x8003116C,
-                  follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Address phase = 0x80123318, atan2 = 0x80085690, turn = 0x80077768, resident_8004130C = 0x8004130C,
+                  effect = 0x8003116C, resident_8004766C = 0x8004766C, ground_probe = 0x80049250,
+                  floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), heading = mem.u16(0x1F8001A0),
                 slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE), turn_sense = self.u8(0x46);
@@ -23,7 +24,8 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
                         {main.s16(0x2E), 130},
                         {main.s16(0x36), 150},
                         {self.s16(0x60), 77}};
-    const Calls aiming{{atan2, 50, 30}, {turn, 0x123, 77, 0}, {align, self, 0}, {start_motion, self, motion_table, 2}};
+    const Calls aiming{
+        {atan2, 50, 30}, {turn, 0x123, 77, 0}, {resident_8004130C, self, 0}, {start_motion, self, motion_table, 2}};
     play(scene(placed, {{atan2, 0x10123}, {turn, 0x1F1}}),
          {{"toward", {}, {}, aiming, {{sub_state, 1}, {sense, 0xF1}, {turn_sense, 0xF1}, {speed, 9929}, {accel, -300}}},
           {"away", {aim, 1}, {}, {{atan2, -50, -30}, etc}},
@@ -37,7 +39,7 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
 TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
     const Values running{{sub_state, 1}, {speed, 500},     {accel, -100}, {self.s16(0x32), 40},
                          {counter, 1},   {heading, 0x900}, {slope, 0x33}};
-    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
     const Values faced{
         {self.u16(0x56), 0x900}, {self.u16(0x58), 0x33}, {self.u16(0x60), 0x900}, {self.u16(0x62), 0x33}};
     play(scene(running, {{ground_probe, 0x102}}),
@@ -65,7 +67,7 @@ TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
 
 TEST(PhaseObjectRun, BouncesAndDropsUntilItLands) {
     const Values flying{{rise, -512}, {gravity, 96}, {fine_y, 0x100000}, {heading, 0x900}};
-    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
     play(scene(flying, {{step_probe, 7}, {ground_probe, 1}}),
          {{"bounce rises",
            {sub_state, 2},

@@ -5,14 +5,14 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address collision = 0x8012640C, landing = 0x801264D0, travel = 0x80126598, distance = 0x80126664,
-                  aim_at = 0x801266E8, follow = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674,
-                  ground_probe = 0x80049250, side_probe = 0x800495AC, sin = 0x80083E80, cos = 0x80083F50,
-                  atan2 = 0x80085690, turn = 0x80077768, align = 0x8004130C;
+                  aim_at = 0x801266E8, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
+                  floor_angles = 0x80049674, ground_probe = 0x80049250, side_probe = 0x800495AC, sin = 0x80083E80,
+                  cos = 0x80083F50, atan2 = 0x80085690, turn = 0x80077768, resident_8004130C = 0x8004130C;
 constexpr Record other = record(1);
 constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(0x58);
 
 TEST(PhaseObjectSupport, CollisionTest) {
-    const Calls walks{{follow, self}, {path_angles, self}, {obstacles, self, 7}};
+    const Calls walks{{resident_8004766C, self}, {path_angles, self}, {obstacles, self, 7}};
     play({"stage-z-01", collision, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
          {{"a character", {}, {{obstacles, 1}}, walks, only(), 1},
           {"steep, onto ground",
@@ -36,16 +36,16 @@ TEST(PhaseObjectSupport, LandingTest) {
          {{"on air",
            {},
            {{ground_probe, 0x100}},
-           {{follow, self}, {ground_probe, self, 0, 64}, {path_angles, self}},
+           {{resident_8004766C, self}, {ground_probe, self, 0, 64}, {path_angles, self}},
            only(),
            0},
           {"landed",
            {mode, 1},
            {{ground_probe, 2}},
-           {follow, ground_probe, {floor_angles, self}},
+           {resident_8004766C, ground_probe, {floor_angles, self}},
            only({{contact, 2}, {heading, 0x900}, {spin, 0x33}, {self.u16(0x60), 0x100}, {self.u16(0x62), 0x33}}),
            2},
-          {"already down", {contact, 1}, {}, {follow, ground_probe, floor_angles}, {heading, 0x100}, 1}});
+          {"already down", {contact, 1}, {}, {resident_8004766C, ground_probe, floor_angles}, {heading, 0x100}, 1}});
 }
 
 TEST(PhaseObjectSupport, TravelStep) {
@@ -82,13 +82,13 @@ TEST(PhaseObjectSupport, DistanceAndAim) {
          {{"toward",
            {},
            {},
-           {{atan2, 50, 30}, {turn, 0x123, 5, 0}, {align, self, 0, with({self.u8(0xBE), 2})}},
+           {{atan2, 50, 30}, {turn, 0x123, 5, 0}, {resident_8004130C, self, 0, with({self.u8(0xBE), 2})}},
            only({{self.u8(0xBE), 2}, {mode, 2}}),
            2},
           {"away", {a2, 1}, {}, {{atan2, -50, -30}, etc}},
           {.name = "its turn changed on the way",
            .given = {},
-           .answers = {{align, sets({self.u8(0xBE), 9}, 0)}},
+           .answers = {{resident_8004130C, sets({self.u8(0xBE), 9}, 0)}},
            .holds = {mode, 9},
            .result = 9}});
 }

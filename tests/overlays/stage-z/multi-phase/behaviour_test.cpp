@@ -7,7 +7,7 @@ constexpr Record self = record(0), effect_record = record(1);
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place frozen = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
-constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, path = 0x8004766C, probe = 0x80048894,
+constexpr Address part_set_up = 0x800519E0, animation = 0x80077C40, resident_8004766C = 0x8004766C, probe = 0x80048894,
                   resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C, call_80076D68 = 0x80076D68,
                   per_object_call = 0x800518FC, release = 0x8007A624, end_test = 0x80080750;
 constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
@@ -28,7 +28,7 @@ TEST(MultiPhase, SetsUpAtHome) {
               {part_set_up, 0},
               {{part_set_up, self, 8, 0x80150000, 0x8013B984},
                {animation, self, 0x80141E14, 0},
-               {path, self, 96},
+               {resident_8004766C, self, 96},
                {probe, self}},
               only({{self.u32(0x3C), 0x80160000},
                     {self.u8(3), 0},

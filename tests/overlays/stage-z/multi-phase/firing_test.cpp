@@ -9,7 +9,7 @@ constexpr Place source = self.u8(3), phase = self.u8(5), step = self.u8(6), inne
                 event = self.s16(0x6A), height = self.s16(0x6E), turn_state = self.s16(0x72),
                 shot_speed = self.s16(0x7A), sense = self.u8(0xBE), motion = self.u8(0xBF);
 constexpr Address support = 0x8011C1D4, range = 0x8011BCB0, aim = 0x8011B9EC, jump = 0x8011CB9C, move = 0x8011BFA4,
-                  vertical = 0x8011CCBC, facing = 0x8011CB08, turn = 0x8011BB94, path = 0x8004766C,
+                  vertical = 0x8011CCBC, facing = 0x8011CB08, turn = 0x8011BB94, resident_8004766C = 0x8004766C,
                   resident_8004954C = 0x8004954C, blend = 0x80077CFC;
 const Values cases{mem.u32(0x80109A20), {0x8011B440, 0x8011B5A8, 0x8011B680, 0x8011B6F4, 0x8011B86C}};
 const Values idle_turn{turn_state, -1};
@@ -131,11 +131,11 @@ TEST(MultiPhaseFiring, JumpsAndFiresFromTheAir) {
     const Values walls{{step, 4}, {self.s16(0x80), 77}};
     play({"stage-z-01", 0x8011B3E8, {self}, cases + walls},
          {
-             {"waits to fire", {}, {}, {support, {path, self}, {resident_8004954C, self, 77, 0}}, only()},
+             {"waits to fire", {}, {}, {support, {resident_8004766C, self}, {resident_8004954C, self, 77, 0}}, only()},
              {"fires in the air, shots left",
               {{event, 1}, {motion, 2}, {shots, 2}, {shot_speed, 47}},
               {},
-              {support, path, resident_8004954C, {aim, self, -1}, {aim, self, 5}},
+              {support, resident_8004766C, resident_8004954C, {aim, self, -1}, {aim, self, 5}},
               only({{shots, 1}, {timer, 8}, {step, 3}, {inner, 3}})},
              {"fires from the ground, shots left",
               {{event, 1}, {shots, 2}, {shot_speed, 39}},
@@ -145,12 +145,12 @@ TEST(MultiPhaseFiring, JumpsAndFiresFromTheAir) {
              {"the last shot in the air",
               {{event, 1}, {motion, 2}, {shots, 1}},
               {},
-              {support, path, resident_8004954C, {aim, self, -1}, {aim, self, 1}},
+              {support, resident_8004766C, resident_8004954C, {aim, self, -1}, {aim, self, 1}},
               only({{shots, 0}, {inner, 1}})},
              {"the last shot on the ground",
               {{event, 1}, {shots, 1}},
               {},
-              {support, path, resident_8004954C, {aim, self, -1}, {aim, self, 0}},
+              {support, resident_8004766C, resident_8004954C, {aim, self, -1}, {aim, self, 0}},
               only(handed_over + Values{shots, 0})},
              {"down already", {inner, 1}, {}, {support, {aim, self, 0}}, only(handed_over)},
              {"down on something",

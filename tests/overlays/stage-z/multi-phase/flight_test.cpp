@@ -48,7 +48,7 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
               {contact_test, 1},
               {{0x8004766C, self}, {contact_test, self, 90, 90}},
               only(moved + Values{self.u8(4), 3})},
-             {"hits in view",
+             {"hits, run gate set",
               {self.u8(1), 1},
               {contact_test, 1},
               {{0x8004766C, self}, {contact_test, self, 90, 90}, {0x80074590, 27, 0, 0}, {0x800315D4, effect_position}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), model = record(1), linked = record(2);
 constexpr Place step = self.u8(6), timer = self.u16(0x40), second = self.u16(0x42), mode = self.u8(0xBF),
                 rise = self.s16(0x4A), spin = self.u16(0x58), rate = self.s16(0x52);
-constexpr Address move = 0x8011BFA4, turn = 0x80077768, range = 0x8011BCB0, path = 0x8004766C;
+constexpr Address move = 0x8011BFA4, turn = 0x80077768, range = 0x8011BCB0, resident_8004766C = 0x8004766C;
 
 TEST(MultiPhaseLaunch, IsLaunched) {
     const Values ready{{self.u32(0xC0), model},      {self.u8(0x2B), 3}, {self.s16(0x72), 0},
@@ -14,7 +14,7 @@ TEST(MultiPhaseLaunch, IsLaunched) {
     const Calls start{{0x800331D8, self, model, -100, 0},
                       {0x80051B04, model, 25, 8},
                       {0x80077C40, self, 0x80141E14, 27},
-                      {path, self},
+                      {resident_8004766C, self},
                       {0x80049760, self}};
     play({"stage-z-01", 0x8011C2E4, {self}, ready},
          {
@@ -82,12 +82,12 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
              {"resting",
               {{step, 3}, {timer, 50}, {second, 4}},
               {move, 1},
-              {{path, self}, {move, self, 1}},
+              {{resident_8004766C, self}, {move, self, 1}},
               only({{timer, 49}, {second, 10}})},
              {"unsupported",
               {{step, 3}, {timer, 50}, {second, 4}},
               {move, 0},
-              {{path, self}, {move, self, 1}},
+              {{resident_8004766C, self}, {move, self, 1}},
               only({{timer, 49}, {second, 3}})},
              {"starts to fall",
               {{step, 3}, {timer, 50}, {second, 1}},
@@ -97,7 +97,7 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
              {"falling",
               {{step, 3}, {timer, 50}, {self.u8(7), 1}, {rise, 0x1F80}},
               {move, 0},
-              {{path, self}, {move, self, 1}},
+              {{resident_8004766C, self}, {move, self, 1}},
               only({{timer, 49}, {rise, 0x2000}})},
              {.name = "tests the fall that it stored",
               .given = {{step, 3}, {timer, 50}, {self.u8(7), 1}, {rise, 0x1F80}},

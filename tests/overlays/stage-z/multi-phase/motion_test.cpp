@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact = self.u8(0x29), y = self.s16(0x32),
                 rise = self.s16(0x4A), heading = self.u16(0x56), spin = self.u16(0x58), turn = self.s16(0x72);
-constexpr Address path = 0x8004766C, resident_8004954C = 0x8004954C, ground = 0x80049250, ceiling = 0x800493E8,
-                  floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, ground = 0x80049250,
+                  ceiling = 0x800493E8, floor_angles = 0x80049674, path_angles = 0x80049760;
 
 TEST(MultiPhaseMotion, MovesAndProbes) {
     const Values moving{
@@ -19,7 +19,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              {"on the ground",
               moving + Values{rise, 0x7000},
               {ground, 0},
-              {{path, self}, {resident_8004954C, self, 40, 0}, {ground, self, 0, 50}, {path_angles, self}},
+              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {ground, self, 0, 50}, {path_angles, self}},
               only({{self.s32(0x2C), 94}, {self.s32(0x34), 215}, {y, 18}}),
               0},
              {"falling", moving + Values{{mode, 2}, {rise, 0xFF80}}, {ground, 0}, {etc}, {y, 9}, 0},
@@ -32,7 +32,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              {"on a deadly surface",
               moving + Values{mem.u16(0x1F8001A6), 0x0700},
               {ground, 2},
-              {{path, self}, {resident_8004954C, self, 40, 0}, {ground, self, 0, 50}},
+              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {ground, self, 0, 50}},
               {{self.u8(4), 3}},
               0},
              {"rising, blocked",
@@ -44,7 +44,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              {"rising, pushed up",
               moving + Values{{mode, 1}, {contact, 0x80}},
               {},
-              {{path, self}, {resident_8004954C, self, 40, 0}, {path_angles, self}},
+              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {path_angles, self}},
               {{rise, 0}, {mode, 2}},
               0},
              {"rising freely", moving + Values{mode, 1}, {ceiling, 0}, {etc, ceiling, path_angles}, {mode, 1}, 0},
@@ -93,7 +93,7 @@ TEST(MultiPhaseMotion, MovesInTheOrderOfItsSteps) {
 TEST(MultiPhaseMotion, StartsAFall) {
     const Values standing{{listed, 1}, {self.s16(0x84), 50}, {y, 10}, {self.u8(6), 1}};
     const Values falls{{mode, 2}, {self.s16(0x50), 0x180}, {y, 18}};
-    const Calls probes{{path, self}, {ground, self, 0, 50}};
+    const Calls probes{{resident_8004766C, self}, {ground, self, 0, 50}};
     const auto mode_of = [](u32 value) -> Scene { return {"stage-z-01", 0x8011C1D4, {self, value}}; };
     play(mode_of(0), {
                          {"not listed", {listed, 0}, {}, {}, only(), 0},

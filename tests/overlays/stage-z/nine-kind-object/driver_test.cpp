@@ -7,8 +7,9 @@ namespace {
 constexpr Record object = record(0), part = record(1);
 constexpr Address set_up_gate = 0x80051B70, set_part = 0x80051B04, start_call = 0x80072EFC,
                   resident_80040C00 = 0x80040C00;
-constexpr Address resident_test = 0x8007778C, show = 0x80077EBC, matrix = 0x800517F8, release = 0x8007A624;
-constexpr Address plain = 0x80073328, label = 0x800735F4, steps = 0x801284F0;
+constexpr Address resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
+                  release = 0x8007A624;
+constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
@@ -84,16 +85,16 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
                  {"kind 6", {kind, 6}, {}, {set_up_gate}, {{part.u32(0x40), 5}}}});
 }
 
-TEST(NineKindObject, HidesAtAnotherEntryByte) {
+TEST(NineKindObject, MakesNoGateCallsAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
-    const Calls plain_run{{plain, object}, {label, object, 92}};
+    const Calls plain_run{{resident_80073328, object}, {resident_800735F4, object, 92}};
     play(scene,
          {{"byte 0x800BF816 clear", {}, {}, {{resident_test, object}, plain_run}, only({object.u8(0x29), 0})},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
           {"its entry byte",
            {{progress_800BF816, 1}, {entry_byte, 0}, {object.u8(1), 1}},
            {},
-           {{show, object}, plain_run, {matrix, object}},
+           {{resident_80077EBC, object}, plain_run, {resident_800517F8, object}},
            {{latch, 0}}},
           {"byte 0x800BF816 clear again",
            {{latch, 1}, {active, 3}},
@@ -114,23 +115,24 @@ TEST(NineKindObject, HidesAtAnotherEntryByte) {
 TEST(NineKindObject, KindsRunTheirWork) {
     constexpr Place x = object.s16(0x2E), y = object.s16(0x32), z = object.s16(0x36);
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {object.u16(0x88), {1000, 50, 2000}}}};
-    play(scene, {{"kind 2 at home",
-                  {kind, 2},
-                  {},
-                  {resident_test, {plain, object}, {label, object, 88}},
-                  {{x, 1000}, {y, 50}, {z, 2000}}},
-                 {"kind 2 at its entry byte",
-                  {{kind, 2}, {progress_800BF816, 1}, {entry_byte, 2}},
-                  {},
-                  {show, plain, {label, object, 88}},
-                  {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},
-                 {"kind 1", {kind, 1}, {}, {resident_test, {steps, object}}},
-                 {"kind 3", {kind, 3}, {}, {resident_test, {steps, object}, {label, object, 90}}},
-                 {"kind 4", {kind, 4}, {}, {resident_test, {0x80128694, object}}},
-                 {"kind 5", {kind, 5}, {}, {resident_test, {0x80128904, object}}},
-                 {"kind 6", {kind, 6}, {}, {resident_test, {0x80128A74, object}}},
-                 {"kind 7", {kind, 7}, {}, {resident_test, {plain, object}, {label, object, 110}}},
-                 {"kind 8", {kind, 8}, {}, {resident_test, {0x80128CF0, object}}}});
+    play(scene,
+         {{"kind 2 at home",
+           {kind, 2},
+           {},
+           {resident_test, {resident_80073328, object}, {resident_800735F4, object, 88}},
+           {{x, 1000}, {y, 50}, {z, 2000}}},
+          {"kind 2 at its entry byte",
+           {{kind, 2}, {progress_800BF816, 1}, {entry_byte, 2}},
+           {},
+           {resident_80077EBC, resident_80073328, {resident_800735F4, object, 88}},
+           {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},
+          {"kind 1", {kind, 1}, {}, {resident_test, {steps, object}}},
+          {"kind 3", {kind, 3}, {}, {resident_test, {steps, object}, {resident_800735F4, object, 90}}},
+          {"kind 4", {kind, 4}, {}, {resident_test, {0x80128694, object}}},
+          {"kind 5", {kind, 5}, {}, {resident_test, {0x80128904, object}}},
+          {"kind 6", {kind, 6}, {}, {resident_test, {0x80128A74, object}}},
+          {"kind 7", {kind, 7}, {}, {resident_test, {resident_80073328, object}, {resident_800735F4, object, 110}}},
+          {"kind 8", {kind, 8}, {}, {resident_test, {0x80128CF0, object}}}});
 }
 
 }  // namespace

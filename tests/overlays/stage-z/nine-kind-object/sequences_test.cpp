@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, call_73260 = 0x80073260, wait_72E60 = 0x80072E60;
-constexpr Address label = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
+constexpr Address resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
 constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), touched = object.u8(0x29);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), granted = mem.u8(0x800BFA11);
@@ -14,7 +14,7 @@ constexpr Place transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839), d
 constexpr Place lock = mem.s8(0x800BF80D);
 
 const Values arriving{{touched, 1}, {main.u8(0x29), 1}};
-const Calls closing_call{{label, object, 87}};
+const Calls closing_call{{resident_800735F4, object, 87}};
 
 TEST(KindF5Sequence, RunsItsSubStates) {
     const Scene scene{

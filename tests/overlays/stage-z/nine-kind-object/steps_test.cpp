@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record object = record(0);
 constexpr Place step = object.u8(6), touched = object.u8(0x29);
-constexpr Address enter = 0x801284F0, tail = 0x80128674, label = 0x800735F4;
+constexpr Address enter = 0x801284F0, tail = 0x80128674, resident_800735F4 = 0x800735F4;
 
 TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
     const Scene scene{"stage-z-01", enter, {object}, {{mem.u32(0x80109C80), {0x80128524, 0x80128530, 0x80128600}}}};
@@ -32,7 +32,7 @@ TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
 TEST(StepTable, WrappersRunTheSteps) {
     play({"stage-z-01", 0x8012950C, {object}}, {{"steps", {}, {}, {{enter, object}}, {}}});
     play({"stage-z-01", 0x801295C4, {object}},
-         {{"steps and label", {}, {}, {{enter, object}, {label, object, 90}}, {}}});
+         {{"steps and label", {}, {}, {{enter, object}, {resident_800735F4, object, 90}}, {}}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), main{0x800E7E80};
-constexpr Address plain = 0x80073328, label = 0x800735F4, resident_80040B48 = 0x80040B48,
+constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
 constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, wait_72E60 = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), touched = object.u8(0x29), gate = mem.u8(0x1F800137);
@@ -42,13 +42,13 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
                         etc}},
           {"block 80128B90, resident_80073328 answering 1",
            {state, 1},
-           {plain, 1},
-           {{resident_80074590, 148, 0, 0}, {resident_8004ED94, 80, 65}, {plain, object}},
+           {resident_80073328, 1},
+           {{resident_80074590, 148, 0, 0}, {resident_8004ED94, 80, 65}, {resident_80073328, object}},
            {{touched, 1}, {state, 0}}},
           {"block 80128B90, resident_80073328 answering 0",
            {state, 1},
            {},
-           {resident_80074590, resident_8004ED94, plain},
+           {resident_80074590, resident_8004ED94, resident_80073328},
            {{state, 2}}},
           {"progress_800BF80E set", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {{state, 4}}},
           {"the exchange's step 0",
@@ -123,21 +123,23 @@ TEST(KindF9Routine, RunsItsSubStates) {
 }
 
 TEST(KindSteps, CallThenLabel) {
-    play({"stage-z-01", 0x801294DC, {object}}, {{"92", {}, {}, {{plain, object}, {label, object, 92}}, only()}});
-    play({"stage-z-01", 0x801295F4, {object}}, {{"110", {}, {}, {{plain, object}, {label, object, 110}}, only()}});
+    play({"stage-z-01", 0x801294DC, {object}},
+         {{"92", {}, {}, {{resident_80073328, object}, {resident_800735F4, object, 92}}, only()}});
+    play({"stage-z-01", 0x801295F4, {object}},
+         {{"110", {}, {}, {{resident_80073328, object}, {resident_800735F4, object, 110}}, only()}});
     const Values home{{object.u16(0x88), {600, 7, 0xFD00}}, {object.u8(3), 3}};
     play({"stage-z-01", 0x8012952C, {object}, home},
          {{"home",
            {},
            {},
-           {{plain, object}, {label, object, 88}},
+           {{resident_80073328, object}, {resident_800735F4, object, 88}},
            {},
            any,
            {{object.u16(0x2E), 600}, {object.u16(0x32), 7}, {object.u16(0x36), 0xFD00}}},
           {"aside",
            {{progress_800BF816, 1}, {entry_byte, 3}},
            {},
-           {plain, label},
+           {resident_80073328, resident_800735F4},
            {},
            any,
            {{object.u16(0x2E), 0xFFEB}, {object.u16(0x32), 7}, {object.u16(0x36), 0x94}}}});

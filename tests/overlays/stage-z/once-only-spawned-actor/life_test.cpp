@@ -7,8 +7,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, bind_model = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
-                  resident_test = 0x8007778C, call_80077B5C = 0x80077B5C, follow = 0x8004766C, ground = 0x80049250,
-                  effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
+                  resident_test = 0x8007778C, call_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C,
+                  ground = 0x80049250, effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4, collected = 0x8004B0D8,
+                  release = 0x8007A624;
 constexpr Place done = mem.u8(0x800BFA49), released = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), follow_mode = self.u8(0x5E);
 
@@ -61,12 +62,12 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
           {"drops",
            {{follow_mode, 2}, {self.u16(0x32), 10}},
            {{ground, 0}},
-           Calls{{follow, self, parent}, {ground, self, 0, 64}} + tail,
+           Calls{{resident_8004766C, self, parent}, {ground, self, 0, 64}} + tail,
            only({self.u16(0x32), 26})},
           {"lands",
            {follow_mode, 2},
            {},
-           Calls{follow, ground, {effect, 8, self + 0x2C, -10}} + tail,
+           Calls{resident_8004766C, ground, {effect, 8, self + 0x2C, -10}} + tail,
            {{mode, 1}, {self.u8(0), 1}, {follow_mode, 0}}},
           {"hops", {mode, 1}, {}, Calls{{hop, self}} + tail},
           {"neither", {mode, 2}, {}, tail, only()}});
@@ -99,7 +100,11 @@ TEST(OnceOnlySpawnedActor, FollowsForACaller) {
            .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}},
            .holds = only({follow_mode, 1})},
           {"follows", {follow_mode, 1}, {}, {{follow_with_bob, self, parent}}},
-          {"lands", {follow_mode, 2}, {}, {{follow, self, parent}, ground, effect}, {{mode, 1}, {follow_mode, 0}}}});
+          {"lands",
+           {follow_mode, 2},
+           {},
+           {{resident_8004766C, self, parent}, ground, effect},
+           {{mode, 1}, {follow_mode, 0}}}});
 }
 
 }  // namespace

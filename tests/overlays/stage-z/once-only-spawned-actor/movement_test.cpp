@@ -5,14 +5,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address place = 0x80051D90, rand = 0x8009A450, follow = 0x8004766C, ground = 0x80049250, effect = 0x8003116C;
+constexpr Address resident_80051D90 = 0x80051D90, rand = 0x8009A450, resident_8004766C = 0x8004766C,
+                  ground = 0x80049250, effect = 0x8003116C;
 constexpr Place state = self.u8(5), speed = self.s16(0x50), pull = self.s16(0x52), offset = self.s16(0x6C),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
 
 TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
     const Values on_parent{
         {parent.u32(0xC0), part}, {parent.u8(0x5F), 1}, {mem.s16(0x1F8000C0), {10, 20, 30}}, {fine_y, 0x00000100}};
-    const Calls placed{{place, part, self + 0x60, 0x1F8000C0}};
+    const Calls placed{{resident_80051D90, part, self + 0x60, 0x1F8000C0}};
     play({"stage-z-01", 0x80126B34, {self, parent}, on_parent},
          {{"starts",
            {},
@@ -60,12 +61,12 @@ TEST(OnceOnlySpawnedActorMovement, Hops) {
           {"falls",
            {{state, 2}, {rise, 100}, {speed, 512}},
            {{ground, 0}},
-           {{follow, self, 100 << 8, 512}, {ground, self, 0, 64}},
+           {{resident_8004766C, self, 100 << 8, 512}, {ground, self, 0, 64}},
            only({{rise, 612}, {fine_y, 0x60000 + 100 * 256}})},
           {"lands",
            {{state, 2}, {rise, 100}, {speed, 512}},
            {},
-           {follow,
+           {resident_8004766C,
             ground,
             {effect, 8, stack + 16 - 40, -10,
              with({{stack.s16(18 - 40), 5}, {stack.s16(22 - 40), 6 + 64}, {stack.s16(26 - 40), 7}})}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624, sin_ = 0x80083E80, cos_ = 0x80083F50, place = 0x80031D24,
-                  draw = 0x80027768;
+constexpr Address rand_ = 0x8009A450, release = 0x8007A624, sin_ = 0x80083E80, cos_ = 0x80083F50,
+                  resident_80031D24 = 0x80031D24, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), countdown = self.u8(7);
 
 constexpr Place particle(int i) { return self.u8(0x2C + 8 * i); }
@@ -51,14 +51,15 @@ TEST(ParticleGroup, DrawsEachParticleOnItsCircle) {
     Calls one = {{cos_, 32},
                  {sin_, 32},
                  {cos_, 32},
-                 {place, stack - 120 + 64, stack - 120 + 56, stack - 120 + 72,
+                 {resident_80031D24, stack - 120 + 64, stack - 120 + 56, stack - 120 + 72,
                   with({{point, {100, 200 + 32, 100 + 2048}},
                         {scale, {1024 + 512, 0, 0, 32}},
                         {gte::far_colour, {16, 32, 48}},
                         {mem.u32(0x1F800090), 3072}})},
-                 {draw, 0x8013FA40, 0, 0, 0}};
+                 {resident_80027768, 0x8013FA40, 0, 0, 0}};
     play({"stage-z-01", 0x80138E88, {self}, group, {{cos_, 4096}, {sin_, -2048}}},
-         {{.name = "draws", .calls = one + Calls{etc, {place, with({gte::far_colour, {64, 80, 96}})}, draw}}});
+         {{.name = "draws",
+           .calls = one + Calls{etc, {resident_80031D24, with({gte::far_colour, {64, 80, 96}})}, resident_80027768}}});
 }
 
 }  // namespace

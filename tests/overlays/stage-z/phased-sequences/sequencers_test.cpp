@@ -8,8 +8,8 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
 constexpr Address resident_test = 0x8007778C, part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
-                  start = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, scene = 0x80042354, motion_sequence = 0x801169D0;
+                  resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, release = 0x8007A624, scene = 0x80042354, motion_sequence = 0x801169D0;
 
 struct Variant {
     Address entry, set_up_word, part_table;
@@ -84,7 +84,7 @@ TEST(PhasedSequences, ClosePhase) {
                  {"starts",
                   running + Values{{counter, 4}, {part, 6}, {signal, 9}},
                   {},
-                  {{resident_test, self}, {start, self, v.closing}, tail},
+                  {{resident_test, self}, {resident_80040D68, self, v.closing}, tail},
                   only({{status, 2}, {step, 1}, {event, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
                  {"playing",
                   running + Values{{step, 1}, {status, 254}},
@@ -116,12 +116,12 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
              });
     }
     play(scene_of(first), {
-                              {"phase 0, out of view",
+                              {"phase 0, resident_test answers 0",
                                phase_0 + Values{run_gate, 1},
                                {resident_test, 0},
                                {{resident_test, self}, {motion_sequence, self}, {resident_test, self}},
                                only({event, 0})},
-                              {"in view",
+                              {"resident_test answers 1 the second time",
                                phase_0,
                                {resident_test, {0, 1}},
                                {etc, {resident_test, self}, {per_object_call, self}},
@@ -140,14 +140,14 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
         SCOPED_TRACE(v.entry);
         const bool second_variant = v.entry == second.entry;
         const Address next = second_variant ? 0x8013D2B4 : 0x8013D35C;
-        const Calls first_ended = second_variant ? Calls{{start, self, next}, {step_table, self}}
-                                                 : Calls{{step_table, self}, {start, self, next}};
+        const Calls first_ended = second_variant ? Calls{{resident_80040D68, self, next}, {step_table, self}}
+                                                 : Calls{{step_table, self}, {resident_80040D68, self, next}};
         play(scene_of(v), {
                               {"waiting", repeating, {}, {{resident_test, self}}, only()},
                               {"triggered",
                                repeating + Values{{event, 3}, {part, 5}},
                                {},
-                               {{resident_test, self}, {scene, 1, 1}, {start, self, 0x800A3D40}},
+                               {{resident_test, self}, {scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
                                only({{status, 2}, {part, 0}, {step, 1}, {event, 0}})},
                               {"the first playing",
                                repeating + Values{{step, 1}, {status, 2}},

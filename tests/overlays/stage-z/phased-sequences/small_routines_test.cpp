@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place step = self.u8(6), part = self.u8(7), status = self.u8(0x70), event = self.u8(0x2B);
-constexpr Address start = 0x80040D68, step_table = 0x80041098, scene = 0x80042354;
+constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, scene = 0x80042354;
 
 TEST(CodeValues, MapsEachBitToItsValue) {
     struct Case {
@@ -32,14 +32,14 @@ TEST(TwoStageSequence, PlaysBothOnATrigger) {
              {"triggered",
               {{event, 3}, {part, 4}},
               {},
-              {{scene, 1, 1}, {start, self, 0x800A3D40}},
+              {{scene, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
               only({{status, 2}, {part, 0}, {step, 1}}),
               2},
              {"playing", {{step, 1}, {status, 2}}, {step_table, 9}, {{step_table, self}}, only(), 9},
              {"the second",
               {{step, 1}, {status, 255}},
               {},
-              {{start, self, 0x8013D2B4}, {step_table, self}},
+              {{resident_80040D68, self, 0x8013D2B4}, {step_table, self}},
               only({{self.u8(0x7A), 12}, {status, 2}, {part, 1}})},
              {"both played", {{step, 1}, {status, 255}, {part, 1}}, {}, {{step_table, self}}, only({step, 0})},
              {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, {{step_table, self}}, only()},

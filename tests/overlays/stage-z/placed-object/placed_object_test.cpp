@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address alloc = 0x80072DDC, matrix = 0x800517F8, resident_test = 0x8007778C, release = 0x8007A624;
+constexpr Address alloc = 0x80072DDC, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, release = 0x8007A624;
 constexpr Place life = self.u8(4);
 
 const Values placement{{self.u16(0x80), {140, 280, 500, 1000}},
@@ -57,11 +57,11 @@ TEST(PlacedObject, SetsUpAtItsPlace) {
     play({"stage-z-01", 0x801297EC, {self}, {fill(self, 0xC0, 0xEE), {life, 0}}},
          {{.name = "variant 0",
            .given = {self.u8(3), 0},
-           .calls = {{matrix, self, 1, with({self.u16(0x60), 0})}},
+           .calls = {{resident_800517F8, self, 1, with({self.u16(0x60), 0})}},
            .stores = {set_up, placement, {self.u8(3), 2}, {self.u16(0x60), 0}}},
           {.name = "variant 5",
            .given = {self.u8(3), 5},
-           .calls = {{matrix, self, 1}},
+           .calls = {{resident_800517F8, self, 1}},
            .stores = {set_up, {self.u8(3), 2}, {self.u16(0x60), 5}}}});
     play({"stage-z-01", 0x801297EC, {self}}, {{"running", {life, 1}, {}, {{resident_test, self, 1}}, only()},
                                               {"ending", {life, 2}, {}, {{release, self, 1}}, only()},

@@ -12,8 +12,8 @@ constexpr Place selector = mem.u8(0x800BF9C5), height_progress = mem.u8(0x800BF9
                 tick = mem.u16(0x1F80017C);
 constexpr Address part_set_up = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
-                  submit = 0x80077E7C, motion = 0x8004190C, per_object_call = 0x800518FC, tail_spawn = 0x801327A4,
-                  release = 0x8007A624;
+                  resident_80077E7C = 0x80077E7C, motion = 0x8004190C, per_object_call = 0x800518FC,
+                  tail_spawn = 0x801327A4, release = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
@@ -52,7 +52,7 @@ TEST(StagedObject, IdlesOrIsReleased) {
                                               {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-const Calls tail{{submit, self, with({run_gate, 1})}, {motion, self}, {per_object_call, self}};
+const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {motion, self}, {per_object_call, self}};
 
 Values running(u32 handler) {
     return {{life, 1},

@@ -9,8 +9,9 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
-constexpr Address release = 0x8007A624, attach_model = 0x80077B38, set_up_gate = 0x80051B70, matrix = 0x800517F8,
-                  alloc = 0x80072DDC, sound = 0x80074590, per_object_call = 0x800518FC, animate = 0x80077B5C;
+constexpr Address release = 0x8007A624, attach_model = 0x80077B38, set_up_gate = 0x80051B70,
+                  resident_800517F8 = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590, per_object_call = 0x800518FC,
+                  resident_80077B5C = 0x80077B5C;
 
 /// A record of variant 2 whose table entries name `setup` and `run`.
 Values cases(Address setup, Address run) {
@@ -108,13 +109,13 @@ TEST(PropBehaviour, PlacesItsModels) {
 
 TEST(PropBehaviour, RaisesTheGate) {
     const Values gate{cases(0, 0x801305F0), {life, 1}, {gate_flags, 4}};
-    const Calls closing{{matrix, self}};
+    const Calls closing{{resident_800517F8, self}};
     play(scene(gate),
          {{"waits for its flag", {gate_flags, 0}, {}, closing, only({run_gate, 1})},
           {"rises, with its resident_80074590 call",
            {y, -12000},
            {},
-           {{sound, 143, 0, 0}, {matrix, self}},
+           {{sound, 143, 0, 0}, {resident_800517F8, self}},
            only({{run_gate, 1}, {y, -12008}})},
           {"quietly on other frames", {{y, -12000}, {tick, 2}}, {}, closing, only({{run_gate, 1}, {y, -12008}})},
           {"goes past its top", {y, -12040}, {}, closing, only({{run_gate, 1}, {y, -12048}, {state, 1}})},
@@ -123,37 +124,40 @@ TEST(PropBehaviour, RaisesTheGate) {
 }
 
 TEST(PropBehaviour, RunsItsCases) {
-    play(
-        scene({{life, 1}}),
-        {{"bounce of the first sub-type",
-          cases(0, 0x801306B4),
-          {},
-          {{0x8012F280, self}, {matrix, self}},
-          only({run_gate, 1})},
-         {"of a later one",
-          {cases(0, 0x801306B4), {sub_type, 2}},
-          {},
-          {{0x8012F404, self}, {matrix, self}},
-          only({run_gate, 1})},
-         {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{matrix, self}}, only({run_gate, 1})},
-         {"dormant once the sequence is past",
-          {cases(0, 0x80130714), {sequence, 21}},
-          {},
-          {{matrix, self}},
-          only({{run_gate, 1}, {life, 2}})},
-         {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{matrix, self}}, only({run_gate, 1})},
-         {"launched", cases(0, 0x80130744), {}, {{0x8012FF54, self}, {animate, self}}, only({run_gate, 1})},
-         {"only the first sub-type", {cases(0, 0x80130744), {sub_type, 1}}, {}, {{animate, self}}, only({run_gate, 1})},
-         {"follows its parent's part",
-          {cases(0, 0x80130774),
-           {self.u32(0x10), parent},
-           {parent.u32(0xDC), part},
-           {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
-          {},
-          {{per_object_call, self}},
-          only({{run_gate, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
-         {"nothing", cases(0, 0x801307D0), {}, {}, only()},
-         {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
+    play(scene({{life, 1}}),
+         {{"bounce of the first sub-type",
+           cases(0, 0x801306B4),
+           {},
+           {{0x8012F280, self}, {resident_800517F8, self}},
+           only({run_gate, 1})},
+          {"of a later one",
+           {cases(0, 0x801306B4), {sub_type, 2}},
+           {},
+           {{0x8012F404, self}, {resident_800517F8, self}},
+           only({run_gate, 1})},
+          {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+          {"dormant once the sequence is past",
+           {cases(0, 0x80130714), {sequence, 21}},
+           {},
+           {{resident_800517F8, self}},
+           only({{run_gate, 1}, {life, 2}})},
+          {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+          {"launched", cases(0, 0x80130744), {}, {{0x8012FF54, self}, {resident_80077B5C, self}}, only({run_gate, 1})},
+          {"only the first sub-type",
+           {cases(0, 0x80130744), {sub_type, 1}},
+           {},
+           {{resident_80077B5C, self}},
+           only({run_gate, 1})},
+          {"follows its parent's part",
+           {cases(0, 0x80130774),
+            {self.u32(0x10), parent},
+            {parent.u32(0xDC), part},
+            {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
+           {},
+           {{per_object_call, self}},
+           only({{run_gate, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
+          {"nothing", cases(0, 0x801307D0), {}, {}, only()},
+          {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
 }
 
 }  // namespace

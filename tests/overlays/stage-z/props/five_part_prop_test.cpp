@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Record parts[] = {record(2), record(3), record(4), record(5), record(6)};
 constexpr Place count = mem.s16(0x800ED098), state = self.u8(5);
-constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04, matrix = 0x800517F8, spawn = 0x800310F4,
+constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04, resident_800517F8 = 0x800517F8, spawn = 0x800310F4,
                   sound = 0x80074590;
 
 TEST(FivePartProp, BuildsItsParts) {
@@ -26,7 +26,7 @@ TEST(FivePartProp, BuildsItsParts) {
     play({"stage-z-02", 0x8012ECA0, {self}, table, {new_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
          {{"too few parts left", {count, 4}, {}, {}, only({self.u8(4), 3})},
           {"a count below zero", {count, -1}, {}, {}, only({self.u8(4), 3})},
-          {"five", {count, 5}, {}, built + Calls{{matrix, self}}, only({set_up, posed})}});
+          {"five", {count, 5}, {}, built + Calls{{resident_800517F8, self}}, only({set_up, posed})}});
 }
 
 TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
@@ -40,9 +40,9 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
     for (int i = 0; i < 5; ++i) released = released + Calls{{spawn, 1557, 0}, {sound, 56, 13, 0}};
     const Values run_gate_set{self.u8(1), 1};
     play({"stage-z-02", 0x8012EDC8, {self}, held},
-         {{"0x800BF926 at 0", {}, {}, {{matrix, self}}, only({run_gate_set, {state, 1}}), 1},
-          {"0x800BF926 nonzero", {progress, 3}, {}, {{matrix, self}}, only({run_gate_set, {state, 99}}), 1},
-          {"armed", {state, 1}, {}, {{matrix, self}}, only(run_gate_set), 1},
+         {{"0x800BF926 at 0", {}, {}, {{resident_800517F8, self}}, only({run_gate_set, {state, 1}}), 1},
+          {"0x800BF926 nonzero", {progress, 3}, {}, {{resident_800517F8, self}}, only({run_gate_set, {state, 99}}), 1},
+          {"armed", {state, 1}, {}, {{resident_800517F8, self}}, only(run_gate_set), 1},
           {"set off",
            {{state, 1}, {effects_bit, 0x80}, {effect.u8(0x28), 2}},
            {spawn, {effect, 0}},
@@ -52,7 +52,7 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
             {spawn, 1557, 0},
             {spawn, 1557, 0},
             {spawn, 1557, 0},
-            {matrix, self}},
+            {resident_800517F8, self}},
            only({run_gate_set,
                  {state, 99},
                  {effect.u8(3), 0},
@@ -63,16 +63,16 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
           {"at every part",
            {{state, 1}, {effects_bit, 0x80}},
            {spawn, effect},
-           released + Calls{{matrix, self}},
+           released + Calls{{resident_800517F8, self}},
            {{state, 99}},
            1},
           {"no parts",
            {{state, 1}, {effects_bit, 0x80}, {self.u8(8), 0}},
            {},
-           {{matrix, self}},
+           {{resident_800517F8, self}},
            only({run_gate_set, {state, 99}}),
            1},
-          {"spent", {{state, 99}, {effects_bit, 0x80}}, {}, {{matrix, self}}, only(run_gate_set), 1}});
+          {"spent", {{state, 99}, {effects_bit, 0x80}}, {}, {{resident_800517F8, self}}, only(run_gate_set), 1}});
 }
 
 }  // namespace

@@ -7,31 +7,35 @@ constexpr Record self = record(0), part = record(1), made = record(2);
 constexpr Place run_gate = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
-constexpr Address matrix = 0x800517F8, states = 0x80040CDC, step_states = 0x80041098, offset = 0x80070698,
+constexpr Address resident_800517F8 = 0x800517F8, states = 0x80040CDC, step_states = 0x80041098, offset = 0x80070698,
                   part_model = 0x80051B04, alloc = 0x80072DDC;
 
-const Calls closing{{matrix, self}};
+const Calls closing{{resident_800517F8, self}};
 const Values run_gate_set{run_gate, 1};
 
 TEST(GatedPulse, WaitsForItsStateTable) {
-    play(
-        {"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},
-        {{"no cue", {signal, 2}, {}, closing, only(run_gate_set), 1},
-         {"starts the state table",
-          {},
-          {},
-          {{states, self, 0, 0x8013F3A4}, {matrix, self}},
-          only({run_gate_set, {script, 2}, {table_step, 1}}),
-          1},
-         {"plays it", {{table_step, 1}, {script, 2}}, {}, {{step_states, self}, {matrix, self}}, only(run_gate_set), 1},
-         {"ends it",
-          {{table_step, 1}, {script, 255}, {counter, 9}},
-          {},
-          {{step_states, self}, {matrix, self}},
-          only({run_gate_set, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),
-          1},
-         {"later table steps", {table_step, 2}, {}, closing, only(run_gate_set), 1},
-         {"done", {phase, 200}, {}, closing, only(run_gate_set), 1}});
+    play({"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},
+         {{"no cue", {signal, 2}, {}, closing, only(run_gate_set), 1},
+          {"starts the state table",
+           {},
+           {},
+           {{states, self, 0, 0x8013F3A4}, {resident_800517F8, self}},
+           only({run_gate_set, {script, 2}, {table_step, 1}}),
+           1},
+          {"plays it",
+           {{table_step, 1}, {script, 2}},
+           {},
+           {{step_states, self}, {resident_800517F8, self}},
+           only(run_gate_set),
+           1},
+          {"ends it",
+           {{table_step, 1}, {script, 255}, {counter, 9}},
+           {},
+           {{step_states, self}, {resident_800517F8, self}},
+           only({run_gate_set, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),
+           1},
+          {"later table steps", {table_step, 2}, {}, closing, only(run_gate_set), 1},
+          {"done", {phase, 200}, {}, closing, only(run_gate_set), 1}});
 }
 
 TEST(GatedPulse, PulsesWithTheSequence) {
@@ -66,7 +70,7 @@ TEST(GatedPulse, PulsesWithTheSequence) {
           {"the sequence passes",
            {{counter, 0}, {progress, 21}},
            {},
-           trembling + Calls{{part_model, part, 12, 44}, {matrix, self}},
+           trembling + Calls{{part_model, part, 12, 44}, {resident_800517F8, self}},
            only({run_gate_set, placed, {counter, 2}, {pulse, {126, 126, 126}}, {flags, 0x11}, {phase, 2}}),
            1}});
 }
@@ -77,7 +81,7 @@ TEST(GatedPulse, MakesARecordOfVariant5) {
           {"ref_position x below it",
            {reference_x, -5},
            {alloc, made},
-           {{alloc, 0, 1, 3, 16}, {matrix, self}},
+           {{alloc, 0, 1, 3, 16}, {resident_800517F8, self}},
            only({run_gate_set,
                  {phase, 3},
                  {made.u32(0x1C), 0x801300F4},
@@ -86,7 +90,12 @@ TEST(GatedPulse, MakesARecordOfVariant5) {
                  {made.u32(0x10), self},
                  {made.u8(0x28), 0x83}}),
            1},
-          {"no record", {reference_x, 12760}, {alloc, 0}, {alloc, matrix}, only({run_gate_set, {phase, 3}}), 1}});
+          {"no record",
+           {reference_x, 12760},
+           {alloc, 0},
+           {alloc, resident_800517F8},
+           only({run_gate_set, {phase, 3}}),
+           1}});
 }
 
 }  // namespace

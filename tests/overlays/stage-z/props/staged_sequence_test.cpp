@@ -10,7 +10,7 @@ constexpr Place run_gate = self.u8(1), life = self.u8(4), stage = self.u8(5), st
                 index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C), mask = self.s16(0x7E);
 constexpr Place signal = mem.u32(0x800BF850), raised = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
                 tick = mem.u16(0x1F80017C);
-constexpr Address sound = 0x80074590, matrix = 0x800517F8, part_model = 0x80051B04, shake = 0x8012F7C0,
+constexpr Address sound = 0x80074590, resident_800517F8 = 0x800517F8, part_model = 0x80051B04, shake = 0x8012F7C0,
                   effect = 0x800310F4;
 
 Values linked() {
@@ -20,7 +20,7 @@ Values linked() {
 }
 
 const Values steps{{mem.u32(0x80109ED0), {0x8012FA38, 0x8012FA58, 0x8012FB30, 0x8012FBC0, 0x8012FC08, 0x8012FC84}}};
-const Calls closing{{matrix, self}};
+const Calls closing{{resident_800517F8, self}};
 const Values run_gate_set{run_gate, 1};
 
 TEST(StagedSequence, AnswersTheRequest) {
@@ -79,7 +79,7 @@ TEST(StagedSequence, RunsItsSteps) {
           {"finishes the last",
            {{step, 1}, {index, 3}, {part(11).s16(0x0C), 2356}, {mem.s16(0x8013F352), 77}},
            {},
-           {{part_model, part(3), 12, 77}, {matrix, self}},
+           {{part_model, part(3), 12, 77}, {resident_800517F8, self}},
            only({run_gate_set, {part(11).s16(0x0C), 2296}, {index, 4}, {step, 2}, {progress, 5}}),
            1},
           {"raises", {{step, 2}, {progress, 6}, low}, {}, closing, only({run_gate_set, lifted_a_little}), 1},
@@ -92,13 +92,13 @@ TEST(StagedSequence, RunsItsSteps) {
           {"starts shaking",
            {{step, 3}, {progress, 14}, {timer, 5}, {phase, 9}},
            {},
-           {{0x80139E2C}, {shake, self}, {matrix, self}},
+           {{0x80139E2C}, {shake, self}, {resident_800517F8, self}},
            only({run_gate_set, {mask, 63}, {phase, 0}, {amplitude, 170}, {self.s16(0x42), 0}, {timer, 0}, {step, 4}}),
            1},
           {"a stage of shaking",
            {{step, 4}, {mask, 63}, {amplitude, 170}, {progress, 14}},
            {},
-           {{shake, self}, {matrix, self}},
+           {{shake, self}, {resident_800517F8, self}},
            only({run_gate_set, {timer, 128}, {mask, 31}, {amplitude, 340}, {progress, 15}}),
            1},
           {.name = "reads its timer and its mask once",
@@ -110,13 +110,13 @@ TEST(StagedSequence, RunsItsSteps) {
           {"waits for the next",
            {{step, 4}, {mask, 31}, {timer, 9}},
            {},
-           {shake, matrix},
+           {shake, resident_800517F8},
            only({run_gate_set, {timer, 8}}),
            1},
-          {"shaken enough", {{step, 4}, {mask, 3}}, {}, {shake, matrix}, only({run_gate_set, {step, 5}}), 1},
+          {"shaken enough", {{step, 4}, {mask, 3}}, {}, {shake, resident_800517F8}, only({run_gate_set, {step, 5}}), 1},
           {"rests", {{step, 5}, {progress, 21}}, {}, closing, only({run_gate_set, {life, 2}}), 1},
           {"not yet", {{step, 5}, {progress, 20}}, {}, closing, only(run_gate_set), 1},
-          {"a step beyond the table", {{step, 7}, {mask, 7}}, {}, {shake, matrix}, only(run_gate_set), 1}});
+          {"a step beyond the table", {{step, 7}, {mask, 7}}, {}, {shake, resident_800517F8}, only(run_gate_set), 1}});
 }
 
 TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
-constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
 
 TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
     play({"stage-z-02", 0x801307E0, {self}, {{mem.u32(0x800ECF80), 0x80150000}}},
@@ -73,13 +73,13 @@ TEST(PropRunSteps, RunTheModelStep) {
 }
 
 TEST(PropRunSteps, RaiseTheGate) {
-    const Calls closing{{matrix, self}};
+    const Calls closing{{resident_800517F8, self}};
     play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
          {{"held back", {gate_flags, 0}, {}, closing, only({run_gate, 1}), 1},
           {"not yet past its top",
            {{y, -12037}, {tick, 4}},
            {},
-           {{sound, 143, 0, 0}, {matrix, self}},
+           {{sound, 143, 0, 0}, {resident_800517F8, self}},
            only({{run_gate, 1}, {y, -12045}}),
            1},
           {"quiet", {{y, -12037}, {tick, 1}}, {}, closing, only({{run_gate, 1}, {y, -12045}}), 1},
@@ -96,9 +96,10 @@ TEST(PropRunSteps, RaiseTheGate) {
 
 TEST(PropRunSteps, RestAfterTheSequence) {
     const Place sequence = mem.u8(0x800BF9C6);
-    const Rows rows{{"not yet", {sequence, 20}, {}, {{matrix, self}}, only({run_gate, 1}), 1},
-                    {"past", {sequence, 21}, {}, {{matrix, self}}, only({{run_gate, 1}, {life, 2}}), 1},
-                    {"long past", {sequence, 255}, {}, {{matrix, self}}, only({{run_gate, 1}, {life, 2}}), 1}};
+    const Rows rows{
+        {"not yet", {sequence, 20}, {}, {{resident_800517F8, self}}, only({run_gate, 1}), 1},
+        {"past", {sequence, 21}, {}, {{resident_800517F8, self}}, only({{run_gate, 1}, {life, 2}}), 1},
+        {"long past", {sequence, 255}, {}, {{resident_800517F8, self}}, only({{run_gate, 1}, {life, 2}}), 1}};
     play({"stage-z-02", 0x80130C00, {self}}, rows);
     play({"stage-z-02", 0x80130C80, {self}}, rows);
 }

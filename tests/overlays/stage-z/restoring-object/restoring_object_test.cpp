@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, matrix = 0x800517F8, restore = 0x80049E54, resident_test = 0x8007778C;
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, restore = 0x80049E54,
+                  resident_test = 0x8007778C;
 constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), wait = self.u16(0x40), steps = self.u16(0x42);
 constexpr Place mark = mem.u8(0x800BF87D), health = main.s16(0x16E), flags = mem.u8(0x800ED061);
@@ -17,7 +18,7 @@ TEST(RestoringObject, SetsUpOnceAllowed) {
          {{"not yet", {mem.u8(0x800BF924), 3}, {}, {}, only()},
           {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 13}}, only()},
           {.name = "set up",
-           .calls = {set_up_gate, {matrix, self, with({life, 1})}},
+           .calls = {set_up_gate, {resident_800517F8, self, with({life, 1})}},
            .stores = {{self.u16(0x80), {100, 200, 200, 328}},
                       {self.u8(8), 0},
                       {self.u8(0), 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address place = 0x800318A0, draw = 0x8003F698;
+constexpr Address resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
 
 TEST(ScatteringTrio, DrawsEachFragmentWithItsModel) {
     const Place levels = stack.u32(-48 + 16);
@@ -15,18 +15,18 @@ TEST(ScatteringTrio, DrawsEachFragmentWithItsModel) {
            {self.u32(0x34), 0x80160000},
            {mem.u32(0x800ED8C8), {0x80170000}},
            {mem.u32(0x8010A2A4), 0x11223344}},
-          {{draw,
+          {{resident_8003F698,
             [](Machine& m) {
                 m.set(mem.u32(0x800ED8C8), m[mem.u32(0x800ED8C8)] + 4);  // the table moves on: each pass reads it anew
                 return 0;
             }}}},
          {{.name = "three passes",
-           .calls = {{place, self + 0x50, stack - 48 + 16, self + 0x48, with({levels, 0x11223344})},
-                     {draw, 0x80150000, 0x80170000, 0},
-                     {place, self + 0x60, stack - 48 + 16, self + 0x48},
-                     {draw, 0x80160000, 0x80170004, 0},
-                     {place, self + 0x70},
-                     {draw, 0x80150000, 0x80170008}},
+           .calls = {{resident_800318A0, self + 0x50, stack - 48 + 16, self + 0x48, with({levels, 0x11223344})},
+                     {resident_8003F698, 0x80150000, 0x80170000, 0},
+                     {resident_800318A0, self + 0x60, stack - 48 + 16, self + 0x48},
+                     {resident_8003F698, 0x80160000, 0x80170004, 0},
+                     {resident_800318A0, self + 0x70},
+                     {resident_8003F698, 0x80150000, 0x80170008}},
            .holds = only(),
            .result = 0}});
 }

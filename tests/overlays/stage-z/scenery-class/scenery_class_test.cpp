@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part0 = record(1), part1 = record(2);
 constexpr Place variant = self.u8(3), life = self.u8(4), step = self.u8(5), counter = self.s16(0x40),
                 count = mem.s16(0x800ED098), cue = mem.u8(0x800BF818);
-constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04, matrix = 0x800517F8;
+constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04, resident_800517F8 = 0x800517F8;
 
 const Values tables{{mem.u8(0x8013F300 + 2 * 3), 2},
                     {mem.u32(0x8013F2E0 + 4 * 3), 0x80150000},
@@ -60,14 +60,14 @@ TEST(SceneryClass, IsBuiltFromItsList) {
 
 TEST(SceneryClass, RunsItsSequence) {
     const Values running = tables + Values{{life, 1}, {variant, 6}, {self.u32(0xC4), part1}};
-    const Calls closing{{matrix, self}};
+    const Calls closing{{resident_800517F8, self}};
     const Values run_gate_set{self.u8(1), 1};
     play({"stage-z-02", 0x8012E918, {self}, running},
          {{"other variants only show", {variant, 5}, {}, closing, only(run_gate_set)},
           {"starts the part",
            {part1.s16(0x0A), 99},
            {},
-           {{0x80072FE0, self, part1}, {matrix, self}},
+           {{0x80072FE0, self, part1}, {resident_800517F8, self}},
            only({run_gate_set, {step, 1}, {part1.s16(0x0E), 99}})},
           {"waits for the first cue", {{step, 1}, {cue, 1}}, {}, closing, only(run_gate_set)},
           {"the first cue",
@@ -79,18 +79,18 @@ TEST(SceneryClass, RunsItsSequence) {
           {"until the part is done",
            {{step, 2}, {counter, 24}},
            {{0x80073194, 0}},
-           {{0x80073194, self, part1}, {matrix, self}},
+           {{0x80073194, self, part1}, {resident_800517F8, self}},
            only({run_gate_set, {counter, 25}})},
           {"done",
            {{step, 2}, {counter, 30}},
            {{0x80073194, 1}},
-           {0x80073194, matrix},
+           {0x80073194, resident_800517F8},
            only({run_gate_set, {counter, 31}, {step, 3}})},
           {"the second cue", {{step, 3}, {cue, 3}}, {}, closing, only({run_gate_set, {step, 4}})},
           {"returns",
            {step, 4},
            {{0x8007302C, 1}},
-           {{0x8007302C, self, part1}, {matrix, self}},
+           {{0x8007302C, self, part1}, {resident_800517F8, self}},
            only({run_gate_set, {step, 5}})},
           {"past the table", {step, 6}, {}, closing, only(run_gate_set)}});
 }

@@ -20,7 +20,7 @@ TEST(SecondObjectDriver, DrivesItsStates) {
     play({"stage-z-01", 0x80127340, {self}, running},
          {{"rests", {}, {}, Calls{resident_test, {variant_81_step, self}, {rest, self}} + moves, only({contact, 0})},
           {"state 0 in variant 81", {}, {{variant_81_step, 1}}, {resident_test, variant_81_step}},
-          {"rests, shown",
+          {"rests, run gate set",
            {self.u8(1), 1},
            {},
            Calls{resident_test, variant_81_step, rest} + moves + Calls{{per_object_call, self}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, random = 0x8009A450;
+constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, random = 0x8009A450;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), cursor = self.u32(0x78);
 
 const Values shown{{gte::far_colour, {1, 2, 3}},
@@ -17,7 +17,7 @@ const Values shown{{gte::far_colour, {1, 2, 3}},
                    {scale, 40}};
 
 TEST(CursorSprite, DrawsTheCursorsFrameAndMovesOn) {
-    const Calls drawing{{begin, 6},
+    const Calls drawing{{resident_800329E0, 6},
                         {random, with({{a2, 0}, {a3, 0}, {t0, 0}, {gte::far_colour, {0, 0, 0}}})},
                         {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},
                         {image, 0x8013F830, 0x56781234,
@@ -40,7 +40,7 @@ TEST(CursorSprite, DrawsTheCursorsFrameAndMovesOn) {
              {.name = "not drawn", .given = {self.u8(0x5E), 0}, .calls = {}, .holds = only(), .result = 0},
              {.name = "refused",
               .answers = {project, 2},
-              .calls = {begin, random, project},
+              .calls = {resident_800329E0, random, project},
               .holds = only({{level, 513}, {gte::far_colour, {0, 0, 0}}}),
               .result = 2},
          });

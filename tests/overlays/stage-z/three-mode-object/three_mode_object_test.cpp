@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
-constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354, end = 0x80042310,
+constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354, end = 0x80042310,
                   resident_8006CBA8 = 0x8006CBA8, resident_test = 0x8007778C, call_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
@@ -48,7 +48,11 @@ TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
          {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},
           {"second mode", {mode, 1}, {}, {{second_mode, self}, frame}, only({signal, 0})},
           {"mode 2 waits", {{mode, 2}, {signal, 2}}, {}, frame, only({signal, 0})},
-          {"mode 2 begins", {mode, 2}, {}, {{begin, 1, 1, with({step, 1})}, frame}, only({{step, 1}, {signal, 0}})},
+          {"mode 2 begins",
+           {mode, 2},
+           {},
+           {{resident_80042354, 1, 1, with({step, 1})}, frame},
+           only({{step, 1}, {signal, 0}})},
           {"mode 2 installs",
            {{mode, 2}, {step, 1}},
            {},
@@ -69,7 +73,7 @@ TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
           {self},
           {mem.u32(0x80109858), {0x80114D0C, 0x80114E30, 0x80114E68, 0x80114E98, 0x80114ECC}}},
          {{"table 0x8013CA08 waits", {}, {}, {}, only()},
-          {"table 0x8013CA08 begins", {signal, 3}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"table 0x8013CA08 begins", {signal, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"table 0x8013CA08 installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}})},
           {"opened, no flag", {{step, 2}, {status, 255}}, {}, {step_table, end}, only({{step, 0}, {state, 1}})},
           {"opened, a flag",
@@ -104,7 +108,7 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
     play({"stage-z", second_mode, {self}},
          {{"no flag", {}, {}, {}, only({state, 1})},
           {"a flag", {flag3, 1}, {}, {}, only({state, 2})},
-          {"repeating begins", {{state, 1}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"repeating begins", {{state, 1}, {signal, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
           {"repeating ends", {{state, 1}, {step, 2}, {status, 255}}, {}, {step_table, end}, only({step, 0})},
           {"flag-selected sequence done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
@@ -113,7 +117,7 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
            {{variant, 1}},
            {variant},
            only({state, 3})},
-          {"table 0x8013CAB0 begins", {{state, 3}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"table 0x8013CAB0 begins", {{state, 3}, {signal, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"table 0x8013CAB0 installs",
            {{state, 3}, {step, 1}},
            {},
@@ -126,7 +130,7 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
     const Values steps{mem.u32(0x80109840), {0x801149E8, 0x80114A18, 0x80114AE4, 0x80114BB8, 0x80114C34}};
     play({"stage-z", variant, {self}, steps},
          {{"waits", {signal, 2}, {}, {}, only(), 0},
-          {"begins", {signal, 3}, {}, {{begin, 1, 1, with({step, 1})}}, only({step, 1}), 0},
+          {"begins", {signal, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1}), 0},
           {"second and third flags",
            {{step, 1}, {flag2, 1}, {flag3, 1}},
            {},
@@ -185,7 +189,7 @@ TEST(ThreeModeObject, TheFlowControllerEntersTheSecondTable) {
 
 TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
     const Rows rows{{"waits", {signal, 4}, {}, {}, only()},
-                    {"begins", {signal, 3}, {}, {{begin, 1, 1, with({step, 1})}}, only({step, 1})},
+                    {"begins", {signal, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
                     {"plays", {{step, 2}, {status, 254}}, {}, {{step_table, self}}, only()},
                     {"beyond", {step, 3}, {}, {}, only()}};
     for (const auto& [start, table] :
