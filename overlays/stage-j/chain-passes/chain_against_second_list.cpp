@@ -56,7 +56,7 @@ Answer chain_against_second_list() {
                     if (object == main->bound_object_ptr()) goto next;
                 }
                 BLOCK(0x8010A4D4, 4);
-                if (object->byte_47() == ListedObject::reference_contact) goto next;
+                if (object->byte_47() == LinkedObject::left_out) goto next;
                 BLOCK(0x8010A4E4, 2);
                 {
                     const bool tested_bound = chain_record_kind != 0;
