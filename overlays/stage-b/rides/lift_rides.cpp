@@ -9,8 +9,8 @@ namespace {
 using namespace stage_objects;
 
 constexpr int ride_step = 10, arrival_runs = 40, start_delay = 8, departure_runs = 15;
-constexpr int arrival_value = 6, value_after_arrival = 5, ride_zone = 25;  // of 0x800BF871, and main_actor +0x2A
-constexpr u16 departure_code = 0x0500;                                         // for 0x800BF83A
+constexpr int arrival_value = 6, value_after_arrival = 5, ride_byte_2A = 25;  // of 0x800BF871, and main_actor +0x2A
+constexpr u16 departure_code = 0x0500;                                        // for 0x800BF83A
 
 Call pass_main_actor_position() { return resident_8006CBA8(main_actor->position()); }
 
@@ -129,7 +129,7 @@ struct Departure {
 /// triggered once its contact flag is set and the gates are clear.
 Answer await_trigger(Ref<Lift> self) {
     SECTION(0x801209A4) {
-        IF (main_actor->zone() != ride_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
+        IF (main_actor->zone() != ride_byte_2A, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
         IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->byte_17B()), OR(0x801209E0, 5, progress_800BF80D),

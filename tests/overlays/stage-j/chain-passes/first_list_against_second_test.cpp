@@ -71,8 +71,16 @@ TEST(StageJListPairs, AKind24RecordThatActsSetsTheOuterRecordsByte4To10) {
               {kind_24_test, 1},
               {{kind_24_test, outer, inner}, {linked_contact, outer, other_outer}},
               {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
-             {"does not act", {}, {}, {{kind_24_test, outer, inner}, {kind_24_test, outer, later}, linked_contact}, {{outer.u8(0), 4}}},
-             {"byte +0 not 4", {outer.u8(0), 5}, {kind_24_test, 1}, {linked_contact}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+             {"does not act",
+              {},
+              {},
+              {{kind_24_test, outer, inner}, {kind_24_test, outer, later}, linked_contact},
+              {{outer.u8(0), 4}}},
+             {"byte +0 not 4",
+              {outer.u8(0), 5},
+              {kind_24_test, 1},
+              {linked_contact},
+              {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
 }
 

@@ -49,7 +49,8 @@ TEST(FourPartObject, ChoosesByTheProgressBytes) {
           {"resident_8007778C answers nonzero",
            {byte_8CE, 3},
            {resident_test, 1},
-           {{resident_test, self}, {resident_800517F8, self}}, only({phase, 1})},
+           {{resident_test, self}, {resident_800517F8, self}},
+           only({phase, 1})},
           {"byte 0x800BF937 at 0", {byte_937, 0}, {}, {resident_test, {set_part_id, p0, 12, 15}}, only({phase, 10})},
           {"bit 0x02 of 0x800BFA4B set", {byte_A4B, 2}, {}, {resident_test}, only({phase, 10})},
           {"the take-over due",
@@ -87,15 +88,16 @@ TEST(FourPartObject, TurnsTwoParts) {
                        {source.u32(0x38), turn_record},
                        {p2.u16(8), 0xFFC},
                        {p1.u16(8), 0x123}}};
-    play(scene, {{"+0x02 at 5", {turn_record.u16(2), 5}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
-                 {"+0x02 at 6, wrapping",
-                  {{turn_record.u16(2), 6}, {p2.u16(8), 0xFFC0}},
-                  {},
-                  {resident_test},
-                  only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
-                 {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_test}, only()},
-                 {"ended", {turn, 0x0C}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
-                 {"not running", {turn, 0x0A}, {}, {resident_test}, only()}});
+    play(scene,
+         {{"+0x02 at 5", {turn_record.u16(2), 5}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
+          {"+0x02 at 6, wrapping",
+           {{turn_record.u16(2), 6}, {p2.u16(8), 0xFFC0}},
+           {},
+           {resident_test},
+           only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
+          {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_test}, only()},
+          {"ended", {turn, 0x0C}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
+          {"not running", {turn, 0x0A}, {}, {resident_test}, only()}});
 }
 
 TEST(FourPartObject, TakesTheMainActorOverWhileItsStateTablePlays) {
