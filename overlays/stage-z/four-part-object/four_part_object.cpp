@@ -27,7 +27,7 @@ constexpr u8 bit_0x02 = 0x02;
 constexpr int part_total = 4, set_up_argument = 12, part_id_15 = 15, part_id_19 = 19;
 constexpr int take_over_flag = 3;
 constexpr int turn_call = 26, turn_call_second = 27;
-constexpr int turn_origin = 2560, turn_shift = 9, spin_step = 96;
+constexpr int turn_origin = 2560, turn_shift = 9, part_2_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
 constexpr int reach_550 = 550, height_200 = 200;
 
@@ -129,7 +129,7 @@ Answer turn_parts() {
             BLOCK(0x80128358, 15);
             const u16 turn_value = source->motion_record().as<TurnSource>()->half_02();
             self->part(1)->angle_08() = (turn_origin - (turn_value << turn_shift)) & 0xFFF;
-            self->part(2)->angle_08() += spin_step;
+            self->part(2)->angle_08() += part_2_step;
         }
         JOIN(0x80128394, 5);
         if (progress_800BF9BE & turn_ended) {
