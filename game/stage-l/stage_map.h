@@ -18,6 +18,9 @@ using MapCell = grid_cells::CellEntry;
 using MapBlock = PolyBlock;
 using TriSourceRecord = TriangleRecord;  // 36 bytes
 using QuadSourceRecord = QuadRecord;     // 44 bytes
+/// The shaded textured packets that the renderers make of them: 40 and 52 bytes.
+using TexturedTriPacket = TrianglePacket;
+using TexturedQuadPacket = QuadPacket;
 
 /// Slot 8 of resource_ptr_table.
 inline constexpr Cell<Ptr<StageMap>> stage_map_ptr{0x800ECF78};

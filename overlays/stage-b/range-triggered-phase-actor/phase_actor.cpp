@@ -12,7 +12,7 @@ using namespace stage_objects;
 enum SetUpState { first_frame, running_set_up, waiting_for_range };
 enum Phase { phase_0, phase_1, phase_2 };
 
-constexpr int trigger_range = 1000, main_actor_unavailable = 6;  // its flags
+constexpr int trigger_range = 1000, blocking_main_actor_flags = 6;
 constexpr Address part_descriptions = 0x80141590, six_halves = 0x801415B0;
 
 constexpr Routine timed_row_upload{0x80123B90}, set_up_routine{0x801231E0}, phase_0_routine{0x8012333C},
@@ -60,7 +60,7 @@ Answer set_up() {
             BLOCK(0x80123D9C, 12);
             CALL(measure_range(), 0x80123DCC, 3);
             IF (range <= trigger_range, AND(0x80123DD8, 4, !scratchpad_gate),
-                AND(0x80123DE8, 4, main_actor->flags() != main_actor_unavailable),
+                AND(0x80123DE8, 4, main_actor->flags() != blocking_main_actor_flags),
                 AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::running;

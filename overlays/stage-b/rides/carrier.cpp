@@ -11,17 +11,17 @@ using namespace stage_objects;
 
 struct Carrier : Actor {
     NESTED(ShortVector, throw_step, 0x48)  // 8.8: the straight line that the arc is added to
-    FIELD(s16, gravity, 0x4E)
-    FIELD(s16, arc_speed, 0x50)
+    FIELD(s16, vertical_acceleration, 0x4E)
+    FIELD(s16, vertical_velocity, 0x50)
     FIELD(s16, rolling_speed, 0x52)
-    FIELD(s16, stop_z, 0x60)
+    FIELD(s16, target_z, 0x60)
 };
 
 constexpr int carrier_parts = 5, first_turning_part = 1, part_turn = 8;  // per unit of travel
 constexpr int run_up = 800, acceleration = 2, top_speed = 32, call_id_153 = 153, call_id_154 = 154;
 constexpr int arc_end_x = 5568, arc_end_y = -8259, arc_end_z = 3999;
-constexpr int flight_frames = 32, landing_frames = 6, departure_frames = 60;
-constexpr u16 destination = 0x0208;
+constexpr int flight_frames = 32, count_down_frames = 6, departure_frames = 60;
+constexpr u16 progress_code = 0x0208;
 
 constexpr Array<PartDescription> part_descriptions{0x801413C8};
 constexpr Table<u32> arrival_table{0x80109EE0};
@@ -60,7 +60,7 @@ Answer call_on_full_turn(Ref<Carrier> self) {
 void start_run_up(Ptr<Carrier> self) {
     const s32 z = self->z();
     ++self->sub_state();
-    self->stop_z() = z;
+    self->target_z() = z;
     self->z() = z - run_up;
     main_actor->z() = z - run_up;
     main_actor->y() = self->y() - main_actor->vertical_offset();
@@ -76,7 +76,7 @@ Answer throw_main_actor(Ref<Carrier> self) {
     SECTION(0x8011EDE0) {
         BLOCK(0x8011EDE0, 8);
         ++self->sub_state();
-        self->z() = self->stop_z();
+        self->z() = self->target_z();
         CALL(resident_80074590(call_id_154, 0, 0), 0x8011EE00, 9);
         take_over_main_actor(state_33);
         CALL(change_main_actor_state(20, 4), 0x8011EE24, 8);
@@ -94,8 +94,8 @@ Answer throw_main_actor(Ref<Carrier> self) {
         RUN(0x8011EED8, 0x8011EEF0, checked_divide(distance, frames));
         JOIN(0x8011EEF4, 8);
         self->throw_step()->z() = quotient();
-        self->arc_speed() = -8192;
-        self->gravity() = 512;
+        self->vertical_velocity() = -8192;
+        self->vertical_acceleration() = 512;
         return done();
     }
 }
@@ -105,7 +105,7 @@ Answer roll_in(Ref<Carrier> self) {
         RUN(0x8011EDB0, 0x8011EDB0, speed_up(self));
         JOIN(0x8011EDB4, 11);
         self->z() += self->rolling_speed();
-        if (self->z() >= self->stop_z()) RUN(0x8011EDE0, 0x8011EEF4, throw_main_actor(self));
+        if (self->z() >= self->target_z()) RUN(0x8011EDE0, 0x8011EEF4, throw_main_actor(self));
         JOIN(0x8011EF14, 34);
         main_actor->z() = self->z();
         turn_parts(self, -1);
@@ -120,11 +120,11 @@ Answer fly(Ref<Carrier> self) {
         main_actor->fine_x() += self->throw_step()->x() * 256;
         main_actor->fine_y() += self->throw_step()->y() * 256;
         main_actor->fine_z() += self->throw_step()->z() * 256;
-        main_actor->fine_y() += self->arc_speed() * 256;
-        self->arc_speed() += self->gravity();
+        main_actor->fine_y() += self->vertical_velocity() * 256;
+        self->vertical_velocity() += self->vertical_acceleration();
         if (--self->timer() == -1) {
             BLOCK(0x8011F058, 8);
-            self->timer() = landing_frames;
+            self->timer() = count_down_frames;
             ++self->sub_state();
             CALL(change_main_actor_state(22, 5), 0x8011F078);
         }
@@ -134,7 +134,7 @@ Answer fly(Ref<Carrier> self) {
     }
 }
 
-/// Answers whether it is over. The main actor arrives this way only by section 0.
+/// Answers 1 when the arrival is over or skipped, else 0.
 Answer arrival_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s0};
@@ -162,7 +162,7 @@ Answer arrival_body() {
         }
         CASE(0x8011ED8C, 9) RUN(0x8011EDB0, 0x8011EFB0, roll_in(self));
         CASE(0x8011EFB8, 4) {
-            if (self->arc_speed() > 0) {
+            if (self->vertical_velocity() > 0) {
                 BLOCK(0x8011EFC8, 4);
                 ++self->sub_state();
             }
@@ -191,15 +191,16 @@ Answer arrival_body() {
 // ---- the departure ----
 
 struct Departure {
-    enum : u8 { awaiting_passenger, starting, rolling, gone };
+    enum : u8 { boarding_test, starting, rolling, keeping_z };
 };
 
 void seat_main_actor(Ptr<Carrier> self) {
     main_actor->y() = self->y() - (self->vertical_offset() + main_actor->height_62());
 }
 
-/// The main actor boards by walking to the carrier's middle, and cannot get past it.
-Answer await_passenger(Ref<Carrier> self) {
+/// The carrier takes the main actor over when both contact flags are set, its z is not below the main actor's and the
+/// gates are clear; boarded or not, the main actor's z is raised to the carrier's.
+Answer test_boarding(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
             AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->byte_17B()),
@@ -231,8 +232,8 @@ Answer roll_out(Ref<Carrier> self) {
             BLOCK(0x8011F280, 16);
             transition_byte = 2;
             object_gate_byte = object_gate_2;
-            make_boundary_request(destination);
-            self->sub_state() = Departure::gone;
+            make_boundary_request(progress_code);
+            self->sub_state() = Departure::keeping_z;
             CALL(resident_8005082C(0, 0, 0), 0x8011F2C0, 2);
             return done();
         }
@@ -257,7 +258,7 @@ Answer departure_body() {
         step = self->sub_state();
         RUN(0x8011F0FC, 0x8011F128, section::pass_wide_tree_of_four(step));
         SELECT(step)
-        WHEN(Departure::awaiting_passenger) RUN(0x8011F130, 0x8011F1FC, await_passenger(self));
+        WHEN(Departure::boarding_test) RUN(0x8011F130, 0x8011F1FC, test_boarding(self));
         WHEN(Departure::starting) {
             BLOCK(0x8011F204, 16);
             seat_main_actor(self);
@@ -267,7 +268,7 @@ Answer departure_body() {
             CALL(resident_80074590(call_id_153, 0, 0), 0x8011F244, 2);
         }
         WHEN(Departure::rolling) RUN(0x8011F24C, 0x8011F398, roll_out(self));
-        WHEN(Departure::gone) {
+        WHEN(Departure::keeping_z) {
             BLOCK(0x8011F3A0, 3);
             main_actor->z() = self->z();
         }
@@ -339,7 +340,7 @@ Answer set_up(Ref<Carrier> self) {
                 BLOCK(0x8011F58C, 3);
                 self->main_state() = Life::running;
                 self->state() = 0;
-                self->sub_state() = Departure::awaiting_passenger;
+                self->sub_state() = Departure::boarding_test;
             }
             JOIN(0x8011F598, 2);
             CALL(resident_test(self), 0x8011F5A0, 2);

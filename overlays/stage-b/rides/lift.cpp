@@ -46,7 +46,7 @@ Answer activation_body() {
             BLOCK(0x801205B4, 4);
             if (!self->contact()) goto finish;
             BLOCK(0x801205C4, 2);
-            CALL(resident_80040B48(lift_event), 0x801205CC, 2);
+            CALL(resident_80040B48(argument_22), 0x801205CC, 2);
         }
         ALSO(0x80120590);
         CASE(0x801205D4, 7) {
@@ -134,7 +134,7 @@ Answer build() {
     }
 }
 
-/// The arrival still counts as setting up. Answers whether there is anything to draw.
+/// The arrival still counts as setting up. Answers whether resident_80051844 follows.
 Answer set_up() {
     constexpr Int state{v1}, has_arrived{v0};
 
@@ -205,7 +205,7 @@ Answer lift() {
         SELECT(life)
         WHEN(Life::set_up) {
             RUN(0x80120C78, 0x80120E30, set_up());
-            if (passed()) goto place_parts;
+            if (passed()) goto call_80051844;
         }
         WHEN(Life::running) {
             RUN(0x80120E38, 0x80120EBC, run());
@@ -213,7 +213,7 @@ Answer lift() {
             self->contact() = 0;
             self->run_gate() = true;
             CALL(resident_80077EBC(self), 0x80120ED0);
-        place_parts:
+        call_80051844:
             BLOCK(0x80120ED0, 2);
             CALL(resident_80051844(self), 0x80120ED8, 2);
         }

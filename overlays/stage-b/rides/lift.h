@@ -11,6 +11,6 @@ struct Lift : Actor {
     FIELD(Ptr<Part>, shrinking_part, 0xC4)
 };
 
-inline constexpr int lift_event = 22;  // its byte is progress_800BF8CA
+inline constexpr int argument_22 = 22;  // what resident_80040B48 and resident_80040C00 are handed
 
 }  // namespace stage_b_lift

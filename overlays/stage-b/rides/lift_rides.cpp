@@ -9,8 +9,8 @@ namespace {
 using namespace stage_objects;
 
 constexpr int ride_step = 10, arrival_runs = 40, start_delay = 8, departure_runs = 15;
-constexpr int arrival_section = 6, section_after_arrival = 5, ride_zone = 25;  // of 0x800BF871, and main_actor +0x2A
-constexpr u16 departure_code = 0x0500;                                         // for 0x800BF83A
+constexpr int arrival_value = 6, value_after_arrival = 5, ride_byte_2A = 25;  // of 0x800BF871, and main_actor +0x2A
+constexpr u16 departure_code = 0x0500;                                        // for 0x800BF83A
 
 Call pass_main_actor_position() { return resident_8006CBA8(main_actor->position()); }
 
@@ -61,10 +61,10 @@ void hand_over_state(Ptr<Lift> self) {
     main_actor->step() = 0;
     object_gate_byte = 0;
     self->contact() = 0;
-    progress_800BF871 = section_after_arrival;
+    progress_800BF871 = value_after_arrival;
 }
 
-/// Answers whether it is over, or the main actor has come another way.
+/// Answers 1 when the ride is over or not wanted (progress_800BF871 not 6), else 0.
 Answer arrival() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Lift> self{s1};
@@ -79,7 +79,7 @@ Answer arrival() {
         WHEN(Arrival::placing) {
             BLOCK(0x8012073C, 4);
             over = true;
-            if (progress_800BF871 != arrival_section) goto finish;
+            if (progress_800BF871 != arrival_value) goto finish;
             RUN(0x8012074C, 0x801207D0, place_main_actor(self));
         }
         WHEN(Arrival::waiting) {
@@ -129,7 +129,7 @@ struct Departure {
 /// triggered once its contact flag is set and the gates are clear.
 Answer await_trigger(Ref<Lift> self) {
     SECTION(0x801209A4) {
-        IF (main_actor->zone() != ride_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
+        IF (main_actor->zone() != ride_byte_2A, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
         BLOCK(0x801209C0, 4);
         main_actor->z() = self->z();
         IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->byte_17B()), OR(0x801209E0, 5, progress_800BF80D),
@@ -155,7 +155,7 @@ Answer await_trigger(Ref<Lift> self) {
         } else {
             BLOCK(0x80120A94, 5);
             ++self->sub_state();
-            CALL(resident_80040C00(lift_event), 0x80120AA8, 2);
+            CALL(resident_80040C00(argument_22), 0x80120AA8, 2);
         }
         return done();
     }

@@ -21,7 +21,7 @@ constexpr u16 marker_palette = 0x3D3F;
 constexpr u8 lit_red = 255, lit_green_blue = 32, dim_red = 128, dim_green_blue = 64;
 constexpr u16 blink_bit = 2;  // of run_pass_count: the marker is dim while it is set
 
-constexpr s32 mode_layer = 15;
+constexpr s32 mode_argument = 15;  // the third of the four that resident_80083DE0 is handed
 
 /// Starts the division of the reference position's x, and runs into draw_map.
 Answer start_map() {
@@ -99,7 +99,7 @@ Answer draw_map() {
 
         mode = word(map) + SpritePacket::size;
         prim_buffer_ptr = mode;
-        CALL(fill_mode_packet(mode, 0, 0, mode_layer, 0), 0x801137E0, 17);
+        CALL(fill_mode_packet(mode, 0, 0, mode_argument, 0), 0x801137E0, 17);
         link_packet(mode.get(), ordering_slot(nearest_slot));
         prim_buffer_ptr += ModePacket::size;
         return frame.ret();

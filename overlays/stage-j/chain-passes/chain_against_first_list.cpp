@@ -12,7 +12,7 @@ namespace {
 constexpr int byte_rule_area = 14;
 constexpr int first_reaction_flag = 0x08;  // in an object's flags, outside that area
 constexpr int second_reaction_argument = 1;
-constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
+constexpr int hand_on_argument = 0;  // what resident_800216B4 is given in a2
 
 struct FirstListRecord : Actor {
     FIELD(u8, takes_first_reaction, 0xBF)  // in the byte rule's area
@@ -53,7 +53,7 @@ Answer chain_against_first_list() {
                 goto next_object;
             hand_on:
                 BLOCK(0x8010A2F4, 4);
-                CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010A304, 2);
+                CALL(resident_800216B4(chain, object, hand_on_argument), 0x8010A304, 2);
                 goto next_object;
             kind_101:
                 BLOCK(0x8010A30C, 3);

@@ -6,8 +6,8 @@
 namespace stage_j::chain_passes {
 namespace {
 
-constexpr s32 handed_a3 = 0x1200;  // what resident_80020F7C is handed in a3
-constexpr int hand_on_mode = 0;    // what resident_800216B4 is given in a2
+constexpr s32 handed_a3 = 0x1200;    // what resident_80020F7C is handed in a3
+constexpr int hand_on_argument = 0;  // what resident_800216B4 is given in a2
 
 /// The two exclusions of a met object keep it from resident_80020F7C alike; the chain record's kind orders them.
 Answer chain_against_second_list() {
@@ -47,7 +47,7 @@ Answer chain_against_second_list() {
                 goto next;
             kind_18:
                 BLOCK(0x8010A4A4, 4);
-                CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010A4B4);
+                CALL(resident_800216B4(chain, object, hand_on_argument), 0x8010A4B4);
             met:
                 BLOCK(0x8010A4B4, 4);
                 chain_record_kind = chain->kind();
@@ -56,7 +56,7 @@ Answer chain_against_second_list() {
                     if (object == main->bound_object_ptr()) goto next;
                 }
                 BLOCK(0x8010A4D4, 4);
-                if (object->byte_47() == ListedObject::reference_contact) goto next;
+                if (object->byte_47() == LinkedObject::left_out) goto next;
                 BLOCK(0x8010A4E4, 2);
                 {
                     const bool tested_bound = chain_record_kind != 0;

@@ -21,6 +21,8 @@ struct SecondListKind {
 /// A record of the second list: `link` is what the contact routines are handed with it; one whose +0x47 is 2
 /// is left out of the hand-overs with its link.
 struct LinkedObject : ListedObject {
+    static constexpr u8 left_out = 2;  // in +0x47
+
     FIELD(u32, link, 0xC0)
 };
 

@@ -45,8 +45,8 @@ Answer first_list_against_second() {
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109F8C, 8);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
-            // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
-            // later kind-24 records then find it not ready, but kinds 23 and 100 still meet it.
+            // The kind-24 action leaves the outer record's byte +0 at 10, and it stays the outer record to the end of
+            // the inner walk: later kind-24 records then find it not 4, but kinds 23 and 100 still meet it.
             do {
                 BLOCK(0x80109FAC, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
@@ -58,7 +58,7 @@ Answer first_list_against_second() {
                 SELECT(kind)
                 WHEN(SecondListKind::kind_23) {
                     BLOCK(0x8010A00C, 4);
-                    if (inner->byte_47() == ListedObject::reference_contact) goto next_inner;
+                    if (inner->byte_47() == LinkedObject::left_out) goto next_inner;
                     BLOCK(0x8010A01C, 3);
                     CALL(resident_80023870(outer, inner, inner->link()), 0x8010A028, 2);
                 }

@@ -18,7 +18,7 @@ constexpr s16 triangle_clip_x = 9451, quad_clip_x = 9481;
 // ---- triangles ----
 
 constexpr Cursor<TriSourceRecord> triangle{t0};
-constexpr Cursor<TrianglePacket> triangle_packet{t1};
+constexpr Cursor<TexturedTriPacket> triangle_packet{t1};
 
 /// A face that fails a test leaves its first words behind for the next to overwrite.
 Answer draw_triangle() {
@@ -101,7 +101,7 @@ Answer draw_triangles() {
 // ---- quads ----
 
 constexpr Cursor<QuadSourceRecord> quad{t0};
-constexpr Cursor<QuadPacket> quad_packet{t1};
+constexpr Cursor<TexturedQuadPacket> quad_packet{t1};
 
 /// A quad of every depth mode is linked.
 Answer draw_quad() {

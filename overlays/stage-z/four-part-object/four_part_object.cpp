@@ -1,50 +1,40 @@
-// An object of four parts that follows the area's progress: it turns two of its parts while a flag says so, and once
-// the main actor comes to it, takes the main actor over and plays a state table.
+// An object of four parts that follows progress_flags: it turns two of its parts while a bit says so, and once
+// its flag byte +0x2B reads 3, takes the main actor over and plays a state table.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
 struct FourPartObject : Actor {
-    FIELD(u8, flag_event, 0x2B)  // 3 starts the take-over of the main actor
+    FIELD(u8, flag_byte, 0x2B)  // 3 starts the take-over of the main actor
 };
 
-/// One entry per part, ten bytes.
-struct PartEntry : Record {
-    FIELD(s16, parent_index, 0)
-    FIELD(s16, offset_x, 2)
-    FIELD(s16, offset_y, 4)
-    FIELD(s16, offset_z, 6)
-    FIELD(s16, model, 8)
-    static constexpr u32 size = 10;
+/// The second record behind the word at 0x800BF860: its u16 +0x02 drives the turn of part 1.
+struct TurnSource : Record {
+    FIELD(u16, half_02, 0x02)
 };
 
-/// The record whose pose drives the turn of part 1.
-struct PoseSource : Record {
-    FIELD(u16, pose, 0x02)
-};
+enum Phase : u8 { choosing, awaiting_turn, turning, take_over = 4, finished = 10 };
+enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, playing };
 
-enum Phase : u8 { waiting, awaiting_turn, turning, take_over = 4, finished = 10 };
-enum TakeOverStep : u8 { awaiting_call, awaiting_cue, playing };
-
-constexpr Array<PartEntry> part_entries{0x8013EF08};
+constexpr Array<PartDescription> part_entries{0x8013EF08};
 constexpr Address state_table_8013EF30 = 0x8013EF30;
 
-/// 255 once this stretch of the area is settled; until then the object only waits for the turn.
+/// Bits of progress_800BF9BE: the turn may start, it runs, it has ended.
 constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
 constexpr u8 bit_0x02 = 0x02;
 
-constexpr int part_total = 4, set_up_argument = 12, plain_model = 15, cued_model = 19;
-constexpr int called = 3;
+constexpr int part_total = 4, set_up_argument = 12, part_id_15 = 15, part_id_19 = 19;
+constexpr int take_over_flag = 3;
 constexpr int turn_call = 26, turn_call_second = 27;
-constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
+constexpr int turn_origin = 2560, turn_shift = 9, part_2_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
-constexpr int reach_550 = 550, top_200 = 200;
+constexpr int reach_550 = 550, height_200 = 200;
 
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call show_part_model(int model) { return set_part_id(self->part(0), set_up_argument, model); }
+Call set_first_part_id(int id) { return set_part_id(self->part(0), set_up_argument, id); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -73,7 +63,7 @@ Answer set_up() {
                 {
                     const s32 i = index - 1;
                     self->part(i) = part;
-                    const Ptr<PartEntry> entry = part_entries[i];
+                    const Ptr<PartDescription> entry = part_entries[i];
                     self->part(i)->parent_index() = entry->parent_index();
                     self->part(i)->offset_x() = entry->offset_x();
                     self->part(i)->offset_y() = entry->offset_y();
@@ -81,7 +71,7 @@ Answer set_up() {
                     part->angle_08() = 0;
                     part->heading() = 0;
                     part->angle_0C() = 0;
-                    a0 = part, a1 = set_up_argument, a2 = entry->model();
+                    a0 = part, a1 = set_up_argument, a2 = entry->id();
                 }
                 CALL(set_part_id(), 0x801281D4, 5);
             } while (index < self->part_count());
@@ -91,7 +81,7 @@ Answer set_up() {
     }
 }
 
-Answer wait_for_progress() {
+Answer choose_by_progress() {
     SECTION(0x80128248) {
         BLOCK(0x80128248, 5);
         if (progress_800BF8CE != 255) {
@@ -102,7 +92,7 @@ Answer wait_for_progress() {
         JOIN(0x8012825C, 4);
         if (progress_800BF937 == 0) {
             BLOCK(0x8012826C, 3);
-            CALL(show_part_model(plain_model), 0x80128278, 2);
+            CALL(set_first_part_id(part_id_15), 0x80128278, 2);
             v0 = finished;
             return continue_at(0x801282D4);
         }
@@ -115,10 +105,10 @@ Answer wait_for_progress() {
         // The active flag goes in between the extents, as the game stores it.
         self->reach() = reach_550;
         self->half_82() = 2 * reach_550;
-        self->vertical_offset() = top_200;
+        self->vertical_offset() = height_200;
         self->flags() = ActorFlag::active;
-        self->height() = 2 * top_200;
-        CALL(show_part_model(plain_model), 0x801282C8, 3);
+        self->height() = 2 * height_200;
+        CALL(set_first_part_id(part_id_15), 0x801282C8, 3);
         v0 = take_over;
         JOIN(0x801282D4, 2);
         self->state() = v0;
@@ -126,7 +116,7 @@ Answer wait_for_progress() {
     }
 }
 
-/// While the turn runs, part 1 follows the pose of the area's actor and part 2 spins.
+/// While the turn runs, part 1 follows the u16 +0x02 of the record behind 0x800BF860 and part 2 turns on by a step.
 Answer turn_parts() {
     constexpr Ref<Actor> source{v0};
 
@@ -137,9 +127,9 @@ Answer turn_parts() {
         source = hand_over_word;
         if (source) {
             BLOCK(0x80128358, 15);
-            const u16 pose = source->motion_record().as<PoseSource>()->pose();
-            self->part(1)->angle_08() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
-            self->part(2)->angle_08() += spin_step;
+            const u16 turn_value = source->motion_record().as<TurnSource>()->half_02();
+            self->part(1)->angle_08() = (turn_origin - (turn_value << turn_shift)) & 0xFFF;
+            self->part(2)->angle_08() += part_2_step;
         }
         JOIN(0x80128394, 5);
         if (progress_800BF9BE & turn_ended) {
@@ -161,9 +151,9 @@ Answer run_take_over() {
         step = self->sub_state();
         RUN(0x801283D4, 0x801283F4, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(awaiting_call) {
+        WHEN(awaiting_flag) {
             BLOCK(0x801283FC, 4);
-            if (self->flag_event() == called) {
+            if (self->flag_byte() == take_over_flag) {
                 BLOCK(0x8012840C, 10);
                 main_actor->main_state() = main_actor_main_state;
                 main_actor->state() = main_actor_state;
@@ -173,17 +163,17 @@ Answer run_take_over() {
                 CALL(resident_80042354(1, 1), 0x80128434, 5);
                 CALL(resident_object_set_state_table(self, 0, state_table_8013EF30), 0x80128448, 2);
                 self->sequence_status() = SequenceStatus::playing;
-                self->sub_state() = awaiting_cue;
+                self->sub_state() = awaiting_progress;
             }
             JOIN(0x80128450, 2);
-            self->flag_event() = 0;
+            self->flag_byte() = 0;
         }
-        WHEN(awaiting_cue, playing) {
-            if (step == awaiting_cue) {
+        WHEN(awaiting_progress, playing) {
+            if (step == awaiting_progress) {
                 BLOCK(0x80128458, 6);
                 if (progress_800BFAD8[1] != 0) {
                     BLOCK(0x80128470, 3);
-                    CALL(show_part_model(cued_model), 0x8012847C, 8);
+                    CALL(set_first_part_id(part_id_19), 0x8012847C, 8);
                     progress_800BFA4B = progress_800BFA4B | bit_0x02;
                     ++self->sub_state();
                 }
@@ -230,18 +220,18 @@ Answer four_part_object() {
         phase = self->state();
         PASS(0x80128218, 2, phase != awaiting_turn);
         PASS(0x80128220, 2, phase < awaiting_turn);
-        PASS(0x80128228, 2, phase < waiting);
+        PASS(0x80128228, 2, phase < choosing);
         PASS(0x80128230, 2, phase > awaiting_turn);
         PASS(0x80128238, 2, phase > turning);
         PASS(0x80128240, 2, phase == take_over);
         SELECT(phase)
-        WHEN(waiting) RUN(0x80128248, 0x801282DC, wait_for_progress());
+        WHEN(choosing) RUN(0x80128248, 0x801282DC, choose_by_progress());
         WHEN(awaiting_turn) {
             BLOCK(0x801282E4, 6);
             if (progress_800BF9BE & turn_allowed) {
                 BLOCK(0x801282FC, 3);
                 CALL(resident_80074590(turn_call, turn_call_second, 0), 0x80128308, 4);
-                CALL(show_part_model(plain_model), 0x80128318, 5);
+                CALL(set_first_part_id(part_id_15), 0x80128318, 5);
                 ++self->state();
             }
         }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address arrival = 0x8011ECB0, departure = 0x8011F0CC;
 constexpr Record turning_part = record(4), last_turning_part = record(7);
-constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), player_z = main_actor_record.s16(0x36);
+constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), main_z = main_actor_record.s16(0x36);
 const Values built = {{self.u32(0xC0), {part, turning_part, record(5), record(6), last_turning_part}},
                       {mem.u32(0x80109EE0), {0x8011ECF8, 0x8011ED64, 0x8011ED8C, 0x8011EFB8, 0x8011EFD8, 0x8011F080}}};
 
@@ -34,7 +34,7 @@ TEST(Carrier, Life) {
               {resident_test, 1},
               {{departure, self}, resident_test, resident_800517F8},
               {contact, 0}},
-             {"out of view", {life, 1}, {}, {departure, resident_test}},
+             {"resident_8007778C answers 0", {life, 1}, {}, {departure, resident_test}},
          });
 }
 
@@ -44,7 +44,7 @@ TEST(Carrier, ArrivalSteps) {
           {self},
           {built, position(self, 0, 100, 1000), {main_actor_record.s16(0x2E), 7}, {main_actor_record.s16(0x84), 30}}},
          {
-             {"another entrance section", {entrance, 1}, {}, {}, only(), 1},
+             {"0x800BF871 set: the arrival is skipped", {entrance, 1}, {}, {}, only(), 1},
              {"backs up",
               {},
               {},
@@ -64,7 +64,7 @@ TEST(Carrier, ArrivalSteps) {
                {last_turning_part.s16(0xC), -3840}},
               {},
               {{resident_80074590, 153, 0, 0}},
-              {{z, 1032}, {player_z, 1032}, {turning_part.s16(0xC), 0}, {last_turning_part.s16(0xC), -4096}}},
+              {{z, 1032}, {main_z, 1032}, {turning_part.s16(0xC), 0}, {last_turning_part.s16(0xC), -4096}}},
              {"stops",
               {{step, 2},
                {self.s16(0x60), 1001},
@@ -96,7 +96,7 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
 
 TEST(Carrier, Departure) {
     constexpr Address approach = 0x800776F8;
-    const Values aboard = {{contact, 1}, {main_actor_record.u8(0x29), 1}, {player_z, 490}};
+    const Values aboard = {{contact, 1}, {main_actor_record.u8(0x29), 1}, {main_z, 490}};
     play({"stage-b-13",
           departure,
           {self},
@@ -108,8 +108,8 @@ TEST(Carrier, Departure) {
               {{change_state, main_actor_record, 2, 6}},
               only({{step, 1}, {gate, 2}, {main_actor_record.u8(4), {4, 33}}, position(main_actor_record, 0, 75, 500)}),
               0},
-             {"not far enough on", {aboard, {player_z, 501}}, {}, {}, only()},
-             {"0x800BF839 set", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({player_z, 500})},
+             {"not far enough on", {aboard, {main_z, 501}}, {}, {}, only()},
+             {"0x800BF839 set", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({main_z, 500})},
              {"starts",
               {{step, 1}, {rolling_speed, 9}},
               {},
@@ -121,7 +121,7 @@ TEST(Carrier, Departure) {
               {{approach, 1024, -3, 128}, {resident_80074590, 153}},
               {{main_actor_record.s16(0x56), 125},
                {z, 498},
-               {player_z, 498},
+               {main_z, 498},
                {turning_part.s16(0xC), 1},
                {last_turning_part.s16(0xC), 16}}},
              {"leaves",
@@ -129,7 +129,7 @@ TEST(Carrier, Departure) {
               {},
               {approach, resident_8005082C},
               only({{timer, -1}, {step, 3}, {gate, 2}, {exit_style, 2}, leaving(520)})},
-             {"gone", {step, 3}, {}, {}, only({player_z, 500})},
+             {"step 3 keeps the main actor's z", {step, 3}, {}, {}, only({main_z, 500})},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address activation = 0x80120544, arrival = 0x801206DC, departure = 0x80120940;
 constexpr Place event = mem.u8(0x800BF9BB), second_scale = second_part.u16(0x38), platform_y = part.s16(2),
-                player_y = main_actor_record.s16(0x32);
+                main_y = main_actor_record.s16(0x32);
 const Values built = {self.u32(0xC0), {part, second_part}};
 const Values ride_view = {{main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 64, 1024}}};
 
@@ -44,7 +44,7 @@ TEST(Lift, Life) {
         });
 }
 
-TEST(Lift, ActivationShrinksTheSecondPartOnCue) {
+TEST(Lift, ActivationShrinksTheSecondPartByTheEventByte) {
     Machine machine("stage-b-06");
     machine.given(
         {built,
@@ -93,7 +93,7 @@ TEST(Lift, Arrival) {
               {{step, 2}, {timer, 2}},
               {},
               {resident_8006CBA8},
-              only({{timer, 1}, {platform_y, 10}, {player_y, 10}})},
+              only({{timer, 1}, {platform_y, 10}, {main_y, 10}})},
              {.name = "the last carrying run",
               .given = {{step, 2}, {timer, 1}, ride_view, position(main_actor_record, 4, 5, 6)},
               .holds = {{step, 3}, {main_actor_record.u8(0x1EC), 0}, position(main_actor_record + 0x164, 4, 15, 6)}},
@@ -107,8 +107,8 @@ TEST(Lift, Arrival) {
 }
 
 TEST(Lift, Departure) {
-    constexpr Place player_z = main_actor_record.s16(0x36);
-    const Values trigger = {{main_actor_record.u8(0x29), {1, 25}}, {player_z, 1}};
+    constexpr Place main_z = main_actor_record.s16(0x36);
+    const Values trigger = {{main_actor_record.u8(0x29), {1, 25}}, {main_z, 1}};
     play({"stage-b-06",
           departure,
           {self},
@@ -125,7 +125,7 @@ TEST(Lift, Departure) {
                     {gate, 2},
                     {timer, 15},
                     ride_view,
-                    {player_z, 0},
+                    {main_z, 0},
                     {main_actor_record.u8(4), {4, 33}},
                     {main_actor_record.u16(0x56), 1024}})},
              {"triggered with 0x800BF8CA at 255",
@@ -133,9 +133,9 @@ TEST(Lift, Departure) {
               {},
               {resident_8006CBA8, change_state, resident_8006CBA8, {resident_80074590, 54, -9, -60}},
               {step, 2}},
-             {"z equal to the lift's", {trigger, {player_z, 0}}, {}, {}, only()},
+             {"z equal to the lift's", {trigger, {main_z, 0}}, {}, {}, only()},
              {"+0x2A not 25", {trigger, {main_actor_record.u8(0x2A), 24}}, {}, {}, only()},
-             {"contact flag clear", {trigger, {main_actor_record.u8(0x29), 0}}, {}, {}, only({player_z, 0})},
+             {"contact flag clear", {trigger, {main_actor_record.u8(0x29), 0}}, {}, {}, only({main_z, 0})},
              {"waits for 0x800BF849", {{step, 1}, {mem.u8(0x800BF849), 1}}, {}, {}, only()},
              {"and for 0x800ED06D", {{step, 1}, {mem.u8(0x800ED06D), 1}}, {}, {}, only()},
              {"starts", {step, 1}, {}, {resident_80074590}, only({step, 2})},
@@ -143,13 +143,13 @@ TEST(Lift, Departure) {
               {{step, 2}, {tick, 1}},
               {},
               {resident_8006CBA8},
-              only({{timer, -1}, {step, 3}, {platform_y, -10}, {player_y, -10}})},
+              only({{timer, -1}, {step, 3}, {platform_y, -10}, {main_y, -10}})},
              {.name = "step 3 reports", .given = {step, 3}, .holds = only({{step, 4}, {exit_style, 3}, leaving(1280)})},
              {"step 4 moves on",
               {step, 4},
               {},
               {resident_8006CBA8, resident_80074590},
-              only({{platform_y, -10}, {player_y, -10}})},
+              only({{platform_y, -10}, {main_y, -10}})},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address draw = 0x80132DC0, measure = 0x80078240, whole = 0x800803DC;
+constexpr Address draw = 0x80132DC0, resident_80078240 = 0x80078240, whole = 0x800803DC;
 constexpr Address factor_triangles = 0x801316A8, factor_quads = 0x80131BB0, cued_triangles = 0x80132690,
                   cued_quads = 0x801329C4;
 constexpr Record model = record(0), anchor = record(1), table = record(4);
@@ -13,12 +13,12 @@ const Values scene{{model.u32(0), 0x00050003}, {mem.u32(0x1F80028C), anchor}, {a
                    {anchor.s16(0x32), -50},    {anchor.s16(0x36), 300},       {mem.s16(0x1F800160), {40, 50, -20}}};
 const Answers past_triangles{{factor_triangles, model + 16 + 3 * 36}, {cued_triangles, model + 16 + 3 * 36}};
 
-TEST(ObjectModelDraw, PicksTheRenderersByTheArea) {
+TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
     const auto fixed = [](const char* name, u32 length, u32 factor) {
         return Row{.name = name,
                    .given = {byte_873, 1},
-                   .answers = {measure, length},
-                   .calls = {{measure, 60, -100, 320},
+                   .answers = {resident_80078240, length},
+                   .calls = {{resident_80078240, 60, -100, 320},
                              {factor_triangles, model + 16, table, 3, factor},
                              {factor_quads, model + 16 + 3 * 36, table, 5, factor}},
                    .commands = {}};
@@ -30,14 +30,14 @@ TEST(ObjectModelDraw, PicksTheRenderersByTheArea) {
              {"byte 0x800BF873 set: a black far colour",
               {{byte_873, 1}, {progress_800BF816, 1}, {model.u32(0), 0}},
               {factor_triangles, model + 16},
-              {measure, {factor_triangles, model + 16, table, 0}, {factor_quads, model + 16, table, 0}},
+              {resident_80078240, {factor_triangles, model + 16, table, 0}, {factor_quads, model + 16, table, 0}},
               {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}}},
-             {"in a room: drawn whole",
+             {"byte 0x800BF816 set: drawn whole",
               {progress_800BF816, 1},
               {},
               {{whole, model, table, with({{gte::control(21), 1280}, {gte::control(22), 0}, {gte::control(23), 0}})}},
               {}},
-             {"outside",
+             {"neither byte set",
               {},
               {},
               {{cued_triangles, model + 16, table, 3}, {cued_quads, model + 16 + 3 * 36, table, 5}},

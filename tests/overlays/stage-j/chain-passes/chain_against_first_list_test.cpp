@@ -33,7 +33,7 @@ TEST(StageJChainAgainstFirstList, TheObjectPicksTheReaction) {
          });
 }
 
-TEST(StageJChainAgainstFirstList, WalksEveryStrikerOverTheList) {
+TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
     const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), 101}};
     play({"stage-j-01", pass, {}, chain, {contact, 1}},
          {

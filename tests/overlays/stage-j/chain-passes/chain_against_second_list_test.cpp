@@ -33,8 +33,8 @@ TEST(StageJChainAgainstSecondList, MetObjectsReachTheMeetingWithTheirLink) {
          {},
          only({cursor, 0})},
         {"but still handed on", {{object.u8(2), 18}, {main_actor_record.u32(0x158), object}}, {}, {hand_on}},
-        {"nor is an anchored one", {object.u8(0x47), 2}, {}, {}},
-        {"a kind-18 anchored one is handed on only", {{object.u8(2), 18}, {object.u8(0x47), 2}}, {}, {hand_on}},
+        {"nor is one with +0x47 at 2", {object.u8(0x47), 2}, {}, {}},
+        {"a kind-18 one with +0x47 at 2 is handed on only", {{object.u8(2), 18}, {object.u8(0x47), 2}}, {}, {hand_on}},
         {"other kinds are left alone", {object.u8(2), 24}, {}, {}, only({cursor, 0})},
         {"an inactive object too", {object.u8(0), 0}, {}, {}, only({cursor, 0})},
     };
@@ -42,7 +42,7 @@ TEST(StageJChainAgainstSecondList, MetObjectsReachTheMeetingWithTheirLink) {
     play({"stage-j-01", pass, {}, chain + Values{{chain_record.u8(2), 7}}}, rows);
 }
 
-TEST(StageJChainAgainstSecondList, WalksEveryStrikerOverTheList) {
+TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
     play({"stage-j-01", pass, {}, chain},
          {
              {"a second list of no entries", {mem.s16(0x1F800150), 0}, {}, {}, only(), any, {}},

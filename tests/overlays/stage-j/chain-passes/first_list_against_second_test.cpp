@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x80109F08, relation = 0x80109314, linked_contact = 0x80023870, hit = 0x800240FC;
+constexpr Address pair_pass = 0x80109F08, relation = 0x80109314, linked_contact = 0x80023870, kind_24_test = 0x800240FC;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6);
 
 Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
@@ -24,7 +24,7 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {{linked_contact, outer}, {relation, outer}}},
              {"and so is one with bit 3", {other_outer.u8(0), 0x19}, {}, {{linked_contact, outer}, {relation, outer}}},
              {"but not an inactive one", {other_outer.u8(0), 0}, {}, both},
-             {"an anchored kind-23 record is skipped", {inner.u8(0x47), 2}, {}, {{relation, outer, later}}},
+             {"a kind-23 record with +0x47 at 2 is skipped", {inner.u8(0x47), 2}, {}, {{relation, outer, later}}},
              {"an inactive inner record uses up its count",
               {inner.u8(0), 0},
               {},
@@ -60,19 +60,27 @@ TEST(StageJListPairs, TheCountsGateTheWalks) {
          });
 }
 
-TEST(StageJListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
-    // The outer record stays in hand when finished: a second kind-24 record finds it not ready, kind 23 still meets it.
+TEST(StageJListPairs, AKind24RecordThatActsSetsTheOuterRecordsByte4To10) {
+    // The outer record stays in hand at 10: a second kind-24 record finds it not 4, kind 23 still meets it.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 101)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
     play({"stage-j-01", pair_pass, {}, lists},
          {
-             {"a hit",
+             {"acts",
               {},
-              {hit, 1},
-              {{hit, outer, inner}, {linked_contact, outer, other_outer}},
+              {kind_24_test, 1},
+              {{kind_24_test, outer, inner}, {linked_contact, outer, other_outer}},
               {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
-             {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, linked_contact}, {{outer.u8(0), 4}}},
-             {"not ready", {outer.u8(0), 5}, {hit, 1}, {linked_contact}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+             {"does not act",
+              {},
+              {},
+              {{kind_24_test, outer, inner}, {kind_24_test, outer, later}, linked_contact},
+              {{outer.u8(0), 4}}},
+             {"byte +0 not 4",
+              {outer.u8(0), 5},
+              {kind_24_test, 1},
+              {linked_contact},
+              {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
 }
 

@@ -1,18 +1,19 @@
-// The four-part object: its parts, the turn of two of them and the take-over in which it holds the main actor.
+// The four-part object: its parts, the turn of two of them and the take-over of the main actor.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
-constexpr Record source = record(5), pose = record(6), main{0x800E7E80};
-constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, resident_test = 0x8007778C, matrix = 0x800517F8;
+constexpr Record source = record(5), turn_record = record(6), main{0x800E7E80};
+constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
                   step = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, release = 0x8007A624;
-constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), event = self.u8(0x2B);
-constexpr Place settled = mem.u8(0x800BF8CE), progress = mem.u8(0x800BF937), played = mem.u8(0x800BFA4B);
-constexpr Place turn = mem.u8(0x800BF9BE), cue = mem.u8(0x800BFAD9), status = self.u8(0x70);
+constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
+constexpr Place byte_8CE = mem.u8(0x800BF8CE), byte_937 = mem.u8(0x800BF937), byte_A4B = mem.u8(0x800BFA4B);
+constexpr Place turn = mem.u8(0x800BF9BE), byte_AD9 = mem.u8(0x800BFAD9), status = self.u8(0x70);
 
 const Values parts{{self.u32(0xC0), {p0, p1, p2, p3}}};
 
@@ -26,13 +27,13 @@ TEST(FourPartObject, TakesItsFourParts) {
                   .given = {mem.s16(0x800ED098), 4},
                   .answers = {alloc_part, {p0, p1, p2, p3}},
                   .calls = {alloc_part,
-                            {set_model, p0, 12, -1},
+                            {set_part_id, p0, 12, -1},
                             alloc_part,
-                            {set_model, p1, 12, 7},
+                            {set_part_id, p1, 12, 7},
                             alloc_part,
-                            set_model,
+                            set_part_id,
                             alloc_part,
-                            set_model},
+                            set_part_id},
                   .holds = {{life, 1},
                             {self.u8(8), 4},
                             {self.u8(9), 4},
@@ -41,37 +42,38 @@ TEST(FourPartObject, TakesItsFourParts) {
                             {p1.s16(0), {1, 2, 3, 0}}}}});
 }
 
-TEST(FourPartObject, WaitsForTheAreasProgress) {
-    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {settled, 255}, {progress, 1}}};
-    play(scene, {{"unsettled", {settled, 3}, {}, {resident_test}, only({phase, 1})},
-                 {"resident_test answers 1",
-                  {settled, 3},
-                  {resident_test, 1},
-                  {{resident_test, self}, {matrix, self}},
-                  only({phase, 1})},
-                 {"progress byte at 0", {progress, 0}, {}, {resident_test, {set_model, p0, 12, 15}}, only({phase, 10})},
-                 {"bit 0x02 of 0x800BFA4B set", {played, 2}, {}, {resident_test}, only({phase, 10})},
-                 {"the take-over due",
-                  {},
-                  {},
-                  {resident_test, {set_model, p0, 12, 15}},
-                  only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
-                 {.name = "the take-over due, the active flag stored among the extents",
-                  .stores = {{self.u16(0x80), 550},
-                             {self.u16(0x82), 1100},
-                             {self.u16(0x84), 200},
-                             {self.u8(0), 1},
-                             {self.u16(0x86), 400},
-                             {phase, 4}}},
-                 {"turn not allowed", {phase, 1}, {}, {resident_test}, only()},
-                 {"turn allowed",
-                  {{phase, 1}, {turn, 2}},
-                  {},
-                  {resident_test, {resident_80074590, 26, 27, 0}, {set_model, p0, 12, 15}},
-                  only({phase, 2})},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{release, self}}, only()},
-                 {"finished", {phase, 10}, {}, {resident_test}, only()}});
+TEST(FourPartObject, ChoosesByTheProgressBytes) {
+    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {byte_8CE, 255}, {byte_937, 1}}};
+    play(scene,
+         {{"0x800BF8CE not 255", {byte_8CE, 3}, {}, {resident_test}, only({phase, 1})},
+          {"resident_8007778C answers nonzero",
+           {byte_8CE, 3},
+           {resident_test, 1},
+           {{resident_test, self}, {resident_800517F8, self}},
+           only({phase, 1})},
+          {"byte 0x800BF937 at 0", {byte_937, 0}, {}, {resident_test, {set_part_id, p0, 12, 15}}, only({phase, 10})},
+          {"bit 0x02 of 0x800BFA4B set", {byte_A4B, 2}, {}, {resident_test}, only({phase, 10})},
+          {"the take-over due",
+           {},
+           {},
+           {resident_test, {set_part_id, p0, 12, 15}},
+           only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
+          {.name = "the take-over due, the active flag stored among the extents",
+           .stores = {{self.u16(0x80), 550},
+                      {self.u16(0x82), 1100},
+                      {self.u16(0x84), 200},
+                      {self.u8(0), 1},
+                      {self.u16(0x86), 400},
+                      {phase, 4}}},
+          {"turn not allowed", {phase, 1}, {}, {resident_test}, only()},
+          {"turn allowed",
+           {{phase, 1}, {turn, 2}},
+           {},
+           {resident_test, {resident_80074590, 26, 27, 0}, {set_part_id, p0, 12, 15}},
+           only({phase, 2})},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"finished", {phase, 10}, {}, {resident_test}, only()}});
 }
 
 TEST(FourPartObject, TurnsTwoParts) {
@@ -83,25 +85,26 @@ TEST(FourPartObject, TurnsTwoParts) {
                        parts,
                        {turn, 4},
                        {mem.u32(0x800BF860), source},
-                       {source.u32(0x38), pose},
+                       {source.u32(0x38), turn_record},
                        {p2.u16(8), 0xFFC},
                        {p1.u16(8), 0x123}}};
-    play(scene, {{"pose 5", {pose.u16(2), 5}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
-                 {"pose 6, wrapping",
-                  {{pose.u16(2), 6}, {p2.u16(8), 0xFFC0}},
-                  {},
-                  {resident_test},
-                  only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
-                 {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_test}, only()},
-                 {"ended", {turn, 0x0C}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
-                 {"not running", {turn, 0x0A}, {}, {resident_test}, only()}});
+    play(scene,
+         {{"+0x02 at 5", {turn_record.u16(2), 5}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
+          {"+0x02 at 6, wrapping",
+           {{turn_record.u16(2), 6}, {p2.u16(8), 0xFFC0}},
+           {},
+           {resident_test},
+           only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
+          {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_test}, only()},
+          {"ended", {turn, 0x0C}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
+          {"not running", {turn, 0x0A}, {}, {resident_test}, only()}});
 }
 
-TEST(FourPartObject, HoldsTheMainActorForItsScene) {
+TEST(FourPartObject, TakesTheMainActorOverWhileItsStateTablePlays) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, {phase, 4}, parts}};
-    play(scene, {{"not called", {event, 1}, {}, {resident_test}, only({event, 0})},
-                 {"called",
-                  {event, 3},
+    play(scene, {{"flag byte not 3", {flag_byte, 1}, {}, {resident_test}, only({flag_byte, 0})},
+                 {"flag byte 3",
+                  {flag_byte, 3},
                   {},
                   {resident_test, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
                   only({{main.u8(4), {4, 33, 0}},
@@ -109,14 +112,14 @@ TEST(FourPartObject, HoldsTheMainActorForItsScene) {
                         {self.u8(0), 2},
                         {status, 2},
                         {take_over_step, 1},
-                        {event, 0}})},
-                 {"awaiting cue", {take_over_step, 1}, {}, {resident_test, {step, self}}, only()},
-                 {"cue",
-                  {{take_over_step, 1}, {cue, 1}, {played, 1}},
+                        {flag_byte, 0}})},
+                 {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_test, {step, self}}, only()},
+                 {"0x800BFAD9 set",
+                  {{take_over_step, 1}, {byte_AD9, 1}, {byte_A4B, 1}},
                   {},
-                  {resident_test, {set_model, p0, 12, 19}, {step, self}},
-                  only({{played, 3}, {take_over_step, 2}})},
-                 {"over before the cue",
+                  {resident_test, {set_part_id, p0, 12, 19}, {step, self}},
+                  only({{byte_A4B, 3}, {take_over_step, 2}})},
+                 {"+0x70 at 255 before 0x800BFAD9",
                   {{take_over_step, 1}, {status, 255}},
                   {},
                   {resident_test, step, resident_80042310},
