@@ -70,14 +70,14 @@ enum DepthMode { by_average, by_farthest, by_nearest };
 constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }
 
 /// A quad of a small fixed model (stage E's small textured model, stage K's quad model): texture words, colours with
-/// the corners' depths in their top bytes, and the other coordinates, all in eighths of a model unit.
+/// the corners' z in their top bytes, and the other coordinates; each coordinate is a signed byte of eight model units.
 struct QuadFaceRecord : Record {
     static constexpr u32 size = 36;
     FIELD(u32, texture0, 0x00)     // with the palette
     FIELD(s32, texture1, 0x04)     // with the page; the list ends after the first face where it is not positive
     FIELD(u32, texture23, 0x08)    // the last two corners' u and v
     TABLE(u32, colour, 0x0C)       // four, one a corner
-    TABLE(s8, colour_bytes, 0x0C)  // corner i's depth is byte 3 + 4i
+    TABLE(s8, colour_bytes, 0x0C)  // corner i's z is byte 3 + 4i
     FIELD(s8, x0, 0x1C)
     FIELD(s8, x1, 0x1D)
     FIELD(s8, y0, 0x1E)
