@@ -1,5 +1,6 @@
-// The record that the steered actor's spawning state leaves at its feet: it makes the action's resident_80074590 calls,
-// fires one effect when the actor's action reaches its second phase, and hands itself back once the action is over.
+// The record that the steered actor's spawning state leaves at its place: it makes the action's resident_80074590
+// calls, fires one effect when the actor's action reaches its second phase, and hands itself back once the action is
+// over.
 #include "game/actor_set.h"
 
 namespace stage_f::action_effect {
@@ -11,15 +12,15 @@ struct LinkedHalf : Record {
 
 struct ActionEffect : Actor {
     FIELD(s16, effect_heading, 0x68)
-    FIELD(u16, effect_spread, 0x6A)
+    FIELD(u16, half_6A, 0x6A)
     FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
 };
 
 enum Run : u8 { starting, waiting_for_phase, fired };
 
 constexpr s16 link_value = -150;
-constexpr s32 effect_lift = 90, phase_effect = 0x13, phase_effect_bias = -80, heading_effect_kind = 2;
-constexpr u16 spread = 0x400;
+constexpr s32 effect_y_offset = 90, phase_effect = 0x13, phase_effect_bias = -80, heading_effect_kind = 2;
+constexpr u16 half_6A_value = 0x400;
 
 constexpr Routine set_up_record = resident_8006ACAC, step_record = resident_8006B020,
                   release_record = resident_8007AB44;
@@ -30,7 +31,7 @@ Answer follow_action() {
     constexpr Int self_extra{s1};
     constexpr Ref<ActorSetActor> actor{s2};
     constexpr Int state{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> effect_position{16};
 
     ROUTINE(0x8010DC3C, 22) {
         frame.open();
@@ -56,7 +57,7 @@ Answer follow_action() {
         self->rotation_z() = 0;
         self->main_state() = Life::running;
         CALL(resident_80031558(self, self->kind() - 1), 0x8010DCE4, 4);
-        self->effect_spread() = spread;
+        self->half_6A() = half_6A_value;
         self->effect_heading() = actor->heading();
 
     run:
@@ -75,17 +76,17 @@ Answer follow_action() {
         BLOCK(0x8010DD40, 4);
         if (actor->phase() != ActionPhase::second) goto every_run;
         BLOCK(0x8010DD50, 10);
-        spot->x() = self->x();
-        spot->y() = self->y() + effect_lift;
-        spot->z() = self->z();
+        effect_position->x() = self->x();
+        effect_position->y() = self->y() + effect_y_offset;
+        effect_position->z() = self->z();
         CALL(resident_80074590(0x32, 0, 0), 0x8010DD78, 4);
-        CALL(spawn_effect_at(phase_effect, word(spot), phase_effect_bias), 0x8010DD88, 2);
+        CALL(spawn_effect_at(phase_effect, word(effect_position), phase_effect_bias), 0x8010DD88, 2);
         if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
-        CALL(spawn_effect_with_heading(heading_effect_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
+        CALL(spawn_effect_with_heading(heading_effect_kind, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
         self->state() = fired;
 
     every_run:

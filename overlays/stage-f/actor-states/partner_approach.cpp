@@ -22,7 +22,7 @@ constexpr s16 pending_4400 = 0x4400, pending_4800 = 0x4800;  // pending events f
 constexpr u8 area_7 = 7;
 constexpr u16 glide_frames = 16, hold_frames = 60;
 constexpr s32 facing_step = 0x100, quarter = 0x400, byte_3_limit = 100;
-constexpr u8 standing_state = 2, standing_mode = 6, gliding_state = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
+constexpr u8 state_2 = 2, mode_6 = 6, gliding_state = 4, object_state_CD = 0xCD, object_state_CE = 0xCE;
 constexpr u8 object_state_CE_mode = 3;
 constexpr u8 next_state_2 = 2, next_state_3 = 3, next_state_4 = 4, next_state_1B = 0x1B;
 constexpr u8 gate_held = 2;
@@ -74,7 +74,7 @@ Answer approach_partner(Address steps) {
             event = self->event_code();
             if (event == code_1200) {
                 CALL(resident_80042354(1, 1), 0x8010E8D0, 4);
-                CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E8E0, 7);
+                CALL(resident_object_change_state(self, state_2, mode_6), 0x8010E8E0, 7);
                 CALL(partner_direction(self, partner), 0x8010E8FC, 5);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = step_5;
@@ -83,7 +83,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010E910, 3);
             if (event == code_1400) {
                 BLOCK(0x8010E91C, 3);
-                CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E928, 7);
+                CALL(resident_object_change_state(self, state_2, mode_6), 0x8010E928, 7);
                 CALL(partner_direction(self, partner), 0x8010E944, 6);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = step_8;
@@ -93,7 +93,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010E964, 3);
             if (event == code_1800) {
                 BLOCK(0x8010E970, 3);
-                CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010E97C, 7);
+                CALL(resident_object_change_state(self, state_2, mode_6), 0x8010E97C, 7);
                 CALL(partner_direction(self, partner), 0x8010E998, 5);
                 self->goal_heading() = v0 & 0xFFF;
                 self->sub_state() = step_10;
@@ -126,7 +126,7 @@ Answer approach_partner(Address steps) {
             self->step_z() = (to_approach_z(self, partner) * 256) / 16;
             self->timer() = glide_frames;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, gliding_state, standing_mode), 0x8010EAAC, 2);
+            CALL(resident_object_change_state(self, gliding_state, mode_6), 0x8010EAAC, 2);
         }
         CASE(0x8010EAB4, 2) {
             CALL(run_motion_step(self), 0x8010EABC, 26);
@@ -168,7 +168,7 @@ Answer approach_partner(Address steps) {
             BLOCK(0x8010EC20, 3);
             if (self->event_code() != code_1000) goto to_snap;
             BLOCK(0x8010EC2C, 5);
-            CALL(resident_object_change_state(self, object_state_CD, standing_mode), 0x8010EC40, 4);
+            CALL(resident_object_change_state(self, object_state_CD, mode_6), 0x8010EC40, 4);
             ++self->sub_state();
             goto leave;
         to_snap:
@@ -210,7 +210,7 @@ Answer approach_partner(Address steps) {
             self->sub_state() = 0;
         }
         CASE(0x8010ED44, 4) {
-            CALL(resident_object_change_state(self, standing_state, standing_mode), 0x8010ED54, 10);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010ED54, 10);
             ++self->sub_state();
             CALL(partner_direction(self, partner), 0x8010ED7C, 2);
             self->goal_heading() = v0 & 0xFFF;

@@ -201,7 +201,7 @@ Answer carried_prop_body() {
     }
 }
 
-/// Poses the keyframe target with entry `index` of the keyframe table, re-reading the link for each halfword.
+/// Sets the keyframe target from entry `index` of the keyframe table, re-reading the link for each halfword.
 void apply_keyframe(Ptr<CarriedProp> self, s32 index) {
     const Table<u16> entry{keyframe_table + 6 * index};
     for (s32 k = 0; k < 3; ++k) self->keyframe_target()->keyframe_value(k) = entry[k];

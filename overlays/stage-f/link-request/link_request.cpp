@@ -12,7 +12,7 @@ namespace {
 constexpr u8 request_posted = 0x40, request_index = 0x0F;
 
 struct Linked : Record {
-    FIELD(u8, state, 0x04)  // below 2 while its owner may still end it; this actor ends it with 3
+    FIELD(u8, state, 0x04)  // below 2 a dropped link ends it with 3; from 2 on the link is forgotten untouched
 };
 
 struct LinkRequester : Actor {
@@ -24,7 +24,7 @@ struct State {
     enum : u8 { set_up, run, ending, released };
 };
 
-constexpr u8 no_index = 255, still_owned = 2, ended = 3;
+constexpr u8 no_index = 255, forgotten_from = 2, ended = 3;
 
 /// (index): nonzero when the index may not be linked now.
 constexpr Routine refuses_index = resident_8006EFF4;
@@ -78,7 +78,7 @@ Answer link_request_actor() {
         linked = self->link();
         if (linked == 0) goto tick_while_gated;
         BLOCK(0x8011520C, 5);
-        if (linked->state() >= still_owned) goto forget_while_gated;
+        if (linked->state() >= forgotten_from) goto forget_while_gated;
         BLOCK(0x80115220, 1);
         linked->state() = ended;
     forget_while_gated:
@@ -113,7 +113,7 @@ Answer link_request_actor() {
     holding:
         BLOCK(0x801152A8, 5);
         linked = word(held);
-        if (linked->state() < still_owned) goto still_owned_by_it;
+        if (linked->state() < forgotten_from) goto still_owned_by_it;
     forget:
         BLOCK(0x801152BC, 2);
         self->link() = 0;
@@ -131,7 +131,7 @@ Answer link_request_actor() {
         linked = self->link();
         if (linked == 0) goto consume;
         BLOCK(0x801152EC, 5);
-        if (linked->state() >= still_owned) goto forget;
+        if (linked->state() >= forgotten_from) goto forget;
         BLOCK(0x80115300, 2);
         linked->state() = ended;
         goto forget;

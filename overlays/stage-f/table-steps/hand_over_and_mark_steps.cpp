@@ -1,5 +1,5 @@
 // Step routines that tables outside the overlay's code run, each answering 1 when its work is done: an effect burst
-// around the record, the hand-over of the main actor and the wait for it to come to rest, a companion with
+// around the record, the hand-over of the main actor and the wait for progress byte 0x800BF80E, a sub-kind 7 actor with
 // a raised sequence count, and the setting and testing of a mark.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -9,12 +9,12 @@ namespace stage_f::table_steps {
 namespace {
 
 /// Values of phase_byte in the hand-over.
-enum HandOverPhase : u8 { hand_over, wait_for_rest };
+enum HandOverPhase : u8 { hand_over, wait_for_progress };
 
 constexpr int four_effects_call = 7, four_effects_effect = 8, four_effects_third = -32;
 constexpr s16 four_effects_ahead = 50, four_effects_low = 150, four_effects_high = 250, four_effects_side = 100;
 constexpr u8 state_41 = 41;
-constexpr int companion_id = 54, companion_id_count = 1;
+constexpr int call_8004D604_a0 = 54, call_8004D604_a1 = 1;
 
 constexpr Routine spawn_lone_variant{0x801173A8};
 
@@ -60,7 +60,7 @@ Answer hand_over_main_actor() {
         if (phase == hand_over) return leave(0x8011EE98);
         BLOCK(0x8011EE80, 3);
         page = progress_page;
-        if (phase == wait_for_rest) return leave(0x8011EEB8);
+        if (phase == wait_for_progress) return leave(0x8011EEB8);
         BLOCK(0x8011EE8C, 3);
         return ret(0);
     }
@@ -72,7 +72,7 @@ Answer hand_over_phase_0() {
     constexpr Ref<MainActor> main{a1};
 
     ROUTINE(0x8011EE98, 8) {
-        self->phase_byte() = wait_for_rest;
+        self->phase_byte() = wait_for_progress;
         progress_800BF80E = 0;
         main->state() = state_41;
         main->sub_state() = 0;
@@ -99,15 +99,15 @@ Answer main_actor_at_rest() {
     }
 }
 
-/// Spawns a lone variant actor, hands an id to resident_8004D604, and counts one more sequence; whether the spawn
+/// Spawns a lone variant actor, calls resident_8004D604(54, 1), and counts one more sequence; whether the spawn
 /// worked or not.
-Answer spawn_companion_and_count() {
+Answer spawn_and_count() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8011EED4, 4) {
         frame.open();
         CALL(spawn_lone_variant(a0), 0x8011EEE4, 3);
-        CALL(resident_8004D604(companion_id, companion_id_count), 0x8011EEF0, 10);
+        CALL(resident_8004D604(call_8004D604_a0, call_8004D604_a1), 0x8011EEF0, 10);
         sequence_count = sequence_count + 1;
         return frame.ret(1);
     }
@@ -138,6 +138,6 @@ BODY(stage_f, func_8011EDB8, stage_f::table_steps::four_effects());
 BODY(stage_f, func_8011EE70, stage_f::table_steps::hand_over_main_actor());
 BODY(stage_f, func_8011EE98, stage_f::table_steps::hand_over_phase_0());
 BODY(stage_f, func_8011EEB8, stage_f::table_steps::main_actor_at_rest());
-BODY(stage_f, func_8011EED4, stage_f::table_steps::spawn_companion_and_count());
+BODY(stage_f, func_8011EED4, stage_f::table_steps::spawn_and_count());
 BODY(stage_f, func_8011EF18, stage_f::table_steps::set_mark());
 BODY(stage_f, func_8011EF28, stage_f::table_steps::unmarked());

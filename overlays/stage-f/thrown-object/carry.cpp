@@ -1,4 +1,4 @@
-// The thrown object's life: it is carried beside its carrier, flies when thrown, and rests where it lands. While the
+// The thrown object's life: it is carried beside its parent, flies when thrown, and rests where it lands. While the
 // stage is frozen it only waits for its release, a resting object held on its resting point.
 #include "game/resident.h"
 #include "game/stage-f/support.h"
@@ -26,23 +26,23 @@ void clear_flight() {
     self->flight_state() = 0;
 }
 
-/// The carry: the carrier's place and heading, the height in s1 above it, and the carrier's speed turning the linked
+/// The carry: the parent's place and heading, the height in s1 above it, and the parent's speed turning the linked
 /// record.
 Answer carry() {
-    constexpr Ref<Carrier> carrier{v1};
+    constexpr Ref<Parent> parent{v1};
     constexpr Int byte_1{v0};
 
     SECTION(0x8012C064) {
         BLOCK(0x8012C064, 4);
-        carrier = self->carrier();
-        self->run_gate() = byte_1 = carrier->run_gate();
+        parent = self->parent();
+        self->run_gate() = byte_1 = parent->run_gate();
         if (byte_1 == 0) goto copy;
         BLOCK(0x8012C074, 2);
         CALL(resident_80077EFC(self), 0x8012C07C);
     copy:
         BLOCK(0x8012C07C, 19);
         {
-            const Ptr<Carrier> from = self->carrier();
+            const Ptr<Parent> from = self->parent();
             self->fine_x() = from->fine_x();
             self->fine_y() = from->fine_y();
             self->fine_z() = from->fine_z();
@@ -198,22 +198,22 @@ Answer thrown_object_behaviour_body() {
     }
 }
 
-/// A thrown object for the carrier in a0, of the variant in a1; the answer is the record, or 0 when none was free.
+/// A thrown object for the parent in a0, of the variant in a1; the answer is the record, or 0 when none was free.
 Answer spawn() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int carrier{s1}, variant{s0};
+    constexpr Int parent{s1}, variant{s0};
     constexpr Ref<ThrownObject> object{v0};
 
     ROUTINE(0x8012C104, 10) {
         frame.open();
-        carrier = a0;
+        parent = a0;
         variant = a1;
         CALL(resident_actor_alloc(a0, object_list, object_class, object_size), 0x8012C12C, 2);
         if (object == 0) goto finish;
         BLOCK(0x8012C134, 9);
         object->variant() = variant;
         object->behaviour() = thrown_object_behaviour;
-        object->parent() = carrier;
+        object->parent() = parent;
         object->spawn_flags() = object->spawn_flags() | 0x80;
     finish:
         JOIN(0x8012C158, 5);

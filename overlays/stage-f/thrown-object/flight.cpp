@@ -1,4 +1,4 @@
-// The thrown object in the air: it swings by its carrier's swing link until the carrier throws it, then flies in
+// The thrown object in the air: it swings by its parent's swing link until the parent throws it, then flies in
 // straight lines with a ballistic fall to its target points and bounces twice on the last, its spin halving at each
 // later bounce, before it comes to rest.
 #include "game/maths.h"
@@ -18,13 +18,13 @@ struct TargetPoint : Record {
     FIELD(s16, z, 4)
 };
 
-constexpr Address target_points = 0x801361E4;
+constexpr Address thrown_object_targets = 0x801361E4;
 constexpr u32 target_size = 6;
-constexpr Ptr<TargetPoint> first_target{target_points}, last_target{target_points + 2 * target_size};
+constexpr Ptr<TargetPoint> first_target{thrown_object_targets}, last_target{thrown_object_targets + 2 * target_size};
 
 enum : u8 { swinging, to_first_target, to_chosen_target, to_last_target };
 enum : u8 { taking_radius, swinging_on_arm };
-enum : u8 { carrier_waits, carrier_swings, carrier_throws };
+enum : u8 { parent_waits, parent_swings, parent_throws };
 // The bounces on a target: the first landing, then a later landing per step, the flight ending at the last.
 constexpr u8 first_bounce_step = 2, first_target_rest = 4, last_target_rest = 3;
 
@@ -40,7 +40,7 @@ constexpr u8 flight_end_from = 7, flight_end_value = 8;
 constexpr Ref<TargetPoint> target{s0};
 constexpr Int way_x{s1}, way_z{s2};
 constexpr Ref<ThrownObject> self{s3};
-constexpr Ref<Carrier> carrier{s4};
+constexpr Ref<Parent> parent{s4};
 constexpr Int one{s5};
 
 // The moves of a flight frame.
@@ -73,19 +73,19 @@ void climb() {
 
 /// Adds the acceleration to the vertical speed; the answer is the new speed.
 s16 gravity_step() {
-    const s16 speed = self->fall_speed();
-    const s16 faster = s16(speed + self->fall_acceleration());
-    self->fall_speed() = faster;
+    const s16 speed = self->vertical_speed();
+    const s16 faster = s16(speed + self->vertical_acceleration());
+    self->vertical_speed() = faster;
     return faster;
 }
 
 void gravity_step_clamped() {
-    if (gravity_step() > fastest_fall) self->fall_speed() = fastest_fall;
+    if (gravity_step() > fastest_fall) self->vertical_speed() = fastest_fall;
 }
 
 void fall() {
     const s32 y = self->fine_y();
-    self->fine_y() = y + s32(self->fall_speed()) * 256;
+    self->fine_y() = y + s32(self->vertical_speed()) * 256;
 }
 
 bool reached_height(Ptr<TargetPoint> point) {
@@ -102,7 +102,7 @@ bool short_of(Ptr<TargetPoint> point) {
 /// The landing on the first target and on the last: it bounces back up with its spin halved.
 void rebound(Ptr<TargetPoint> point) {
     self->y() = point->y();
-    self->fall_speed() = rebound_rise;
+    self->vertical_speed() = rebound_rise;
     self->flight_step() = self->flight_step() + 1;
     self->spin_rate() = self->spin_rate() >> 1;
 }
@@ -151,7 +151,7 @@ Answer swing_and_fly() {
         frame.open();
         self = a0;
         state = self->flight_state();
-        carrier = self->carrier();
+        parent = self->parent();
         one = 1;
         if (state == one) goto first_target_flight;
         BLOCK(0x8012B4D0, 3);
@@ -176,43 +176,43 @@ Answer swing_and_fly() {
     take_radius:
         BLOCK(0x8012B52C, 8);
         {
-            const s16 carrier_z = carrier->z();
-            self->swing_radius() = carrier_z - self->z();
+            const s16 parent_z = parent->z();
+            self->swing_radius() = parent_z - self->z();
         }
         self->flight_step() = self->flight_step() + 1;
         goto finish;
     on_arm:
         BLOCK(0x8012B54C, 3);
-        if (carrier->swing_state() == carrier_waits) goto finish;
+        if (parent->state() == parent_waits) goto finish;
         BLOCK(0x8012B558, 7);
-        swing_angle = s16(carrier->swing_link()->angle());
+        swing_angle = s16(parent->swing_link()->angle());
         radius = self->swing_radius();
         CALL(resident_sin(swing_angle), 0x8012B574, 12);
         {
-            const u16 carrier_y = carrier->y();
-            const u16 centre_y = carrier_y - u16(self->height());
+            const u16 parent_y = parent->y();
+            const u16 centre_y = parent_y - u16(self->height());
             self->y() = centre_y - fixed_mul(radius, v0);
         }
         CALL(resident_cos(swing_angle), 0x8012B5A4, 12);
-        self->z() = u16(carrier->z()) - fixed_mul(radius, v0);
-        if (u32(carrier->swing_state()) < carrier_throws) goto finish;
+        self->z() = u16(parent->z()) - fixed_mul(radius, v0);
+        if (u32(parent->state()) < parent_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
         CALL(resident_80074590(throw_call, 0, 0), 0x8012B5E4, 21);
-        target = target_points + carrier->target_index() * target_size;
+        target = thrown_object_targets + parent->target_index() * target_size;
         RUN(0x8012B638, 0x8012B6B0, aim());
         JOIN(0x8012B6BC, 3);
-        if (carrier->target_index() != 0) goto far_throw;
+        if (parent->target_index() != 0) goto far_throw;
         BLOCK(0x8012B6C8, 10);
-        self->fall_speed() = throw_rise;
-        self->fall_acceleration() = gravity;
+        self->vertical_speed() = throw_rise;
+        self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
         self->speed() = throw_speed;
         self->flight_state() = one;
         goto thrown;
     far_throw:
         BLOCK(0x8012B6F0, 10);
-        self->fall_speed() = far_throw_rise;
-        self->fall_acceleration() = gravity;
+        self->vertical_speed() = far_throw_rise;
+        self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
         self->speed() = far_throw_speed;
         self->flight_state() = to_chosen_target;
@@ -251,11 +251,11 @@ Answer swing_and_fly() {
         climb();
         gravity_step_clamped();
         fall();
-        if (self->fall_speed() < 0) goto plain_tail;
+        if (self->vertical_speed() < 0) goto plain_tail;
         BLOCK(0x8012B840, 4);
         if (!reached_height(first_target)) goto plain_tail;
         BLOCK(0x8012B850, 9);
-        self->fall_speed() = bounce_rise;
+        self->vertical_speed() = bounce_rise;
         self->speed() = bounce_speed;
         self->y() = first_target->y();
         self->flight_step() = first_bounce_step;
@@ -266,7 +266,7 @@ Answer swing_and_fly() {
         gravity_step();
         fall();
         ahead();
-        if (self->fall_speed() < 0) goto plain_tail;
+        if (self->vertical_speed() < 0) goto plain_tail;
         BLOCK(0x8012B904, 4);
         if (!reached_height(first_target)) goto plain_tail;
         BLOCK(0x8012B914, 17);
@@ -278,7 +278,7 @@ Answer swing_and_fly() {
         come_to_rest();
         goto plain_tail;
 
-        // To the carrier's chosen target, from where the object is thrown on to the last one.
+        // To the parent's chosen target, from where the object is thrown on to the last one.
     chosen_target_flight:
         BLOCK(0x8012B99C, 4);
         self->run_gate() = one;
@@ -288,7 +288,7 @@ Answer swing_and_fly() {
         gravity_step();
         climb();
         fall();
-        target = target_points + carrier->target_index() * target_size;
+        target = thrown_object_targets + parent->target_index() * target_size;
         if (short_of(target)) goto quiet_tail;
         BLOCK(0x8012BA5C, 4);
         if (story_step != flight_end_from) goto thrown_on;
@@ -301,8 +301,8 @@ Answer swing_and_fly() {
         target = last_target;
         RUN(0x8012BB0C, 0x8012BB84, aim());
         JOIN(0x8012BB90, 9);
-        self->fall_speed() = bounce_rise;
-        self->fall_acceleration() = gravity;
+        self->vertical_speed() = bounce_rise;
+        self->vertical_acceleration() = gravity;
         self->speed() = onward_speed;
         self->flight_state() = self->flight_state() + 1;
         goto quiet_tail;
@@ -327,7 +327,7 @@ Answer swing_and_fly() {
         fall();
         if (!reached_height(last_target)) goto quiet_tail;
         BLOCK(0x8012BC84, 8);
-        self->fall_speed() = bounce_rise;
+        self->vertical_speed() = bounce_rise;
         self->y() = last_target->y();
         self->speed() = bounce_speed;
         self->flight_step() = 1;

@@ -11,15 +11,15 @@ struct LinkedRecord : Record {
     FIELD(u16, angle, 0x0C)
 };
 
-/// The carrier, as the object reads it.
-struct Carrier : Actor {
+/// The parent record (+0x10), as the object reads it: its state at +0x05 is 0 while the swing waits, 1 while the
+/// object swings, 2 and more once it is thrown.
+struct Parent : Actor {
     FIELD(u8, target_index, 0x03)               // the target point of a throw
-    FIELD(u8, swing_state, 0x05)                // 0 the swing waits, 1 the object swings, 2 and more it is thrown
     FIELD(Ptr<LinkedRecord>, swing_link, 0xC4)  // its angle is the swing's
 };
 
 struct ThrownObject : Actor {
-    FIELD(Ptr<Carrier>, carrier, 0x10)
+    FIELD(Ptr<Parent>, parent, 0x10)
     FIELD(u8, flight_state, 0x05)
     FIELD(u8, flight_step, 0x06)
     FIELD(s16, direction_x, 0x48)
@@ -27,8 +27,8 @@ struct ThrownObject : Actor {
     FIELD(s16, direction_z, 0x4C)
     FIELD(s16, spin_rate, 0x52)
     FIELD(u8, mode, 0x5E)
-    FIELD(s16, fall_speed, 0x60)  // 1/256 of a unit a frame; negative is upward
-    FIELD(s16, fall_acceleration, 0x62)
+    FIELD(s16, vertical_speed, 0x60)  // 1/256 of a unit a frame; negative is upward
+    FIELD(s16, vertical_acceleration, 0x62)
     FIELD(s16, swing_radius, 0x64)
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };

@@ -25,7 +25,7 @@ constexpr u8 banded_entry_byte = 4;
 constexpr s32 negative_17E_rise = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.
-constexpr u8 standing_state = 36, scripted_state = 6, scripted_sub_state = 4;
+constexpr u8 other_entry_state = 36, orbit_entry_state = 6, orbit_entry_sub_state = 4;
 constexpr s16 orbit_elevation = 280;
 constexpr u16 orbit_yaw = 7168;
 constexpr s32 orbit_adjustment = 352;
@@ -107,7 +107,7 @@ Answer start_at_first_point() {
     fixed_view:
         JOIN(0x80115424, 3);
         CALL(resident_80054198(actor), 0x80115430, 3);
-        actor->state() = standing_state;
+        actor->state() = other_entry_state;
         actor->sub_state() = 0;
         goto hand_over;
 
@@ -115,8 +115,8 @@ Answer start_at_first_point() {
         BLOCK(0x8011543C, 16);
         record->elevation() = orbit_elevation;
         transition_state = 1;
-        actor->state() = scripted_state;
-        actor->sub_state() = scripted_sub_state;
+        actor->state() = orbit_entry_state;
+        actor->sub_state() = orbit_entry_sub_state;
         actor->step() = 0;
         actor->surface_flags() = 0;
         record->yaw() = orbit_yaw;
@@ -159,18 +159,18 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (entry_byte != orbit_entry_byte) goto standing;
+        if (entry_byte != orbit_entry_byte) goto other_entry;
         BLOCK(0x80115598, 9);
-        actor->state() = scripted_state;
-        actor->sub_state() = scripted_sub_state;
+        actor->state() = orbit_entry_state;
+        actor->sub_state() = orbit_entry_sub_state;
         actor->step() = 1;
         actor->surface_flags() = 0;
         yaw = u16(actor->heading());
         goto set_yaw;
-    standing:
+    other_entry:
         BLOCK(0x801155BC, 3);
         CALL(resident_80054198(actor), 0x801155C8, 6);
-        actor->state() = standing_state;
+        actor->state() = other_entry_state;
         actor->sub_state() = 0;
         yaw = u16(actor->heading()) + half_turn;
     set_yaw:

@@ -12,11 +12,11 @@ constexpr Routine five_part_mover_driver{0x8011B5C4}, hopping_object_driver{0x80
     swinging_object_driver{0x8011A8D4};
 
 // What resident_actor_alloc_alt is asked for, and the kinds that the new records are given.
-constexpr s32 carrier_pool = 3, hopper_pool = 1, two_variant_pool = 3, alloc_category = 4, two_variant_category = 9;
-constexpr u8 carrier_kind = 37, hopper_kind = 40, two_variant_kind = 1;
+constexpr s32 mover_pool = 3, hopping_pool = 1, two_variant_pool = 3, alloc_category = 4, two_variant_category = 9;
+constexpr u8 mover_kind = 37, hopping_kind = 40, two_variant_kind = 1;
 constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
 
-// The swinging object's own spawner asks resident_actor_alloc for a record, for no owner, and stands it at a fixed
+// The swinging object's own spawner asks resident_actor_alloc for a record, with a0 = 0, and stands it at a fixed
 // point.
 constexpr s32 swinging_pool = 0x81, swinging_category = 4, swinging_kind = 36;
 constexpr s16 swinging_x = 3540, swinging_y = -2090, swinging_z = 6050;
@@ -34,11 +34,11 @@ Answer spawn_five_part_mover() {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(carrier_pool, alloc_category, 0), 0x8011B8D4, 12);
+        CALL(resident_actor_alloc_alt(mover_pool, alloc_category, 0), 0x8011B8D4, 12);
         // With no record free nothing is written, and the answer is the allocator's 0.
         if (made) {
-            v1 = carrier_kind;
-            made->kind() = carrier_kind;
+            v1 = mover_kind;
+            made->kind() = mover_kind;
             v1 = s32(five_part_mover_driver.address);
             made->variant() = u8(variant);
             made->behaviour() = five_part_mover_driver;
@@ -59,7 +59,7 @@ Answer spawn_hopping_object() {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(hopper_pool, alloc_category, 0), 0x8011BFAC, 2);
+        CALL(resident_actor_alloc_alt(hopping_pool, alloc_category, 0), 0x8011BFAC, 2);
         v1 = s32(0x80120000u);
         if (made) goto fill;
         BLOCK(0x8011BFB4, 2);
@@ -70,8 +70,8 @@ Answer spawn_hopping_object() {
         BLOCK(0x8011BFBC, 9);
         flags = made->spawn_flags();
         made->behaviour() = hopping_object_driver;
-        v1 = hopper_kind;
-        made->kind() = hopper_kind;
+        v1 = hopping_kind;
+        made->kind() = hopping_kind;
         made->variant() = u8(variant);
         made->parent() = parent;
         flags = flags | spawned;

@@ -1,7 +1,7 @@
 // An object of stage G that plays a fixed sequence paced by the sequence-step byte. It waits for its marker byte,
-// asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the record
-// at 0x1F800214 and the main actor toward itself when the companion arrives, and moves off; then it bobs the
-// companion, decreases the companion's y with a growing step and hands it back to its own lifecycle.
+// asks for a record and ends it once its lifecycle reads 2, brings a companion in from a fixed point along x with a
+// bob, turns the record at 0x1F800214 and the main actor toward itself when the companion arrives, and moves off; then
+// it bobs the companion, decreases the companion's y with a growing step and hands it back to its own lifecycle.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -20,15 +20,15 @@ namespace {
 struct Companion : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)
-    FIELD(u32, owner, 0x10)
+    FIELD(u32, link, 0x10)  // the address of the object that made it
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
 };
 
 struct SequencedObject : Actor {
-    FIELD(Ptr<Companion>, link, 0x10)        // the requested record, then the companion
-    FIELD(Ptr<Actor>, waiting_record, 0x14)  // its state goes on by one when the companion arrives
+    FIELD(Ptr<Companion>, link, 0x10)      // the requested record, then the companion
+    FIELD(Ptr<Actor>, other_record, 0x14)  // its state goes on by one when the companion arrives
     FIELD(u16, bob_angle, 0x44)
     FIELD(u16, x_step, 0x48)  // the companion's, then this object's own as it moves off
     FIELD(u16, y_step, 0x4A)
@@ -39,7 +39,7 @@ struct SequencedObject : Actor {
 
 enum State : u8 { waiting, bringing_in, handing_back };
 /// The steps of bringing_in, on sub_state.
-enum BringStep : u8 { wait_marker, ask_for_record, release_record, make_companion, companion_near, approach, move_off };
+enum BringStep : u8 { wait_marker, ask_for_record, end_record, make_companion, companion_near, approach, move_off };
 /// The steps of handing_back, on sub_state.
 enum HandBackStep : u8 { bob, y_steps, first_countdown, second_countdown };
 
@@ -48,7 +48,7 @@ enum Progress : u8 {
     sequence_start = 8,
     marker_seen = 9,
     request_now = 10,
-    record_released = 11,
+    record_ended = 11,
     companion_now = 12,
     companion_close = 13,
     moved_off = 14,
@@ -58,7 +58,7 @@ enum Progress : u8 {
 
 constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
-constexpr Address class_sequence = 0x8012B490, waiting_table = 0x8012B4C0;
+constexpr Address class_sequence = 0x8012B490, restart_sequence = 0x8012B4C0;
 
 constexpr s32 companion_argument = 768;
 constexpr s32 request_kind = 5, request_count = 10;
@@ -77,8 +77,8 @@ Answer run_state() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SequencedObject> self{s0};
     constexpr Ref<Companion> companion{s1}, link{v1};
-    constexpr Ref<Actor> second{a1}, waiting_one{v1};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<Actor> second{a1}, other{v1};
+    constexpr LocalRecord<Position> vector{16};
     constexpr Int state{v1}, step{v1}, word{v0}, value{v0}, distance{a0};
 
     ROUTINE(0x8011F9B4, 10) {
@@ -120,14 +120,14 @@ Answer run_state() {
             goto show;
         }
         CASE(0x8011FAA8, 5) {
-            if (progress_800BFA03 != request_now) goto release_step;
+            if (progress_800BFA03 != request_now) goto end_record_step;
             BLOCK(0x8011FABC, 3);
             CALL(request_record(request_kind, request_count, 0), 0x8011FAC8, 2);
             self->link() = Ptr<Companion>(v0);
-            if (v0 == 0) goto release_step;
+            if (v0 == 0) goto end_record_step;
             BLOCK(0x8011FAD0, 4);
             self->sub_state() = self->sub_state() + 1;
-        release_step:
+        end_record_step:
             JOIN(0x8011FAE0, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto show;
             BLOCK(0x8011FAF0, 4);
@@ -137,30 +137,30 @@ Answer run_state() {
             if (link->main_state() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
             link->main_state() = Life::ending;
-            progress_800BFA03 = record_released;
+            progress_800BFA03 = record_ended;
             self->sub_state() = self->sub_state() + 1;
             goto show;
         restart_table:
             BLOCK(0x8011FB24, 4);
-            CALL(start_sequence_table(self, waiting_table), 0x8011FB34, 3);
+            CALL(start_sequence_table(self, restart_sequence), 0x8011FB34, 3);
             self->sequence_status() = SequenceStatus::playing;
             goto show;
         }
         CASE(0x8011FB40, 5) {
             if (progress_800BFA03 != companion_now) goto show;
             BLOCK(0x8011FB54, 10);
-            spot->x() = companion_start_x;
-            spot->y() = companion_start_y;
-            spot->z() = companion_start_z;
-            CALL(spawn_effect_at(companion_argument, spot, 0), 0x8011FB7C, 3);
+            vector->x() = companion_start_x;
+            vector->y() = companion_start_y;
+            vector->z() = companion_start_z;
+            CALL(spawn_effect_at(companion_argument, vector, 0), 0x8011FB7C, 3);
             link = v0;
             if (v0 == 0) goto no_companion;
             BLOCK(0x8011FB88, 13);
-            link->owner() = self;
+            link->link() = self;
             self->heading() = 2048;
             self->x_step() = 0;
             self->x_step_growth() = x_step_growth_at_start;
-            self->bob_centre() = spot->y();
+            self->bob_centre() = vector->y();
             self->link() = link;
             self->sub_state() = self->sub_state() + 1;
             goto show;
@@ -205,8 +205,8 @@ Answer run_state() {
             CALL(spawn_turned_effect(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4,
                  3);
             CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
-            waiting_one = self->waiting_record();
-            waiting_one->state() = waiting_one->state() + 1;
+            other = self->other_record();
+            other->state() = other->state() + 1;
             self->sub_state() = self->sub_state() + 1;
             distance = arrived_distance;
         bob_in:
@@ -274,10 +274,10 @@ Answer run_state() {
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
         camera_record->mode() = stage_objects::record_mode_8;
-        spot->x() = companion->x();
-        spot->y() = companion->y();
-        spot->z() = companion->z();
-        CALL(resident_8006CBA8(spot), 0x8011FEB8, 3);
+        vector->x() = companion->x();
+        vector->y() = companion->y();
+        vector->z() = companion->z();
+        CALL(resident_8006CBA8(vector), 0x8011FEB8, 3);
         CALL(resident_80074810(hand_back_code, 0), 0x8011FEC4, 2);
         self->sub_state() = self->sub_state() + 1;
         goto tail;
@@ -297,10 +297,10 @@ Answer run_state() {
         self->sub_state() = self->sub_state() + 1;
     vector_spot:
         JOIN(0x8011FF18, 12);
-        spot->x() = companion->x();
-        spot->y() = companion->y() + vector_y_offset;
-        spot->z() = companion->z();
-        CALL(resident_8006CBA8(spot), 0x8011FF48, 2);
+        vector->x() = companion->x();
+        vector->y() = companion->y() + vector_y_offset;
+        vector->z() = companion->z();
+        CALL(resident_8006CBA8(vector), 0x8011FF48, 2);
         goto tail;
 
     countdown_steps:

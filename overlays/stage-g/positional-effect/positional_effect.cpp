@@ -14,7 +14,7 @@ constexpr int point_entry = 7;
 constexpr s32 point_x = 8926, point_y = -1668, point_z = 9925;
 constexpr s32 near_distance = 700, near_level = 96, far_level = 15;
 constexpr u32 halved_levels_mask = 0x7FFF7FFF;
-constexpr s32 music_0x7FFC = 0x7FFC, music_0x7FFF = 0x7FFF;
+constexpr s32 value_0x7FFC = 0x7FFC, value_0x7FFF = 0x7FFF;
 constexpr u8 halving_gate = 1;  // of object_gate_byte: only this value halves the levels
 
 /// The handles of the two effects, replaced when the resident program reports one ended.
@@ -24,15 +24,15 @@ constexpr Ref<Actor> self{s0};
 
 Answer keep_effects_running() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{v1}, below_two{v0}, one{s1}, music_base{s3};
-    constexpr Int depth_level{a1}, levels{v1}, music_level{a0};
+    constexpr Int life{v1}, below_two{v0}, one{s1}, call_base{s3};
+    constexpr Int depth_level{a1}, levels{v1}, call_value{a0};
     constexpr Var<s16> dx{s2}, dz{s1};
     constexpr Int point_level{s2};  // takes the x difference's register once that is handed on
 
     ROUTINE(0x80113394, 12) {
         frame.open();
         self = a0;
-        one = 1, music_base = music_0x7FFC;
+        one = 1, call_base = value_0x7FFC;
         life = self->main_state();
         below_two = s32(life) < 2;
         if (life == Life::running) goto running;
@@ -122,20 +122,20 @@ Answer keep_effects_running() {
         BLOCK(0x801135B0, 3);
         CALL(resident_80074590(point_effect, 0, starting_level), 0x801135BC, 2);
         point_effect_handle = v0;
-        goto set_music;
+        goto set_call_value;
     keep_point_effect:
         BLOCK(0x801135C4, 3);
         CALL(resident_80074A38(point_effect_handle), 0x801135D0);
 
-    set_music:
+    set_call_value:
         BLOCK(0x801135D0, 6);
-        music_level = s32(music_base) >> 2;
-        if (object_gate_byte != halving_gate) goto call_music;
+        call_value = s32(call_base) >> 2;
+        if (object_gate_byte != halving_gate) goto call_80075D24;
         BLOCK(0x801135E8, 1);
-        music_level = music_0x7FFF;
-    call_music:
+        call_value = value_0x7FFF;
+    call_80075D24:
         JOIN(0x801135EC, 4);
-        CALL(resident_80075D24(music_level), 0x801135FC, 2);
+        CALL(resident_80075D24(call_value), 0x801135FC, 2);
         goto finish;
 
     release:

@@ -14,10 +14,10 @@ inline constexpr Int remaining{a2}, staged{t4}, packed{t1};
 /// Every scroll counter lies in this page; the drawers keep its base in registers.
 inline constexpr Address counter_page = 0x80130000;
 
-/// Adds the counter, loaded afresh, to a corner's U byte.
-template <class Corner>
-void scroll_u(Ptr<Corner> corner, Cell<u16> counter) {
-    corner->u() += counter >> 4;
+/// Adds the counter, loaded afresh, to a vertex's U byte.
+template <class Vertex>
+void scroll_u(Ptr<Vertex> vertex, Cell<u16> counter) {
+    vertex->u() += counter >> 4;
 }
 
 }  // namespace stage_g::textured_models

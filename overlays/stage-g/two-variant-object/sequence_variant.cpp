@@ -9,18 +9,18 @@ namespace {
 
 /// Actor::state of the sequence variant.
 struct Phase {
-    enum : u8 { waiting_for_contact, running_sequence, acting_on_mode, closing_sequence };
+    enum : u8 { waiting_for_contact, step_sequence, acting_on_mode, phase_3 };
 };
 /// Actor::sub_state while the sequence runs.
-struct RowStep {
-    enum : u8 { opening, by_mode, last };
+struct SequenceStep {
+    enum : u8 { first, by_mode, last };
 };
 
 /// Actor::event: the contact value.
-constexpr u8 contact_with_key = 2, contact = 3;
+constexpr u8 contact_value_2 = 2, contact_value_3 = 3;
 /// The upper half of the first progress word that, on the contact value 2, makes the handled object: the key
 /// bytes progress_800BF80A = 1 and stage_g_key_byte = 0x85.
-constexpr u32 upper_half = 0xFFFF0000, key_in_use = 0x85010000;
+constexpr u32 upper_half = 0xFFFF0000, upper_half_8501 = 0x85010000;
 constexpr Cell<u32> first_progress_word{progress_flags};
 
 // Descriptors of the sequence, in overlay data.
@@ -30,7 +30,7 @@ constexpr Address first_mode_end_descriptor = common_closing_sequence;
 
 constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
-constexpr s32 closing_call_a0 = 0x85, closing_call_a1 = 1;
+constexpr s32 phase_3_call_a0 = 0x85, phase_3_call_a1 = 1;
 
 /// Once a frame: the resident per-frame calls, then the phase's work.
 Answer sequence_handler_body() {
@@ -45,12 +45,12 @@ Answer sequence_handler_body() {
         CALL(resident_80041098(self), 0x8011CA8C, 2);
         CALL(resident_8004190C(self), 0x8011CA94, 4);
         phase = self->state();
-        if (phase == Phase::running_sequence) goto run_descriptors;
+        if (phase == Phase::step_sequence) goto run_descriptors;
         RUN(0x8011CAA4, 0x8011CAD0, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(Phase::waiting_for_contact) goto wait;
         WHEN(Phase::acting_on_mode) goto act;
-        WHEN(Phase::closing_sequence) goto close;
+        WHEN(Phase::phase_3) goto run_3;
         else goto leave;
 
     wait:
@@ -65,16 +65,16 @@ Answer sequence_handler_body() {
         BLOCK(0x8011CAF8, 2);
         CALL(act_on_mode(self), 0x8011CB00, 2);
         goto leave;
-    close:
+    run_3:
         BLOCK(0x8011CB08, 2);
-        CALL(close_sequence(self), 0x8011CB10);
+        CALL(run_phase_3(self), 0x8011CB10);
     leave:
         BLOCK(0x8011CB10, 4);
         return frame.ret();
     }
 }
 
-/// Phase 0: a contact value starts the sequence. With the value 2 and the key in use, it first makes the handled
+/// Phase 0: a contact value starts the sequence. With the value 2 and the upper half 0x8501, it first makes the handled
 /// object.
 Answer wait_for_contact_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -87,15 +87,15 @@ Answer wait_for_contact_body() {
         frame.open();
         self = a0;
         contact_value = self->event();
-        if (contact_value == contact_with_key) goto with_key;
+        if (contact_value == contact_value_2) goto value_2;
         BLOCK(0x8011CB48, 2);
-        if (contact_value == contact) goto start_sequence;
+        if (contact_value == contact_value_3) goto start_sequence;
         BLOCK(0x8011CB50, 2);
         goto leave;
 
-    with_key:
+    value_2:
         BLOCK(0x8011CB58, 8);
-        if ((first_progress_word & upper_half) != key_in_use) goto leave;
+        if ((first_progress_word & upper_half) != upper_half_8501) goto leave;
         BLOCK(0x8011CB78, 3);
         CALL(look_up_record(self, stage_g_key_byte), 0x8011CB84, 2);
         handled_object_ptr = made;
@@ -110,7 +110,7 @@ Answer wait_for_contact_body() {
         CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011CBA0, 4);
         CALL(start_sequence_table(self, common_script_800A3CD0), 0x8011CBB0, 3);
         self->sequence_status() = descriptor_started;
-        self->state() = Phase::running_sequence;
+        self->state() = Phase::step_sequence;
     leave:
         JOIN(0x8011CBBC, 6);
         return frame.ret();
@@ -131,23 +131,23 @@ Answer run_sequence_body() {
         if (self->sequence_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CBF8, 4);
         step = self->sub_state();
-        if (step == RowStep::by_mode) goto by_mode;
+        if (step == SequenceStep::by_mode) goto by_mode;
         BLOCK(0x8011CC08, 2);
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011CC10, 2);
-        if (step == RowStep::opening) goto opening;
+        if (step == SequenceStep::first) goto first;
         BLOCK(0x8011CC18, 2);
         self->sequence_status() = descriptor_started;
         goto leave;
     later_steps:
         BLOCK(0x8011CC20, 2);
-        if (step == RowStep::last) goto last;
+        if (step == SequenceStep::last) goto last;
         BLOCK(0x8011CC28, 2);
         self->sequence_status() = descriptor_started;
         goto leave;
 
         // The choice descriptor opens the sequence only while byte 0x800BFAFD is set.
-    opening:
+    first:
         BLOCK(0x8011CC30, 5);
         if (progress_800BFAFD == 0) goto by_mode;
         BLOCK(0x8011CC44, 3);
@@ -165,7 +165,7 @@ Answer run_sequence_body() {
     last:
         BLOCK(0x8011CC94, 4);
         CALL(start_sequence_table(self, last_descriptor), 0x8011CCA4, 4);
-        self->state() = Phase::closing_sequence;
+        self->state() = Phase::phase_3;
         self->sub_state() = 0;
         self->mode() = Mode::last_mode;
     started:
@@ -254,7 +254,7 @@ Answer act_on_mode_body() {
 }
 
 /// Phase 3: once the last descriptor has run out, the object starts over in the second mode.
-Answer close_sequence_body() {
+Answer run_phase_3_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
 
@@ -264,7 +264,7 @@ Answer close_sequence_body() {
         self = a0;
         if (self->sequence_flags() != descriptor_done) goto leave;
         BLOCK(0x8011CCF0, 2);
-        CALL(resident_8004D4F4(closing_call_a0, closing_call_a1), 0x8011CCF8, 3);
+        CALL(resident_8004D4F4(phase_3_call_a0, phase_3_call_a1), 0x8011CCF8, 3);
         self->mode() = Mode::start_over;
         self->state() = Phase::waiting_for_contact;
     leave:
@@ -280,4 +280,4 @@ BODY(stage_g, func_8011CA78, stage_g::two_variant_object::sequence_handler_body(
 BODY(stage_g, func_8011CB20, stage_g::two_variant_object::wait_for_contact_body());
 BODY(stage_g, func_8011CBD4, stage_g::two_variant_object::run_sequence_body());
 BODY(stage_g, func_8011C710, stage_g::two_variant_object::act_on_mode_body());
-BODY(stage_g, func_8011CCD0, stage_g::two_variant_object::close_sequence_body());
+BODY(stage_g, func_8011CCD0, stage_g::two_variant_object::run_phase_3_body());

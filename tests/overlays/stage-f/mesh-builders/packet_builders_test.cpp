@@ -63,7 +63,7 @@ TEST(MeshBuilders, BuildTriangles) {
         {"off the screen's rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300)), {}, dropped},
         {"off the screen's columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
         {"the margin is not looked at", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, dropped},
-        {"column and row from different corners",
+        {"column and row from different vertices",
          {},
          points(xy(400, 100), xy(10, 300), xy(500, 500)),
          {},
@@ -101,7 +101,7 @@ TEST(MeshBuilders, BuildQuadsWithoutAScreenTest) {
                       gte::nclip,
                       {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
                       gte::avsz4}},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"off the screen", {}, points(xy(900, -300), xy(900, -300), xy(900, -300)), {}, in_slot(100)},
     };
     play({"stage-f-01",

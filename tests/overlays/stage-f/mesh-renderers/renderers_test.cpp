@@ -46,7 +46,7 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
          {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
          {},
          dropped},
-        {"column and row from different corners",
+        {"column and row from different vertices",
          {},
          points(xy(400, 100), xy(10, 300), xy(500, 500)),
          {},
@@ -97,7 +97,7 @@ const Calls triangle_commands = {
     {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3};
 
 TEST(MeshRenderers, DrawPlainTriangles) {
-    // The plain mask clears the flags byte from the colours; rules 1 and 2 take the farthest corner, 3 the average.
+    // The plain mask clears the flags byte from the colours; rules 1 and 2 take the farthest vertex, 3 the average.
     const Rows rows = {
         {.name = "a packet",
          .stores = triangle_stores(plain_words, 0x00A0C0E0, 0x00B0D0F0),
@@ -113,7 +113,7 @@ TEST(MeshRenderers, DrawPlainTriangles) {
 }
 
 TEST(MeshRenderers, DrawSecondTriangles) {
-    // The colours keep the flags byte; rules 2 and 3 take the nearest corner.
+    // The colours keep the flags byte; rules 2 and 3 take the nearest vertex.
     const Rows rows = {
         {.name = "a packet",
          .stores = triangle_stores(second_words, 0x04A0C0E0, 0x4AB0D0F0),
@@ -137,13 +137,13 @@ const Values quad_tail = {{packet.u32(36), 0x40403030},
                           {packet.u32(0), 0x0C001234},
                           {table.u32(400), packet},
                           {next_packet, packet + 52}};
-const Call first_corners = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
-           last_corner = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
+const Call first_vertices = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+           last_vertex = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
 
 Rows quad_rows() {
     return {
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner alone",
+        {"the fourth vertex overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth vertex alone",
          {},
          {points(xy(400, 300), xy(500, 300), xy(-20, 300)), {gte::rtps, sets({gte::sxy2, xy(300, 5)})}},
          {},
@@ -172,7 +172,7 @@ TEST(MeshRenderers, DrawPlainQuads) {
                      {plain_words.depth, 100},
                      {plain_words.depth, 100}},
                     quad_tail},
-         .commands = {first_corners, gte::nclip, last_corner, gte::avsz4}},
+         .commands = {first_vertices, gte::nclip, last_vertex, gte::avsz4}},
         {"farthest by rule 2", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(225)},
         {"rule 3 is the average", depths(3, {900, 200, 100, 300}), {}, {}, in_slot(100)},
     };
@@ -181,7 +181,7 @@ TEST(MeshRenderers, DrawPlainQuads) {
              rows + quad_rows() + common_rows(plain_words, gte::avsz4, 44, 52));
 }
 
-TEST(MeshRenderers, DrawSecondQuadsFromTheirLastCorner) {
+TEST(MeshRenderers, DrawSecondQuadsFromTheirLastVertex) {
     const Rows rows = {
         {.name = "a packet",
          .stores = {{{packet.u32(28), 0x04A0C0E0},
@@ -200,7 +200,7 @@ TEST(MeshRenderers, DrawSecondQuadsFromTheirLastCorner) {
                      {second_words.depth, 100},
                      {second_words.depth, 100}},
                     quad_tail},
-         .commands = {last_corner, first_corners, gte::nclip, gte::avsz4}},
+         .commands = {last_vertex, first_vertices, gte::nclip, gte::avsz4}},
         {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
         {"nearest is last", depths(3, {900, 200, 300, 100}), {}, {}, in_slot(25)},
     };

@@ -90,7 +90,7 @@ TEST(TableSteps, HandsTheMainActorOverAndWaits) {
               0,
               {{phase, 1}, {ready, 0}, {main_state, 41}, {main_sub_state, 0}}},
              {"waits", {{phase, 1}, {ready, 0}}, {}, {}, only(), 0},
-             {"at rest", {{phase, 1}, {ready, 2}}, {}, {}, only(), 1},
+             {"byte 0x800BF80E set", {{phase, 1}, {ready, 2}}, {}, {}, only(), 1},
              {"beyond", {phase, 2}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011EEB8, {self}, {{v0, 0x800C1000}, {mem.u8(0x800C080E), 1}}},

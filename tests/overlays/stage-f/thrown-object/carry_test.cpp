@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), linked_record = record(2), object = record(3);
+constexpr Record self = record(0), parent = record(1), linked_record = record(2), object = record(3);
 constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, probe_ahead = 0x80130EBC, flight = 0x8012B49C;
 constexpr Address show = 0x80077EFC, matrix = 0x800517F8, release = 0x8007A624;
@@ -58,20 +58,20 @@ TEST(ThrownObject, WaitsWhileTheStageIsFrozen) {
 
 TEST(ThrownObject, RunsItsMode) {
     const Values carried = {{main_state, 1},
-                            {self.u32(0x10), carrier},
+                            {self.u32(0x10), parent},
                             {self.u32(0xC0), linked_record},
-                            {carrier.u32(0x2C), 0x0010'8000},
-                            {carrier.u32(0x30), 0xFF00'1234},
-                            {carrier.u32(0x34), 0x0030'0001},
-                            {carrier.s16(0x44), -0x100},
-                            {carrier.u16(0x56), 0x345},
+                            {parent.u32(0x2C), 0x0010'8000},
+                            {parent.u32(0x30), 0xFF00'1234},
+                            {parent.u32(0x34), 0x0030'0001},
+                            {parent.s16(0x44), -0x100},
+                            {parent.u16(0x56), 0x345},
                             {linked_record.u16(0xC), 0x20}};
     play({"stage-f-01", dispatcher, {self}, carried},
          {
              {"resting", {{mode, 1}, {run_gate, 0}}, {}, {{resident_test, self}, {probe_ahead, self}}, only()},
              {"thrown", {{mode, 2}, {run_gate, 1}}, {}, {{flight, self}, {matrix, self}}, only()},
-             {"carried low, the carrier's place 204 higher and its speed turning the linked record back",
-              {{mode, 0}, {carrier.u8(1), 1}},
+             {"carried low, the parent's place 204 higher and its speed turning the linked record back",
+              {{mode, 0}, {parent.u8(1), 1}},
               {},
               {{show, self}, {matrix, self}},
               only({{run_gate, 1},
@@ -81,7 +81,7 @@ TEST(ThrownObject, RunsItsMode) {
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
              {"carried high, 245 higher, unseen",
-              {{mode, 3}, {carrier.u8(1), 0}, {run_gate, 1}},
+              {{mode, 3}, {parent.u8(1), 0}, {run_gate, 1}},
               {},
               {},
               only({{run_gate, 0},
@@ -91,16 +91,16 @@ TEST(ThrownObject, RunsItsMode) {
                     {self.u16(0x56), 0x345},
                     {linked_record.u16(0xC), 0x18}})},
              {.name = "unseen, the copy runs in its own block",
-              .given = {{mode, 3}, {carrier.u8(1), 0}, {run_gate, 1}},
+              .given = {{mode, 3}, {parent.u8(1), 0}, {run_gate, 1}},
               .accesses = {etc, store(self.u32(0x2C), 0x0010'8000, marked(0x8012C084)), etc}},
              // The height goes with the mode that led into the carry, not with what the show call leaves there.
              {"carried high, the height taken before the show call",
-              {{mode, 3}, {carrier.u8(1), 1}},
+              {{mode, 3}, {parent.u8(1), 1}},
               {show, sets({{mode, 0}})},
               {{show, self}, {matrix, self}},
               {{self.u32(0x30), 0xFFF5'1234}}},
              {"carried low, the height taken before the show call",
-              {{mode, 0}, {carrier.u8(1), 1}},
+              {{mode, 0}, {parent.u8(1), 1}},
               {show, sets({{mode, 3}})},
               {{show, self}, {matrix, self}},
               {{self.u32(0x30), 0xFFCC'1234}}},
@@ -126,16 +126,16 @@ TEST(ThrownObject, IdlesAndIsReleased) {
                                              });
 }
 
-TEST(ThrownObject, IsSpawnedForItsCarrier) {
-    play({"stage-f-01", spawner, {carrier, 0x103}, {{object.u8(0x28), 0x01}}, {{alloc, object}}},
+TEST(ThrownObject, IsSpawnedForItsParent) {
+    play({"stage-f-01", spawner, {parent, 0x103}, {{object.u8(0x28), 0x01}}, {{alloc, object}}},
          {
              {"an object",
               {},
               {},
-              {{alloc, carrier, 1, 5, 5}},
+              {{alloc, parent, 1, 5, 5}},
               only({{object.u8(3), 3},
                     {object.u32(0x1C), 0x8012BE08},
-                    {object.u32(0x10), carrier},
+                    {object.u32(0x10), parent},
                     {object.u8(0x28), 0x81}}),
               object},
              {"no record", {}, {alloc, 0}, {alloc}, only(), 0},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), linked_record = record(2), swing_link = record(3);
+constexpr Record self = record(0), parent = record(1), linked_record = record(2), swing_link = record(3);
 constexpr Address flight = 0x8012B49C, resident_test = 0x8007778C, show = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
@@ -11,9 +11,9 @@ constexpr Place state = self.u8(5), step = self.u8(6), progress_9D6 = mem.u8(0x8
 constexpr Address targets = 0x801361E4;
 
 // Target 0 at (1000, 500, 0), target 1 at (2000, 400, 0), target 2 at (3000, 300, 0).
-const Values setting = {{self.u32(0x10), carrier},
+const Values setting = {{self.u32(0x10), parent},
                         {self.u32(0xC0), linked_record},
-                        {carrier.u32(0xC4), swing_link},
+                        {parent.u32(0xC4), swing_link},
                         {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
 
 TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
@@ -22,8 +22,8 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
                            {self.u16(0x2E), 7},
                            {self.s16(0x64), 100},
                            {self.u16(0x86), 200},
-                           {carrier.u16(0x32), 1000},
-                           {carrier.u16(0x36), 500},
+                           {parent.u16(0x32), 1000},
+                           {parent.u16(0x36), 500},
                            {swing_link.u16(0xC), 0}};
     play({"stage-f-01", flight, {self}, setting + on_arm},
          {
@@ -32,14 +32,14 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
               {},
               {{resident_test, self}},
               only({{self.s16(0x64), 80}, {step, 1}})},
-             {"a waiting carrier leaves it", {carrier.u8(5), 0}, {}, {resident_test}, only()},
-             {"on the circle below the carrier",
-              {carrier.u8(5), 1},
+             {"a waiting parent leaves it", {parent.u8(5), 0}, {}, {resident_test}, only()},
+             {"on the circle below the parent",
+              {parent.u8(5), 1},
               {},
               {resident_test, {math::sin, 0}, {math::cos, 0}},
               only({{self.u16(0x32), 800}, {self.u16(0x36), 400}})},
              {"a quarter turn on",
-              {{carrier.u8(5), 1}, {swing_link.u16(0xC), 1024}},
+              {{parent.u8(5), 1}, {swing_link.u16(0xC), 1024}},
               {},
               {resident_test, {math::sin, 1024}, {math::cos, 1024}},
               only({{self.u16(0x32), 700}, {self.u16(0x36), 500}})},
@@ -47,14 +47,14 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
          });
 }
 
-TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
-    // Thrown from (0, 500, 0) beside the carrier: the targets lie straight ahead along x.
+TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
+    // Thrown from (0, 500, 0) beside the parent: the targets lie straight ahead along x.
     const Values throwing = {{state, 0},
                              {step, 1},
                              {self.s16(0x64), 0},
                              {self.u16(0x86), 0},
-                             {carrier.u8(5), 2},
-                             {carrier.u16(0x32), 500},
+                             {parent.u8(5), 2},
+                             {parent.u16(0x32), 500},
                              {swing_link.u16(0xC), 0},
                              {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
     const Calls throw_calls = {resident_test,
@@ -74,7 +74,7 @@ TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
         {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {step, 0}};
     play({"stage-f-01", flight, {self}, setting + throwing}, {
                                                                  {"at the first target, high and slow",
-                                                                  {carrier.u8(3), 0},
+                                                                  {parent.u8(3), 0},
                                                                   {},
                                                                   throw_calls,
                                                                   aimed_ahead
@@ -84,7 +84,7 @@ TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
                                                                                {self.s16(0x44), 0x740},
                                                                                {state, 1}}},
                                                                  {"at another target, lower and faster",
-                                                                  {carrier.u8(3), 1},
+                                                                  {parent.u8(3), 1},
                                                                   {},
                                                                   throw_calls,
                                                                   aimed_ahead
@@ -145,7 +145,7 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
 
 TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
     const Values flying = {{state, 2},
-                           {carrier.u8(3), 1},
+                           {parent.u8(3), 1},
                            {self.s16(0x44), 0},
                            {self.s16(0x52), 0},
                            {self.u32(0x2C), 2000 << 16},
@@ -213,17 +213,17 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
 
 TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
     const Record entry = Record{targets};
-    const Values swinging = {{state, 0}, {step, 1}, {carrier.u8(5), 1}};
+    const Values swinging = {{state, 0}, {step, 1}, {parent.u8(5), 1}};
     const Values arcing = {{state, 1}, {step, 1}, {self.s16(0x60), -0x1000}};
     const Values onward = {
-        {state, 2}, {carrier.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {progress_9D6, 7}};
+        {state, 2}, {parent.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {progress_9D6, 7}};
     play({"stage-f-01", flight, {self}, setting},
          {
              {.name = "the swing link's angle and the radius once, before the two calls",
               .given = swinging,
-              .accesses = {etc, load(carrier.u32(0xC4)), load(swing_link.u16(0xC)), load(self.u16(0x64)), math::sin,
-                           load(carrier.u16(0x32)), load(self.u16(0x86)), store(self.u16(0x32)), math::cos,
-                           load(carrier.u16(0x36)), store(self.u16(0x36)), etc}},
+              .accesses = {etc, load(parent.u32(0xC4)), load(swing_link.u16(0xC)), load(self.u16(0x64)), math::sin,
+                           load(parent.u16(0x32)), load(self.u16(0x86)), store(self.u16(0x32)), math::cos,
+                           load(parent.u16(0x36)), store(self.u16(0x36)), etc}},
              {.name = "the climb reads the word, the speed, then the direction; the clamp tests the new speed",
               .given = arcing,
               .accesses = {etc, store(linked_record.u16(0xC)), load(self.u32(0x30)), load(self.u16(0x44)),

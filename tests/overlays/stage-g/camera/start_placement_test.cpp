@@ -30,7 +30,7 @@ TEST(StageGStartPlacement, ARecordAtAStartPoint) {
          {
              {"number 1", {}, {}, {}, only(at(1))},
              {"the record's bits 4 to 7 add to it", {placed.u16(0x6A), 0xFF3F}, {}, {}, only(at(4))},
-             {"a record with a negative status stands higher, in the half",
+             {"a record with a negative +0x17E takes 70 more y, in the half",
               {{placed.s16(0x17E), -1}, {points.u16(8 + 2), 0xFFD0}},
               {},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address object = 0x80113394;
 constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
-                  adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24, release = 0x8007ADD0;
+                  adjust = 0x8007496C, keep = 0x80074A38, resident_80075D24 = 0x80075D24, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
                 depth_progress = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
@@ -26,7 +26,7 @@ TEST(PositionalEffect, SetUpRunsAtOnce) {
             {start, 131, 0, -127},
             {adjust, 0xFFFFFFFF, 0, 0},
             {start, 129, 0, -127},
-            {music, 0x1FFF}},
+            {resident_80075D24, 0x1FFF}},
            only({{life, 1}, {handle_a, 0x61}, {handle_b, 0x62}})}});
 }
 
@@ -41,9 +41,12 @@ TEST(PositionalEffect, LifeCycle) {
 
 TEST(PositionalEffect, DepthLevel) {
     const Values open_area = Values{running} + Values{{depth_progress, 255}};
-    auto depth = [](u32 level, u32 music_level = 0x1FFF) {
-        return Calls{
-            {adjust, 0x51, level, level}, {keep, 0x51}, {adjust, 0x52, 0, 0}, {keep, 0x52}, {music, music_level}};
+    auto depth = [](u32 level, u32 call_value = 0x1FFF) {
+        return Calls{{adjust, 0x51, level, level},
+                     {keep, 0x51},
+                     {adjust, 0x52, 0, 0},
+                     {keep, 0x52},
+                     {resident_80075D24, call_value}};
     };
     play({"stage-g-01", object, {self}, open_area, kept},
          {
@@ -57,7 +60,7 @@ TEST(PositionalEffect, DepthLevel) {
              {"ended: started again",
               {ref_y, -3000},
               {{adjust, {0, 1}}, {start, 0x77}},
-              {{adjust, 0x51, 8, 8}, {start, 131, 0, -127}, {adjust, 0x52}, {keep, 0x52}, music},
+              {{adjust, 0x51, 8, 8}, {start, 131, 0, -127}, {adjust, 0x52}, {keep, 0x52}, resident_80075D24},
               only({handle_a, 0x77})},
          });
 }
@@ -67,10 +70,15 @@ TEST(PositionalEffect, PointLevel) {
     const Values in_point_room =
         Values{running}
         + Values{{progress_800BF816, 1}, {entry_byte, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
-    auto point = [](u32 level, u32 pair, u32 music_level = 0x1FFF) {
-        return Calls{{adjust, 0x51, 0, 0},  {keep, 0x51},           {length, 30, s32(-40), 50},
-                     {math::atan2, 50, 30}, {levels, level, 0x345}, {adjust, 0x52, pair >> 16, pair & 0xFFFF},
-                     {keep, 0x52},          {music, music_level}};
+    auto point = [](u32 level, u32 pair, u32 call_value = 0x1FFF) {
+        return Calls{{adjust, 0x51, 0, 0},
+                     {keep, 0x51},
+                     {length, 30, s32(-40), 50},
+                     {math::atan2, 50, 30},
+                     {levels, level, 0x345},
+                     {adjust, 0x52, pair >> 16, pair & 0xFFFF},
+                     {keep, 0x52},
+                     {resident_80075D24, call_value}};
     };
     const Answers answers{{adjust, 1}, {math::atan2, 0x345}, {levels, 0x00400020}};
     play({"stage-g-01", object, {self}, in_point_room, answers},
@@ -84,19 +92,26 @@ TEST(PositionalEffect, PointLevel) {
              {"the depth effect stays quiet while byte 0x800BF816 is set",
               {{depth_progress, 255}, {ref_y, -4000}},
               {{length, 100}},
-              {{adjust, 0x51, 0, 0}, keep, {length, 30, 2332, 50}, math::atan2, levels, adjust, keep, music}},
+              {{adjust, 0x51, 0, 0},
+               keep,
+               {length, 30, 2332, 50},
+               math::atan2,
+               levels,
+               adjust,
+               keep,
+               resident_80075D24}},
              {.name = "the point's differences are taken x, y, z",
               .answers = {{length, 100}},
               .accesses = {etc, load(ref_x), load(ref_y), load(ref_z), length, etc}},
              {"another entry_byte",
               {entry_byte, 6},
               {},
-              {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, music},
+              {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, resident_80075D24},
               only()},
              {"ended: started again",
               {},
               {{adjust, {1, 0}}, {length, 100}, {start, 0x78}},
-              {adjust, keep, length, math::atan2, levels, adjust, {start, 129, 0, -127}, music},
+              {adjust, keep, length, math::atan2, levels, adjust, {start, 129, 0, -127}, resident_80075D24},
               only({handle_b, 0x78})},
          });
 }

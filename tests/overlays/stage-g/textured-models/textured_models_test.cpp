@@ -16,7 +16,7 @@ const Values dropped = {next_packet, packet};
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
 Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
-/// The U bytes of a packet's corners, each 12 bytes on from +12.
+/// The U bytes of a packet's vertices, each 12 bytes on from +12.
 Values u_bytes(std::initializer_list<int> values) {
     Values result;
     int offset = 0;
@@ -79,7 +79,7 @@ const Values triangle_face = {{face.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA,
 const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
 
 TEST(TexturedModels, DrawTriangles) {
-    // Both colours keep their top bytes; rules 2 and 3 take the nearest corner.
+    // Both colours keep their top bytes; rules 2 and 3 take the nearest vertex.
     const Rows rows = {
         {.name = "a packet",
          .holds = {a2, 0xFFFFFFFF},
@@ -110,7 +110,7 @@ TEST(TexturedModels, DrawTriangles) {
         {"second scroll", {{flags, 0x0C}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x0F})},
         {"third scroll", {{flags, 0x1C}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0x05})},
         {"flags beyond the scrolls", {flags, 0xE0}, {}, {}, u_bytes({0xFA, 0xF0, 0xFF})},
-        // The first two scrolls add one amount, to the first, the third and then the second corner.
+        // The first two scrolls add one amount, to the first, the third and then the second vertex.
         {.name = "second scroll, in the order of its stores",
          .given = {flags, 0x08},
          .stores = {{packet.u32(4), 0x3C123456},
@@ -163,7 +163,7 @@ const Answers quad_answers = {{gte::rtps, sets({gte::sxy2, xy(500, 4)})},
                               {gte::nclip, 1},
                               {gte::avsz4, 100}};
 
-TEST(TexturedModels, DrawQuadsFromTheirLastCorner) {
+TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
     const Rows rows = {
         {.name = "a packet",
          .holds = {{a2, 0xFFFFFFFF}, {a3, packet + 52 + 48}},
@@ -192,12 +192,12 @@ TEST(TexturedModels, DrawQuadsFromTheirLastCorner) {
                       {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
                       gte::nclip,
                       gte::avsz4}},
-        // The fourth corner's overflow drops the quad before the others are loaded.
-        {.name = "the fourth corner overflows",
+        // The fourth vertex's overflow drops the quad before the others are loaded.
+        {.name = "the fourth vertex overflows",
          .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
          .holds = dropped,
          .commands = {gte::rtps}},
-        {"by the fourth corner alone",
+        {"by the fourth vertex alone",
          {},
          {{gte::rtps, sets({gte::sxy2, xy(300, 5)})}, points(xy(400, 300), xy(500, 300), xy(-20, 300))},
          {},
@@ -205,7 +205,7 @@ TEST(TexturedModels, DrawQuadsFromTheirLastCorner) {
         {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
         {"farthest is last", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
         {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
-        {"nearest is the fourth corner", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
+        {"nearest is the fourth vertex", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
         {"first scroll", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0xFD, 0x45})},
         {"second scroll", {{flags, 0x08}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x08, 0x50})},
         {"third scroll", {{flags, 0x14}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0xFE, 0x46})},

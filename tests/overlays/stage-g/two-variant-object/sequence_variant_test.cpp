@@ -29,7 +29,7 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
          {
              {"no contact value", {}, {}, {}, only()},
              {"contact value 3", {event, 3}, {}, sequence_start, only({{status, 1}, {phase, 1}})},
-             {"contact value 2 with the key: the handled object is made",
+             {"contact value 2 with the upper half 0x8501: the handled object is made",
               {event, 2},
               {make_object, made},
               Calls{{make_object, self, 0x85}} + sequence_start,
@@ -39,7 +39,7 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
               {},
               Calls{make_object} + sequence_start,
               only({{handled, 0}, {sub, 2}, {status, 1}, {phase, 1}})},
-             {"another key in use", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
+             {"another upper half", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
 }
 

@@ -1,18 +1,18 @@
-// Stage G's textured face lists: runs of triangles and of quads become sorted, textured packets, with the texture
-// scroll that each face's flags ask for.
+// Stage G's textured polygon lists: runs of triangles and of quads become sorted, textured packets, with the texture
+// scroll that each polygon's flags ask for.
 //
-// Each takes the first face, the ordering table and a count, and answers the address past the last face. A face that
+// Each takes the first polygon, the ordering table and a count, and answers the address past the last one. One that
 // fails a test leaves the words already written where the next packet will overwrite them. Every colour keeps its top
-// byte, depth rules 2 and 3 both take the nearest corner, and the screen's columns are tested with the host's
+// byte, depth rules 2 and 3 both take the nearest vertex, and the screen's columns are tested with the host's
 // wide-screen margin.
 #include "overlays/stage-g/textured-models/textured_models.h"
 
 namespace stage_g::textured_models {
 namespace {
 
-constexpr LocalTable<s32> corner_depths{0};
+constexpr LocalTable<s32> vertex_depths{0};
 
-/// Moves on to the next face, and leaves the count as it was in v0 for the loop's test.
+/// Moves on to the next polygon, and leaves the count as it was in v0 for the loop's test.
 template <class Face>
 void next_face(Cursor<Face> face) {
     ++face;
@@ -25,7 +25,7 @@ void next_face(Cursor<Face> face) {
 constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
-/// The first and the second counter add one amount, which the triangle keeps in a0, in their own order of corners.
+/// The first and the second counter add one amount, which the triangle keeps in a0, in their own order of vertices.
 Answer scroll_triangle() {
     constexpr auto packet = triangle_packet;
     constexpr Int step{a0};
@@ -81,8 +81,8 @@ Answer draw_triangle() {
         rule = depth_mode(packed);
         if (rule != by_average) {
             BLOCK(0x80124F18, 8);
-            store_depths(corner_depths, 3);
-            RUN(0x80124F38, 0x80124FB8, section::extreme_triangle_depth(rule, corner_depths, second_depth_word));
+            store_depths(vertex_depths, 3);
+            RUN(0x80124F38, 0x80124FB8, section::extreme_triangle_depth(rule, vertex_depths, second_depth_word));
         } else {
             BLOCK(0x80124FC0, 2);
             store_average_depth(gte::AVSZ3, second_depth_word);
@@ -136,8 +136,8 @@ Answer draw_triangles() {
 constexpr Cursor<QuadRecord> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 0x30};
 
-/// The fourth corner, alone through RTPS, with the last two colours and the second texture word.
-void project_fourth_corner() {
+/// The fourth vertex, alone through RTPS, with the last two colours and the second texture word.
+void project_fourth_vertex() {
     constexpr auto face = quad;
     constexpr auto packet = quad_packet;
     constexpr Int texture1{v1};
@@ -153,8 +153,8 @@ void project_fourth_corner() {
     packet->vertex(1)->texture() = texture1;
 }
 
-/// The first three corners through RTPT, with the first two colours.
-void project_first_corners() {
+/// The first three vertices through RTPT, with the first two colours.
+void project_first_vertices() {
     constexpr auto face = quad;
     constexpr auto packet = quad_packet;
     constexpr Int front{v1};
@@ -175,7 +175,7 @@ void project_first_corners() {
 }
 
 /// The farthest or the nearest of the four depths on the stack, over 4: the better of each pair, then of those two.
-/// After RTPS and then RTPT, the first is the fourth corner's. Blocks 6, 1, 6, 3 for the farthest, 6, 1, 6, 2 for
+/// After RTPS and then RTPT, the first is the fourth vertex's. Blocks 6, 1, 6, 3 for the farthest, 6, 1, 6, 2 for
 /// the nearest, then 2, 2, 2; last at 0x8C.
 Answer extreme_quad_depth(Int rule) {
     constexpr Int front{t0}, back{v1}, other{a0}, front_wins{v0};
@@ -183,15 +183,15 @@ Answer extreme_quad_depth(Int rule) {
     SECTION(0) {
         if (rule == by_farthest) {
             BLOCK(0x00, 6);
-            front = corner_depths[1];
-            back = corner_depths[0];
+            front = vertex_depths[1];
+            back = vertex_depths[0];
             if (!(front > back)) {
                 BLOCK(0x18, 1);
                 front = back;
             }
             JOIN(0x1C, 6);
-            back = corner_depths[3];
-            other = corner_depths[2];
+            back = vertex_depths[3];
+            other = vertex_depths[2];
             if (!(back > other)) {
                 BLOCK(0x34, 3);
                 back = other;
@@ -199,15 +199,15 @@ Answer extreme_quad_depth(Int rule) {
             front_wins = front > back;
         } else {
             BLOCK(0x40, 6);
-            front = corner_depths[1];
-            back = corner_depths[0];
+            front = vertex_depths[1];
+            back = vertex_depths[0];
             if (!(front < back)) {
                 BLOCK(0x58, 1);
                 front = back;
             }
             JOIN(0x5C, 6);
-            back = corner_depths[3];
-            other = corner_depths[2];
+            back = vertex_depths[3];
+            other = vertex_depths[2];
             if (!(back < other)) {
                 BLOCK(0x74, 2);
                 back = other;
@@ -226,7 +226,7 @@ Answer extreme_quad_depth(Int rule) {
     }
 }
 
-/// Each counter is loaded afresh for every corner, the fourth in a block that the three share.
+/// Each counter is loaded afresh for every vertex, the fourth in a block that the three share.
 Answer scroll_quad() {
     constexpr auto packet = quad_packet;
     constexpr Int counter{v0};
@@ -262,13 +262,13 @@ Answer draw_quad() {
     constexpr Int rule{v1}, last_uvs{v0};
 
     SECTION(0x801251A8) {
-        project_fourth_corner();
+        project_fourth_vertex();
         v0 = word(packet) + 0x2C;
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x801251A8, 25);
         store_point(packet->vertex(3)->point());
-        project_first_corners();
+        project_first_vertices();
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012520C, 9);
@@ -286,7 +286,7 @@ Answer draw_quad() {
         rule = depth_mode(packed);
         if (rule != by_average) {
             BLOCK(0x801252EC, 10);
-            store_depths(corner_depths, 4);
+            store_depths(vertex_depths, 4);
             RUN(0x80125314, 0x801253A0, extreme_quad_depth(rule));
         } else {
             BLOCK(0x801253A8, 2);

@@ -1,13 +1,13 @@
 // The second pair of mesh renderers: the plain pair's work, but every colour keeps its top byte, the tests pass through
-// scratchpad words of their own, and a face can be sorted by its nearest corner.
+// scratchpad words of their own, and a polygon can be sorted by its nearest vertex.
 //
-// Rules 2 and 3 both take the nearest corner. The quads project their fourth corner first.
-#include "overlays/stage-f/mesh-renderers/mesh_faces.h"
+// Rules 2 and 3 both take the nearest vertex. The quads project their fourth vertex first.
+#include "overlays/stage-f/mesh-renderers/mesh_polygons.h"
 
 namespace stage_f::mesh_renderers {
 namespace {
 
-constexpr LocalTable<s32> corner_depths{0};
+constexpr LocalTable<s32> vertex_depths{0};
 
 /// The farthest or the nearest of the three depths on the stack, over 4, in v0. The farthest ends in a jump to the
 /// store, the nearest runs on into it. Blocks 6, 1, 5, 1, 2 or 3; last at 0x34.
@@ -16,14 +16,14 @@ Answer extreme_of_three(DepthMode rule) {
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        kept = corner_depths[0];
-        other = corner_depths[1];
+        kept = vertex_depths[0];
+        other = vertex_depths[1];
         if (!depth_wins(rule, kept, other)) {
             BLOCK(0x18, 1);
             kept = other;
         }
         JOIN(0x1C, 5);
-        other = corner_depths[2];
+        other = vertex_depths[2];
         if (!depth_wins(rule, kept, other)) {
             BLOCK(0x30, 1);
             kept = other;
@@ -40,15 +40,15 @@ Answer extreme_of_four(DepthMode rule) {
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        front = corner_depths[0];
-        other = corner_depths[1];
+        front = vertex_depths[0];
+        other = vertex_depths[1];
         if (!depth_wins(rule, front, other)) {
             BLOCK(0x18, 1);
             front = other;
         }
         JOIN(0x1C, 5);
-        back = corner_depths[2];
-        other = corner_depths[3];
+        back = vertex_depths[2];
+        other = vertex_depths[3];
         if (!depth_wins(rule, back, other)) {
             BLOCK(0x30, 1);
             back = other;
@@ -95,7 +95,7 @@ Answer draw_triangle() {
             store_average_depth(gte::AVSZ3, second_depth_word);
         } else {
             BLOCK(0x8012DD10, 8);
-            store_depths(corner_depths, 3);
+            store_depths(vertex_depths, 3);
             if (rule == by_farthest) {
                 RUN(0x8012DD30, 0x8012DD64, extreme_of_three(by_farthest));
             } else {
@@ -154,8 +154,8 @@ Answer draw_triangles() {
 constexpr Cursor<QuadRecord> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t1, t0, 0x30};
 
-/// The fourth corner, alone through RTPS, with the last two colours and the second texture word.
-void project_fourth_corner() {
+/// The fourth vertex, alone through RTPS, with the last two colours and the second texture word.
+void project_fourth_vertex() {
     constexpr auto face = quad;
     constexpr auto packet = quad_packet;
     constexpr Int packed{a0}, texture1{v1};
@@ -171,8 +171,8 @@ void project_fourth_corner() {
     packet->vertex(1)->texture() = texture1;
 }
 
-/// The first three corners through RTPT, with the first two colours.
-void project_first_corners() {
+/// The first three vertices through RTPT, with the first two colours.
+void project_first_vertices() {
     constexpr auto face = quad;
     constexpr auto packet = quad_packet;
     constexpr Int front{v1};
@@ -191,19 +191,19 @@ void project_first_corners() {
     packet->vertex(1)->colour() = second_colour(front, colour_and_top);
 }
 
-/// After RTPS and then RTPT, SZ0 holds the fourth corner's depth and SZ1 to SZ3 the others'.
+/// After RTPS and then RTPT, SZ0 holds the fourth vertex's depth and SZ1 to SZ3 the others'.
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
     constexpr Int packed{a0}, rule{v1};
 
     SECTION(0x8012DEF0) {
-        project_fourth_corner();
+        project_fourth_vertex();
         v0 = word(packet) + 0x2C;
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DEF0, 25);
         store_point(packet->vertex(3)->point());
-        project_first_corners();
+        project_first_vertices();
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DF54, 9);
@@ -223,7 +223,7 @@ Answer draw_quad() {
             store_average_depth(gte::AVSZ4, second_depth_word);
         } else {
             BLOCK(0x8012E034, 10);
-            store_depths(corner_depths, 4);
+            store_depths(vertex_depths, 4);
             if (rule == by_farthest) {
                 RUN(0x8012E05C, 0x8012E09C, extreme_of_four(by_farthest));
             } else {

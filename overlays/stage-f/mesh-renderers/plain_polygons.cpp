@@ -1,16 +1,16 @@
 // The plain renderers of the stage mesh: runs of triangles and of quads become sorted, textured packets.
 //
-// Each takes the first face, the ordering table and a count, and answers the address past the last face. A face that
+// Each takes the first record, the ordering table and a count, and answers the address past the last one. One that
 // fails a test leaves the words already written where the next packet will overwrite them. The screen's columns are
 // tested with the host's wide-screen margin.
-#include "overlays/stage-f/mesh-renderers/mesh_faces.h"
+#include "overlays/stage-f/mesh-renderers/mesh_polygons.h"
 
 namespace stage_f::mesh_renderers {
 namespace {
 
 constexpr Int packed{v1};
 
-/// The farthest of three corner depths that the block's head puts on the stack, over 4, in v0; the last block jumps
+/// The farthest of three vertex depths that the block's head puts on the stack, over 4, in v0; the last block jumps
 /// to the store. Blocks 11, 1, 5, 1, 2; last at 0x48.
 Answer farthest_of_three(LocalTable<s32> depths) {
     constexpr Int kept{a3}, other{v1};
@@ -36,7 +36,7 @@ Answer farthest_of_three(LocalTable<s32> depths) {
     }
 }
 
-/// The larger of the first and of the second pair of four corner depths that the head puts on the stack, in a3 and
+/// The larger of the first and of the second pair of four vertex depths that the head puts on the stack, in a3 and
 /// v1, with the second pair's other in a0. Blocks 13, 1, 3; last at 0x38.
 Answer farther_of_pairs(LocalTable<s32> depths) {
     constexpr Int front{a3}, back{v1}, other{a0};
@@ -90,18 +90,18 @@ Answer draw_triangle() {
         } else {
             BLOCK(0x8012C940, 2);
             if (rule == by_nearest) {
-                // The nearest rule takes the farthest corner too, through slots of its own.
+                // The nearest rule takes the farthest vertex too, through slots of its own.
                 RUN(0x8012C9A4, 0x8012C9EC, farthest_of_three(rule_2_depths));
             } else {
                 BLOCK(0x8012C948, 2);
                 BLOCK(0x8012CA00, 2);
                 store_average_depth(gte::AVSZ3, poly_depth_word);
-                goto squeeze;
+                goto compress;
             }
         }
         BLOCK(0x8012C9F8, 2);
         poly_depth_word = v0;
-    squeeze:
+    compress:
         RUN(0x8012CA08, 0x8012CA38, section::depth_slot(poly_depth_word));
         link_length = tag_length<TrianglePacket>;
         if (!passed()) return done();
@@ -187,13 +187,13 @@ Answer draw_quad() {
         } else {
             BLOCK(0x8012CC7C, 2);
             if (rule == by_nearest) {
-                // The nearest rule takes the farthest corner too, through slots of its own.
+                // The nearest rule takes the farthest vertex too, through slots of its own.
                 RUN(0x8012CCD4, 0x8012CD0C, farther_of_pairs(rule_2_quad_depths));
             } else {
                 BLOCK(0x8012CC84, 2);
                 BLOCK(0x8012CD44, 2);
                 store_average_depth(gte::AVSZ4, poly_depth_word);
-                goto squeeze;
+                goto compress;
             }
         }
         BLOCK(0x8012CD1C, 3);
@@ -209,7 +209,7 @@ Answer draw_quad() {
     store:
         JOIN(0x8012CD3C, 2);
         poly_depth_word = v0;
-    squeeze:
+    compress:
         RUN(0x8012CD4C, 0x8012CD7C, section::depth_slot(poly_depth_word));
         link_length = tag_length<QuadPacket>;
         if (!passed()) return done();
