@@ -16,7 +16,7 @@ inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
 /// The 36-byte source record of a triangle. Each stage's texts name it: `triangle_record` (stages A, F, J, Q, R and Z),
 /// `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E and L),
-/// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H).
+/// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's models).
 struct TriangleRecord : Record {
     static constexpr int corners = 3;
     static constexpr u32 size = 36;
@@ -39,7 +39,8 @@ struct TriangleRecord : Record {
 };
 
 /// The 44-byte source record of a quad: `quad_record` (stages A, F, H, J, Q, R and Z), `quad_face_record` (the cell
-/// faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U).
+/// faces of stages B and Z), `quad_source_record` (stages B, E, I, L, M, S, T and U), `quad_source` (stage G's
+/// models).
 struct QuadRecord : Record {
     static constexpr int corners = 4;
     static constexpr u32 size = 44;
@@ -69,15 +70,16 @@ constexpr u32 face_flags(u32 packed) { return packed >> 24; }
 enum DepthMode { by_average, by_farthest, by_nearest };
 constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }
 
-/// A quad of a small fixed model (stage E's small textured model, stage K's quad model): texture words, colours with
-/// the corners' depths in their top bytes, and the other coordinates, all in eighths of a model unit.
+/// A quad of a small fixed model, the `quad_face_record` of stage E's small textured model and stage K's quad model:
+/// texture words, colours with the corners' z in their top bytes, and the other coordinates; each coordinate is a
+/// signed byte of eight model units.
 struct QuadFaceRecord : Record {
     static constexpr u32 size = 36;
     FIELD(u32, texture0, 0x00)     // with the palette
     FIELD(s32, texture1, 0x04)     // with the page; the list ends after the first face where it is not positive
     FIELD(u32, texture23, 0x08)    // the last two corners' u and v
     TABLE(u32, colour, 0x0C)       // four, one a corner
-    TABLE(s8, colour_bytes, 0x0C)  // corner i's depth is byte 3 + 4i
+    TABLE(s8, colour_bytes, 0x0C)  // corner i's z is byte 3 + 4i
     FIELD(s8, x0, 0x1C)
     FIELD(s8, x1, 0x1D)
     FIELD(s8, y0, 0x1E)

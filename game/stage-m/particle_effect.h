@@ -1,4 +1,4 @@
-// Stage M's particle effect: fourteen particles that its behaviour scatters at random and ages, and that its drawing
+// Stage M's particle effect: fourteen entries that its behaviour scatters at random and ages, and that its drawing
 // places about the record's position.
 #pragma once
 
@@ -7,7 +7,7 @@
 namespace stage_m {
 
 /// The offsets are random bytes from the set-up, which the drawing reads as signed offsets in units of two.
-struct EffectParticle : Record {
+struct EffectEntry : Record {
     static constexpr u32 size = 4;
     FIELD(s8, dx, 0)
     FIELD(s8, dy, 1)
@@ -17,9 +17,9 @@ struct EffectParticle : Record {
 };
 
 struct ParticleEffect : EffectActor {
-    ARRAY(EffectParticle, particle, 0x50)
+    ARRAY(EffectEntry, entry, 0x50)
 };
 
-inline constexpr s32 effect_particle_count = 14;
+inline constexpr s32 effect_entry_count = 14;
 
 }  // namespace stage_m

@@ -16,7 +16,7 @@ struct RangedPoint : Record {
     FIELD(s16, base_level, 0x0A)
     FIELD(s16, weight, 0x0C)  // of its level in the overall level
     FIELD(u8, handle_state, 0x0E)
-    FIELD(u8, spare, 0x0F)
+    FIELD(u8, byte_0F, 0x0F)
     FIELD(u32, handle, 0x10)
     FIELD(u8, lowest_zone, 0x14)  // the main actor's zones in which it counts
     FIELD(u8, highest_zone, 0x15)
@@ -75,7 +75,7 @@ Answer run() {
         do {
             JOIN(0x801163B4, 12);
             cleared->handle_state() = to_start;
-            cleared->spare() = 0;
+            cleared->byte_0F() = 0;
             cleared = word(cleared) + RangedPoint::size;
             count = count + 1;
         } while (u32(count) < point_count);

@@ -1,4 +1,4 @@
-// Draws one textured model: its triangles, then its quads, into the ordering table that the caller passes.
+// Draws one polygon model (poly_model): its triangles, then its quads, into the ordering table that the caller passes.
 #include "game/cell_list.h"
 #include "overlays/stage-g/textured-models/textured_models.h"
 

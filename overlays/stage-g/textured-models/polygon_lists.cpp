@@ -13,9 +13,9 @@ namespace {
 constexpr LocalTable<s32> vertex_depths{0};
 
 /// Moves on to the next polygon, and leaves the count as it was in v0 for the loop's test.
-template <class Face>
-void next_face(Cursor<Face> face) {
-    ++face;
+template <class Source>
+void next_source(Cursor<Source> source) {
+    ++source;
     v0 = remaining;
     remaining = remaining - 1;
 }
@@ -54,12 +54,12 @@ Answer scroll_triangle() {
 }
 
 Answer draw_triangle() {
-    constexpr auto face = triangle;
+    constexpr auto source = triangle;
     constexpr auto packet = triangle_packet;
     constexpr Int rule{v1};
 
     SECTION(0x80124E60) {
-        project_face(face, packet, staged, packed);
+        project_face(source, packet, staged, packed);
         staged = gte::get(gte::FLAG);  // the triangle keeps the flags where its z word was
         second_test_word = staged;
         if (second_test_word < 0) return done();
@@ -91,7 +91,7 @@ Answer draw_triangle() {
         if (!passed()) return done();
 
         BLOCK(0x80125008, 6);
-        packet->vertex(2)->uv() = face->uv2();
+        packet->vertex(2)->uv() = source->uv2();
         RUN(0x80125020, 0x80125084, scroll_triangle());
 
         JOIN(0x801250AC, 11);
@@ -122,7 +122,7 @@ Answer draw_triangles() {
                 JOIN(0x80124DF8, 26);
                 RUN(0x80124E60, 0x801250AC, draw_triangle());
                 JOIN(0x801250D8, 5);
-                next_face(triangle);
+                next_source(triangle);
             } while (v0 != 0);
         }
         BLOCK(0x801250EC, 5);
@@ -138,36 +138,36 @@ constexpr Cursor<QuadPacket> quad_packet{t2, a3, 0x30};
 
 /// The fourth vertex, alone through RTPS, with the last two colours and the second texture word.
 void project_fourth_vertex() {
-    constexpr auto face = quad;
+    constexpr auto source = quad;
     constexpr auto packet = quad_packet;
     constexpr Int texture1{v1};
-    staged = face->z2_z3();
-    gte::load(gte::VXY0, face->xy3());
+    staged = source->z2_z3();
+    gte::load(gte::VXY0, source->xy3());
     staged = u32(staged) >> 16;
     gte::set(gte::VZ0, staged);
-    packed = face->packed();
+    packed = source->packed();
     packet->vertex(2)->colour() = first_colour(packed, colour_and_top);
     gte::run(gte::RTPS);
-    texture1 = face->texture1();
+    texture1 = source->texture1();
     packet->vertex(3)->colour() = second_colour(packed, colour_and_top);
     packet->vertex(1)->texture() = texture1;
 }
 
 /// The first three vertices through RTPT, with the first two colours.
 void project_first_vertices() {
-    constexpr auto face = quad;
+    constexpr auto source = quad;
     constexpr auto packet = quad_packet;
     constexpr Int front{v1};
-    staged = face->z0_z1();
-    gte::load(gte::VXY0, face->xy0());
+    staged = source->z0_z1();
+    gte::load(gte::VXY0, source->xy0());
     gte::set(gte::VZ0, staged);
     staged = u32(staged) >> 16;
     gte::set(gte::VZ1, staged);
-    gte::load(gte::VXY1, face->xy1());
-    staged = face->z2_z3();
-    gte::load(gte::VXY2, face->xy2());
+    gte::load(gte::VXY1, source->xy1());
+    staged = source->z2_z3();
+    gte::load(gte::VXY2, source->xy2());
     gte::set(gte::VZ2, staged);
-    front = face->packed_front();
+    front = source->packed_front();
     packet->vertex(0)->colour() = first_colour(front, colour_and_top);
     gte::run(gte::RTPT);
     front = second_colour(front, colour_and_top);
@@ -257,7 +257,7 @@ Answer scroll_quad() {
 }
 
 Answer draw_quad() {
-    constexpr auto face = quad;
+    constexpr auto source = quad;
     constexpr auto packet = quad_packet;
     constexpr Int rule{v1}, last_uvs{v0};
 
@@ -273,7 +273,7 @@ Answer draw_quad() {
 
         BLOCK(0x8012520C, 9);
         gte::run(gte::NCLIP);
-        packet->vertex(0)->texture() = face->texture0();
+        packet->vertex(0)->texture() = source->texture0();
         if (faces_away(second_test_word)) return done();
 
         BLOCK(0x80125230, 8);
@@ -296,7 +296,7 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x801253F0, 8);
-        last_uvs = face->uv2_uv3();
+        last_uvs = source->uv2_uv3();
         packet->vertex(2)->texture() = last_uvs;
         packet->vertex(3)->texture() = u32(last_uvs) >> 16;
         RUN(0x80125410, 0x801254F0, scroll_quad());
@@ -331,7 +331,7 @@ Answer draw_quads() {
                 JOIN(0x80125154, 21);
                 RUN(0x801251A8, 0x80125500, draw_quad());
                 JOIN(0x8012552C, 5);
-                next_face(quad);
+                next_source(quad);
             } while (v0 != 0);
         }
         BLOCK(0x80125540, 7);

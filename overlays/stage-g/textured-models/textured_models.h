@@ -1,5 +1,5 @@
-// What stage G's textured model drawers share: the registers that carry a list, and the scroll of the U bytes that a
-// face's flags ask for.
+// What stage G's textured model drawers share: the registers that carry a list, and the scroll of the u bytes that a
+// polygon's flags ask for.
 #pragma once
 
 #include "game/draw.h"

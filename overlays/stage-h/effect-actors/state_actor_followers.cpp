@@ -1,6 +1,7 @@
 // Effects that go with the state actor while it runs: the trail, which keeps its last 32 positions and an intensity
-// that rises while the run lasts and halves away after it, and the follower, which takes its position and now and
-// then starts a resident effect there. Both end once the state actor's run is over.
+// that rises while the run lasts and halves away after it, and the follower, which takes its position and hands it to
+// resident_80031220 with its identifier on the calls that the byte at 0x800E7E7C allows. Both end once the state
+// actor's run is over.
 #include "game/stage-h/objects.h"
 
 namespace stage_h::effect_actors {
@@ -143,7 +144,7 @@ struct FollowerState {
 };
 
 constexpr u8 gate_open = 16;
-constexpr s32 follower_effect = 0x1006;
+constexpr s32 follower_identifier = 0x1006;
 
 Answer follower() {
     constexpr Frame frame{24, 16, ra};
@@ -183,7 +184,7 @@ Answer follower() {
         copy_position(self, followed);
         if (follower_call_gate < gate_open) goto finish;
         BLOCK(0x8011497C, 4);
-        CALL(spawn_effect_at_point(follower_effect, self->position(), 0), 0x8011498C, 2);
+        CALL(spawn_effect_at_point(follower_identifier, self->position(), 0), 0x8011498C, 2);
         goto finish;
 
     ending:

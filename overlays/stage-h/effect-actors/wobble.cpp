@@ -1,5 +1,5 @@
-// The wobble effect: three angles that advance by cosines of the pass count taken at three rates, and a data pointer
-// for its drawer. Another routine starts its vanishing, in which one size falls to nothing and the other grows.
+// The wobble effect: three accumulators that advance by cosines of the pass count taken at three rates, and a data
+// pointer for its drawer. Another routine starts its vanishing, in which one word falls to 0 and the other rises.
 #include "game/mode.h"
 #include "game/stage-h/objects.h"
 
@@ -11,17 +11,17 @@ struct Wobble : EffectActor {
     FIELD(u8, vanish_calls, 0x06)
     FIELD(u32, data, 0x34)
     FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
-    TABLE(u16, angle, 0x48)
+    TABLE(u16, accumulator, 0x48)
     FIELD(u16, half_4E, 0x4E)  // set once for the drawer
-    FIELD(s32, falling_size, 0x50)
-    FIELD(s32, rising_size, 0x54)
+    FIELD(s32, falling_word, 0x50)
+    FIELD(s32, rising_word, 0x54)
 };
 
 struct WobbleState {
     enum : u8 { set_up, wobbling, vanishing, ending };
 };
 
-constexpr s32 start_size = 256, size_fall = 16, size_rise = 128;
+constexpr s32 start_word = 256, word_fall = 16, word_rise = 128;
 constexpr u16 half_4E_value = 240;
 constexpr s16 wobble_depth_bias = -80;
 constexpr u8 gate_closed = 0, gate_open = 1, vanish_calls = 17;
@@ -55,14 +55,14 @@ Answer wobble(Address default_data) {
 
     set_up:
         BLOCK(0x8011414C, 11);
-        self->falling_size() = start_size;
-        self->rising_size() = start_size;
+        self->falling_word() = start_word;
+        self->rising_word() = start_word;
         self->half_4E() = half_4E_value;
         self->frame_flag() = 1;
         self->main_state() = WobbleState::wobbling;
-        self->angle()[0] = 0;
-        self->angle()[1] = 0;
-        self->angle()[2] = 0;
+        self->accumulator()[0] = 0;
+        self->accumulator()[1] = 0;
+        self->accumulator()[2] = 0;
         self->depth_bias() = wobble_depth_bias;
 
     wobbling:
@@ -77,12 +77,12 @@ Answer wobble(Address default_data) {
     cosines:
         JOIN(0x80114194, 4);
         CALL(resident_cos(u32(run_pass_count) >> 7), 0x801141A4, 7);
-        self->angle()[0] += s32(cosine) >> 5;
+        self->accumulator()[0] += s32(cosine) >> 5;
         CALL(resident_cos(u32(run_pass_count) >> 4), 0x801141C0, 7);
-        self->angle()[1] += s32(cosine) >> 7;
+        self->accumulator()[1] += s32(cosine) >> 7;
         CALL(resident_cos(u32(run_pass_count) << 1), 0x801141DC, 7);
         self->frame_flag() = 1;
-        self->angle()[2] += s32(cosine) >> 6;
+        self->accumulator()[2] += s32(cosine) >> 6;
         goto finish;
 
     vanishing:
@@ -100,15 +100,15 @@ Answer wobble(Address default_data) {
     vanish_step:
         JOIN(0x8011421C, 5);
         {
-            const s32 size = self->falling_size() - size_fall;
-            self->falling_size() = size;
-            if (size >= 0) goto rise;
+            const s32 word = self->falling_word() - word_fall;
+            self->falling_word() = word;
+            if (word >= 0) goto rise;
         }
         BLOCK(0x80114230, 1);
-        self->falling_size() = 0;
+        self->falling_word() = 0;
     rise:
         JOIN(0x80114234, 9);
-        self->rising_size() += size_rise;
+        self->rising_word() += word_rise;
         {
             const u8 calls = self->vanish_calls() + 1;
             self->vanish_calls() = calls;

@@ -1,6 +1,7 @@
-// The wobble as steps of their own, for records laid out like the wobbling object: a start from the part's size, the
-// watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that starts it again or else lets
-// it decay. They open no frame and jump to each other, so every way back leads straight to the caller of the first.
+// The wobble as steps of their own, for records laid out like the wobbling object: a start from the linked model
+// record's size, the watch of flag +0x29 that starts it once, and the watch of the flag byte +0x2B that starts it
+// again or else lets it decay. They open no frame and jump to each other, so every way back leads straight to the
+// caller of the first.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 namespace stage_h::wobbling_object {
@@ -52,7 +53,7 @@ Answer watch_flag_29() {
 
 /// Waits for flag +0x29, and starts the wobble when it finds it set; answers 1 while it waits, else the level.
 Answer wait_for_flag_29() {
-    constexpr Ref<WobblingPart> part{v1};
+    constexpr Ref<LinkedModel> model{v1};
 
     ROUTINE(0x80117E8C, 4) {
         {
@@ -64,16 +65,16 @@ Answer wait_for_flag_29() {
         return leave(watch_return);
     start:
         BLOCK(0x80117EA4, 9);
-        part = self->wobbling_part();
+        model = self->linked_model();
         self->contact_state() = v0;
-        steps = size_steps(part->size());
+        steps = size_steps(model->size());
         RUN(0x80117EC8, 0x80117EE0, start_and_return());
         return ret();
     }
 }
 
 /// Goes back to waiting once flag +0x29 is clear; answers the flag.
-Answer wait_for_release() {
+Answer wait_for_flag_29_clear() {
     ROUTINE(0x80117EEC, 4) {
         v0 = self->contact();
         if (v0 != 0) goto leave;
@@ -93,7 +94,7 @@ Answer restart_or_decay() {
         return leave(decay);
     start:
         BLOCK(0x80117F20, 9);
-        steps = size_steps(self->wobbling_part()->size());
+        steps = size_steps(self->linked_model()->size());
         RUN(0x80117F44, 0x80117F5C, start_and_return());
         return ret();
     }
@@ -128,6 +129,6 @@ Answer decay_step() {
 
 BODY(stage_h, func_80117E6C, stage_h::wobbling_object::watch_flag_29());
 BODY(stage_h, func_80117E8C, stage_h::wobbling_object::wait_for_flag_29());
-BODY(stage_h, func_80117EEC, stage_h::wobbling_object::wait_for_release());
+BODY(stage_h, func_80117EEC, stage_h::wobbling_object::wait_for_flag_29_clear());
 BODY(stage_h, func_80117F08, stage_h::wobbling_object::restart_or_decay());
 BODY(stage_h, func_80117F68, stage_h::wobbling_object::decay_step());

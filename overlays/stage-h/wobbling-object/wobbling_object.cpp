@@ -1,4 +1,4 @@
-// The wobbling object's life: its set-up from the set-up table, and the normal frame that starts a wobble when +0x2B
+// The wobbling object's life: its set-up from wobble_setup_table, and the normal frame that starts a wobble when +0x2B
 // is set or +0x29 becomes set, lets the wobble decay otherwise, and turns the object against the view.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
@@ -9,20 +9,20 @@ namespace stage_h::wobbling_object {
 namespace {
 
 /// Eleven halves, taken in this order by the set-up.
-constexpr Table<u16> set_up_table{0x80120998};
+constexpr Table<u16> wobble_setup_table{0x80120998};
 
 constexpr Routine set_up{0x80117A64};
 constexpr s16 no_parent = -1;
-constexpr u16 part_height = 320, half_50_value = 512, seventh_constant = 80;
+constexpr u16 model_half_2_value = 320, half_50_value = 512, seventh_constant = 80;
 constexpr s16 constant_values[] = {10, 16363, -7168, -7153, -3072, -3057};
-constexpr u8 shown_with_part = 2, part_mode = 3;
+constexpr u8 flags_0B_value = 2, byte_47_value = 3;
 
 constexpr Ref<WobblingObject> self{s0};
 
-u16 set_up_entry(int i) { return set_up_table[i]; }
+u16 set_up_entry(int i) { return wobble_setup_table[i]; }
 
-/// Restarts the wobble from the part's size: the counter at 0, the level 8 for each 320 of size, from one to four.
-/// The caller's block loads the size and ends at the test of `steps` for 0.
+/// Restarts the wobble from the model record's size: the counter at 0, the level 8 for each 320 of size, from one to
+/// four. The caller's block loads the size and ends at the test of `steps` for 0.
 Answer start_wobble(Int steps) {
     SECTION(0x00) {
         if (steps != 0) goto some;
@@ -63,7 +63,7 @@ Answer behave() {
             BLOCK(0x80117CD4, 4);
             if (self->event() == 0) goto advance;
             BLOCK(0x80117CE4, 10);
-            steps = size_steps(self->wobbling_part()->size());
+            steps = size_steps(self->linked_model()->size());
             RUN(0x80117D0C, 0x80117D24, start_wobble(steps));
             goto contact;
         advance:
@@ -85,7 +85,7 @@ Answer behave() {
             if (flag == 0) goto face;
             BLOCK(0x80117D7C, 10);
             self->contact_state() = flag_29_found;
-            steps = size_steps(self->wobbling_part()->size());
+            steps = size_steps(self->linked_model()->size());
             RUN(0x80117DA4, 0x80117DBC, start_wobble(steps));
             goto face;
         found_before:
@@ -112,11 +112,12 @@ Answer behave() {
     }
 }
 
-/// Fills the object and its part from the set-up table, or sends it away when objects are not allowed.
+/// Fills the object and its linked model record from wobble_setup_table, or leaves it for removal while the s16 at
+/// 0x800EE898 is not positive.
 Answer set_up_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
-    constexpr Ref<WobblingPart> made{v0};
+    constexpr Ref<LinkedModel> made{v0};
 
     ROUTINE(0x80117A64, 11) {
         frame.open();
@@ -131,7 +132,7 @@ Answer set_up_object() {
         self->second_part_count() = 1;
         self->flags() = 1;
         life = self->main_state();
-        self->flags_0B() = shown_with_part;
+        self->flags_0B() = flags_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
         self->contact() = 0;
         self->event() = 0;
@@ -144,15 +145,16 @@ Answer set_up_object() {
         self->half_7A() = 0;
         self->main_state() = life + 1;
         CALL(allocate_part_record(), 0x80117B14, 83);
-        self->wobbling_part() = v0;
-        // The part just made is marked through the allocator's answer; the later stores fetch it from the object.
+        self->linked_model() = v0;
+        // The model record just made is marked through the allocator's answer; the later stores fetch it from the
+        // object.
         made->parent_index() = no_parent;
-        self->wobbling_part()->offset_x() = 0;
-        self->wobbling_part()->offset_z() = 0;
-        self->wobbling_part()->angle_08() = 0;
-        self->wobbling_part()->heading() = 0;
-        self->wobbling_part()->angle_0C() = 0;
-        self->wobbling_part()->mesh() = 0;
+        self->linked_model()->offset_x() = 0;
+        self->linked_model()->offset_z() = 0;
+        self->linked_model()->angle_08() = 0;
+        self->linked_model()->heading() = 0;
+        self->linked_model()->angle_0C() = 0;
+        self->linked_model()->mesh() = 0;
 
         for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
         self->rotation_x() = s16(set_up_entry(3));
@@ -160,30 +162,30 @@ Answer set_up_object() {
         self->rotation_z() = s16(set_up_entry(5));
         {
             const u16 size = set_up_entry(6);
-            self->wobbling_part()->size() = size;
+            self->linked_model()->size() = size;
         }
         self->reach() = s16(set_up_entry(7));
         self->half_82() = s16(set_up_entry(8));
         self->vertical_offset() = s16(set_up_entry(9));
         self->height() = s16(set_up_entry(10));
 
-        self->wobbling_part()->offset_y() = part_height;
+        self->linked_model()->offset_y() = model_half_2_value;
         self->vertical_speed() = 0;
         self->half_50() = half_50_value;
         {
-            constexpr Ref<WobblingPart> part{v0};
-            part = self->wobbling_part();
-            part->size_copy() = part->size();
+            constexpr Ref<LinkedModel> model{v0};
+            model = self->linked_model();
+            model->size_copy() = model->size();
         }
-        self->wobbling_part()->half_12() = 0;
-        self->mode() = part_mode;
+        self->linked_model()->half_12() = 0;
+        self->byte_47() = byte_47_value;
         {
-            const u16 height = self->wobbling_part()->offset_y();
-            self->rest_height() = height;
+            const u16 half_2 = self->linked_model()->offset_y();
+            self->half_78() = half_2;
         }
         {
             const u16 y = self->y();
-            const u16 size = self->wobbling_part()->size();
+            const u16 size = self->linked_model()->size();
             self->y() = s16(y - size);
         }
 

@@ -1,5 +1,5 @@
-// The wobbling object: an actor with one part that always faces against the view, and that wobbles when its flag
-// byte +0x2B is set or its flag byte +0x29 becomes set, the wobble decaying turn by turn.
+// The wobbling object: an actor with one linked model record that always faces against the view, and that wobbles
+// when its flag byte +0x2B is set or its flag byte +0x29 becomes set, the wobble decaying turn by turn.
 #pragma once
 
 #include "game/game.h"
@@ -7,8 +7,8 @@
 
 namespace stage_h::wobbling_object {
 
-/// The object's one part. Its size sets the level that a wobble starts with.
-struct WobblingPart : Part {
+/// The object's linked model record. Its size sets the level that a wobble starts with.
+struct LinkedModel : Part {
     FIELD(u16, half_12, 0x12)    // cleared at set-up, not read here
     FIELD(u16, size_copy, 0x16)  // the size, as the set-up found it
     FIELD(u16, size, 0x3A)
@@ -19,21 +19,21 @@ enum ContactState : u8 { flag_29_clear, flag_29_found };
 
 struct WobblingObject : Actor {
     FIELD(u8, contact_state, 0x05)
-    FIELD(u8, mode, 0x47)
+    FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_50, 0x50)
     TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values
-    FIELD(u16, rest_height, 0x78)
+    FIELD(u16, half_78, 0x78)
     FIELD(u16, half_7A, 0x7A)
     FIELD(u16, wobble_counter, 0x7C)  // 4096 to a turn
     FIELD(u16, wobble_level, 0x7E)    // a multiple of 8, lowered at each full turn of the counter
     TABLE(u16, set_up_value, 0x88)    // three, from the set-up table
     FIELD(u8, byte_BF, 0xBF)
-    FIELD(Ptr<WobblingPart>, wobbling_part, 0xC0)
+    FIELD(Ptr<LinkedModel>, linked_model, 0xC0)
 };
 
 inline constexpr s32 counter_step = 480, counter_mask = 0xFFF, level_step = 8;
 
-/// How many 320s the part's size holds, by the compiler's multiply for a division.
+/// How many 320s the model record's size holds, by the compiler's multiply for a division.
 inline u32 size_steps(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }
 inline constexpr s32 fewest_steps = 1, most_steps = 4;
 

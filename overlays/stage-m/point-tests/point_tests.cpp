@@ -26,7 +26,7 @@ Answer serve_offset_points() {
     constexpr Frame frame{0x38, 0x18, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalRecord<ShortVector> point{0x10};
     constexpr Ref<ParticleEffect> self{s0};
-    constexpr Cursor<EffectParticle> entry{s1};
+    constexpr Cursor<EffectEntry> entry{s1};
     constexpr Int factor{s2}, left{s3};
 
     ROUTINE(0x801106A4, 18) {
@@ -36,8 +36,8 @@ Answer serve_offset_points() {
         set_far_colour_black();
         draw_param = 0;
         factor = first_factor;
-        entry = self->particle(0).address;
-        left = effect_particle_count;
+        entry = self->entry(0).address;
+        left = effect_entry_count;
         do {
             JOIN(0x8011071C, 4);
             if (entry->age() >= 0) {

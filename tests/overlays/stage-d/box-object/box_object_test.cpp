@@ -13,7 +13,7 @@ const Values boxes = {{mem.u16(0x80149ECE), {100, u16(-3), 7, 0, 20}}, {mem.u16(
 TEST(BoxObject, SetsUp) {
     play({"stage-d-41", 0x8012A0B8, {self}, boxes},
          {
-             {"a near kind",
+             {"kind 1",
               {kind, 1},
               {},
               {{0x801360F4, self, 1}, {0x80139838, self, 0}, {0x80139838, self, 1}, {points, self, 100}},
@@ -26,7 +26,7 @@ TEST(BoxObject, SetsUp) {
                     {self.s16(0x4E), -1},
                     {self.s16(0x36), 13},
                     {self.s16(0x50), {100, 100}}})},
-             {"a far kind",
+             {"kind 2",
               {{kind, 2}, {self.u8(8), 5}, {self.u8(9), 5}},
               {},
               {{0x8013AC34, self, 2}, {points, self, 200}},
@@ -41,8 +41,8 @@ TEST(BoxObject, Refreshes) {
              {"first", {window_byte, 25}, {}, {{points, self}}, only({self.u8(1), 1})},
              {"last", {window_byte, 31}, {}, {points}, only({self.u8(1), 1})},
              {"above the window", {window_byte, 32}, {}, {}, only()},
-             {"ends", {life, 2}, {}, {{0x8007A624, self}}, only()},
-             {"ends too", {life, 3}, {}, {0x8007A624}, only()},
+             {"state 2 calls resident_8007A624", {life, 2}, {}, {{0x8007A624, self}}, only()},
+             {"state 3 too", {life, 3}, {}, {0x8007A624}, only()},
              {"idle", {life, 4}, {}, {}, only()},
              {"idle high", {life, 255}, {}, {}, only()},
          });

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address prepare = 0x800752B4, stop = 0x80074AF0, rand_ = 0x8009A450, start = 0x80074590, feed = 0x8007496C,
-                  keep = 0x80074A38, measure = 0x80078240, aim = 0x80085690, pack = 0x80074A60, overall = 0x80075D24,
-                  hand_over = 0x8007ADD0;
+constexpr Address resident_800752B4 = 0x800752B4, resident_80074AF0 = 0x80074AF0, rand_ = 0x8009A450,
+                  start = 0x80074590, feed = 0x8007496C, resident_80074A38 = 0x80074A38, measure = 0x80078240,
+                  aim = 0x80085690, pack = 0x80074A60, overall = 0x80075D24, hand_over = 0x8007ADD0;
 constexpr Place zone = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), periodic = mem.u32(0x801480F0);
 
 Record point(int i) { return Record{0x80148074 + 24 * u32(i)}; }
@@ -44,25 +44,25 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
             {aim, 40, 30},
             {pack, 35, 0x200},
             {feed, 0x1234, 0x40, 0x20},
-            {keep, 0x1234},
+            {resident_80074A38, 0x1234},
             {overall, 0x1FF6}},
            only()},
           {"halved while object_gate_byte is set",
            {near_point, {mem.u8(0x1F800137), 1}},
            measured,
-           {etc, {feed, 0x1234, 0x20, 0x10}, {keep}, {overall, 0x1FF6}},
+           {etc, {feed, 0x1234, 0x20, 0x10}, {resident_80074A38}, {overall, 0x1FF6}},
            only()},
           {"out of range",
            {near_point, {point(0).s16(6), 50}},
            measured,
-           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {keep}, {overall, 0x1FFF}},
+           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {resident_80074A38}, {overall, 0x1FFF}},
            only()},
           {"at level 0",
            {near_point, {point(0).s16(0xA), 20}},
            measured,
-           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {keep}, {overall, 0x1FFF}},
+           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {resident_80074A38}, {overall, 0x1FFF}},
            only()},
-          {"in a room",
+          {"progress byte 0x800BF816 set",
            {near_point, {mem.u8(0x800BF816), 1}},
            measured,
            {periodic_feed, {feed, 0x1234, 0, 0}, etc},
@@ -84,7 +84,7 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
            only({point(0).u8(0x0E), 0})}});
 }
 
-TEST(RangedHandles, QuietPoints) {
+TEST(RangedHandles, PointRules) {
     const Values second = near(1), fifth = near(4);
     play({"stage-d-12", 0x80116328, {self}, idle_points(), measured},
          {{"the second point counts", second, {}, {etc, {overall, 0x1FF6}}, only()},
@@ -103,15 +103,19 @@ TEST(RangedHandles, ResumesInTheLastPoint) {
     play({"stage-d-01", 0x80116328, {}, in_pass, {{aim, 0x200}, {pack, 0x00400020}, {feed, 1}}},
          {{.name = "at the level's bound, which runs on into the aim",
            .given = {s0, 200},
-           .calls = {{aim, 40, 30}, {pack, 127, 0x200}, {feed, 0x1234, 0x40, 0x20}, {keep, 0x1234}, {overall, 0x1FDF}},
+           .calls = {{aim, 40, 30},
+                     {pack, 127, 0x200},
+                     {feed, 0x1234, 0x40, 0x20},
+                     {resident_80074A38, 0x1234},
+                     {overall, 0x1FDF}},
            .holds = only(),
            .start = 0x801165A4},
           {.name = "entered where the progress sets the point to level 0",
-           .calls = {{feed, 0x1234, 0, 0}, {keep, 0x1234}, {overall, 0x1FFF}},
+           .calls = {{feed, 0x1234, 0, 0}, {resident_80074A38, 0x1234}, {overall, 0x1FFF}},
            .holds = only(),
            .start = 0x80116620},
           {.name = "at the test of the handle's state",
-           .calls = {{feed, 0x1234, 0x40, 0x20}, {keep, 0x1234}, {overall, 0x1FFF}},
+           .calls = {{feed, 0x1234, 0x40, 0x20}, {resident_80074A38, 0x1234}, {overall, 0x1FFF}},
            .holds = only(),
            .start = 0x80116668}});
 }
@@ -122,9 +126,9 @@ TEST(RangedHandles, StartEachPointsHandle) {
         {"first point",
          {{point(0).u8(0x0E), 0}, {point(0).u32(0x10), 0x1234}},
          {start, 0x5555},
-         {around, {stop, 0x1234}, {start, 134, 0, -127}, {overall}},
+         {around, {resident_80074AF0, 0x1234}, {start, 134, 0, -127}, {overall}},
          only({{point(0).u8(0x0E), 1}, {point(0).u32(0x10), 0x5555}})},
-        {"no handle to stop",
+        {"no handle to resident_80074AF0",
          {point(2).u8(0x0E), 0},
          {start, 0x5555},
          {around, {start, 134, 0, -127}, {overall}},
@@ -154,7 +158,7 @@ TEST(RangedHandles, PeriodicHandleAndStates) {
          {{"restarts when its count runs out",
            {},
            {},
-           {{stop, 0x77}, {rand_}, {start, 157, 0, 0}, {feed, 0x99, 109, 109}, {overall}},
+           {{resident_80074AF0, 0x77}, {rand_}, {start, 157, 0, 0}, {feed, 0x99, 109, 109}, {overall}},
            only({{countdown, 150}, {periodic, 0x99}})},
           {"a longer wait", {}, {rand_, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
           {"counts down", {countdown, 5}, {}, {{feed, 0x77, 109, 109}, {overall}}, only({countdown, 4})},
@@ -173,7 +177,8 @@ TEST(RangedHandles, PeriodicHandleAndStates) {
     Values cleared = {{self.u8(4), 1}};
     for (int i = 0; i != 5; ++i)
         cleared = cleared + Values{{point(i).u8(0x0E), 1}, {point(i).u8(0x0F), 0}, {point(i).u32(0x10), any}};
-    play({"stage-d-12", 0x80116328, {self}, set_up}, {{"sets up", {}, {}, {{prepare, 6}, etc}, only(cleared)}});
+    play({"stage-d-12", 0x80116328, {self}, set_up},
+         {{"sets up", {}, {}, {{resident_800752B4, 6}, etc}, only(cleared)}});
 }
 
 }  // namespace

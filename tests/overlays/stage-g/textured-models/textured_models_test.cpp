@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record face = record(0), packet = record(1), table = record(4), model = record(8);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
+constexpr Record source = record(0), packet = record(1), table = record(4), model = record(8);
+constexpr Place next_packet = mem.u32(0x800BF544), flags = source.u8(7);
 constexpr Place test_word = mem.s32(0x1F800080), depth_word = mem.s32(0x1F800084);
 constexpr Place scroll_a = mem.u16(0x8012C928), scroll_b = mem.u16(0x8012C92A), scroll_c = mem.u16(0x8012C92C);
 constexpr Address triangles = 0x80124DB8, quads = 0x80125100;
@@ -25,13 +25,13 @@ Values u_bytes(std::initializer_list<int> values) {
 }
 
 /// What holds for both list drawers.
-Rows common_rows(u32 average, int face_size, int packet_size) {
+Rows common_rows(u32 average, int record_size, int packet_size) {
     const u32 tag = u32(packet_size / 4 - 1) << 24;
     return {
         {.name = "empty list",
          .given = {a2, 0},
          .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
-         .result = face,
+         .result = source,
          .stores = {{next_packet, packet}},
          .commands = {}},
         {"overflow",
@@ -39,7 +39,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {gte::rtpt, sets({gte::flag, 0x80000000})},
          {},
          {dropped, {test_word, 0x80000000}},
-         face + face_size},
+         source + record_size},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"faces away", {}, {gte::nclip, -5}, {}, dropped},
         {"off the screen", {}, points(xy(320, 9), xy(400, 9), xy(-1, 9)), {}, dropped},
@@ -55,13 +55,13 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
         {"squeezed", {}, {average, 3072}, {}, in_slot(1920)},
         {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
         {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
-        // The first face is dropped, and the second's packet lands on its words.
+        // The first record is dropped, and the second's packet lands on its words.
         {"dropped, then drawn",
          {a2, 2},
          {gte::nclip, {0, 1}},
          {},
          {{table.u32(400), packet}, {packet.u32(0), 0x1234 | tag}, {next_packet, packet + packet_size}},
-         face + 2 * face_size},
+         source + 2 * record_size},
         {"two in one slot",
          {a2, 2},
          {},
@@ -70,12 +70,12 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
           {packet.u32(packet_size), packet | tag},
           {packet.u32(0), 0x1234 | tag},
           {next_packet, packet + 2 * packet_size}},
-         face + 2 * face_size},
+         source + 2 * record_size},
     };
 }
 
-const Values triangle_face = {{face.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA, 0x222210F0}},
-                              {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
+const Values triangle_source = {{source.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA, 0x222210F0}},
+                                {source.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
 
 TEST(TexturedModels, DrawTriangles) {
@@ -83,7 +83,7 @@ TEST(TexturedModels, DrawTriangles) {
     const Rows rows = {
         {.name = "a packet",
          .holds = {a2, 0xFFFFFFFF},
-         .result = face + 36,
+         .result = source + 36,
          .stores = {{packet.u32(4), 0x3C123456},
                     {packet.u32(12), 0x111110FA},
                     {packet.u32(24), 0x222210F0},
@@ -133,31 +133,31 @@ TEST(TexturedModels, DrawTriangles) {
                     {table.u32(400), packet},
                     {next_packet, packet + 40}}},
     };
-    play({"stage-g-01", triangles, {face, table, 1}, {setting, triangle_face}, triangle_answers},
+    play({"stage-g-01", triangles, {source, table, 1}, {setting, triangle_source}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
 // The search takes the depths back into a3, a0 and v1, in that order: a run resumed at its last tests finds them
 // there, the candidate's test in v0.
 TEST(TexturedModels, ATriangleSearchResumedInsideFindsItsDepthsInTheirRegisters) {
-    const Values held = {{t6, face},       {t5, face + 0x22}, {t2, packet},     {t0, packet + 0x24},
-                         {t7, 0x1F800080}, {t3, 0x1F800084},  {t8, 0xFFF0F0F0}, {t9, 0x80130000},
-                         {a1, table},      {a2, 0},           {t1, 0}};
-    play({"stage-g-01", triangles, {}, {setting, triangle_face, held}},
+    const Values held = {{t6, source},     {t5, source + 0x22}, {t2, packet},     {t0, packet + 0x24}, {t7, 0x1F800080},
+                         {t3, 0x1F800084}, {t8, 0xFFF0F0F0},    {t9, 0x80130000}, {a1, table},         {a2, 0},
+                         {t1, 0}};
+    play({"stage-g-01", triangles, {}, {setting, triangle_source, held}},
          {{.name = "farthest, the first against the third",
            .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
            .holds = {in_slot(1200 / 4), {depth_word, 1200 / 4}},
-           .result = face + 36,
+           .result = source + 36,
            .start = 0x80124F5C},
           {.name = "nearest, the second against the third",
            .given = {{a3, 500}, {a0, 200}, {v1, 800}, {v0, 1}},
            .holds = {in_slot(200 / 4), {depth_word, 200 / 4}},
-           .result = face + 36,
+           .result = source + 36,
            .start = 0x80124FA8}});
 }
 
-const Values quad_face = {{face.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA, 0x222210F0, 0x404030F8}},
-                          {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
+const Values quad_source = {{source.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA, 0x222210F0, 0x404030F8}},
+                            {source.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
 const Answers quad_answers = {{gte::rtps, sets({gte::sxy2, xy(500, 4)})},
                               points(xy(400, 1), xy(500, 2), xy(10, 3)),
                               {gte::nclip, 1},
@@ -167,7 +167,7 @@ TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
     const Rows rows = {
         {.name = "a packet",
          .holds = {{a2, 0xFFFFFFFF}, {a3, packet + 52 + 48}},
-         .result = face + 44,
+         .result = source + 44,
          .stores = {{packet.u32(28), 0x20A0C0E0},
                     {packet.u32(40), 0x0AB0D0F0},
                     {packet.u32(24), 0x222210F0},
@@ -213,7 +213,7 @@ TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
         {.name = "the packet pointer is read between the saves",
          .accesses = {save(s1), load(next_packet), save(s0), etc}},
     };
-    play({"stage-g-01", quads, {face, table, 1}, {setting, quad_face}, quad_answers},
+    play({"stage-g-01", quads, {source, table, 1}, {setting, quad_source}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
@@ -221,8 +221,8 @@ TEST(TexturedModels, DrawModelTrianglesThenQuads) {
     play({"stage-g-01 stage-g-02", 0x8012555C, {model, table}, {model.u16(0), {3, 5}}},
          {
              {.name = "both lists",
-              .answers = {{triangles, face}, {quads, packet}},
-              .calls = {{triangles, model + 16, table, 3}, {quads, face, table, 5}},
+              .answers = {{triangles, source}, {quads, packet}},
+              .calls = {{triangles, model + 16, table, 3}, {quads, source, table, 5}},
               .result = packet},
              {.name = "an empty model",
               .given = {{model.u16(0), {0, 0}}, {next_packet, packet}},

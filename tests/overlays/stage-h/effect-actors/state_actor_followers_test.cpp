@@ -6,9 +6,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), state_actor = record(1);
-constexpr Address trail = 0x80113E38, follower = 0x801148E0, release = 0x8007A624, start_effect = 0x80031220;
+constexpr Address trail = 0x80113E38, follower = 0x801148E0, release = 0x8007A624, resident_80031220 = 0x80031220;
 constexpr Record history{0x801299D4};
-constexpr Place life = self.u8(4), run_gate = self.u8(1), intensity = self.u8(5), rush = mem.u8(0x1F800250),
+constexpr Place life = self.u8(4), run_gate = self.u8(1), intensity = self.u8(5), run_under_way = mem.u8(0x1F800250),
                 gate = mem.u8(0x800E7E7C);
 
 const Values followed = {{mem.u32(0x1F80024C), state_actor},
@@ -20,11 +20,11 @@ const Values copied = {self.u16(0x2C), {0x1234, 0xFEDC, 0x0042}};
 Values entry(int i, u32 x, u32 y, u32 z, u32 written_by_run) { return {history.u16(8 * i), {x, y, z, written_by_run}}; }
 
 TEST(Trail, FollowsTheStateActor) {
-    play({"stage-h-01", trail, {self}, {followed + Values{rush, 1}}},
+    play({"stage-h-01", trail, {self}, {followed + Values{run_under_way, 1}}},
          {
              {"past the last state it still copies the position", {life, 4}, {}, {}, only(copied)},
              {"a run already over: set-up, one follow step and the fade in one call",
-              {{life, 0}, {intensity, 0xEE}, {rush, 0}},
+              {{life, 0}, {intensity, 0xEE}, {run_under_way, 0}},
               {},
               {},
               only({copied,
@@ -64,10 +64,10 @@ TEST(Trail, FollowsTheStateActor) {
 
 TEST(Trail, SettlesAt248AndFadesInFourCalls) {
     Machine machine("stage-h-01");
-    machine.given(followed + Values{rush, 1});
+    machine.given(followed + Values{run_under_way, 1});
     for (int call = 0; call < 60; ++call) machine.call(trail, self);
     EXPECT_EQ(machine[intensity], 248);
-    machine.set(rush, 0);
+    machine.set(run_under_way, 0);
     machine.call(trail, self);
     int fading = 0;
     while (machine[life] == 2 && fading < 10) machine.call(trail, self), ++fading;
@@ -75,21 +75,21 @@ TEST(Trail, SettlesAt248AndFadesInFourCalls) {
     EXPECT_EQ(machine[intensity], 15);
 }
 
-TEST(Follower, StartsItsEffectWhereTheStateActorIs) {
-    const Call effect_here = {start_effect, 0x1006, self + 0x2C, 0};
-    play({"stage-h-01", follower, {self}, {followed + Values{{rush, 1}, {gate, 16}}}},
+TEST(Follower, MakesItsResidentCallWhereTheStateActorIs) {
+    const Call call_here = {resident_80031220, 0x1006, self + 0x2C, 0};
+    play({"stage-h-01", follower, {self}, {followed + Values{{run_under_way, 1}, {gate, 16}}}},
          {
-             {"set-up follows at once", {life, 0}, {}, {effect_here}, only({copied, {life, 1}})},
-             {"the effect from 16 on",
+             {"set-up follows at once", {life, 0}, {}, {call_here}, only({copied, {life, 1}})},
+             {"the call from 16 on",
               {life, 1},
               {},
-              {{start_effect, 0x1006, points_to({pointee.u16(0), {0x1234, 0xFEDC, 0x42}}), 0}},
+              {{resident_80031220, 0x1006, points_to({pointee.u16(0), {0x1234, 0xFEDC, 0x42}}), 0}},
               only(copied)},
              {"below 16 only the copy", {{life, 1}, {gate, 15}}, {}, {}, only(copied)},
              {"a run that is over ends it, after one more copy",
-              {{life, 1}, {rush, 0}},
+              {{life, 1}, {run_under_way, 0}},
               {},
-              {effect_here},
+              {call_here},
               only({copied, {life, 2}})},
              {"2 ends", {life, 2}, {}, {{release, self}}, only()},
              {"3 ends", {life, 3}, {}, {{release, self}}, only()},
@@ -107,7 +107,7 @@ TEST(Trail, KeepsEachOverlaysOwnHistory) {
     for (const auto& [modules, routine, table] :
          {std::tuple{"stage-j-01", 0x80112C50u, 0x80127984u}, std::tuple{"stage-l-01", 0x80112AECu, 0x80126F8Cu}}) {
         Machine machine(modules);
-        machine.given(followed + Values{{rush, 1}, {life, 1}});
+        machine.given(followed + Values{{run_under_way, 1}, {life, 1}});
         machine.call(routine, self);
         EXPECT_THAT(machine, Holds({{Record{table}.u16(0), {0x1234, 0xFEDC, 0x42, 1}}, {run_gate, 1}})) << modules;
     }

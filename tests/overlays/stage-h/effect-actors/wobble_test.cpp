@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address wobble = 0x801140F4, release = 0x8007A624, cos = 0x80083F50;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), gate = self.u8(5), vanish_calls = self.u8(6),
-                data = self.u32(0x34), chosen = self.u32(0x38), angles = self.u16(0x48), falling = self.s32(0x50),
+                data = self.u32(0x34), chosen = self.u32(0x38), accumulators = self.u16(0x48), falling = self.s32(0x50),
                 rising = self.s32(0x54), passes = mem.u16(0x1F80017C);
 
 TEST(Wobble, AdvancesByThreeCosines) {
@@ -25,12 +25,12 @@ TEST(Wobble, AdvancesByThreeCosines) {
                     {self.u16(0x4E), 240},
                     {self.s16(0x32), -80},
                     {data, 0x80120880},
-                    {angles, {128, 16, 0xFFF0}}})},
-             {"a chosen pointer replaces the default; the angles wrap",
-              {{life, 1}, {chosen, 0x80150000}, {angles, {0xFFFF, 1, 2}}},
+                    {accumulators, {128, 16, 0xFFF0}}})},
+             {"a chosen pointer replaces the default; the accumulators wrap",
+              {{life, 1}, {chosen, 0x80150000}, {accumulators, {0xFFFF, 1, 2}}},
               {cos, {0x20, -0x80, 0x40}},
               {cos, cos, cos},
-              only({{run_gate, 1}, {data, 0x80150000}, {angles, {0, 0, 3}}})},
+              only({{run_gate, 1}, {data, 0x80150000}, {accumulators, {0, 0, 3}}})},
          });
 }
 
@@ -42,7 +42,7 @@ TEST(Wobble, VanishesOnceStarted) {
               {},
               {},
               only({{gate, 1}, {falling, 240}, {rising, 384}, {vanish_calls, 1}, {run_gate, 1}})},
-             {"the falling size stops at 0, and the 17th call ends it",
+             {"the falling word stops at 0, and the 17th call ends it",
               {{gate, 1}, {falling, 10}, {vanish_calls, 16}},
               {},
               {},

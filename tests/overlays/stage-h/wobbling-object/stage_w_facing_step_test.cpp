@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address facing = 0x80117E40, update_matrix = 0x800517F8;
+constexpr Address facing = 0x80117E40, resident_800517F8 = 0x800517F8;
 constexpr Place heading = self.s16(0x56), view_heading = mem.u16(0x1F8000F2);
 
 TEST(StageWFacingStep, FacesAgainstTheView) {
@@ -15,12 +15,12 @@ TEST(StageWFacingStep, FacesAgainstTheView) {
              {"faces",
               {},
               {},
-              {{update_matrix, self, with({{heading, 0x1000}, {ra, 0x80117E5C}})}},
+              {{resident_800517F8, self, with({{heading, 0x1000}, {ra, 0x80117E5C}})}},
               only({heading, 0x1000})},
              {"the view's heading is taken unsigned",
               {view_heading, 0x8000},
               {},
-              {update_matrix},
+              {resident_800517F8},
               only({heading, 0x8000})},
          });
 }

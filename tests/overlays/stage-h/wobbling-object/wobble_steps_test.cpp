@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), model = record(1);
 constexpr Address watch = 0x80117E6C, restart_or_decay = 0x80117F08, decay = 0x80117F68;
 constexpr Place contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B), counter = self.u16(0x7C),
-                level = self.u16(0x7E), size = part.u16(0x3A);
+                level = self.u16(0x7E), size = model.u16(0x3A);
 
-const Values linked{{self.u32(0xC0), part}, {counter, 100}, {level, 8}};
+const Values linked{{self.u32(0xC0), model}, {counter, 100}, {level, 8}};
 
-TEST(WobbleSteps, TouchWatch) {
+TEST(WobbleSteps, Flag29Watch) {
     play({"stage-h-01", watch, {self}, linked},
          {
              {"waits", {}, {}, {}, only(), 1},
@@ -20,7 +20,7 @@ TEST(WobbleSteps, TouchWatch) {
               .result = 24,
               .stores = {{contact_state, 1}, {counter, 0}, {level, 24}}},
              {"flag +0x29 still set", {{contact_state, 1}, {flag_29, 1}}, {}, {}, only(), 1},
-             {"let go", {contact_state, 1}, {}, {}, only({contact_state, 0}), 0},
+             {"flag +0x29 clear again", {contact_state, 1}, {}, {}, only({contact_state, 0}), 0},
              {"unknown state", {{contact_state, 2}, {flag_29, 1}}, {}, {}, only(), 1},
          });
 }

@@ -3,20 +3,20 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
-constexpr Address set_up = 0x80117A64, update_matrix = 0x800517F8, shown = 0x80077EBC, release = 0x8007A624,
-                  alloc_part = 0x8007AAE8;
+constexpr Record self = record(0), model = record(1);
+constexpr Address set_up = 0x80117A64, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
+                  release = 0x8007A624, resident_8007AAE8 = 0x8007AAE8;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B),
-                heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = part.u16(0x3A),
+                heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = model.u16(0x3A),
                 view_heading = mem.u16(0x1F8000F2);
 
-const Values linked{{self.u32(0xC0), part}, {view_heading, 0x0123}};
+const Values linked{{self.u32(0xC0), model}, {view_heading, 0x0123}};
 
 TEST(WobblingObject, LifeCycle) {
     play({"stage-h-01", 0x80117C70, {self}, linked}, {
                                                          {"sets up", {life, 0}, {}, {{set_up, self}}, only()},
                                                          {"idle", {life, 2}, {}, {}, only()},
-                                                         {"goes", {life, 3}, {}, {{release, self}}, only()},
+                                                         {"removal", {life, 3}, {}, {{release, self}}, only()},
                                                          {"unknown", {life, 4}, {}, {}, only()},
                                                      });
 }
@@ -25,7 +25,8 @@ TEST(WobblingObject, LifeCycle) {
 Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {flag_2b, 0}} + more; }
 
 TEST(WobblingObject, RunFrame) {
-    const Calls faces{{update_matrix, self, with({heading, -0x0123})}, {shown, self, with({self.u8(1), 1})}};
+    const Calls faces{{resident_800517F8, self, with({heading, -0x0123})},
+                      {resident_80077EBC, self, with({self.u8(1), 1})}};
     const Values running{{life, 1}, {counter, 100}, {level, 16}};
     play({"stage-h-01", 0x80117C70, {self}, linked + running},
          {
@@ -45,7 +46,7 @@ TEST(WobblingObject, RunFrame) {
               faces,
               only(ran({{counter, 0}, {level, 16}, {contact_state, 1}}))},
              {"flag +0x29 still set", {{flag_29, 1}, {contact_state, 1}}, {}, faces, only(ran({counter, 580}))},
-             {"let go", {contact_state, 1}, {}, faces, only(ran({{counter, 580}, {contact_state, 0}}))},
+             {"flag +0x29 clear again", {contact_state, 1}, {}, faces, only(ran({{counter, 580}, {contact_state, 0}}))},
              {"other contact state", {{flag_29, 1}, {contact_state, 2}}, {}, faces, only(ran({counter, 580}))},
              {"+0x2B and +0x29 set",
               {{flag_2b, 1}, {flag_29, 1}, {size, 960}},
@@ -57,7 +58,7 @@ TEST(WobblingObject, RunFrame) {
 
 TEST(WobblingObject, SetUp) {
     constexpr Address table = 0x80120998;
-    constexpr Place allowed = mem.s16(0x800EE898);
+    constexpr Place set_up_gate = mem.s16(0x800EE898);
     const Values table_values{{mem.u16(table), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}}, {self.s16(0x32), 1000}};
     const Values filled{
         {self.u8(0), 1},
@@ -73,21 +74,21 @@ TEST(WobblingObject, SetUp) {
         {self.s16(0x4A), 0},
         {self.u16(0x50), 512},
         {self.u16(0x78), 320},
-        {self.u32(0xC0), part},
-        {part.s16(0), {0, 320, 0, -1, 0, 0, 0}},
-        {part.u16(0x12), 0},
-        {part.u16(0x16), 700},
+        {self.u32(0xC0), model},
+        {model.s16(0), {0, 320, 0, -1, 0, 0, 0}},
+        {model.u16(0x12), 0},
+        {model.u16(0x16), 700},
         {size, 700},
-        {part.u32(0x40), 0},
+        {model.u32(0x40), 0},
     };
-    const Values cleared = fill(self, 0x80, 0xEE) + fill(part, 0x44, 0xEE);
+    const Values cleared = fill(self, 0x80, 0xEE) + fill(model, 0x44, 0xEE);
     play({"stage-h-01", set_up, {self}, {{view_heading, 0x0123}}},
          {
-             {"not allowed", {allowed, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
-             {"allowed",
-              cleared + table_values + Values{{allowed, 1}, {life, 0}},
-              {alloc_part, part},
-              {alloc_part, {update_matrix, self, with({heading, -0x0123})}},
+             {"gate at 0", {set_up_gate, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"gate at 1",
+              cleared + table_values + Values{{set_up_gate, 1}, {life, 0}},
+              {resident_8007AAE8, model},
+              {resident_8007AAE8, {resident_800517F8, self, with({heading, -0x0123})}},
               only(filled
                    + Values{{self.u8(0x29), 0},
                             {self.u8(0x2B), 0},
@@ -101,7 +102,7 @@ TEST(WobblingObject, SetUp) {
 
 TEST(WobblingObject, FacesAgainstTheView) {
     play({"stage-h-01", 0x80117E40, {self}, {{view_heading, 0xF000}}},
-         {{"faces", {}, {}, {{update_matrix, self, with({heading, 0x1000})}}, only({heading, 0x1000})}});
+         {{"faces", {}, {}, {{resident_800517F8, self, with({heading, 0x1000})}}, only({heading, 0x1000})}});
 }
 
 }  // namespace

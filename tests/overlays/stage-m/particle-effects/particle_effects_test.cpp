@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-constexpr Address ageing = 0x80110540, cluster = 0x801113B4;
+constexpr Address ageing = 0x80110540, fixed_lifetime = 0x801113B4;
 constexpr Address rand = 0x8009A450, hand_on = 0x8002B278, release = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
@@ -14,13 +14,13 @@ Place entry(int i) { return self.u8(0x50 + 4 * i); }
 Place age(int i) { return self.u8(0x53 + 4 * i); }
 
 /// Every age but the first one's is spent.
-Values only_first_alive(u8 first_age) {
+Values only_first_live(u8 first_age) {
     Values ages{{age(0), first_age}};
     for (int i = 1; i < 14; ++i) ages += Values{{age(i), 0xFF}};
     return ages;
 }
 
-TEST(AgeingParticles, SetsUpFourteenAndAgesThemInTheSameCall) {
+TEST(AgeingEntries, SetsUpFourteenAndAgesThemInTheSameCall) {
     Machine machine("stage-m-01");
     machine.given({{state, 0}}).given(fill(self + 0x50, 56, 0xEE));
     // Three draws for each entry's bytes, then one for each entry's ageing: bit 10 on every other entry.
@@ -37,22 +37,22 @@ TEST(AgeingParticles, SetsUpFourteenAndAgesThemInTheSameCall) {
     EXPECT_EQ(machine.count(hand_on), 1u);
 }
 
-TEST(AgeingParticles, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
+TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
     const Answers extra{rand, 0x400}, plain{rand, 0};
     const Calls aged_once{{rand}, {hand_on, self}};
     play({"stage-m-01", ageing, {self}, {{state, 1}}},
          {
-             {"twenty and the extra step is spent", only_first_alive(20), extra, aged_once, only({age(0), 0xFF})},
-             {"twenty-one is spent with or without it", only_first_alive(21), plain, aged_once, only({age(0), 0xFF})},
-             {"nineteen and the extra step lives on", only_first_alive(19), extra, aged_once, only({age(0), 21})},
-             {"none alive ends it without the hand-on", only_first_alive(0x80), {}, {}, only({state, 2})},
+             {"twenty and the extra step is spent", only_first_live(20), extra, aged_once, only({age(0), 0xFF})},
+             {"twenty-one is spent with or without it", only_first_live(21), plain, aged_once, only({age(0), 0xFF})},
+             {"nineteen and the extra step lives on", only_first_live(19), extra, aged_once, only({age(0), 21})},
+             {"none live ends it without the hand-on", only_first_live(0x80), {}, {}, only({state, 2})},
              {"ending", {state, 2}, {}, {{release, self}}, only()},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},
          });
 }
 
-TEST(AgeingParticles, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
+TEST(AgeingEntries, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
     for (const s32 draw : {0x400, 0}) {
         Machine machine("stage-m-01");
         machine.given({{state, 0}}).answer(rand, draw);
@@ -71,10 +71,10 @@ TEST(AgeingParticles, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
 
 const Values resources{{mem.u32(0x800ECF88), block}, {block.u32(0x14), {0x100, 0x200, 0x300}}};
 
-TEST(TumblingParticles, SetsUpForTwentyFiveRunsWithItsOwnModelOrder) {
+TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
     Machine machine("stage-m-01");
     machine.given(resources).given({{state, 0}}).answer(rand, 0x1F);
-    machine.call(cluster, self);
+    machine.call(fixed_lifetime, self);
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {lifetime, 24},
                                 {flag, 1},
@@ -82,17 +82,17 @@ TEST(TumblingParticles, SetsUpForTwentyFiveRunsWithItsOwnModelOrder) {
                                 {self.u32(0x34), block + 0x200},
                                 {self.u32(0x38), block + 0x300},
                                 {entry(0), {0x1F, 0x1F, 0x1F + 4}}}));
-    for (int run = 2; run < 25; ++run) machine.call(cluster, self);
+    for (int run = 2; run < 25; ++run) machine.call(fixed_lifetime, self);
     EXPECT_THAT(machine, Holds({{state, 1}, {lifetime, 1}}));
-    machine.given({{flag, 0}}).call(cluster, self);
+    machine.given({{flag, 0}}).call(fixed_lifetime, self);
     EXPECT_THAT(machine, Stored({{lifetime, 0}, {state, 2}}));
     EXPECT_EQ(machine.count(rand), 0u);
-    machine.call(cluster, self);
+    machine.call(fixed_lifetime, self);
     EXPECT_THAT(machine, Called({{release, self}}));
 }
 
-TEST(TumblingParticles, ALifetimeOfZeroWrapsAndRunsOn) {
-    play({"stage-m-01", cluster, {self}, {{state, 1}, {lifetime, 0}, {entry(0), {9, 9, 0xFE}}}, {rand, 0x100}},
+TEST(FixedLifetimeEffect, ALifetimeOfZeroWrapsAndRunsOn) {
+    play({"stage-m-01", fixed_lifetime, {self}, {{state, 1}, {lifetime, 0}, {entry(0), {9, 9, 0xFE}}}, {rand, 0x100}},
          {{"wraps", {}, {}, {{rand}, {rand}}, {{lifetime, 255}, {flag, 1}, {self.u8(0x52), 2}}}});
 }
 

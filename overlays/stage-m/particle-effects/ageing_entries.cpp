@@ -1,5 +1,5 @@
-// An effect of fourteen particles that age at random rates. Each particle keeps three random bytes for the point tests
-// and an age that grows by one or two a run; at 22 it is spent. While any was still alive at the start of a run,
+// An effect of fourteen entries that age at random rates. Each entry keeps three random bytes for the point tests
+// and an age that grows by one or two a run; at 22 it is spent. While any was still live at the start of a run,
 // the record is handed to resident_8002B278; once none is, the record ends and is released.
 #include "game/compare_tree.h"
 #include "game/effects.h"
@@ -10,22 +10,22 @@ namespace stage_m::particle_effects {
 namespace {
 
 constexpr s32 spent_age = 22;
-/// A random number with this bit set ages the particle one step more.
+/// A random number with this bit set ages the entry one step more.
 constexpr u32 extra_step_bit = 0x400;
 
 /// a0: the effect.
-Answer age_particles() {
+Answer age_entries() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ParticleEffect> self{s3};
-    constexpr Cursor<EffectParticle> particle{s0};
-    constexpr Int first_particle{s4}, index{s1}, any_alive{s2}, spent{s5}, state{v1}, random{v0};
+    constexpr Cursor<EffectEntry> entry{s0};
+    constexpr Int first_entry{s4}, index{s1}, any_live{s2}, spent{s5}, state{v1}, random{v0};
 
     ROUTINE(0x80110540, 14) {
         frame.open();
         self = a0;
-        any_alive = 0;
+        any_live = 0;
         state = self->main_state();
-        first_particle = self->particle(0).address;
+        first_entry = self->entry(0).address;
         if (state == Life::running) goto run;
         RUN(0x80110578, 0x801105A0, section::pass_long_effect_tree(state));
         SELECT(state)
@@ -36,19 +36,19 @@ Answer age_particles() {
     set_up:
         BLOCK(0x801105A8, 1);
         index = 0;
-        particle = word(first_particle);
+        entry = word(first_entry);
         do {
             JOIN(0x801105AC, 2);
             index = index + 1;
             CALL(resident_rand(), 0x801105B4, 2);
-            particle->dx() = random;
+            entry->dx() = random;
             CALL(resident_rand(), 0x801105BC, 2);
-            particle->dy() = random;
+            entry->dy() = random;
             CALL(resident_rand(), 0x801105C4, 5);
-            particle->dz() = random;
-            particle->age() = 0;
-            ++particle;
-        } while (s32(index) < effect_particle_count);
+            entry->dz() = random;
+            entry->age() = 0;
+            ++entry;
+        } while (s32(index) < effect_entry_count);
         BLOCK(0x801105D8, 2);
         self->main_state() = Life::running;
 
@@ -56,31 +56,31 @@ Answer age_particles() {
         JOIN(0x801105E0, 3);
         index = 0;
         spent = -1;
-        particle = word(first_particle);
+        entry = word(first_entry);
         do {
             JOIN(0x801105EC, 4);
-            if (particle->age() < 0) goto next_particle;
+            if (entry->age() < 0) goto next_entry;
             BLOCK(0x801105FC, 2);
-            any_alive = 1;
+            any_live = 1;
             CALL(resident_rand(), 0x80110604, 3);
             if ((random & extra_step_bit) != 0) {
                 BLOCK(0x80110610, 4);
-                particle->age() = u8(particle->age()) + any_alive;  // the flag doubles as the extra step
+                entry->age() = u8(entry->age()) + any_live;  // the flag doubles as the extra step
             }
             JOIN(0x80110620, 9);
             {
-                const s8 age = u8(particle->age()) + 1;
-                particle->age() = age;
-                if (age < spent_age) goto next_particle;
+                const s8 age = u8(entry->age()) + 1;
+                entry->age() = age;
+                if (age < spent_age) goto next_entry;
             }
             BLOCK(0x80110644, 1);
-            particle->age() = spent;
-        next_particle:
+            entry->age() = spent;
+        next_entry:
             JOIN(0x80110648, 4);
-            ++particle;
-        } while (s32(++index) < effect_particle_count);
+            ++entry;
+        } while (s32(++index) < effect_entry_count);
         BLOCK(0x80110658, 2);
-        if (any_alive != 0) goto hand_on;
+        if (any_live != 0) goto hand_on;
         BLOCK(0x80110660, 2);
         self->main_state() = Life::state_2;
         goto finish;
@@ -102,4 +102,4 @@ Answer age_particles() {
 }  // namespace
 }  // namespace stage_m::particle_effects
 
-BODY(stage_m, func_80110540, particle_effects::age_particles());
+BODY(stage_m, func_80110540, particle_effects::age_entries());
