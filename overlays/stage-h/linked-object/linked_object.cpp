@@ -110,7 +110,7 @@ Answer run_linked_state() {
         }
         CASE(0x8010B670, 2) {
             CALL(run_motion_step(self), 0x8010B678, 6);
-            buttons = input_bits;
+            buttons = control_bits;
             if (!(buttons & direction_bit_10)) goto moving_back;
             BLOCK(0x8010B690, 5);
             if (run_pass_count & 3) goto bit_10_move;
@@ -143,10 +143,10 @@ Answer run_linked_state() {
             goto move_on;
         }
         CASE(0x8010B75C, 6) {
-            buttons = input_bits;
+            buttons = control_bits;
             if (!(buttons & any_direction)) goto no_direction;
-            IF (AT(0x8010B774, 6, matches(buttons, input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
-                OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
+            IF (AT(0x8010B774, 6, matches(buttons, control_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
+                OR(0x8010B79C, 7, matches(buttons, control_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
                 reset_object(self);
                 CALL(resident_object_change_state(self, reset_object_state, 0), 0x8010B7F0, 2);
@@ -154,7 +154,7 @@ Answer run_linked_state() {
             }
             BLOCK(0x8010B7F8, 1);
             JOIN(0x8010B7FC, 5);
-            buttons = input_bits;
+            buttons = control_bits;
             if (!(buttons & direction_bit_10)) goto chosen_back;
             BLOCK(0x8010B810, 5);
             self->step() = direction_held;

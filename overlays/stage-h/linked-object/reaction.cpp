@@ -22,8 +22,8 @@ Answer react_to_buttons_body() {
         self = a0;
         link = a1;
         if (++self->counter() < first_choice_count) goto choice_test;
-        IF (AT(0x8010B330, 8, held(input_mask_a)), AND(0x8010B350, 4, self->side() == 0),
-            OR(0x8010B360, 7, held(input_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
+        IF (AT(0x8010B330, 8, held(control_mask_a)), AND(0x8010B350, 4, self->side() == 0),
+            OR(0x8010B360, 7, held(control_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
             BLOCK(0x8010B38C, 1);
             JOIN(0x8010B390, 9);
             reset_object(self);
@@ -33,7 +33,7 @@ Answer react_to_buttons_body() {
         BLOCK(0x8010B3BC, 1);
     choice_test:
         JOIN(0x8010B3C0, 7);
-        IF (held(input_mask_a), AND(0x8010B3DC, 4, self->side() == 1), OR(0x8010B3EC, 8, held(input_mask_b)),
+        IF (held(control_mask_a), AND(0x8010B3DC, 4, self->side() == 1), OR(0x8010B3EC, 8, held(control_mask_b)),
             AND(0x8010B40C, 4, self->side() == 0)) {
             BLOCK(0x8010B41C, 1);
             JOIN(0x8010B420, 5);
@@ -42,7 +42,7 @@ Answer react_to_buttons_body() {
             goto finish;
         }
         BLOCK(0x8010B43C, 5);
-        buttons = input_bits;
+        buttons = control_bits;
         if (!(buttons & direction_bit_10)) goto back_test;
         BLOCK(0x8010B450, 5);
         self->step() = direction_held;

@@ -28,7 +28,7 @@ constexpr Ref<MainActor> self{s1};
 constexpr Ref<Actor> object{s2};
 constexpr Int change{a1}, random_bits{v0};
 
-bool is_held(Cell<u16> mask) { return input_bits & mask; }
+bool is_held(Cell<u16> mask) { return control_bits & mask; }
 
 void let_go(Ptr<MainActor> main) {
     main->step() = case_0;
@@ -151,7 +151,7 @@ Answer run_case() {
             goto checking;
         }
         CASE(0x801101EC, 6) {
-            if (!(input_bits & (Pad::left | Pad::right))) {
+            if (!(control_bits & (Pad::left | Pad::right))) {
                 BLOCK(0x801102B4, 9);
                 self->timer() = countdown_frames;
                 self->counter() = count_floor;

@@ -198,7 +198,7 @@ Answer follow_buttons() {
     SECTION(0x80110D64) {
         JOIN(0x80110D64, 2);
         CALL(run_motion_step(self), 0x80110D6C, 6);
-        if ((buttons = input_bits) & Pad::up) {
+        if ((buttons = control_bits) & Pad::up) {
             BLOCK(0x80110D84, 3);
             CALL(resident_object_change_state(self, one_way_state, 0), 0x80110D90, 3);
             CALL(placement_step(self, one_way), 0x80110D9C, 6);
@@ -257,7 +257,7 @@ Answer leave_waiting_hold() {
             return done(true);
         }
         BLOCK(0x80110EE0, 6);
-        if (!(input_bits & Pad::down)) return done(false);
+        if (!(control_bits & Pad::down)) return done(false);
         BLOCK(0x80110EF8, 5);
         self->y() += return_rise;
         CALL(placement_step(self, other_way), 0x80110F0C, 2);
