@@ -27,28 +27,12 @@ Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_
 /// (position, level word or 4-byte block, rotation): place_effect's counterpart for the fixed models and glows.
 inline constexpr Routine place_fixed_effect = resident_800321D8;
 
-/// The depth-cue slope from which project_effect_point takes a point's size on screen.
-inline constexpr s32 size_slope = 6;
-
-/// The resident set-up that runs before any projection; most callers take the usual slope.
-inline Call set_up_projection(s32 slope = size_slope) { return resident_800329E0(slope); }
-/// The same, where the game's caller has a value of its own in a1 that the routine is handed too.
-template <class InA1>
-Call set_up_projection(s32 slope, const InA1& in_a1) {
-    return resident_800329E0(slope, in_a1);
-}
-/// For points that place_effect has placed.
-inline void set_size_slope() {
-    gte::set(gte::DQA, size_slope);
+/// DQA = 6 and DQB = 0, as the drawers of placed points set them.
+inline void set_dqa_6_dqb_0() {
+    gte::set(gte::DQA, 6);
     gte::set(gte::DQB, 0);
 }
 
-/// Draws one of the effect's own sprite frames at the projected point, and returns the frame that follows it.
-inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resident_800328BC(effect, frame); }
-/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
-inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
-    return resident_800328BC(effect, frame, in_a2);
-}
 /// (points, n, shades, bytes): hands the resident drawer a list of n points, with a shade word and a byte for each.
 inline Call draw_point_list(Address points, s32 count, Address shades, Address bytes) {
     return resident_80029664(points, count, shades, bytes);

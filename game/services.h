@@ -162,8 +162,6 @@ inline constexpr Routine spawn_effect_at_point = resident_80031220;
 inline constexpr Routine report_point = resident_8002AE0C;
 /// resident_80074590, by the name of the texts that call it a sound; the other callers use the routine's address.
 inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
-/// Projects the point in GTE vector 0 into the scratchpad. Zero: it is to be drawn.
-inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(depth_bias); }
 
 // ---- drawing, loading and feedback ----
 

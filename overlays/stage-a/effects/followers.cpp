@@ -439,16 +439,16 @@ Answer draw() {
         s2 = self = a0, s3 = scratchpad;
         if ((v0 = self->word_34()) != 0) {
             BLOCK(0x8011B540, 2);
-            CALL(set_up_projection(), 0x8011B548, 7);
+            CALL(resident_800329E0(6), 0x8011B548, 7);
             v0 = word(self->position());
             linked = self->word_34();
             load_point(self->position());
-            CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->size()), 0x8011B578, 20);
                 prepare_draw_words();
-                CALL(draw_effect_sprite(self, linked), 0x8011B5C8, 1);
+                CALL(resident_800328BC(self, linked), 0x8011B5C8, 1);
                 linked = v0;
             }
             JOIN(0x8011B5CC, 1);

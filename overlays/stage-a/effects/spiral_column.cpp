@@ -344,7 +344,7 @@ Answer draw_streak() {
             hang_tail(y, z);
         }
         load_point(points[0]);
-        CALL(project_effect_point(particle_depth_bias), 0x80118BBC, 2);
+        CALL(resident_800317CC(particle_depth_bias), 0x80118BBC, 2);
         if (hidden) return done();
 
         BLOCK(0x80118BC4, 2);
@@ -389,7 +389,7 @@ Answer draw() {
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 
         BLOCK(0x80118AA0, 2);
-        CALL(set_up_projection(), 0x80118AA8, 7);
+        CALL(resident_800329E0(6), 0x80118AA8, 7);
         angle = self->heading();
         index = 0, s4 = points, fp = tail_colours, s7 = tail_widths;
         do {

@@ -400,9 +400,9 @@ Answer draw_colour_set(SetName number) {
 
     SECTION(0) {
         CALL(draw_point_list(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
-        CALL(set_up_projection(), 0x08, 4);
+        CALL(resident_800329E0(6), 0x08, 4);
         load_point(vertices[0]);
-        CALL(project_effect_point(0), 0x18, 2);
+        CALL(resident_800317CC(0), 0x18, 2);
         a0 = 0;
         if (hidden) return done();
         BLOCK(0x20, 6);

@@ -190,13 +190,13 @@ Answer draw() {
         generator = self->seed();
         drift = mul(time, time);
         RUN(0x8011ADF8, 0x8011AE84, choose_frame());
-        CALL(set_up_projection(size_slope, draw_param.address), 0x8011AE9C, 4);
+        CALL(resident_800329E0(6, draw_param.address), 0x8011AE9C, 4);
         particles_left = params->count();
         random_y = peek_random();
         while (particles_left > 0) {
             RUN(0x8011AEAC, 0x8011B028, place_particle());
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x8011B0A4, 2);
+            CALL(resident_800317CC(depth_bias), 0x8011B0A4, 2);
             if (!hidden) {
                 BLOCK(0x8011B0AC, 15);
                 {

@@ -92,7 +92,7 @@ Answer draw_path_particles() {
         drawer_frame.open();
         self = a0, end_point = self->end_point(), images = particle_frame_table.frames();
         fade_toward_black_from_registers();
-        CALL(set_up_projection(), 0x801195D4, 14);
+        CALL(resident_800329E0(6), 0x801195D4, 14);
         head_start = 0;
         span_x = end_point->x() - self->x();
         span_z = end_point->z() - self->z();
@@ -110,7 +110,7 @@ Answer draw_path_particles() {
             point->y() = end_point->y() + fixed_mul(v0, height);
             image = particle_frame_count * progress >> 10;
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x801196BC, 2);
+            CALL(resident_800317CC(depth_bias), 0x801196BC, 2);
             if (!hidden) {
                 BLOCK(0x801196C4, 12);
                 // These steps are half a frame of the table each, unlike those of the other particles.
@@ -173,7 +173,7 @@ Answer draw_four_particles() {
         }
         JOIN(0x801197C8, 8);
         fade_toward_black_from_registers();
-        CALL(set_up_projection(), 0x801197E8, 2);
+        CALL(resident_800329E0(6), 0x801197E8, 2);
         head_start = 0, s6 = 0x80140000;
         do {
             JOIN(0x801197F0, 24);
@@ -183,7 +183,7 @@ Answer draw_four_particles() {
             point->y() = self->y() + y_reach * progress / path_length;
             image = image_count * progress / path_length;
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x80119850, 2);
+            CALL(resident_800317CC(depth_bias), 0x80119850, 2);
             if (!hidden) {
                 BLOCK(0x80119858, 13);
                 scale = draw_scale_x;

@@ -186,7 +186,7 @@ Answer draw() {
         self = a0;
         dot_field = self->dot_field();
         s3 = draw_scale_x.address, s4 = draw_scale_y.address;
-        CALL(set_up_projection(), 0x8013B160, 7);
+        CALL(resident_800329E0(6), 0x8013B160, 7);
         s5 = scratchpad, s6 = draw_param.address;
         if (in_last_zones()) {
             RUN(0x8013B17C, 0x8013B2CC, draw_point_list());

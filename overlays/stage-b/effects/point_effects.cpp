@@ -286,7 +286,7 @@ Answer draw_points() {
         if (v0 == 0) goto finish;
 
         BLOCK(0x8013CA3C, 2);
-        CALL(set_up_projection(), 0x8013CA44, 7);
+        CALL(resident_800329E0(6), 0x8013CA44, 7);
         index = 0;
         point = self->point(0);
         word_34 = self->word_34();
@@ -296,7 +296,7 @@ Answer draw_points() {
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
-            CALL(project_effect_point(self->depth_bias()), 0x8013CA74, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x8013CA74, 2);
             if (stopped(stop)) {
                 BLOCK(0x8013CA7C, 2);
                 CALL(resident_80031780(self), 0x8013CA84, 2);
@@ -311,7 +311,7 @@ Answer draw_points() {
             v0 = product >> 8;
             set_draw_scale(v0);
             ++point;
-            CALL(draw_effect_sprite(self, word_34), 0x8013CAC4, 8);
+            CALL(resident_800328BC(self, word_34), 0x8013CAC4, 8);
         } while (another_point());
     finish:
         BLOCK(0x8013CAE4, 9);

@@ -61,9 +61,9 @@ Answer draw_with_words() {
     ROUTINE(0x8012E5F8, 7) {
         frame.open();
         self = a0;
-        CALL(effects::set_up_projection(), 0x8012E614, 14);
+        CALL(resident_800329E0(6), 0x8012E614, 14);
         load_position(self, point);
-        CALL(project_effect_point(0), 0x8012E64C, 2);
+        CALL(resident_800317CC(0), 0x8012E64C, 2);
         if (v0 == 0) goto draw;
         BLOCK(0x8012E654, 2);
         CALL(resident_80031780(self), 0x8012E65C, 2);
@@ -99,8 +99,8 @@ Answer draw_with_pointed_word() {
         if (word == 0) goto leave;
         BLOCK(0x8012E9A0, 14);
         load_position(self, point);
-        CALL(effects::set_up_projection(), 0x8012E9D8, 2);
-        CALL(project_effect_point(point_bias), 0x8012E9E0, 2);
+        CALL(resident_800329E0(6), 0x8012E9D8, 2);
+        CALL(resident_800317CC(point_bias), 0x8012E9E0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
@@ -144,8 +144,8 @@ Answer index_sequence_drawing() {
     project:
         JOIN(0x8012E8BC, 17);
         load_position(self, point);
-        CALL(effects::set_up_projection(), 0x8012E900, 2);
-        CALL(project_effect_point(0), 0x8012E908, 2);
+        CALL(resident_800329E0(6), 0x8012E900, 2);
+        CALL(resident_800317CC(0), 0x8012E908, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
         {
@@ -199,10 +199,10 @@ Answer draw_at_part_point() {
         point->y() = point->y() + (self->part(0)->matrix()->element(1, 1) >> 5);
         z = point->z() + (self->part(0)->matrix()->element(2, 1) >> 5);
         point->z() = z;
-        CALL(effects::set_up_projection(), 0x8012E59C, 5);
+        CALL(resident_800329E0(6), 0x8012E59C, 5);
         gte::load(gte::VXY0, point->xy_word());
         gte::load(gte::VZ0, point->z_word());
-        CALL(project_effect_point(-32), 0x8012E5B0, 2);
+        CALL(resident_800317CC(-32), 0x8012E5B0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E5B8, 4);
         draw_scale_y = s32(draw_scale_x);

@@ -103,9 +103,9 @@ Answer draw() {
         BLOCK(0x8012DF4C, 4);
         prim_buffer_ptr = packet;
         a3 = face, a1 = a3 + 24, a2 = packet + 48;  // as the face loop leaves them
-        CALL(effects::set_up_projection(), 0x8012DF5C, 6);
+        CALL(resident_800329E0(6), 0x8012DF5C, 6);
         load_point(self->sprite_point());
-        CALL(project_effect_point(0), 0x8012DF74, 2);
+        CALL(resident_800317CC(0), 0x8012DF74, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012DF7C, 30);
         {

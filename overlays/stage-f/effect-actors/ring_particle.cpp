@@ -169,7 +169,7 @@ Answer draw_ring() {
         fp = draw_scale_x.address, s7 = draw_scale_y.address, s6 = draw_param.address;
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour_black();
-        CALL(set_up_projection(), 0x801147F8, 4);
+        CALL(resident_800329E0(6), 0x801147F8, 4);
         index = 0;
         draw_data = ring_draw_data.frames();
         angle = self->base_angle();
@@ -185,7 +185,7 @@ Answer draw_ring() {
             rise = rise * rise_per_age;
             point->y() = u16(self->y()) - rise;
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x80114898, 2);
+            CALL(resident_800317CC(depth_bias), 0x80114898, 2);
             if (hidden != 0) goto next_slot;
             BLOCK(0x801148A0, 5);
             draw_scale_y = draw_scale_x << 1;

@@ -175,7 +175,7 @@ Answer scatter_points() {
         frame.open();
         self = a0;
         seed = self->seed();
-        set_size_slope();
+        set_dqa_6_dqb_0();
         t2 = 0;
         count = 0;
         t0 = point.get();
@@ -228,7 +228,7 @@ Answer scatter_points() {
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);
-            CALL(project_effect_point(self->depth_bias()), 0x80114C50, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x80114C50, 2);
             t1 = 0x1F800000;
             if (hidden != 0) goto next_point;
             BLOCK(0x80114C58, 24);

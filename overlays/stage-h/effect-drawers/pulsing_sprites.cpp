@@ -33,10 +33,10 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         self = a0;
         set_far_colour_black();
         draw_param = 0;
-        CALL(set_up_projection(), 0x80113BC0, 5);
+        CALL(resident_800329E0(6), 0x80113BC0, 5);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->depth_bias()), 0x80113BD4, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80113BD4, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x80113BDC, 3);

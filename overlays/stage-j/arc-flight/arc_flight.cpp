@@ -258,9 +258,9 @@ Answer draw() {
         frame_word = self->frame_word();
         if (frame_word == 0) goto leave;
         BLOCK(0x80112164, 2);
-        CALL(set_up_projection(), 0x8011216C, 5);
+        CALL(resident_800329E0(6), 0x8011216C, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x80112180, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80112180, 2);
         if (hidden == 0) goto shown;
         BLOCK(0x80112188, 2);
         CALL(resident_80031780(self), 0x80112190, 2);

@@ -33,9 +33,9 @@ Answer draw_scaled_effect() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113790, 4);
-        CALL(set_up_projection(), 0x801137A0, 5);
+        CALL(resident_800329E0(6), 0x801137A0, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x801137B4, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x801137B4, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x801137BC, 2);
         CALL(resident_80031780(self), 0x801137C4, 2);
@@ -53,7 +53,7 @@ Answer draw_scaled_effect() {
         }
         draw_param = self->step() << 5;
         set_far_colour_black();
-        CALL(draw_effect_sprite(self, model), 0x8011382C, 1);
+        CALL(resident_800328BC(self, model), 0x8011382C, 1);
         self->next_model() = u32(v0);
 
     epilogue:
@@ -112,9 +112,9 @@ Answer draw_random_param_effect() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113A44, 2);
-        CALL(set_up_projection(), 0x80113A4C, 5);
+        CALL(resident_800329E0(6), 0x80113A4C, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x80113A60, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80113A60, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x80113A68, 2);
         CALL(resident_80031780(self), 0x80113A70, 2);
@@ -154,9 +154,9 @@ Answer draw_scaled_actor() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113BA0, 2);
-        CALL(set_up_projection(), 0x80113BA8, 14);
+        CALL(resident_800329E0(6), 0x80113BA8, 14);
         load_actor_point(point, self);
-        CALL(project_effect_point(actor_depth_bias), 0x80113BE0, 2);
+        CALL(resident_800317CC(actor_depth_bias), 0x80113BE0, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113BE8, 15);
@@ -200,9 +200,9 @@ Answer draw_restarting_actor() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113CA8, 2);
-        CALL(set_up_projection(), 0x80113CB0, 14);
+        CALL(resident_800329E0(6), 0x80113CB0, 14);
         load_actor_point(point, self);
-        CALL(project_effect_point(actor_depth_bias), 0x80113CE8, 2);
+        CALL(resident_800317CC(actor_depth_bias), 0x80113CE8, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113CF0, 4);

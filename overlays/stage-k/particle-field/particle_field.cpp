@@ -64,7 +64,7 @@ Answer draw_particle_field() {
         a3 = sprite_descriptors[descriptor_count - 1];
         descriptors[descriptor_count - 1] = a3;
         generator = effects::fixed_seed;
-        CALL(effects::set_up_projection(), 0x8010C868, 11);
+        CALL(resident_800329E0(6), 0x8010C868, 11);
         effects::set_far_colour_black();
         CALL(resident_cos(main_actor->heading()), 0x8010C894, 3);
         cosine = v0;
@@ -85,7 +85,7 @@ Answer draw_particle_field() {
             CALL(measure_from_camera(), 0x8010C994, 9);
             draw_param = u32(v0) >> 3;
             load_point(point);
-            CALL(project_effect_point(0), 0x8010C9B8, 2);
+            CALL(resident_800317CC(0), 0x8010C9B8, 2);
             if (v0 != 0) goto next_particle;
 
             BLOCK(0x8010C9C0, 12);

@@ -129,9 +129,9 @@ Answer draw_quad_model() {
         if (!is_drawn()) goto leave;
 
         BLOCK(0x8010C758, 2);
-        CALL(effects::set_up_projection(), 0x8010C760, 4);
+        CALL(resident_800329E0(6), 0x8010C760, 4);
         load_point(self->sprite_point());
-        CALL(project_effect_point(sprite_point_argument), 0x8010C770, 2);
+        CALL(resident_800317CC(sprite_point_argument), 0x8010C770, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x8010C778, 13);

@@ -79,7 +79,7 @@ Answer draw_point_field() {
 
     project:
         JOIN(0x80111F00, 3);
-        CALL(effects::set_up_projection(), 0x80111F0C, 3);
+        CALL(resident_800329E0(6), 0x80111F0C, 3);
         point_index = 0;
         field_entry = point_field[0];
         do {
@@ -187,7 +187,7 @@ Answer draw_quad_row() {
         column_u = column_base(actor->column_select());
         effects::set_far_colour_black();
         draw_param = 0;
-        CALL(effects::set_up_projection(row_set_up_argument), 0x80112054, 5);
+        CALL(resident_800329E0(row_set_up_argument), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;
         CALL(resident_sin(actor->heading()), 0x80112078, 11);
@@ -197,7 +197,7 @@ Answer draw_quad_row() {
         do {
             JOIN(0x801120A4, 16);
             place_row_point();
-            CALL(project_effect_point(row_depth_bias), 0x801120E4, 3);
+            CALL(resident_800317CC(row_depth_bias), 0x801120E4, 3);
             if (v0 != 0) goto next_point;
             BLOCK(0x801120F0, 172);
             build_row_quad();

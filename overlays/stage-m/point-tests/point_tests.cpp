@@ -32,7 +32,7 @@ Answer serve_offset_points() {
     ROUTINE(0x801106A4, 18) {
         frame.open();
         self = a0;
-        CALL(set_up_projection(), 0x801106EC, 12);
+        CALL(resident_800329E0(6), 0x801106EC, 12);
         set_far_colour_black();
         draw_param = 0;
         factor = first_factor;
@@ -54,7 +54,7 @@ Answer serve_offset_points() {
                     point->z() = z + 2 * dz;
                 }
                 load_point(point);
-                CALL(project_effect_point(self->depth_bias()), 0x8011078C, 2);
+                CALL(resident_800317CC(self->depth_bias()), 0x8011078C, 2);
                 if (test_result == 0) {
                     BLOCK(0x80110794, 12);
                     {
@@ -63,7 +63,7 @@ Answer serve_offset_points() {
                         draw_scale_x = scaled >> 8;
                         a2 = scaled;
                     }
-                    CALL(draw_effect_sprite(self, point_entries + point_entry_size * entry->age()), 0x801107C4);
+                    CALL(resident_800328BC(self, point_entries + point_entry_size * entry->age()), 0x801107C4);
                 }
             }
             BLOCK(0x801107C4, 5);
@@ -96,9 +96,9 @@ Answer serve_position() {
         data = self->data_word();
         if (data == 0) goto epilogue;
         BLOCK(0x801127EC, 2);
-        CALL(set_up_projection(), 0x801127F4, 5);
+        CALL(resident_800329E0(6), 0x801127F4, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x80112808, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80112808, 2);
         if (test_result == 0) goto passed;
         BLOCK(0x80112810, 2);
         CALL(resident_80031780(self), 0x80112818, 2);
@@ -114,7 +114,7 @@ Answer serve_position() {
             draw_scale_x = mul(factor_x, size);
         }
         draw_param = 0;
-        CALL(draw_effect_sprite(self, data), 0x80112860, 1);
+        CALL(resident_800328BC(self, data), 0x80112860, 1);
         self->last_result() = u32(v0);
 
     epilogue:

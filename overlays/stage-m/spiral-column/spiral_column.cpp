@@ -88,7 +88,7 @@ Answer draw_spiral_column() {
 
     sizes_set:
         JOIN(0x80110B60, 2);
-        CALL(set_up_projection(), 0x80110B68, 7);
+        CALL(resident_800329E0(6), 0x80110B68, 7);
         set_far_colour_black();
 
         // Each sub-entry with a phase is placed up the column, tested, and handed on scaled by its height.
@@ -135,7 +135,7 @@ Answer draw_spiral_column() {
                 work->y() = self->y() - climbed;
             }
             load_point(work);
-            CALL(project_effect_point(self->depth_bias()), 0x80110C5C, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x80110C5C, 2);
             if (not_drawn != 0) goto next_sub_entry;
 
             BLOCK(0x80110C64, 11);
@@ -232,9 +232,9 @@ Answer draw_spiral_column() {
 
         // The dots climb a spiral from the column's foot; the phase moves them up a little on every drawn frame.
         packet = prim_buffer_ptr;
-        CALL(set_up_projection(), 0x80110E60, 4);
+        CALL(resident_800329E0(6), 0x80110E60, 4);
         load_point(self->position());
-        CALL(project_effect_point(dot_depth_bias), 0x80110E70, 2);
+        CALL(resident_800317CC(dot_depth_bias), 0x80110E70, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80110E78, 16);

@@ -175,9 +175,9 @@ Answer draw_wobbling_mesh() {
             cell_u = (cell & 3) << 6;
             cell_v = (cell & 0xC) << 4;
         }
-        CALL(set_up_projection(), 0x80111E8C, 8);
+        CALL(resident_800329E0(6), 0x80111E8C, 8);
         load_point(trail_vertex_table[0]);
-        CALL(project_effect_point(self->depth_bias()), 0x80111EAC, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80111EAC, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x80111EB4, 20);

@@ -39,7 +39,7 @@ Answer draw_segment_spiral() {
         a3 = t0 = t1 = 0;
         frame.save_from(2);
         set_far_colour(a3, t0, t1);
-        CALL(set_up_projection(), 0x8010D360, 17);
+        CALL(resident_800329E0(6), 0x8010D360, 17);
         generator = seed;
         along = 0;
         frame_phase = 0;
@@ -84,7 +84,7 @@ Answer draw_segment_spiral() {
                 point->z() = z + spiral_offset(offset_z);
             }
             stage_point(point);
-            CALL(project_effect_point(depth_bias), 0x8010D4E4, 2);
+            CALL(resident_800317CC(depth_bias), 0x8010D4E4, 2);
             if (refused != 0) goto next_step;
 
             BLOCK(0x8010D4EC, 5);

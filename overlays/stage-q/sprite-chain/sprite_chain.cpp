@@ -47,7 +47,7 @@ Answer draw_chain_and_sphere() {
         centre->y() = self->y();
         outside = 0;
         centre->z() = self->z();
-        CALL(set_up_projection(), 0x8010D968, 15);
+        CALL(resident_800329E0(6), 0x8010D968, 15);
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
         gte::run(gte::RTPS);
@@ -138,12 +138,12 @@ Answer draw_chain_and_sphere() {
         JOIN(0x8010DB44, 7);
         if (self->data_word() == 0) goto leave;
         BLOCK(0x8010DB60, 2);
-        CALL(set_up_projection(), 0x8010DB68, 11);
+        CALL(resident_800329E0(6), 0x8010DB68, 11);
         t0 = t1 = t2 = 0;
         set_far_colour(t0, t1, t2);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->depth_bias()), 0x8010DB94, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x8010DB94, 2);
         if (v0 == 0) goto draw_sprite_frame;
         BLOCK(0x8010DB9C, 2);
         CALL(resident_80031780(self), 0x8010DBA4, 2);
@@ -158,13 +158,13 @@ Answer draw_chain_and_sphere() {
         draw_param = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_random_mask);
         a1 = self->data_word();
         a2 = self->scale_s1();
-        CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
+        CALL(resident_800328BC(self, a1, a2), 0x8010DC0C, 10);
         effect = self;
         self->next_data_word() = v0;
         t0 = t1 = 0;
         t2 = sphere_blue;
         set_far_colour(t0, t1, t2);
-        CALL(set_up_projection(), 0x8010DC34, 7);
+        CALL(resident_800329E0(6), 0x8010DC34, 7);
 
         // ---- the sphere: eight rings, each with a wobble of up to 128 steps from the counter ----
 
@@ -215,7 +215,7 @@ Answer draw_chain_and_sphere() {
                 }
                 point_level = unit - (effect->scale_s1() << 4);
                 stage_point(sphere_point);
-                CALL(project_effect_point(0), 0x8010DD8C, 2);
+                CALL(resident_800317CC(0), 0x8010DD8C, 2);
                 if (refused != 0) goto next_point;
 
                 BLOCK(0x8010DD94, 8);

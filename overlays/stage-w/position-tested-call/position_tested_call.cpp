@@ -30,11 +30,11 @@ Answer position_tested_call() {
         data_word = self->data_word();
         if (data_word == 0) goto leave;
         BLOCK(0x8011355C, 2);
-        CALL(set_up_projection(), 0x80113564, 12);
+        CALL(resident_800329E0(6), 0x80113564, 12);
         copy_position(point, self);
         gte::load(gte::VXY0, point->xy_word());
         gte::load(gte::VZ0, point->z_word());
-        CALL(project_effect_point(test_argument), 0x80113594, 2);
+        CALL(resident_800317CC(test_argument), 0x80113594, 2);
         if (test_failed != 0) goto leave;
         BLOCK(0x8011359C, 12);
         third_argument = draw_scale_x;

@@ -141,7 +141,7 @@ Answer draw_bar() {
         CALL(resident_sin(angle), 0x8013987C, 25);
         hang_bar_below_column(bar_x, height);
         load_point(points[0]);
-        CALL(project_effect_point(bar_depth_bias), 0x801398E0, 2);
+        CALL(resident_800317CC(bar_depth_bias), 0x801398E0, 2);
         if (hidden) return done();
 
         BLOCK(0x801398E8, 2);
@@ -183,7 +183,7 @@ Answer draw_column() {
         RUN(0x80139678, 0x801397B0, draw_helix());
 
         BLOCK(0x801397C4, 2);
-        CALL(set_up_projection(), 0x801397CC, 7);
+        CALL(resident_800329E0(6), 0x801397CC, 7);
         angle = s16(self->spin());
         index = 0;
         do {

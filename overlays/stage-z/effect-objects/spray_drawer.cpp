@@ -34,7 +34,7 @@ Answer draw_spray() {
         s4 = draw_scale_x.address, s5 = draw_scale_y.address;
         if (self->record_past_values() == 0) goto finish;
         BLOCK(0x8013A2F0, 2);
-        CALL(set_up_projection(), 0x8013A2F8, 5);
+        CALL(resident_800329E0(6), 0x8013A2F8, 5);
         draw_param = 0;
         particle = self->particles().address;
         pass = 0;
@@ -43,7 +43,7 @@ Answer draw_spray() {
             JOIN(0x8013A30C, 5);
             gte::load(gte::VXY0, particle->xy_word());
             gte::load(gte::VZ0, particle->z_word());
-            CALL(project_effect_point(self->draw_bias()), 0x8013A320, 2);
+            CALL(resident_800317CC(self->draw_bias()), 0x8013A320, 2);
             if (hidden == 0) {
                 BLOCK(0x8013A328, 9);
                 draw_scale_x = scaled_by_size();
@@ -51,7 +51,7 @@ Answer draw_spray() {
                 draw_scale_y = word(draw_scale_x) + 2 * word(wave);
                 CALL(resident_cos(angle()), 0x8013A364, 7);
                 draw_scale_x = word(draw_scale_x) + 2 * word(wave);
-                CALL(draw_effect_sprite(self, self->record_past_values()), 0x8013A380);
+                CALL(resident_800328BC(self, self->record_past_values()), 0x8013A380);
             }
             BLOCK(0x8013A380, 5);
             pass = pass + 1, angle_address = angle_address + SprayMotion::size;

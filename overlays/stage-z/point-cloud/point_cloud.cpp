@@ -56,7 +56,7 @@ Answer draw_point_cloud() {
         image_frames[1] = first_image.frames();
         image_words[0] = second_image.front_word();
         image_words[1] = first_image.front_word();
-        CALL(set_up_projection(size_slope, image_words[0]), 0x80139C7C, 1);
+        CALL(resident_800329E0(6, image_words[0]), 0x80139C7C, 1);
         radius = word(generator) & 3;
         do {
             JOIN(0x80139C80, 34);
@@ -76,7 +76,7 @@ Answer draw_point_cloud() {
             point->y() = self->y() + mul(spread - height_step, spread);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
-            CALL(project_effect_point(self->depth_bias()), 0x80139D74, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x80139D74, 2);
             if (refused == 0) {
                 BLOCK(0x80139D7C, 28);
                 {

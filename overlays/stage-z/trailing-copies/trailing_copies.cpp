@@ -59,7 +59,7 @@ Answer draw_trailing_copies() {
 
         BLOCK(0x801378F0, 10);
         start_at_object();
-        CALL(set_up_projection(), 0x80137918, 10);
+        CALL(resident_800329E0(6), 0x80137918, 10);
         set_far_colour_black();
         draw_param = 0;
         copy = 0;
@@ -67,7 +67,7 @@ Answer draw_trailing_copies() {
             JOIN(0x80137940, 4);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
-            CALL(project_effect_point(point_bias), 0x80137950, 2);
+            CALL(resident_800317CC(point_bias), 0x80137950, 2);
             if (hidden == 0) {
                 BLOCK(0x80137958, 12);
                 {
