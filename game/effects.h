@@ -14,7 +14,7 @@ template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
 }
-/// Draws a model block with the level, fade or depth-cue factor in draw_param: a2 is a depth offset, a3 a value of the
+/// Draws a model block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value of the
 /// caller's, often 0 or a byte or half of its record.
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
     return resident_80027768(model, 0, depth_bias, in_a3);
@@ -68,10 +68,10 @@ inline Call draw_particle(s32 age) {
     return draw_image(particle_frame_table, particle_frame_table.frames() + age * particle_frame_size);
 }
 
-inline void keep_draw_scale_square() { draw_scale_y = draw_scale_x; }
-inline void set_draw_scale(s32 scale) {
-    draw_scale_x = scale;
-    draw_scale_y = scale;
+inline void copy_scale_word_84_to_88() { scale_word_88 = scale_word_84; }
+inline void set_scale_words(s32 scale) {
+    scale_word_84 = scale;
+    scale_word_88 = scale;
 }
 inline void set_far_colour_black() { set_far_colour(0, 0, 0); }
 

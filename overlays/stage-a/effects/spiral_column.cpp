@@ -273,7 +273,7 @@ Answer draw_four_quarters(Address model) {
 
 u32 spiral_colour() {
     const s32 brightness = divide_by<spiral_length>(spiral_brightness * (spiral_length - index));
-    return gpu::grey(word(mul(brightness, fixed_one - draw_param)) >> 12);
+    return gpu::grey(word(mul(brightness, fixed_one - parameter_word_90)) >> 12);
 }
 
 Answer draw_spiral() {
@@ -349,13 +349,13 @@ Answer draw_streak() {
 
         BLOCK(0x80118BC4, 2);
         CALL(resident_rand(), 0x80118BCC, 9);
-        brightness = brightest - (draw_param = (random & flicker) - particle_height * 8);
+        brightness = brightest - (parameter_word_90 = (random & flicker) - particle_height * 8);
         PASS(0x80118BF0, 1, brightness < 0);
         JOIN(0x80118BF4, 3);
         PASS(0x80118C00, 2, brightness > brightest);
         JOIN(0x80118C08, 26);
         shade_tail(clamp(brightness, 0, brightest) >> 4);
-        set_draw_scale(draw_scale_x >> 1);
+        set_scale_words(scale_word_84 >> 1);
         // The sprite call finds the tail's two shade masks still in a2 and a3.
         CALL(draw_image(particle_table.frames(), particle_table.front_word(), middle_shade_mask, end_shade_mask),
              0x80118C70, 5);
@@ -378,13 +378,13 @@ Answer draw() {
                 const s32 width = column->pulse_width() * 2;
                 set_scale(width, column->pulse_height());
             }
-            draw_param = column->pulse_fade();
+            parameter_word_90 = column->pulse_fade();
             RUN(0x801188A0, 0x801188C0, draw_four_quarters(pulse_model));
         }
         BLOCK(0x801188DC, 2);
         CALL(resident_rand(), 0x801188E4, 13);
         set_scale(column_width, column->height());
-        draw_param = column->fade() + (random & flicker);
+        parameter_word_90 = column->fade() + (random & flicker);
         RUN(0x80118918, 0x80118938, draw_four_quarters(column_model));
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 

@@ -81,8 +81,8 @@ Answer draw_sprite(int scale_shift) {
         CALL(resident_800317CC(self->depth_bias()), 0x18, 2);
         if (!hidden) {
             BLOCK(0x20, 17);
-            draw_param = 0;
-            set_draw_scale(draw_scale_x << scale_shift);
+            parameter_word_90 = 0;
+            set_scale_words(scale_word_84 << scale_shift);
             CALL(resident_800328BC(self, images + word(image_index) * sprite_entry_size), 0x64);
         }
         BLOCK(0x64, 4);
@@ -215,8 +215,8 @@ Answer draw_particle() {
         CALL(resident_800317CC(self->depth_bias()), 0x80117DF0, 2);
         if (hidden) return done();
         BLOCK(0x80117DF8, 14);
-        draw_param = 0;
-        keep_draw_scale_square();
+        parameter_word_90 = 0;
+        copy_scale_word_84_to_88();
         return leave_to_callee(draw_image(particle_frame_table, images + age * particle_frame_size), 0x80117E30);
     }
 }

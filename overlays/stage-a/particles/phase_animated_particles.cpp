@@ -114,14 +114,14 @@ Answer draw_path_particles() {
             if (!hidden) {
                 BLOCK(0x801196C4, 12);
                 // These steps are half a frame of the table each, unlike those of the other particles.
-                a2 = draw_scale_x.address, a0 = word(images) + word(image) * image_size;
-                a3 = draw_param.address;
+                a2 = scale_word_84.address, a0 = word(images) + word(image) * image_size;
+                a3 = parameter_word_90.address;
                 {
-                    const s32 scale = draw_scale_x;
+                    const s32 scale = scale_word_84;
                     a1 = particle_frame_table.front_word();
-                    t0 = draw_scale_y.address;
-                    draw_param = 0;
-                    draw_scale_y = scale;
+                    t0 = scale_word_88.address;
+                    parameter_word_90 = 0;
+                    scale_word_88 = scale;
                 }
                 CALL(draw_image(a0, a1), 0x801196F4);
             }
@@ -141,7 +141,7 @@ struct SizedActor : Actor {
 
 constexpr FrameTable four_particle_table{0x801441FC};
 
-/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and draw_param takes
+/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and parameter_word_90 takes
 /// a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
@@ -154,7 +154,7 @@ Answer draw_four_particles() {
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
-        self = a0, images = four_particle_table.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
+        self = a0, images = four_particle_table.frames(), s5 = scale_word_84.address, fp = parameter_word_90.address;
         v0 = brightest_size;  // in the delay slot of the kind test
         if (self->kind() == sized_by_reach) {
             BLOCK(0x801197AC, 1);
@@ -186,14 +186,14 @@ Answer draw_four_particles() {
             CALL(resident_800317CC(depth_bias), 0x80119850, 2);
             if (!hidden) {
                 BLOCK(0x80119858, 13);
-                scale = draw_scale_x;
+                scale = scale_word_84;
                 product = mul(scale, size);
-                a0 = word(images) + word(image) * image_size, a2 = draw_scale_y.address;
-                draw_param = fade;
-                draw_scale_y = scale;
+                a0 = word(images) + word(image) * image_size, a2 = scale_word_88.address;
+                parameter_word_90 = fade;
+                scale_word_88 = scale;
                 a1 = four_particle_table.front_word();
                 v0 = product >> 8;
-                draw_scale_x = v0;
+                scale_word_84 = v0;
                 CALL(draw_image(a0, a1), 0x8011988C);
             }
             BLOCK(0x8011988C, 4);

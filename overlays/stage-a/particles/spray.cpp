@@ -95,7 +95,7 @@ Answer draw_spray() {
         set_dqa_6_dqb_0();
         index = 0, along_x = 0, along_z = 0;
         particle = particle_slot, eightieth = reciprocal(particle_count, 31);
-        draw_param = word(self->word_50()) - word_50_offset;
+        parameter_word_90 = word(self->word_50()) - word_50_offset;
         do {
             JOIN(0x80119ABC, 52);
             choose_flight();
@@ -111,7 +111,7 @@ Answer draw_spray() {
             CALL(resident_800317CC(depth_bias), 0x80119C08, 2);
             if (!hidden) {
                 BLOCK(0x80119C10, 12);
-                keep_draw_scale_square();
+                copy_scale_word_84_to_88();
                 CALL(draw_particle(age), 0x80119C40);
             }
             BLOCK(0x80119C40, 5);

@@ -71,9 +71,9 @@ Answer draw_with_words() {
     draw:
         BLOCK(0x8012E664, 9);
         {
-            const s32 size = draw_scale_x;
-            draw_param = 0;
-            draw_scale_y = size;
+            const s32 size = scale_word_84;
+            parameter_word_90 = 0;
+            scale_word_88 = size;
         }
         CALL(effects::draw_image(self->word_60(), self->word_70()), 0x8012E688, 1);
         self->answer_64() = v0;
@@ -104,12 +104,12 @@ Answer draw_with_pointed_word() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
-            const s32 size = draw_scale_x;
-            draw_scale_y = scaled(size, u32(factors) >> 16);
-            draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
+            const s32 size = scale_word_84;
+            scale_word_88 = scaled(size, u32(factors) >> 16);
+            scale_word_84 = scaled(size, u32(factors) & 0xFFFF);
         }
         effects::set_far_colour_black();
-        draw_param = self->word_6C();
+        parameter_word_90 = self->word_6C();
         CALL(effects::draw_image(word, self->pointed_word()->value()), 0x8012EA50, 1);
         self->answer_64() = v0;
     leave:
@@ -149,10 +149,10 @@ Answer index_sequence_drawing() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
         {
-            const s32 size = draw_scale_x;
-            draw_scale_y = scaled(size, u32(factors) >> 16);
+            const s32 size = scale_word_84;
+            scale_word_88 = scaled(size, u32(factors) >> 16);
             const u32 table_word = Table<u32>{self->word_table()}[index];
-            draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
+            scale_word_84 = scaled(size, u32(factors) & 0xFFFF);
             a0 = table_word;
         }
         return leave_to_callee(resident_800328EC(a0), 0x8012E954);
@@ -172,7 +172,7 @@ Answer draw_with_fixed_data() {
         frame.open();
         self = a0;
         effects::set_far_colour_black();
-        draw_param = self->word_50();
+        parameter_word_90 = self->word_50();
         CALL(effects::place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
         CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->depth_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
@@ -205,7 +205,7 @@ Answer draw_at_part_point() {
         CALL(resident_800317CC(-32), 0x8012E5B0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E5B8, 4);
-        draw_scale_y = s32(draw_scale_x);
+        scale_word_88 = s32(scale_word_84);
         CALL(resident_rand(), 0x8012E5C8, 8);
         {
             const s32 size = (random & 0x3F) + 64;

@@ -111,10 +111,10 @@ Answer draw() {
         {
             const s32 biased = point_depth_word - depth_bias;
             point_depth_word = biased < nearest_slot ? nearest_slot : biased;
-            const s32 unscaled = draw_scale_x;
+            const s32 unscaled = scale_word_84;
             const s32 sprite_size = mul(unscaled, self->factors_7A()) >> 11;
-            draw_scale_x = sprite_size;
-            draw_scale_y = sprite_size;
+            scale_word_84 = sprite_size;
+            scale_word_88 = sprite_size;
             const Table<u32> frames = self->variant() == second_sprite_variant ? second_sprite_frames : sprite_frames;
             a0 = frames[self->frame_number()];
         }

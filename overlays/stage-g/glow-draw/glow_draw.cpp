@@ -114,8 +114,8 @@ Answer glow_draw() {
     resident_calls_and_halo:
         JOIN(0x801273A4, 7);
         s1 = s2 = scratchpad;
-        s5 = draw_scale_x.address;
-        s4 = draw_scale_y.address;
+        s5 = scale_word_84.address;
+        s4 = scale_word_88.address;
         if (self->word_34() == 0) goto leave;
         BLOCK(0x801273C0, 2);
         CALL(resident_800329E0(6), 0x801273C8, 11);
@@ -132,12 +132,12 @@ Answer glow_draw() {
     resident_3d_calls:
         BLOCK(0x8012740C, 16);
         {
-            const s32 size = draw_scale_x;
+            const s32 size = scale_word_84;
             const s32 height = mul(self->factor_b(), size);
             const s32 width = mul(self->factor_a(), size);
-            draw_param = 0;
-            draw_scale_y = u32(height) >> 8;
-            draw_scale_x = u32(width) >> 8;
+            parameter_word_90 = 0;
+            scale_word_88 = u32(height) >> 8;
+            scale_word_84 = u32(width) >> 8;
         }
         CALL(resident_800328BC(self, self->word_34()), 0x8012744C, 10);
         self->answer_38() = v0;
@@ -196,12 +196,12 @@ Answer glow_draw() {
                 if (v0 != 0) goto next_halo_particle;
                 BLOCK(0x801275E0, 8);
                 {
-                    const s32 size = s32(draw_scale_x) >> 2;
-                    draw_scale_x = size;
-                    draw_scale_y = size;
+                    const s32 size = s32(scale_word_84) >> 2;
+                    scale_word_84 = size;
+                    scale_word_88 = size;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                draw_param = (v0 & halo_random_mask) + (full_turn - (owner->factor_a() << 4));
+                parameter_word_90 = (v0 & halo_random_mask) + (full_turn - (owner->factor_a() << 4));
                 CALL(draw_image(halo_particle, halo_particle.frames()), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);

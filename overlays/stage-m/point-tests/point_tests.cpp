@@ -34,7 +34,7 @@ Answer serve_offset_points() {
         self = a0;
         CALL(resident_800329E0(6), 0x801106EC, 12);
         set_far_colour_black();
-        draw_param = 0;
+        parameter_word_90 = 0;
         factor = first_factor;
         entry = self->particle(0).address;
         left = effect_particle_count;
@@ -58,9 +58,9 @@ Answer serve_offset_points() {
                 if (test_result == 0) {
                     BLOCK(0x80110794, 12);
                     {
-                        const s32 scaled = mul(factor, draw_scale_x);
-                        draw_scale_y = scaled >> 8;
-                        draw_scale_x = scaled >> 8;
+                        const s32 scaled = mul(factor, scale_word_84);
+                        scale_word_88 = scaled >> 8;
+                        scale_word_84 = scaled >> 8;
                         a2 = scaled;
                     }
                     CALL(resident_800328BC(self, point_entries + point_entry_size * entry->age()), 0x801107C4);
@@ -107,13 +107,13 @@ Answer serve_position() {
     passed:
         BLOCK(0x80112820, 16);
         {
-            const s32 size = s32(draw_scale_x) >> 8;
+            const s32 size = s32(scale_word_84) >> 8;
             const s32 factor_y = self->second_scale_factor();
-            draw_scale_y = mul(factor_y, size);
+            scale_word_88 = mul(factor_y, size);
             const s32 factor_x = self->scale_factor();
-            draw_scale_x = mul(factor_x, size);
+            scale_word_84 = mul(factor_x, size);
         }
-        draw_param = 0;
+        parameter_word_90 = 0;
         CALL(resident_800328BC(self, data), 0x80112860, 1);
         self->last_result() = u32(v0);
 

@@ -288,11 +288,11 @@ Answer draw_status_display() {
     gauge_parameters:
         JOIN(0x8010B240, 18);
         point_depth_word = gauge_depth;
-        draw_scale_x = gauge_scale_word;
-        draw_scale_y = gauge_scale_word;
+        scale_word_84 = gauge_scale_word;
+        scale_word_88 = gauge_scale_word;
         image_point->x() = gauge_x;
         image_point->y() = gauge_y;
-        draw_param = 0;
+        parameter_word_90 = 0;
         index = segment_count - 1;
 
         // From the top segment down: lit_left of them lit, then the boundary, then dark ones.

@@ -103,9 +103,9 @@ Answer draw_ring_sphere() {
                 if (refused != 0) goto next_point;
 
                 BLOCK(0x8010D280, 6);
-                draw_scale_y = draw_scale_x;
+                scale_word_88 = scale_word_84;
                 CALL(resident_rand(), 0x8010D298, 8);
-                draw_param = (v0 & random_mask) + level;
+                parameter_word_90 = (v0 & random_mask) + level;
                 CALL(draw_image(point_record, frames_word), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);

@@ -101,12 +101,12 @@ Answer draw_segment_spiral() {
         size_chosen:
             JOIN(0x8010D534, 19);
             {
-                const s32 scaled = mul(draw_scale_x, size) >> 10;
-                draw_scale_y = scaled;
-                draw_scale_x = scaled;
+                const s32 scaled = mul(scale_word_84, size) >> 10;
+                scale_word_88 = scaled;
+                scale_word_84 = scaled;
                 const Call draw =
                     draw_image(spiral_entries, spiral_entries.frames() + (entry_index << spiral_frame_shift));
-                draw_param = 0;  // in the call's delay slot
+                parameter_word_90 = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }
             BLOCK(0x8010D580, 3);

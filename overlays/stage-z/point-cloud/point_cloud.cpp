@@ -41,7 +41,7 @@ Call draw_chosen_image() {
     const s32 which = pass & 1;
     const u32 frames = image_frames[which];
     const u32 texture = image_words[which];
-    return draw_image(frames, texture, a2, draw_scale_y.address);
+    return draw_image(frames, texture, a2, scale_word_88.address);
 }
 
 Answer draw_point_cloud() {
@@ -80,12 +80,12 @@ Answer draw_point_cloud() {
             if (refused == 0) {
                 BLOCK(0x80139D7C, 28);
                 {
-                    const s32 scale = draw_scale_x;
-                    draw_param = point_param;
-                    draw_scale_y = mul(scale, size_y) >> scale_shift;
+                    const s32 scale = scale_word_84;
+                    parameter_word_90 = point_param;
+                    scale_word_88 = mul(scale, size_y) >> scale_shift;
                     a2 = mul(scale, size_x);
                 }
-                draw_scale_x = s32(a2) >> scale_shift;
+                scale_word_84 = s32(a2) >> scale_shift;
                 CALL(draw_chosen_image(), 0x80139DEC);
             }
             BLOCK(0x80139DEC, 4);
