@@ -56,7 +56,7 @@ void record_boundary_request(const Boundary& boundary) {
 }
 
 void record_request_with_code_9(const Boundary& boundary) {
-    transition_byte = code_9;
+    scratch_1F800236 = code_9;
     record_boundary_request(boundary);
 }
 
@@ -100,7 +100,7 @@ Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
             CALL(resident_80054198(actor), 0x8010ACB4, 5);
             boundary_request_code = worker_1_zone_1_lower.request_code;
             boundary_request = request_1;
-            transition_byte = code_1;
+            scratch_1F800236 = code_1;
         }
         JOIN(0x8010ACC8, 5);
         if (actor->y() < zone_1_lower_top) return done(false);
@@ -335,7 +335,7 @@ Answer check_boundaries() {
             if (!request) goto finish;
             BLOCK(0x8010B160, 6);
             object_gate_byte = object_gate_2;
-            if (transition_byte == code_9) goto code_9_request;
+            if (scratch_1F800236 == code_9) goto code_9_request;
             BLOCK(0x8010B178, 2);
             transition_state = value_2;
             goto finish;
@@ -351,7 +351,7 @@ Answer check_boundaries() {
             if (!request) goto finish;
             BLOCK(0x8010B1B0, 6);
             object_gate_byte = object_gate_2;
-            if (transition_byte == code_9) {
+            if (scratch_1F800236 == code_9) {
             code_9_request:
                 BLOCK(0x8010B1C8, 2);
                 transition_state = value_4;

@@ -14,7 +14,7 @@ constexpr Ref<KindTableObject> self{s1};
 
 /// The transition bytes, but for the transition number.
 void write_transition_bytes() {
-    transition_byte = 1;
+    scratch_1F800236 = 1;
     transition_state = 2;
     boundary_request = 1;
 }

@@ -97,7 +97,7 @@ inline bool surface_is_in_reach(SurfaceReads reads) {
 inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
     const u16 height = reads == SurfaceReads::level_first ? u16(ground_height) : u16(kept_height);
     ground_level = height;
-    self->surface_flags() = ground_flags;
+    self->surface_flags() = scratch_1F8001A6;
     self->surface_extra() = ground_extra;
     return resident_80049674(self, height, scratchpad);
 }

@@ -229,7 +229,7 @@ Answer roll_out(Ref<Carrier> self) {
         main_actor->heading() = heading;
         if (--self->timer() == -1) {
             BLOCK(0x8011F280, 16);
-            transition_byte = 2;
+            scratch_1F800236 = 2;
             object_gate_byte = object_gate_2;
             make_boundary_request(destination);
             self->sub_state() = Departure::gone;

@@ -65,7 +65,7 @@ Answer draw_in_and_leave() {
         BLOCK(0x8011EB1C, 6);
         ++self->state();
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
-        transition_byte = 0;
+        scratch_1F800236 = 0;
         transition_state = 2;
         boundary_request_code = destination;
         boundary_request = 1;

@@ -33,7 +33,7 @@ Answer area_trigger() {
         transition_state = trigger_transition;
         boundary_request_code = trigger_code;
         boundary_request = 1;
-        transition_byte = trigger_style;
+        scratch_1F800236 = trigger_style;
     out:
         JOIN(0x80114D40, 2);
         return ret();

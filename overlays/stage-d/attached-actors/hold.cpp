@@ -42,7 +42,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(resident_80049280(self, 0, self->height_62()), 0x64, 8);
         if (!v0) return done();
         self->contact() = 1;
-        self->surface_flags() = ground_flags;
+        self->surface_flags() = scratch_1F8001A6;
         CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = scratch_1F8001A2;
         anchor->hold_mark() = let_go_mark;

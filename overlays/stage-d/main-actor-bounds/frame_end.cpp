@@ -65,7 +65,7 @@ Answer check_frame_end() {
             transition_state = 2;
             boundary_request_code = box_trigger_code;
             boundary_request = 1;
-            transition_byte = 1;
+            scratch_1F800236 = 1;
         }
         JOIN(0x8010EA70, 4);
         return frame.ret();

@@ -100,7 +100,7 @@ Answer bit_set_worker() {
             boundary_request = plain_transition;
             transition_state = 2;
             a1 = self->destination();
-            transition_byte = plain_transition;
+            scratch_1F800236 = plain_transition;
             a2 = 15;
             boundary_request_code = u16(a1);
             a1 = 0;

@@ -197,7 +197,7 @@ Answer first_swing_worker() {
     completion:
         BLOCK(0x80124CBC, 9);
         self->state() = u8(v0);
-        transition_byte = plain_transition;
+        scratch_1F800236 = plain_transition;
         v0 = progress_flags;
         transition_state = 2;
         v1 = completion_destination;
@@ -336,7 +336,7 @@ Answer second_swing_worker() {
         if (limited == 0) goto finish;
         BLOCK(0x80124EC8, 13);
         ++self->state();
-        transition_byte = plain_transition;
+        scratch_1F800236 = plain_transition;
         v0 = progress_flags;
         boundary_request = plain_transition;
         v1 = 2;

@@ -398,7 +398,7 @@ Answer dispatch_held() {
         }
         CASE(0x80112168, 2) {
             CALL(run_motion_step(self), 0x80112170, 5);
-            if (transition_byte != settle_transition) goto gate_tail;
+            if (scratch_1F800236 != settle_transition) goto gate_tail;
             BLOCK(0x80112184, 3);
             if (self->sub_state() != first_call) goto gate_tail;
             BLOCK(0x80112190, 4);

@@ -309,7 +309,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             }
             CASE(0x8010F804, 4) {
-                if (!callback_done) goto finish;
+                if (!scratch_1F80019B) goto finish;
                 BLOCK(0x8010F814, 4);
                 linked_record = self->parent();
                 if (word(linked_record) != 0) {

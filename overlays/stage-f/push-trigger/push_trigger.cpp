@@ -119,7 +119,7 @@ Answer push_sequence() {
             BLOCK(0x8011B2F0, 6);
             self->step() = PushStep::done;
             CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
-            transition_byte = 0;
+            scratch_1F800236 = 0;
             transition_state = 2;
             boundary_request_code = request_code;
             boundary_request = 1;

@@ -84,7 +84,7 @@ Answer run_exit_sequence() {
             if (answer == 0) goto finish;
             BLOCK(0x80119F30, 12);
             ++self->sub_state();
-            transition_byte = exit_style;
+            scratch_1F800236 = exit_style;
             transition_state = 2;
             boundary_request = exit_manner;
             boundary_request_code = exit_place;

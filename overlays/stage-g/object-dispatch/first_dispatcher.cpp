@@ -19,7 +19,7 @@ constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the 
 
 constexpr s32 fall_mode = 4, moving_state = 4, moving_mode = 2;
 constexpr int moving_sound = 0, moving_sound_second = 5, sound_cadence = 7;
-constexpr u8 fade_style = 5, settle_area = 7;  // of transition_byte: the object settles after a fade
+constexpr u8 fade_style = 5, settle_area = 7;  // of scratch_1F800236: the object settles after a fade
 constexpr s16 settle_lift = 10;
 
 Answer dispatch_held() {
@@ -239,7 +239,7 @@ Answer dispatch_held() {
         }
         CASE(0x8010F590, 2) {
             CALL(run_motion_step(self), 0x8010F598, 5);
-            if (transition_byte != fade_style) goto gate_tail;
+            if (scratch_1F800236 != fade_style) goto gate_tail;
             BLOCK(0x8010F5AC, 4);
             if (self->sub_state() != release_start) goto gate_tail;
             BLOCK(0x8010F5BC, 5);

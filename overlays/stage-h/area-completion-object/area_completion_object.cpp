@@ -56,7 +56,7 @@ constexpr s16 unit_scale = 4096;
 /// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
 constexpr s16 second_x = 0, second_y = -1680, second_z = 1000;
-constexpr u8 request_value = 1, transition_value = 8;  // in boundary_request and transition_byte
+constexpr u8 request_value = 1, transition_value = 8;  // in boundary_request and scratch_1F800236
 
 /// What the last step records for each area: the code in boundary_request_code, and the area's bit of area_bits.
 constexpr u16 area_10_code = 0x0607, area_11_code = 0x080C, area_12_code = 0x0105, area_13_code = 0x0404,
@@ -244,7 +244,7 @@ Answer drive(DriverTables tables) {
         END_JUMP
     all_areas:
         JOIN(0x80119014, 8);
-        transition_byte = transition_value;
+        scratch_1F800236 = transition_value;
         stored_area_number = area_number;
         goto leave;
 

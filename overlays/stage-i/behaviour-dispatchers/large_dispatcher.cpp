@@ -264,7 +264,7 @@ Answer dispatch_large() {
         CASE(0x8010F498, 2) {
             // Only while the byte at 0x1F800236 is 5, and on the first call, in area 7 the y half gains 10.
             CALL(run_motion_step(self), 0x8010F4A0, 5);
-            v1 = transition_byte;
+            v1 = scratch_1F800236;
             v0 = 0x1F800000;
             if (u32(v1) != proceed_value) goto closing_check;
             BLOCK(0x8010F4B4, 4);

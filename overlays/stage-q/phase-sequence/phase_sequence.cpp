@@ -278,7 +278,7 @@ Answer run_sequence() {
             }
             CASE(0x80109BC0, 5) {
                 // Once the scratchpad byte is set, the linked record goes on and the record's +1 is set again.
-                if (!callback_done) goto finish;
+                if (!scratch_1F80019B) goto finish;
                 BLOCK(0x80109BD4, 4);
                 linked = self->linked_record();
                 if (linked) {
