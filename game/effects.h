@@ -14,8 +14,8 @@ template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
 }
-/// Draws a model block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value of the
-/// caller's, often 0 or a byte or half of its record.
+/// Draws a model block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value
+/// of the caller's, often 0 or a byte or half of its record.
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
     return resident_80027768(model, 0, depth_bias, in_a3);
 }

@@ -37,16 +37,15 @@ inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path 
 /// 0 while an action of the actor set runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
-/// Nonzero while the screen changes; 2 starts that. While it is nonzero the stage step returns at once and the
-/// after-run checks end. The overlay entry routines and the closing steps, triggers and choices of stages A, B, D, E,
-/// F, G, I, K, L, N, Q and Z write it, mostly 2 with the boundary request; the sequences and phases of stages A, B, D,
-/// E, F, G, H, I, M, N, Q and Z hold while it is nonzero (stage F's area director calls it the busy byte). A departing
-/// transfer actor of stage S sets 2, waits for 0 and sets 1 as it hands the main actor on; stage R's zone actor sets 2.
-inline constexpr Cell<u8> transition_state{0x800BF80F};
+/// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and the
+/// closing steps, triggers and choices of stages A, B, D, E, F, G, I, K, L, N, Q and Z write it, mostly 2 with the
+/// boundary request; the sequences and phases of stages A, B, D, E, F, G, H, I, M, N, Q and Z hold while it is nonzero
+/// (stage F's area director calls it the busy byte). A departing transfer actor of stage S sets 2, waits for 0 and sets
+/// 1 as it hands the main actor on; stage R's zone actor sets 2.
+inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages whose texts name none
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
-inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the area menus of stages I and Z, whose texts name none
 inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N's texts: one of its end signals
 
 // The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the limit

@@ -315,7 +315,7 @@ Answer run_zone_worker_3() {
 }
 
 /// Hands the actor to the zone worker of progress_800BF871; when that answers a boundary request, writes
-/// object_gate_byte and transition_state.
+/// object_gate_byte and progress_800BF80F.
 Answer check_boundaries() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> actor{a0};
@@ -337,7 +337,7 @@ Answer check_boundaries() {
             object_gate_byte = object_gate_2;
             if (scratch_1F800236 == code_9) goto code_9_request;
             BLOCK(0x8010B178, 2);
-            transition_state = value_2;
+            progress_800BF80F = value_2;
             goto finish;
         } else if (section < area_class_2_start) {
             BLOCK(0x8010B188, 2);
@@ -354,12 +354,12 @@ Answer check_boundaries() {
             if (scratch_1F800236 == code_9) {
             code_9_request:
                 BLOCK(0x8010B1C8, 2);
-                transition_state = value_4;
+                progress_800BF80F = value_4;
                 goto finish;
             }
         }
         BLOCK(0x8010B1D0, 1);
-        transition_state = value_2;
+        progress_800BF80F = value_2;
     finish:
         JOIN(0x8010B1D4, 5);
         return frame.ret();

@@ -155,7 +155,7 @@ Answer arrival_body() {
             start_run_up(self);
         }
         CASE(0x8011ED64, 5) {
-            if (transition_state) goto under_way;
+            if (progress_800BF80F) goto under_way;
             BLOCK(0x8011ED78, 5);
             self->rolling_speed() = 0;
             ++self->sub_state();

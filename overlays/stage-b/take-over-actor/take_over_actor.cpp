@@ -66,7 +66,7 @@ Answer draw_in_and_leave() {
         ++self->state();
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
         scratch_1F800236 = 0;
-        transition_state = 2;
+        progress_800BF80F = 2;
         boundary_request_code = destination;
         boundary_request = 1;
         progress_800BFA2B = true;

@@ -191,7 +191,7 @@ Answer turn_and_post_code() {
         ++self->state();
         scratch_1F800236 = 1;
         boundary_request = 1;
-        transition_state = 2;
+        progress_800BF80F = 2;
         boundary_request_code = code_4352;
         return leave_to_callee(resident_8005082C(0, 0, 0), 0x8011DEDC);
     }

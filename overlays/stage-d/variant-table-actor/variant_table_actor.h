@@ -32,7 +32,7 @@ inline constexpr u16 start_phase_word = 1024;
 inline void closing_writes(u16 destination) {
     scratch_1F800236 = 1;
     boundary_request = 1;
-    transition_state = 2;
+    progress_800BF80F = 2;
     boundary_request_code = destination;
 }
 

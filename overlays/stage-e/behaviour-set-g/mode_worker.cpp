@@ -153,7 +153,7 @@ Answer mode_2_sequence_body() {
             ++self->state();
             scratch_1F800236 = 0;
             boundary_request = plain_transition;
-            transition_state = 2;
+            progress_800BF80F = 2;
             boundary_request_code = sequence_destination;
         }
         END_JUMP

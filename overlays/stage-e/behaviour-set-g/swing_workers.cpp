@@ -199,7 +199,7 @@ Answer first_swing_worker() {
         self->state() = u8(v0);
         scratch_1F800236 = plain_transition;
         v0 = progress_flags;
-        transition_state = 2;
+        progress_800BF80F = 2;
         v1 = completion_destination;
         boundary_request = plain_transition;
         boundary_request_code = completion_destination;
@@ -340,7 +340,7 @@ Answer second_swing_worker() {
         v0 = progress_flags;
         boundary_request = plain_transition;
         v1 = 2;
-        transition_state = 2;
+        progress_800BF80F = 2;
         v1 = completion_destination;
         boundary_request_code = completion_destination;
 

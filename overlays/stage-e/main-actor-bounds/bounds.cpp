@@ -38,7 +38,7 @@ struct BoundedActor : MainActor {
 void write_progress_group(s32 s, s32 code) {
     scratch_1F800236 = s;
     object_gate_byte = gate_value;
-    transition_state = byte_80F_value;
+    progress_800BF80F = byte_80F_value;
     boundary_request = byte_839_from_bound;
     boundary_request_code = code;
 }
@@ -95,7 +95,7 @@ Answer write_progress_code() {
         JOIN(0x8010C794, 10);
         boundary_request_code = code;
         object_gate_byte = gate_value;
-        transition_state = byte_80F_value;
+        progress_800BF80F = byte_80F_value;
         boundary_request = byte_839_from_code;
         return ret();
     }

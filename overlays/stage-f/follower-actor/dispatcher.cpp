@@ -85,7 +85,7 @@ Answer first_mode_body() {
         CASE(0x801263B4, 2) {
             CALL(resident_8007703C(self), 0x801263BC, 3);
             CALL(steer_toward_ref(self, 0), 0x801263C8, 5);
-            if (transition_state != 1) goto finish;
+            if (progress_800BF80F != 1) goto finish;
             BLOCK(0x801263DC, 3);
             self->mode_state() = self->mode_state() + 1;
             goto finish;

@@ -174,12 +174,12 @@ Answer second_mode() {
                 CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
                 if (v0 == 0) goto exit;
                 BLOCK(0x801268F8, 3);
-                transition_state = 2;
+                progress_800BF80F = 2;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x80126904, 5) {
-                if (transition_state != 0) goto exit;
+                if (progress_800BF80F != 0) goto exit;
                 BLOCK(0x80126918, 5);
                 if (ref_position->x() >= ref_limit_x) goto view;
                 BLOCK(0x8012692C, 5);
@@ -192,13 +192,13 @@ Answer second_mode() {
                 CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8012695C, 5);
                 CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
-                transition_state = 1;
+                progress_800BF80F = 1;
                 self->wait_count() = 0;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x801269A4, 5) {
-                if (transition_state != 0) goto exit;
+                if (progress_800BF80F != 0) goto exit;
                 BLOCK(0x801269B8, 9);
                 self->wait_count() = self->wait_count() + 1;
                 if (s16(self->wait_count()) < count_out_frames) goto exit;
@@ -257,25 +257,25 @@ Answer second_mode() {
             CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
             if (v0 == 0) goto exit;
             BLOCK(0x80126AF8, 3);
-            transition_state = 2;
+            progress_800BF80F = 2;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         back_at_post:
             BLOCK(0x80126B04, 5);
-            if (transition_state != 0) goto exit;
+            if (progress_800BF80F != 0) goto exit;
             BLOCK(0x80126B18, 7);
             follow_record->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->wait_count() = 0;
-            transition_state = 1;
+            progress_800BF80F = 1;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         count_out:
             BLOCK(0x80126B68, 5);
-            if (transition_state != 0) goto exit;
+            if (progress_800BF80F != 0) goto exit;
             BLOCK(0x80126B7C, 9);
             self->wait_count() = self->wait_count() + 1;
             if (s16(self->wait_count()) < count_out_frames) goto exit;

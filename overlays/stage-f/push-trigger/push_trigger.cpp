@@ -120,7 +120,7 @@ Answer push_sequence() {
             self->step() = PushStep::done;
             CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
             scratch_1F800236 = 0;
-            transition_state = 2;
+            progress_800BF80F = 2;
             boundary_request_code = request_code;
             boundary_request = 1;
             progress_800BFA2B = 1;

@@ -85,7 +85,7 @@ Answer run_exit_sequence() {
             BLOCK(0x80119F30, 12);
             ++self->sub_state();
             scratch_1F800236 = exit_style;
-            transition_state = 2;
+            progress_800BF80F = 2;
             boundary_request = exit_manner;
             boundary_request_code = exit_place;
             answer = progress_flags;

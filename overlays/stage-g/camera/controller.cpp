@@ -221,7 +221,7 @@ Answer run_camera_controller() {
             BLOCK(0x801166B4, 6);
             if (--record->timer() == 0) goto end_hold;
             BLOCK(0x801166CC, 4);
-            if (transition_state != 0) goto hold;
+            if (progress_800BF80F != 0) goto hold;
         end_hold:
             BLOCK(0x801166DC, 5);
             record->state() = follow;

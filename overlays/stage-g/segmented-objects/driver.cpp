@@ -172,14 +172,14 @@ Answer drive() {
             BLOCK(0x80114554, 4);
             if (progress_800BF816 == 0) goto draw;
             BLOCK(0x80114564, 3);
-            if (transition_state != 0) goto draw;
+            if (progress_800BF80F != 0) goto draw;
             BLOCK(0x80114570, 7);
             self->visibility_step() = Visibility::hidden;
             self->segment(1)->mesh() = 0;
             goto draw;
         hidden:
             BLOCK(0x8011458C, 5);
-            if (transition_state == 0) goto draw;
+            if (progress_800BF80F == 0) goto draw;
             BLOCK(0x801145A0, 4);
             CALL(show(self->segment(1)), 0x801145B0, 5);
             ++self->visibility_step();

@@ -212,7 +212,7 @@ Answer drive(DriverTables tables) {
         CASE(0x80118F24, 14) {
             self->main_state() = finished;
             boundary_request = request_value;
-            transition_state = 0;
+            progress_800BF80F = 0;
             area = area_index();
             if (u32(area) >= area_count) goto all_areas;
             goto area_writes_step;

@@ -94,7 +94,7 @@ Answer play_script_body(ScriptTables tables) {
 
         // Once the screen has settled, hand the area's id to resident_8004D604.
         CASE(0x80110DF0, 5) {
-            if (transition_state != 0) goto leave;
+            if (progress_800BF80F != 0) goto leave;
             BLOCK(0x80110E04, 14);
             ++self->sub_state();
             held->sub_state() = 0;

@@ -123,7 +123,7 @@ Answer grade_tally_body() {
         BLOCK(0x8010E85C, 5);
         self->state() = self->state() + 1;
         CALL(resident_80074EEC(), 0x8010E870, 7);
-        transition_state = step;
+        progress_800BF80F = step;
         if (self->grade_class() != low_grade) goto after_high_grade;
         BLOCK(0x8010E88C, 3);
         boundary_request = class_0_value_839;

@@ -86,7 +86,7 @@ Answer step_event_sequence(EventStepStage stage) {
             ++self->event_step();
             scratch_1F800236 = final_1F800236;
             boundary_request = final_800BF839;
-            transition_state = final_800BF80F;
+            progress_800BF80F = final_800BF80F;
             boundary_request_code = stage.halfword_83A;
         }
         END_JUMP

@@ -230,7 +230,7 @@ Answer carry_on_boarding_body() {
             BLOCK(0x8012C790, 9);
             scratch_1F800236 = boarding_transition_value;
             boundary_request = 1;
-            transition_state = 2;
+            progress_800BF80F = 2;
             boundary_request_code = boarding_request_code;
         advance:
             JOIN(0x8012C7B4, 5);

@@ -237,7 +237,7 @@ Answer hold_frame() {
         SELECT(self->step())
         WHEN(awaiting_80F) {
             BLOCK(0x8010F8D4, 5);
-            if (transition_state) return done();
+            if (progress_800BF80F) return done();
             BLOCK(0x8010F8E8, 4);
             self->step() = counting;
             self->timer() = hold_frames;

@@ -147,7 +147,7 @@ Answer drive() {
             self->contact() = answer;
             if (object_gate_byte) return continue_at(closing_pair);
             BLOCK(0x80125E60, 4);
-            if (transition_state) return continue_at(closing_pair);
+            if (progress_800BF80F) return continue_at(closing_pair);
             BLOCK(0x80125E70, 5);
             if ((value = self->state()) >= action_count) goto into_tail;
             BLOCK(0x80125E84, 7);
@@ -299,7 +299,7 @@ Answer drive() {
             CASE(0x801261A0, 5) {
                 if (object_gate_byte) {
                     BLOCK(0x801261B4, 4);
-                    if (transition_state) goto after_second_set_action;
+                    if (progress_800BF80F) goto after_second_set_action;
                 }
                 BLOCK(0x801261C4, 3);
                 CALL(walk_contact_lists(self, 0), 0x801261D0, 3);
@@ -333,7 +333,7 @@ Answer drive() {
             CASE(0x80126270, 5) {
                 if (object_gate_byte) {
                     BLOCK(0x80126284, 4);
-                    if (transition_state) goto after_second_set_action;
+                    if (progress_800BF80F) goto after_second_set_action;
                 }
                 BLOCK(0x80126294, 2);
                 CALL(flight_rebound_and_fall(self), 0x8012629C, 1);

@@ -251,7 +251,7 @@ Answer kind_f9_routine() {
                 BLOCK(0x80128F1C, 12);
                 ++self->state();
                 scratch_1F800236 = 1;
-                transition_state = 2;
+                progress_800BF80F = 2;
                 boundary_request = 1;
                 boundary_request_code = request_283;
             }
