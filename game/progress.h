@@ -187,7 +187,7 @@ inline constexpr Cell<u32> area_word{0x800BF85C};
 inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
-inline constexpr Cell<u32> tally_count{0x800BF85C};  // stage K's tally
+inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
 /// The game-wide word: the phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait
 /// ends.
 inline constexpr Cell<s32> game_wide_word{0x800BF85C};  // stage Z's multi phase object
@@ -429,12 +429,12 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, whose text gives it no name
-/// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
+/// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
+/// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
 /// the variant object picks its variant by it first.
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
-inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts

@@ -136,7 +136,7 @@ Answer draw_label() {
         glyph_rect->y() = self->glyph_y();
         glyph_text->code() = self->character_buffer(index);
         glyph_text->end() = 0;
-        if (tally_count == 0) goto plain;
+        if (count_word == 0) goto plain;
         BLOCK(0x801114D8, 6);
         if (s32(index) != self->character_count() - 2) goto not_second_last;
         glyph_number = second_last_glyph;

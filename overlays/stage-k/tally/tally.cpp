@@ -46,7 +46,7 @@ Call face_toward_reference(Ptr<Tally> self) {
     return heading_to_point(word(self->position()), x, ref_position->z());
 }
 
-void count_tallied_byte() { tally_count = tally_count + 1; }
+void count_tallied_byte() { count_word = count_word + 1; }
 
 /// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the closing progress
 /// values.
@@ -79,7 +79,7 @@ Answer grade_tally_body() {
         BLOCK(0x8010E79C, 11);
         self->state() = self->state() + 1;
         score = tally_score;
-        count = tally_count;
+        count = count_word;
         if (s32(score) >= high_score) goto high;
         BLOCK(0x8010E7C8, 3);
         grade = middle_grade;
@@ -192,7 +192,7 @@ Answer tally() {
             JOIN(0x8010EA4C, 10);
             {
                 const s32 base = score_base;
-                count = tally_count;
+                count = count_word;
                 tally_score = base - s32(count);
             }
             // The count word stays in a3, which the animation call is handed too.
