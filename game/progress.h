@@ -89,6 +89,7 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
+inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};  // stage F's actor set, whose texts give it only its address
 /// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
 /// it; the follow controllers of stages H, J, L, M and O write their setting there, 2 (stage M's close setting 0).
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};

@@ -114,7 +114,7 @@ Answer move() {
         JOIN(0x80110230, 4);
         if (self->state() == ActorSetState::moving) {
             BLOCK(0x80110240, 1);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
     leave:
         JOIN(0x80110244, 5);

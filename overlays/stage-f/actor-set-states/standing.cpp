@@ -122,7 +122,7 @@ Answer stand() {
         JOIN(0x8010FF4C, 4);
         if (self->state() == ActorSetState::standing) {
             BLOCK(0x8010FF5C, 1);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
         JOIN(0x8010FF60, 6);
         return frame.ret();
