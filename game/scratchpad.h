@@ -38,6 +38,7 @@ inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address
 /// buffer that their room test goes by.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
+inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture layers
 /// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
 /// approach test, a hit reaction, the live controller words).
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
