@@ -3,7 +3,7 @@
 // half of how far the main actor's z is past 3800.
 #include "game/main_actor.h"
 #include "game/resident.h"
-#include "game/view_follower.h"
+#include "game/follow_record.h"
 
 namespace stage_s::scratch_point_routine {
 namespace {
@@ -17,7 +17,7 @@ constexpr s32 z_line = 3800;
 
 Answer follow_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<ViewFollower> self{a1};
+    constexpr Ref<FollowRecord> self{a1};
     constexpr Ref<MainActor> actor{s0};
     constexpr Int state{v1};
     constexpr Var<s16> beyond{v0};
