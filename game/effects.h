@@ -37,8 +37,6 @@ inline void set_dqa_6_dqb_0() {
 inline Call draw_point_list(Address points, s32 count, Address shades, Address bytes) {
     return resident_80029664(points, count, shades, bytes);
 }
-/// The mode packet of an effect: 0 and 1 in a1 and a2, and 0 as the fifth word.
-inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_packet(packet, 0, 1, page, 0); }
 
 // ---- images ----
 
