@@ -138,7 +138,7 @@ inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine hand
         BLOCK(0x24, 4);
         if (!self->hit_began_in_state_4()) {
             BLOCK(0x34, 2);
-            CALL(run_motion_step(self), 0x3C);
+            CALL(resident_80076D68(self), 0x3C);
         }
         BLOCK(0x3C, 2);
         CALL(handler(self), 0x44, 2);

@@ -254,7 +254,7 @@ inline Answer set_off(Ref<MovedRecord> self, int count, u8 side_bits = 0xFF) {
 /// The resident motion calls around the vertical motion. Blocks 3, 3, 2, 5: RUN(first, first + 0x20, ...).
 inline Answer run_motion_calls(Ref<MovedRecord> self) {
     SECTION(0) {
-        CALL(run_motion_step(self), 0x00, 3);
+        CALL(resident_80076D68(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
         CALL(vertical_motion(self, every_eighth_tick), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);

@@ -245,7 +245,7 @@ Answer behaviour() {
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
             self->resource() = resource_ptr_table[motion_slot];
-            CALL(start_animation(self, table_80148790, 0), 0x8013AA90, 31);
+            CALL(resident_80077C40(self, table_80148790, 0), 0x8013AA90, 31);
             set_up_fields(self);
             watch = progress_800BF922;
             if (watch == progress_done) {

@@ -92,7 +92,7 @@ Answer nine_steps_body() {
             CALL(resident_atan2(a0, a1), 0x80128EFC, 9);
             self->heading() = v0 & 0xFFF;
             progress_800BF80F = 3;
-            CALL(change_actor_motion(self, 0, 4), 0x80128F20, 3);
+            CALL(resident_80041768(self, 0, 4), 0x80128F20, 3);
             ++self->sub_state();
             goto tail;
         }

@@ -55,7 +55,7 @@ Answer move() {
 
     motion_step:
         BLOCK(0x80110074, 2);
-        CALL(run_motion_step(self), 0x8011007C, 8);
+        CALL(resident_80076D68(self), 0x8011007C, 8);
         handed = 0;
         if ((pad_buttons & action_button_mask) == 0) goto stop;
         BLOCK(0x8011009C, 2);

@@ -162,7 +162,7 @@ Answer follower() {
         self->resource() = word_3C_source;
         CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x80126C74, 5);
         self->rest_value() = 0;
-        CALL(change_actor_motion(self, code_0, 0), 0x80126C88, 24);
+        CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = 288;
         self->half_82() = 576;

@@ -69,7 +69,7 @@ Answer dispatch_held() {
             tell_parent(self, parent);
         release:
             JOIN(0x8010F0F4, 2);
-            CALL(run_motion_step(self), 0x8010F0FC, 5);
+            CALL(resident_80076D68(self), 0x8010F0FC, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F110, 10);
             stand_on_its_own(self);
@@ -139,7 +139,7 @@ Answer dispatch_held() {
             stand_on_its_own(self, true);
         keep_to_ground:
             JOIN(0x8010F270, 2);
-            CALL(run_motion_step(self), 0x8010F278, 2);
+            CALL(resident_80076D68(self), 0x8010F278, 2);
             CALL(stage_g_ground_probe(self), 0x8010F280, 4);
             RUN(0x8010F290, 0x8010F2E0, section::land_or_fall(self, stage_g_fall, leave_after_fall));
             goto finish;
@@ -155,7 +155,7 @@ Answer dispatch_held() {
             BLOCK(0x8010F318, 1);
         animate_once:
             JOIN(0x8010F31C, 2);
-            CALL(run_motion_step(self), 0x8010F324, 4);
+            CALL(resident_80076D68(self), 0x8010F324, 4);
             action_done = 1;
             goto gate_tail;
         }
@@ -170,7 +170,7 @@ Answer dispatch_held() {
             self->sub_state() = self->sub_state() + 1;
         wait:
             JOIN(0x8010F36C, 2);
-            CALL(run_motion_step(self), 0x8010F374, 3);
+            CALL(resident_80076D68(self), 0x8010F374, 3);
             if (answer != 1) goto at_0x8010F38C;
             BLOCK(0x8010F380, 3);
             action_done = 1;
@@ -209,7 +209,7 @@ Answer dispatch_held() {
             self->sub_state() = self->sub_state() + 1;
         wait_to_fall:
             JOIN(0x8010F470, 2);
-            CALL(run_motion_step(self), 0x8010F478, 3);
+            CALL(resident_80076D68(self), 0x8010F478, 3);
             done_mark = 1;
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
@@ -224,7 +224,7 @@ Answer dispatch_held() {
             goto on_the_ground;
         }
         CASE(0x8010F4D0, 2) {
-            CALL(run_motion_step(self), 0x8010F4D8, 4);
+            CALL(resident_80076D68(self), 0x8010F4D8, 4);
             state_number = rest_state;
             if (self->speed() == 0) goto change_state_call;
             BLOCK(0x8010F4E8, 16);
@@ -238,7 +238,7 @@ Answer dispatch_held() {
             goto vertical_step;
         }
         CASE(0x8010F590, 2) {
-            CALL(run_motion_step(self), 0x8010F598, 5);
+            CALL(resident_80076D68(self), 0x8010F598, 5);
             if (scratch_1F800236 != fade_style) goto gate_tail;
             BLOCK(0x8010F5AC, 4);
             if (self->sub_state() != release_start) goto gate_tail;

@@ -125,7 +125,7 @@ Answer drive() {
             self->scale_z() = unit_scale;
             for (int i = 0; i < 3; ++i) self->half_88(i) = 0;
             self->resource() = own_resource;
-            CALL(start_animation(self, block_80139F38, block_entry), 0x80114474, 2);
+            CALL(resident_80077C40(self, block_80139F38, block_entry), 0x80114474, 2);
             goto epilogue;
         }
         END_JUMP
@@ -196,7 +196,7 @@ Answer drive() {
         if (area_bits & area_2_changed) goto draw_plainly;
         BLOCK(0x801145F0, 4);
         self->run_gate() = true;
-        CALL(run_motion_step(self), 0x80114600, 2);
+        CALL(resident_80076D68(self), 0x80114600, 2);
         CALL(resident_800518FC(self), 0x80114608, 2);
         goto epilogue;
     draw_plainly:

@@ -132,7 +132,7 @@ Answer drive(DriverTables tables) {
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
-        CALL(start_animation(self, animation_set_80017FC0, 0), 0x80118D80, 14);
+        CALL(resident_80077C40(self, animation_set_80017FC0, 0), 0x80118D80, 14);
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;

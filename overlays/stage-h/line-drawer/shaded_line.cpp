@@ -113,7 +113,7 @@ Answer draw_shaded_line(Table<u8> shades) {
             link_packet(lower, ordering_slot(work));
             packet = lower.address + ShadedLine::size;
         }
-        CALL(fill_mode_packet(packet, mode_page), 0x80113010, 11);
+        CALL(resident_80083DE0(packet, 0, 1, mode_page, 0), 0x80113010, 11);
         link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));
         packet = word(packet) + ModePacket::size;
         prim_buffer_ptr = word(packet);

@@ -196,7 +196,7 @@ Answer tally() {
                 tally_score = base - s32(count);
             }
             // The count word stays in a3, which the animation call is handed too.
-            CALL(start_animation(self, table_block, start_entry), 0x8010EA74, 2);
+            CALL(resident_80077C40(self, table_block, start_entry), 0x8010EA74, 2);
             goto leave;
         }
         WHEN(facing) {
@@ -209,7 +209,7 @@ Answer tally() {
             index = section_5_entry;
         start_facing:
             JOIN(0x8010EA9C, 2);
-            CALL(start_animation(self, table_block, index), 0x8010EAA4, 6);
+            CALL(resident_80077C40(self, table_block, index), 0x8010EAA4, 6);
             CALL(face_toward_reference(self), 0x8010EABC, 2);
             self->heading() = v0;
         }

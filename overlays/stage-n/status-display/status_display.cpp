@@ -86,7 +86,7 @@ void emit_sprite(s32 x, s32 y, s32 entry, u32 command) {
 }
 
 /// The draw mode that governs the sprites linked before it; the packet is linked once this returns.
-Call fill_mode(s32 mode) { return fill_mode_packet(s0, 0, 0, mode, 0); }
+Call fill_mode(s32 mode) { return resident_80083DE0(s0, 0, 0, mode, 0); }
 
 // ---- clocks ----
 
