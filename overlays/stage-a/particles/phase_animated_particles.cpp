@@ -141,8 +141,8 @@ struct SizedActor : Actor {
 
 constexpr FrameTable four_particle_table{0x801441FC};
 
-/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and parameter_word_90 takes
-/// a value that falls as the size grows to 128.
+/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and parameter_word_90
+/// takes a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int sized_by_reach = 16;  // a kind

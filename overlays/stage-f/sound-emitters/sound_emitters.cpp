@@ -1,8 +1,8 @@
 // Two sound emitters of stage F at fixed places. Each is measured by its distance and direction from the reference
 // position while its progress bytes let it count, and the shared level that goes to resident_80075D24 loses the
 // weighted level of those in range.
-#include "game/maths.h"
 #include "game/emitter_entry.h"
+#include "game/maths.h"
 
 namespace {
 

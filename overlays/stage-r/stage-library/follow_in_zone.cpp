@@ -1,7 +1,6 @@
 // A two-state record that places a position in the scratchpad and, while the main actor's byte +0x2A is 9, copies the
 // main actor's position into itself and hands both positions to the resident program.
 #include "game/follow_record.h"
-
 #include "game/game.h"
 #include "game/transform.h"
 

@@ -3,10 +3,10 @@
 // along the angle from the anchor to the record turned by half a turn. Its return move puts the main actor back on
 // x 3714 when the tag byte is 8 and the actor is low and short of that x.
 #include "game/camera.h"
+#include "game/follow_record.h"
 #include "game/game.h"
 #include "game/services.h"
 #include "game/transform.h"
-#include "game/follow_record.h"
 
 namespace stage_t::follow {
 namespace {

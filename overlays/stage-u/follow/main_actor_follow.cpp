@@ -2,9 +2,9 @@
 // main actor's tag byte is 9, it makes the record follow the main actor and hands the view record a stack point at that
 // same fixed position. Bit 7 of the record's +0x64 tells, after each call, whether it acted.
 #include "game/camera.h"
+#include "game/follow_record.h"
 #include "game/game.h"
 #include "game/transform.h"
-#include "game/follow_record.h"
 
 namespace stage_u::follow {
 namespace {
