@@ -146,7 +146,7 @@ inline Answer run_nine_calls(Int pause) {
 /// At 3 the after-run checks take their halfword branch, on the main actor's count_16E; else their progress branch.
 inline bool halfword_branch_selected() { return progress_800BF80D == 3; }
 /// Nothing is acted on before the picture has faded.
-inline bool still_fading() { return transition_state != 0; }
+inline bool still_fading() { return progress_800BF80F != 0; }
 
 /// Keeps the main actor's count_16E through the preparation of an area, in a cell that is idle meanwhile.
 inline void carry_over(int count) {
@@ -154,7 +154,7 @@ inline void carry_over(int count) {
     count_16E_copy = count;
 }
 
-inline bool transition_needs_blanking() { return transition_byte >= 5; }
+inline bool transition_needs_blanking() { return scratch_1F800236 >= 5; }
 
 /// Sub-mode 80106B98 makes every change of area.
 inline void request_area_change() { mode_record_ptr->enter(Mode::stage, calls_80106B98, area_change); }

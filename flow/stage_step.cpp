@@ -38,8 +38,8 @@ Answer check_requests() {
 
     SECTION(0x8010816C) {
         s1 = 0x800C0000, s0 = progress_flags;
-        IF (transition_state, OR(0x8010816C, 4, stage_step_held),
-            OR(0x8010817C, 4, progress_800BF89C != stage_step_goes_on), OR(0x8010818C, 4, !callback_done))
+        IF (progress_800BF80F, OR(0x8010816C, 4, stage_step_held),
+            OR(0x8010817C, 4, progress_800BF89C != stage_step_goes_on), OR(0x8010818C, 4, !scratch_1F80019B))
             return done(false);
 
         IF (AT(0x8010819C, 5, (buttons = pad_buttons) & Pad::button_0008), OR(0x801081B0, 5, pause_request_byte)) {

@@ -229,7 +229,7 @@ Answer overlay_drawn_sub_mode() {
         } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !still_fading())) {
             BLOCK(0x80107758, 10);
             boundary_request = request_2;
-            transition_byte = 2;
+            scratch_1F800236 = 2;
             request_area_change();
         }
     finish:

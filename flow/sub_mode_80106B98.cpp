@@ -97,7 +97,7 @@ void take_destination() {
 void start_transition() {
     const Ptr<ModeRecord> modes = mode_record_ptr;
     modes->top_mode() = TopMode::mode_switch;
-    const u8 kind = transition_byte;
+    const u8 kind = scratch_1F800236;
     modes->mode() = Mode::mode_5;
     modes->step() = 0;
     modes->sub_mode() = kind;
@@ -135,7 +135,7 @@ Answer change_area() {
 /// The result block's stores, before the area change that it shares with the run block.
 void store_result() {
     progress_800BF89C = stage_step_goes_on;
-    transition_byte = 0;
+    scratch_1F800236 = 0;
     boundary_request = area_change_request;
     boundary_request_code = 0;
 }
@@ -221,7 +221,7 @@ Answer sub_mode_80106B98() {
             next_step();
         }
         CASE(0x80106F68, 5) {
-            if (!callback_done) goto finish;
+            if (!scratch_1F80019B) goto finish;
             BLOCK(0x80106F7C, 12);
             store_result();
         leave_area:

@@ -16,7 +16,7 @@ constexpr Frame small_frame{24, 16, ra};
 
 void forget_transition() {
     scratch_1F800206 = 0;
-    transition_byte = 0;
+    scratch_1F800236 = 0;
     scratch_1F800234 = false;
 }
 

@@ -69,7 +69,7 @@ Answer place_at_start() {
         frame.open();
         actor = main_actor;
         view = record_800E8008;
-        if (transition_byte == flags_cleared_value) {
+        if (scratch_1F800236 == flags_cleared_value) {
             BLOCK(0x801079DC, 2);
             actor->flags() = 0;
         } else {
@@ -80,7 +80,7 @@ Answer place_at_start() {
         actor->x() = 1000;
         actor->y() = -1000;
         actor->z() = 3000;
-        variant = transition_byte;
+        variant = scratch_1F800236;
         actor->heading() = start_heading;
         if (variant < variant_b) {
             BLOCK(0x80107A20, 3);
@@ -162,7 +162,7 @@ Answer five_step_ramp() {
             }
         }
         CASE(0x80107C30, 5) {
-            if (callback_done) {
+            if (scratch_1F80019B) {
                 BLOCK(0x80107C44, 8);
                 start_fade();
             }
@@ -253,7 +253,7 @@ Answer run_plain_wait() {
         }
         WHEN(waiting) {
             BLOCK(0x80107DE4, 4);
-            if (callback_done) {
+            if (scratch_1F80019B) {
                 BLOCK(0x80107DF4, 5);
                 enter_stage_mode(modes, entering_area);
             } else {
@@ -294,7 +294,7 @@ Answer run_wrapped_wait() {
         WHEN(waiting) {
             BLOCK(0x80107EE8, 2);
             CALL(resident_8003E894(), 0x80107EF0, 5);
-            if (callback_done) {
+            if (scratch_1F80019B) {
                 BLOCK(0x80107F04, 2);
                 CALL(resident_80074E48(), 0x80107F0C, 6);
                 hand_on_to_area();
@@ -330,7 +330,7 @@ Answer six_step_wait() {
         }
         CASE(0x80107FD8, 2) {
             CALL(resident_8003E894(), 0x80107FE0, 5);
-            if (!callback_done) goto finish;
+            if (!scratch_1F80019B) goto finish;
             BLOCK(0x80107FF4, 7);
             next_step();
             CALL(resident_80074E48(), 0x80108010, 2);
@@ -358,7 +358,7 @@ Answer six_step_wait() {
         }
         CASE(0x801080B8, 2) {
             CALL(resident_8003E894(), 0x801080C0, 5);
-            if (!callback_done) goto finish;
+            if (!scratch_1F80019B) goto finish;
             BLOCK(0x801080D4, 2);
             CALL(resident_80074E48(), 0x801080DC, 8);
             hand_on_to_area();

@@ -199,7 +199,7 @@ inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 
 // The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_offset_vector.
 /// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset
-/// point's, with ground_height and, asked for, ground_flags; 0 for none; 255 over an empty cell.
+/// point's, with ground_height and, asked for, scratch_1F8001A6; 0 for none; 255 over an empty cell.
 inline constexpr Routine stage_f_ground_query{0x8012F1BC};
 /// (position, offsets, with requested blocks): 1 when the offset point was pushed out of a blocking surface, which
 /// moves the position's x and z with it.

@@ -27,8 +27,8 @@ inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<u32> contact_range{0x1F80008C};  // stage Z's contact and grab code names it so
 /// A work word that every stage uses for its own short ends. What a search found or caught; the drawers use the same
 /// word for their own work (game/draw.h's
-/// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (draw_scale_x at
-/// 0x1F800084, draw_scale_y at 0x1F800088 and draw_param at 0x1F800090).
+/// second_test_word, point_depth_word and flicker_seed), and the next words as their drawing words (scale_word_84 at
+/// 0x1F800084, scale_word_88 at 0x1F800088 and parameter_word_90 at 0x1F800090).
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};
 /// Stage D's contact passes and stage H's probe pass: the object that the last accepted contact marked.
 inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};

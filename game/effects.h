@@ -14,8 +14,8 @@ template <class Scale, class Rotation>
 Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
     return resident_800318A0(position, scale, rotation);
 }
-/// Draws a model block with the level, fade or depth-cue factor in draw_param: a2 is a depth offset, a3 a value of the
-/// caller's, often 0 or a byte or half of its record.
+/// Draws a model block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value
+/// of the caller's, often 0 or a byte or half of its record.
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
     return resident_80027768(model, 0, depth_bias, in_a3);
 }
@@ -27,34 +27,16 @@ Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_
 /// (position, level word or 4-byte block, rotation): place_effect's counterpart for the fixed models and glows.
 inline constexpr Routine place_fixed_effect = resident_800321D8;
 
-/// The depth-cue slope from which project_effect_point takes a point's size on screen.
-inline constexpr s32 size_slope = 6;
-
-/// The resident set-up that runs before any projection; most callers take the usual slope.
-inline Call set_up_projection(s32 slope = size_slope) { return resident_800329E0(slope); }
-/// The same, where the game's caller has a value of its own in a1 that the routine is handed too.
-template <class InA1>
-Call set_up_projection(s32 slope, const InA1& in_a1) {
-    return resident_800329E0(slope, in_a1);
-}
-/// For points that place_effect has placed.
-inline void set_size_slope() {
-    gte::set(gte::DQA, size_slope);
+/// DQA = 6 and DQB = 0, as the drawers of placed points set them.
+inline void set_dqa_6_dqb_0() {
+    gte::set(gte::DQA, 6);
     gte::set(gte::DQB, 0);
 }
 
-/// Draws one of the effect's own sprite frames at the projected point, and returns the frame that follows it.
-inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resident_800328BC(effect, frame); }
-/// The same, where the game's caller has a value of its own in a2 that the routine is handed too.
-inline Call draw_effect_sprite(Ptr<Record> effect, Address frame, s32 in_a2) {
-    return resident_800328BC(effect, frame, in_a2);
-}
 /// (points, n, shades, bytes): hands the resident drawer a list of n points, with a shade word and a byte for each.
 inline Call draw_point_list(Address points, s32 count, Address shades, Address bytes) {
     return resident_80029664(points, count, shades, bytes);
 }
-/// The mode packet of an effect: 0 and 1 in a1 and a2, and 0 as the fifth word.
-inline Call fill_mode_packet(Address packet, s32 page) { return ::fill_mode_packet(packet, 0, 1, page, 0); }
 
 // ---- images ----
 
@@ -84,10 +66,10 @@ inline Call draw_particle(s32 age) {
     return draw_image(particle_frame_table, particle_frame_table.frames() + age * particle_frame_size);
 }
 
-inline void keep_draw_scale_square() { draw_scale_y = draw_scale_x; }
-inline void set_draw_scale(s32 scale) {
-    draw_scale_x = scale;
-    draw_scale_y = scale;
+inline void copy_scale_word_84_to_88() { scale_word_88 = scale_word_84; }
+inline void set_scale_words(s32 scale) {
+    scale_word_84 = scale;
+    scale_word_88 = scale;
 }
 inline void set_far_colour_black() { set_far_colour(0, 0, 0); }
 

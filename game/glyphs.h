@@ -14,7 +14,7 @@ struct GlyphText : Record {
 /// How a glyph is drawn: what the resident glyph drawer takes in a3.
 struct GlyphAttributes : Record {
     FIELD(u8, first, 0)
-    FIELD(u8, depth, 1)  // the low byte of the projection's answer
+    FIELD(u8, projection_low_byte, 1)
     FIELD(u16, palette, 2)
 };
 
@@ -34,8 +34,8 @@ struct ProjectedPoint : Record {
 
 /// The characters stand this far apart.
 inline constexpr s32 glyph_step = 8;
-/// In image_ptr_table, a character's glyph lies this far past what parse_number reads from a text of that character.
-inline constexpr s32 first_glyph_image = 105;
+/// What parse_number reads from a text of a character, plus this, is the glyph number: its word in image_ptr_table.
+inline constexpr s32 glyph_number_offset = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 
 /// (record, x, y, index): places the record's character of that index around the point; the first has its own.

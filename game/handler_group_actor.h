@@ -49,7 +49,7 @@ struct ActionSelector {
 inline constexpr u8 hit_call_made = 0x40;
 /// What a hit starts the recovery timer at.
 inline constexpr int recovery_time = 100, hit_call_value = -100;
-inline constexpr int effect_bias = -10, flight_contact_size = 90, cue_sound = 27;
+inline constexpr int effect_bias = -10, flight_contact_size = 90, cue_code = 27;
 
 /// Three byte values that a kind hands to resident_80077E20.
 struct ByteTriple {
@@ -138,7 +138,7 @@ inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine hand
         BLOCK(0x24, 4);
         if (!self->hit_began_in_state_4()) {
             BLOCK(0x34, 2);
-            CALL(run_motion_step(self), 0x3C);
+            CALL(resident_80076D68(self), 0x3C);
         }
         BLOCK(0x3C, 2);
         CALL(handler(self), 0x44, 2);

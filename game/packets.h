@@ -165,7 +165,7 @@ struct SpritePacket : FixedSpritePacket {
     FIELD(u32, extent, 16)
 };
 
-/// Two words of drawing state, which fill_mode_packet fills. It is linked after the packets that it governs.
+/// 12 bytes, whose two words after the link resident_80083DE0 fills; linked after the packets that it governs.
 struct ModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, mode, 4)

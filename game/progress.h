@@ -37,16 +37,15 @@ inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path 
 /// 0 while an action of the actor set runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // the actor set of stages F, G and I
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
-/// Nonzero while the screen changes; 2 starts that. While it is nonzero the stage step returns at once and the
-/// after-run checks end. The overlay entry routines and the closing steps, triggers and choices of stages A, B, D, E,
-/// F, G, I, K, L, N, Q and Z write it, mostly 2 with the boundary request; the sequences and phases of stages A, B, D,
-/// E, F, G, H, I, M, N, Q and Z hold while it is nonzero (stage F's area director calls it the busy byte). A departing
-/// transfer actor of stage S sets 2, waits for 0 and sets 1 as it hands the main actor on; stage R's zone actor sets 2.
-inline constexpr Cell<u8> transition_state{0x800BF80F};
+/// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and the
+/// closing steps, triggers and choices of stages A, B, D, E, F, G, I, K, L, N, Q and Z write it, mostly 2 with the
+/// boundary request; the sequences and phases of stages A, B, D, E, F, G, H, I, M, N, Q and Z hold while it is nonzero
+/// (stage F's area director calls it the busy byte). A departing transfer actor of stage S sets 2, waits for 0 and sets
+/// 1 as it hands the main actor on; stage R's zone actor sets 2.
+inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages whose texts name none
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
-inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the area menus of stages I and Z, whose texts name none
 inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N's texts: one of its end signals
 
 // The way in: the start point that the spawn lists copy from their entry. While ground_mode is 8, its y is the limit
@@ -90,6 +89,7 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it, and only bit 1 outlasts the frame.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};
+inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};  // stage F's actor set, whose texts give it only its address
 /// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
 /// it; the follow controllers of stages H, J, L, M and O write their setting there, 2 (stage M's close setting 0).
 inline constexpr Cell<u8> progress_800BF821{0x800BF821};
@@ -188,7 +188,7 @@ inline constexpr Cell<u32> area_word{0x800BF85C};
 inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
-inline constexpr Cell<u32> tally_count{0x800BF85C};  // stage K's tally
+inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
 /// The game-wide word: the phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait
 /// ends.
 inline constexpr Cell<s32> game_wide_word{0x800BF85C};  // stage Z's multi phase object
@@ -430,12 +430,12 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907}, second_rule_selector{0x800BF908};
 inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, whose text gives it no name
-/// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector.
+/// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
+/// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
 /// the variant object picks its variant by it first.
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
-inline constexpr Cell<u8> gauge_control{0x800BF909};  // stage N's status display: 0xFF leaves the gauge out
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts

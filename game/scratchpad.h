@@ -38,6 +38,7 @@ inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address
 /// buffer that their room test goes by.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
+inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture layers
 /// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
 /// approach test, a hit reaction, the live controller words).
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
@@ -92,7 +93,7 @@ inline constexpr Cell<u16> count_16E_copy{0x1F800194};
 inline constexpr Cell<u16> turn_heading{0x1F800194};  // stage A's main actor: its target angle
 inline constexpr Cell<u16> target_heading{0x1F800196};
 
-inline constexpr Cell<u8> callback_done{0x1F80019B};  // set by a routine handed to register_callback
+inline constexpr Cell<u8> scratch_1F80019B{0x1F80019B};  // set by a routine handed to register_callback
 /// One byte with two users. The routines of stages A, B, D, E and Z that call register_callback hold it at 3 around
 /// the call; stage K's movie player reports through it (1 once the movie's file is found, 2 after each finished frame,
 /// 0 once the movie is over), and the flow controller's sequence mode clears it before each sequence.
@@ -121,7 +122,7 @@ inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routine
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
 /// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
 /// surface, bit 15 read by stage B's state step and stage M's and O's objects.
-inline constexpr Cell<u16> ground_flags{0x1F8001A6};
+inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
 /// The entry index and the reversed bit
 inline constexpr Cell<u8> surface_low_byte{0x1F8001A6};     // stage F's ground probe
 inline constexpr Cell<u16> probe_code{0x1F8001A6};          // stage L's routines of its own
@@ -189,9 +190,9 @@ inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of
 /// Stage E's event prop sets it to 1 just before its call of resident_8001D71C; a flag routine of stage H's stage
 /// objects and a sequence step of stage Z clear it.
 inline constexpr Cell<u8> scratch_1F800233{0x1F800233};
-/// A transition byte: the area change copies it into mode_record +0x4C, the sub-mode, and the 1/2/6 exit calls
+/// The area change copies it into mode_record +0x4C, the sub-mode, and the 1/2/6 exit calls
 /// resident_80050894 first when it is 5 or more.
-inline constexpr Cell<u8> transition_byte{0x1F800236};
+inline constexpr Cell<u8> scratch_1F800236{0x1F800236};
 inline constexpr Cell<u32> state_word_copy{0x1F80023C};  // a copy of the main actor's state word, bytes +4 to +7
 
 // What a stage's leading actors tell the objects about them. The stages use the scratch words at 0x1F800240 for

@@ -22,8 +22,6 @@ inline Call set_part_id(Ptr<Record> part, s32 second, s32 id) { return resident_
 /// set_part_id with its arguments already placed.
 inline Call set_part_id() { return resident_80051B04(); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
-/// (actor, its first part's link or 0, 0 to 2): the check whose nonzero answer ends the actor.
-inline constexpr Routine test_for_end = resident_80080750;
 /// (8 to 512): an offset that callers add to a position half.
 inline constexpr Routine position_offset = resident_80070698;
 
@@ -66,24 +64,6 @@ inline Call resident_test(Ptr<Record> actor) { return resident_8007778C(actor); 
 /// resident_test with the actor already in a0.
 inline Call resident_test() { return resident_8007778C(); }
 
-// ---- motion ----
-
-inline Call start_animation(Ptr<Record> actor, Address set, s32 index) { return resident_80077C40(actor, set, index); }
-/// The same, where the game's caller has a value of its own in a3 that the routine is handed too.
-template <class InA3>
-Call start_animation(Ptr<Record> actor, Address set, s32 index, const InA3& in_a3) {
-    return resident_80077C40(actor, set, index, in_a3);
-}
-/// start_animation with its arguments already placed.
-inline Call start_animation() { return resident_80077C40(); }
-/// Advances the actor's motion by one step through the resident motion routine; v0 is the motion step's answer.
-inline Call run_motion_step(Ptr<Record> actor) { return resident_80076D68(actor); }
-/// run_motion_step with the actor already in a0.
-inline Call run_motion_step() { return resident_80076D68(); }
-inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
-    return resident_80041768(actor, motion, blend);
-}
-
 // ---- the camera, as stage K's camera scripts name it ----
 // The other stages' texts give these resident routines no role and call them by their addresses.
 
@@ -100,8 +80,6 @@ inline constexpr Routine spawn_effect_with_heading = resident_80031470;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;
-/// (record, its whole-unit y): nonzero where there is ground under the record, whose height ground_height then holds.
-inline constexpr Routine find_ground_height = resident_800489E4;
 
 /// Starts a sequence on the record: installs the sequence table at `table` and leaves +0x70 at 0.
 inline Call start_sequence_table(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
@@ -162,8 +140,6 @@ inline constexpr Routine spawn_effect_at_point = resident_80031220;
 inline constexpr Routine report_point = resident_8002AE0C;
 /// resident_80074590, by the name of the texts that call it a sound; the other callers use the routine's address.
 inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
-/// Projects the point in GTE vector 0 into the scratchpad. Zero: it is to be drawn.
-inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(depth_bias); }
 
 // ---- drawing, loading and feedback ----
 
@@ -225,12 +201,6 @@ inline constexpr Routine measure_centred_texts = resident_800793C4;
 /// (operation, mode): one pass of an operation under way; it leaves its status in the mode record's +0x6B: 7 or 9 once
 /// done, 1 or 2 once backed out of.
 inline Call poll_operation(s32 operation, s32 mode) { return resident_8007BF20(operation, mode); }
-/// (12 free bytes, a1, a2, a texture-page attribute, a fifth word): leaves a 12-byte mode packet there; what its two
-/// command words hold is the resident program's. The effects' usual form is effects::fill_mode_packet(packet, page).
-template <class Packet>
-Call fill_mode_packet(const Packet& packet, s32 in_a1, s32 in_a2, s32 page, s32 fifth) {
-    return resident_80083DE0(packet, in_a1, in_a2, page, fifth);
-}
 /// (text): the number that the text's digits give.
 inline constexpr Routine parse_number = resident_8009A1F0;
 /// Copies a text.

@@ -85,7 +85,7 @@ inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
 
 /// A boundary request: its byte (1 unless the caller names another) and its code.
 inline void make_boundary_request(u16 code, u8 request = 1) {
-    transition_state = 2;
+    progress_800BF80F = 2;
     boundary_request = request;
     boundary_request_code = code;
 }

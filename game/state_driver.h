@@ -206,7 +206,7 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
         self->flags() = running_flags;
         self->running_state() = 1;
         self->sub_state() = 1;
-        CALL(change_actor_motion(self, contact_motion, contact_blend), 0x70);
+        CALL(resident_80041768(self, contact_motion, contact_blend), 0x70);
     tested:
         BLOCK(0x70, 2);
         self->state_count() = 0;
@@ -232,7 +232,7 @@ Answer random_pause(Ref<Kind> self) {
         return done();
     start:
         BLOCK(0x20, 4);
-        CALL(change_actor_motion(self, pause_motion, pause_blend), 0x30, 2);
+        CALL(resident_80041768(self, pause_motion, pause_blend), 0x30, 2);
         CALL(resident_rand(), 0x38, 7);
         self->timer() = (v0 & pause_spread) + pause_base;
         ++self->sub_state();
@@ -243,7 +243,7 @@ Answer random_pause(Ref<Kind> self) {
         self->timer() = timer;
         if (u16(timer) != 0) goto turn_on;
         BLOCK(0x70, 4);
-        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x80, 3);
+        CALL(resident_80041768(self, resume_motion, resume_blend), 0x80, 3);
         self->running_state() = 0;
         self->sub_state() = 0;
         self->pattern_value() = 0;

@@ -56,11 +56,11 @@ Answer draw_title_picture() {
         frame.open();
         draw_strip(left_strip);
         page = take_packet<ModePacket>();
-        CALL(fill_mode_packet(page, 0, 0, left_strip.page, 0), 0x80106744, 37);
+        CALL(resident_80083DE0(page, 0, 0, left_strip.page, 0), 0x80106744, 37);
         link_packet(page.get(), background_slot());
         draw_strip(right_strip);
         page = take_packet<ModePacket>();
-        CALL(fill_mode_packet(page, 0, 0, right_strip.page, 0), 0x801067D8, 19);
+        CALL(resident_80083DE0(page, 0, 0, right_strip.page, 0), 0x801067D8, 19);
         link_packet(page.get(), background_slot());
         return frame.ret();
     }

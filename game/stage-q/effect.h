@@ -19,7 +19,7 @@ inline constexpr effects::FrameTable point_record{0x8010E530};
 /// The spiral's table in resident data: 36 entries of eight bytes, after the word that they share.
 inline constexpr effects::FrameTable spiral_entries{0x8009DC8C};
 
-/// Puts a point of the frame into vector 0 for project_effect_point, leaving its address in v0 as the drawers do.
+/// Puts a point of the frame into vector 0 for resident_800317CC, leaving its address in v0 as the drawers do.
 inline void stage_point(LocalRecord<ShortVector> point) {
     v0 = point.get();
     load_point(point.get());
@@ -61,8 +61,8 @@ struct SegmentSpiral : EffectRecord {
 struct SpriteChainEffect : EffectRecord {
     FIELD(u8, fade_gate, 0x05)        // 0 is made 1, 1 lets the fade run, any other value holds it
     FIELD(u8, fade_calls, 0x06)       // counts the fading calls; it is not cleared at set-up
-    FIELD(u32, data_word, 0x34)       // 0: the chain alone, no sphere; else handed to draw_effect_sprite
-    FIELD(u32, next_data_word, 0x38)  // what draw_effect_sprite answered; the life copies it, or 0x8010E548 for 0
+    FIELD(u32, data_word, 0x34)       // 0: the chain alone, no sphere; else handed to resident_800328BC
+    FIELD(u32, next_data_word, 0x38)  // what resident_800328BC answered; the life copies it, or 0x8010E548 for 0
     FIELD(s16, sphere_radius, 0x4E)
     FIELD(u32, scale_s1, 0x50)  // 256 is unity; it scales scratch word 0x1F800084 and sets the sphere points' level
     FIELD(u32, scale_s2, 0x54)  // it scales the same scratch word into 0x1F800088

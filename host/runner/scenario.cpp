@@ -12,7 +12,7 @@ constexpr Address first_top_mode = 0x1F800134, mode_record_ptr = 0x1F800138, req
                   requests_enabled = 0x1F80019B;
 constexpr Address request_allowed = 0x800BF81E, area_number = 0x800BF870, stage_phase = 0x800BF89C,
                   area_entry_gate = 0x800BF9C3, pad_buttons = 0x800E7E68, main_actor_state = 0x800E7E84;
-constexpr Address pause_state = 0x1F800136, menu_choice = 0x800BF808, transition_state = 0x800BF80F;
+constexpr Address pause_state = 0x1F800136, menu_choice = 0x800BF808, progress_800BF80F = 0x800BF80F;
 constexpr Address stage_state_table = 0x801062EC, mode_table = 0x8010631C, stage_sub_mode_table = 0x80106334,
                   area_sub_modes = 0x80108F60;
 
@@ -73,7 +73,7 @@ void prepare_frame(Memory& memory, u32 frame) {
 
 std::string describe_screen(const Memory& memory) {
     if (memory.read(pause_state, 1)) return "paused at item " + std::to_string(memory.read(menu_choice, 1) + 1);
-    return memory.read(transition_state, 1) ? "starting again" : "not paused";
+    return memory.read(progress_800BF80F, 1) ? "starting again" : "not paused";
 }
 
 // ---- the blocks ----

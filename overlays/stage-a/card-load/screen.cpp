@@ -114,7 +114,7 @@ Answer draw_frame_body() {
         RUN(0x8013F1C0, 0x8013F2AC, draw_legend());
         dim_panel();
         blend_mode = take_packet<ModePacket>();
-        CALL(fill_mode_packet(blend_mode, 0, 0, 0, 0), 0x8013F358, 12);
+        CALL(resident_80083DE0(blend_mode, 0, 0, 0, 0), 0x8013F358, 12);
         link_packet(blend_mode.get(), ordering_slot(frame_layer));
         RUN(0x8013F388, 0x8013F3D8, tile_background());
         BLOCK(0x8013F3E8, 9);

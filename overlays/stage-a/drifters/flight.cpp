@@ -60,7 +60,7 @@ Answer test_impact() {
         BLOCK(0x8012F778, 4);
         CALL(touch_test(self, 90, 90), 0x8012F788, 4);
         if (hit == 0) return done(false);
-        IF (AT(0x8012F798, 2, hit == stop_answer), AND(0x8012F7A0, 5, (ground_flags & flags_mask) == flags_0x0700))
+        IF (AT(0x8012F798, 2, hit == stop_answer), AND(0x8012F7A0, 5, (scratch_1F8001A6 & flags_mask) == flags_0x0700))
             return done(true);
         BLOCK(0x8012F7B4, 4);
         if (self->run_gate()) {

@@ -410,22 +410,22 @@ Answer run() {
     }
 }
 
-/// The three words for the drawing call: W to draw_param, twice S times the sine to draw_scale_y, and S times
-/// (4096 - W) to draw_scale_x. The sine is in v0, and the call finds the terms where they were worked.
+/// The three words for the drawing call: W to parameter_word_90, twice S times the sine to scale_word_88, and S times
+/// (4096 - W) to scale_word_84. The sine is in v0, and the call finds the terms where they were worked.
 void prepare_draw_words() {
     constexpr Int sine{v0}, scale{a0}, fade{v1}, half_height{a1}, width{a3};
-    scale = draw_scale_x;
+    scale = scale_word_84;
     half_height = mul(scale, sine);
     fade = self->fade();
     v0 = fixed_one - fade;
     width = mul(scale, v0);
     v0 = scratchpad;
-    draw_param = fade;
+    parameter_word_90 = fade;
     v0 = s32(u32(half_height) * 2) >> 12;
     v1 = scratchpad;
-    draw_scale_y = v0;
+    scale_word_88 = v0;
     v0 = u32(width) >> 12;
-    draw_scale_x = v0;
+    scale_word_84 = v0;
 }
 
 /// When resident_800317CC answers nonzero, word_38 takes word_34 unchanged.
@@ -439,16 +439,16 @@ Answer draw() {
         s2 = self = a0, s3 = scratchpad;
         if ((v0 = self->word_34()) != 0) {
             BLOCK(0x8011B540, 2);
-            CALL(set_up_projection(), 0x8011B548, 7);
+            CALL(resident_800329E0(6), 0x8011B548, 7);
             v0 = word(self->position());
             linked = self->word_34();
             load_point(self->position());
-            CALL(project_effect_point(self->depth_bias()), 0x8011B564, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->size()), 0x8011B578, 20);
                 prepare_draw_words();
-                CALL(draw_effect_sprite(self, linked), 0x8011B5C8, 1);
+                CALL(resident_800328BC(self, linked), 0x8011B5C8, 1);
                 linked = v0;
             }
             JOIN(0x8011B5CC, 1);

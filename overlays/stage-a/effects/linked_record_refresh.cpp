@@ -26,15 +26,15 @@ Answer refresh_link(FrameTable data) {
             link = data.frames();
         }
         JOIN(0x8011BC3C, 2);
-        CALL(set_up_projection(), 0x8011BC44, 14);
+        CALL(resident_800329E0(6), 0x8011BC44, 14);
         copy_position(point, self);
         load_point(point);
-        CALL(project_effect_point(depth_bias), 0x8011BC7C, 2);
+        CALL(resident_800317CC(depth_bias), 0x8011BC7C, 2);
         if (!hidden) {
             BLOCK(0x8011BC84, 4);
-            keep_draw_scale_square();
+            copy_scale_word_84_to_88();
             CALL(resident_rand(), 0x8011BC94, 7);
-            draw_param = v0 & random_mask;
+            parameter_word_90 = v0 & random_mask;
             CALL(draw_image(data, link), 0x8011BCB0, 1);
             self->link() = v0;
         }

@@ -22,7 +22,7 @@ Answer draw_fading_model() {
         v0 = self->fade();
         a0 = self->model();
         a2 = self->depth_bias();
-        draw_param = v0;
+        parameter_word_90 = v0;
         a3 = self->phase();
         CALL(draw_effect_model(a0, t0, a2, a3), 0x8011B500, 4);
         return frame.ret();
@@ -54,7 +54,7 @@ Answer draw_fixed_model() {
         position->z() = v0;
         CALL(place_effect(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
         v0 = scratchpad;  // the draw parameter is stored from it
-        draw_param = 0;
+        parameter_word_90 = 0;
         CALL(draw_effect_model(fixed_model, depth_bias, self->byte_60()), 0x8011B6B0, 4);
         return frame.ret();
     }
@@ -74,7 +74,7 @@ Answer draw_fourfold_model() {
         v1 = 0, t0 = 0, t1 = 0;
         set_far_colour(v1, t0, t1);
         quarter = 0;
-        draw_param = 0;
+        parameter_word_90 = 0;
         do {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->size_pair().address, self->rotation()), 0x8011B82C, 5);

@@ -12,7 +12,7 @@ struct ModelEffect : EffectActor {
     FIELD(s16, smoothed_value, 0x4E)  // the main actor follower's: follows half the main actor's speed
     FIELD(s16, level, 0x4E)           // stage A's effects
     FIELD(u32, size_pair, 0x50)       // two halves, which the drawers hand on to the resident program
-    FIELD(s32, fade, 0x54)            // the single-model drawer's draw_param
+    FIELD(s32, fade, 0x54)            // the single-model drawer's parameter_word_90
 };
 
 }  // namespace model_effects

@@ -211,11 +211,11 @@ Answer draw_arc() {
         s0 = tag_length<ModePacket>, s1 = tag_length<PolylinePacket>, s2 = gpu::polyline_end;
         build_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
-        CALL(fill_mode_packet(word(packet), first_mode), 0x80118230, 50);
+        CALL(resident_80083DE0(word(packet), 0, 1, first_mode, 0), 0x80118230, 50);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         build_shifted_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
-        CALL(fill_mode_packet(word(packet), second_mode), 0x801182F8, 11);
+        CALL(resident_80083DE0(word(packet), 0, 1, second_mode, 0), 0x801182F8, 11);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         return done();
     }
@@ -267,4 +267,5 @@ BODY(stage_a, func_8011BA90, behaviour::given_start_handler());
 BODY(stage_a, func_8011B900, build_circle(circle_point_table));
 BODY(stage_b, func_8013CF70, build_circle({0x801442E0}));
 BODY(stage_d, func_8013EDD0, build_circle({0x8014C780}));
+// Stage L's text: the ring table builder.
 BODY(stage_l, func_8011382C, build_circle({0x80126B8C}));

@@ -273,7 +273,7 @@ Answer draw_four_quarters(Address model) {
 
 u32 spiral_colour() {
     const s32 brightness = divide_by<spiral_length>(spiral_brightness * (spiral_length - index));
-    return gpu::grey(word(mul(brightness, fixed_one - draw_param)) >> 12);
+    return gpu::grey(word(mul(brightness, fixed_one - parameter_word_90)) >> 12);
 }
 
 Answer draw_spiral() {
@@ -344,18 +344,18 @@ Answer draw_streak() {
             hang_tail(y, z);
         }
         load_point(points[0]);
-        CALL(project_effect_point(particle_depth_bias), 0x80118BBC, 2);
+        CALL(resident_800317CC(particle_depth_bias), 0x80118BBC, 2);
         if (hidden) return done();
 
         BLOCK(0x80118BC4, 2);
         CALL(resident_rand(), 0x80118BCC, 9);
-        brightness = brightest - (draw_param = (random & flicker) - particle_height * 8);
+        brightness = brightest - (parameter_word_90 = (random & flicker) - particle_height * 8);
         PASS(0x80118BF0, 1, brightness < 0);
         JOIN(0x80118BF4, 3);
         PASS(0x80118C00, 2, brightness > brightest);
         JOIN(0x80118C08, 26);
         shade_tail(clamp(brightness, 0, brightest) >> 4);
-        set_draw_scale(draw_scale_x >> 1);
+        set_scale_words(scale_word_84 >> 1);
         // The sprite call finds the tail's two shade masks still in a2 and a3.
         CALL(draw_image(particle_table.frames(), particle_table.front_word(), middle_shade_mask, end_shade_mask),
              0x80118C70, 5);
@@ -378,18 +378,18 @@ Answer draw() {
                 const s32 width = column->pulse_width() * 2;
                 set_scale(width, column->pulse_height());
             }
-            draw_param = column->pulse_fade();
+            parameter_word_90 = column->pulse_fade();
             RUN(0x801188A0, 0x801188C0, draw_four_quarters(pulse_model));
         }
         BLOCK(0x801188DC, 2);
         CALL(resident_rand(), 0x801188E4, 13);
         set_scale(column_width, column->height());
-        draw_param = column->fade() + (random & flicker);
+        parameter_word_90 = column->fade() + (random & flicker);
         RUN(0x80118918, 0x80118938, draw_four_quarters(column_model));
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 
         BLOCK(0x80118AA0, 2);
-        CALL(set_up_projection(), 0x80118AA8, 7);
+        CALL(resident_800329E0(6), 0x80118AA8, 7);
         angle = self->heading();
         index = 0, s4 = points, fp = tail_colours, s7 = tail_widths;
         do {

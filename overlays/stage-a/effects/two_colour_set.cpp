@@ -400,15 +400,15 @@ Answer draw_colour_set(SetName number) {
 
     SECTION(0) {
         CALL(draw_point_list(word(vertices), 2, word(colours), word(list_bytes)), 0x00, 2);
-        CALL(set_up_projection(), 0x08, 4);
+        CALL(resident_800329E0(6), 0x08, 4);
         load_point(vertices[0]);
-        CALL(project_effect_point(0), 0x18, 2);
+        CALL(resident_800317CC(0), 0x18, 2);
         a0 = 0;
         if (hidden) return done();
         BLOCK(0x20, 6);
         a2 = cells->set(number)->colour_1()->packed();
-        v0 = draw_scale_x;
-        draw_scale_y = v0;
+        v0 = scale_word_84;
+        scale_word_88 = v0;
         return leave_to_callee(resident_8002E680(0, call_a1, a2, call_a3), 0x38);
     }
 }
@@ -475,7 +475,7 @@ Answer draw() {
         t0 = 0, t1 = t0, t2 = t0;
         set_far_colour(t0, t1, t2);
         v0 = cells->level();
-        draw_param = v0;
+        parameter_word_90 = v0;
         CALL(place_fixed_part(set_a), 0x8011931C, 7);
         s0 = fixed_part_model;
         CALL(draw_effect_model(fixed_part_model, fixed_part_a2), 0x80119338, 4);

@@ -56,7 +56,7 @@ void record_boundary_request(const Boundary& boundary) {
 }
 
 void record_request_with_code_9(const Boundary& boundary) {
-    transition_byte = code_9;
+    scratch_1F800236 = code_9;
     record_boundary_request(boundary);
 }
 
@@ -100,7 +100,7 @@ Answer check_zone_1(Ptr<MainActor> actor, Int blocking_f) {
             CALL(resident_80054198(actor), 0x8010ACB4, 5);
             boundary_request_code = worker_1_zone_1_lower.request_code;
             boundary_request = request_1;
-            transition_byte = code_1;
+            scratch_1F800236 = code_1;
         }
         JOIN(0x8010ACC8, 5);
         if (actor->y() < zone_1_lower_top) return done(false);
@@ -315,7 +315,7 @@ Answer run_zone_worker_3() {
 }
 
 /// Hands the actor to the zone worker of progress_800BF871; when that answers a boundary request, writes
-/// object_gate_byte and transition_state.
+/// object_gate_byte and progress_800BF80F.
 Answer check_boundaries() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> actor{a0};
@@ -335,9 +335,9 @@ Answer check_boundaries() {
             if (!request) goto finish;
             BLOCK(0x8010B160, 6);
             object_gate_byte = object_gate_2;
-            if (transition_byte == code_9) goto code_9_request;
+            if (scratch_1F800236 == code_9) goto code_9_request;
             BLOCK(0x8010B178, 2);
-            transition_state = value_2;
+            progress_800BF80F = value_2;
             goto finish;
         } else if (section < area_class_2_start) {
             BLOCK(0x8010B188, 2);
@@ -351,15 +351,15 @@ Answer check_boundaries() {
             if (!request) goto finish;
             BLOCK(0x8010B1B0, 6);
             object_gate_byte = object_gate_2;
-            if (transition_byte == code_9) {
+            if (scratch_1F800236 == code_9) {
             code_9_request:
                 BLOCK(0x8010B1C8, 2);
-                transition_state = value_4;
+                progress_800BF80F = value_4;
                 goto finish;
             }
         }
         BLOCK(0x8010B1D0, 1);
-        transition_state = value_2;
+        progress_800BF80F = value_2;
     finish:
         JOIN(0x8010B1D4, 5);
         return frame.ret();

@@ -54,7 +54,7 @@ Answer close_frame(Ptr<MainActor> actor, ClosingPhases phases, u32 return_count)
         BLOCK(0x8010F0D0, 1);
     check_boundaries:
         JOIN(0x8010F0D4, 4);
-        IF (!object_gate_byte, AND(0x8010F0E4, 4, !transition_state)) {
+        IF (!object_gate_byte, AND(0x8010F0E4, 4, !progress_800BF80F)) {
             BLOCK(0x8010F0F4, 2);
             CALL(phases.boundaries(actor), 0x8010F0FC);
         }

@@ -33,7 +33,7 @@ constexpr Ref<Surface> surface{a1};
 constexpr Int along{t4}, beyond_start{t3}, run{a3}, normals{t5};
 
 void take_surface() {
-    ground_flags = surface->flags();
+    scratch_1F8001A6 = surface->flags();
     ground_normal_ptr = normals + normal_size * surface->normal_index();
 }
 
@@ -98,7 +98,7 @@ Answer scan_cell_body() {
         BLOCK(0x8012DE14, 2);
         if (held) goto found;
         BLOCK(0x8012DE60, 4);
-        ground_flags = 0;
+        scratch_1F8001A6 = 0;
         ground_height = 0;
         v0 = false;
         goto finish;

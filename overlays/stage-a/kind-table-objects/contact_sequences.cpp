@@ -14,8 +14,8 @@ constexpr Ref<KindTableObject> self{s1};
 
 /// The transition bytes, but for the transition number.
 void write_transition_bytes() {
-    transition_byte = 1;
-    transition_state = 2;
+    scratch_1F800236 = 1;
+    progress_800BF80F = 2;
     boundary_request = 1;
 }
 
@@ -220,7 +220,7 @@ Answer await_mutual_contact() {
                 self->flags() = ActorFlag::dealt_with;
             }
             JOIN(0x34, 5);
-            v0 = transition_state, v1 = ActorFlag::active;
+            v0 = progress_800BF80F, v1 = ActorFlag::active;
             if (!v0) {
                 BLOCK(0x48, 5);
                 v0 = self->state() + 1;  // stays

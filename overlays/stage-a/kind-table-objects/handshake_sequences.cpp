@@ -71,7 +71,7 @@ Answer claim_second_half() {
         if (!main_actor->flag_181()) return done(neither_start);
         BLOCK(0x8011D68C, 5);
         s3 = progress_flags;
-        if (transition_state) return done(blocked);
+        if (progress_800BF80F) return done(blocked);
         BLOCK(0x8011D6A0, 7);
         s2 = gate_value;
         RUN(0x8011D6BC, 0x8011D6CC, claim_main_actor());
@@ -126,7 +126,7 @@ Answer handshake_sequence() {
         CASE(0x8011D5A0, 6) {
             // The progress flags' base and the handshake byte stay in a0 and v1.
             a0 = progress_flags, handshake = handshake_byte;
-            IF (handshake != Handshake::first_answer, OR(0x8011D5B8, 4, transition_state)) goto waiting;
+            IF (handshake != Handshake::first_answer, OR(0x8011D5B8, 4, progress_800BF80F)) goto waiting;
             BLOCK(0x8011D5C8, 16);
             end_half_with_flip(self);
             read_reach(self, extent_b_shift, v0, v1);
@@ -141,7 +141,7 @@ Answer handshake_sequence() {
                 goto stepped;
             }
             BLOCK(0x8011D638, 4);
-            if (transition_state) goto waiting;
+            if (progress_800BF80F) goto waiting;
             BLOCK(0x8011D648, 5);
             v0 = self->sub_state() + 1;  // the call finds it
             self->sub_state() = v0;
@@ -155,7 +155,7 @@ Answer handshake_sequence() {
         }
         CASE(0x8011D6F0, 6) {
             a0 = progress_flags, handshake = handshake_byte;
-            IF (handshake != Handshake::second_answer, OR(0x8011D708, 4, transition_state)) goto waiting;
+            IF (handshake != Handshake::second_answer, OR(0x8011D708, 4, progress_800BF80F)) goto waiting;
             BLOCK(0x8011D718, 6);
             ++self->sub_state();
             handshake_byte = Handshake::none;
@@ -224,7 +224,7 @@ Answer claim_on_contact() {
             if (!may_claim) return done();
         }
         BLOCK(0x8011E344, 5);
-        s2 = progress_flags, v0 = transition_state, s1 = gate_value;
+        s2 = progress_flags, v0 = progress_800BF80F, s1 = gate_value;
         if (v0) return done();
         BLOCK(0x8011E358, 5);
         begin_half(self);
@@ -272,7 +272,7 @@ Answer claim_handshake() {
             a0 = progress_flags, handshake = handshake_byte, v0 = Handshake::first_answer;
             if (handshake != v0) goto finish;
             BLOCK(0x8011E2D0, 4);
-            v0 = transition_state, v1 = ActorFlag::active;
+            v0 = progress_800BF80F, v1 = ActorFlag::active;
             if (v0) goto finish;
             BLOCK(0x8011E2E0, 13);
             reach = extent_b_shift;
@@ -283,7 +283,7 @@ Answer claim_handshake() {
             a0 = progress_flags, handshake = handshake_byte, v0 = Handshake::second_answer;
             if (handshake != v0) goto finish;
             BLOCK(0x8011E3A0, 4);
-            v0 = transition_state;
+            v0 = progress_800BF80F;
             if (v0) goto finish;
             BLOCK(0x8011E3B0, 6);
             v0 = self->sub_state() + 1;

@@ -51,7 +51,7 @@ Answer await_outside(Ref<KindTableObject> self) {
             return done(handshake == Handshake::none ? cleared_before : not_yet);
         }
         BLOCK(0x00, 4);
-        if (transition_state) return done(not_yet);
+        if (progress_800BF80F) return done(not_yet);
         BLOCK(0x10, 6);
         ++self->sub_state();
         handshake_byte = Handshake::none;
@@ -85,7 +85,7 @@ Answer claim_second_half(Ref<KindTableObject> self) {
     SECTION(0x8011D94C) {
         BLOCK(0x8011D94C, 5);
         s1 = progress_flags;
-        if (transition_state) return done(false);
+        if (progress_800BF80F) return done(false);
         BLOCK(0x8011D960, 6);
         s2 = gate_value;
         begin_half(self);
@@ -139,7 +139,7 @@ Answer first_variant_handshake() {
         }
         CASE(0x8011D8B8, 6) {
             a0 = progress_flags, handshake = handshake_byte;  // both stay
-            IF (handshake != Handshake::first_answer, OR(0x8011D8D0, 4, transition_state)) goto waiting;
+            IF (handshake != Handshake::first_answer, OR(0x8011D8D0, 4, progress_800BF80F)) goto waiting;
             BLOCK(0x8011D8E0, 15);
             reach = extent_b_shift;
             goto arrived;
@@ -264,7 +264,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
     SECTION(0x8011DC74) {
         BLOCK(0x8011DC74, 5);
         s0 = progress_flags;
-        if (transition_state) return done(false);
+        if (progress_800BF80F) return done(false);
         BLOCK(0x8011DC88, 5);
         v0 = self->sub_state() + 1;  // the call finds it
         self->sub_state() = v0;
@@ -330,7 +330,7 @@ Answer second_variant_handshake() {
         }
         CASE(0x8011DBE0, 6) {
             a0 = progress_flags, handshake = handshake_byte;  // both stay
-            IF (handshake != Handshake::first_answer, OR(0x8011DBF8, 4, transition_state)) goto waiting;
+            IF (handshake != Handshake::first_answer, OR(0x8011DBF8, 4, progress_800BF80F)) goto waiting;
             BLOCK(0x8011DC08, 15);
             reach = extent_b_shift;
             goto arrived;

@@ -85,7 +85,7 @@ Answer kind_2_path(EffectPair effects) {
 
     SECTION(0x80113260) {
         BLOCK(0x80113260, 3);
-        CALL(find_ground_height(self, self->y()), 0x8011326C, 2);
+        CALL(resident_800489E4(self, self->y()), 0x8011326C, 2);
         s2 = scratchpad;
         if (!v0) {
             BLOCK(0x80113310, 1);

@@ -25,7 +25,7 @@ Answer turn_to_target() {
     SECTION(0x80110B28) {
         RUN(0x80110B28, 0x80110B3C, turn_toward(self, turn_heading, 4));
         JOIN(0x80110B4C, 2);
-        CALL(run_motion_step(self), 0x80110B54, 5);
+        CALL(resident_80076D68(self), 0x80110B54, 5);
         RUN(0x80110B68, 0x80110B70, end_with_probe(self));
         return done(verdict());
     }
@@ -90,7 +90,7 @@ Answer contact_check() {
             RUN(0x80110BD0, 0x80110BE8, aim_along(self, turn_heading, self->facing(), 4));
         }
         JOIN(0x80110CE4, 2);
-        CALL(run_motion_step(self), 0x80110CEC, 5);
+        CALL(resident_80076D68(self), 0x80110CEC, 5);
         RUN(0x80110D00, 0x80110D08, end_with_probe(self));
         return done(verdict());
     }
@@ -99,7 +99,7 @@ Answer contact_check() {
 Answer hand_over() {
     SECTION(0x80110D40) {
         hand_over_to_state_29(self);
-        CALL(run_motion_step(self), 0x80110D40, 3);
+        CALL(resident_80076D68(self), 0x80110D40, 3);
         RUN(0x80110D4C, 0x80110D68, move_vertically_and_probe(self));
         return done(verdict());
     }
@@ -144,7 +144,7 @@ Answer resident_motion_phase() {
     constexpr int least_speed_for_test = -5119, countdown_start = 6;
 
     SECTION(0x80110DCC) {
-        CALL(run_motion_step(self), 0x80110DCC, 3);
+        CALL(resident_80076D68(self), 0x80110DCC, 3);
         CALL(resident_80056B48(self, 1), 0x80110DD8, 3);
         CALL(resident_80054650(self, 1), 0x80110DE4, 2);
         RUN(0x80110DEC, 0x80110E28, motion_calls_and_change_at_2(self, object_state_100, 3, 5));
@@ -185,7 +185,7 @@ Answer count_down() {
     constexpr int next_timer = 3;
 
     SECTION(0x80110F40) {
-        CALL(run_motion_step(self), 0x80110F40, 7);
+        CALL(resident_80076D68(self), 0x80110F40, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80110F5C, 5);
             self->timer() = next_timer;
@@ -244,7 +244,7 @@ Answer timed_phase() {
 
 Answer count_down_after_attach() {
     SECTION(0x8011119C) {
-        CALL(run_motion_step(self), 0x8011119C, 7);
+        CALL(resident_80076D68(self), 0x8011119C, 7);
         if (--self->timer() != 0) return done(frame_over);
         BLOCK(0x801111B8, 2);
         CALL(resident_80054198(self), 0x801111C0, 5);
@@ -267,7 +267,7 @@ Answer move_and_contact_test() {
         self->x() += v0 << 1 >> 12;
         CALL(resident_sin(self->heading()), 0x80111240, 7);
         self->z() -= v0 << 1 >> 12;
-        CALL(run_motion_step(self), 0x8011125C, 4);
+        CALL(resident_80076D68(self), 0x8011125C, 4);
         k = self->status() & MainStatus::bit_8000 ? small_k : usual_k;
         PASS(0x8011126C, 1, k == usual_k);
         JOIN(0x80111270, 7);
@@ -336,7 +336,7 @@ Answer wait_phase() {
     SECTION(0x80111414) {
         if (!(input_bits & (Pad::left | Pad::right))) {
             BLOCK(0x80111414, 2);
-            CALL(run_motion_step(self), 0x8011141C, 3);
+            CALL(resident_80076D68(self), 0x8011141C, 3);
             if (v0 == stay) goto tail;
         }
         BLOCK(0x80111428, 1);

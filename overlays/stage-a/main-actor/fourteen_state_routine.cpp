@@ -112,7 +112,7 @@ Answer state_2_step() {
 /// RUN(first, first + 0x64, ...).
 Answer turn_step() {
     SECTION(0) {
-        CALL(run_motion_step(self), 0x00, 7);
+        CALL(resident_80076D68(self), 0x00, 7);
         RUN(0x1C, 0x30, turn_toward(self, turn_heading, 4));
         JOIN(0x40, 2);
         RUN(0x48, 0x64, move_vertically_and_probe(self, 2, base_in_a2));
@@ -136,7 +136,7 @@ Answer state_4_step() {
         RUN(0x801118C8, 0x80111910,
             follow_surface(self, probe_keeping_second_angle, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
-        CALL(run_motion_step(self), 0x80111928, 5);
+        CALL(resident_80076D68(self), 0x80111928, 5);
         self->code_61() = code_61_32;
         if (self->surface_flags() & Surface::to_state_43) {
             BLOCK(0x8011193C, 2);
@@ -155,7 +155,7 @@ Answer state_4_step() {
 
 Answer hand_over_step() {
     SECTION(0x801119CC) {
-        CALL(run_motion_step(self), 0x801119CC, 13);
+        CALL(resident_80076D68(self), 0x801119CC, 13);
         hand_over_to_state_29(self);
         RUN(0x80111A00, 0x80111A1C, move_vertically_and_probe(self, 2, base_in_a2));
         return done(verdict());
@@ -192,7 +192,7 @@ Answer state_8_step() {
 
 Answer state_11_step() {
     SECTION(0x80111EBC) {
-        CALL(run_motion_step(self), 0x80111EBC, 7);
+        CALL(resident_80076D68(self), 0x80111EBC, 7);
         if (--self->timer() == 0) {
             BLOCK(0x80111ED8, 7);
             ++self->sub_state();
@@ -212,7 +212,7 @@ Answer state_11_step() {
 Answer state_13_step() {
     SECTION(0x80111FF8) {
         self->code_61() = code_61_32;
-        CALL(run_motion_step(self), 0x80111FF8, 7);
+        CALL(resident_80076D68(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
         RUN(0x80112040, 0x8011205C, move_vertically_and_probe(self, 1, base_in_a2));
@@ -309,7 +309,7 @@ Answer end_on_flag_181() {
 
 Answer state_10_step() {
     SECTION(0x80111C54) {
-        CALL(run_motion_step(self), 0x80111C54, 3);
+        CALL(resident_80076D68(self), 0x80111C54, 3);
         CALL(resident_80056B48(self, 1), 0x80111C60, 2);
         RUN(0x80111C68, 0x80111CA4, motion_calls_and_change_at_2(self, object_state_103, 8, 4));
         s2 = countdown_start;

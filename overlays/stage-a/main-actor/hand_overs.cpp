@@ -54,7 +54,7 @@ Answer turn_and_hand_over() {
             self->hand_over_lockout() = lockout_6;
         }
         JOIN(0x80112550, 2);
-        CALL(run_motion_step(self), 0x80112558, 3);
+        CALL(resident_80076D68(self), 0x80112558, 3);
         CALL(vertical_motion(self, every_eighth_tick), 0x80112564, 5);
         RUN(0x80112578, 0x801125C0, follow_surface(self));
         JOIN(0x801125D0, 5);
@@ -101,7 +101,7 @@ Answer run_timed_phase() {
     SECTION(0x8011275C) {
         BLOCK(0x8011275C, 4);
         self->flags_14A() = self->side();
-        CALL(run_motion_step(self), 0x8011276C, 3);
+        CALL(resident_80076D68(self), 0x8011276C, 3);
         CALL(resident_80056B48(self, 1), 0x80112778, 2);
         CALL(resident_80055D5C(self), 0x80112780, 3);
         CALL(vertical_motion(self, every_eighth_tick), 0x8011278C, 5);

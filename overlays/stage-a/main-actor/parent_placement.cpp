@@ -71,7 +71,7 @@ Answer place_by_parent() {
         parent = self->parent_record();
         linked->contact() = linked_contact;
         CALL(resident_800635D4(self, 3), 0x80112FB4, 2);
-        CALL(run_motion_step(self), 0x80112FBC, 4);
+        CALL(resident_80076D68(self), 0x80112FBC, 4);
         IF (!self->forces_mode_b(), AND(0x80112FCC, 7, input_bits & (input_mask_c | Pad::up | Pad::down))) {
             RUN(0x80112FE8, 0x8011301C, place_mode_a());
             v0 = input_bits;

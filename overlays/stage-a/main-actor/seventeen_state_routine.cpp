@@ -54,7 +54,7 @@ Answer flight_step() {
     constexpr Int step_x{s0}, surface{v0}, kind{v1};
 
     SECTION(0x80112CB4) {
-        CALL(run_motion_step(self), 0x80112CB4, 3);
+        CALL(resident_80076D68(self), 0x80112CB4, 3);
         CALL(resident_cos(self->heading()), 0x80112CC0, 7);
         step_x = mul(v0, self->speed()) >> 4;
         CALL(resident_sin(self->heading()), 0x80112CDC, 19);
@@ -160,7 +160,7 @@ Answer switch_when_step_ends() {
         CALL(resident_80055E28(self, 1), 0x80112EDC, 2);
         CALL(resident_80055D5C(self), 0x80112EE4, 3);
         CALL(resident_80056C00(self, 1), 0x80112EF0, 2);
-        CALL(run_motion_step(self), 0x80112EF8, 4);
+        CALL(resident_80076D68(self), 0x80112EF8, 4);
         if (v0 != animation_ended) return done(end_of_move);
         BLOCK(0x80112F08, 9);
         self->state() = state_23;
@@ -193,7 +193,7 @@ Answer seventeen_state_routine() {
         JUMP(sub_state_cases[sub_state])
         CASE(0x80112C10, 8) RUN(0x80112C30, 0x80112C50, set_up_sequence());
         CASE(0x80112C68, 2) {
-            CALL(run_motion_step(self), 0x80112C70, 2);
+            CALL(resident_80076D68(self), 0x80112C70, 2);
             goto finish;
         }
         CASE(0x80112C78, 2) {

@@ -97,7 +97,7 @@ inline bool surface_is_in_reach(SurfaceReads reads) {
 inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
     const u16 height = reads == SurfaceReads::level_first ? u16(ground_height) : u16(kept_height);
     ground_level = height;
-    self->surface_flags() = ground_flags;
+    self->surface_flags() = scratch_1F8001A6;
     self->surface_extra() = ground_extra;
     return resident_80049674(self, height, scratchpad);
 }
@@ -254,7 +254,7 @@ inline Answer set_off(Ref<MovedRecord> self, int count, u8 side_bits = 0xFF) {
 /// The resident motion calls around the vertical motion. Blocks 3, 3, 2, 5: RUN(first, first + 0x20, ...).
 inline Answer run_motion_calls(Ref<MovedRecord> self) {
     SECTION(0) {
-        CALL(run_motion_step(self), 0x00, 3);
+        CALL(resident_80076D68(self), 0x00, 3);
         CALL(resident_80056B48(self, 0), 0x0C, 3);
         CALL(vertical_motion(self, every_eighth_tick), 0x18, 2);
         CALL(resident_80055D5C(self), 0x20, 5);

@@ -189,7 +189,7 @@ Answer run_sub_state_2() {
 Answer run_sub_state_3() {
     SECTION(0x80110744) {
         BLOCK(0x80110744, 2);
-        CALL(run_motion_step(self), 0x8011074C, 3);  // a second time in this sub-state
+        CALL(resident_80076D68(self), 0x8011074C, 3);  // a second time in this sub-state
         CALL(resident_80055E28(self, 1), 0x80110758, 5);
         if (flag_14A_bit_1_set()) {
             BLOCK(0x8011076C, 3);
@@ -230,7 +230,7 @@ Answer sub_state_routine() {
     ROUTINE(0x801100F4, 6) {
         medium_frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x8011010C, 4);
+        CALL(resident_80076D68(self), 0x8011010C, 4);
         sub_state = self->sub_state();
         s1 = 1;
         RUN(0x8011011C, 0x80110148, section::pass_tree_of_four(sub_state));

@@ -40,7 +40,7 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
         SELECT(self->sub_state())
         WHEN(awaiting_install) {
             BLOCK(0x80126844, 5);
-            if (transition_state) return done();
+            if (progress_800BF80F) return done();
             BLOCK(0x80126858, 3);
             self->sub_state() = running;
             CALL(resident_80042354(1, 2), 0x80126864, 5);

@@ -189,7 +189,7 @@ Answer sequence(Table<u32> states) {
             next_state = self->state() + 1;
             self->state() = next_state;
             CALL(moved(change_shape_routine)(self, configuration_0, argument), 0x801203A4, 5);
-            CALL(start_animation(self, animation_set_8001B7B0, configuration_0), 0x801203B8, 10);
+            CALL(resident_80077C40(self, animation_set_8001B7B0, configuration_0), 0x801203B8, 10);
             bit = self->bit_number();
             bits = activation_bits;
             bit = contact << (bit & 31);
@@ -304,7 +304,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
             animation = configuration_1;
         }
         JOIN(0x801206EC, 2);
-        CALL(start_animation(self, animation_set_8001B7B0, animation), 0x801206F4, 16);
+        CALL(resident_80077C40(self, animation_set_8001B7B0, animation), 0x801206F4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         life = self->main_state();  // both read before the flags are cleared
@@ -390,7 +390,7 @@ Answer behaviour() {
             CALL(resident_test(self), 0x80120748, 2);
             if (test_answer) {
                 BLOCK(0x80120750, 2);
-                CALL(run_motion_step(self), 0x80120758, 4);
+                CALL(resident_80076D68(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
                 CALL(run_sequence(self, part_argument), 0x80120818, 2);

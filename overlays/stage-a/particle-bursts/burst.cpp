@@ -115,11 +115,11 @@ Answer choose_frame() {
             BLOCK(0x8011AE38, 13);
             drift = -expansion >> 14;
             set_far_colour(0, 0, still_blue);
-            draw_param = still_tint;
+            parameter_word_90 = still_tint;
         } else {
             BLOCK(0x8011AE6C, 6);
             set_far_colour_black();
-            draw_param = 0;
+            parameter_word_90 = 0;
         }
         JOIN(0x8011AE84, 6);
         image += image_index * particle_frame_size;
@@ -190,18 +190,18 @@ Answer draw() {
         generator = self->seed();
         drift = mul(time, time);
         RUN(0x8011ADF8, 0x8011AE84, choose_frame());
-        CALL(set_up_projection(size_slope, draw_param.address), 0x8011AE9C, 4);
+        CALL(resident_800329E0(6, parameter_word_90.address), 0x8011AE9C, 4);
         particles_left = params->count();
         random_y = peek_random();
         while (particles_left > 0) {
             RUN(0x8011AEAC, 0x8011B028, place_particle());
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x8011B0A4, 2);
+            CALL(resident_800317CC(depth_bias), 0x8011B0A4, 2);
             if (!hidden) {
                 BLOCK(0x8011B0AC, 15);
                 {
-                    const s32 scale = draw_scale_x;
-                    set_draw_scale(mul(scale, params->size_factor()) >> 8);
+                    const s32 scale = scale_word_84;
+                    set_scale_words(mul(scale, params->size_factor()) >> 8);
                 }
                 CALL(draw_image(particle_frame_table, image), 0x8011B0E8);
             }

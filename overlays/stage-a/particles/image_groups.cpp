@@ -67,7 +67,7 @@ constexpr Local<u32> images{40};
 Call place_point(Ptr<ShortVector> point) { return place_effect(point, resident_800A1CD4, self->rotation()); }
 
 void start_sprites() {
-    set_size_slope();
+    set_dqa_6_dqb_0();
     const u32 passes = run_pass_count;
     image_index = passes - divide_unsigned_by<sprite_image_count>(passes) * sprite_image_count;
     images = sprite_table;
@@ -78,12 +78,12 @@ Answer draw_sprite(int scale_shift) {
     SECTION(0) {
         CALL(place_point(point), 0x00, 6);
         load_point(point);
-        CALL(project_effect_point(self->depth_bias()), 0x18, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x18, 2);
         if (!hidden) {
             BLOCK(0x20, 17);
-            draw_param = 0;
-            set_draw_scale(draw_scale_x << scale_shift);
-            CALL(draw_effect_sprite(self, images + word(image_index) * sprite_entry_size), 0x64);
+            parameter_word_90 = 0;
+            set_scale_words(scale_word_84 << scale_shift);
+            CALL(resident_800328BC(self, images + word(image_index) * sprite_entry_size), 0x64);
         }
         BLOCK(0x64, 4);
         if (++image_index >= sprite_image_count) {
@@ -212,11 +212,11 @@ Answer draw_particle() {
         particle->y() = emitter->y() + mul(age, age_factor * age + rise_term);
         CALL(place_point(particle), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{particle_address});
-        CALL(project_effect_point(self->depth_bias()), 0x80117DF0, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80117DF0, 2);
         if (hidden) return done();
         BLOCK(0x80117DF8, 14);
-        draw_param = 0;
-        keep_draw_scale_square();
+        parameter_word_90 = 0;
+        copy_scale_word_84_to_88();
         return leave_to_callee(draw_image(particle_frame_table, images + age * particle_frame_size), 0x80117E30);
     }
 }
@@ -225,7 +225,7 @@ Answer draw() {
     SECTION(0x80117BFC) {
         JOIN(0x80117BFC, 18);
         generator = fixed_seed;
-        set_size_slope();
+        set_dqa_6_dqb_0();
         images = particle_frame_table.frames();
         tenth = reciprocal(emitter_count, 31), particle_address = particle;
         index = 0, even_x = 0, odd_z = 0, odd_x = 0, even_z = 0;

@@ -92,7 +92,7 @@ Answer draw_path_particles() {
         drawer_frame.open();
         self = a0, end_point = self->end_point(), images = particle_frame_table.frames();
         fade_toward_black_from_registers();
-        CALL(set_up_projection(), 0x801195D4, 14);
+        CALL(resident_800329E0(6), 0x801195D4, 14);
         head_start = 0;
         span_x = end_point->x() - self->x();
         span_z = end_point->z() - self->z();
@@ -110,18 +110,18 @@ Answer draw_path_particles() {
             point->y() = end_point->y() + fixed_mul(v0, height);
             image = particle_frame_count * progress >> 10;
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x801196BC, 2);
+            CALL(resident_800317CC(depth_bias), 0x801196BC, 2);
             if (!hidden) {
                 BLOCK(0x801196C4, 12);
                 // These steps are half a frame of the table each, unlike those of the other particles.
-                a2 = draw_scale_x.address, a0 = word(images) + word(image) * image_size;
-                a3 = draw_param.address;
+                a2 = scale_word_84.address, a0 = word(images) + word(image) * image_size;
+                a3 = parameter_word_90.address;
                 {
-                    const s32 scale = draw_scale_x;
+                    const s32 scale = scale_word_84;
                     a1 = particle_frame_table.front_word();
-                    t0 = draw_scale_y.address;
-                    draw_param = 0;
-                    draw_scale_y = scale;
+                    t0 = scale_word_88.address;
+                    parameter_word_90 = 0;
+                    scale_word_88 = scale;
                 }
                 CALL(draw_image(a0, a1), 0x801196F4);
             }
@@ -141,8 +141,8 @@ struct SizedActor : Actor {
 
 constexpr FrameTable four_particle_table{0x801441FC};
 
-/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and draw_param takes
-/// a value that falls as the size grows to 128.
+/// Four particles move straight up or down from the actor. The image scale is scaled by the size, and parameter_word_90
+/// takes a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int sized_by_reach = 16;  // a kind
@@ -154,7 +154,7 @@ Answer draw_four_particles() {
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
-        self = a0, images = four_particle_table.frames(), s5 = draw_scale_x.address, fp = draw_param.address;
+        self = a0, images = four_particle_table.frames(), s5 = scale_word_84.address, fp = parameter_word_90.address;
         v0 = brightest_size;  // in the delay slot of the kind test
         if (self->kind() == sized_by_reach) {
             BLOCK(0x801197AC, 1);
@@ -173,7 +173,7 @@ Answer draw_four_particles() {
         }
         JOIN(0x801197C8, 8);
         fade_toward_black_from_registers();
-        CALL(set_up_projection(), 0x801197E8, 2);
+        CALL(resident_800329E0(6), 0x801197E8, 2);
         head_start = 0, s6 = 0x80140000;
         do {
             JOIN(0x801197F0, 24);
@@ -183,17 +183,17 @@ Answer draw_four_particles() {
             point->y() = self->y() + y_reach * progress / path_length;
             image = image_count * progress / path_length;
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x80119850, 2);
+            CALL(resident_800317CC(depth_bias), 0x80119850, 2);
             if (!hidden) {
                 BLOCK(0x80119858, 13);
-                scale = draw_scale_x;
+                scale = scale_word_84;
                 product = mul(scale, size);
-                a0 = word(images) + word(image) * image_size, a2 = draw_scale_y.address;
-                draw_param = fade;
-                draw_scale_y = scale;
+                a0 = word(images) + word(image) * image_size, a2 = scale_word_88.address;
+                parameter_word_90 = fade;
+                scale_word_88 = scale;
                 a1 = four_particle_table.front_word();
                 v0 = product >> 8;
-                draw_scale_x = v0;
+                scale_word_84 = v0;
                 CALL(draw_image(a0, a1), 0x8011988C);
             }
             BLOCK(0x8011988C, 4);

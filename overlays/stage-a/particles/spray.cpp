@@ -92,10 +92,10 @@ Answer draw_spray() {
         frame.open();
         self = a0;
         generator = fixed_seed;
-        set_size_slope();
+        set_dqa_6_dqb_0();
         index = 0, along_x = 0, along_z = 0;
         particle = particle_slot, eightieth = reciprocal(particle_count, 31);
-        draw_param = word(self->word_50()) - word_50_offset;
+        parameter_word_90 = word(self->word_50()) - word_50_offset;
         do {
             JOIN(0x80119ABC, 52);
             choose_flight();
@@ -108,10 +108,10 @@ Answer draw_spray() {
             particle->y() = source->y() + a3;
             CALL(place_effect(particle, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
             load_point(particle);
-            CALL(project_effect_point(depth_bias), 0x80119C08, 2);
+            CALL(resident_800317CC(depth_bias), 0x80119C08, 2);
             if (!hidden) {
                 BLOCK(0x80119C10, 12);
-                keep_draw_scale_square();
+                copy_scale_word_84_to_88();
                 CALL(draw_particle(age), 0x80119C40);
             }
             BLOCK(0x80119C40, 5);

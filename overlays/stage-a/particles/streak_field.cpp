@@ -222,7 +222,7 @@ Answer draw_streak() {
         link_packet(packet.get(), ordering_slot(point_depth_word));
         remember_point();
         packet += LinePacket::size;
-        CALL(fill_mode_packet(word(packet), streak_page), 0x80116C8C, 12);
+        CALL(resident_80083DE0(word(packet), 0, 1, streak_page, 0), 0x80116C8C, 12);
         emit_as<ModePacket>(packet, ordering_slot(point_depth_word));
         return done();
     }

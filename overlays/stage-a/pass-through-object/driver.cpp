@@ -318,7 +318,7 @@ Answer run_load_sequence() {
         }
         ALSO(0x80121A50);
         CASE(0x80121A64, 5) {
-            v0 = callback_done;
+            v0 = scratch_1F80019B;
             if (v0) {
                 v0 = scratchpad;  // readied in the delay slot
                 RUN(0x80121A78, 0x80121A9C, last_load_step());

@@ -84,7 +84,7 @@ Answer run() {
         if (verdict() == halted) return done();
         if (verdict() == waits) goto close;
         BLOCK(0x80132970, 2);
-        CALL(run_motion_step(self), 0x80132978, 5);
+        CALL(resident_80076D68(self), 0x80132978, 5);
         self->driver_call_result() = animation_status;
         state = self->state();
         if (state >= State::count) goto close;
@@ -130,7 +130,7 @@ Answer run_second_mode() {
             RUN(0x80132AAC, 0x80132AF0, run_recoil(self, active_object_service, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
             CALL(resident_test(self), 0x80132B00, 2);
-            CALL(run_motion_step(self), 0x80132B08, 2);
+            CALL(resident_80076D68(self), 0x80132B08, 2);
             CALL(one_shot_step(self), 0x80132B10, 2);
         }
         CASE(0x80132B18, 2) {
@@ -141,7 +141,7 @@ Answer run_second_mode() {
             return done();
         }
         CASE(0x80132B34, 4) {
-            CALL(test_for_end(self, self->part(0), 2), 0x80132B44, 2);
+            CALL(resident_80080750(self, self->part(0), 2), 0x80132B44, 2);
             if (linked) {
                 BLOCK(0x80132B4C, 2);
                 self->main_state() = Life::ending;

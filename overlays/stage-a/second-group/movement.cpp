@@ -45,7 +45,7 @@ Answer set_animation() {
         self = a0, animation = a1;
         if (!blend) {
             BLOCK(0x80135650, 4);
-            CALL(start_animation(self, animation_set, animation), 0x80135660, 2);
+            CALL(resident_80077C40(self, animation_set, animation), 0x80135660, 2);
         } else {
             BLOCK(0x80135668, 7);
             CALL(resident_80077CFC(self, animation_set, animation, s16(blend)), 0x80135684, 1);

@@ -187,7 +187,7 @@ inline Answer cue_effects(Ptr<SecondGroupObject> self) {
     SECTION(0) {
         if (!self->run_gate()) return done();
         BLOCK(0x00, 3);
-        CALL(resident_80074590(cue_sound, 0, 0), 0x0C, 2);
+        CALL(resident_80074590(cue_code, 0, 0), 0x0C, 2);
         return leave_to_callee(cue_effect_at(self->position()), 0x14);
     }
 }

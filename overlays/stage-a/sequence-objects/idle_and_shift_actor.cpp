@@ -63,7 +63,7 @@ Answer set_up() {
         self->scale_z() = fixed_one / 2;
         self->scale_y() = fixed_one / 2;
         self->scale_x() = fixed_one / 2;
-        CALL(start_animation(self, entry_table, entry_1), 0x8012B538, 7);
+        CALL(resident_80077C40(self, entry_table, entry_1), 0x8012B538, 7);
         clear_halfwords_54_and_58(self);
         self->timer() = self->variant() << 4;
         CALL(resident_800518FC(self), 0x8012B554, 4);
@@ -168,7 +168,7 @@ Answer idle_and_shift_actor() {
         BLOCK(0x8012B584, 3);
         self->run_gate() = true;
         CALL(resident_80077E7C(self), 0x8012B590, 2);
-        CALL(run_motion_step(self), 0x8012B598, 4);
+        CALL(resident_80076D68(self), 0x8012B598, 4);
         self->step_result() = step_result = v0;
         mode = self->state();
         RUN(0x8012B5A8, 0x8012B5CC, section::pass_wide_tree_of_three(mode));
@@ -187,7 +187,7 @@ Answer idle_and_shift_actor() {
         }
         WHEN(shift_mode) {
             BLOCK(0x8012B710, 2);
-            CALL(run_motion_step(self), 0x8012B718, 4);  // once more; its result is not used
+            CALL(resident_80076D68(self), 0x8012B718, 4);  // once more; its result is not used
             step = self->sub_state();
             RUN(0x8012B728, 0x8012B750, section::pass_short_tree_of_four(step));
             SELECT(step)

@@ -295,7 +295,7 @@ Answer sub_state_3_worker_body() {
             PASS(0x8012D184, 2, motion == variant_5_motion);
             PASS(0x8012D18C, 1, motion == other_motion);
             JOIN(0x8012D190, 2);
-            CALL(change_actor_motion(self, motion, 4), 0x8012D198, 4);
+            CALL(resident_80041768(self, motion, 4), 0x8012D198, 4);
             CALL(resident_80074590(3, 0, 0), 0x8012D1A8, 1);
         }
         JOIN(0x8012D1AC, 2);

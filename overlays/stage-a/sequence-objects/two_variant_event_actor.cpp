@@ -378,7 +378,7 @@ Answer set_up(Ref<Actor> self) {
         start_argument = start_argument_5;
     start_call:
         JOIN(0x8012C738, 2);
-        CALL(start_animation(self, resident_8001B4DC, start_argument), 0x8012C740, 3);
+        CALL(resident_80077C40(self, resident_8001B4DC, start_argument), 0x8012C740, 3);
         clear_bytes_2b_and_29(self);
         return done();
     }

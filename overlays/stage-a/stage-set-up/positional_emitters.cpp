@@ -1,11 +1,11 @@
 // Five fixed positional emitters. Each one's level falls with the distance from ref_position, and their weighted levels
 // come off the running total that goes to resident_80075D24.
+#include "game/emitter_entry.h"
 #include "game/maths.h"
-#include "game/sound_emitter.h"
 
 namespace {
 
-using namespace sound_emitters;
+using namespace emitter_entries;
 
 constexpr int emitter_count = 5;
 constexpr int planar_emitter = 3;  // its distance is taken in x and z only

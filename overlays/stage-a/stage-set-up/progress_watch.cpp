@@ -1,6 +1,6 @@
 // A progress watch: until byte 0x800BF922 is done, it waits for the entry byte 3 with progress_800BF854 set, then
-// clears the main actor's states and sets substitute_input_bits; waits for transition_state 2 and clears the word;
-// and waits for the entry flag and transition_state to clear before it opens the object gate.
+// clears the main actor's states and sets substitute_input_bits; waits for progress_800BF80F 2 and clears the word;
+// and waits for the entry flag and progress_800BF80F to clear before it opens the object gate.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -33,14 +33,14 @@ Answer watch() {
         }
         WHEN(awaiting_transition) {
             BLOCK(0x80115A80, 6);
-            if (transition_state == awaited_transition) {
+            if (progress_800BF80F == awaited_transition) {
                 BLOCK(0x80115A98, 3);
                 self->state() = awaiting_clear;
                 progress_800BF854 = 0;
             }
         }
         WHEN(awaiting_clear) {
-            IF (AT(0x80115AA4, 5, !entry_flag), AND(0x80115AB8, 4, !transition_state)) {
+            IF (AT(0x80115AA4, 5, !entry_flag), AND(0x80115AB8, 4, !progress_800BF80F)) {
                 BLOCK(0x80115AC8, 3);
                 self->state() = awaiting_entry;
                 object_gate_byte = 0;

@@ -51,7 +51,7 @@ Answer spawn_copy_body() {
         successor->state() = successor_state;
         successor->timer() = start_timer;
         successor->resource() = resource_ptr_table[animation_slot];
-        CALL(start_animation(successor, animation_set, successor_animation), 0x8013726C, 38);
+        CALL(resident_80077C40(successor, animation_set, successor_animation), 0x8013726C, 38);
         copy_into_successor(successor, self);
         spawned = true;
     finish:

@@ -73,7 +73,7 @@ Answer take_place() {
 
     SECTION(0x80135804) {
         ++self->main_state();
-        CALL(start_animation(self, animation_set, Animation::animation_0), 0x80135804, 22);
+        CALL(resident_80077C40(self, animation_set, Animation::animation_0), 0x80135804, 22);
         reset_fields();
         CALL(resident_8004766C(self), 0x8013585C, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
@@ -139,7 +139,7 @@ Answer run() {
         if (verdict() == waits) goto close;
         RUN(0x80135948, 0x801359B0, run_event_trigger());
         JOIN(0x801359C0, 2);
-        CALL(run_motion_step(self), 0x801359C8, 5);
+        CALL(resident_80076D68(self), 0x801359C8, 5);
         self->driver_call_result() = animation_status;
         state = self->state();
         if (state >= State::count) goto close;
@@ -206,7 +206,7 @@ Answer successor_action() {
         WHEN(descending) {
             BLOCK(0x80135BE0, 5);
             self->y() += successor_descent;
-            CALL(run_motion_step(self), 0x80135BF4, 2);
+            CALL(resident_80076D68(self), 0x80135BF4, 2);
             if (animation_status != 1) return done();
             BLOCK(0x80135BFC, 3);
             CALL(start_by_kind(self, first_cleared_link, CueMode::mode_0), 0x80135C08, 3);
@@ -232,13 +232,13 @@ Answer run_second_mode() {
         WHEN(ActionSelector::state_1) {
             BLOCK(0x80135B34, 2);
             CALL(range_gate(self), 0x80135B3C, 2);
-            CALL(run_motion_step(self), 0x80135B44, 2);
+            CALL(resident_80076D68(self), 0x80135B44, 2);
             CALL(return_after_seize(self), 0x80135B4C, 2);
         }
         WHEN(ActionSelector::state_11, ActionSelector::state_2, ActionSelector::state_7, ActionSelector::state_8) {
             if (action == ActionSelector::state_11) {
                 BLOCK(0x80135B54, 4);
-                CALL(test_for_end(self, self->part(0), 2), 0x80135B64, 2);
+                CALL(resident_80080750(self, self->part(0), 2), 0x80135B64, 2);
                 if (ended) goto gone;
                 BLOCK(0x80135B6C, 1);
                 self->state() = ActionSelector::state_2;

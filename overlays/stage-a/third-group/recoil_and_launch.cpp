@@ -25,7 +25,7 @@ Answer set_up_recoil() {
             self->status_flags() |= hit_call_made;
         }
         JOIN(0x80136E4C, 4);
-        CALL(start_animation(self, animation_set, Animation::recoil), 0x80136E5C, 8);
+        CALL(resident_80077C40(self, animation_set, Animation::recoil), 0x80136E5C, 8);
         hit = self->state();
         self->timer() = recovery_time;
         self->hold_phase() = HoldPhase::released;
@@ -74,7 +74,7 @@ Answer set_up_launch() {
     SECTION(0x80136F8C) {
         BLOCK(0x80136F8C, 8);
         self->status_flags() &= ~hit_call_made;
-        CALL(start_animation(self, animation_set, Animation::launch), 0x80136FAC, 2);
+        CALL(resident_80077C40(self, animation_set, Animation::launch), 0x80136FAC, 2);
         part = first_cleared_link;
         do {
             JOIN(0x80136FB4, 6);

@@ -134,7 +134,7 @@ Answer main_actor_state_sequence(Table<u32> steps) {
         CASE(0x801253F0, 10) {
             self->timer() = shake_time;
             ++self->state();
-            if (!transition_state) RUN(0x80125418, 0x80125454, take_the_gate(values));
+            if (!progress_800BF80F) RUN(0x80125418, 0x80125454, take_the_gate(values));
         }
         CASE(0x801254B4, 10) {  // waiting for the camera
             if (record_800E8008->byte_66() == Byte66::bits_0_and_1) ++self->state();

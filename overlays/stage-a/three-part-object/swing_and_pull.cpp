@@ -152,7 +152,7 @@ Answer pull_sequence() {
         WHEN(leaving) {
             BLOCK(0x8012536C, 10);
             self->state() = left;
-            transition_byte = three_part_transition;
+            scratch_1F800236 = three_part_transition;
             boundary_request = request;
             boundary_request_code = self->request_byte() << 4;
         }

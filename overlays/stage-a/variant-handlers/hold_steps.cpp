@@ -82,7 +82,7 @@ Answer hold_at_fixed_point() {
         }
         WHEN(step_1) {
             BLOCK(0x80139A18, 5);
-            if (!transition_state) {
+            if (!progress_800BF80F) {
                 BLOCK(0x80139A2C, 5);
                 copy_input();
             } else {
@@ -94,7 +94,7 @@ Answer hold_at_fixed_point() {
         }
         WHEN(step_2) {
             BLOCK(0x80139A58, 5);
-            if (transition_state) {
+            if (progress_800BF80F) {
                 fixed_x = fixed_point.x;
                 return jump_to(placement);
             }

@@ -61,7 +61,7 @@ Answer await_last_table(Ptr<Actor> self, u32 last_count = 4) {
 Answer start_sub_state_2_table(Ref<Actor> self, u32 last_count = 2) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (transition_state) return done();
+        if (progress_800BF80F) return done();
         BLOCK(0x14, 3);
         CALL(enter_phase_1(self), 0x20, 6);
         CALL(resident_object_set_state_table(self, table_80148790, table_801478E4), 0x38, last_count);
@@ -88,7 +88,7 @@ Answer run_five_step_sequence() {
         BLOCK(0x8013A7F8, 7);
         JUMP(steps[step])
         CASE(0x8013A814, 5) {
-            if (transition_state) goto go_on;
+            if (progress_800BF80F) goto go_on;
             BLOCK(0x8013A828, 6);
             ++self->sub_state();
             CALL(resident_80042354(1, 2), 0x8013A840, 6);
@@ -177,7 +177,7 @@ Answer run_sub_state(Ref<Actor> self) {
             SELECT(self->sub_state())
             WHEN(phase_0) {
                 BLOCK(0x8013ABF8, 5);
-                if (transition_state) return done();
+                if (progress_800BF80F) return done();
                 BLOCK(0x8013AC0C, 3);
                 CALL(enter_phase_1(self), 0x8013AC18, 18);
                 CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013ADD8);
@@ -245,7 +245,7 @@ Answer behaviour() {
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
             self->resource() = resource_ptr_table[motion_slot];
-            CALL(start_animation(self, table_80148790, 0), 0x8013AA90, 31);
+            CALL(resident_80077C40(self, table_80148790, 0), 0x8013AA90, 31);
             set_up_fields(self);
             watch = progress_800BF922;
             if (watch == progress_done) {
@@ -301,7 +301,7 @@ Answer run_sub_state_1() {
         SELECT(phase = self->sub_state())
         WHEN(phase_0) {
             BLOCK(0x8013AF7C, 5);
-            if (transition_state) goto finish;
+            if (progress_800BF80F) goto finish;
             BLOCK(0x8013AF90, 4);
             CALL(enter_phase_1(self), 0x8013AFA0, 18);
             CALL(resident_object_set_state_table(self, table_80148790, choose_sub_state_1_table()), 0x8013AFF8, 3);

@@ -30,7 +30,7 @@ Answer hop_out() {
         WHEN(taking_off) {
             BLOCK(0x8013A6F0, 5);
             self->script_step() = rising;
-            CALL(change_actor_motion(self, rise_code, 0), 0x8013A704, 5);
+            CALL(resident_80041768(self, rise_code, 0), 0x8013A704, 5);
             self->vertical_speed() = -6144;
             self->gravity() = 512;
         }
@@ -48,7 +48,7 @@ Answer hop_out() {
             if (speed > 0) {
                 BLOCK(0x8013A750, 7);
                 ++self->script_step();
-                CALL(change_actor_motion(self, fall_code, 8), 0x8013A76C, 2);
+                CALL(resident_80041768(self, fall_code, 8), 0x8013A76C, 2);
             }
         }
         WHEN(falling) {

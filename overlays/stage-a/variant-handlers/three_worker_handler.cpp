@@ -32,7 +32,7 @@ Answer set_up() {
         if (progress == progress_done) {
             BLOCK(0x8013C974, 6);
             self->selector() = phase_3;
-            CALL(change_actor_motion(self, 0, 0), 0x8013C98C, 2);
+            CALL(resident_80041768(self, 0, 0), 0x8013C98C, 2);
         } else {
             BLOCK(0x8013C994, 4);
             if (!(progress & phase_0_ended)) {

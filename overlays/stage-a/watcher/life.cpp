@@ -103,7 +103,7 @@ Answer run() {
     SECTION(0x80138560) {
         BLOCK(0x80138560, 2);
         CALL(resident_test_by_variant(self), 0x80138568, 2);
-        CALL(run_motion_step(self), 0x80138570, 6);
+        CALL(resident_80076D68(self), 0x80138570, 6);
         self->driver_call_result() = v0;
         IF (hold_flag_byte, OR(0x80138588, 4, object_gate_byte)) return done(false);
         BLOCK(0x80138598, 17);
@@ -146,7 +146,7 @@ Answer wind_up() {
         CALL(resident_test_by_variant(self), 0x801386EC, 4);
         if (self->state() == ActionSelector::state_11) {
             BLOCK(0x801386FC, 3);
-            CALL(test_for_end(self, self->part(0), 0), 0x80138708, 2);
+            CALL(resident_80080750(self, self->part(0), 0), 0x80138708, 2);
             if (ended) {
                 BLOCK(0x80138710, 2);
                 self->main_state() = Life::ending;

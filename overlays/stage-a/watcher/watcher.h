@@ -47,7 +47,7 @@ inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
 inline constexpr Frame small_frame{24, 16, s0, ra};
 inline constexpr Ref<Watcher> self{s0};
 
-inline Call animate(s32 animation) { return start_animation(self, animation_set, animation); }
+inline Call animate(s32 animation) { return resident_80077C40(self, animation_set, animation); }
 inline Call animate(s32 animation, s32 a3_value) { return resident_80077CFC(self, animation_set, animation, a3_value); }
 
 inline void vertical_motion() { self->fine_y() += self->speed() * 128; }

@@ -42,7 +42,7 @@ Answer draw_point_list() {
         index = 0;
         s2 = point_words;
         point = points;
-        draw_param = 0;
+        parameter_word_90 = 0;
         do {
             JOIN(0x8013B28C, 4);
             load_point(point);
@@ -50,7 +50,7 @@ Answer draw_point_list() {
             if (!hidden) {
                 BLOCK(0x8013B2A4, 10);
                 word_index = point->word_index();  // read before the scale is set
-                set_draw_scale(draw_scale_x * scale_factor);
+                set_scale_words(scale_word_84 * scale_factor);
                 CALL(draw_point(point_words[word_index]), 0x8013B2CC);
             }
             BLOCK(0x8013B2CC, 4);
@@ -88,7 +88,7 @@ Answer draw_point_curve() {
             CALL(project_point(0), 0x8013B35C, 2);
             if (!hidden) {
                 BLOCK(0x8013B364, 7);
-                keep_draw_scale_square();
+                copy_scale_word_84_to_88();
                 CALL(draw_point(point_words[index & 3]), 0x8013B380);
             }
             BLOCK(0x8013B380, 15);
@@ -129,7 +129,7 @@ Answer draw_element_group() {
         step_element_phase();
         set_far_colour_black();
         CALL(resident_rand(), 0x8013B464, 11);
-        draw_param = dot_field->element_level() + (random & 0x1FF);
+        parameter_word_90 = dot_field->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, element_count * ShortVector::size));
         BLOCK(0x8013B518, 15);
         copy_words(word(words), word_table, element_count * 4);
@@ -156,7 +156,7 @@ Answer draw_element_pair() {
         if (frame_tick & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
         set_far_colour_black();
         copy_unaligned(word(places), place_table, pair_count * ShortVector::size);
-        draw_param = 0;
+        parameter_word_90 = 0;
         copy_cells<u8>(word(scale), scale_bytes, 3);
         index = 0;
         do {
@@ -169,7 +169,7 @@ Answer draw_element_pair() {
 }
 
 Call draw_closing_element(Ptr<Oscillator> oscillator, Address data_address, s32 random_part) {
-    draw_param = oscillator->output() + (random_part & 0x7F);
+    parameter_word_90 = oscillator->output() + (random_part & 0x7F);
     return draw_effect_model(data_address, -100);
 }
 
@@ -185,9 +185,9 @@ Answer draw() {
         frame.open();
         self = a0;
         dot_field = self->dot_field();
-        s3 = draw_scale_x.address, s4 = draw_scale_y.address;
-        CALL(set_up_projection(), 0x8013B160, 7);
-        s5 = scratchpad, s6 = draw_param.address;
+        s3 = scale_word_84.address, s4 = scale_word_88.address;
+        CALL(resident_800329E0(6), 0x8013B160, 7);
+        s5 = scratchpad, s6 = parameter_word_90.address;
         if (in_last_zones()) {
             RUN(0x8013B17C, 0x8013B2CC, draw_point_list());
             RUN(0x8013B2DC, 0x8013B380, draw_point_curve());

@@ -336,7 +336,7 @@ Answer outcome_phase() {
         JUMP(outcome_phase_cases[state])
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, re_hold());
         CASE(0x8012C4F8, 4) {
-            CALL(test_for_end(self, 0, 0), 0x8012C508, 4);
+            CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
             if (ended) {
                 self->main_state() = Life::ending;
                 goto draw;

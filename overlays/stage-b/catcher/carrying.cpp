@@ -10,7 +10,7 @@ constexpr int air_acceleration = 64, flight_speed_limit = 2560;
 constexpr u8 rising = 1,
              falling = 2;  // in the main actor's vertical_motion; `falling` also in the catcher's `byte_BF`
 constexpr u8 contact_found = 0x01, landing_bit = 0x80;       // in the contact byte
-constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in ground_flags
+constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in scratch_1F8001A6
 
 /// Spins the main actor by the angle when its side byte equals the catcher's direction, else by its negative.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
@@ -113,7 +113,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         if ((self->contact() = found) == 0) return done();
         BLOCK(0x8012ADBC, 24);
         self->contact() = found & contact_found;
-        if ((ground_flags & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
+        if ((scratch_1F8001A6 & ground_kind) == marked_ground) self->outcome() = Outcome::marked_ground;
         landed = self->contact();
         if (!landed) return done();
         self->byte_BF() = false;

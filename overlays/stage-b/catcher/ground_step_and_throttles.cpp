@@ -9,7 +9,7 @@ namespace {
 
 bool ground_is_marked() {
     constexpr u16 marked_surface = 0x8700, surface_bits = 0x8F00;
-    return (ground_flags & surface_bits) == marked_surface;
+    return (scratch_1F8001A6 & surface_bits) == marked_surface;
 }
 
 /// Lands the catcher or lets it fall. Answers its ground-contact byte.

@@ -102,7 +102,7 @@ Answer trigger_branch_7(Var<u16> code) {
     SECTION(0x8010B070) {
         BLOCK(0x8010B070, 10);
         object_gate_byte = object_gate_2;
-        transition_state = 2;
+        progress_800BF80F = 2;
         selector = code >> 12;
         boundary_request = 3;
         CALL(resident_8005082C(0, 0, 0), 0x8010B098, 3);

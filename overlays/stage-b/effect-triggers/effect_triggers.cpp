@@ -122,7 +122,7 @@ Answer kind_2_effects() {
 
     SECTION(0x801158AC) {
         BLOCK(0x801158AC, 3);
-        CALL(find_ground_height(self, self->y()), 0x801158B8, 2);
+        CALL(resident_800489E4(self, self->y()), 0x801158B8, 2);
         s2 = scratchpad;
         if (!v0) return done(nothing_due);
         BLOCK(0x801158C0, 9);
@@ -195,7 +195,7 @@ constexpr Ref<MainActor> watched{s1};
 Answer kind_5_effect() {
     SECTION(0x80115A00) {
         BLOCK(0x80115A00, 3);
-        CALL(find_ground_height(self, self->y()), 0x80115A0C, 2);
+        CALL(resident_800489E4(self, self->y()), 0x80115A0C, 2);
         IF (!v0, OR(0x80115A14, 9, depth_below_level(watched) < least_depth)) return done(false);
         BLOCK(0x80115A38, 10);
         set_spot_height_first(self, ground_height - effect_1299_height);

@@ -144,13 +144,13 @@ Answer draw_piece() {
         s2 = gpu::polyline_end, s1 = tag_length<PolylinePacket>;
         fill_line();
         link_into_slot<PolylinePacket>();
-        CALL(fill_mode_packet(next_packet, adding_page), 0x8013C684, 50);
+        CALL(resident_80083DE0(next_packet, 0, 1, adding_page, 0), 0x8013C684, 50);
         s0 = tag_length<ModePacket>;
         link_into_slot<ModePacket>();
 
         fill_moved_line();
         link_into_slot<PolylinePacket>();
-        CALL(fill_mode_packet(next_packet, subtracting_page), 0x8013C74C, 11);
+        CALL(resident_80083DE0(next_packet, 0, 1, subtracting_page, 0), 0x8013C74C, 11);
         link_into_slot<ModePacket>();
         return done();
     }

@@ -40,7 +40,7 @@ inline void set_fade(s32 level) {
     t0 = t1 = t2 = 0;
     set_far_colour_black();
     v0 = level;
-    draw_param = level;
+    parameter_word_90 = level;
 }
 
 }  // namespace stage_b_effects

@@ -281,22 +281,22 @@ Answer draw_points() {
         store_unaligned(word(factors), a2);
         store_unaligned(word(factors) + 4, a3);
         static_assert(most_points == 8);
-        s3 = draw_scale_x.address, s5 = draw_scale_y.address;
+        s3 = scale_word_84.address, s5 = scale_word_88.address;
         v0 = self->word_34();
         if (v0 == 0) goto finish;
 
         BLOCK(0x8013CA3C, 2);
-        CALL(set_up_projection(), 0x8013CA44, 7);
+        CALL(resident_800329E0(6), 0x8013CA44, 7);
         index = 0;
         point = self->point(0);
         word_34 = self->word_34();
         v0 = scratchpad;
-        draw_param = 0;
+        parameter_word_90 = 0;
         CALL(resident_80031780(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);
             load_point(point);
-            CALL(project_effect_point(self->depth_bias()), 0x8013CA74, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x8013CA74, 2);
             if (stopped(stop)) {
                 BLOCK(0x8013CA7C, 2);
                 CALL(resident_80031780(self), 0x8013CA84, 2);
@@ -305,13 +305,13 @@ Answer draw_points() {
             BLOCK(0x8013CA8C, 14);
             {
                 v1 = factors[s16(index)];  // the point's factor before the scale
-                const s32 scale = draw_scale_x;
+                const s32 scale = scale_word_84;
                 product = mul(scale, word(v1));
             }
             v0 = product >> 8;
-            set_draw_scale(v0);
+            set_scale_words(v0);
             ++point;
-            CALL(draw_effect_sprite(self, word_34), 0x8013CAC4, 8);
+            CALL(resident_800328BC(self, word_34), 0x8013CAC4, 8);
         } while (another_point());
     finish:
         BLOCK(0x8013CAE4, 9);

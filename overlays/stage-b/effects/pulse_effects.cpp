@@ -208,7 +208,7 @@ Answer draw_pulse_effect(Address model, Address base_vector) {
         set_far_colour_black();
         v1 = kept_levels->level();                  // both are read before either is stored
         v0 = u16(kept_levels->frame_timer()) >> 3;  // loaded zero-extended
-        draw_param = v1;
+        parameter_word_90 = v1;
         stack_vector[1] = v0;
         CALL(place_spun_effect(self->position(), stack_vector, self->rotation()), 0x8013CD50, 6);
         CALL(draw_effect_model(model, depth_bias, kept_levels->step_counter()), 0x8013CD68, 4);

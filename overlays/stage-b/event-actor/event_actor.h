@@ -41,7 +41,7 @@ constexpr int full_size = 4608, reduced_size = 3584, last_size = 3072;
 constexpr int spawned = 0x80;  // in the variant byte, until it is set up
 
 inline Call play_motion(Ptr<EventActor> self, Motion motion) {
-    return change_actor_motion(self, motion, usual_parameter);
+    return resident_80041768(self, motion, usual_parameter);
 }
 
 /// The answer is the value of `side_flag` with which the actor looks toward that direction.

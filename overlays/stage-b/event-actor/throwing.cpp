@@ -117,7 +117,7 @@ Answer main_actor_state_step() {
     SECTION(0x80132F38) {
         if (main_actor->flags() == ActorFlag::active) return done(false);
         BLOCK(0x80132F38, 3);
-        CALL(change_actor_motion(self, motion_1, 4), 0x80132F44, 4);
+        CALL(resident_80041768(self, motion_1, 4), 0x80132F44, 4);
         self->timer() = long_wait;
         self->sub_state() = watch_waiting;
         return done(true);
@@ -191,7 +191,7 @@ Answer throw_state() {
             motion = motion_0;
         change_motion:
             JOIN(0x80132F70, 2);
-            CALL(change_actor_motion(self, motion, usual_parameter), 0x80132F78);
+            CALL(resident_80041768(self, motion, usual_parameter), 0x80132F78);
         next_step:
             BLOCK(0x80132F78, 1);
             step = self->sub_state();

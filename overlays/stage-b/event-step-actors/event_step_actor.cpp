@@ -30,7 +30,7 @@ constexpr Frame idle_frame{24, 16, ra}, worker_frame{24, 16, s0, ra};
 constexpr Ref<EventStepActor> self{s0};
 constexpr Int step{v1};
 
-Call table_call(Ptr<EventStepActor> actor, TableCall index) { return start_animation(actor, table_calls, index); }
+Call table_call(Ptr<EventStepActor> actor, TableCall index) { return resident_80077C40(actor, table_calls, index); }
 Call event_call(s32 code) { return resident_80074590(code, 0, -20); }
 bool on_count(s32 period) { return (frame_tick & (period - 1)) == 0; }
 
@@ -41,7 +41,7 @@ Answer probe_unless_switched() {
     SECTION(0) {
         if (self->probe_switch()) return done();
         BLOCK(0x00, 2);
-        CALL(run_motion_step(self), 0x08, 1);
+        CALL(resident_80076D68(self), 0x08, 1);
         self->probe_byte() = v0;
         return done();
     }

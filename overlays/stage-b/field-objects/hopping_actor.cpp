@@ -89,7 +89,7 @@ Answer test_landing() {
             CALL(probe_for_ground(self, 0, 30), 0x80139B44);
         }
         BLOCK(0x80139B44, 3);
-        if (ground == landing_with_state_test && (ground_flags >> 8 & 0xF) == ending_state) {
+        if (ground == landing_with_state_test && (scratch_1F8001A6 >> 8 & 0xF) == ending_state) {
             BLOCK(0x80139B70, 4);
             end_itself();
         } else if (ground) {

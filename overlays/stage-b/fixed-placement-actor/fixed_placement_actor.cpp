@@ -54,7 +54,7 @@ Answer waiting_step() {
         SELECT(step)
         WHEN(waiting_step_0) {
             BLOCK(0x80129E70, 4);
-            CALL(change_actor_motion(self, motion_6, 4), 0x80129E80, 10);
+            CALL(resident_80041768(self, motion_6, 4), 0x80129E80, 10);
             CALL(start_sequence_table(self, self->z() < placement_z ? sequence_80141A84 : sequence_80141A8C),
                  0x80129EB0, 10);
             self->half_64() = 2560;
@@ -68,7 +68,7 @@ Answer waiting_step() {
             CALL(resident_80043108(self), 0x80129EE0, 2);
             if (!arrived) return done();
             BLOCK(0x80129EE8, 4);
-            CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129EF8, 2);
+            CALL(resident_80041768(self, self->rest_value(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
             self->timer() = (v0 & 31) + 60;
             self->sub_state() = event_actor_flags & first_reaction_bit ? self->sub_state() + 1 : waiting_step_3;
@@ -181,7 +181,7 @@ Answer variant_0_active_step_body() {
             s1 = reaction_event;
             IF (test_answer, AND(0x80129DDC, 4, self->event() == reaction_event)) {
                 BLOCK(0x80129DEC, 4);
-                CALL(change_actor_motion(self, self->rest_value(), 4), 0x80129DFC, 3);
+                CALL(resident_80041768(self, self->rest_value(), 4), 0x80129DFC, 3);
                 CALL(resident_80042354(1, 1), 0x80129E08, 4);
                 CALL(start_sequence_table(self, sequence_8014192C), 0x80129E18, 6);
                 begin_reaction();

@@ -48,7 +48,7 @@ Answer set_up() {
 Answer run_active() {
     SECTION(0x80132088) {
         BLOCK(0x80132088, 2);
-        CALL(run_motion_step(self), 0x80132090, 13);
+        CALL(resident_80076D68(self), 0x80132090, 13);
         self->motion_result() = v0;
         advance_sequence_phase(self);
         if (self->motion_result() == phase_reset) {
@@ -116,7 +116,7 @@ Answer run_second_phase() {
             }
             CASE(0x8013220C, 2) CALL(routine::hold_state(self), 0x80132214, 2);
             CASE(0x8013221C, 4) {
-                CALL(test_for_end(self, 0, 0), 0x8013222C, 2);
+                CALL(resident_80080750(self, 0, 0), 0x8013222C, 2);
                 if (v0) {
                     BLOCK(0x80132234, 2);
                     self->main_state() = Life::ending;

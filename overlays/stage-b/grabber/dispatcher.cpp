@@ -48,7 +48,7 @@ Answer run_active(Ref<Grabber> self) {
             goto draw;
         }
         if (frame_held()) return done(false);
-        CALL(run_motion_step(self), 0x8012CCF0, 26);
+        CALL(resident_80076D68(self), 0x8012CCF0, 26);
         self->motion_result() = v0;
         advance_sequence_phase(self);
         if (self->motion_result() == phase_reset) self->sequence_phase() = 0;
@@ -88,7 +88,7 @@ Answer run_second_phase(Ref<Grabber> self) {
             }
             CASE(0x8012CE6C, 2) CALL(routine::hold_state(self), 0x8012CE74, 2);
             CASE(0x8012CE7C, 4) {
-                CALL(test_for_end(self, 0, 0), 0x8012CE8C, 6);
+                CALL(resident_80080750(self, 0, 0), 0x8012CE8C, 6);
                 if (gone) {
                     self->main_state() = Life::ending;
                     return done(false);
@@ -198,7 +198,7 @@ Answer start_sequence() {
         sequence = a1;
         parameter = a2;
         if (parameter == 0) {
-            CALL(start_animation(self, sequences, sequence), 0x8012F450, 2);
+            CALL(resident_80077C40(self, sequences, sequence), 0x8012F450, 2);
         } else {
             CALL(resident_80077CFC(self, sequences, sequence, s16(parameter)), 0x8012F474);
         }

@@ -253,7 +253,7 @@ Answer fall() {
         WHEN(starting) RUN(0x8012E0E4, 0x8012E254, start());
         WHEN(under_way) RUN(0x8012E25C, 0x8012E638, run_step());
         JOIN(0x8012E684, 2);
-        CALL(run_motion_step(self), 0x8012E68C, 6);
+        CALL(resident_80076D68(self), 0x8012E68C, 6);
         return frame.ret();
     }
 }
@@ -385,7 +385,7 @@ Answer hold_state() {
         JOIN(0x8012F270, 4);
         if (!self->skip_motion_step()) {
             BLOCK(0x8012F280, 2);
-            CALL(run_motion_step(self), 0x8012F288);
+            CALL(resident_80076D68(self), 0x8012F288);
         }
         BLOCK(0x8012F288, 4);
         return small_frame.ret();

@@ -252,7 +252,7 @@ inline Call heading_to_ref_position(Ptr<Kind13Actor> self) {
 
 inline Call switch_motion(Ptr<Kind13Actor> self, s32 motion, s32 parameter) {
     self->current_motion() = motion;
-    return parameter ? resident_80077CFC(self, motions, motion, parameter) : start_animation(self, motions, motion);
+    return parameter ? resident_80077CFC(self, motions, motion, parameter) : resident_80077C40(self, motions, motion);
 }
 
 /// Follows switch_motion. Only motions 19 and 9 differ from motion 0.

@@ -217,7 +217,7 @@ Answer act() {
             CALL(resident_80074590(call_141, 0, 0), 0x8012459C);
         }
         BLOCK(0x8012459C, 2);
-        CALL(run_motion_step(self), 0x801245A4, 2);
+        CALL(resident_80076D68(self), 0x801245A4, 2);
         CALL(resident_800518FC(self), 0x801245AC, 13);
         set_flags_0B_by_landed(self);
     clear_step_bytes:
@@ -286,7 +286,7 @@ Answer state_machine_behaviour_body() {
         WHEN(Life::state_2) {
             BLOCK(0x80124604, 2);
             CALL(routine::second_mode(self), 0x8012460C, 2);
-            CALL(run_motion_step(self), 0x80124614);
+            CALL(resident_80076D68(self), 0x80124614);
         keep_in_zone:
             BLOCK(0x80124614, 2);
             CALL(routine::depth_clamp(self), 0x8012461C, 2);

@@ -7,7 +7,7 @@ namespace {
 
 Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
     constexpr int probe_depth = 80;
-    constexpr u16 second_mode_bit = 0x8000;  // in ground_flags
+    constexpr u16 second_mode_bit = 0x8000;  // in scratch_1F8001A6
     constexpr Int found{v0};
 
     SECTION(0x80124AA0) {
@@ -15,7 +15,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
         CALL(probe_for_ground(self, 0, probe_depth), 0x80124AB0, 4);
         if (found & 1) {
             BLOCK(0x80124AC0, 9);
-            self->ground_result_68() = ground_flags;
+            self->ground_result_68() = scratch_1F8001A6;
             self->ground_result_6A() = ground_height;
             self->landed() = true;
             CALL(resident_80049674(self), 0x80124AE4, 14);
@@ -24,7 +24,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->rotation_z() = is_mirrored(self) ? (full_turn - scratch_1F8001A2) & angle_mask : +scratch_1F8001A2;
         } else if (found) {
             BLOCK(0x80124B24, 9);
-            self->ground_result_68() = ground_flags;
+            self->ground_result_68() = scratch_1F8001A6;
             self->ground_result_6A() = ground_height;
         } else {
             BLOCK(0x80124B48, 2);
@@ -32,7 +32,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             self->reference_heading() = ground_heading;
         }
         JOIN(0x80124B60, 7);
-        if (ground_flags & second_mode_bit) enter_second_mode(self);
+        if (scratch_1F8001A6 & second_mode_bit) enter_second_mode(self);
         return done();
     }
 }

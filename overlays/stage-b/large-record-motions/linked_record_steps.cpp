@@ -191,12 +191,12 @@ Answer direct_dispatch() {
         WHEN(direct_0) {
             BLOCK(0x80113460, 2);
             CALL(resident_80063098(self), 0x80113468, 2);
-            CALL(run_motion_step(self), 0x80113470, 2);
+            CALL(resident_80076D68(self), 0x80113470, 2);
             goto travel_69_call;
         }
         WHEN(direct_1) {
             BLOCK(0x80113478, 2);
-            CALL(run_motion_step(self), 0x80113480, 7);
+            CALL(resident_80076D68(self), 0x80113480, 7);
             RUN(0x8011349C, 0x80113504, half_turn_run(self));
             if ((half_turn_done = passed())) {
                 JOIN(0x80113518, 8);
@@ -239,7 +239,7 @@ Answer direct_dispatch() {
 
 Answer table_step_5() {
     SECTION(0x80113738) {
-        CALL(run_motion_step(self), 0x80113738, 6);
+        CALL(resident_80076D68(self), 0x80113738, 6);
         if (input_bits & Pad::up) {
             BLOCK(0x80113750, 5);
             if (call_is_due()) {
@@ -401,7 +401,7 @@ Answer linked_record_step() {
         SELECT(verdict())
         WHEN(motion_step) {
             BLOCK(0x80113918, 2);
-            CALL(run_motion_step(self), 0x80113920, 2);
+            CALL(resident_80076D68(self), 0x80113920, 2);
         }
         WHEN(state_169) {
             BLOCK(0x80113928, 9);
@@ -569,7 +569,7 @@ Answer circular_placement() {
         }
     finish:
         JOIN(0x801140FC, 2);
-        CALL(run_motion_step(self), 0x80114104, 6);
+        CALL(resident_80076D68(self), 0x80114104, 6);
         return full_frame.ret();
     }
 }

@@ -90,7 +90,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
         second->contact() = true;
         second->negated_offset() = -self->hold_distance();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
-        CALL(run_motion_step(self), 0x8011615C, 4);
+        CALL(resident_80076D68(self), 0x8011615C, 4);
         if (!self->byte_169()) {
             BLOCK(0x8011616C, 8);
             s2 = input_page;

@@ -260,7 +260,7 @@ Answer handler_80112B98() {
         BLOCK(0x80112C78, 5);
         if (self->flags_14A() & bit_1_of_14A) {
             BLOCK(0x80112C8C, 2);
-            CALL(run_motion_step(self), 0x80112C94, 5);
+            CALL(resident_80076D68(self), 0x80112C94, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x80112CA8, 2);
             CALL(turn_table_steering_routine(self, counted_run), 0x80112CB0, 5);
@@ -305,7 +305,7 @@ Answer handler_80112DA0() {
         BLOCK(0x80112E50, 5);
         if (self->flags_14A() & bit_1_of_14A) {
             BLOCK(0x80112E64, 2);
-            CALL(run_motion_step(self), 0x80112E6C, 5);
+            CALL(resident_80076D68(self), 0x80112E6C, 5);
             if (self->run_counter() < second_threshold) goto finish;
             BLOCK(0x80112E80, 9);
             {

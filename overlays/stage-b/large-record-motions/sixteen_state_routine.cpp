@@ -153,7 +153,7 @@ Answer state_10() {
         SELECT(step)
         WHEN(sub_state_0) {
             BLOCK(0x80113D34, 2);
-            CALL(run_motion_step(self), 0x80113D3C, 7);
+            CALL(resident_80076D68(self), 0x80113D3C, 7);
             heading = self->heading();  // read before the parent
             parent = self->parent_record();
             RUN(0x80113D58, 0x80113D80, place_round_anchor(self, parent, 14, nullptr, &heading));
@@ -194,7 +194,7 @@ Answer state_12() {
     SECTION(0x80113ED8) {
         CALL(resident_80055E28(self, 1), 0x80113ED8, 2);
         CALL(resident_80055D5C(self), 0x80113EE0, 2);
-        CALL(run_motion_step(self), 0x80113EE8, 4);
+        CALL(resident_80076D68(self), 0x80113EE8, 4);
         if (motion_answer != 1) return done(false);
         BLOCK(0x80113EF8, 6);
         set_state(self, main_state_23, 1);
@@ -297,7 +297,7 @@ Answer sixteen_state_routine() {
             ++self->sub_state();
             CALL(resident_object_change_state(self, object_state, 4), 0x80113CBC, 2);
         }
-        CASE(0x80113CC4, 2) CALL(run_motion_step(self), 0x80113CCC, 2);
+        CASE(0x80113CC4, 2) CALL(resident_80076D68(self), 0x80113CCC, 2);
         CASE(0x80113CD4, 5) {
             self->byte_146() = 0;
             CALL(resident_object_change_state(self, code_41, 4), 0x80113CE8, 8);

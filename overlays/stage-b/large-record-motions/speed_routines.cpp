@@ -300,7 +300,7 @@ Answer run_state_1() {
         RUN(0x80114AE4, 0x80114BC4, state_1_move());
         JOIN(0x80114BD4, 2);
         CALL(resident_80055D5C(self), 0x80114BDC, 2);
-        CALL(run_motion_step(self), 0x80114BE4, 5);
+        CALL(resident_80076D68(self), 0x80114BE4, 5);
         RUN(0x80114BF8, 0x80114C44, grow_speed());
         JOIN(0x80114C48, 2);
         CALL(resident_8005444C(self), 0x80114C50, 5);

@@ -36,7 +36,7 @@ inline Answer motion_calls(Ref<MainActor> self, s32 mode, int count) {
     SECTION(0) {
         CALL(resident_80056B48(self, mode), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
-        CALL(run_motion_step(self), 0x10, count);
+        CALL(resident_80076D68(self), 0x10, count);
         return done();
     }
 }

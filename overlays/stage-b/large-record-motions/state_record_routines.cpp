@@ -6,7 +6,7 @@ namespace stage_b_motions {
 namespace {
 
 enum StateCode { code_102 = 102, code_105 = 105 };
-constexpr int still_playing = 2;  // what run_motion_step answers while the final state waits
+constexpr int still_playing = 2;  // what resident_80076D68 answers while the final state waits
 
 /// One run of the vertical speed's state; once that speed is above 0, resident_8005444C tests the contact. RUN(first,
 /// first + 0xD4, ...).
@@ -172,7 +172,7 @@ Answer run() {
             RUN(0x801143E0, 0x801144B4, vertical_speed_step(self, vertical_step));
         }
         CASE(0x801144BC, 2) {
-            CALL(run_motion_step(self), 0x801144C4, 3);
+            CALL(resident_80076D68(self), 0x801144C4, 3);
             if (v0 != still_playing) {
                 BLOCK(0x801144D0, 4);
                 self->code_16A() = 0;
@@ -366,7 +366,7 @@ Answer run() {
         }
         WHEN(state_3) {
             BLOCK(0x8011497C, 2);
-            CALL(run_motion_step(self), 0x80114984, 2);
+            CALL(resident_80076D68(self), 0x80114984, 2);
             if (v0 != still_playing) {
                 BLOCK(0x8011498C, 2);
                 self->code_16A() = 0;

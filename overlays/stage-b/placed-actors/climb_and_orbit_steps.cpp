@@ -244,7 +244,7 @@ Answer z_test() {
         if (self->z() < ref_position->z()) return done();
         BLOCK(0x80136140, 3);
         CALL(resident_800440E4(main_actor, main_actor_motion_196, 8), 0x8013614C, 4);
-        CALL(change_actor_motion(scratch_actor_ptr, motion_13, 8), 0x8013615C, 4);
+        CALL(resident_80041768(scratch_actor_ptr, motion_13, 8), 0x8013615C, 4);
         ++self->script_step();
         return done();
     }

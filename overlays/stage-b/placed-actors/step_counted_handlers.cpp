@@ -54,7 +54,7 @@ Answer wait_for_progress_bits() {
             }
             JOIN(0x80130F54, 1);
             JOIN(0x80130F58, 2);
-            CALL(change_actor_motion(self, motion, 4), 0x80130F60, 2);
+            CALL(resident_80041768(self, motion, 4), 0x80130F60, 2);
             result = motion_changed;
         }
         else {

@@ -141,7 +141,7 @@ Answer test_second_sequence(Ref<PlacedEventActor> self) {
         self->flags() = ActorFlag::dealt_with;
         self->state_table() = state_table_80017FE8;
         self->resource() = resource_ptr_table[second_sequence_slot];
-        CALL(change_actor_motion(self, motion_226, 4), 0x8012F884, 3);
+        CALL(resident_80041768(self, motion_226, 4), 0x8012F884, 3);
         self->sub_state() = turn_to_1024;
         self->state() = second_sequence;
         return done();
@@ -170,14 +170,14 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
             if (++self->timer() < entries) return done();
             self->state_table() = table_80144404;
             self->resource() = resource_ptr_table[resource_slot];
-            CALL(change_actor_motion(self, motion_4, 8), 0x8012F9F8, 5);
+            CALL(resident_80041768(self, motion_4, 8), 0x8012F9F8, 5);
             ++self->sub_state();
         }
         WHEN(turn_to_0) {
             CALL(turn_actor_toward(self, 0, turn_rate), 0x8012FA18, 7);
             if (!turned) return done();
             self->flags() = set_up_flags;
-            CALL(change_actor_motion(self, self->rest_value(), 8), 0x8012FA34, 1);
+            CALL(resident_80041768(self, self->rest_value(), 8), 0x8012FA34, 1);
             self->state() = waiting;
         }
         return done();

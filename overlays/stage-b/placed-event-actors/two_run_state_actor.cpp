@@ -152,7 +152,7 @@ Answer step_4_hand_back() {
     constexpr int still_playing = 2;
 
     SECTION(0x801306F8) {
-        CALL(run_motion_step(self), 0x801306F8, 7);
+        CALL(resident_80076D68(self), 0x801306F8, 7);
         if (v0 == still_playing) return done();
         RUN(0x80130714, 0x80130720, request_motion(motion_226, 0));
         BLOCK(0x80130730, 11);

@@ -19,7 +19,7 @@ Answer handed_over_routine(PassedOn value) {
         frame.open();
         CALL(resident_80045258(mode->callback_value(), value), 0x801127C8, 5);
         v0 = 1, v1 = scratchpad;
-        callback_done = true;
+        scratch_1F80019B = true;
         CALL(resident_80051FB4(), 0x801127DC, 4);
         return frame.ret();
     }

@@ -122,7 +122,7 @@ Answer begin_motion() {
         slot = a3;
         if (parameter == 0) {
             BLOCK(0x80129B7C, 5);
-            CALL(start_animation(self, motions, motion), 0x80129B90, 2);
+            CALL(resident_80077C40(self, motions, motion), 0x80129B90, 2);
         } else {
             BLOCK(0x80129B98, 7);
             CALL(resident_80077CFC(self, motions, motion, s16(parameter)), 0x80129BB4);
@@ -143,7 +143,7 @@ Answer advance_motion() {
         frame.open();
         self = a0;
         slot = a1;
-        CALL(run_motion_step(self), 0x80129C6C, 5);
+        CALL(resident_80076D68(self), 0x80129C6C, 5);
         answer = v0;
         RUN(0x80129C80, 0x80129CE0, slot_update());
         JOIN(0x80129CE4, 10);

@@ -58,12 +58,12 @@ Answer set_up() {
         }
         if (finished_before) {
             BLOCK(0x80128310, 4);
-            CALL(start_animation(self, motions, Motion::motion_10), 0x80128320, 3);
+            CALL(resident_80077C40(self, motions, Motion::motion_10), 0x80128320, 3);
             CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
             self->variant() |= finished_mark;
         } else {
             BLOCK(0x80128340, 4);
-            CALL(start_animation(self, motions, Motion::motion_0), 0x80128350);
+            CALL(resident_80077C40(self, motions, Motion::motion_0), 0x80128350);
         }
         BLOCK(0x80128350, 12);
         self->flags() = ActorFlag::active;

@@ -373,7 +373,7 @@ Answer target_state() {
         CASE(0x80128B0C, 4) {
             if (!motion_is_over(self)) goto finish;
             BLOCK(0x80128B1C, 5);
-            if (!transition_state) {
+            if (!progress_800BF80F) {
                 RUN(0x80128B30, 0x80128B7C, set_finished_mark());
                 CALL(routine::spawn_stack(self, true), 0x80128B88);
             }

@@ -155,7 +155,7 @@ Answer arrival_body() {
             start_run_up(self);
         }
         CASE(0x8011ED64, 5) {
-            if (transition_state) goto under_way;
+            if (progress_800BF80F) goto under_way;
             BLOCK(0x8011ED78, 5);
             self->rolling_speed() = 0;
             ++self->sub_state();
@@ -230,7 +230,7 @@ Answer roll_out(Ref<Carrier> self) {
         main_actor->heading() = heading;
         if (--self->timer() == -1) {
             BLOCK(0x8011F280, 16);
-            transition_byte = 2;
+            scratch_1F800236 = 2;
             object_gate_byte = object_gate_2;
             make_boundary_request(progress_code);
             self->sub_state() = Departure::keeping_z;

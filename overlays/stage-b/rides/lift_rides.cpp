@@ -187,7 +187,7 @@ Answer departure() {
             goto advance;
         }
         CASE(0x80120B30, 11) {
-            transition_byte = 3;
+            scratch_1F800236 = 3;
             make_boundary_request(departure_code);
         advance:
             JOIN(0x80120B5C, 5);

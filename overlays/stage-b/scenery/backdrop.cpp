@@ -206,7 +206,7 @@ Answer draw_gradient() {
         } while (++strip < gradient_quads);
         BLOCK(0x80118590, 9);
         prim_buffer_ptr = packet;
-        CALL(fill_mode_packet(packet, 0, dithered, 0, 0), 0x801185B4, 15);
+        CALL(resident_80083DE0(packet, 0, dithered, 0, 0), 0x801185B4, 15);
         link_packet(packet.as<ModePacket>(), ordering_slot(farthest_slot));
         prim_buffer_ptr = word(packet) + ModePacket::size;
         return frame.ret();

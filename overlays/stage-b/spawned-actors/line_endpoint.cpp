@@ -145,7 +145,7 @@ Answer draw_endpoint_line_body() {
             mode = prim_buffer_ptr += ShadedPolylinePacket::size;
             link_packet_masked(line, line_slot);
         }
-        CALL(fill_mode_packet(mode, 0, 0, additive_page, 0), 0x8011B8F0, 26);
+        CALL(resident_80083DE0(mode, 0, 0, additive_page, 0), 0x8011B8F0, 26);
         link_packet_masked(mode, ordering_slot(slot));
         prim_buffer_ptr += ModePacket::size;
         return frame.ret();

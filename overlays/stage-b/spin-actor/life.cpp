@@ -98,7 +98,7 @@ Answer run() {
         }
         IF (AT(0x80133C3C, 5, hold_flag_byte), OR(0x80133C50, 4, object_gate_byte)) return done(false);
         BLOCK(0x80133C60, 2);
-        CALL(run_motion_step(self), 0x80133C68, 4);
+        CALL(resident_80076D68(self), 0x80133C68, 4);
         self->answer_76D68() = v0;
         state = self->state();
         RUN(0x80133C78, 0x80133C9C, section::pass_wide_tree_of_three(state));
@@ -133,7 +133,7 @@ Answer recoil_state() {
     SECTION(0x80133D40) {
         IF (hold_flag_byte, OR(0x80133D40, 4, object_gate_byte)) return done();
         BLOCK(0x80133D50, 2);
-        CALL(run_motion_step(self), 0x80133D58, 3);
+        CALL(resident_80076D68(self), 0x80133D58, 3);
         self->answer_76D68() = v0;
         CALL(recoil(self), 0x80133D64, 5);
         if (self->z() < lowest_z) {
@@ -148,7 +148,7 @@ Answer recoil_state() {
 /// round with spin_angle at 2048.
 Answer turn_about() {
     SECTION(0x80133D88) {
-        CALL(run_motion_step(self), 0x80133D88, 4);
+        CALL(resident_80076D68(self), 0x80133D88, 4);
         self->answer_76D68() = v0;
         if (self->sub_state() == 0) {
             BLOCK(0x80133D98, 6);
@@ -177,7 +177,7 @@ Answer main_state_2() {
             CASE(0x80133D2C, 5) RUN(0x80133D40, 0x80133D78, recoil_state());
             CASE(0x80133D80, 2) RUN(0x80133D88, 0x80133DD8, turn_about());
             CASE(0x80133DF4, 4) {
-                CALL(test_for_end(self, 0, 1), 0x80133E04, 2);
+                CALL(resident_80080750(self, 0, 1), 0x80133E04, 2);
                 if (v0) {
                     BLOCK(0x80133E0C, 2);
                     self->main_state() = Life::ending;

@@ -147,7 +147,7 @@ Answer find_support() {
             contact |= contact_bit_0;
         } else IF (AT(0x80135060, 2, found == special_floor)) {
             BLOCK(0x80135068, 6);
-            if ((ground_flags >> 8 & 15) == ending_surface_class) {
+            if ((scratch_1F8001A6 >> 8 & 15) == ending_surface_class) {
                 BLOCK(0x80135080, 3);
                 self->main_state() = Life::ending;
                 return done(false);

@@ -15,7 +15,7 @@ Answer set_parts_body() {
     ROUTINE(0x801351B8, 10) {
         frame.open();
         self = a0;
-        CALL(start_animation(self, motions, a1), 0x801351E0, 9);
+        CALL(resident_80077C40(self, motions, a1), 0x801351E0, 9);
         models = self->motion_record()->half_04();
         second_model = s16(models) >> 4;
         if ((models & 15) != (self->part_select() & 15)) {

@@ -65,8 +65,8 @@ Answer draw_in_and_leave() {
         BLOCK(0x8011EB1C, 6);
         ++self->state();
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
-        transition_byte = 0;
-        transition_state = 2;
+        scratch_1F800236 = 0;
+        progress_800BF80F = 2;
         boundary_request_code = destination;
         boundary_request = 1;
         progress_800BFA2B = true;

@@ -152,7 +152,7 @@ Answer turn_first_phase() {
         WHEN(FirstPhase::post_code) {
             BLOCK(0x8011DC98, 13);
             self->state() = FirstPhase::final;
-            transition_byte = 1;
+            scratch_1F800236 = 1;
             make_boundary_request(code_4352);
             CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
         }
@@ -189,9 +189,9 @@ Answer turn_and_post_code() {
         if (!passed()) return done();
         BLOCK(0x8011DE9C, 16);
         ++self->state();
-        transition_byte = 1;
+        scratch_1F800236 = 1;
         boundary_request = 1;
-        transition_state = 2;
+        progress_800BF80F = 2;
         boundary_request_code = code_4352;
         return leave_to_callee(resident_8005082C(0, 0, 0), 0x8011DEDC);
     }

@@ -171,7 +171,7 @@ Answer work_opening(Ref<VariantActor> opening) {
         WHEN(leaving) {
             BLOCK(0x8011E468, 11);
             opening->sub_state() = left;
-            transition_byte = 4;
+            scratch_1F800236 = 4;
             make_boundary_request(opening_destination);
         }
         return done();

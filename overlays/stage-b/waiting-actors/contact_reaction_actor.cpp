@@ -32,7 +32,7 @@ Answer set_up() {
         if (not_ready) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = second_resource;
-        CALL(start_animation(self, resident_8001B4DC, 0), 0x80123F60, 26);
+        CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);
         set_scale(self->scale(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
         self->flags() = set_up_flags;

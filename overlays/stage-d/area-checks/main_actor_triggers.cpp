@@ -110,7 +110,7 @@ Answer watch_main_actor() {
         BLOCK(0x80116284, 5);
         if (progress_800BF89C < stage_step_goes_on) goto out;
         BLOCK(0x80116298, 4);
-        if (transition_state != 0) goto out;
+        if (progress_800BF80F != 0) goto out;
         BLOCK(0x801162A8, 2);
         CALL(resident_80040B48(2), 0x801162B0, 2);
         goto out;

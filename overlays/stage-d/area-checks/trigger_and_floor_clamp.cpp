@@ -30,10 +30,10 @@ Answer area_trigger() {
         if (record->z() > trigger_up_to_z) goto out;
         BLOCK(0x80114D20, 8);
         object_gate_byte = mode;
-        transition_state = trigger_transition;
+        progress_800BF80F = trigger_transition;
         boundary_request_code = trigger_code;
         boundary_request = 1;
-        transition_byte = trigger_style;
+        scratch_1F800236 = trigger_style;
     out:
         JOIN(0x80114D40, 2);
         return ret();

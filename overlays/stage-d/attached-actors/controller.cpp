@@ -48,7 +48,7 @@ Answer control() {
         self->last_machine() = 0;
         if (!placing_only) CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010C344, 3);
         self->step() = 0;
-        CALL(run_motion_step(self), 0x8010C350, 7);
+        CALL(resident_80076D68(self), 0x8010C350, 7);
         RUN(0x8010C36C, 0x8010C394, place_about(self, anchor, angle, 17));
         if (anchor->release() == let_go_mark) {
             BLOCK(0x8010C3D8, 6);
@@ -79,7 +79,7 @@ Answer follow() {
         }
         BLOCK(0x8010CA28, 3);
         self->step() = 0;
-        CALL(run_motion_step(self), 0x8010CA34, 7);
+        CALL(resident_80076D68(self), 0x8010CA34, 7);
         RUN(0x8010CA50, 0x8010CA78, place_about(self, anchor, angle, 17));
         v0 = let_go_mark;
         if (anchor->release() == let_go_mark) {

@@ -133,7 +133,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             goto change_state;
         }
         CASE(0x8010BAB8, 2) {
-            CALL(run_motion_step(self), 0x8010BAC0, 6);
+            CALL(resident_80076D68(self), 0x8010BAC0, 6);
             buttons = input_bits;
             if (buttons & direction_bit_10) {
                 BLOCK(0x8010BAD8, 9);
@@ -204,7 +204,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         END_JUMP
     common_step:
         BLOCK(0x8010BCA0, 2);
-        CALL(run_motion_step(self), 0x8010BCA8, 2);
+        CALL(resident_80076D68(self), 0x8010BCA8, 2);
     placement:
         BLOCK(0x8010BCDC, 11);
         parent = self->parent_record();

@@ -29,7 +29,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         anchor->hold_mark() = hanging_mark;
         anchor->load_offset() = -u16(self->placement_distance());
         CALL(resident_800635D4(self, 1), 0x00, 2);
-        CALL(run_motion_step(self), 0x08, 12);
+        CALL(resident_80076D68(self), 0x08, 12);
         if (lets_go(self)) {
             BLOCK(0x38, 2);
             self->rotation_z() = 0;
@@ -42,7 +42,7 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(resident_80049280(self, 0, self->height_62()), 0x64, 8);
         if (!v0) return done();
         self->contact() = 1;
-        self->surface_flags() = ground_flags;
+        self->surface_flags() = scratch_1F8001A6;
         CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = scratch_1F8001A2;
         anchor->hold_mark() = let_go_mark;
@@ -118,7 +118,7 @@ Answer swing() {
         parent = self->parent_record();
         anchor->hold_mark() = swinging_mark;
         CALL(resident_800635D4(self, 1), 0x8010B2CC, 2);
-        CALL(run_motion_step(self), 0x8010B2D4, 12);
+        CALL(resident_80076D68(self), 0x8010B2D4, 12);
         if (lets_go(self)) {
             BLOCK(0x8010B304, 12);
             self->x() = u16(parent->x()) + u16(self->placement_distance());

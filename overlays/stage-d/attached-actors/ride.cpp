@@ -54,7 +54,7 @@ Answer ride_segment() {
         }
         JOIN(0x8010C7BC, 4);
         CALL(resident_object_change_state(self, a1, 0), 0x8010C7CC, 2);
-        CALL(run_motion_step(self), 0x8010C7D4);
+        CALL(resident_80076D68(self), 0x8010C7D4);
     step:
         BLOCK(0x8010C7D4, 6);
         CALL(Routine{0x8010B07C}(self, entry), 0x8010C7EC, 2);
@@ -116,11 +116,11 @@ Answer ride_anchor() {
         object_state:
             JOIN(0x8010AFA8, 4);
             CALL(resident_object_change_state(self, a1, 0), 0x8010AFB8, 2);
-            CALL(run_motion_step(self), 0x8010AFC0, 2);
+            CALL(resident_80076D68(self), 0x8010AFC0, 2);
         } else {
             BLOCK(0x8010AFC8, 2);
             entry = still_entry;
-            CALL(run_motion_step(self), 0x8010AFD0, 4);
+            CALL(resident_80076D68(self), 0x8010AFD0, 4);
             CALL(resident_object_change_state(self, riding_state, state_argument), 0x8010AFE0);
         }
         BLOCK(0x8010AFE0, 4);

@@ -128,7 +128,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             goto input_check;
         }
         CASE(0x8010C088, 2) {
-            CALL(run_motion_step(self), 0x8010C090, 11);
+            CALL(resident_80076D68(self), 0x8010C090, 11);
             if (v0 == 1) {
                 self->step() = waiting;
                 if (self->counter() < resumed_count) self->counter() = resumed_count;
@@ -170,7 +170,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         END_JUMP
     common_step:
         BLOCK(0x8010C1B4, 2);
-        CALL(run_motion_step(self), 0x8010C1BC, 2);
+        CALL(resident_80076D68(self), 0x8010C1BC, 2);
     placement:
         BLOCK(0x8010C1F0, 11);
         parent = self->parent_record();

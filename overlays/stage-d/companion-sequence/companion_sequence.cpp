@@ -59,7 +59,7 @@ Answer companion_sequence() {
                 companion->state() = 0;
                 self->stage() = self->stage() + 1;
                 CALL(resident_object_change_state(main_actor, second_state, second_state_count), 0x80119610, 4);
-                CALL(change_actor_motion(self, companion_motion, companion_argument), 0x80119620, 3);
+                CALL(resident_80041768(self, companion_motion, companion_argument), 0x80119620, 3);
                 self->countdown() = last_frames;
             }
         }

@@ -144,7 +144,7 @@ Answer test_trigger() {
         v0 = 0;
         if (ground != second_kind) goto finish;
         BLOCK(0x8010C4DC, 3);
-        CALL(find_ground_height(self, self->y()), 0x8010C4E8, 20);
+        CALL(resident_800489E4(self, self->y()), 0x8010C4E8, 20);
         if (!v0) goto finish;
         if (watched->y() + watched->vertical_offset() - ground_height <= low_enough) {
             v0 = low_hold;

@@ -57,7 +57,7 @@ Answer state_4_worker() {
             JOIN(0x80121E84, 7);
             if (--self->timer() != -1) goto answer_nothing;
             BLOCK(0x80121EA0, 6);
-            CALL(start_animation(self, driver_param_table, 7), 0x80121EB8, 3);
+            CALL(resident_80077C40(self, driver_param_table, 7), 0x80121EB8, 3);
             ++self->sub_state();
             goto answer_nothing;
         }
@@ -341,7 +341,7 @@ Answer kind_95_routine() {
             a2 = 4;
         }
         JOIN(0x801224AC, 7);
-        CALL(start_animation(self, driver_param_table, a2), 0x801224C8, 2);
+        CALL(resident_80077C40(self, driver_param_table, a2), 0x801224C8, 2);
         goto choose_branch;
 
     toggle_on:

@@ -112,7 +112,7 @@ Answer kind_98_routine() {
         BLOCK(0x80122CE0, 2);
         if (stage == 1) {
             BLOCK(0x80122D30, 2);
-            CALL(run_motion_step(self), 0x80122D38);
+            CALL(resident_80076D68(self), 0x80122D38);
             goto closing;
         }
         BLOCK(0x80122CE8, 2);
@@ -150,7 +150,7 @@ Answer kind_1_routine() {
         CALL(resident_test(self), 0x80122DC8, 2);
         if (v0 != 0) {
             BLOCK(0x80122DD0, 2);
-            CALL(run_motion_step(self), 0x80122DD8, 2);
+            CALL(resident_80076D68(self), 0x80122DD8, 2);
             CALL(resident_800518FC(self), 0x80122DE0);
         }
         BLOCK(0x80122DE0, 4);

@@ -38,7 +38,7 @@ Answer threshold_toggle() {
             a2 = 4;
         }
         JOIN(0x80123270, 9);
-        CALL(start_animation(self, driver_param_table, a2), 0x80123294, 2);
+        CALL(resident_80077C40(self, driver_param_table, a2), 0x80123294, 2);
         goto answer_one;
 
     toggle_on:

@@ -62,10 +62,10 @@ Answer check_frame_end() {
             AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);
             object_gate_byte = object_gate_2;
-            transition_state = 2;
+            progress_800BF80F = 2;
             boundary_request_code = box_trigger_code;
             boundary_request = 1;
-            transition_byte = 1;
+            scratch_1F800236 = 1;
         }
         JOIN(0x8010EA70, 4);
         return frame.ret();

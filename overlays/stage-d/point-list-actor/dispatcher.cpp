@@ -40,7 +40,7 @@ Answer dispatcher() {
             BLOCK(0x8011DA24, 6);
             JUMP(state1_branch_table[state])
             CASE(0x8011DA3C, 2) {
-                CALL(run_motion_step(self), 0x8011DA44, 4);
+                CALL(resident_80076D68(self), 0x8011DA44, 4);
                 IF (self->variant() == 3, OR(0x8011DA54, 4, !hold_flag_byte), AND(0x8011DA64, 4, !object_gate_byte)) {
                     BLOCK(0x8011DA74, 3);
                     if (self->variant() & 1) {
@@ -78,9 +78,9 @@ Answer dispatcher() {
                 IF (self->variant() == 3, OR(0x8011DB24, 4, !hold_flag_byte), AND(0x8011DB34, 4, !object_gate_byte)) {
                     BLOCK(0x8011DB44, 2);
                     CALL(run_aim_turn_and_ease(self), 0x8011DB4C, 2);
-                    CALL(run_motion_step(self), 0x8011DB54, 2);
-                    CALL(run_motion_step(self), 0x8011DB5C, 2);
-                    CALL(run_motion_step(self), 0x8011DB64, 2);
+                    CALL(resident_80076D68(self), 0x8011DB54, 2);
+                    CALL(resident_80076D68(self), 0x8011DB5C, 2);
+                    CALL(resident_80076D68(self), 0x8011DB64, 2);
                 }
                 return continue_at(common_tail);
             }
@@ -90,7 +90,7 @@ Answer dispatcher() {
                 return continue_at(common_tail);
             }
             CASE(0x8011DB84, 2) {
-                CALL(run_motion_step(self), 0x8011DB8C, 2);
+                CALL(resident_80076D68(self), 0x8011DB8C, 2);
                 CALL(six_phases(self), 0x8011DB94, 2);
                 return continue_at(common_tail);
             }
@@ -116,7 +116,7 @@ Answer dispatcher() {
             }
             CASE(0x8011DC18, 2) {
                 CALL(run_mark(self), 0x8011DC20, 4);
-                CALL(test_for_end(self, 0, 0), 0x8011DC30, 2);
+                CALL(resident_80080750(self, 0, 0), 0x8011DC30, 2);
                 if (end_answer) {
                     BLOCK(0x8011DC38, 3);
                     self->main_state() = closing;

@@ -277,8 +277,8 @@ Answer path_follower() {
         }
         WHEN(running_to_stop) {
             BLOCK(0x8011E200, 2);
-            CALL(run_motion_step(self), 0x8011E208, 2);
-            CALL(run_motion_step(self), 0x8011E210, 5);
+            CALL(resident_80076D68(self), 0x8011E208, 2);
+            CALL(resident_80076D68(self), 0x8011E210, 5);
             CALL(run_tilt_step(self, s16(climb), ease_tilt), 0x8011E224, 5);
             if (self->point_index() != self->segment()) goto finish;
             BLOCK(0x8011E238, 4);
@@ -292,8 +292,8 @@ Answer path_follower() {
             BLOCK(0x8011E250, 4);
             if (self->counter()) {
                 BLOCK(0x8011E260, 2);
-                CALL(run_motion_step(self), 0x8011E268, 2);
-                CALL(run_motion_step(self), 0x8011E270);
+                CALL(resident_80076D68(self), 0x8011E268, 2);
+                CALL(resident_80076D68(self), 0x8011E270);
             }
             BLOCK(0x8011E270, 2);
             CALL(run_turn_step(self), 0x8011E278, 3);

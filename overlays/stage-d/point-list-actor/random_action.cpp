@@ -16,7 +16,7 @@ Answer act_at_random() {
     ROUTINE(0x8011FC78, 6) {
         frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x8011FC90, 5);
+        CALL(resident_80076D68(self), 0x8011FC90, 5);
         cycle_ended = v0;
         sub_state = self->sub_state();
         if (sub_state == counting_down) {
@@ -51,7 +51,7 @@ Answer act_at_random() {
             self->counter() = left;
             if (left > 0) goto finish;
             BLOCK(0x8011FD74, 2);
-            CALL(start_animation(self, param_table_d, rest_entry), 0x8011FD7C, 2);
+            CALL(resident_80077C40(self, param_table_d, rest_entry), 0x8011FD7C, 2);
             self->sub_state() = counting_down;
         }
     finish:

@@ -97,7 +97,7 @@ Answer count_down() {
         return continue_at(by_state);
 
         BLOCK(second_set_up, 4);
-        CALL(start_animation(self, param_table_d, 10), 0x80120810, 6);
+        CALL(resident_80077C40(self, param_table_d, 10), 0x80120810, 6);
         self->vertical_offset() = 150;
         self->step() = 0;
         self->height() = 300;
@@ -200,7 +200,7 @@ Answer count_down() {
         BLOCK(0x80120A38, 3);
         if (self->step_call_hold() == 0) {
             BLOCK(0x80120A44, 3);
-            CALL(run_motion_step(self), 0x80120A50);
+            CALL(resident_80076D68(self), 0x80120A50);
         }
         BLOCK(0x80120A50, 5);
         return frame.ret();
@@ -231,7 +231,7 @@ Answer arc() {
             CALL(resident_80074590(start_call, 0, 0), 0x80120ABC);
         }
         BLOCK(0x80120ABC, 5);
-        CALL(start_animation(self, param_table_d, 8), 0x80120AD0, 5);
+        CALL(resident_80077C40(self, param_table_d, 8), 0x80120AD0, 5);
         a0 = self->countdown() * 16;
         CALL(resident_turn_direction(a0, self->heading(), 0), 0x80120AE4, 3);
         if (v0) {

@@ -90,7 +90,7 @@ Answer set_up_point_list_actor() {
             JOIN(0x8011DE70, 3);
             CALL(run_choose_heading(self, 1), 0x8011DE7C, 7);
             self->heading() = v0 & angle_mask;
-            CALL(start_animation(self, param_table_d, 1), 0x8011DE98, 2);
+            CALL(resident_80077C40(self, param_table_d, 1), 0x8011DE98, 2);
             return continue_at(0x8011DF94);
         }
         CASE(0x8011DEA0, 19) {
@@ -101,7 +101,7 @@ Answer set_up_point_list_actor() {
             self->zone() = fixed_zone;
             self->heading() = quarter_turn;
             self->timer() = 120;
-            CALL(start_animation(self, param_table_d, 5), 0x8011DEEC, 2);
+            CALL(resident_80077C40(self, param_table_d, 5), 0x8011DEEC, 2);
             self->state() = 4;
             return continue_at(0x8011DF94);
         }
@@ -132,7 +132,7 @@ Answer set_up_point_list_actor() {
             self->scale_z() = fixed_one / 2;
             self->scale_y() = fixed_one / 2;
             self->scale_x() = fixed_one / 2;
-            CALL(start_animation(self, param_table_d, 5), 0x8011DF8C, 2);
+            CALL(resident_80077C40(self, param_table_d, 5), 0x8011DF8C, 2);
             self->state() = 5;
         }
         ALSO(0x8011DF94);

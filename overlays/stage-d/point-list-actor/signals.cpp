@@ -21,7 +21,7 @@ Answer start_up() {
             flags = self->delay_flags();
             self->selector() = 0;
             self->delay_flags() = flags & ~release_delayed;
-            CALL(start_animation(self, param_table_d, start_up_entry), 0x80121798, 2);
+            CALL(resident_80077C40(self, param_table_d, start_up_entry), 0x80121798, 2);
             CALL(resident_80026100(start_up_id), 0x801217A0, 4);
             CALL(resident_80074590(start_up_call, 0, 0), 0x801217B0, 8);
             self->vertical_offset() = 40;
@@ -31,7 +31,7 @@ Answer start_up() {
         JOIN(0x801217D0, 3);
         if (self->step_call_hold() == 0) {
             BLOCK(0x801217DC, 2);
-            CALL(run_motion_step(self), 0x801217E4);
+            CALL(resident_80076D68(self), 0x801217E4);
         }
         BLOCK(0x801217E4, 4);
         return frame.ret();

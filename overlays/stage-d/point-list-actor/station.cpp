@@ -30,7 +30,7 @@ Answer keep_station() {
     ROUTINE(0x8011EAD0, 6) {
         frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x8011EAE8, 6);
+        CALL(resident_80076D68(self), 0x8011EAE8, 6);
         climb_ended = v0;
         sub_state = self->sub_state();
         if (sub_state >= station_states) goto finish;

@@ -81,7 +81,7 @@ Answer sway() {
         self->sway_goal() = self->sway_goal() + 4;
         do {
             JOIN(0x8011F394, 2);
-            CALL(run_motion_step(self), 0x8011F39C, 2);
+            CALL(resident_80076D68(self), 0x8011F39C, 2);
             if (v0 == one) {
                 BLOCK(0x8011F3A4, 3);
                 value = u16(self->count() - 1);
@@ -178,7 +178,7 @@ Answer sway() {
             self->sub_state() = returning_home;
             self->step() = counting;
             self->backed_off() = 0;
-            CALL(start_animation(self, param_table_d, running_entry), 0x8011F5E4);
+            CALL(resident_80077C40(self, param_table_d, running_entry), 0x8011F5E4);
         }
         BLOCK(0x8011F5E4, 3);
         CALL(resident_sin(s16(self->sway_angle())), 0x8011F5F0, 3);
@@ -200,7 +200,7 @@ Answer sway() {
             passes = 0;
             do {  // the passes go on after the count runs out
                 JOIN(0x8011F650, 2);
-                CALL(run_motion_step(self), 0x8011F658, 4);
+                CALL(resident_80076D68(self), 0x8011F658, 4);
                 if (v0) {
                     BLOCK(0x8011F668, 5);
                     value = u16(self->count() - 1);
@@ -329,12 +329,12 @@ Answer sway() {
                 self->step() = 0;
             }
             JOIN(0x8011F964, 2);
-            CALL(run_motion_step(self), 0x8011F96C, 2);
-            CALL(run_motion_step(self), 0x8011F974);
+            CALL(resident_80076D68(self), 0x8011F96C, 2);
+            CALL(resident_80076D68(self), 0x8011F974);
         }
         END_JUMP
         BLOCK(0x8011F974, 2);
-        CALL(run_motion_step(self), 0x8011F97C);
+        CALL(resident_80076D68(self), 0x8011F97C);
         BLOCK(0x8011F97C, 7);
         return frame.ret();
     }

@@ -129,8 +129,8 @@ Answer travel() {
             return continue_at(set_heading);
 
             BLOCK(0x8011E65C, 5);
-            CALL(run_motion_step(self), 0x8011E670, 2);
-            CALL(run_motion_step(self), 0x8011E678, 4);
+            CALL(resident_80076D68(self), 0x8011E670, 2);
+            CALL(resident_80076D68(self), 0x8011E678, 4);
             if (self->leg_left() >= 0) goto finish;
             BLOCK(0x8011E688, 18);  // there: it lands on the point
             {
@@ -156,8 +156,8 @@ Answer travel() {
             BLOCK(0x8011E734, 3);
             if (self->call_countdown()) {
                 BLOCK(0x8011E740, 4);
-                CALL(run_motion_step(self), 0x8011E750, 2);
-                CALL(run_motion_step(self), 0x8011E758);
+                CALL(resident_80076D68(self), 0x8011E750, 2);
+                CALL(resident_80076D68(self), 0x8011E758);
             }
             BLOCK(0x8011E758, 2);
             CALL(run_turn_step(self), 0x8011E760, 3);

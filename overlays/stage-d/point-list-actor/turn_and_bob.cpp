@@ -18,7 +18,7 @@ Answer turn_and_bob() {
     ROUTINE(0x8011F088, 6) {
         frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x8011F0A0, 4);
+        CALL(resident_80076D68(self), 0x8011F0A0, 4);
         sub_state = self->sub_state();
         a0 = 1;
         RUN(0x8011F0B0, 0x8011F0D8, section::pass_short_tree_of_four(sub_state));
@@ -57,7 +57,7 @@ Answer turn_and_bob() {
             snapped = self->target_heading() & angle_mask;
             self->target_heading() = snapped;
             self->heading() = snapped;
-            CALL(start_animation(self, param_table_d, bob_entry), 0x8011F1B4, 4);
+            CALL(resident_80077C40(self, param_table_d, bob_entry), 0x8011F1B4, 4);
             ++self->sub_state();
         }
         WHEN(bobbing) {

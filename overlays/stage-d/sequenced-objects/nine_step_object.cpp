@@ -91,13 +91,13 @@ Answer nine_steps_body() {
             a1 = a1 - self->x();
             CALL(resident_atan2(a0, a1), 0x80128EFC, 9);
             self->heading() = v0 & 0xFFF;
-            transition_state = 3;
-            CALL(change_actor_motion(self, 0, 4), 0x80128F20, 3);
+            progress_800BF80F = 3;
+            CALL(resident_80041768(self, 0, 4), 0x80128F20, 3);
             ++self->sub_state();
             goto tail;
         }
         CASE(0x80128F2C, 4) {
-            if (transition_state != 0) goto tail;
+            if (progress_800BF80F != 0) goto tail;
             BLOCK(0x80128F3C, 6);
             self->speed_4A() = 72;
             ++self->sub_state();

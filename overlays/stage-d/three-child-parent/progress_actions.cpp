@@ -62,7 +62,7 @@ Answer progress_actions() {
         JUMP_OUT(actions[index])
         CASE(0x80119EF8, 4) {
             CALL(resident_object_change_state(main, state_180, 0), 0x80119F08, 5);
-            CALL(change_actor_motion(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
+            CALL(resident_80041768(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
             goto nothing;
         }
         CASE(0x80119F24, 6) {
@@ -71,7 +71,7 @@ Answer progress_actions() {
             CALL(resident_object_change_state(a0, state_185, 0), 0x80119F3C, 5);
             held_heading = turned_heading;
             scratch_base = scratchpad;
-            CALL(change_actor_motion(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
+            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
             scratch_actor_ptr->heading() = held_heading;
             goto nothing;
         }
@@ -87,17 +87,17 @@ Answer progress_actions() {
         }
         CASE(0x80119FC0, 2) {
             CALL(resident_800708B4(1), 0x80119FC8, 5);
-            CALL(change_actor_motion(scratch_actor_ptr, 8, 0), 0x80119FDC, 2);
+            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119FDC, 2);
             goto ended;
         }
         CASE(0x80119FE4, 4) {
-            CALL(change_actor_motion(self, 8, 0), 0x80119FF4, 2);
+            CALL(resident_80041768(self, 8, 0), 0x80119FF4, 2);
             goto close_step;
         }
         CASE(0x80119FFC, 2) {
             CALL(resident_800708B4(2), 0x8011A004, 5);
             self->vertical_speed() = 0;
-            CALL(change_actor_motion(self, 9, 2), 0x8011A018, 2);
+            CALL(resident_80041768(self, 9, 2), 0x8011A018, 2);
             CALL(resident_80070870(), 0x8011A020, 2);
             if (answer > 0) goto ended;
         close_step:

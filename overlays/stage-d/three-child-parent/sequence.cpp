@@ -130,7 +130,7 @@ Answer scripted_sequence() {
                 if (y <= s16(PositionTable::y(placement_entry))) goto done;
             }
             BLOCK(0x8011A3F4, 3);
-            CALL(change_actor_motion(self, motion_at_limit, 2), 0x8011A400, 7);
+            CALL(resident_80041768(self, motion_at_limit, 2), 0x8011A400, 7);
             ++self->sub_state();
             self->y() = PositionTable::y(placement_entry);
         }

@@ -69,7 +69,7 @@ Answer kind_0_phases_body() {
             a2 = start_entry;
             signal_byte = 0;
             place();
-            CALL(start_animation(), 0x8011C708, 5);
+            CALL(resident_80077C40(), 0x8011C708, 5);
             ++self->state();
             goto tail;
         }

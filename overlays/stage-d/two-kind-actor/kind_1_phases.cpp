@@ -50,7 +50,7 @@ Answer kind_1_phases_body() {
         a2 = 0;
         signal_byte = 0;
         place_turned_round();
-        CALL(start_animation(), 0x8011CA98, 5);
+        CALL(resident_80077C40(), 0x8011CA98, 5);
         ++self->state();
         goto tail;
 

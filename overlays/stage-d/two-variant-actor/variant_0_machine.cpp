@@ -128,7 +128,7 @@ Answer variant_0_machine_body() {
         if (s16(--self->countdown()) > 0) goto closing;
         BLOCK(0x8011D290, 2);
         CALL(resident_rand(), 0x8011D298, 6);
-        CALL(change_actor_motion(self, idle_copy[v0 & 3], 4), 0x8011D2B0, 2);
+        CALL(resident_80041768(self, idle_copy[v0 & 3], 4), 0x8011D2B0, 2);
         CALL(resident_rand(), 0x8011D2B8, 4);
         self->countdown() = (v0 & 31) + idle_delay;
         goto closing;
@@ -248,7 +248,7 @@ Answer variant_0_machine_body() {
         CASE(0x8011D4D0, 4) {
             if (self->sequence_status()) goto end_of_sequence;
             BLOCK(0x8011D4E0, 3);
-            CALL(change_actor_motion(self, 0, 4), 0x8011D4EC, 8);
+            CALL(resident_80041768(self, 0, 4), 0x8011D4EC, 8);
             hand_child_bytes();
         count:
             JOIN(0x8011D50C, 4);

@@ -113,7 +113,7 @@ Answer six_step_sequence() {
     animate:
         JOIN(0x80138E74, 5);
         animation = self->state();
-        if (animation == wanted) goto start_animation;
+        if (animation == wanted) goto call_80077C40;
         BLOCK(0x80138E88, 2);
         if (animation == idle) goto wait_for_flags;
         BLOCK(0x80138E90, 2);
@@ -133,7 +133,7 @@ Answer six_step_sequence() {
         self->state() = wanted;
         goto close;
 
-    start_animation:
+    call_80077C40:
         BLOCK(0x80138EE0, 4);
         CALL(resident_8005308C(1), 0x80138EF0, 3);
         if (v0 == 0) goto close;

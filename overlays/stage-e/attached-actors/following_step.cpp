@@ -39,7 +39,7 @@ Answer follow_parent() {
         parent = self->parent_record();
         link->contact() = followed_mark;
         CALL(resident_800635D4(self, 1), 0x8010A124, 2);
-        CALL(run_motion_step(self), 0x8010A12C, 2);
+        CALL(resident_80076D68(self), 0x8010A12C, 2);
         CALL(resident_8005444C(self), 0x8010A134, 3);
         if (!(v0 & 1)) goto placement;
         BLOCK(0x8010A140, 11);

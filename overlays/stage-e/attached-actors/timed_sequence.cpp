@@ -74,8 +74,8 @@ Answer run_sequence() {
         CALL(spawn_effect_at(effect, sp + 0x10, effect_bias), 0x8010ABE4);
     motion_step:
         BLOCK(0x8010ABE4, 2);
-        CALL(run_motion_step(self), 0x8010ABEC, 2);
-        CALL(run_motion_step(self), 0x8010ABF4, 7);
+        CALL(resident_80076D68(self), 0x8010ABEC, 2);
+        CALL(resident_80076D68(self), 0x8010ABF4, 7);
         if (--self->timer() != 0) goto finish;
         BLOCK(0x8010AC10, 5);
         {

@@ -185,11 +185,11 @@ Answer run_wait_step() {
             CALL(Routine{0x8010A32C}(self, link), 0x8010A6A8);
         motion_step:
             BLOCK(0x8010A6A8, 2);
-            CALL(run_motion_step(self), 0x8010A6B0, 2);
+            CALL(resident_80076D68(self), 0x8010A6B0, 2);
             goto placement;
         }
         CASE(0x8010A6B8, 2) {
-            CALL(run_motion_step(self), 0x8010A6C0, 6);
+            CALL(resident_80076D68(self), 0x8010A6C0, 6);
             buttons = input_bits;
             if (!(buttons & direction_bit_10)) goto moving_back;
             BLOCK(0x8010A6D8, 5);
@@ -252,7 +252,7 @@ Answer run_wait_step() {
             goto move_on;
         chosen_still:
             BLOCK(0x8010A8AC, 2);
-            CALL(run_motion_step(self), 0x8010A8B4, 2);
+            CALL(resident_80076D68(self), 0x8010A8B4, 2);
             a2 = still;
             goto link_arguments;
         unchosen:

@@ -280,7 +280,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A984, 3);
             if (sub != 1) goto follow;
             BLOCK(0x8012A990, 4);
-            if (transition_state != 0) goto follow;
+            if (progress_800BF80F != 0) goto follow;
             BLOCK(0x8012A9A0, 6);
             object_gate_byte = 0;
             self->main_state() = normal;
@@ -341,7 +341,7 @@ Answer attached_object_behaviour() {
                 if (reach < ref_position->y()) goto carry;
             }
             BLOCK(0x8012AAB4, 15);
-            transition_state = carried_transition;
+            progress_800BF80F = carried_transition;
             boundary_request = carried_exit;
             boundary_request_code = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
             self->sub_state() = 2;

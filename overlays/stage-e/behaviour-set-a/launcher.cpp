@@ -82,7 +82,7 @@ Answer run_launcher_body() {
         BLOCK(0x80115568, 10);
         self->state() = after_launch;
         boundary_request = 3;
-        transition_state = 2;
+        progress_800BF80F = 2;
         boundary_request_code = launch_exit;
     motion:
         JOIN(0x80115590, 12);

@@ -124,7 +124,7 @@ Answer aim_and_emit_body() {
             goto advance;
         }
         CASE(0x8011CC4C, 2) {
-            CALL(run_motion_step(self), 0x8011CC54, 7);
+            CALL(resident_80076D68(self), 0x8011CC54, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
             CALL(start(self, Entry::entry_0, closing_parameter), 0x8011CC80, 3);

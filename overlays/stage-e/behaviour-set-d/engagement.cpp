@@ -130,7 +130,7 @@ Answer engagement_body() {
             status = self->status();
             if (status != 1) goto done;
             BLOCK(0x8011CED0, 4);
-            if (transition_state != 0) goto start_over;
+            if (progress_800BF80F != 0) goto start_over;
             BLOCK(0x8011CEE0, 5);
             CALL(start(self, Entry::completed, 4), 0x8011CEF4, 2);
             CALL(resident_80040B48(completion_event), 0x8011CEFC, 2);

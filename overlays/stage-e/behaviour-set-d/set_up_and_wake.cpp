@@ -34,14 +34,14 @@ Answer set_up_object_body() {
             if (!completed(variant)) goto waiting;
         }
         BLOCK(0x8011C74C, 3);
-        CALL(start_animation(self, entry_table, Entry::completed), 0x8011C758, 2);
+        CALL(resident_80077C40(self, entry_table, Entry::completed), 0x8011C758, 2);
         CALL(spawn_partner(self), 0x8011C760, 5);
         self->variant() = self->variant() | inert;
         goto defaults;
 
     waiting:
         BLOCK(0x8011C774, 4);
-        CALL(start_animation(self, entry_table, Entry::entry_0), 0x8011C784, 4);
+        CALL(resident_80077C40(self, entry_table, Entry::entry_0), 0x8011C784, 4);
         window = wide_window;
         if (self->variant() != 0) goto keep_window;
         BLOCK(0x8011C794, 1);

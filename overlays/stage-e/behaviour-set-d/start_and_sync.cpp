@@ -48,7 +48,7 @@ Answer start_entry_body() {
         parameter = a2;
         if (parameter != 0) goto with_parameter;
         BLOCK(0x8011DE60, 4);
-        CALL(start_animation(self, entry_table, entry), 0x8011DE70, 2);
+        CALL(resident_80077C40(self, entry_table, entry), 0x8011DE70, 2);
         goto follow;
     with_parameter:
         BLOCK(0x8011DE78, 7);
@@ -87,7 +87,7 @@ Answer step_and_sync_body() {
         frame.open();
         self = a0;
         slot = a1;
-        CALL(run_motion_step(self), 0x8011DF4C, 5);
+        CALL(resident_80076D68(self), 0x8011DF4C, 5);
         stepped = v0;
         RUN(0x8011DF60, 0x8011DFC0, follow_pose());
         JOIN(0x8011DFC4, 8);

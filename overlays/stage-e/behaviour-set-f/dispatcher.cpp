@@ -370,7 +370,7 @@ Answer behaviour() {
 
         // Thrown: ended at once where it cannot fly, else the flight.
         BLOCK(0x80122960, 4);
-        CALL(test_for_end(self, 0, 0), 0x80122970, 2);
+        CALL(resident_80080750(self, 0, 0), 0x80122970, 2);
         if (v0 == 0) goto take_flight;
         BLOCK(0x80122978, 3);
         link = self->link();

@@ -151,9 +151,9 @@ Answer mode_2_sequence_body() {
             if (v0 == 0) goto finish;
             BLOCK(0x801256AC, 12);
             ++self->state();
-            transition_byte = 0;
+            scratch_1F800236 = 0;
             boundary_request = plain_transition;
-            transition_state = 2;
+            progress_800BF80F = 2;
             boundary_request_code = sequence_destination;
         }
         END_JUMP

@@ -98,9 +98,9 @@ Answer bit_set_worker() {
             v0 = 0x1F800000;
             object_gate_byte = object_gate_2;
             boundary_request = plain_transition;
-            transition_state = 2;
+            progress_800BF80F = 2;
             a1 = self->destination();
-            transition_byte = plain_transition;
+            scratch_1F800236 = plain_transition;
             a2 = 15;
             boundary_request_code = u16(a1);
             a1 = 0;

@@ -197,9 +197,9 @@ Answer first_swing_worker() {
     completion:
         BLOCK(0x80124CBC, 9);
         self->state() = u8(v0);
-        transition_byte = plain_transition;
+        scratch_1F800236 = plain_transition;
         v0 = progress_flags;
-        transition_state = 2;
+        progress_800BF80F = 2;
         v1 = completion_destination;
         boundary_request = plain_transition;
         boundary_request_code = completion_destination;
@@ -336,11 +336,11 @@ Answer second_swing_worker() {
         if (limited == 0) goto finish;
         BLOCK(0x80124EC8, 13);
         ++self->state();
-        transition_byte = plain_transition;
+        scratch_1F800236 = plain_transition;
         v0 = progress_flags;
         boundary_request = plain_transition;
         v1 = 2;
-        transition_state = 2;
+        progress_800BF80F = 2;
         v1 = completion_destination;
         boundary_request_code = completion_destination;
 

@@ -16,7 +16,7 @@ void arm_request(Ptr<SetGActor> actor, u8 flags) {
     actor->state() = request_armed;
     actor->flags() = flags;
     boundary_request = request_manner;
-    transition_state = 2;
+    progress_800BF80F = 2;
     boundary_request_code = request_area_bit;
     object_gate_byte = object_gate_2;
     boundary_request_code = actor->destination() | request_area_bit;
@@ -140,7 +140,7 @@ Answer second_transition() {
 
     waiting:
         BLOCK(0x80125340, 5);
-        v0 = transition_state;
+        v0 = progress_800BF80F;
         {
             const bool changing = v0 != 0;
             v0 = transition_arm;

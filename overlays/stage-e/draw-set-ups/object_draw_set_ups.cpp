@@ -61,9 +61,9 @@ Answer draw_with_words() {
     ROUTINE(0x8012E5F8, 7) {
         frame.open();
         self = a0;
-        CALL(effects::set_up_projection(), 0x8012E614, 14);
+        CALL(resident_800329E0(6), 0x8012E614, 14);
         load_position(self, point);
-        CALL(project_effect_point(0), 0x8012E64C, 2);
+        CALL(resident_800317CC(0), 0x8012E64C, 2);
         if (v0 == 0) goto draw;
         BLOCK(0x8012E654, 2);
         CALL(resident_80031780(self), 0x8012E65C, 2);
@@ -71,9 +71,9 @@ Answer draw_with_words() {
     draw:
         BLOCK(0x8012E664, 9);
         {
-            const s32 size = draw_scale_x;
-            draw_param = 0;
-            draw_scale_y = size;
+            const s32 size = scale_word_84;
+            parameter_word_90 = 0;
+            scale_word_88 = size;
         }
         CALL(effects::draw_image(self->word_60(), self->word_70()), 0x8012E688, 1);
         self->answer_64() = v0;
@@ -99,17 +99,17 @@ Answer draw_with_pointed_word() {
         if (word == 0) goto leave;
         BLOCK(0x8012E9A0, 14);
         load_position(self, point);
-        CALL(effects::set_up_projection(), 0x8012E9D8, 2);
-        CALL(project_effect_point(point_bias), 0x8012E9E0, 2);
+        CALL(resident_800329E0(6), 0x8012E9D8, 2);
+        CALL(resident_800317CC(point_bias), 0x8012E9E0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
-            const s32 size = draw_scale_x;
-            draw_scale_y = scaled(size, u32(factors) >> 16);
-            draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
+            const s32 size = scale_word_84;
+            scale_word_88 = scaled(size, u32(factors) >> 16);
+            scale_word_84 = scaled(size, u32(factors) & 0xFFFF);
         }
         effects::set_far_colour_black();
-        draw_param = self->word_6C();
+        parameter_word_90 = self->word_6C();
         CALL(effects::draw_image(word, self->pointed_word()->value()), 0x8012EA50, 1);
         self->answer_64() = v0;
     leave:
@@ -144,15 +144,15 @@ Answer index_sequence_drawing() {
     project:
         JOIN(0x8012E8BC, 17);
         load_position(self, point);
-        CALL(effects::set_up_projection(), 0x8012E900, 2);
-        CALL(project_effect_point(0), 0x8012E908, 2);
+        CALL(resident_800329E0(6), 0x8012E900, 2);
+        CALL(resident_800317CC(0), 0x8012E908, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
         {
-            const s32 size = draw_scale_x;
-            draw_scale_y = scaled(size, u32(factors) >> 16);
+            const s32 size = scale_word_84;
+            scale_word_88 = scaled(size, u32(factors) >> 16);
             const u32 table_word = Table<u32>{self->word_table()}[index];
-            draw_scale_x = scaled(size, u32(factors) & 0xFFFF);
+            scale_word_84 = scaled(size, u32(factors) & 0xFFFF);
             a0 = table_word;
         }
         return leave_to_callee(resident_800328EC(a0), 0x8012E954);
@@ -172,7 +172,7 @@ Answer draw_with_fixed_data() {
         frame.open();
         self = a0;
         effects::set_far_colour_black();
-        draw_param = self->word_50();
+        parameter_word_90 = self->word_50();
         CALL(effects::place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
         CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->depth_bias(), 0), 0x8012EC68, 4);
         return frame.ret();
@@ -199,13 +199,13 @@ Answer draw_at_part_point() {
         point->y() = point->y() + (self->part(0)->matrix()->element(1, 1) >> 5);
         z = point->z() + (self->part(0)->matrix()->element(2, 1) >> 5);
         point->z() = z;
-        CALL(effects::set_up_projection(), 0x8012E59C, 5);
+        CALL(resident_800329E0(6), 0x8012E59C, 5);
         gte::load(gte::VXY0, point->xy_word());
         gte::load(gte::VZ0, point->z_word());
-        CALL(project_effect_point(-32), 0x8012E5B0, 2);
+        CALL(resident_800317CC(-32), 0x8012E5B0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E5B8, 4);
-        draw_scale_y = s32(draw_scale_x);
+        scale_word_88 = s32(scale_word_84);
         CALL(resident_rand(), 0x8012E5C8, 8);
         {
             const s32 size = (random & 0x3F) + 64;

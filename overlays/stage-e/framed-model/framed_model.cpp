@@ -103,18 +103,18 @@ Answer draw() {
         BLOCK(0x8012DF4C, 4);
         prim_buffer_ptr = packet;
         a3 = face, a1 = a3 + 24, a2 = packet + 48;  // as the face loop leaves them
-        CALL(effects::set_up_projection(), 0x8012DF5C, 6);
+        CALL(resident_800329E0(6), 0x8012DF5C, 6);
         load_point(self->sprite_point());
-        CALL(project_effect_point(0), 0x8012DF74, 2);
+        CALL(resident_800317CC(0), 0x8012DF74, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012DF7C, 30);
         {
             const s32 biased = point_depth_word - depth_bias;
             point_depth_word = biased < nearest_slot ? nearest_slot : biased;
-            const s32 unscaled = draw_scale_x;
+            const s32 unscaled = scale_word_84;
             const s32 sprite_size = mul(unscaled, self->factors_7A()) >> 11;
-            draw_scale_x = sprite_size;
-            draw_scale_y = sprite_size;
+            scale_word_84 = sprite_size;
+            scale_word_88 = sprite_size;
             const Table<u32> frames = self->variant() == second_sprite_variant ? second_sprite_frames : sprite_frames;
             a0 = frames[self->frame_number()];
         }

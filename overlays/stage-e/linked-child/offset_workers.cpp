@@ -114,7 +114,7 @@ Answer offset_worker() {
             self->step() = 1;
             self->request() = Request::shaking;
             raise_shake_flag();
-            if (transition_state != 0) goto shake;
+            if (progress_800BF80F != 0) goto shake;
             BLOCK(0x80127858, 4);
             CALL(resident_80074590(shake_id, 0, 0), 0x80127868);
         shake:
@@ -152,7 +152,7 @@ Answer offset_worker() {
     ask:
         BLOCK(0x80127934, 5);
         a0 = request_id;
-        if (transition_state != 0) goto asked;
+        if (progress_800BF80F != 0) goto asked;
         BLOCK(0x80127948, 3);
         CALL(resident_80074590(request_id, 0, 0), 0x80127954);
     asked:
@@ -230,7 +230,7 @@ Answer rise_worker_body() {
             self->step() = Rise::shaking;
             self->shake_count() = shake_frames;
             raise_shake_flag();
-            if (transition_state != 0) goto shake;
+            if (progress_800BF80F != 0) goto shake;
             BLOCK(0x80127670, 4);
             CALL(resident_80074590(shake_id, 0, 0), 0x80127680);
             goto shake;
@@ -277,7 +277,7 @@ Answer shake_alone() {
         self->request() = Request::shaking;
         self->shake_count() = shake_frames;
         raise_shake_flag();
-        if (transition_state != 0) goto shake;
+        if (progress_800BF80F != 0) goto shake;
         BLOCK(0x80127E20, 4);
         CALL(resident_80074590(shake_id, 0, 0), 0x80127E30);
     shake:

@@ -86,7 +86,7 @@ Answer code_sequence() {
 
     first:
         BLOCK(0x80120720, 7);
-        CALL(change_actor_motion(self, 13, 8), 0x8012073C, 4);
+        CALL(resident_80041768(self, 13, 8), 0x8012073C, 4);
         record = handled_object_ptr;
         if (v1 == 0) goto advance;
         BLOCK(0x8012074C, 5);
@@ -113,7 +113,7 @@ Answer code_sequence() {
         parameter = 2;
     change:
         BLOCK(0x8012079C, 2);
-        CALL(change_actor_motion(self, code, parameter), 0x801207A4, 5);
+        CALL(resident_80041768(self, code, parameter), 0x801207A4, 5);
         self->script_step() = self->script_step() + 1;
         goto leave_with_zero;
 

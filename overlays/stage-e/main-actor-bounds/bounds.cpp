@@ -27,7 +27,7 @@ constexpr s16 least_x = 0x2BC, far_z = 0x4E20, far_z_least_y = -0x12BF;
 constexpr u8 byte_2A_bound = 0x10, far_z_last_selector = 2;
 constexpr s16 byte_2A_least_z = 0x3CBE, byte_2A_least_y = -0x1855;
 constexpr u16 least_x_code = 7, far_z_code = 0x300, byte_2A_code = 0x200;
-constexpr u8 group_s_1 = 1, group_s_2 = 2;  // values of transition_byte
+constexpr u8 group_s_1 = 1, group_s_2 = 2;  // values of scratch_1F800236
 
 constexpr Table<u32> selector_table{0x80109090};  // by byte +0x2A, from 2 on
 
@@ -37,9 +37,9 @@ struct BoundedActor : MainActor {
 
 /// The progress group that a bound writes, with its byte s and its progress code.
 void write_progress_group(s32 s, s32 code) {
-    transition_byte = s;
+    scratch_1F800236 = s;
     object_gate_byte = gate_value;
-    transition_state = byte_80F_value;
+    progress_800BF80F = byte_80F_value;
     boundary_request = byte_839_from_bound;
     boundary_request_code = code;
 }
@@ -96,7 +96,7 @@ Answer write_progress_code() {
         JOIN(0x8010C794, 10);
         boundary_request_code = code;
         object_gate_byte = gate_value;
-        transition_state = byte_80F_value;
+        progress_800BF80F = byte_80F_value;
         boundary_request = byte_839_from_code;
         return ret();
     }

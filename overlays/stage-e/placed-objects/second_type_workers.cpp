@@ -226,7 +226,7 @@ Answer swing_stage() {
             BLOCK(0x8011F680, 3);
             CALL(resident_80074810(swing_call, 0), 0x8011F68C, 5);
             CALL(resident_800440E4(main_actor, main_actor_motion, main_actor_parameter), 0x8011F6A0, 5);
-            CALL(change_actor_motion(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
+            CALL(resident_80041768(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
             self->sub_state() = self->sub_state() + 1;
             goto at_0x8011F720;

@@ -52,7 +52,7 @@ Answer set_up() {
             entry = not_activated;
         }
         JOIN(0x8012C9B4, 2);
-        CALL(start_animation(self, animation_set_8001B7B0, entry), 0x8012C9BC, 16);
+        CALL(resident_80077C40(self, animation_set_8001B7B0, entry), 0x8012C9BC, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;
@@ -132,7 +132,7 @@ Answer behave() {
             CALL(resident_test(self), 0x8012CA28, 2);
             if (in_view) {
                 BLOCK(0x8012CA30, 2);
-                CALL(run_motion_step(self), 0x8012CA38, 4);
+                CALL(resident_80076D68(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
                 CALL(run_sequence(self, part_code), 0x8012CAF8, 2);

@@ -46,7 +46,7 @@ void write_target_below(s32 slot, s32 x, s32 y, s32 z) {
 /// 11, 2 from `first`, the one after the gate test: RUN(first, first + 0x80, ...).
 Answer gated_placing_case(Ref<Record800E8008> self, Ref<MainActor> q, s32 x, s32 y, s32 z, s32 slot) {
     SECTION(0x00) {
-        if (transition_state) {
+        if (progress_800BF80F) {
             BLOCK(0x00, 7);
             set_point(x, y, z);
         }
@@ -143,7 +143,7 @@ Answer select_target() {
             goto end_test;
         }
         CASE(0x8010B2F0, 5) {
-            if (transition_state) {
+            if (progress_800BF80F) {
                 BLOCK(0x8010B304, 7);
                 set_point(0x2910, -0x9FE, 0x1A1B);
             }
@@ -167,7 +167,7 @@ Answer select_target() {
             goto placing_done;
         }
         CASE(0x8010B3FC, 5) {
-            if (transition_state) {
+            if (progress_800BF80F) {
                 BLOCK(0x8010B410, 7);
                 set_point(0x36D5, -0x87B, 0x1EDB);
             }
@@ -180,7 +180,7 @@ Answer select_target() {
         }
         ALSO(0x8010B42C);
         CASE(0x8010B498, 5) {
-            if (transition_state) {
+            if (progress_800BF80F) {
                 BLOCK(0x8010B4AC, 7);
                 set_point(0x3977, -0xA88, 0x1DB7);
             }

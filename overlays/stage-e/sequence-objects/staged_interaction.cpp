@@ -131,7 +131,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6A8, 6);
             self->resource() = resource_ptr_table[34];
-            CALL(start_animation(self, class_table, byte_873_entry), 0x8011A6C0, 2);
+            CALL(resident_80077C40(self, class_table, byte_873_entry), 0x8011A6C0, 2);
             kind = byte_873_kind;
             goto fill_in;
         plain_set_up:
@@ -141,7 +141,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A6EC, 6);
             self->resource() = resource_ptr_table[34];
-            CALL(start_animation(self, class_table, plain_entry), 0x8011A704, 1);
+            CALL(resident_80077C40(self, class_table, plain_entry), 0x8011A704, 1);
             kind = plain_kind;
         fill_in:
             JOIN(0x8011A708, 24);

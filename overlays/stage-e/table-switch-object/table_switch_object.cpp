@@ -78,7 +78,7 @@ Answer step() {
         }
     second_step:
         JOIN(0x8011E2E0, 2);
-        CALL(run_motion_step(self), 0x8011E2E8, 2);
+        CALL(resident_80076D68(self), 0x8011E2E8, 2);
         goto at_0x8011E314;
 
     status_test:
@@ -116,7 +116,7 @@ Answer table_switch_object() {
         self->heading() = quarter_turn;
         self->rest_value() = 1;
         CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011E3A0, 5);
-        CALL(start_animation(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
+        CALL(resident_80077C40(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();
             self->event() = 0;

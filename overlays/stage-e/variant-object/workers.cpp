@@ -60,7 +60,7 @@ Answer state_1_worker() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
-        CALL(change_actor_motion(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
+        CALL(resident_80041768(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
         CALL(start_sequence_table(self, state_tables_8013677C[self->form()]), 0x8011EAA8, 11);
         self->sequence_status() = 1;
         self->state() = state_2;

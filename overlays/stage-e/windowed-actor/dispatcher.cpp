@@ -119,7 +119,7 @@ Answer run_windowed_actor() {
         BLOCK(0x8011993C, 2);
         if (!step_answer) goto model;
         BLOCK(0x80119944, 2);
-        CALL(run_motion_step(self), 0x8011994C);
+        CALL(resident_80076D68(self), 0x8011994C);
     model:
         BLOCK(0x8011994C, 2);
         CALL(resident_800518FC(self), 0x80119954);
@@ -133,7 +133,7 @@ Answer run_windowed_actor() {
         CALL(run_handed_over(self), 0x80119968, 4);
         if (self->state() == no_step_state) goto finish;
         BLOCK(0x80119978, 2);
-        CALL(run_motion_step(self), 0x80119980, 2);
+        CALL(resident_80076D68(self), 0x80119980, 2);
         goto finish;
     ending:
         BLOCK(0x80119988, 5);

@@ -186,7 +186,7 @@ Answer run_handed_over_body() {
             self->sequence_id() = glide_sequence;
             v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
-            CALL(start_animation(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
+            CALL(resident_80077C40(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
         glide_sequence_started:
             BLOCK(0x80116D38, 12);
             self->vertical_offset() = 20;
@@ -267,7 +267,7 @@ Answer run_handed_over_body() {
             goto tail;
         }
         CASE(0x80116F54, 4) {
-            CALL(test_for_end(self, self->part(0), 0), 0x80116F64, 2);
+            CALL(resident_80080750(self, self->part(0), 0), 0x80116F64, 2);
             if (v0) goto refused;
             BLOCK(0x80116F6C, 3);
             self->state() = falling_state;
@@ -302,7 +302,7 @@ Answer run_handed_over_body() {
             self->sequence_id() = fall_sequence;
             v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
-            CALL(start_animation(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
+            CALL(resident_80077C40(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
             a0 = self->direction_byte() << 4;

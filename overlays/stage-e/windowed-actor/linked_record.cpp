@@ -51,7 +51,7 @@ Answer select_sequence() {
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
         if (mode & 0xFF) goto second_start;
         BLOCK(0x80119A78, 3);
-        CALL(start_animation(self, windowed_sequence_set, id, mode), 0x80119A84, 2);
+        CALL(resident_80077C40(self, windowed_sequence_set, id, mode), 0x80119A84, 2);
         goto finish;
     second_start:
         BLOCK(0x80119A8C, 4);

@@ -121,7 +121,7 @@ Answer dispatch_on_its_own() {
             if (sub_state != running) goto gate_check;
         motion_step:
             BLOCK(0x801119D8, 4);
-            CALL(run_motion_step(self), 0x801119E8, 4);
+            CALL(resident_80076D68(self), 0x801119E8, 4);
             if (object_gate_byte) goto flags_then_held;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
@@ -228,7 +228,7 @@ Answer dispatch_held() {
             if (sub_state != running) goto finish;
         motion_step:
             BLOCK(0x80111BE8, 4);
-            CALL(run_motion_step(self), 0x80111BF8, 4);
+            CALL(resident_80076D68(self), 0x80111BF8, 4);
             if (object_gate_byte) goto finish;
             BLOCK(0x80111C08, 13);
             reset_to_main_state_one(self, false);
@@ -294,7 +294,7 @@ Answer dispatch_held() {
             reset_to_main_state_one(self, true);
         keep_to_ground:
             JOIN(0x80111D64, 2);
-            CALL(run_motion_step(self), 0x80111D6C, 2);
+            CALL(resident_80076D68(self), 0x80111D6C, 2);
             CALL(stage_f::probe_ground(self), 0x80111D74, 4);
             RUN(0x80111D84, 0x80111DD4, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto finish;
@@ -307,7 +307,7 @@ Answer dispatch_held() {
             JOIN(0x80111E04, 3);
             if (sub_state > running) goto gate_tail;
             BLOCK(0x80111E10, 2);
-            CALL(run_motion_step(self), 0x80111E18, 4);
+            CALL(resident_80076D68(self), 0x80111E18, 4);
             action_done = 1;
             goto gate_tail;
         }
@@ -320,7 +320,7 @@ Answer dispatch_held() {
             self->sub_state() = sub_state + 1;
         wait:
             JOIN(0x80111E60, 2);
-            CALL(run_motion_step(self), 0x80111E68, 4);
+            CALL(resident_80076D68(self), 0x80111E68, 4);
             if (answer == 1) {
                 BLOCK(0x80111E78, 1);
                 action_done = 1;
@@ -362,7 +362,7 @@ Answer dispatch_held() {
             self->sub_state() = sub_state + 1;
         wait_to_fall:
             JOIN(0x80111FA4, 2);
-            CALL(run_motion_step(self), 0x80111FAC, 4);
+            CALL(resident_80076D68(self), 0x80111FAC, 4);
             if (answer != 1) goto fall_or_hold;
             BLOCK(0x80111FBC, 3);
             CALL(resident_object_change_state(self, rest_state, fall_mode), 0x80111FC8, 3);
@@ -381,7 +381,7 @@ Answer dispatch_held() {
             goto gate_tail;
         }
         CASE(0x80112070, 2) {
-            CALL(run_motion_step(self), 0x80112078, 4);
+            CALL(resident_80076D68(self), 0x80112078, 4);
             state_number = rest_state;
             if (self->speed() == 0) goto change_state;
             BLOCK(0x80112088, 16);
@@ -397,8 +397,8 @@ Answer dispatch_held() {
             goto gate_tail;
         }
         CASE(0x80112168, 2) {
-            CALL(run_motion_step(self), 0x80112170, 5);
-            if (transition_byte != settle_transition) goto gate_tail;
+            CALL(resident_80076D68(self), 0x80112170, 5);
+            if (scratch_1F800236 != settle_transition) goto gate_tail;
             BLOCK(0x80112184, 3);
             if (self->sub_state() != first_call) goto gate_tail;
             BLOCK(0x80112190, 4);

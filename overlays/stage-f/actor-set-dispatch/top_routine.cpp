@@ -35,7 +35,7 @@ Answer run_actor(TopRoutine copy) {
         }
         CASE(0x8011227C, 7) {
             saved_buttons = u16(pad_buttons), saved_input = u16(input_bits);
-            if (transition_state) goto zero_words;
+            if (progress_800BF80F) goto zero_words;
             BLOCK(0x80112298, 4);
             if (!object_gate_byte) goto first_dispatch;
         zero_words:

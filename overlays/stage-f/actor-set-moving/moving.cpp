@@ -55,7 +55,7 @@ Answer move() {
 
     motion_step:
         BLOCK(0x80110074, 2);
-        CALL(run_motion_step(self), 0x8011007C, 8);
+        CALL(resident_80076D68(self), 0x8011007C, 8);
         handed = 0;
         if ((pad_buttons & action_button_mask) == 0) goto stop;
         BLOCK(0x8011009C, 2);
@@ -114,7 +114,7 @@ Answer move() {
         JOIN(0x80110230, 4);
         if (self->state() == ActorSetState::moving) {
             BLOCK(0x80110240, 1);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
     leave:
         JOIN(0x80110244, 5);

@@ -58,7 +58,7 @@ Answer push_parent() {
         parent->push_link()->link_halfword() += self->speed() >> 5;
     pacing:
         JOIN(0x80110488, 2);
-        CALL(run_motion_step(self), 0x80110490, 5);
+        CALL(resident_80076D68(self), 0x80110490, 5);
         if (run_pass_count & pacing_mask) goto lead;
         BLOCK(0x801104A4, 9);
         CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x801104C8);
@@ -124,7 +124,7 @@ Answer push_parent() {
     move_guided:
         BLOCK(0x801106D0, 2);
         distance = following_distance(self, parent);
-        CALL(run_motion_step(self), 0x801106D8, 4);
+        CALL(resident_80076D68(self), 0x801106D8, 4);
         if (run_pass_count & pacing_mask) goto link_halfword;
         BLOCK(0x801106E8, 9);
         CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x8011070C);

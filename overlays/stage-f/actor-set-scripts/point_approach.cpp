@@ -61,7 +61,7 @@ Answer approach_point() {
             goto leave;
         }
         CASE(0x80110B68, 2) {
-            CALL(run_motion_step(self), 0x80110B70, 4);
+            CALL(resident_80076D68(self), 0x80110B70, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x80110B80, 16);
             self->heading() = v0;
             self->fine_x() += self->step_x() << 8;
@@ -73,7 +73,7 @@ Answer approach_point() {
             goto leave;
         }
         CASE(0x80110BE4, 2) {
-            CALL(run_motion_step(self), 0x80110BEC, 4);
+            CALL(resident_80076D68(self), 0x80110BEC, 4);
             CALL(resident_angle_approach(self->target_heading(), self->heading(), turn_step), 0x80110BFC, 6);
             self->heading() = v0;
             if (s16(answer) != self->target_heading()) goto leave;
@@ -100,7 +100,7 @@ Answer approach_point() {
             goto leave;
         }
         CASE(0x80110CE0, 2) {
-            CALL(run_motion_step(self), 0x80110CE8, 4);
+            CALL(resident_80076D68(self), 0x80110CE8, 4);
             if (!(self->step() & down_going)) goto going_up;
             BLOCK(0x80110CF8, 12);
             self->y() += vertical_step;
@@ -151,7 +151,7 @@ Answer approach_point() {
             goto leave;
         }
         CASE(0x80110E60, 2) {
-            CALL(run_motion_step(self), 0x80110E68, 7);
+            CALL(resident_80076D68(self), 0x80110E68, 7);
             CALL(resident_angle_approach(s16(self->target_heading() + about_face), self->heading(), turn_step),
                  0x80110E84, 9);
             self->heading() = v0;
@@ -170,7 +170,7 @@ Answer approach_point() {
             self->y() -= small_rise_step;
         rise:
             JOIN(0x80110EE4, 2);
-            CALL(run_motion_step(self), 0x80110EEC, 6);
+            CALL(resident_80076D68(self), 0x80110EEC, 6);
             if (self->rise_gate()->waited_half() <= gate_open_above) goto leave;
             BLOCK(0x80110F04, 9);
             self->speed() = ballistic_speed;
@@ -196,7 +196,7 @@ Answer approach_point() {
             }
             JOIN(0x80110FA4, 7);
             self->fine_y() += self->vertical_speed() << 8;
-            CALL(run_motion_step(self), 0x80110FC0, 2);
+            CALL(resident_80076D68(self), 0x80110FC0, 2);
             goto leave;
         }
         CASE(0x80110FC8, 3) {
@@ -215,7 +215,7 @@ Answer approach_point() {
             }
             JOIN(0x8011103C, 8);
             self->fine_y() += self->vertical_speed() << 8;
-            CALL(run_motion_step(self), 0x8011105C, 9);
+            CALL(resident_80076D68(self), 0x8011105C, 9);
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
             scratch_offset_vector->z() = 0;

@@ -65,7 +65,7 @@ Answer play_progress_sequence() {
 
     wait_for_first_change:
         JOIN(0x80110968, 2);
-        CALL(run_motion_step(self), 0x80110970, 3);
+        CALL(resident_80076D68(self), 0x80110970, 3);
         if (answer != wait_over) goto leave;
         BLOCK(0x8011097C, 6);
         self->sub_state() = self->sub_state() + 1;
@@ -74,7 +74,7 @@ Answer play_progress_sequence() {
 
     wait_for_second_change:
         BLOCK(0x8011099C, 2);
-        CALL(run_motion_step(self), 0x801109A4, 3);
+        CALL(resident_80076D68(self), 0x801109A4, 3);
         if (answer != wait_over) goto leave;
         BLOCK(0x801109B0, 4);
         if (progress_800BF80A != code_with_changes) goto go_on_holding;
@@ -96,7 +96,7 @@ Answer play_progress_sequence() {
 
     hold_state:
         BLOCK(0x80110A10, 2);
-        CALL(run_motion_step(self), 0x80110A18);
+        CALL(resident_80076D68(self), 0x80110A18);
 
     leave:
         BLOCK(0x80110A18, 6);

@@ -52,7 +52,7 @@ Answer spawn_and_count() {
 
     change_step:
         BLOCK(0x8011032C, 2);
-        CALL(run_motion_step(self), 0x80110334, 6);
+        CALL(resident_80076D68(self), 0x80110334, 6);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8011034C, 11);
         self->phase() = ActionPhase::second;

@@ -78,7 +78,7 @@ Answer walk_and_jump() {
     ROUTINE(0x801110F8, 7) {
         frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x80111114, 4);
+        CALL(resident_80076D68(self), 0x80111114, 4);
         step = self->sub_state();
         if (u32(step) > last_step) goto leave;
         BLOCK(0x80111124, 8);

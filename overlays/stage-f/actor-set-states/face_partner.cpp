@@ -34,7 +34,7 @@ Answer face_partner(FacePartner copy) {
     ROUTINE(0x8010F08C, 7) {
         frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x8010F0A8, 4);
+        CALL(resident_80076D68(self), 0x8010F0A8, 4);
         motion_answer = v0;
         one = 1;
         step = self->sub_state();

@@ -79,7 +79,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         CASE(0x8010F2D4, 2) {
             // Sets out for the point, or, while the object gate byte is set, lets the predicate choose where the
             // sequence goes on.
-            CALL(run_motion_step(self), 0x8010F2DC, 6);
+            CALL(resident_80076D68(self), 0x8010F2DC, 6);
             action_done = 0;
             if (object_gate_byte != event_holds_actor) goto aim;
             BLOCK(0x8010F2F4, 3);
@@ -110,7 +110,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F394, 2) {
-            CALL(run_motion_step(self), 0x8010F39C, 4);
+            CALL(resident_80076D68(self), 0x8010F39C, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), walk_turn), 0x8010F3AC, 14);
             self->heading() = v0;
             self->fine_x() += self->step_x() << 8;
@@ -132,7 +132,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F45C, 2) {
-            CALL(run_motion_step(self), 0x8010F464, 4);
+            CALL(resident_80076D68(self), 0x8010F464, 4);
             CALL(resident_angle_approach(0, self->heading(), turn), 0x8010F474, 4);
             self->heading() = v0;
             if (u16(v0) != 0) goto finish;
@@ -147,7 +147,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         }
         CASE(0x8010F4C0, 2) {
             // Waits for the progress byte to reach the actor's count_16E and for the fade to have reached 0x80.
-            CALL(run_motion_step(self), 0x8010F4C8, 6);
+            CALL(resident_80076D68(self), 0x8010F4C8, 6);
             verdict = 0;
             if (progress_800BF87D == self->count_16E()) goto count_matched;
             BLOCK(0x8010F4E0, 5);
@@ -189,7 +189,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F598, 2) {
-            CALL(run_motion_step(self), 0x8010F5A0, 6);
+            CALL(resident_80076D68(self), 0x8010F5A0, 6);
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x8010F5B8, 4);
             if (self->condition() & first_call_conditions) {
@@ -202,7 +202,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F5EC, 2) {
-            CALL(run_motion_step(self), 0x8010F5F4, 4);
+            CALL(resident_80076D68(self), 0x8010F5F4, 4);
             frames = u16(self->timer());
             if (frames == 0) goto second;
             BLOCK(0x8010F604, 2);
@@ -220,7 +220,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F634, 2) {
-            CALL(run_motion_step(self), 0x8010F63C, 4);
+            CALL(resident_80076D68(self), 0x8010F63C, 4);
             frames = u16(self->timer());
             if (frames == 0) goto third;
             BLOCK(0x8010F64C, 2);
@@ -262,7 +262,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 CALL(resident_80067EF4(self), 0x8010F6EC, 2);
                 CALL(resident_8001CF2C(), 0x8010F6F4, 5);
                 next_inner_step();
-                CALL(run_motion_step(self), 0x8010F708, 3);
+                CALL(resident_80076D68(self), 0x8010F708, 3);
                 CALL(spawn_effect(linked_kind, 0), 0x8010F714, 3);
                 linked = v0;
                 if (linked != 0) {
@@ -280,7 +280,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             }
             CASE(0x8010F758, 2) {
-                CALL(run_motion_step(self), 0x8010F760, 4);
+                CALL(resident_80076D68(self), 0x8010F760, 4);
                 frames = u16(self->timer());
                 if (frames == 0) goto clear_run_gate;
                 BLOCK(0x8010F770, 2);
@@ -309,7 +309,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 goto finish;
             }
             CASE(0x8010F804, 4) {
-                if (!callback_done) goto finish;
+                if (!scratch_1F80019B) goto finish;
                 BLOCK(0x8010F814, 4);
                 linked_record = self->parent();
                 if (word(linked_record) != 0) {
@@ -343,7 +343,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F8B8, 2) {
-            CALL(run_motion_step(self), 0x8010F8C0, 4);
+            CALL(resident_80076D68(self), 0x8010F8C0, 4);
             CALL(resident_angle_approach(about_face, self->heading(), turn), 0x8010F8D0, 5);
             self->heading() = v0;
             if (self->heading() != about_face) goto finish;
@@ -365,7 +365,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             JOIN(0x8010F928, 3);
             action_done = 1;
             JOIN(0x8010F934, 2);
-            CALL(run_motion_step(self), 0x8010F93C);
+            CALL(resident_80076D68(self), 0x8010F93C);
         }
         ALSO(0x8010F934);
         END_JUMP

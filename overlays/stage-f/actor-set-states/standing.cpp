@@ -80,7 +80,7 @@ Answer stand() {
         BLOCK(0x8010FDC8, 4);
         if (object_gate_byte) goto held_by_event;
         BLOCK(0x8010FDD8, 7);
-        CALL(run_motion_step(self), 0x8010FDF4, 5);
+        CALL(resident_80076D68(self), 0x8010FDF4, 5);
         motion_answer = v0;
         if (!self->fast_mode()) goto plain_no_direction;
         BLOCK(0x8010FE08, 3);
@@ -98,7 +98,7 @@ Answer stand() {
     held_by_event:
         BLOCK(0x8010FE4C, 3);
         CALL(resident_object_change_state(self, stand_state, set_up_mode), 0x8010FE58, 2);
-        CALL(run_motion_step(self), 0x8010FE60, 2);
+        CALL(resident_80076D68(self), 0x8010FE60, 2);
         goto ground;
 
     start_moving:
@@ -122,7 +122,7 @@ Answer stand() {
         JOIN(0x8010FF4C, 4);
         if (self->state() == ActorSetState::standing) {
             BLOCK(0x8010FF5C, 1);
-            state_6_request_allowed = 1;
+            progress_800BF81E = 1;
         }
         JOIN(0x8010FF60, 6);
         return frame.ret();

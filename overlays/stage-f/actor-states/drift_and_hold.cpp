@@ -67,7 +67,7 @@ Answer drift_or_hold() {
         scratch_offset_vector->z() = 0;
         scratch_offset_vector->y() = self->probe_height();
         CALL(stage_f_wall_push_out(word(self->position()), scratch_offset_vector, 0), 0x8010E5AC, 2);
-        CALL(run_motion_step(self), 0x8010E5B4, 5);
+        CALL(resident_80076D68(self), 0x8010E5B4, 5);
         self->y() = self->y() + raise_y;
         CALL(probe_ground(self), 0x8010E5C8, 4);
         if (self->contact() == 0) goto in_the_air;
@@ -113,7 +113,7 @@ Answer drift_or_hold() {
         goto leave;
 
         BLOCK(0x8010E6CC, 2);
-        CALL(run_motion_step(self), 0x8010E6D4, 2);
+        CALL(resident_80076D68(self), 0x8010E6D4, 2);
         CALL(resident_800551C4(self), 0x8010E6DC, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010E6F8, 7);

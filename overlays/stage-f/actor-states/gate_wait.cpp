@@ -37,7 +37,7 @@ Answer wait_for_gate() {
         progress_800BF80E = 1;
     wait:
         JOIN(0x801123C8, 3);
-        CALL(run_motion_step(self), 0x801123D4, 4);
+        CALL(resident_80076D68(self), 0x801123D4, 4);
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801123E4, 13);
         progress_800BF80E = 0;

@@ -32,7 +32,7 @@ Answer wait_or_hold(Twin twin) {
     ROUTINE(0x8010E244, 6) {
         twin.frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x8010E25C, 4);
+        CALL(resident_80076D68(self), 0x8010E25C, 4);
         step = self->sub_state();
         one = 1;
         RUN(0x8010E26C, 0x8010E298, section::pass_tree_of_four(step));

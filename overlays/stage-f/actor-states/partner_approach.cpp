@@ -129,7 +129,7 @@ Answer approach_partner(Address steps) {
             CALL(resident_object_change_state(self, gliding_state, mode_6), 0x8010EAAC, 2);
         }
         CASE(0x8010EAB4, 2) {
-            CALL(run_motion_step(self), 0x8010EABC, 26);
+            CALL(resident_80076D68(self), 0x8010EABC, 26);
             {
                 const s16 frames_left = self->timer();
                 self->fine_x() = self->fine_x() + self->step_x() * 256;
@@ -143,7 +143,7 @@ Answer approach_partner(Address steps) {
             ++self->sub_state();
         }
         CASE(0x8010EB58, 2) {
-            CALL(run_motion_step(self), 0x8010EB60, 28);
+            CALL(resident_80076D68(self), 0x8010EB60, 28);
             event = self->event_code();
             if (event == code_1100) {
                 goal = goal_at_side(self, partner);
@@ -176,7 +176,7 @@ Answer approach_partner(Address steps) {
             self->sub_state() = step_4;
         }
         CASE(0x8010EC5C, 2) {
-            CALL(run_motion_step(self), 0x8010EC64, 3);
+            CALL(resident_80076D68(self), 0x8010EC64, 3);
             if (v0 != 1) goto leave;
             BLOCK(0x8010EC70, 5);
             ++self->sub_state();
@@ -201,7 +201,7 @@ Answer approach_partner(Address steps) {
             self->z() = partner->z() - self->approach_z();
         }
         CASE(0x8010ED08, 2) {
-            CALL(run_motion_step(self), 0x8010ED10, 4);
+            CALL(resident_80076D68(self), 0x8010ED10, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED20, 5);
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;
@@ -217,7 +217,7 @@ Answer approach_partner(Address steps) {
             JOIN(0x8010ED84, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED94, 3);
             self->heading() = v0;
-            CALL(run_motion_step(self), 0x8010EDA0, 4);
+            CALL(resident_80076D68(self), 0x8010EDA0, 4);
             posted = pending_event;
             if (posted == pending_4400) goto leave;
             BLOCK(0x8010EDB0, 2);
@@ -230,7 +230,7 @@ Answer approach_partner(Address steps) {
         }
         ALSO(0x8010ED84);
         CASE(0x8010EDCC, 2) {
-            CALL(run_motion_step(self), 0x8010EDD4, 4);
+            CALL(resident_80076D68(self), 0x8010EDD4, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010EDE4, 6);
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;
@@ -243,7 +243,7 @@ Answer approach_partner(Address steps) {
             partner->sub_state() = 0;
         }
         CASE(0x8010EE28, 2) {
-            CALL(run_motion_step(self), 0x8010EE30, 6);
+            CALL(resident_80076D68(self), 0x8010EE30, 6);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010EE48, 3);
             CALL(resident_8006E1E4(), 0x8010EE54, 2);
@@ -252,7 +252,7 @@ Answer approach_partner(Address steps) {
             goto at_0x8010EE98;
         }
         CASE(0x8010EE64, 2) {
-            CALL(run_motion_step(self), 0x8010EE6C, 4);
+            CALL(resident_80076D68(self), 0x8010EE6C, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010EE7C, 6);
             self->heading() = v0;
             if (s16(word(v0)) != self->goal_heading()) goto leave;

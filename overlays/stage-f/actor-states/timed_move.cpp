@@ -37,7 +37,7 @@ Answer timed_move() {
             self->fine_x() = self->fine_x() + along_x;
             CALL(resident_sin(self->heading()), 0x8010EF60, 13);
             self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
-            CALL(run_motion_step(self), 0x8010EF94, 16);
+            CALL(resident_80076D68(self), 0x8010EF94, 16);
             if (modulo_by<7>(self->timer()) != 0) goto at_0x8010EFE4;
             BLOCK(0x8010EFD4, 4);
             CALL(resident_80074590(cadence_id, cadence_value, 0), 0x8010EFE4, 6);

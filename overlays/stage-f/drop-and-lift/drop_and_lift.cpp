@@ -48,7 +48,7 @@ Answer drop_and_lift() {
             self->wait_count() = 0;
             self->fall_speed() = lift_speed;
             CALL(resident_800440E4(main_actor, landing_motion, main_motion_blend), 0x8012155C, 4);
-            CALL(change_actor_motion(dropped, landed_motion, landed_blend), 0x8012156C, 2);
+            CALL(resident_80041768(dropped, landed_motion, landed_blend), 0x8012156C, 2);
             goto advance;
         }
         CASE(0x80121574, 9) {

@@ -166,10 +166,10 @@ Answer draw_ring() {
         self = a0;
         timers = word(self) + 0x50;
         store_unaligned(fifth_argument.address(), load_unaligned(point_pass_argument));
-        fp = draw_scale_x.address, s7 = draw_scale_y.address, s6 = draw_param.address;
+        fp = scale_word_84.address, s7 = scale_word_88.address, s6 = parameter_word_90.address;
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour_black();
-        CALL(set_up_projection(), 0x801147F8, 4);
+        CALL(resident_800329E0(6), 0x801147F8, 4);
         index = 0;
         draw_data = ring_draw_data.frames();
         angle = self->base_angle();
@@ -185,13 +185,13 @@ Answer draw_ring() {
             rise = rise * rise_per_age;
             point->y() = u16(self->y()) - rise;
             load_point(point);
-            CALL(project_effect_point(depth_bias), 0x80114898, 2);
+            CALL(resident_800317CC(depth_bias), 0x80114898, 2);
             if (hidden != 0) goto next_slot;
             BLOCK(0x801148A0, 5);
-            draw_scale_y = draw_scale_x << 1;
+            scale_word_88 = scale_word_84 << 1;
             CALL(resident_rand(), 0x801148B4, 6);
             a1 = ring_draw_data.front_word();  // read before the store in the call's delay slot
-            draw_param = (v0 & 0x1FF) + rise;
+            parameter_word_90 = (v0 & 0x1FF) + rise;
             CALL(draw_image(draw_data, a1), 0x801148CC);
         next_slot:
             BLOCK(0x801148CC, 4);

@@ -175,7 +175,7 @@ Answer scatter_points() {
         frame.open();
         self = a0;
         seed = self->seed();
-        set_size_slope();
+        set_dqa_6_dqb_0();
         t2 = 0;
         count = 0;
         t0 = point.get();
@@ -228,19 +228,19 @@ Answer scatter_points() {
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);
-            CALL(project_effect_point(self->depth_bias()), 0x80114C50, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x80114C50, 2);
             t1 = 0x1F800000;
             if (hidden != 0) goto next_point;
             BLOCK(0x80114C58, 24);
             {
-                const s32 level = draw_scale_x;
+                const s32 level = scale_word_84;
                 a3 = mul(level, grown_b);
                 const s32 scale_a = mul(level, grown_a);
                 const u32 turn = rotation;
                 a1 = cloud_draw_data.front_word();
-                draw_param = turn;
-                draw_scale_y = s32(a3) >> 8;
-                draw_scale_x = scale_a >> 8;
+                parameter_word_90 = turn;
+                scale_word_88 = s32(a3) >> 8;
+                scale_word_84 = scale_a >> 8;
             }
             CALL(draw_image(cloud_draw_data.frames(), a1), 0x80114CB8);
         next_point:

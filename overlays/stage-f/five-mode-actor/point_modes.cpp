@@ -207,7 +207,7 @@ Answer walking_point_mode() {
         BLOCK(0x801280A8, 6);
         a1 = self->rest_value();
         self->flags() = waiting_kind;  // in the call's delay slot
-        CALL(change_actor_motion(self, a1, walk_motion_blend), 0x801280C0, 2);
+        CALL(resident_80041768(self, a1, walk_motion_blend), 0x801280C0, 2);
         self->mode_state() = value;
         goto finish;
 

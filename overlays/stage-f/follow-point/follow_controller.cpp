@@ -17,7 +17,7 @@ constexpr int entry_pair_split_z = 10000, fallback_pair_split_z = 14000;
 /// What the resident program is told beside a spot of the fallback pair.
 constexpr int fallback_hand_over = 0xE0;
 
-/// transition_byte values after which the set-up takes the far elevation and distance term.
+/// scratch_1F800236 values after which the set-up takes the far elevation and distance term.
 constexpr u8 first_far_transition = 5, far_transitions = 2;
 constexpr u8 progress_871_fixed_spot = 3;  // progress_800BF871 that takes the fixed spot at set-up
 
@@ -54,7 +54,7 @@ Answer set_up(Ref<Record800E8008> record, Ref<MainActor> actor) {
         record->yaw() = actor->heading() + half_turn;
         CALL(resident_sin(set_up_elevation), 0x80112E98, 12);
         record->target()->y() = actor->y() + (mul(set_up_distance, v0) >> 12);
-        if (u32(transition_byte - first_far_transition) >= far_transitions) goto usual_set_up;
+        if (u32(scratch_1F800236 - first_far_transition) >= far_transitions) goto usual_set_up;
         BLOCK(0x80112EC8, 14);
         record->elevation() = far_elevation;
         record->distance_term() = far_distance_term;

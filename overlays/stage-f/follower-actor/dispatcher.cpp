@@ -85,7 +85,7 @@ Answer first_mode_body() {
         CASE(0x801263B4, 2) {
             CALL(resident_8007703C(self), 0x801263BC, 3);
             CALL(steer_toward_ref(self, 0), 0x801263C8, 5);
-            if (transition_state != 1) goto finish;
+            if (progress_800BF80F != 1) goto finish;
             BLOCK(0x801263DC, 3);
             self->mode_state() = self->mode_state() + 1;
             goto finish;
@@ -162,7 +162,7 @@ Answer follower() {
         self->resource() = word_3C_source;
         CALL(resident_object_set_state_table(self, state_table, common_script_800A3D18), 0x80126C74, 5);
         self->rest_value() = 0;
-        CALL(change_actor_motion(self, code_0, 0), 0x80126C88, 24);
+        CALL(resident_80041768(self, code_0, 0), 0x80126C88, 24);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = 288;
         self->half_82() = 576;

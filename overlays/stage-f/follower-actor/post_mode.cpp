@@ -76,7 +76,7 @@ Answer second_mode() {
             if (scratchpad_gate == 0) goto steer;
         held:
             BLOCK(0x80126688, 5);
-            CALL(change_actor_motion(self, code_0, n_4), 0x8012669C, 2);
+            CALL(resident_80041768(self, code_0, n_4), 0x8012669C, 2);
             goto exit;
 
         steer:
@@ -106,7 +106,7 @@ Answer second_mode() {
         near:
             BLOCK(0x80126728, 5);
             CALL(resident_80074590(call_131, 0, 0), 0x8012673C, 4);
-            CALL(change_actor_motion(self, code_4, n_4), 0x8012674C, 4);
+            CALL(resident_80041768(self, code_4, n_4), 0x8012674C, 4);
             self->mode_step() = 0;
             self->mode_state() = Post::partner_and_sequence;
             goto exit;
@@ -114,7 +114,7 @@ Answer second_mode() {
         far:
             BLOCK(0x8012675C, 7);
             progress_800BF8DB = progress_800BF8DB & ~following_bit;
-            CALL(change_actor_motion(self, code_0, n_4), 0x80126778, 3);
+            CALL(resident_80041768(self, code_0, n_4), 0x80126778, 3);
             self->mode_state() = Post::waiting;
             goto exit;
 
@@ -124,7 +124,7 @@ Answer second_mode() {
             BLOCK(0x80126798, 6);
             progress_800BF8DB = progress_800BF8DB & ~following_bit;
             CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x801267B0, 4);
-            CALL(change_actor_motion(self, code_0, n_4), 0x801267C0, 2);
+            CALL(resident_80041768(self, code_0, n_4), 0x801267C0, 2);
             CALL(resident_8006E1C0(stage_objects::record_mode_8), 0x801267C8, 2);
             CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
             self->mode_step() = 0;
@@ -143,7 +143,7 @@ Answer second_mode() {
                 CALL(reach_test(self), 0x80126824, 2);
                 if (v0 != 0) goto reached;
                 BLOCK(0x8012682C, 4);
-                CALL(change_actor_motion(self, code_0, n_4), 0x8012683C, 3);
+                CALL(resident_80041768(self, code_0, n_4), 0x8012683C, 3);
                 self->mode_state() = Post::waiting;
                 goto exit;
 
@@ -151,7 +151,7 @@ Answer second_mode() {
                 BLOCK(0x80126848, 6);
                 progress_800BF8DB = progress_800BF8DB & ~following_bit;
                 CALL(resident_80042354(sequence_start_a0, later_start_a1), 0x80126860, 4);
-                CALL(change_actor_motion(self, code_3, n_4), 0x80126870, 4);
+                CALL(resident_80041768(self, code_3, n_4), 0x80126870, 4);
                 partner->parent() = self;
                 partner->sub_state() = 0;
                 partner->state() = 1;
@@ -165,7 +165,7 @@ Answer second_mode() {
                 BLOCK(0x801268A0, 2);
                 CALL(resident_8004D650(resident_8004D650_id, 1), 0x801268A8, 6);
                 partner->main_state() = partner_state_3;
-                CALL(change_actor_motion(self, code_0, n_4), 0x801268C0, 2);
+                CALL(resident_80041768(self, code_0, n_4), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
@@ -174,12 +174,12 @@ Answer second_mode() {
                 CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
                 if (v0 == 0) goto exit;
                 BLOCK(0x801268F8, 3);
-                transition_state = 2;
+                progress_800BF80F = 2;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x80126904, 5) {
-                if (transition_state != 0) goto exit;
+                if (progress_800BF80F != 0) goto exit;
                 BLOCK(0x80126918, 5);
                 if (ref_position->x() >= ref_limit_x) goto view;
                 BLOCK(0x8012692C, 5);
@@ -192,13 +192,13 @@ Answer second_mode() {
                 CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8012695C, 5);
                 CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126970, 13);
                 stand_at_post(self);
-                transition_state = 1;
+                progress_800BF80F = 1;
                 self->wait_count() = 0;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x801269A4, 5) {
-                if (transition_state != 0) goto exit;
+                if (progress_800BF80F != 0) goto exit;
                 BLOCK(0x801269B8, 9);
                 self->wait_count() = self->wait_count() + 1;
                 if (s16(self->wait_count()) < count_out_frames) goto exit;
@@ -257,25 +257,25 @@ Answer second_mode() {
             CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
             if (v0 == 0) goto exit;
             BLOCK(0x80126AF8, 3);
-            transition_state = 2;
+            progress_800BF80F = 2;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         back_at_post:
             BLOCK(0x80126B04, 5);
-            if (transition_state != 0) goto exit;
+            if (progress_800BF80F != 0) goto exit;
             BLOCK(0x80126B18, 7);
             follow_record->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126B34, 13);
             stand_at_post(self);
             self->wait_count() = 0;
-            transition_state = 1;
+            progress_800BF80F = 1;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         count_out:
             BLOCK(0x80126B68, 5);
-            if (transition_state != 0) goto exit;
+            if (progress_800BF80F != 0) goto exit;
             BLOCK(0x80126B7C, 9);
             self->wait_count() = self->wait_count() + 1;
             if (s16(self->wait_count()) < count_out_frames) goto exit;

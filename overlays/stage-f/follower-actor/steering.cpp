@@ -60,7 +60,7 @@ Answer steer_toward_ref_body() {
         CALL(turn_actor_toward(self, target, steering_turn), 0x80125FD8, 8);
         if (heading_gap(self->heading(), target) >= facing_gap) goto not_facing;
         BLOCK(0x80125FF8, 4);
-        CALL(change_actor_motion(self, code_1, n_4), 0x80126008, 6);
+        CALL(resident_80041768(self, code_1, n_4), 0x80126008, 6);
         if (self->gate_record()->gate_half() != 0) goto call_80042EA4;
         BLOCK(0x80126020, 3);
         CALL(resident_cos(self->heading()), 0x8012602C, 5);
@@ -111,7 +111,7 @@ Answer steer_toward_ref_body() {
 
     not_facing:
         BLOCK(0x80126158, 3);
-        CALL(change_actor_motion(self, code_0, n_4), 0x80126164, 1);
+        CALL(resident_80041768(self, code_0, n_4), 0x80126164, 1);
         v0 = Steering::held;
     finish:
         JOIN(0x80126168, 8);
@@ -137,7 +137,7 @@ Answer reach_test_body() {
         CALL(resident_atan2(0 - s32(dz), dx), 0x801261F8, 8);
         if (heading_gap(self->heading(), v0 & 0xFFF) >= facing_gap) goto refused;
         BLOCK(0x80126218, 4);
-        CALL(change_actor_motion(self, code_1, n_4), 0x80126228, 8);
+        CALL(resident_80041768(self, code_1, n_4), 0x80126228, 8);
         CALL(resident_isqrt(squared_length(dx, dz)), 0x80126248, 2);
         v0 = u32(s32(v0) < near_distance);
         goto finish;

@@ -111,7 +111,7 @@ Answer first_routine_body() {
 
             wait_for_80F:
                 BLOCK(0x801290B4, 5);
-                if (transition_state != 1) goto finish;
+                if (progress_800BF80F != 1) goto finish;
                 BLOCK(0x801290C8, 2);
                 self->sequence_step() = one;
                 goto finish;
@@ -119,7 +119,7 @@ Answer first_routine_body() {
             step_1:
                 BLOCK(0x801290D0, 6);
                 main_actor->run_gate() = 1;
-                if (transition_state != 0) goto write_scratch_record;
+                if (progress_800BF80F != 0) goto write_scratch_record;
                 BLOCK(0x801290E8, 4);
                 main_actor->ground_attribute() = 0;
                 CALL(start_sequence_table(self, sub_phase_2_table), 0x801290F8, 6);

@@ -194,7 +194,7 @@ Answer second_variant() {
             BLOCK(0x8012138C, 2);
             if (sub_step_value != 3) goto short_closing;
             BLOCK(0x80121394, 5);
-            read = transition_state;
+            read = progress_800BF80F;
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
             progress_800BF9D7 = progress_9D7_3;
@@ -223,7 +223,7 @@ Answer second_variant() {
         at_step_0:
             BLOCK(0x80121410, 7);
             main_actor->run_gate() = 1;
-            if (transition_state != 0) goto short_closing;
+            if (progress_800BF80F != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
             a1 = closing_sequence;
             if (recreation_countdown != 0) goto short_closing;

@@ -132,7 +132,7 @@ Answer probe_ground() {
         BLOCK(0x8010E0F8, 4);
         if (self->state() > 1) goto take_attribute;
         BLOCK(0x8010E108, 4);
-        surface = ground_flags;
+        surface = scratch_1F8001A6;
         if ((surface & Surface::target_entry) == 0) goto try_target_point;
         BLOCK(0x8010E118, 38);
         {
@@ -144,7 +144,7 @@ Answer probe_ground() {
                 self->state() = running_to_entry;
                 self->sub_state() = 0;
                 self->step() = surface_low_byte;
-                ground_flags = 0;
+                scratch_1F8001A6 = 0;
             }
         }
         goto take_attribute;
@@ -156,10 +156,10 @@ Answer probe_ground() {
         self->state() = stopping_at_point;
         self->sub_state() = v0 == faced_point ? stop_facing_angle : stop_facing_point;
         self->step() = 0;
-        ground_flags = 0;
+        scratch_1F8001A6 = 0;
     take_attribute:
         JOIN(0x8010E1EC, 3);
-        self->ground_attribute() = ground_flags;
+        self->ground_attribute() = scratch_1F8001A6;
     keep_footing:
         JOIN(0x8010E1F8, 8);
         {

@@ -106,7 +106,7 @@ Answer draw_map_panel() {
         panel_at = prim_buffer_ptr;
         mode = panel_at + SpritePacket::size;
         prim_buffer_ptr = mode;
-        CALL(fill_mode_packet(mode, 0, 0, mode_argument_3, 0), 0x80114250, 17);
+        CALL(resident_80083DE0(mode, 0, 0, mode_argument_3, 0), 0x80114250, 17);
         link_packet(Ptr<ModePacket>{word(panel_at) + SpritePacket::size}, ordering_slot(nearest_slot));
         v0 = prim_buffer_ptr + ModePacket::size;  // the new buffer value stays in v0
         prim_buffer_ptr = v0;

@@ -127,7 +127,7 @@ Answer trigger_stage_exit() {
         destination = open_destination;
     take_exit:
         BLOCK(0x8010A89C, 9);
-        transition_byte = exit_style;
+        scratch_1F800236 = exit_style;
         object_gate_byte = object_gate_2;
         stage_objects::make_boundary_request(destination);
     finish:

@@ -91,7 +91,7 @@ Answer progress_bit_actor() {
         a2 = 1;
     animate:
         JOIN(0x8011C120, 2);
-        CALL(start_animation(a0.as<Record>(), a1, a2), 0x8011C128, 15);
+        CALL(resident_80077C40(a0.as<Record>(), a1, a2), 0x8011C128, 15);
         self->flags() = 1;
         self->vertical_offset() = 180;
         self->height() = 180;
@@ -121,7 +121,7 @@ Answer progress_bit_actor() {
         CALL(resident_test(self), 0x8011C1DC, 2);
         if (v0 == 0) goto clear_events;
         BLOCK(0x8011C1E4, 2);
-        CALL(run_motion_step(self), 0x8011C1EC, 4);
+        CALL(resident_80076D68(self), 0x8011C1EC, 4);
         phase = self->countdown_phase();
         if (word(phase) == word(state)) goto counting;
         BLOCK(0x8011C1FC, 2);

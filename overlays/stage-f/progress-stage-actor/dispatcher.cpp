@@ -81,7 +81,7 @@ Answer dispatch() {
     chosen_program:
         JOIN(0x8011EC40, 8);
         self->state() = chosen;
-        CALL(start_animation(self, stage_f_state_table, start_argument), 0x8011EC60, 2);
+        CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011EC60, 2);
         goto done;
 
     active:
@@ -95,7 +95,7 @@ Answer dispatch() {
             BLOCK(0x8011ECB0, 6);
             ++self->state();
             CALL(set_part_id(self->part()[0], set_up_argument, part_id_0), 0x8011ECC8, 5);
-            CALL(start_animation(self, stage_f_state_table, start_argument), 0x8011ECDC, 3);
+            CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011ECDC, 3);
             self->state() = mask_done;
             goto tail;
         }

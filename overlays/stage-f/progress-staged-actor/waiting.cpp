@@ -48,7 +48,7 @@ Answer wait_series() {
         goto ask_gate;
     gate_set:
         BLOCK(0x8012A390, 3);
-        CALL(change_actor_motion(self, trigger_code, n_4), 0x8012A39C);
+        CALL(resident_80041768(self, trigger_code, n_4), 0x8012A39C);
     ask_gate:
         BLOCK(0x8012A39C, 2);
         CALL(wide_test(), 0x8012A3A4, 2);
@@ -69,7 +69,7 @@ Answer wait_series() {
         BLOCK(0x8012A3E8, 7);
         if (s16(--self->countdown()) > 0) goto leave;
         BLOCK(0x8012A404, 3);
-        CALL(change_actor_motion(self, series_code, n_4), 0x8012A410, 11);
+        CALL(resident_80041768(self, series_code, n_4), 0x8012A410, 11);
         self->countdown() = children_per_series;
         self->series_done() = 0;
         self->next_child_in() = 0;

@@ -119,8 +119,8 @@ Answer push_sequence() {
             BLOCK(0x8011B2F0, 6);
             self->step() = PushStep::done;
             CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
-            transition_byte = 0;
-            transition_state = 2;
+            scratch_1F800236 = 0;
+            progress_800BF80F = 2;
             boundary_request_code = request_code;
             boundary_request = 1;
             progress_800BFA2B = 1;

@@ -320,7 +320,7 @@ Answer last_routine() {
     stop:
         BLOCK(0x801257AC, 5);
         self->flags() = waiting_value;
-        CALL(change_actor_motion(self, self->rest_value(), 8), 0x801257C0, 2);
+        CALL(resident_80041768(self, self->rest_value(), 8), 0x801257C0, 2);
         self->phase() = LastPhase::standing;
         goto finish;
 

@@ -387,7 +387,7 @@ Answer second_routine() {
             self->vertical_speed() = 0;
             self->motion_z() = 0x100;
             self->air_phase() = AirPhase::on_ground;
-            CALL(change_actor_motion(self, walk_code, 4), 0x80123F34, 3);
+            CALL(resident_80041768(self, walk_code, 4), 0x80123F34, 3);
             self->phase_step() = self->phase_step() + 1;
             goto walking_out;
         }
@@ -459,7 +459,7 @@ Answer second_routine() {
             BLOCK(0x801242B0, 2);
             CALL(resident_rand(), 0x801242B8, 13);
             self->timer() = divide_by<15>(v0 & 0x200) + 20;
-            CALL(change_actor_motion(self, walk_code, 4), 0x801242EC, 3);
+            CALL(resident_80041768(self, walk_code, 4), 0x801242EC, 3);
             self->phase_step() = self->phase_step() + 1;
         walk:
             JOIN(0x801242F8, 6);
@@ -516,7 +516,7 @@ Answer second_routine() {
             self->hop_step() = divide(0x3000, self->timer());
             self->hop_phase() = 0;
             self->hop_base_y() = self->y();
-            CALL(change_actor_motion(self, hop_code, 4), 0x80124544, 4);
+            CALL(resident_80041768(self, hop_code, 4), 0x80124544, 4);
             self->phase_step() = self->phase_step() + 1;
             goto count_down;
 
@@ -588,7 +588,7 @@ Answer second_routine() {
             self->vertical_speed() = -0x1800;
             self->air_phase() = AirPhase::rising;
             self->vertical_acceleration() = 0x280;
-            CALL(change_actor_motion(self, drop_code, 4), 0x801246FC, 4);
+            CALL(resident_80041768(self, drop_code, 4), 0x801246FC, 4);
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
 
@@ -753,7 +753,7 @@ Answer second_routine() {
             self->motion_x() = 0;
             self->vertical_speed() = 0;
             self->motion_z() = 0x100;
-            CALL(change_actor_motion(self, walk_code, 4), 0x80124DC8, 3);
+            CALL(resident_80041768(self, walk_code, 4), 0x80124DC8, 3);
             self->phase_step() = self->phase_step() + 1;
             goto common_exit;
 

@@ -1,12 +1,12 @@
 // Two sound emitters of stage F at fixed places. Each is measured by its distance and direction from the reference
 // position while its progress bytes let it count, and the shared level that goes to resident_80075D24 loses the
 // weighted level of those in range.
+#include "game/emitter_entry.h"
 #include "game/maths.h"
-#include "game/sound_emitter.h"
 
 namespace {
 
-using namespace sound_emitters;
+using namespace emitter_entries;
 
 constexpr int emitter_count = 2;
 constexpr s32 first_call_argument = 2;

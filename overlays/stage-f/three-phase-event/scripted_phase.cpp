@@ -174,21 +174,21 @@ Answer scripted_event() {
             goto closing;
         transition_begins_wait:
             BLOCK(0x801205F4, 5);
-            if (transition_state != transition_begins) goto closing;
+            if (progress_800BF80F != transition_begins) goto closing;
             BLOCK(0x80120608, 7);
             main_actor->ground_attribute() = 0;
             self->event_sub_step() = self->event_sub_step() + 1;
             goto closing;
         transition_runs_wait:
             BLOCK(0x80120624, 4);
-            if (transition_state != transition_running) goto closing;
+            if (progress_800BF80F != transition_running) goto closing;
             BLOCK(0x80120634, 5);
             follow_record->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBD0(follow_record, block_80133D64), 0x80120648, 3);
             goto advance;
         }
         CASE(0x80120654, 5) {
-            if (transition_state != 0) goto closing;
+            if (progress_800BF80F != 0) goto closing;
             BLOCK(0x80120668, 5);
             story_step = progress_step_12;
             goto advance;

@@ -81,7 +81,7 @@ Answer roam(const Roaming& kind) {
 
     choosing:
         JOIN(0x801226E4, 4);
-        CALL(change_actor_motion(self, motion_29, motion_third_argument), 0x801226F4, 2);
+        CALL(resident_80041768(self, motion_29, motion_third_argument), 0x801226F4, 2);
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
         self->variant_step() = self->variant_step() + 1;
@@ -93,7 +93,7 @@ Answer roam(const Roaming& kind) {
         CALL(resident_rand(), 0x80122730, 4);
         if ((v0 & 3) == 0) goto back_to_choosing;
         BLOCK(0x80122740, 4);
-        CALL(change_actor_motion(self, motion_30, motion_third_argument), 0x80122750, 3);
+        CALL(resident_80041768(self, motion_30, motion_third_argument), 0x80122750, 3);
         CALL(resident_cos(self->heading()), 0x8012275C, 4);
         // The x step is stored while the sine is called, after its angle has been read.
         a0 = self->heading();

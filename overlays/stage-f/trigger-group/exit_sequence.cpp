@@ -84,8 +84,8 @@ Answer run_exit_sequence() {
             if (answer == 0) goto finish;
             BLOCK(0x80119F30, 12);
             ++self->sub_state();
-            transition_byte = exit_style;
-            transition_state = 2;
+            scratch_1F800236 = exit_style;
+            progress_800BF80F = 2;
             boundary_request = exit_manner;
             boundary_request_code = exit_place;
             answer = progress_flags;

@@ -57,7 +57,7 @@ Answer run_sequence_phase_only() {
             answer = Handshake::first_answer;
             if (sequence_phase != Handshake::first_answer) goto finish;
             BLOCK(0x8011A2A0, 5);
-            if ((answer = transition_state) != 0) goto finish;
+            if ((answer = progress_800BF80F) != 0) goto finish;
             BLOCK(0x8011A2B4, 5);
             answer = ++self->sub_state();
             linked = self->linked();
@@ -82,7 +82,7 @@ Answer run_sequence_phase_only() {
             answer = Handshake::second_answer;
             if (sequence_phase != Handshake::second_answer) goto finish;
             BLOCK(0x8011A35C, 5);
-            if ((answer = transition_state) != 0) goto finish;
+            if ((answer = progress_800BF80F) != 0) goto finish;
             BLOCK(0x8011A370, 2);
             answer = self->sub_state();
         advance:

@@ -71,7 +71,7 @@ Answer run_six_step_sequence() {
         CASE(0x80119B28, 5) {  // wait for phase 2, and end the linked object
             if (sequence_phase != Handshake::first_answer) goto return_zero;
             BLOCK(0x80119B3C, 4);
-            if (transition_state != 0) goto return_zero;
+            if (progress_800BF80F != 0) goto return_zero;
             BLOCK(0x80119B4C, 6);
             ++self->sub_state();
             linked = self->linked();
@@ -105,7 +105,7 @@ Answer run_six_step_sequence() {
         CASE(0x80119C10, 5) {  // wait for phase 4
             if (sequence_phase != Handshake::second_answer) goto return_zero;
             BLOCK(0x80119C24, 5);
-            if (transition_state != 0) goto return_zero;
+            if (progress_800BF80F != 0) goto return_zero;
             BLOCK(0x80119C38, 5);
             ++self->sub_state();
             goto return_zero;

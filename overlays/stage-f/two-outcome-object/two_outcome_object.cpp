@@ -54,7 +54,7 @@ Answer behave() {
         if (v0 != 0) goto finish;
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;
-        CALL(start_animation(self, resident_8001B4DC, 0), 0x8011D7BC, 25);
+        CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x8011D7BC, 25);
         self->scale_x() = 2048;
         self->scale_y() = 2048;
         self->scale_z() = 2048;

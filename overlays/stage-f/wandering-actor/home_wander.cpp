@@ -135,7 +135,7 @@ Answer wander_home() {
         code = default_walk_code;
     start_walk:
         JOIN(0x8011F48C, 3);
-        CALL(change_actor_motion(self, code, motion_argument), 0x8011F498, 6);
+        CALL(resident_80041768(self, code, motion_argument), 0x8011F498, 6);
         self->speed() = walk_speed;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
@@ -158,7 +158,7 @@ Answer wander_home() {
         self->timer() = v0 = u16(self->timer()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011F520, 3);
-        CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x8011F52C, 2);
+        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x8011F52C, 2);
         CALL(resident_rand(), 0x8011F534, 4);
         self->timer() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -185,7 +185,7 @@ Answer wander_home() {
         CALL(probe_contact(self), 0x8011F638, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011F640, 3);
-        CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x8011F64C, 2);
+        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x8011F64C, 2);
         CALL(resident_rand(), 0x8011F654, 5);
         self->timer() = v0 & 0x3F;
         self->sub_state() = pausing;

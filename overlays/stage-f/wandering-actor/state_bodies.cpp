@@ -43,7 +43,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         CALL(resident_test(self), 0x28, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x30, 2);
-        CALL(run_motion_step(self), 0x38, rest);
+        CALL(resident_80076D68(self), 0x38, rest);
         return done(true);
     }
 }
@@ -162,7 +162,7 @@ Answer wandering_body() {
     stop:
         BLOCK(0x8011F9D0, 6);
         self->flags() = after_end;
-        CALL(change_actor_motion(self, self->rest_value(), 8), 0x8011F9E8, 2);
+        CALL(resident_80041768(self, self->rest_value(), 8), 0x8011F9E8, 2);
         self->state() = one;
         goto leave;
     walk:

@@ -176,7 +176,7 @@ Answer travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x8012FE40, 7);
-        CALL(change_actor_motion(self, self->travel_value() & 0xFFF, motion_argument), 0x8012FE5C, 34);
+        CALL(resident_80041768(self, self->travel_value() & 0xFFF, motion_argument), 0x8012FE5C, 34);
         s3 = advance();
         place_on_way(s3);
         CALL(step_ahead(self, 0), 0x8012FEE4, 2);
@@ -204,7 +204,7 @@ Answer travel() {
         BLOCK(0x8012FF68, 3);
         if (self->travel_value() & no_arrival_call) goto finish;
         BLOCK(0x8012FF74, 9);
-        CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x8012FF98, 2);
+        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x8012FF98, 2);
         v0 = 1;
         goto finish;
 
@@ -229,7 +229,7 @@ Answer gated_travel() {
         if (verdict() == frame_done) goto finish;
 
         BLOCK(0x801301C4, 7);
-        CALL(change_actor_motion(self, self->travel_value() & 0xFFF, motion_argument), 0x801301E0, 6);
+        CALL(resident_80041768(self, self->travel_value() & 0xFFF, motion_argument), 0x801301E0, 6);
         if (self->motion_record()->motion_word() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
@@ -259,7 +259,7 @@ Answer gated_travel() {
         v0 = 1;
         if (self->rest_value() == no_arrival_value) goto finish;
         BLOCK(0x80130304, 7);
-        CALL(change_actor_motion(self, self->rest_value(), motion_argument), 0x80130320, 2);
+        CALL(resident_80041768(self, self->rest_value(), motion_argument), 0x80130320, 2);
         v0 = 1;
         goto finish;
 

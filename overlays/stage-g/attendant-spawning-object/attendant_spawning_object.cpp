@@ -131,7 +131,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DE3C, 4);
         if (self->event() != event_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
-        CALL(change_actor_motion(self, reaction_motion, motion_a2), 0x8011DE5C, 4);
+        CALL(resident_80041768(self, reaction_motion, motion_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_script_800A3CC0), 0x8011DE6C, 6);
         self->sequence_status() = table_handed;
         self->timer() = 1;
@@ -171,7 +171,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DF18, 4);
         if (self->finish_byte() != flag_79_set) goto leave;
         BLOCK(0x8011DF28, 3);
-        CALL(change_actor_motion(self, reaction_motion, motion_a2), 0x8011DF34, 2);
+        CALL(resident_80041768(self, reaction_motion, motion_a2), 0x8011DF34, 2);
         CALL(resident_rand(), 0x8011DF3C, 8);
         {
             const s16 timer_value = s16((v0 & 0xFF) + timer_base);
@@ -186,7 +186,7 @@ Answer idle_step_body() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto leave;
         BLOCK(0x8011DF74, 3);
-        CALL(change_actor_motion(self, idle_motion, motion_a2), 0x8011DF80, 1);
+        CALL(resident_80041768(self, idle_motion, motion_a2), 0x8011DF80, 1);
         self->sub_state() = awaiting_half_04;
     leave:
         JOIN(0x8011DF84, 5);

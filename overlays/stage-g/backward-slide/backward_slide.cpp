@@ -35,7 +35,7 @@ Answer slide_backward() {
         }
         WHEN(slide) {
             BLOCK(0x8010EAC0, 2);
-            CALL(run_motion_step(self), 0x8010EAC8, 7);
+            CALL(resident_80076D68(self), 0x8010EAC8, 7);
             CALL(resident_angle_approach(s16(u16(self->goal_heading()) + half_turn), self->heading(), turn_step),
                  0x8010EAE4, 3);
             self->heading() = v0;
@@ -59,7 +59,7 @@ Answer slide_backward() {
         }
         WHEN(end) {
             BLOCK(0x8010EB74, 2);
-            CALL(run_motion_step(self), 0x8010EB7C, 6);
+            CALL(resident_80076D68(self), 0x8010EB7C, 6);
             {
                 const u8 flags = self->flags();
                 self->state() = ActorSetState::standing;

@@ -22,7 +22,7 @@ constexpr s16 set_up_distance = -2570;
 constexpr u8 low_elevation_value = 8;
 constexpr u16 raising_bits = 0xC800;
 
-/// transition_byte values with which state 0 goes straight into the close follow.
+/// scratch_1F800236 values with which state 0 goes straight into the close follow.
 constexpr u8 first_close_value = 5, close_values = 2;
 
 /// Where the depth split, the bands of x and the height split of the fixed set-ups fall.
@@ -82,7 +82,7 @@ Answer run_camera_controller() {
             CALL(resident_sin(record->elevation()), 0x80116020, 17);
             record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
             RUN(0x80116064, 0x801160B0, place_from_actor(record, actor, 18));
-            if (u32(transition_byte - first_close_value) >= close_values) goto at_0x801161B4;
+            if (u32(scratch_1F800236 - first_close_value) >= close_values) goto at_0x801161B4;
             BLOCK(0x801160F8, 10);
             record->elevation() = close_elevation;
             record->distance_adjustment() = close_adjustment;
@@ -221,7 +221,7 @@ Answer run_camera_controller() {
             BLOCK(0x801166B4, 6);
             if (--record->timer() == 0) goto end_hold;
             BLOCK(0x801166CC, 4);
-            if (transition_state != 0) goto hold;
+            if (progress_800BF80F != 0) goto hold;
         end_hold:
             BLOCK(0x801166DC, 5);
             record->state() = follow;

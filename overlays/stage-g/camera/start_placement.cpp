@@ -114,7 +114,7 @@ Answer start_at_first_point() {
     around_actor:
         BLOCK(0x8011543C, 16);
         record->elevation() = orbit_elevation;
-        transition_state = 1;
+        progress_800BF80F = 1;
         actor->state() = orbit_entry_state;
         actor->sub_state() = orbit_entry_sub_state;
         actor->step() = 0;

@@ -99,7 +99,7 @@ Answer follow_yaw_body() {
         goto turn;
     by_state:
         BLOCK(0x80115DC0, 4);
-        if (transition_state != 0) goto finish;
+        if (progress_800BF80F != 0) goto finish;
         BLOCK(0x80115DD0, 4);
         if (actor->byte_17A() != 0) goto finish;
         BLOCK(0x80115DE0, 4);

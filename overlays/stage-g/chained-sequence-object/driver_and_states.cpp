@@ -209,7 +209,7 @@ Answer wait_for_event_state_body() {
 
     start:
         BLOCK(0x801238F4, 3);
-        CALL(change_actor_motion(object, started_motion, started_blend), 0x80123900, 4);
+        CALL(resident_80041768(object, started_motion, started_blend), 0x80123900, 4);
         link = object->selector();
         if (link == fifth_link) goto fifth;
         BLOCK(0x80123910, 3);

@@ -149,7 +149,7 @@ Answer flag_sequence_body() {
             v0 = Handshake::first_answer;
             if (a0 != Handshake::first_answer) goto leave;
             BLOCK(0x80116EE4, 4);
-            v0 = transition_state;
+            v0 = progress_800BF80F;
             if (v0 != 0) goto leave;
             BLOCK(0x80116EF4, 5);
             v0 = self->sub_state() + 1;
@@ -244,7 +244,7 @@ Answer flag_sequence_body() {
             v0 = Handshake::second_answer;
             if (v1 != Handshake::second_answer) goto leave;
             BLOCK(0x80117098, 4);
-            v0 = transition_state;
+            v0 = progress_800BF80F;
             if (v0 != 0) goto leave;
         advance:
             BLOCK(0x801170A8, 5);

@@ -122,7 +122,7 @@ Answer wait_for_flag_body() {
         BLOCK(0x80120584, 5);
         CALL(start_sequence_table(self, flag_sequence), 0x80120598, 6);
         self->sequence_status() = sequence_started;
-        CALL(change_actor_motion(self, 0, 8), 0x801205B0, 3);
+        CALL(resident_80041768(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
         v0 = first_playing;
         goto set_state;
@@ -155,7 +155,7 @@ Answer start_variant_sequence_body() {
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
-        CALL(change_actor_motion(self, 10, 4), 0x8012065C, 4);
+        CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
         self->sequence_status() = sequence_started;
         self->state() = last_playing;
     leave:
@@ -195,7 +195,7 @@ Answer finish_sequence_body() {
 
     back_to_waiting:
         BLOCK(0x801206F0, 4);
-        CALL(change_actor_motion(self, 0, 4), 0x80120700, 2);
+        CALL(resident_80041768(self, 0, 4), 0x80120700, 2);
         self->state() = waiting;
         self->sub_state() = 0;
     leave:

@@ -76,7 +76,7 @@ Answer drift_or_hold() {
             scratch_offset_vector->y() = height;
         }
         CALL(stage_g_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010BC04, 2);
-        CALL(run_motion_step(self), 0x8010BC0C, 5);
+        CALL(resident_80076D68(self), 0x8010BC0C, 5);
         self->y() = self->y() + y_raise;
         CALL(stage_g_ground_probe(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto in_the_air;
@@ -129,7 +129,7 @@ Answer drift_or_hold() {
 
     hold:
         BLOCK(0x8010BD24, 2);
-        CALL(run_motion_step(self), 0x8010BD2C, 2);
+        CALL(resident_80076D68(self), 0x8010BD2C, 2);
         CALL(resident_800551C4(self), 0x8010BD34, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010BD50, 7);

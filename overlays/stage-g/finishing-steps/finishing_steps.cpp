@@ -70,7 +70,7 @@ Answer partner_state_steps() {
             if (self->finish_byte() != 1) goto finish_waiting;
         change_motion:
             BLOCK(0x8011F1EC, 4);
-            CALL(change_actor_motion(self, motion, motion_a2), 0x8011F1FC);
+            CALL(resident_80041768(self, motion, motion_a2), 0x8011F1FC);
         advance:
             BLOCK(0x8011F1FC, 5);
             self->script_step() = self->script_step() + 1;

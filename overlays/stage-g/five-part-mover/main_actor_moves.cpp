@@ -125,9 +125,9 @@ Answer move_out_together() {
             if (self->x() < gate_x) goto speed_up;
             BLOCK(0x8011B0D4, 13);
             // Past x 13000: the gate bytes, byte 0x800BF839 and halfword 0x800BF83A.
-            transition_byte = sub_state;
+            scratch_1F800236 = sub_state;
             object_gate_byte = sub_state;
-            transition_state = gate_value;
+            progress_800BF80F = gate_value;
             boundary_request = byte_839_value;
             boundary_request_code = half_83A_value;
             self->sub_state() = self->sub_state() + 1;

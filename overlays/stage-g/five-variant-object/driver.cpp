@@ -178,7 +178,7 @@ Answer set_up() {
         BLOCK(0x80118A44, 7);
         JUMP(set_up_cases[kind])
         CASE(0x80118A60, 5) {
-            CALL(start_animation(record, class_state_table, 0), 0x80118A74, 6);
+            CALL(resident_80077C40(record, class_state_table, 0), 0x80118A74, 6);
             record->reach() = 400;
             record->half_82() = 800;
             v0 = 0x5A7;
@@ -191,7 +191,7 @@ Answer set_up() {
             goto last_two_extents;
         }
         CASE(0x80118A9C, 5) {
-            CALL(start_animation(record, class_state_table, 2), 0x80118AB0, 5);
+            CALL(resident_80077C40(record, class_state_table, 2), 0x80118AB0, 5);
             record->reach() = 220;
             record->half_82() = 440;
             v0 = 0x1B3;
@@ -203,7 +203,7 @@ Answer set_up() {
         }
         CASE(0x80118AD0, 4) {
             CALL(spawn_child(record, s32(kind) - Variant::set_2), 0x80118AE0, 5);
-            CALL(start_animation(record, class_state_table, 3), 0x80118AF4, 8);
+            CALL(resident_80077C40(record, class_state_table, 3), 0x80118AF4, 8);
             set_extents(record, 220, 440, 0x1B3, 0x1B3);
             record->limit_reached() = 0;
         }
@@ -279,7 +279,7 @@ Answer motion_stepping_step_body() {
         goto epilogue;
     step_motion:
         BLOCK(0x801199D4, 2);
-        CALL(run_motion_step(object), 0x801199DC);
+        CALL(resident_80076D68(object), 0x801199DC);
     epilogue:
         BLOCK(0x801199DC, 4);
         return frame.ret();

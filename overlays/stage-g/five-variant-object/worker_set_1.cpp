@@ -303,7 +303,7 @@ Answer replace_object_body() {
         actor_presets::raise_spawn_flags_top_bit(made);
     count_runs:
         JOIN(0x80118F8C, 2);
-        CALL(run_motion_step(object), 0x80118F94, 3);
+        CALL(resident_80076D68(object), 0x80118F94, 3);
         if (v0 != 1) goto epilogue;
         BLOCK(0x80118FA0, 7);
         if (--object->countdown() != 0) goto epilogue;

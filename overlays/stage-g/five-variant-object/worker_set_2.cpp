@@ -182,7 +182,7 @@ Answer replace_with_made_record() {
         CALL(resident_80074590(replace_call, 0, 0), 0x801192E4);
     count_runs:
         BLOCK(0x801192E4, 2);
-        CALL(run_motion_step(self), 0x801192EC, 2);
+        CALL(resident_80076D68(self), 0x801192EC, 2);
         if (v0 != one) goto epilogue;
         BLOCK(0x801192F4, 7);
         if (--self->countdown() != 0) goto epilogue;

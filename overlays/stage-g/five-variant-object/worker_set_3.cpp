@@ -184,7 +184,7 @@ Answer set_3_replacing() {
         actor_presets::raise_spawn_flags_top_bit(made);
     count_runs:
         JOIN(0x80119608, 2);
-        CALL(run_motion_step(self), 0x80119610, 3);
+        CALL(resident_80076D68(self), 0x80119610, 3);
         if (v0 != constant_one) goto epilogue;
         BLOCK(0x8011961C, 7);
         if (--self->countdown() != 0) goto epilogue;

@@ -100,7 +100,7 @@ Answer move_at_fixed_spot() {
         CASE(0x8010E4F0, 4) {
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E500, 3);
             self->heading() = v0;
-            CALL(run_motion_step(self), 0x8010E50C, 15);
+            CALL(resident_80076D68(self), 0x8010E50C, 15);
             self->fine_x() += self->step_x() << 8;
             self->fine_z() += self->step_z() << 8;
             frames_left = self->timer() - 1;
@@ -112,7 +112,7 @@ Answer move_at_fixed_spot() {
             goto leave;
         }
         CASE(0x8010E56C, 2) {
-            CALL(run_motion_step(self), 0x8010E574, 4);
+            CALL(resident_80076D68(self), 0x8010E574, 4);
             CALL(resident_angle_approach(spot_heading, self->heading(), turn_step), 0x8010E584, 6);
             self->heading() = v0;
             if (s16(v0) != spot_heading) goto leave;
@@ -136,7 +136,7 @@ Answer move_at_fixed_spot() {
         }
         CASE(0x8010E600, 2) {
             // Moves within its limit, and sets +0x6A near the end; nothing here ends the move.
-            CALL(run_motion_step(self), 0x8010E608, 4);
+            CALL(resident_80076D68(self), 0x8010E608, 4);
             if (self->step() != 0) goto second_variant_move;
             BLOCK(0x8010E618, 9);
             y_half = self->y() + vertical_step;
@@ -165,7 +165,7 @@ Answer move_at_fixed_spot() {
             goto effect_step;
         }
         CASE(0x8010E6A0, 2) {
-            CALL(run_motion_step(self), 0x8010E6A8, 4);
+            CALL(resident_80076D68(self), 0x8010E6A8, 4);
             if (self->step() != 0) goto second_variant_exit;
             BLOCK(0x8010E6B8, 11);
             self->y() = self->y() + vertical_step;
@@ -202,7 +202,7 @@ Answer move_at_fixed_spot() {
             goto leave;
         }
         CASE(0x8010E7AC, 2) {
-            CALL(run_motion_step(self), 0x8010E7B4, 4);
+            CALL(resident_80076D68(self), 0x8010E7B4, 4);
             CALL(resident_angle_approach(away_heading, self->heading(), turn_step), 0x8010E7C4, 6);
             self->heading() = v0;
             if (s16(v0) != away_heading) goto leave;
@@ -222,7 +222,7 @@ Answer move_at_fixed_spot() {
             self->y() = self->y() - fast_rise;
         rise_animation:
             JOIN(0x8010E818, 3);
-            CALL(run_motion_step(self), 0x8010E824, 7);
+            CALL(resident_80076D68(self), 0x8010E824, 7);
             if (self->rise_gate()->waited_half() < rise_end_value) goto leave;
             BLOCK(0x8010E840, 8);
             self->speed() = jump_speed;
@@ -249,7 +249,7 @@ Answer move_at_fixed_spot() {
         rise_on:
             JOIN(0x8010E8DC, 7);
             self->fine_y() += self->vertical_speed() << 8;
-            CALL(run_motion_step(self), 0x8010E8F8, 2);
+            CALL(resident_80076D68(self), 0x8010E8F8, 2);
             goto leave;
         }
         CASE(0x8010E900, 3) {
@@ -267,7 +267,7 @@ Answer move_at_fixed_spot() {
             self->vertical_speed() = v1;
             self->fine_z() -= move_z;
             self->fine_y() += self->vertical_speed() << 8;
-            CALL(run_motion_step(self), 0x8010E994, 9);
+            CALL(resident_80076D68(self), 0x8010E994, 9);
             set_floor_probe();
             CALL(stage_g_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x8010E9B8, 4);
             self->contact() = v0;

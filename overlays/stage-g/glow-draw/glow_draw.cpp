@@ -51,7 +51,7 @@ Answer glow_draw() {
         centre->y() = self->y();
         centre->z() = self->z();
         outside = 0;
-        CALL(set_up_projection(), 0x801271C8, 15);
+        CALL(resident_800329E0(6), 0x801271C8, 15);
         fp = scratchpad;
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
@@ -114,15 +114,15 @@ Answer glow_draw() {
     resident_calls_and_halo:
         JOIN(0x801273A4, 7);
         s1 = s2 = scratchpad;
-        s5 = draw_scale_x.address;
-        s4 = draw_scale_y.address;
+        s5 = scale_word_84.address;
+        s4 = scale_word_88.address;
         if (self->word_34() == 0) goto leave;
         BLOCK(0x801273C0, 2);
-        CALL(set_up_projection(), 0x801273C8, 11);
+        CALL(resident_800329E0(6), 0x801273C8, 11);
         set_far_colour_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->depth_bias()), 0x801273F4, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x801273F4, 2);
         a0 = self;
         if (v0 == 0) goto resident_3d_calls;
         BLOCK(0x801273FC, 2);
@@ -132,18 +132,18 @@ Answer glow_draw() {
     resident_3d_calls:
         BLOCK(0x8012740C, 16);
         {
-            const s32 size = draw_scale_x;
+            const s32 size = scale_word_84;
             const s32 height = mul(self->factor_b(), size);
             const s32 width = mul(self->factor_a(), size);
-            draw_param = 0;
-            draw_scale_y = u32(height) >> 8;
-            draw_scale_x = u32(width) >> 8;
+            parameter_word_90 = 0;
+            scale_word_88 = u32(height) >> 8;
+            scale_word_84 = u32(width) >> 8;
         }
-        CALL(draw_effect_sprite(self, self->word_34()), 0x8012744C, 10);
+        CALL(resident_800328BC(self, self->word_34()), 0x8012744C, 10);
         self->answer_38() = v0;
         owner = self;
         set_far_colour(0, 0, halo_far_blue);
-        CALL(set_up_projection(), 0x80127474, 6);
+        CALL(resident_800329E0(6), 0x80127474, 6);
 
         // The halo: rings of latitude a sixteenth of a turn apart, their points spaced by the ring's size, each
         // point's distance wobbling with the phase.
@@ -192,16 +192,16 @@ Answer glow_draw() {
                 }
                 gte::load(gte::VXY0, halo_point->xy_word());
                 gte::load(gte::VZ0, halo_point->z_word());
-                CALL(project_effect_point(0), 0x801275D8, 2);
+                CALL(resident_800317CC(0), 0x801275D8, 2);
                 if (v0 != 0) goto next_halo_particle;
                 BLOCK(0x801275E0, 8);
                 {
-                    const s32 size = s32(draw_scale_x) >> 2;
-                    draw_scale_x = size;
-                    draw_scale_y = size;
+                    const s32 size = s32(scale_word_84) >> 2;
+                    scale_word_84 = size;
+                    scale_word_88 = size;
                 }
                 CALL(resident_rand(), 0x80127600, 9);
-                draw_param = (v0 & halo_random_mask) + (full_turn - (owner->factor_a() << 4));
+                parameter_word_90 = (v0 & halo_random_mask) + (full_turn - (owner->factor_a() << 4));
                 CALL(draw_image(halo_particle, halo_particle.frames()), 0x80127624);
             next_halo_particle:
                 BLOCK(0x80127624, 5);

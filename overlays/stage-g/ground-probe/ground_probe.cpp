@@ -103,7 +103,7 @@ Answer probe_ground() {
         BLOCK(0x8010B7E0, 5);
         if (self->state() > last_type_handed) goto take_surface;
         BLOCK(0x8010B7F4, 4);
-        if (s16(ground_flags) != handing_surface) goto take_surface;
+        if (s16(scratch_1F8001A6) != handing_surface) goto take_surface;
         BLOCK(0x8010B804, 6);
         if (progress_800BF816 == 0) goto clear_surface;
         BLOCK(0x8010B81C, 4);
@@ -114,13 +114,13 @@ Answer probe_ground() {
         self->step() = 1;
     clear_surface:
         JOIN(0x8010B840, 1);
-        ground_flags = 0;
+        scratch_1F8001A6 = 0;
         JOIN(0x8010B844, 1);
         JOIN(0x8010B848, 1);
 
     take_surface:
         JOIN(0x8010B84C, 7);
-        surface = ground_flags;
+        surface = scratch_1F8001A6;
         footing = self->contact();
         self->surface_flags() = surface;
         footing = footing & 1;

@@ -126,7 +126,7 @@ Answer wander() {
         motion = start_index_for_1_to_3;
     start_walk:
         JOIN(0x8011D174, 4);
-        CALL(change_actor_motion(self, motion, blend), 0x8011D184, 6);
+        CALL(resident_80041768(self, motion, blend), 0x8011D184, 6);
         self->speed() = walk_speed;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
@@ -149,7 +149,7 @@ Answer wander() {
         self->countdown() = v0 = u16(self->countdown()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011D20C, 3);
-        CALL(change_actor_motion(self, self->stop_index(), blend), 0x8011D218, 2);
+        CALL(resident_80041768(self, self->stop_index(), blend), 0x8011D218, 2);
         CALL(resident_rand(), 0x8011D220, 4);
         self->countdown() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -176,7 +176,7 @@ Answer wander() {
         CALL(probe_contact(self), 0x8011D324, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011D32C, 3);
-        CALL(change_actor_motion(self, self->stop_index(), blend), 0x8011D338, 2);
+        CALL(resident_80041768(self, self->stop_index(), blend), 0x8011D338, 2);
         CALL(resident_rand(), 0x8011D340, 5);
         self->countdown() = v0 & 0x3F;
         self->sub_state() = pausing;

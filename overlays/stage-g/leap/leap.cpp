@@ -57,7 +57,7 @@ Answer leap() {
         }
         WHEN(rising) {
             BLOCK(0x8010E2BC, 2);
-            CALL(run_motion_step(self), 0x8010E2C4, 4);
+            CALL(resident_80076D68(self), 0x8010E2C4, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E2D4, 7);
             self->heading() = v0;
             vertical_speed = self->vertical_speed() + gravity;
@@ -72,7 +72,7 @@ Answer leap() {
         }
         WHEN(falling) {
             BLOCK(0x8010E32C, 2);
-            CALL(run_motion_step(self), 0x8010E334, 4);
+            CALL(resident_80076D68(self), 0x8010E334, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E344, 9);
             self->heading() = v0;
             vertical_speed = self->vertical_speed() + gravity;

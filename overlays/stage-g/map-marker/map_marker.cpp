@@ -99,7 +99,7 @@ Answer draw_map() {
 
         mode = word(map) + SpritePacket::size;
         prim_buffer_ptr = mode;
-        CALL(fill_mode_packet(mode, 0, 0, mode_argument, 0), 0x801137E0, 17);
+        CALL(resident_80083DE0(mode, 0, 0, mode_argument, 0), 0x801137E0, 17);
         link_packet(mode.get(), ordering_slot(nearest_slot));
         prim_buffer_ptr += ModePacket::size;
         return frame.ret();

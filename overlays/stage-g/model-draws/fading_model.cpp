@@ -119,7 +119,7 @@ Answer draw() {
         colour = word(self) + 0x50;
         angles = word(self) + 0x48;
         set_far_colour_black();
-        draw_param = self->fade_level();
+        parameter_word_90 = self->fade_level();
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
         CALL(place_effect(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
         self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;

@@ -36,7 +36,7 @@ Answer draw() {
             colour->red() = level;
         }
         set_far_colour_black();
-        draw_param = 0;
+        parameter_word_90 = 0;
         CALL(place_effect(self->position(), colour, self->rotation()), 0x801278B0, 6);
         CALL(draw_effect_model(model, model_bias, self->scroll_phase()), 0x801278C8, 4);
         return frame.ret();

@@ -212,12 +212,12 @@ Answer rest_state_body() {
         goto reload_timer;
     first_motion:
         BLOCK(0x80121E7C, 4);
-        CALL(change_actor_motion(self, first_idle_motion, idle_blend), 0x80121E8C, 5);
+        CALL(resident_80041768(self, first_idle_motion, idle_blend), 0x80121E8C, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         goto reload_timer;
     second_motion:
         BLOCK(0x80121EA0, 3);
-        CALL(change_actor_motion(self, second_idle_motion, idle_blend), 0x80121EAC, 1);
+        CALL(resident_80041768(self, second_idle_motion, idle_blend), 0x80121EAC, 1);
         self->sub_state() = first_idle;
     reload_timer:
         JOIN(0x80121EB0, 2);

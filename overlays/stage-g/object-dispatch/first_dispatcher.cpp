@@ -19,7 +19,7 @@ constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the 
 
 constexpr s32 fall_mode = 4, moving_state = 4, moving_mode = 2;
 constexpr int moving_sound = 0, moving_sound_second = 5, sound_cadence = 7;
-constexpr u8 fade_style = 5, settle_area = 7;  // of transition_byte: the object settles after a fade
+constexpr u8 fade_style = 5, settle_area = 7;  // of scratch_1F800236: the object settles after a fade
 constexpr s16 settle_lift = 10;
 
 Answer dispatch_held() {
@@ -69,7 +69,7 @@ Answer dispatch_held() {
             tell_parent(self, parent);
         release:
             JOIN(0x8010F0F4, 2);
-            CALL(run_motion_step(self), 0x8010F0FC, 5);
+            CALL(resident_80076D68(self), 0x8010F0FC, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F110, 10);
             stand_on_its_own(self);
@@ -139,7 +139,7 @@ Answer dispatch_held() {
             stand_on_its_own(self, true);
         keep_to_ground:
             JOIN(0x8010F270, 2);
-            CALL(run_motion_step(self), 0x8010F278, 2);
+            CALL(resident_80076D68(self), 0x8010F278, 2);
             CALL(stage_g_ground_probe(self), 0x8010F280, 4);
             RUN(0x8010F290, 0x8010F2E0, section::land_or_fall(self, stage_g_fall, leave_after_fall));
             goto finish;
@@ -155,7 +155,7 @@ Answer dispatch_held() {
             BLOCK(0x8010F318, 1);
         animate_once:
             JOIN(0x8010F31C, 2);
-            CALL(run_motion_step(self), 0x8010F324, 4);
+            CALL(resident_80076D68(self), 0x8010F324, 4);
             action_done = 1;
             goto gate_tail;
         }
@@ -170,7 +170,7 @@ Answer dispatch_held() {
             self->sub_state() = self->sub_state() + 1;
         wait:
             JOIN(0x8010F36C, 2);
-            CALL(run_motion_step(self), 0x8010F374, 3);
+            CALL(resident_80076D68(self), 0x8010F374, 3);
             if (answer != 1) goto at_0x8010F38C;
             BLOCK(0x8010F380, 3);
             action_done = 1;
@@ -209,7 +209,7 @@ Answer dispatch_held() {
             self->sub_state() = self->sub_state() + 1;
         wait_to_fall:
             JOIN(0x8010F470, 2);
-            CALL(run_motion_step(self), 0x8010F478, 3);
+            CALL(resident_80076D68(self), 0x8010F478, 3);
             done_mark = 1;
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
@@ -224,7 +224,7 @@ Answer dispatch_held() {
             goto on_the_ground;
         }
         CASE(0x8010F4D0, 2) {
-            CALL(run_motion_step(self), 0x8010F4D8, 4);
+            CALL(resident_80076D68(self), 0x8010F4D8, 4);
             state_number = rest_state;
             if (self->speed() == 0) goto change_state_call;
             BLOCK(0x8010F4E8, 16);
@@ -238,8 +238,8 @@ Answer dispatch_held() {
             goto vertical_step;
         }
         CASE(0x8010F590, 2) {
-            CALL(run_motion_step(self), 0x8010F598, 5);
-            if (transition_byte != fade_style) goto gate_tail;
+            CALL(resident_80076D68(self), 0x8010F598, 5);
+            if (scratch_1F800236 != fade_style) goto gate_tail;
             BLOCK(0x8010F5AC, 4);
             if (self->sub_state() != release_start) goto gate_tail;
             BLOCK(0x8010F5BC, 5);

@@ -80,7 +80,7 @@ Answer dispatch_own() {
             tell_parent(self, parent);
         release:
             JOIN(0x8010EEC4, 2);
-            CALL(run_motion_step(self), 0x8010EECC, 5);
+            CALL(resident_80076D68(self), 0x8010EECC, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010EEE0, 10);
             stand_on_its_own(self);

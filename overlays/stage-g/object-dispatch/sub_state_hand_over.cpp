@@ -28,7 +28,7 @@ Answer hand_over() {
         tell_parent(self, parent);
     animate:
         JOIN(0x8010F990, 2);
-        CALL(run_motion_step(self), 0x8010F998, 5);
+        CALL(resident_80076D68(self), 0x8010F998, 5);
         answer = object_gate_byte;
         a0 = self;
         if (answer != 0) goto finish;  // object_gate_byte still holds the object

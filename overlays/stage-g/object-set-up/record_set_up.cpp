@@ -8,7 +8,7 @@
 namespace stage_g::object_set_up {
 namespace {
 
-/// After a fade (transition_byte 5) the record faces by the stretch that it comes into; otherwise stretch 8 sets
+/// After a fade (scratch_1F800236 5) the record faces by the stretch that it comes into; otherwise stretch 8 sets
 /// object_gate_byte to 2 with the record held.
 constexpr u8 fade_style = 5, back_stretch = 1, stretch_8 = 8;
 constexpr u16 face_back = 3072, face_forward = 1024, face_2048 = 2048;
@@ -29,7 +29,7 @@ Answer set_up_record() {
         self = a0;
         CALL(spawn_link_request_actor(), 0x8010F9F8, 7);
         self->run_gate() = 1;
-        entrance = transition_byte;
+        entrance = scratch_1F800236;
         self->surface_flags() = 0;
         if (entrance != fade_style) goto other_entrance;
         BLOCK(0x8010FA14, 5);

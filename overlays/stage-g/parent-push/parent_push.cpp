@@ -49,7 +49,7 @@ s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(factor, acto
 
 namespace section {
 
-/// The pace of a push, after the caller's call of run_motion_step: RUN(first, first + 0x34, ...), where the caller's
+/// The pace of a push, after the caller's call of resident_80076D68: RUN(first, first + 0x34, ...), where the caller's
 /// block before `first` tests the counter for the pace call, and its block at first + 0x3C goes on after the step.
 inline Answer pace_push() {
     using namespace stage_g_parent_push;
@@ -101,7 +101,7 @@ Answer push_parent() {
             CALL(stage_g::steer(self), 0x8010DC48, 4);
             if (self->speed() == 0) goto lead;
             BLOCK(0x8010DC58, 2);
-            CALL(run_motion_step(self), 0x8010DC60, 6);
+            CALL(resident_80076D68(self), 0x8010DC60, 6);
             RUN(0x8010DC78, 0x8010DCAC, section::pace_push());
 
         lead:
@@ -200,7 +200,7 @@ Answer push_parent() {
             goto leave;
         }
         CASE(0x8010DF40, 2) {
-            CALL(run_motion_step(self), 0x8010DF48, 6);
+            CALL(resident_80076D68(self), 0x8010DF48, 6);
             RUN(0x8010DF60, 0x8010DF94, section::pace_push());
             BLOCK(0x8010DF9C, 13);
             parent->fine_x() += self->step_x() << 8;
@@ -219,7 +219,7 @@ Answer push_parent() {
             goto leave;
         }
         CASE(0x8010E064, 2) {
-            CALL(run_motion_step(self), 0x8010E06C, 4);
+            CALL(resident_80076D68(self), 0x8010E06C, 4);
             CALL(resident_angle_approach(final_heading, self->heading(), final_turn), 0x8010E07C, 7);
             self->heading() = v0;
             parent->heading() = v0 - parent_turn;
@@ -238,7 +238,7 @@ Answer push_parent() {
             goto leave;
         }
         CASE(0x8010E138, 2) {
-            CALL(run_motion_step(self), 0x8010E140, 7);
+            CALL(resident_80076D68(self), 0x8010E140, 7);
             frames_left = self->timer() - 1;
             self->timer() = frames_left;
             if (u16(frames_left) != 0) goto leave;
@@ -250,7 +250,7 @@ Answer push_parent() {
             goto leave;
         }
         CASE(0x8010E188, 2) {
-            CALL(run_motion_step(self), 0x8010E190, 7);
+            CALL(resident_80076D68(self), 0x8010E190, 7);
             frames_left = self->timer() - 1;
             self->timer() = frames_left;
             if (u16(frames_left) != 0) goto leave;

@@ -33,7 +33,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
         CALL(resident_test(self), 0x18, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x20, 2);
-        CALL(run_motion_step(self), 0x28, 5);
+        CALL(resident_80076D68(self), 0x28, 5);
         if (object_gate_byte) return done(false);
         BLOCK(0x3C, 4);
         if (self->event() != triggered) return done(false);
@@ -221,7 +221,7 @@ Answer roaming_steps_body() {
         CALL(resident_test(self), 0x8011D3E4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D3EC, 2);
-        CALL(run_motion_step(self), 0x8011D3F4, 5);
+        CALL(resident_80076D68(self), 0x8011D3F4, 5);
         if (object_gate_byte) goto leave;
         BLOCK(0x8011D408, 4);
         if (self->event() & hold_still) goto check_trigger;
@@ -254,14 +254,14 @@ Answer roaming_steps_body() {
         CALL(resident_test(self), 0x8011D47C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D484, 2);
-        CALL(run_motion_step(self), 0x8011D48C, 4);
+        CALL(resident_80076D68(self), 0x8011D48C, 4);
         if (self->event() & hold_still) goto stop;
         BLOCK(0x8011D49C, 5);
         if (!object_gate_byte) goto walk;
     stop:
         BLOCK(0x8011D4B0, 6);
         self->flags() = at_rest;
-        CALL(change_actor_motion(self, self->stop_index(), motion_third_argument), 0x8011D4C8, 2);
+        CALL(resident_80041768(self, self->stop_index(), motion_third_argument), 0x8011D4C8, 2);
         self->state() = waiting;
         goto leave;
     walk:

@@ -164,7 +164,7 @@ Answer move_to_point() {
 
     move_on:
         BLOCK(0x80126438, 5);
-        CALL(change_actor_motion(self, self->motion_72() & 0xFFF, motion_third_argument), 0x8012644C, 8);
+        CALL(resident_80041768(self, self->motion_72() & 0xFFF, motion_third_argument), 0x8012644C, 8);
         if (advance() > 0) goto advanced;
         BLOCK(0x8012646C, 1);
         self->remaining_fraction() = 0;
@@ -214,7 +214,7 @@ Answer move_to_point() {
         v0 = 1;
         if (self->rest_value() == no_motion) goto finish;
         BLOCK(0x80126564, 3);
-        CALL(change_actor_motion(self, self->rest_value(), motion_third_argument), 0x80126570, 2);
+        CALL(resident_80041768(self, self->rest_value(), motion_third_argument), 0x80126570, 2);
         v0 = 1;
         goto finish;
 

@@ -269,7 +269,7 @@ Answer close_table() {
         self->variant() = wandering;
     roaming_end:
         JOIN(0x8011EB64, 4);
-        CALL(change_actor_motion(self, 0, closing_blend), 0x8011EB74, 4);
+        CALL(resident_80041768(self, 0, closing_blend), 0x8011EB74, 4);
         CALL(start_sequence_table(self, wandering_table), 0x8011EB84, 9);
         parameters = wandering_parameters;
         self->parameters() = parameters;

@@ -125,7 +125,7 @@ Answer drive() {
             self->scale_z() = unit_scale;
             for (int i = 0; i < 3; ++i) self->half_88(i) = 0;
             self->resource() = own_resource;
-            CALL(start_animation(self, block_80139F38, block_entry), 0x80114474, 2);
+            CALL(resident_80077C40(self, block_80139F38, block_entry), 0x80114474, 2);
             goto epilogue;
         }
         END_JUMP
@@ -172,14 +172,14 @@ Answer drive() {
             BLOCK(0x80114554, 4);
             if (progress_800BF816 == 0) goto draw;
             BLOCK(0x80114564, 3);
-            if (transition_state != 0) goto draw;
+            if (progress_800BF80F != 0) goto draw;
             BLOCK(0x80114570, 7);
             self->visibility_step() = Visibility::hidden;
             self->segment(1)->mesh() = 0;
             goto draw;
         hidden:
             BLOCK(0x8011458C, 5);
-            if (transition_state == 0) goto draw;
+            if (progress_800BF80F == 0) goto draw;
             BLOCK(0x801145A0, 4);
             CALL(show(self->segment(1)), 0x801145B0, 5);
             ++self->visibility_step();
@@ -196,7 +196,7 @@ Answer drive() {
         if (area_bits & area_2_changed) goto draw_plainly;
         BLOCK(0x801145F0, 4);
         self->run_gate() = true;
-        CALL(run_motion_step(self), 0x80114600, 2);
+        CALL(resident_80076D68(self), 0x80114600, 2);
         CALL(resident_800518FC(self), 0x80114608, 2);
         goto epilogue;
     draw_plainly:

@@ -26,7 +26,7 @@ Answer pair_step_body() {
         BLOCK(0x80113C14, 4);
         if (progress_800BF816 == 0) goto epilogue;
         BLOCK(0x80113C24, 3);
-        if (transition_state != 0) goto epilogue;
+        if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x80113C30, 6);
         self->visibility_step() = Visibility::hidden;
         self->segment(1)->mesh() = 0;
@@ -34,7 +34,7 @@ Answer pair_step_body() {
 
     hidden:
         BLOCK(0x80113C48, 5);
-        if (transition_state == 0) goto perhaps_swinging;
+        if (progress_800BF80F == 0) goto perhaps_swinging;
         BLOCK(0x80113C5C, 12);
         CALL(show(self->segment(1)), 0x80113C8C, 3);
         next_step = self->visibility_step() + 2;
@@ -130,14 +130,14 @@ Answer chosen_pair_step_body() {
         BLOCK(0x80113F54, 4);
         if (progress_800BF816 == 0) goto epilogue;
         BLOCK(0x80113F64, 3);
-        if (transition_state != 0) goto epilogue;
+        if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x80113F70, 11);
         self->visibility_step() = Visibility::hidden;
         for (int i : {1, 3, 5, 7}) self->segment(i)->mesh() = 0;
         goto epilogue;
     hidden:
         BLOCK(0x80113F9C, 5);
-        if (transition_state == 0) goto epilogue;
+        if (progress_800BF80F == 0) goto epilogue;
         BLOCK(0x80113FB0, 6);
         CALL(show(self->segment(1)), 0x80113FC8, 5);
         CALL(show(self->segment(3)), 0x80113FDC, 5);
@@ -168,7 +168,7 @@ Answer chain_step_body() {
         BLOCK(0x8011408C, 3);
         if (progress_800BF816 == 0) goto epilogue;
         BLOCK(0x80114098, 2);
-        if (transition_state != 0) goto epilogue;
+        if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x801140A0, 8);
         self->visibility_step() = Visibility::hidden;
         self->segment(1)->mesh() = 0;
@@ -177,7 +177,7 @@ Answer chain_step_body() {
 
     hidden:
         BLOCK(0x801140C0, 5);
-        if (transition_state == 0) goto perhaps_swinging;
+        if (progress_800BF80F == 0) goto perhaps_swinging;
         BLOCK(0x801140D4, 12);
         CALL(show(self->segment(1)), 0x80114104, 5);
         CALL(show(self->segment(3)), 0x80114118, 3);

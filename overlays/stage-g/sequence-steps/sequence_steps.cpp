@@ -90,7 +90,7 @@ Answer object_sequence() {
         CALL(resident_800440E4(main_actor, main_actor_argument, 0), 0x8011E068, 9);
         CALL(heading_to_main_actor(), 0x8011E08C, 6);
         turn_main_actor(v0);
-        CALL(change_actor_motion(self, motion_1, motion_third_argument), 0x8011E0A4, 7);
+        CALL(resident_80041768(self, motion_1, motion_third_argument), 0x8011E0A4, 7);
         self->timer() = first_wait;
         self->counter() = 0;
         self->sub_state() = self->sub_state() + 1;

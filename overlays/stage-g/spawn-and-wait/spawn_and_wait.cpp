@@ -52,7 +52,7 @@ Answer spawn_and_wait() {
         }
         WHEN(first_wait) {
             BLOCK(0x8010DB4C, 2);
-            CALL(run_motion_step(self), 0x8010DB54, 7);
+            CALL(resident_80076D68(self), 0x8010DB54, 7);
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010DB70, 9);
             self->phase() = ActionPhase::second;

@@ -61,7 +61,7 @@ constexpr s16 exit_line_x = 10000, exit_line_z = 2800;
 constexpr u16 exit_to = 0x0102;  // area 1, section 2
 
 inline void take_exit() {
-    transition_byte = 1;
+    scratch_1F800236 = 1;
     object_gate_byte = object_gate_2;
     stage_objects::make_boundary_request(exit_to);
 }

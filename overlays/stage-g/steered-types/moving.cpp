@@ -60,7 +60,7 @@ Answer move() {
             scratch_offset_vector->y() = height;
         }
         CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D794, 2);
-        CALL(run_motion_step(self), 0x8010D79C, 8);
+        CALL(resident_80076D68(self), 0x8010D79C, 8);
 
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto stop;

@@ -97,7 +97,7 @@ Answer stand() {
         BLOCK(0x8010D418, 4);
         if (object_gate_byte) goto gate_set;
         BLOCK(0x8010D428, 2);
-        CALL(run_motion_step(self), 0x8010D430, 4);
+        CALL(resident_80076D68(self), 0x8010D430, 4);
         animation_word = v0;
         if (!self->fast_mode()) goto plain_idle;
         BLOCK(0x8010D440, 4);
@@ -115,7 +115,7 @@ Answer stand() {
     gate_set:
         BLOCK(0x8010D488, 3);
         CALL(resident_object_change_state(self, stand_state, set_up_mode), 0x8010D494, 2);
-        CALL(run_motion_step(self), 0x8010D49C, 2);
+        CALL(resident_80076D68(self), 0x8010D49C, 2);
         goto floor;
 
     start_moving:

@@ -12,7 +12,7 @@ constexpr u16 near_mark_flag = RegionFlags::not_ground;
 constexpr s32 ground_chosen = 1, no_ground = 0;
 
 /// (position, offsets, wants flags): 1 and the position's integer y on the ground under position + offsets, with
-/// ground_height and, asked for in the low half of a2, ground_flags; 0 for none; 255 over a cell without a list.
+/// ground_height and, asked for in the low half of a2, scratch_1F8001A6; 0 for none; 255 over a cell without a list.
 Answer ground_query() {
     constexpr Frame frame{24, 0, s1, s0, s3, s4, s2};
     constexpr Ref<Position> position{s1};
@@ -162,11 +162,11 @@ Answer ground_query() {
         if ((wants_flags << 16) == 0) goto set_height;
         BLOCK(0x80125F24, 3);
         v0 = choice->low_flags();
-        ground_flags = u16(v0);
+        scratch_1F8001A6 = u16(v0);
         if (near_mark == 0) goto set_height;
         BLOCK(0x80125F30, 2);
         v0 = v0 | near_mark_flag;
-        ground_flags = u16(v0);
+        scratch_1F8001A6 = u16(v0);
     set_height:
         JOIN(0x80125F38, 7);
         v1 = offsets->y();

@@ -62,7 +62,7 @@ Answer wandering_handler_body() {
         CALL(resident_test(self), 0x801224A4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801224AC, 2);
-        CALL(run_motion_step(self), 0x801224B4, 5);
+        CALL(resident_80076D68(self), 0x801224B4, 5);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x801224C8, 5);
         flags = self->event();
@@ -93,7 +93,7 @@ Answer wandering_handler_body() {
         CALL(resident_test(self), 0x80122530, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80122538, 2);
-        CALL(run_motion_step(self), 0x80122540, 5);
+        CALL(resident_80076D68(self), 0x80122540, 5);
         if ((self->event() & hold_still) != 0) goto stop_roaming;
         BLOCK(0x80122554, 4);
         if (object_gate_byte == 0) goto roam_on;
@@ -101,7 +101,7 @@ Answer wandering_handler_body() {
         BLOCK(0x80122564, 4);
         if (self->motion_code() == occasional_motion) goto back_to_watching;
         BLOCK(0x80122574, 3);
-        CALL(change_actor_motion(self, self->stop_index(), motion_blend), 0x80122580);
+        CALL(resident_80041768(self, self->stop_index(), motion_blend), 0x80122580);
     back_to_watching:
         BLOCK(0x80122580, 2);
         self->state() = u8(one);
@@ -118,7 +118,7 @@ Answer wandering_handler_body() {
         CALL(resident_rand(), 0x801225BC, 3);
         if ((v0 & one_in_four) != 0) goto leave;
         BLOCK(0x801225C8, 3);
-        CALL(change_actor_motion(self, occasional_motion, motion_blend), 0x801225D4);
+        CALL(resident_80041768(self, occasional_motion, motion_blend), 0x801225D4);
     leave:
         BLOCK(0x801225D4, 6);
         return frame.ret();

@@ -160,7 +160,7 @@ Answer first_sequence_step() {
         motion = variant_3_motion;
     change_motion:
         JOIN(0x8011E740, 3);
-        CALL(change_actor_motion(self, motion, motion_blend), 0x8011E74C, 4);
+        CALL(resident_80041768(self, motion, motion_blend), 0x8011E74C, 4);
         self->request_byte() = 1;
         self->state() = second_sequence_state;
     leave:
@@ -184,7 +184,7 @@ Answer second_sequence_step() {
         self->variant() = byte_906_other;
     change_motion:
         JOIN(0x8011E7A0, 4);
-        CALL(change_actor_motion(self, second_state_motion, motion_blend), 0x8011E7B0, 2);
+        CALL(resident_80041768(self, second_state_motion, motion_blend), 0x8011E7B0, 2);
         self->state() = wandering;
         self->sub_state() = 0;
     leave:

@@ -191,7 +191,7 @@ Answer hopping_handler_body() {
         if (progress_phase_byte != phase_to_hop) goto closing_calls;
         BLOCK(0x8011C338, 6);
         self->flags_0B() = self->flags_0B() & 0x3F;
-        CALL(change_actor_motion(self, 20, 4), 0x8011C350, 40);
+        CALL(resident_80041768(self, 20, 4), 0x8011C350, 40);
         {
             const s32 dx = target_x - self->x();
             const s32 dz = target_z - self->z();
@@ -236,7 +236,7 @@ Answer hopping_handler_body() {
         }
         BLOCK(0x8011C46C, 8);
         self->flags_0B() = u8((self->flags_0B() & 0xC0) | 0x40);
-        CALL(change_actor_motion(self, 0x58, 4), 0x8011C48C, 12);
+        CALL(resident_80041768(self, 0x58, 4), 0x8011C48C, 12);
         {
             // Each landing sends it up again at the same speed, falling three times as fast.
             const s16 rate = self->y_acceleration();

@@ -95,7 +95,7 @@ Answer run_state() {
         CALL(resident_test(self), 0x8011F354, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F35C, 2);
-        CALL(run_motion_step(self), 0x8011F364, 5);
+        CALL(resident_80076D68(self), 0x8011F364, 5);
         if (self->event() & held_bit) goto stop_wandering;
         BLOCK(0x8011F378, 5);
         if (object_gate_byte == 0) goto keep_wandering;
@@ -103,7 +103,7 @@ Answer run_state() {
         BLOCK(0x8011F38C, 5);
         a1 = self->rest_value();
         self->flags() = waiting_flags;
-        CALL(change_actor_motion(self, s32(a1), wander_blend), 0x8011F3A0, 2);
+        CALL(resident_80041768(self, s32(a1), wander_blend), 0x8011F3A0, 2);
         self->state() = waiting;
         goto leave;
     keep_wandering:

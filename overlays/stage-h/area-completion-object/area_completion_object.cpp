@@ -56,7 +56,7 @@ constexpr s16 unit_scale = 4096;
 /// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
 constexpr s16 second_x = 0, second_y = -1680, second_z = 1000;
-constexpr u8 request_value = 1, transition_value = 8;  // in boundary_request and transition_byte
+constexpr u8 request_value = 1, transition_value = 8;  // in boundary_request and scratch_1F800236
 
 /// What the last step records for each area: the code in boundary_request_code, and the area's bit of area_bits.
 constexpr u16 area_10_code = 0x0607, area_11_code = 0x080C, area_12_code = 0x0105, area_13_code = 0x0404,
@@ -132,7 +132,7 @@ Answer drive(DriverTables tables) {
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
-        CALL(start_animation(self, animation_set_80017FC0, 0), 0x80118D80, 14);
+        CALL(resident_80077C40(self, animation_set_80017FC0, 0), 0x80118D80, 14);
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
@@ -212,7 +212,7 @@ Answer drive(DriverTables tables) {
         CASE(0x80118F24, 14) {
             self->main_state() = finished;
             boundary_request = request_value;
-            transition_state = 0;
+            progress_800BF80F = 0;
             area = area_index();
             if (u32(area) >= area_count) goto all_areas;
             goto area_writes_step;
@@ -244,7 +244,7 @@ Answer drive(DriverTables tables) {
         END_JUMP
     all_areas:
         JOIN(0x80119014, 8);
-        transition_byte = transition_value;
+        scratch_1F800236 = transition_value;
         stored_area_number = area_number;
         goto leave;
 

@@ -117,7 +117,7 @@ Answer follow_parent_on_ground() {
         if ((parent->head_word() & followed_mask) != followed_value) goto done;
         BLOCK(0x80110C0C, 13);
         copy_parent_position();
-        CALL(find_ground_height(self, self->y()), 0x80110C40, 4);
+        CALL(resident_800489E4(self, self->y()), 0x80110C40, 4);
         if (found != ground_found) goto hide;
         BLOCK(0x80110C50, 6);
         ground = ground_height;

@@ -59,7 +59,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         centre->y() = self->y();
         centre->z() = self->z();
         outside = 0;
-        CALL(set_up_projection(), 0x8011441C, 15);
+        CALL(resident_800329E0(6), 0x8011441C, 15);
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
         gte::run(gte::RTPS);
@@ -116,11 +116,11 @@ Answer draw_flare_and_shell(FrameTable shell) {
         JOIN(0x801145F8, 7);
         if (self->word_34() == 0) goto leave;
         BLOCK(0x80114614, 2);
-        CALL(set_up_projection(), 0x8011461C, 11);
+        CALL(resident_800329E0(6), 0x8011461C, 11);
         set_far_colour_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->depth_bias()), 0x80114648, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80114648, 2);
         if (v0 == 0) goto draw_sprite;
         BLOCK(0x80114650, 2);
         CALL(resident_80031780(self), 0x80114658, 2);
@@ -129,15 +129,15 @@ Answer draw_flare_and_shell(FrameTable shell) {
     draw_sprite:
         BLOCK(0x80114660, 16);
         // The products are doubled as words, so their top bit is lost before the unsigned shift.
-        scale = draw_scale_x;
-        draw_scale_y = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
-        draw_scale_x = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
+        scale = scale_word_84;
+        scale_word_88 = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
+        scale_word_84 = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
-        draw_param = (v0 & sprite_random_mask) + sprite_cue_base;
-        CALL(draw_effect_sprite(self, self->word_34()), 0x801146B8, 10);
+        parameter_word_90 = (v0 & sprite_random_mask) + sprite_cue_base;
+        CALL(resident_800328BC(self, self->word_34()), 0x801146B8, 10);
         self->word_38() = v0;
         set_far_colour(0, 0, shell_blue);
-        CALL(set_up_projection(), 0x801146E0, 7);
+        CALL(resident_800329E0(6), 0x801146E0, 7);
 
         // The shell: rings of latitude an eighth of a turn apart, swaying together; each ring's points are spaced by
         // the ring's size.
@@ -183,12 +183,12 @@ Answer draw_flare_and_shell(FrameTable shell) {
                 shell_cue_base = full_turn - (self->first_scale_factor() << 4);
                 gte::load(gte::VXY0, shell_point->xy_word());
                 gte::load(gte::VZ0, shell_point->z_word());
-                CALL(project_effect_point(0), 0x80114840, 2);
+                CALL(resident_800317CC(0), 0x80114840, 2);
                 if (v0 != 0) goto next_point;
                 BLOCK(0x80114848, 8);
-                set_draw_scale(s32(draw_scale_x) >> 2);
+                set_scale_words(s32(scale_word_84) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
-                draw_param = (v0 & shell_random_mask) + shell_cue_base;
+                parameter_word_90 = (v0 & shell_random_mask) + shell_cue_base;
                 CALL(draw_image(shell, shell.frames()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);

@@ -43,7 +43,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         for (s32 i = 0; i < second_table_count; ++i)
             store_unaligned(second_entries[i].address, load_unaligned(data.second_table + 4 * i));
         set_far_colour_black();
-        draw_param = 0;
+        parameter_word_90 = 0;
         position = self->position();
         angles = self->rotation();
         phase = self->phase();

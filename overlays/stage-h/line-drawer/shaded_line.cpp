@@ -77,7 +77,7 @@ Answer draw_shaded_line(Table<u8> shades) {
         start = a0, end = a1;
         s7 = prim_buffer_page;
         packet = prim_buffer_ptr;
-        CALL(set_up_projection(), 0x80112D50, 39);
+        CALL(resident_800329E0(6), 0x80112D50, 39);
         s3 = s4 = 0x1F800000, s5 = work.address, s6 = middle_point.address;
         set_midpoint(start, end);
         load_point(start, 0);
@@ -113,7 +113,7 @@ Answer draw_shaded_line(Table<u8> shades) {
             link_packet(lower, ordering_slot(work));
             packet = lower.address + ShadedLine::size;
         }
-        CALL(fill_mode_packet(packet, mode_page), 0x80113010, 11);
+        CALL(resident_80083DE0(packet, 0, 1, mode_page, 0), 0x80113010, 11);
         link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));
         packet = word(packet) + ModePacket::size;
         prim_buffer_ptr = word(packet);

@@ -105,11 +105,11 @@ Answer run_linked_state() {
             CALL(moved(react_to_buttons)(self, link), 0x8010B660);
         step_motion:
             BLOCK(0x8010B660, 2);
-            CALL(run_motion_step(self), 0x8010B668, 2);
+            CALL(resident_80076D68(self), 0x8010B668, 2);
             goto placement;
         }
         CASE(0x8010B670, 2) {
-            CALL(run_motion_step(self), 0x8010B678, 6);
+            CALL(resident_80076D68(self), 0x8010B678, 6);
             buttons = control_bits;
             if (!(buttons & direction_bit_10)) goto moving_back;
             BLOCK(0x8010B690, 5);
@@ -171,7 +171,7 @@ Answer run_linked_state() {
             goto move_on;
         chosen_still:
             BLOCK(0x8010B864, 2);
-            CALL(run_motion_step(self), 0x8010B86C, 2);
+            CALL(resident_80076D68(self), 0x8010B86C, 2);
             a2 = mode_3;
             goto link_arguments;
         no_direction:

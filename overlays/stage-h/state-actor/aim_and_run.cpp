@@ -163,14 +163,14 @@ Answer aim_and_run(RunTables tables) {
             if ((wall & 1) != self->side()) goto aim;
             // A wall met on the side that it would take again counts as contact.
             BLOCK(0x8010F558, 3);
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F564, 4);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F564, 4);
             self->flags() = contact_flags;
             goto choose_after_contact;
         clear_way:
             BLOCK(0x8010F574, 1);
         aim:
             JOIN(0x8010F578, 3);
-            CALL(change_actor_motion(self, aim_motion, aim_blend), 0x8010F584, 20);
+            CALL(resident_80041768(self, aim_motion, aim_blend), 0x8010F584, 20);
             self->speed() = aimed_speed;
             ++self->sub_state();
             {
@@ -228,7 +228,7 @@ Answer aim_and_run(RunTables tables) {
             self->heading() = v0;
             if (!(self->status_record()->status_word() & ready_bit)) goto finish;
             BLOCK(0x8010F6BC, 3);
-            CALL(change_actor_motion(self, run_motion, run_blend), 0x8010F6C8, 18);
+            CALL(resident_80041768(self, run_motion, run_blend), 0x8010F6C8, 18);
             self->timer() = run_frames;
             ++self->sub_state();
             run_under_way = 1;
@@ -329,7 +329,7 @@ Answer aim_and_run(RunTables tables) {
         contact:
             BLOCK(0x8010FC4C, 5);
             self->flags() = contact_flags;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FC60, 1);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010FC60, 1);
         choose_after_contact:
             JOIN(0x8010FC64, 2);
             // The chooser's state and sub-state give way to the approach; its pattern value and cursor stay.
@@ -351,7 +351,7 @@ Answer aim_and_run(RunTables tables) {
             CALL(resident_rand(), 0x8010FCA4, 3);
             if (!(v0 & random_bit)) goto pause_next;
             BLOCK(0x8010FCB0, 3);
-            CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010FCBC, 2);
+            CALL(resident_80041768(self, rest_motion, rest_blend), 0x8010FCBC, 2);
             self->running_state() = RunningState::approach;
             goto move_over;
         pause_next:

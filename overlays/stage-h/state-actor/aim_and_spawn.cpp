@@ -206,7 +206,7 @@ Answer aim_and_spawn() {
             a1 = plain_release_motion;
         release:
             JOIN(0x8011160C, 2);
-            CALL(change_actor_motion(self, a1, release_blend), 0x80111614, 5);
+            CALL(resident_80041768(self, a1, release_blend), 0x80111614, 5);
             if (state_actor_code == zero_count_code) goto code_sent;
             BLOCK(0x80111628, 4);
             state_actor_code = zero_count_code;
@@ -277,7 +277,7 @@ Answer aim_and_spawn() {
         contact:
             BLOCK(0x801118A4, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x801118B8, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x801118B8, 2);
             CALL(choose_state(self), 0x801118C0, 5);
             self->running_state() = proximity_state;
             self->sub_state() = proximity_step;
@@ -385,7 +385,7 @@ Answer apply_aiming_pose_body() {
             const s32 index = s16(u16(aiming_pose_index)) >> 1;
             a1 = pose_word_table[u32(index)];
         }
-        CALL(change_actor_motion(self, a1, pose_blend), 0x80111294, 8);
+        CALL(resident_80041768(self, a1, pose_blend), 0x80111294, 8);
         return frame.ret();
     }
 }

@@ -56,7 +56,7 @@ Answer step_three_phases() {
         self->second_level() = start_level;
         self->first_level() = start_level;
         self->flags_0D() |= raising_bit;
-        CALL(change_actor_motion(self, start_motion, start_blend), 0x801110D0, 4);
+        CALL(resident_80041768(self, start_motion, start_blend), 0x801110D0, 4);
         CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
         ++self->script_step();
         goto answer_no;
@@ -68,7 +68,7 @@ Answer step_three_phases() {
             if (!(level & full_level)) goto follow;
         }
         BLOCK(0x80111110, 3);
-        CALL(change_actor_motion(self, raised_motion, raised_blend), 0x8011111C, 8);
+        CALL(resident_80041768(self, raised_motion, raised_blend), 0x8011111C, 8);
         self->first_level() = full_level;
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
@@ -84,7 +84,7 @@ Answer step_three_phases() {
         BLOCK(0x80111148, 4);
         if (self->finish_byte() != 1) goto answer_no;
         BLOCK(0x80111158, 4);
-        CALL(change_actor_motion(self, done_motion, done_blend), 0x80111168, 2);
+        CALL(resident_80041768(self, done_motion, done_blend), 0x80111168, 2);
         v0 = 1;
         goto finish;
     answer_no:

@@ -32,7 +32,7 @@ Answer pausing_state() {
         goto finish;
     start:
         BLOCK(0x8010FD30, 4);
-        CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);
+        CALL(resident_80041768(self, pause_motion, pause_blend), 0x8010FD40, 4);
         CALL(resident_80074590(pause_argument, 0, 0), 0x8010FD50, 6);
         {
             const u8 next = self->sub_state() + 1;  // read ahead of the timer's store, as the block's count has it
@@ -48,7 +48,7 @@ Answer pausing_state() {
         if (v0 == 0) goto count_down;
         BLOCK(0x8010FD8C, 5);
         self->flags() = 2;
-        CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FDA0, 2);
+        CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010FDA0, 2);
         CALL(moved(choose_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.
         self->running_state() = step;
@@ -59,7 +59,7 @@ Answer pausing_state() {
         BLOCK(0x8010FDB8, 7);
         if (--self->timer() != 0) goto face;
         BLOCK(0x8010FDD4, 4);
-        CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010FDE4, 4);
+        CALL(resident_80041768(self, rest_motion, rest_blend), 0x8010FDE4, 4);
         self->running_state() = RunningState::approach;
         self->sub_state() = 0;
         self->pattern_value() = 0;

@@ -224,7 +224,7 @@ Answer pitched_dash() {
             self->heading() = heading;
             if (s16(heading) != facing) goto finish;
             BLOCK(0x80111C98, 3);
-            CALL(change_actor_motion(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
+            CALL(resident_80041768(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             run_under_way = 1;
             CALL(spawn_effect(launch_effect, 0), 0x80111D80, 4);
@@ -313,7 +313,7 @@ Answer pitched_dash() {
             } else {
                 BLOCK(0x801122E4, 7);
                 ++self->sub_state();
-                CALL(change_actor_motion(self, settled_motion, dash_motion_mode), 0x80112300, 2);
+                CALL(resident_80041768(self, settled_motion, dash_motion_mode), 0x80112300, 2);
             }
         store_speed:
             JOIN(0x8011234C, 4);
@@ -332,7 +332,7 @@ Answer pitched_dash() {
         contact:
             JOIN(0x80112380, 5);
             self->flags() = ActorFlag::dealt_with;
-            CALL(change_actor_motion(self, contact_motion, contact_motion_mode), 0x80112394, 2);
+            CALL(resident_80041768(self, contact_motion, contact_motion_mode), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::warp;
             self->sub_state() = turn_and_launch;

@@ -96,7 +96,7 @@ Answer warp(WarpTables tables) {
 
         // ---- start: the warp's motion, then the wait in the same frame ----
         BLOCK(0x8010EE38, 4);
-        CALL(change_actor_motion(self, warp_motion, warp_blend), 0x8010EE48, 6);
+        CALL(resident_80041768(self, warp_motion, warp_blend), 0x8010EE48, 6);
         self->sub_state() = self->sub_state() + 1;
 
         // ---- wait for the sequence bit; a touch of the main actor meanwhile plays the hit motion ----
@@ -105,7 +105,7 @@ Answer warp(WarpTables tables) {
         if (found == 0) goto check_sequence;
         BLOCK(0x8010EE68, 5);
         self->flags() = ActorFlag::dealt_with;
-        CALL(change_actor_motion(self, hit_motion, hit_blend), 0x8010EE7C);
+        CALL(resident_80041768(self, hit_motion, hit_blend), 0x8010EE7C);
     check_sequence:
         BLOCK(0x8010EE7C, 7);
         sequence = self->status_record();
@@ -252,7 +252,7 @@ Answer warp(WarpTables tables) {
     placed:
         JOIN(0x8010F234, 6);
         self->timer() = fade_frames;
-        CALL(change_actor_motion(self, arrive_motion, arrive_blend), 0x8010F24C, 11);
+        CALL(resident_80041768(self, arrive_motion, arrive_blend), 0x8010F24C, 11);
         self->sub_state() = self->sub_state() + 1;
         self->vertical_speed() = sink_start_speed;
         CALL(heading_to_ref(self), 0x8010F278, 5);
@@ -302,7 +302,7 @@ Answer warp(WarpTables tables) {
         // ---- finish: the next state by the pattern ----
         BLOCK(0x8010F398, 6);
         self->flags() = ActorFlag::active;
-        CALL(change_actor_motion(self, stand_motion, stand_blend), 0x8010F3B0, 5);
+        CALL(resident_80041768(self, stand_motion, stand_blend), 0x8010F3B0, 5);
         pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto restart;
         BLOCK(0x8010F3C4, 7);

@@ -35,7 +35,7 @@ constexpr u8 set_up_flags = 3, set_up_idle_animation = 3;
 constexpr s16 set_up_reach = 50, set_up_width = 100, set_up_top = 160, set_up_height = 320;
 constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
 
-constexpr u8 transition_value = 7, request_value = 1;  // in transition_byte and boundary_request
+constexpr u8 transition_value = 7, request_value = 1;  // in scratch_1F800236 and boundary_request
 constexpr u16 request_code_value = 0x1500;             // in boundary_request_code
 
 constexpr Ref<ShakingObject> self{s0};
@@ -135,7 +135,7 @@ Answer shaking_object_behaviour() {
 
         write_flag_bytes:
             BLOCK(0x801181D0, 13);
-            transition_byte = transition_value;
+            scratch_1F800236 = transition_value;
             boundary_request = request_value;
             boundary_request_code = request_code_value;
             progress_800BF89E = 0;

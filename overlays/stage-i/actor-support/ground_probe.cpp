@@ -64,7 +64,7 @@ Answer probe_ground() {
     on_ground:
         BLOCK(0x8010C614, 11);
         ground_level = ground_height;
-        self->surface_flags() = ground_flags;
+        self->surface_flags() = scratch_1F8001A6;
         found = self->contact() & 1;
         self->contact() = found;
         if (found == 0) goto leave;

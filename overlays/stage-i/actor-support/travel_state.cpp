@@ -35,7 +35,7 @@ Answer travel() {
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(a0, travelling_pose, 0), 0x8010D444, 3);
             CALL(move_on_stage(self, across_square), 0x8010D450, 2);
-            CALL(run_motion_step(self), 0x8010D458, 17);
+            CALL(resident_80076D68(self), 0x8010D458, 17);
             if (modulo_by<7>(self->timer()) != 0) goto at_0x8010D4A8;
             BLOCK(0x8010D49C, 3);
             CALL(resident_80074590(moving_call_a0, moving_call_a1, 0), 0x8010D4A8, 7);

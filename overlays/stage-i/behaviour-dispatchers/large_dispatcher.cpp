@@ -60,7 +60,7 @@ Answer dispatch_large() {
             begin_release(self, parent);
         release:
             JOIN(0x8010F02C, 2);
-            CALL(run_motion_step(self), 0x8010F034, 5);
+            CALL(resident_80076D68(self), 0x8010F034, 5);
             a1 = rest_state;
             if ((v0 = object_gate_byte) != 0) goto finish;
             BLOCK(0x8010F048, 10);
@@ -134,7 +134,7 @@ Answer dispatch_large() {
             self->step() = 0;
         keep_to_ground:
             JOIN(0x8010F178, 2);
-            CALL(run_motion_step(self), 0x8010F180, 2);
+            CALL(resident_80076D68(self), 0x8010F180, 2);
             CALL(probe_stage_ground(self), 0x8010F188, 4);
             RUN(0x8010F198, 0x8010F1E8, section::land_or_fall(self, stage_i_fall, leave_after_fall));
             goto finish;
@@ -153,7 +153,7 @@ Answer dispatch_large() {
             self->sub_state() = v0;
         wait_for_motion_step:
             JOIN(0x8010F224, 2);
-            CALL(run_motion_step(self), 0x8010F22C, 4);
+            CALL(resident_80076D68(self), 0x8010F22C, 4);
             v1 = progress_page;
             v0 = 1;
             action_done = v0;
@@ -174,7 +174,7 @@ Answer dispatch_large() {
             self->sub_state() = self->sub_state() + 1;
         wait_to_end:
             JOIN(0x8010F274, 2);
-            CALL(run_motion_step(self), 0x8010F27C, 3);
+            CALL(resident_80076D68(self), 0x8010F27C, 3);
             ended = 1;
             if (answer != ended) goto held_or_probe;
             BLOCK(0x8010F288, 3);
@@ -224,7 +224,7 @@ Answer dispatch_large() {
             self->sub_state() = self->sub_state() + 1;
         wait_to_fall:
             JOIN(0x8010F378, 2);
-            CALL(run_motion_step(self), 0x8010F380, 3);
+            CALL(resident_80076D68(self), 0x8010F380, 3);
             ended_kept = 1;
             if (answer != ended_kept) goto fall_or_hold;
             BLOCK(0x8010F38C, 4);
@@ -242,7 +242,7 @@ Answer dispatch_large() {
         CASE(0x8010F3D8, 2) {
             // The state change sequence: state 4 while the actor moves, with a call of resident_80074590 when the
             // counter is a multiple of 7.
-            CALL(run_motion_step(self), 0x8010F3E0, 4);
+            CALL(resident_80076D68(self), 0x8010F3E0, 4);
             object_state = rest_state;
             if (self->speed() == 0) goto change_object_state;
             BLOCK(0x8010F3F0, 16);
@@ -263,8 +263,8 @@ Answer dispatch_large() {
         }
         CASE(0x8010F498, 2) {
             // Only while the byte at 0x1F800236 is 5, and on the first call, in area 7 the y half gains 10.
-            CALL(run_motion_step(self), 0x8010F4A0, 5);
-            v1 = transition_byte;
+            CALL(resident_80076D68(self), 0x8010F4A0, 5);
+            v1 = scratch_1F800236;
             v0 = 0x1F800000;
             if (u32(v1) != proceed_value) goto closing_check;
             BLOCK(0x8010F4B4, 4);

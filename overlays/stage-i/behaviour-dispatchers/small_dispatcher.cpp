@@ -78,7 +78,7 @@ Answer dispatch_small() {
             begin_release(self, parent);
         release:
             JOIN(0x8010EE80, 2);
-            CALL(run_motion_step(self), 0x8010EE88, 5);
+            CALL(resident_80076D68(self), 0x8010EE88, 5);
             v0 = finished_flags;
             if (object_gate_byte) goto mark_finished;
             BLOCK(0x8010EE9C, 11);

@@ -219,7 +219,7 @@ Answer carrier_behaviour() {
         CALL(resident_800518FC(self), 0x80112C60, 4);
         if (rider->steering() != walk_mode_4) goto by_speed;
         BLOCK(0x80112C70, 3);
-        CALL(change_actor_motion(self, mode_4_motion, motion_blend), 0x80112C7C, 4);
+        CALL(resident_80041768(self, mode_4_motion, motion_blend), 0x80112C7C, 4);
         pace = mode_4_pace;
         if (rider->speed() == 0) goto leave;
         BLOCK(0x80112C8C, 2);
@@ -229,12 +229,12 @@ Answer carrier_behaviour() {
         BLOCK(0x80112C94, 3);
         if (rider->speed() != 0) goto moving;
         BLOCK(0x80112CA0, 6);
-        CALL(change_actor_motion(self, still_motion, motion_blend), 0x80112CB8, 2);
+        CALL(resident_80041768(self, still_motion, motion_blend), 0x80112CB8, 2);
         goto leave;
 
     moving:
         BLOCK(0x80112CC0, 2);
-        CALL(change_actor_motion(self, moving_motion, motion_blend), 0x80112CC8, 4);
+        CALL(resident_80041768(self, moving_motion, motion_blend), 0x80112CC8, 4);
         pace = moving_pace;
         if (rider->speed() >= fast_speed) goto leave;
     paced:

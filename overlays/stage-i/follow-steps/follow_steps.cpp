@@ -117,7 +117,7 @@ Answer turn_by_angle_stepper() {
         goto turn;
     unless_held:
         BLOCK(0x8010B6FC, 5);
-        if (transition_state != 0) goto leave;
+        if (progress_800BF80F != 0) goto leave;
         BLOCK(0x8010B710, 4);
         if (reference->holds_step() != 0) goto leave;
         BLOCK(0x8010B720, 2);

@@ -50,9 +50,9 @@ void make_progress_writes() {
     self->byte_46() = 1;
     ++self->first_step();
     object_gate_byte = gate_value;
-    transition_byte = transition_value;
+    scratch_1F800236 = transition_value;
     boundary_request = request_value;
-    transition_state = transition_state_value;
+    progress_800BF80F = transition_state_value;
     boundary_request_code = request_code_value;
 }
 

@@ -157,7 +157,7 @@ Answer popup_frame_body() {
         self->vertical_speed() = s16(speed) + speed_gain;
         CALL(project_with_view(self->position(), projected, speed), 0x80113220, 19);
         glyph_params->first() = 0;
-        glyph_params->depth() = v0;
+        glyph_params->projection_low_byte() = v0;
         glyph_params->palette() = self->glyph_attribute();
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
@@ -193,7 +193,7 @@ Answer popup_frame_body() {
         glyph_text->code() = character->code();
         glyph_text->end() = 0;
         CALL(parse_number(glyph_text), 0x801132CC, 9);
-        entry = s16(entry + first_glyph_image);
+        entry = s16(entry + glyph_number_offset);
         CALL(draw_glyph(glyph_rect, glyph_entries.table<u32>()[entry], resource, glyph_params), 0x801132F0, 8);
         ++index;
         ++character;

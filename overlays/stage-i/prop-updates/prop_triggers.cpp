@@ -49,12 +49,12 @@ Answer trigger_first() {
     }
 }
 
-/// Ends the linked record once transition_state is set.
+/// Ends the linked record once progress_800BF80F is set.
 Answer end_linked_record(Ref<Actor> self, int tail) {
     constexpr Ref<Actor> linked{v1};
 
     SECTION(0) {
-        if (transition_state == 0) return done();
+        if (progress_800BF80F == 0) return done();
         BLOCK(0x00, tail);
         linked = self->companion();
         self->state() = ended;

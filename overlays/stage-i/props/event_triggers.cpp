@@ -100,7 +100,7 @@ Answer run_event_trigger() {
 
     release:
         BLOCK(0x80111610, 5);
-        if (transition_state == 0) goto tail;
+        if (progress_800BF80F == 0) goto tail;
         BLOCK(0x80111624, 4);
         self->state() = let_go;
         self->companion()->main_state() = Life::ending;

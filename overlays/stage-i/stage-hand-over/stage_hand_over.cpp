@@ -67,14 +67,14 @@ Answer hand_over() {
         if (handshake_byte != 0) goto epilogue;
         BLOCK(0x80113CF0, 6);
         self->hand_over_step() = await_second_byte;
-        transition_state = second_byte_raised;
+        progress_800BF80F = second_byte_raised;
         v0 = 0;
         goto epilogue;
 
     await_second:
         BLOCK(0x80113D08, 5);
         v0 = 0;
-        if (transition_state != 0) goto epilogue;
+        if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x80113D1C, 20);
         self->hand_over_step() = handed_over;
         a0 = area_number.address;

@@ -345,7 +345,7 @@ Answer steered_move_body() {
 
     advance:
         BLOCK(0x8010EC34, 2);
-        CALL(run_motion_step(self), 0x8010EC3C, 10);
+        CALL(resident_80076D68(self), 0x8010EC3C, 10);
         self->speed() = advance_speed;
         value = u16(self->z()) + advance_step;
         other = u16(self->run_timer() - 1);
@@ -361,7 +361,7 @@ Answer steered_move_body() {
 
     steer:
         BLOCK(0x8010EC80, 2);
-        CALL(run_motion_step(self), 0x8010EC88, 5);
+        CALL(resident_80076D68(self), 0x8010EC88, 5);
         value = area_word;
         if (value == phase) goto read_controller;  // the controller is read while the word holds 2
         BLOCK(0x8010EC9C, 6);

@@ -57,7 +57,7 @@ Answer stand() {
         BLOCK(0x8010E21C, 4);
         if (object_gate_byte) goto held_by_gate;
         BLOCK(0x8010E22C, 2);
-        CALL(run_motion_step(self), 0x8010E234, 4);
+        CALL(resident_80076D68(self), 0x8010E234, 4);
         animation_word = v0;
         if (!self->fast_mode()) goto plain_idle;
         BLOCK(0x8010E244, 4);
@@ -75,7 +75,7 @@ Answer stand() {
     held_by_gate:
         BLOCK(0x8010E28C, 3);
         CALL(resident_object_change_state(self, object_state_2, set_up_mode), 0x8010E298, 2);
-        CALL(run_motion_step(self), 0x8010E2A0, 2);
+        CALL(resident_80076D68(self), 0x8010E2A0, 2);
         goto ground;
 
     start_walking:

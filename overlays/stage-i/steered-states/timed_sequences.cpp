@@ -59,7 +59,7 @@ Answer run_timed_sequences() {
         CALL(walk_control(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
-        CALL(run_motion_step(self), 0x8010CAC0, 5);
+        CALL(resident_80076D68(self), 0x8010CAC0, 5);
         self->y() = self->y() + y_step;
         CALL(probe_stage_ground(self), 0x8010CAD4, 4);
         if (self->contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
@@ -115,7 +115,7 @@ Answer run_timed_sequences() {
         goto leave;
 
         BLOCK(0x8010CBD8, 2);
-        CALL(run_motion_step(self), 0x8010CBE0, 2);
+        CALL(resident_80076D68(self), 0x8010CBE0, 2);
         CALL(resident_800551C4(self), 0x8010CBE8, 7);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010CC04, 7);

@@ -40,7 +40,7 @@ Answer walk() {
         CALL(walk_control(self), 0x8010E414, 3);
         CALL(resident_80054E80(self, 0), 0x8010E420, 3);
         CALL(move_on_stage(self, 0), 0x8010E42C, 2);
-        CALL(run_motion_step(self), 0x8010E434, 8);
+        CALL(resident_80076D68(self), 0x8010E434, 8);
         RUN(0x8010E454, 0x8010E4A8, section::check_action(self));
         if (passed()) goto turn_round;
         BLOCK(0x8010E4B0, 4);

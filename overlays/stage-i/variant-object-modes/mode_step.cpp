@@ -90,7 +90,7 @@ Answer fifth_variant_step() {
             BLOCK(0x8011459C, 2);
             if (below_two == 0) goto mode_3_running;
             BLOCK(0x801145A4, 4);
-            if (transition_state == 0) goto cue;
+            if (progress_800BF80F == 0) goto cue;
             BLOCK(0x801145B4, 2);
             goto leave;
         mode_3_running:
@@ -151,7 +151,7 @@ Answer fifth_variant_step() {
             goto last_table_running;
         progress_cue_test:
             BLOCK(0x80114734, 4);
-            if (transition_state != 0) goto leave;
+            if (progress_800BF80F != 0) goto leave;
             goto cue;
         }
         ALSO(0x801147B0);

@@ -47,7 +47,7 @@ Answer mode_2_step_body() {
 
     await_cue:
         BLOCK(0x801141D0, 3);
-        if (transition_state != 0) goto leave;
+        if (progress_800BF80F != 0) goto leave;
         BLOCK(0x801141DC, 3);
         self->sub_state() = one;
         CALL(take_cue(), 0x801141E8, 2);

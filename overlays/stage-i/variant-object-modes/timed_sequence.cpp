@@ -24,7 +24,7 @@ constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, prompt_p
 constexpr u32 frames_per_second = 30, last_mark = 150;
 constexpr s32 countdown_mark_a0 = 131;
 constexpr u16 full_item_count = 100;
-constexpr u8 screen_change = 2;  // in transition_state, before the prompt
+constexpr u8 screen_change = 2;  // in progress_800BF80F, before the prompt
 constexpr u8 released = 3;       // Actor::main_state of a companion that its behaviour is to hand back
 
 enum PromptAnswer : s32 { no_answer, first_answer };
@@ -187,7 +187,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80114084, 10);
         self->sequence_state() = prompt_wait;
         menu_cursor = 0;
-        transition_state = screen_change;
+        progress_800BF80F = screen_change;
         self->pause() = prompt_pause;
         goto leave;
 
@@ -201,7 +201,7 @@ Answer timed_sequence_step_body() {
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x801140E4, 8);
         next_state(self);
-        transition_state = transition_state | 0x80;
+        progress_800BF80F = progress_800BF80F | 0x80;
         goto leave;
 
         // State 8: the prompt, until it is answered.

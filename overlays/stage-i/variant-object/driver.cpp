@@ -95,20 +95,20 @@ Answer variant_object_behaviour_body() {
         CASE(0x80114AC0, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AD8, 5);
-            CALL(start_animation(self, resident_8001B4DC, second_entry), 0x80114AEC, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, second_entry), 0x80114AEC, 2);
             goto epilogue;
         }
         CASE(0x80114AF4, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
-            CALL(start_animation(self, resident_8001B4DC, third_entry), 0x80114B20, 4);
+            CALL(resident_80077C40(self, resident_8001B4DC, third_entry), 0x80114B20, 4);
             CALL(set_part_id(self->part_DC(), part_id_second, part_id), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B50, 5);
-            CALL(start_animation(self, resident_8001B4DC, fourth_entry), 0x80114B64, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, fourth_entry), 0x80114B64, 2);
             goto epilogue;
         }
         CASE(0x80114B6C, 6) {
@@ -175,7 +175,7 @@ Answer variant_object_behaviour_body() {
             outcome_flag_byte = 0;
         start_fifth_entry:
             JOIN(0x80114CA0, 5);
-            CALL(start_animation(self, resident_8001B4DC, fifth_entry), 0x80114CB4, 3);
+            CALL(resident_80077C40(self, resident_8001B4DC, fifth_entry), 0x80114CB4, 3);
             self->heading() = fifth_heading;
             goto epilogue;
         }
@@ -187,7 +187,7 @@ Answer variant_object_behaviour_body() {
             goto epilogue;
         start_shared_entry:
             BLOCK(0x80114CE0, 5);
-            CALL(start_animation(self, resident_8001B4DC, first_and_sixth_entry), 0x80114CF4, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, first_and_sixth_entry), 0x80114CF4, 2);
             goto epilogue;
         }
         END_JUMP

@@ -128,7 +128,7 @@ Answer first_step() {
         self->saved_x() = old_x;
         self->saved_z() = old_z;
         self->saved_heading() = old_heading;
-        CALL(start_animation(self, resident_8001B4DC, excursion_entry), 0x80113650);
+        CALL(resident_80077C40(self, resident_8001B4DC, excursion_entry), 0x80113650);
     go:
         BLOCK(0x80113650, 9);
         self->z() = self->z() - excursion_z_step;
@@ -152,7 +152,7 @@ Answer first_step() {
         self->z() = self->saved_z();
         restored_heading = self->saved_heading();
         self->heading() = restored_heading;
-        CALL(start_animation(self, resident_8001B4DC, return_entry), 0x801136DC);
+        CALL(resident_80077C40(self, resident_8001B4DC, return_entry), 0x801136DC);
     epilogue:
         BLOCK(0x801136DC, 5);
         return frame.ret();

@@ -26,7 +26,7 @@ constexpr s16 set_up_distance = -2000, section_4_distance = -1800;
 constexpr s16 set_up_elevation = 256, section_4_elevation = 0, close_elevation = 352;
 constexpr s32 close_adjustment = 800;
 
-/// transition_byte values after which the orbit starts in the close follow.
+/// scratch_1F800236 values after which the orbit starts in the close follow.
 constexpr u8 first_close_style = 5, close_styles = 2;
 /// The area section from which the set-up takes the section-4 distance and elevation, and the one whose orbit starts
 /// behind the actor.
@@ -138,7 +138,7 @@ Answer run_orbit_controller() {
                 const s32 distance = camera_distance;
                 record->height_target() = u16(actor->y()) + (mul(v0, distance) >> 12);
             }
-            if (u32(transition_byte - first_close_style) >= close_styles) goto not_close;
+            if (u32(scratch_1F800236 - first_close_style) >= close_styles) goto not_close;
             BLOCK(0x8010ADF4, 12);
             record->elevation() = close_elevation;
             record->distance_term() = close_adjustment;

@@ -258,9 +258,9 @@ Answer draw() {
         frame_word = self->frame_word();
         if (frame_word == 0) goto leave;
         BLOCK(0x80112164, 2);
-        CALL(set_up_projection(), 0x8011216C, 5);
+        CALL(resident_800329E0(6), 0x8011216C, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x80112180, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80112180, 2);
         if (not_drawn == 0) goto to_draw;
         BLOCK(0x80112188, 2);
         CALL(resident_80031780(self), 0x80112190, 2);
@@ -269,17 +269,17 @@ Answer draw() {
     to_draw:
         BLOCK(0x80112198, 6);
         {
-            const s32 halved = draw_scale_x >> 1;
-            draw_scale_x = halved;
-            draw_scale_y = halved;
+            const s32 halved = scale_word_84 >> 1;
+            scale_word_84 = halved;
+            scale_word_88 = halved;
         }
         CALL(resident_rand(), 0x801121B0, 7);
-        draw_param = -(answer & first_param_mask);
+        parameter_word_90 = -(answer & first_param_mask);
         CALL(draw_image(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
         self->next_frame_word() = answer;
         store_unaligned(placement.address(), load_unaligned(Drawing::placement));
         CALL(resident_rand(), 0x801121F8, 6);
-        draw_param = answer & second_param_mask;
+        parameter_word_90 = answer & second_param_mask;
         CALL(place_effect(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
         CALL(draw_effect_model(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
 

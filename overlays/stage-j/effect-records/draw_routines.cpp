@@ -33,9 +33,9 @@ Answer draw_scaled_effect() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113790, 4);
-        CALL(set_up_projection(), 0x801137A0, 5);
+        CALL(resident_800329E0(6), 0x801137A0, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x801137B4, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x801137B4, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x801137BC, 2);
         CALL(resident_80031780(self), 0x801137C4, 2);
@@ -45,15 +45,15 @@ Answer draw_scaled_effect() {
         BLOCK(0x801137CC, 24);
         a2 = 0;
         {
-            const s32 base = s32(draw_scale_x) >> 8;
+            const s32 base = s32(scale_word_84) >> 8;
             const s32 scale_y = mul(self->scale_factor_4A(), base);
             const s32 scale_x = mul(self->scale_factor_48(), base);
-            draw_scale_y = scale_y;
-            draw_scale_x = scale_x;
+            scale_word_88 = scale_y;
+            scale_word_84 = scale_x;
         }
-        draw_param = self->step() << 5;
+        parameter_word_90 = self->step() << 5;
         set_far_colour_black();
-        CALL(draw_effect_sprite(self, model), 0x8011382C, 1);
+        CALL(resident_800328BC(self, model), 0x8011382C, 1);
         self->next_model() = u32(v0);
 
     epilogue:
@@ -76,7 +76,7 @@ Answer draw_turning_model() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        draw_param = 0;
+        parameter_word_90 = 0;
         {
             const u8 flags = self->draw_flags();
             flip = flags & 1;
@@ -112,9 +112,9 @@ Answer draw_random_param_effect() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113A44, 2);
-        CALL(set_up_projection(), 0x80113A4C, 5);
+        CALL(resident_800329E0(6), 0x80113A4C, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x80113A60, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80113A60, 2);
         if (not_drawn == 0) goto draw;
         BLOCK(0x80113A68, 2);
         CALL(resident_80031780(self), 0x80113A70, 2);
@@ -122,11 +122,11 @@ Answer draw_random_param_effect() {
 
     draw:
         BLOCK(0x80113A78, 4);
-        keep_draw_scale_square();
+        copy_scale_word_84_to_88();
         CALL(resident_rand(), 0x80113A88, 8);
         a0 = model;
         a1 = random_param_frame_word;
-        draw_param = 0 - (random & random_offset_mask);
+        parameter_word_90 = 0 - (random & random_offset_mask);
         CALL(draw_image(), 0x80113AA8, 1);
         self->next_model() = u32(v0);
 
@@ -154,23 +154,23 @@ Answer draw_scaled_actor() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113BA0, 2);
-        CALL(set_up_projection(), 0x80113BA8, 14);
+        CALL(resident_800329E0(6), 0x80113BA8, 14);
         load_actor_point(point, self);
-        CALL(project_effect_point(actor_depth_bias), 0x80113BE0, 2);
+        CALL(resident_800317CC(actor_depth_bias), 0x80113BE0, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113BE8, 15);
         {
-            const s32 base = draw_scale_x;
+            const s32 base = scale_word_84;
             const s32 scale_y = mul(base, self->scale_factor_56()) >> 8;
-            draw_scale_y = scale_y;
+            scale_word_88 = scale_y;
             const s32 scale_x = mul(base, self->scale_factor_54()) >> 8;
-            draw_scale_x = scale_x;
+            scale_word_84 = scale_x;
         }
         CALL(resident_rand(), 0x80113C24, 7);
         a0 = model;
         a1 = scaled_actor_frame_word;
-        draw_param = random & random_offset_mask;
+        parameter_word_90 = random & random_offset_mask;
         CALL(draw_image(), 0x80113C40, 5);
         if (hold_flag_byte != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
@@ -200,15 +200,15 @@ Answer draw_restarting_actor() {
         model = self->model();
         if (model == 0) goto epilogue;
         BLOCK(0x80113CA8, 2);
-        CALL(set_up_projection(), 0x80113CB0, 14);
+        CALL(resident_800329E0(6), 0x80113CB0, 14);
         load_actor_point(point, self);
-        CALL(project_effect_point(actor_depth_bias), 0x80113CE8, 2);
+        CALL(resident_800317CC(actor_depth_bias), 0x80113CE8, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113CF0, 4);
-        keep_draw_scale_square();
+        copy_scale_word_84_to_88();
         CALL(resident_rand(), 0x80113D00, 8);
-        draw_param = random & random_offset_mask;
+        parameter_word_90 = random & random_offset_mask;
         a0 = model;
         a1 = restarting_actor_frame_word;
         CALL(draw_image(), 0x80113D20, 2);
@@ -241,7 +241,7 @@ Answer draw_following_models() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        draw_param = s32(self->half_50());
+        parameter_word_90 = s32(self->half_50());
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->first_model_angle();

@@ -89,7 +89,7 @@ Answer launch() {
 
             // On the axis: aim at the point 200 along y from ref_position, in the upright plane of the heading.
             BLOCK(0x8010EDF8, 3);
-            CALL(change_actor_motion(self, aim_motion, motion_second), 0x8010EE04, 22);
+            CALL(resident_80041768(self, aim_motion, motion_second), 0x8010EE04, 22);
             self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
             {
@@ -201,7 +201,7 @@ Answer launch() {
             CALL(spawn_trail_object(self, launch_variant), 0x8010F0EC, 8);
             self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, launch_motion, motion_second), 0x8010F10C, 2);
+            CALL(resident_80041768(self, launch_motion, motion_second), 0x8010F10C, 2);
             self->state_timer() = recover_frames;
             goto finish;
         }
@@ -219,7 +219,7 @@ Answer launch() {
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F184, 4);
             self->flags() = two;
-            CALL(change_actor_motion(self, break_off_motion, motion_second), 0x8010F194, 2);
+            CALL(resident_80041768(self, break_off_motion, motion_second), 0x8010F194, 2);
             CALL(choose_state(self), 0x8010F19C, 4);
             self->state() = active_first_state;
             self->sub_state() = broken_off_sub_state;
@@ -241,7 +241,7 @@ Answer launch() {
             JOIN(0x8010F1F4, 6);
             self->sub_state() = 0;
             self->next_pattern() = 0;
-            CALL(change_actor_motion(self, rest_motion, rest_motion_second), 0x8010F20C, 2);
+            CALL(resident_80041768(self, rest_motion, rest_motion_second), 0x8010F20C, 2);
             self->rotation_z() = 0;
             goto finish;
         counted:

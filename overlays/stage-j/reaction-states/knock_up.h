@@ -74,7 +74,7 @@ inline Answer knock_up_reaction() {
             reacting->move_speed() = speed;
             reacting->vertical_speed() = throw_speed;
             reacting->sub_state() = reacting->sub_state() + 1;
-            CALL(change_actor_motion(reacting, throw_motion, throw_motion_second), 0x8010D9C0, 2);
+            CALL(resident_80041768(reacting, throw_motion, throw_motion_second), 0x8010D9C0, 2);
             return continue_at(0x8010DAFC);
         }
         WHEN(rise) {
@@ -94,7 +94,7 @@ inline Answer knock_up_reaction() {
                 const s32 rise_step = s32(reacting->vertical_speed()) << 8;
                 reacting->fine_y() = reacting->fine_y() + rise_step;
             }
-            CALL(run_motion_step(reacting), 0x8010DA24, 3);
+            CALL(resident_80076D68(reacting), 0x8010DA24, 3);
             CALL(stage_objects::perform_move(reacting, 1), 0x8010DA30, 4);
             if (reacting->blocked_side() != 0) goto rise_probed;
             RUN(0x8010DA40, 0x8010DAE0,
@@ -115,7 +115,7 @@ inline Answer knock_up_reaction() {
             reacting->vertical_speed() = fall_limit;
         speed_held:
             JOIN(0x8010DB34, 2);
-            CALL(run_motion_step(reacting), 0x8010DB3C, 3);
+            CALL(resident_80076D68(reacting), 0x8010DB3C, 3);
             CALL(stage_objects::perform_move(reacting, 1), 0x8010DB48, 7);
             {
                 const s32 fall_step = s32(reacting->vertical_speed()) << 8;

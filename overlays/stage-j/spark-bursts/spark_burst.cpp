@@ -122,9 +122,9 @@ Answer draw_burst(SparkSpread spread) {
         self = a0;
         packet = prim_buffer_ptr;
         table_page = ordering_table_page;
-        CALL(effects::set_up_projection(), 0x80111808, 5);
+        CALL(resident_800329E0(6), 0x80111808, 5);
         load_point(self->position());
-        CALL(project_effect_point(centre_bias), 0x8011181C, 2);
+        CALL(resident_800317CC(centre_bias), 0x8011181C, 2);
         if (not_drawn != 0) goto leave;
 
         BLOCK(0x80111824, 4);

@@ -70,7 +70,7 @@ Answer turn_to_point_state() {
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010EB34, 6);
             ++self->sub_state();
-            CALL(change_actor_motion(self, spot_motion, motion_second), 0x8010EB4C, 2);
+            CALL(resident_80041768(self, spot_motion, motion_second), 0x8010EB4C, 2);
             goto finish;
         }
 
@@ -95,7 +95,7 @@ Answer turn_to_point_state() {
             if (self->motion_signal() != 1) goto finish;
             BLOCK(0x8010EBDC, 6);
             ++self->sub_state();
-            CALL(change_actor_motion(self, still_motion, motion_second), 0x8010EBF4, 3);
+            CALL(resident_80041768(self, still_motion, motion_second), 0x8010EBF4, 3);
             self->state_timer() = settle_frames;
             goto finish;
         }
@@ -116,7 +116,7 @@ Answer turn_to_point_state() {
         contact:
             BLOCK(0x8010EC44, 5);
             self->flags() = ActorFlag::dealt_with;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010EC58, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010EC58, 2);
             CALL(choose_state(self), 0x8010EC60, 5);
             // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
             self->running_state() = state_1;

@@ -100,7 +100,7 @@ Answer draw_three_bands_body() {
         } while (--left != 0);
         BLOCK(0x8010BDD0, 9);
         prim_buffer_ptr = mode;
-        CALL(fill_mode_packet(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
+        CALL(resident_80083DE0(mode, 0, 1, 0, 0), 0x8010BDF4, 15);
         link_packet(mode.get(), ordering_slot(slot_2046));
         prim_buffer_ptr = word(mode) + ModePacket::size;
         return frame.ret();
@@ -219,7 +219,7 @@ Answer draw_backdrop() {
             const u32 length = last->tag() & 0xFF000000;  // the tag is read before the slot
             last->tag() = length | ordering_slot(farthest_slot);
         }
-        CALL(fill_mode_packet(mode, 0, 0, self->page(), 0), 0x8010C180, 10);
+        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8010C180, 10);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         ordering_slot(farthest_slot) = mode;
         prim_buffer_ptr = word(mode) + ModePacket::size;

@@ -152,7 +152,7 @@ Answer run_craft() {
         if (s16(left) == -1) {
             BLOCK(0x80111240, 9);
             self->phase() = counted;
-            transition_state = closing_value_80F;
+            progress_800BF80F = closing_value_80F;
             boundary_request = closing_value_839;
         }
     turn:

@@ -105,7 +105,7 @@ Answer draw_label() {
         scratch_offset_vector->z() = self->label_z();
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
         CALL(project_with_view(scratch_offset_vector, projected), 0x80111430, 13);
-        attributes->depth() = v0;
+        attributes->projection_low_byte() = v0;
         attributes->first() = 0;
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
@@ -136,7 +136,7 @@ Answer draw_label() {
         glyph_rect->y() = self->glyph_y();
         glyph_text->code() = self->character_buffer(index);
         glyph_text->end() = 0;
-        if (tally_count == 0) goto plain;
+        if (count_word == 0) goto plain;
         BLOCK(0x801114D8, 6);
         if (s32(index) != self->character_count() - 2) goto not_second_last;
         glyph_number = second_last_glyph;
@@ -150,13 +150,13 @@ Answer draw_label() {
         palette = second_palette;
         JOIN(0x80111504, 2);
         CALL(parse_number(glyph_text), 0x8011150C, 3);
-        glyph_number = v0 + first_glyph_image;
+        glyph_number = v0 + glyph_number_offset;
         goto draw;
 
     plain:
         BLOCK(0x80111518, 2);
         CALL(parse_number(glyph_text), 0x80111520, 2);
-        glyph_number = v0 + first_glyph_image;
+        glyph_number = v0 + glyph_number_offset;
         palette = plain_palette;
 
     draw:

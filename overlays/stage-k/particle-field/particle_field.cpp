@@ -64,7 +64,7 @@ Answer draw_particle_field() {
         a3 = sprite_descriptors[descriptor_count - 1];
         descriptors[descriptor_count - 1] = a3;
         generator = effects::fixed_seed;
-        CALL(effects::set_up_projection(), 0x8010C868, 11);
+        CALL(resident_800329E0(6), 0x8010C868, 11);
         effects::set_far_colour_black();
         CALL(resident_cos(main_actor->heading()), 0x8010C894, 3);
         cosine = v0;
@@ -83,16 +83,16 @@ Answer draw_particle_field() {
             JOIN(0x8010C8F8, 39);
             place_particle();
             CALL(measure_from_camera(), 0x8010C994, 9);
-            draw_param = u32(v0) >> 3;
+            parameter_word_90 = u32(v0) >> 3;
             load_point(point);
-            CALL(project_effect_point(0), 0x8010C9B8, 2);
+            CALL(resident_800317CC(0), 0x8010C9B8, 2);
             if (v0 != 0) goto next_particle;
 
             BLOCK(0x8010C9C0, 12);
             {
-                const s32 size = draw_scale_x << 1;
-                draw_scale_x = size;
-                draw_scale_y = size;
+                const s32 size = scale_word_84 << 1;
+                scale_word_84 = size;
+                scale_word_88 = size;
             }
             CALL(resident_8002847C(descriptors[particle & (descriptor_count - 1)], 0, 0), 0x8010C9F0);
         next_particle:

@@ -112,7 +112,7 @@ Answer run_carrier() {
     set_up_carrying:
         BLOCK(0x8010F640, 6);
         self->next_point() = 0;
-        CALL(start_animation(self, resident_8001B354, carrying_entry), 0x8010F658, 5);
+        CALL(resident_80077C40(self, resident_8001B354, carrying_entry), 0x8010F658, 5);
         CALL(resident_object_change_state(main_actor, carried_state, 0), 0x8010F66C, 8);
         self->x() = start_x;
         self->z() = start_z;
@@ -122,7 +122,7 @@ Answer run_carrier() {
 
     set_up_standing:
         BLOCK(0x8010F68C, 4);
-        CALL(start_animation(self, resident_8001B354, standing_entry), 0x8010F69C, 6);
+        CALL(resident_80077C40(self, resident_8001B354, standing_entry), 0x8010F69C, 6);
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);

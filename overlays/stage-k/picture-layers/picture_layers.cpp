@@ -91,7 +91,7 @@ Answer draw_sway_layer() {
         strip = prim_buffer_ptr;
         CALL(resident_80083DB0(strip, 0), 0x8010CB04, 23);
         link_keeping_top_bytes(word(strip), ordering_slot(0), ModePacket::size);
-        page_row = frame_buffer_index == 0 ? lower_rows_page : 0;  // rows 256 to 511 while it is 0
+        page_row = buffer_select_byte == 0 ? lower_rows_page : 0;  // rows 256 to 511 while it is 0
         column = 0;
         do {
             JOIN(0x8010CB60, 18);
@@ -111,7 +111,7 @@ Answer draw_sway_layer() {
             page = fifteen_bit_page | (u32(column) & 0x3FF) >> 6 | page_row;
             link_keeping_top_bytes(word(strip), ordering_slot(0), SpritePacket::size);
             mode = word(strip) + SpritePacket::size;
-            CALL(fill_mode_packet(mode, 1, 1, page, 0), 0x8010CC18, 3);
+            CALL(resident_80083DE0(mode, 1, 1, page, 0), 0x8010CC18, 3);
             CALL(resident_link_primitive(ot_base_ptr, mode), 0x8010CC24, 5);
             prim_buffer_ptr = word(mode) + ModePacket::size;
             column = u16(column + sway_strip_width);
@@ -263,7 +263,7 @@ Answer cross_fade_step() {
                 JOIN(0x8010CE7C, 12);
                 page = eight_bit_page | (u32(page) & 0x3FF) >> 6;
                 mode = prim_buffer_ptr;
-                CALL(fill_mode_packet(mode, 1, 1, page, 0), 0x8010CEAC, 6);
+                CALL(resident_80083DE0(mode, 1, 1, page, 0), 0x8010CEAC, 6);
                 CALL(resident_link_primitive(ot_base_ptr + 4 * picture_slot, mode), 0x8010CEC4, 3);
                 prim_buffer_ptr = word(mode) + ModePacket::size;
                 index = index + 1;
@@ -304,7 +304,7 @@ Answer link_mode_packet() {
         s2 = prim_buffer_page;
         slot = a0;
         mode = prim_buffer_ptr;
-        CALL(fill_mode_packet(mode, a1, a2, a3, fifth_argument), 0x8010D088, 6);
+        CALL(resident_80083DE0(mode, a1, a2, a3, fifth_argument), 0x8010D088, 6);
         CALL(resident_link_primitive(ot_base_ptr + 4 * u32(slot), mode), 0x8010D0A0, 8);
         prim_buffer_ptr = word(mode) + ModePacket::size;
         return frame.ret();

@@ -129,17 +129,17 @@ Answer draw_quad_model() {
         if (!is_drawn()) goto leave;
 
         BLOCK(0x8010C758, 2);
-        CALL(effects::set_up_projection(), 0x8010C760, 4);
+        CALL(resident_800329E0(6), 0x8010C760, 4);
         load_point(self->sprite_point());
-        CALL(project_effect_point(sprite_point_argument), 0x8010C770, 2);
+        CALL(resident_800317CC(sprite_point_argument), 0x8010C770, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x8010C778, 13);
         {
             const s32 factor = self->factor_70();
-            const s32 size = mul(factor, draw_scale_x) >> unit_shift;
-            draw_scale_x = size;
-            draw_scale_y = size;
+            const s32 size = mul(factor, scale_word_84) >> unit_shift;
+            scale_word_84 = size;
+            scale_word_88 = size;
         }
         if (self->byte_03() == second_table_value) {
             BLOCK(0x8010C7AC, 2);

@@ -166,7 +166,7 @@ Answer face_reference() {
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto per_frame_calls;
         BLOCK(0x8010F4F0, 8);
-        transition_state = end_value_80F;
+        progress_800BF80F = end_value_80F;
         boundary_request = end_value_839;
         boundary_request_code = end_value_83A;
         self->main_state() = Life::ending;

@@ -77,7 +77,7 @@ Answer retiring_object(const Member& member) {
             if (v0 != 0) goto out;  // no part records free: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
-            CALL(start_animation(self, member.table, member.entry), 0x8010FCEC, 21);
+            CALL(resident_80077C40(self, member.table, member.entry), 0x8010FCEC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FD40, 2);
@@ -136,7 +136,7 @@ Answer switching_object(const Member& member) {
             entry = usual_entry;
         start:
             JOIN(0x8010FB00, 2);
-            CALL(start_animation(self, member.table, entry), 0x8010FB08, 21);
+            CALL(resident_80077C40(self, member.table, entry), 0x8010FB08, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FB5C, 2);
@@ -212,7 +212,7 @@ Answer facing_object(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x8010FF8C, 6);
             self->resource() = u32(member.resource);
-            CALL(start_animation(self, member.table, member.entry), 0x8010FFA4, 21);
+            CALL(resident_80077C40(self, member.table, member.entry), 0x8010FFA4, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x8010FFF8, 2);
@@ -275,7 +275,7 @@ Answer facing_object_by_section(const Member& member) {
             entry = usual_entry;
         start:
             JOIN(0x80110454, 2);
-            CALL(start_animation(self, member.table, entry), 0x8011045C, 20);
+            CALL(resident_80077C40(self, member.table, entry), 0x8011045C, 20);
             set_up_extents_and_run(member, true);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x801104AC, 2);
@@ -326,7 +326,7 @@ Answer always_facing_object(const Member& member) {
             if (v0 != 0) goto out;
             BLOCK(0x801105C4, 6);
             self->resource() = u32(member.resource);
-            CALL(start_animation(self, member.table, member.entry), 0x801105DC, 21);
+            CALL(resident_80077C40(self, member.table, member.entry), 0x801105DC, 21);
             set_up_extents_and_run(member);
             load_reference_point();
             CALL(heading_to_point(self->position(), a1, a2), 0x80110630, 2);

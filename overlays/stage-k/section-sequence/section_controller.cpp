@@ -45,7 +45,7 @@ Answer run_second_section() {
 }
 
 void write_fourth_end_values() {
-    transition_state = end_value_80F;
+    progress_800BF80F = end_value_80F;
     boundary_request = end_value_839;
     boundary_request_code = fourth_end_value_83A;
     self->main_state() = Life::ending;

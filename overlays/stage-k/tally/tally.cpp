@@ -46,7 +46,7 @@ Call face_toward_reference(Ptr<Tally> self) {
     return heading_to_point(word(self->position()), x, ref_position->z());
 }
 
-void count_tallied_byte() { tally_count = tally_count + 1; }
+void count_tallied_byte() { count_word = count_word + 1; }
 
 /// a0: the tally. One step of the grading sequence: the first table, the grade and its table, then the closing progress
 /// values.
@@ -79,7 +79,7 @@ Answer grade_tally_body() {
         BLOCK(0x8010E79C, 11);
         self->state() = self->state() + 1;
         score = tally_score;
-        count = tally_count;
+        count = count_word;
         if (s32(score) >= high_score) goto high;
         BLOCK(0x8010E7C8, 3);
         grade = middle_grade;
@@ -123,7 +123,7 @@ Answer grade_tally_body() {
         BLOCK(0x8010E85C, 5);
         self->state() = self->state() + 1;
         CALL(resident_80074EEC(), 0x8010E870, 7);
-        transition_state = step;
+        progress_800BF80F = step;
         if (self->grade_class() != low_grade) goto after_high_grade;
         BLOCK(0x8010E88C, 3);
         boundary_request = class_0_value_839;
@@ -192,11 +192,11 @@ Answer tally() {
             JOIN(0x8010EA4C, 10);
             {
                 const s32 base = score_base;
-                count = tally_count;
+                count = count_word;
                 tally_score = base - s32(count);
             }
             // The count word stays in a3, which the animation call is handed too.
-            CALL(start_animation(self, table_block, start_entry), 0x8010EA74, 2);
+            CALL(resident_80077C40(self, table_block, start_entry), 0x8010EA74, 2);
             goto leave;
         }
         WHEN(facing) {
@@ -209,7 +209,7 @@ Answer tally() {
             index = section_5_entry;
         start_facing:
             JOIN(0x8010EA9C, 2);
-            CALL(start_animation(self, table_block, index), 0x8010EAA4, 6);
+            CALL(resident_80077C40(self, table_block, index), 0x8010EAA4, 6);
             CALL(face_toward_reference(self), 0x8010EABC, 2);
             self->heading() = v0;
         }

@@ -70,7 +70,7 @@ Answer draw_background_gradient() {
         } while (++index <= band_count - 1);
         BLOCK(0x801142BC, 9);
         prim_buffer_ptr = mode;
-        CALL(fill_mode_packet(mode, 0, 1, 0, 0), 0x801142E0, 11);
+        CALL(resident_80083DE0(mode, 0, 1, 0, 0), 0x801142E0, 11);
         ordering_table = ot_base_ptr;
         link_packet(mode.get(), ordering_slot(ordering_table, farthest_slot));
         prim_buffer_ptr = word(first) + band_count * ShadedQuadPacket::size + ModePacket::size;

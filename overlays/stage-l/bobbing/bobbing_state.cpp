@@ -44,7 +44,7 @@ Answer probe_ground() {
     SECTION(0x14) {
         self->surface_extra() = 0;
         self->surface_flags() = 0;
-        CALL(find_ground_height(self, self->y()), 0x14, 2);
+        CALL(resident_800489E4(self, self->y()), 0x14, 2);
         if (v0 == 0) return done();
         BLOCK(0x1C, 6);
         self->surface_flags() = probe_code;
@@ -60,7 +60,7 @@ Answer bobbing_state(Routine bob_at_level) {
     ROUTINE(0x8010AB24, 6) {
         frame.open();
         self = a0;
-        CALL(run_motion_step(self), 0x8010AB3C, 5);
+        CALL(resident_80076D68(self), 0x8010AB3C, 5);
         one = 1;
         phase = self->sub_state();
         PASS(0x8010AB50, 2, phase != waiting);
@@ -141,7 +141,7 @@ Answer bobbing_state(Routine bob_at_level) {
         }
         WHEN(active) {
             BLOCK(0x8010ADC0, 3);
-            CALL(run_motion_step(self), 0x8010ADCC, 3);
+            CALL(resident_80076D68(self), 0x8010ADCC, 3);
             CALL(resident_80055E28(self, 1), 0x8010ADD8, 5);
             if (!direction_released()) {
                 BLOCK(0x8010ADEC, 3);

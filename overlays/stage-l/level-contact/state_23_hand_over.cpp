@@ -47,7 +47,7 @@ Answer hand_over_to_state_23() {
         BLOCK(0x8010AFD0, 2);
         CALL(resident_80055E28(self, 1), 0x8010AFD8, 2);
         CALL(resident_80055D5C(self), 0x8010AFE0, 2);
-        CALL(run_motion_step(self), 0x8010AFE8, 3);
+        CALL(resident_80076D68(self), 0x8010AFE8, 3);
         if (v0 != wait_done) goto end_of_frame;
 
         BLOCK(0x8010AFF4, 7);

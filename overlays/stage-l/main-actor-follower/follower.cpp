@@ -178,7 +178,7 @@ Answer output() {
         frame.open();
         follower = a0;
         CALL(place_effect(follower->position(), follower->word_50().address, follower->rotation()), 0x80113A0C, 8);
-        draw_param = follower->word_54();
+        parameter_word_90 = follower->word_54();
         a0 = follower->resource();  // then half +0x32, then the animation step
         a2 = follower->depth_bias();
         CALL(draw_effect_model(a0, a2, follower->animation_step()), 0x80113A2C, 4);

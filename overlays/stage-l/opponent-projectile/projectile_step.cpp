@@ -78,7 +78,7 @@ Answer projectile_step() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010F0C4, 3);
-            CALL(change_actor_motion(self, turned_motion, turned_blend), 0x8010F0D0, 5);
+            CALL(resident_80041768(self, turned_motion, turned_blend), 0x8010F0D0, 5);
             ++self->sub_state();
             goto finish;
         }
@@ -101,7 +101,7 @@ Answer projectile_step() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F14C, 6);
             ++self->sub_state();
-            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010F164, 3);
+            CALL(resident_80041768(self, still_motion, still_blend), 0x8010F164, 3);
             self->timer() = final_wait_time;
             goto finish;
         }
@@ -112,7 +112,7 @@ Answer projectile_step() {
         contact:
             BLOCK(0x8010F180, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F194, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F194, 2);
             // The chooser's step and sub-state are overwritten; its attack kind stays.
             CALL(choose_state(self), 0x8010F19C, 5);
             self->running_state() = OpponentStep::step_1;

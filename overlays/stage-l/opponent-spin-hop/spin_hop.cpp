@@ -121,7 +121,7 @@ Answer spin_hop() {
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F2BC, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F2BC, 2);
             CALL(choose_state(self), 0x8010F2C4, 5);
             self->running_state() = contact_step;
             self->sub_state() = contact_sub_state;
@@ -140,7 +140,7 @@ Answer spin_hop() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010F328, 3);
-            CALL(change_actor_motion(self, spin_motion, spin_blend), 0x8010F334, 3);
+            CALL(resident_80041768(self, spin_motion, spin_blend), 0x8010F334, 3);
             self->spin_speed() = 0;
             ++self->sub_state();
             goto finish;
@@ -315,7 +315,7 @@ Answer spin_hop() {
             BLOCK(0x8010F934, 8);
             self->spin_speed() = 0;
             ++self->sub_state();
-            CALL(change_actor_motion(self, idle_motion, idle_blend), 0x8010F954, 3);
+            CALL(resident_80041768(self, idle_motion, idle_blend), 0x8010F954, 3);
             self->timer() = end_wait_time;
             goto finish;
         }

@@ -48,12 +48,12 @@ void make_field_point() {
 /// gave.
 void stage_field_sprite() {
     store_point(image_point);
-    gte::store(gte::MAC0, draw_scale_x);
+    gte::store(gte::MAC0, scale_word_84);
     point_depth_word = field_slot;
-    draw_param = 0;
-    const s32 scale = draw_scale_x << field_scale_shift;
-    draw_scale_x = scale;
-    draw_scale_y = scale;
+    parameter_word_90 = 0;
+    const s32 scale = scale_word_84 << field_scale_shift;
+    scale_word_84 = scale;
+    scale_word_88 = scale;
 }
 
 /// No argument, no result.
@@ -79,7 +79,7 @@ Answer draw_point_field() {
 
     project:
         JOIN(0x80111F00, 3);
-        CALL(effects::set_up_projection(), 0x80111F0C, 3);
+        CALL(resident_800329E0(6), 0x80111F0C, 3);
         point_index = 0;
         field_entry = point_field[0];
         do {
@@ -150,11 +150,11 @@ void set_corner(Ptr<TexturedVertex> corner, s32 x, s32 y, s32 u, s32 v) {
 
 /// A quad as wide as the projected size allows, its top raised by the actor's height factor.
 void build_row_quad() {
-    const s32 size = draw_scale_x;
+    const s32 size = scale_word_84;
     const s32 half_width = (((size << 2) + size) << 4) >> 16;
     const s32 height_factor = actor->height_factor();
     const s32 height = (5 * (mul(height_factor, size) >> 16)) >> 2;
-    draw_scale_y = size;
+    scale_word_88 = size;
 
     const s32 sx = image_point->x();
     const s32 sy = image_point->y();
@@ -186,8 +186,8 @@ Answer draw_quad_row() {
         packet = prim_buffer_ptr;
         column_u = column_base(actor->column_select());
         effects::set_far_colour_black();
-        draw_param = 0;
-        CALL(effects::set_up_projection(row_set_up_argument), 0x80112054, 5);
+        parameter_word_90 = 0;
+        CALL(resident_800329E0(row_set_up_argument), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);
         cosine = v0;
         CALL(resident_sin(actor->heading()), 0x80112078, 11);
@@ -197,7 +197,7 @@ Answer draw_quad_row() {
         do {
             JOIN(0x801120A4, 16);
             place_row_point();
-            CALL(project_effect_point(row_depth_bias), 0x801120E4, 3);
+            CALL(resident_800317CC(row_depth_bias), 0x801120E4, 3);
             if (v0 != 0) goto next_point;
             BLOCK(0x801120F0, 172);
             build_row_quad();

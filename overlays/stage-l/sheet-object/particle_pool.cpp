@@ -83,9 +83,9 @@ Answer run_particle_pool() {
     ROUTINE(0x801104D0, 14) {
         frame.open();
         self = a0;
-        CALL(effects::set_up_projection(), 0x80110508, 12);
+        CALL(resident_800329E0(6), 0x80110508, 12);
         budget = self->place_x() < far_stretch_x ? near_budget : far_budget;
-        draw_param = 0;  // the extra word of the screen parameters
+        parameter_word_90 = 0;  // the extra word of the screen parameters
         slot_number = 0;
         draw_word_base = first_draw_word;
 
@@ -113,13 +113,13 @@ Answer run_particle_pool() {
             velocity->y() = velocity->y() + gravity;
             gte::load(gte::VXY0, position->xy_word());
             gte::load(gte::VZ0, position->z_word());
-            CALL(project_effect_point(visibility_bias), 0x801105D4, 2);
+            CALL(resident_800317CC(visibility_bias), 0x801105D4, 2);
             if (v0 != 0) goto end_particle;
 
             BLOCK(0x801105DC, 12);
-            effects::keep_draw_scale_square();
-            draw_param = 0;
-            a3 = draw_scale_y.address;
+            effects::copy_scale_word_84_to_88();
+            parameter_word_90 = 0;
+            a3 = scale_word_88.address;
             CALL(effects::draw_image(draw_word, particle_draw_word), 0x8011060C, 2);
             slot_word() = v0;
             goto next_slot;

@@ -158,7 +158,7 @@ Answer draw_sheet_object() {
         zero_s6 = 0;
         zero_t8 = 0;
         zero_t9 = 0;
-        draw_param = 0;  // the extra word of the screen parameters
+        parameter_word_90 = 0;  // the extra word of the screen parameters
         sheet_u_mid = u_base + half_cell;
         v_far = v_base + cell_height;
         flags_base = progress_flags;  // the mode word lies at +0x48 of it

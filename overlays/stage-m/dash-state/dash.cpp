@@ -178,12 +178,12 @@ Answer dash() {
             if (v1 != self->side()) goto aimed;
             // Blocked on the side it would take: the contact's way out, with the motion changed before the store.
             BLOCK(0x8010D950, 3);
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010D95C, 4);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010D95C, 4);
             self->flags() = contacted;
             goto choose;
         aimed:
             BLOCK(0x8010D96C, 4);
-            CALL(change_actor_motion(self, aim_motion, aim_blend), 0x8010D97C, 20);
+            CALL(resident_80041768(self, aim_motion, aim_blend), 0x8010D97C, 20);
             RUN(0x8010D9CC, 0x8010DA48, aim_pitch());
             goto finish;
         }
@@ -199,7 +199,7 @@ Answer dash() {
             self->heading() = heading;
             if ((self->status_record()->status_word() & wind_up_bit) == 0) goto finish;
             BLOCK(0x8010DAB0, 4);
-            CALL(change_actor_motion(self, launch_motion, launch_blend), 0x8010DAC0, 18);
+            CALL(resident_80041768(self, launch_motion, launch_blend), 0x8010DAC0, 18);
             self->timer() = flight_frames;
             ++self->sub_state();
             {
@@ -293,7 +293,7 @@ Answer dash() {
         contact:
             BLOCK(0x8010E044, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010E058);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010E058);
         choose:
             BLOCK(0x8010E058, 3);
             CALL(choose_state(self), 0x8010E064, 5);
@@ -313,7 +313,7 @@ Answer dash() {
             CALL(resident_rand(), 0x8010E09C, 3);
             if ((v0 & pick_state_bit) == 0) goto onward;
             BLOCK(0x8010E0A8, 3);
-            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010E0B4, 2);
+            CALL(resident_80041768(self, still_motion, still_blend), 0x8010E0B4, 2);
             self->running_state() = MachineState::choose;
             goto clear_action;
         }

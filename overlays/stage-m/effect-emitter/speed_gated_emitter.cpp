@@ -61,7 +61,7 @@ Answer emit() {
         // Only the code counts: the bits above it may be set or clear.
         if (((u16(watched->request_word()) >> 8) & 0xF) != wanted_request_code) goto finish;
         BLOCK(0x8010BC94, 3);
-        CALL(find_ground_height(self, self->y()), 0x8010BCA0, 2);
+        CALL(resident_800489E4(self, self->y()), 0x8010BCA0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCA8, 10);
         value = u16(self->x());

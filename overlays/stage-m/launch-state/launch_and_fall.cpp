@@ -70,7 +70,7 @@ Answer launch_and_fall() {
         frame.open();
         self = a0;
         self->flags_177() |= watched_flag;
-        CALL(run_motion_step(self), 0x8010B960, 4);
+        CALL(resident_80076D68(self), 0x8010B960, 4);
         phase = self->sub_state();
         one = 1;
         if (phase == one) goto rising;

@@ -32,9 +32,9 @@ Answer serve_offset_points() {
     ROUTINE(0x801106A4, 18) {
         frame.open();
         self = a0;
-        CALL(set_up_projection(), 0x801106EC, 12);
+        CALL(resident_800329E0(6), 0x801106EC, 12);
         set_far_colour_black();
-        draw_param = 0;
+        parameter_word_90 = 0;
         factor = first_factor;
         entry = self->entry(0).address;
         left = effect_entry_count;
@@ -54,16 +54,16 @@ Answer serve_offset_points() {
                     point->z() = z + 2 * dz;
                 }
                 load_point(point);
-                CALL(project_effect_point(self->depth_bias()), 0x8011078C, 2);
+                CALL(resident_800317CC(self->depth_bias()), 0x8011078C, 2);
                 if (test_result == 0) {
                     BLOCK(0x80110794, 12);
                     {
-                        const s32 scaled = mul(factor, draw_scale_x);
-                        draw_scale_y = scaled >> 8;
-                        draw_scale_x = scaled >> 8;
+                        const s32 scaled = mul(factor, scale_word_84);
+                        scale_word_88 = scaled >> 8;
+                        scale_word_84 = scaled >> 8;
                         a2 = scaled;
                     }
-                    CALL(draw_effect_sprite(self, point_entries + point_entry_size * entry->age()), 0x801107C4);
+                    CALL(resident_800328BC(self, point_entries + point_entry_size * entry->age()), 0x801107C4);
                 }
             }
             BLOCK(0x801107C4, 5);
@@ -96,9 +96,9 @@ Answer serve_position() {
         data = self->data_word();
         if (data == 0) goto epilogue;
         BLOCK(0x801127EC, 2);
-        CALL(set_up_projection(), 0x801127F4, 5);
+        CALL(resident_800329E0(6), 0x801127F4, 5);
         load_point(self->position());
-        CALL(project_effect_point(self->depth_bias()), 0x80112808, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80112808, 2);
         if (test_result == 0) goto passed;
         BLOCK(0x80112810, 2);
         CALL(resident_80031780(self), 0x80112818, 2);
@@ -107,14 +107,14 @@ Answer serve_position() {
     passed:
         BLOCK(0x80112820, 16);
         {
-            const s32 size = s32(draw_scale_x) >> 8;
+            const s32 size = s32(scale_word_84) >> 8;
             const s32 factor_y = self->second_scale_factor();
-            draw_scale_y = mul(factor_y, size);
+            scale_word_88 = mul(factor_y, size);
             const s32 factor_x = self->scale_factor();
-            draw_scale_x = mul(factor_x, size);
+            scale_word_84 = mul(factor_x, size);
         }
-        draw_param = 0;
-        CALL(draw_effect_sprite(self, data), 0x80112860, 1);
+        parameter_word_90 = 0;
+        CALL(resident_800328BC(self, data), 0x80112860, 1);
         self->last_result() = u32(v0);
 
     epilogue:

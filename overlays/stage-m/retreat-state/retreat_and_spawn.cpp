@@ -84,7 +84,7 @@ Answer retreat_and_spawn() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010F660, 4);
-            CALL(change_actor_motion(self, slide_motion, slide_blend), 0x8010F670, 6);
+            CALL(resident_80041768(self, slide_motion, slide_blend), 0x8010F670, 6);
             self->speed() = slide_start_speed;
             ++self->sub_state();
             goto finish;
@@ -152,7 +152,7 @@ Answer retreat_and_spawn() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F908, 7);
             ++self->sub_state();
-            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010F924, 3);
+            CALL(resident_80041768(self, still_motion, still_blend), 0x8010F924, 3);
             self->timer() = final_wait_time;
             goto finish;
         }
@@ -164,7 +164,7 @@ Answer retreat_and_spawn() {
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F954, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010F968, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010F968, 2);
             // The chooser's state, sub-state and step are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);
             self->running_state() = contact_state;

@@ -55,8 +55,8 @@ Answer draw_spiral_column() {
     ROUTINE(0x80110A98, 20) {
         frame.open();
         self = a0;
-        scale_word = draw_scale_x.address;
-        third_word = draw_param.address;
+        scale_word = scale_word_84.address;
+        third_word = parameter_word_90.address;
         sub_entry = self->entry(0).address;
         level = self->level_a();
         dot_spread = 4 * level;
@@ -88,7 +88,7 @@ Answer draw_spiral_column() {
 
     sizes_set:
         JOIN(0x80110B60, 2);
-        CALL(set_up_projection(), 0x80110B68, 7);
+        CALL(resident_800329E0(6), 0x80110B68, 7);
         set_far_colour_black();
 
         // Each sub-entry with a phase is placed up the column, tested, and handed on scaled by its height.
@@ -135,7 +135,7 @@ Answer draw_spiral_column() {
                 work->y() = self->y() - climbed;
             }
             load_point(work);
-            CALL(project_effect_point(self->depth_bias()), 0x80110C5C, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x80110C5C, 2);
             if (not_drawn != 0) goto next_sub_entry;
 
             BLOCK(0x80110C64, 11);
@@ -145,19 +145,19 @@ Answer draw_spiral_column() {
             }
             if (self->main_state() != EmitterState::fading) goto plain_parameter;
             BLOCK(0x80110C90, 7);
-            draw_param = parameter + (full_size - level) * 64;
+            parameter_word_90 = parameter + (full_size - level) * 64;
             goto parameter_set;
 
         plain_parameter:
             BLOCK(0x80110CAC, 1);
-            draw_param = parameter;
+            parameter_word_90 = parameter;
 
         parameter_set:
             JOIN(0x80110CB0, 13);
             {
-                const s32 scaled = mul(parameter, draw_scale_x) >> 8;
-                draw_scale_y = scaled;
-                draw_scale_x = scaled;
+                const s32 scaled = mul(parameter, scale_word_84) >> 8;
+                scale_word_88 = scaled;
+                scale_word_84 = scaled;
             }
             CALL(draw_image(sub_entry_word, handle), 0x80110CE4, 1);
             sub_entry->handle() = u32(v0);
@@ -232,9 +232,9 @@ Answer draw_spiral_column() {
 
         // The dots climb a spiral from the column's foot; the phase moves them up a little on every drawn frame.
         packet = prim_buffer_ptr;
-        CALL(set_up_projection(), 0x80110E60, 4);
+        CALL(resident_800329E0(6), 0x80110E60, 4);
         load_point(self->position());
-        CALL(project_effect_point(dot_depth_bias), 0x80110E70, 2);
+        CALL(resident_800317CC(dot_depth_bias), 0x80110E70, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80110E78, 16);

@@ -79,7 +79,7 @@ Answer turn_and_spawn() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010FAF4, 3);
-            CALL(change_actor_motion(self, turned_motion, turned_blend), 0x8010FB00, 5);
+            CALL(resident_80041768(self, turned_motion, turned_blend), 0x8010FB00, 5);
             ++self->sub_state();
             goto finish;
         }
@@ -104,7 +104,7 @@ Answer turn_and_spawn() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010FB7C, 6);
             ++self->sub_state();
-            CALL(change_actor_motion(self, still_motion, still_blend), 0x8010FB94, 3);
+            CALL(resident_80041768(self, still_motion, still_blend), 0x8010FB94, 3);
             self->timer() = second_hold_time;
             goto finish;
         }
@@ -115,7 +115,7 @@ Answer turn_and_spawn() {
         contact:
             BLOCK(0x8010FBB0, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FBC4, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010FBC4, 2);
             // The chooser's state, sub-state and step are overwritten; its pattern step stays.
             CALL(choose_state(self), 0x8010FBCC, 5);
             self->running_state() = contact_state;

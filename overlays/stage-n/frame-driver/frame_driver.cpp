@@ -61,7 +61,7 @@ Answer take_riding_pose() {
         BLOCK(0x00, 4);
         actor->pose() = pose;
         CALL(resident_80054790(actor, pose), 0x10, 5);
-        return leave_to_callee(start_animation(actor, pose_table, pose), 0x24);
+        return leave_to_callee(resident_80077C40(actor, pose_table, pose), 0x24);
     }
 }
 
@@ -108,7 +108,7 @@ Answer drive_frame() {
         BLOCK(0x801090AC, 4);
         actor->pose() = rest_pose;
         CALL(resident_80054790(actor, rest_pose), 0x801090BC, 5);
-        CALL(start_animation(actor, pose_table, rest_pose), 0x801090D0);
+        CALL(resident_80077C40(actor, pose_table, rest_pose), 0x801090D0);
     set_up_posed:
         BLOCK(0x801090D0, 10);
         actor->countdown() = first_countdown;
@@ -210,7 +210,7 @@ Answer drive_frame() {
         actor->hop_state() = riding;
     advance:
         JOIN(0x80109384, 4);
-        CALL(run_motion_step(actor), 0x80109394);
+        CALL(resident_80076D68(actor), 0x80109394);
 
         // ---- run control: an abort, the path's end, or the clock's frame ----
     run_control:
@@ -404,7 +404,7 @@ Answer drive_frame() {
         linked = actor->linked_actor();
         RUN(0x801097E8, 0x801097F8, take_riding_pose());
         BLOCK(0x8010980C, 2);
-        CALL(run_motion_step(actor), 0x80109814);
+        CALL(resident_80076D68(actor), 0x80109814);
 
     frame_end:
         BLOCK(0x80109814, 23);

@@ -64,7 +64,7 @@ Answer change_pose() {
         CALL(resident_80054790(self, pose), 0x80109C8C, 4);
         if (s16(extra) != 0) goto blended;
         BLOCK(0x80109C9C, 4);
-        CALL(start_animation(self, pose_table, pose, 0), 0x80109CAC, 2);
+        CALL(resident_80077C40(self, pose_table, pose, 0), 0x80109CAC, 2);
         v0 = 1;
         goto finish;
     blended:

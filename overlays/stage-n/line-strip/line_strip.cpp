@@ -222,7 +222,7 @@ Answer draw_line_strip_body() {
         } while (segment < strip_points);
 
         BLOCK(0x80110EEC, 6);
-        CALL(effects::fill_mode_packet(group, primitive_argument), 0x80110F04, 11);
+        CALL(resident_80083DE0(group, 0, 1, primitive_argument, 0), 0x80110F04, 11);
         link_packet(Ptr<ModePacket>{word(group)}, ordering_slot(strip_slot));
         prim_buffer_ptr = group + ModePacket::size;
     leave:

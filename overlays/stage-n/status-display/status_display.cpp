@@ -86,7 +86,7 @@ void emit_sprite(s32 x, s32 y, s32 entry, u32 command) {
 }
 
 /// The draw mode that governs the sprites linked before it; the packet is linked once this returns.
-Call fill_mode(s32 mode) { return fill_mode_packet(s0, 0, 0, mode, 0); }
+Call fill_mode(s32 mode) { return resident_80083DE0(s0, 0, 0, mode, 0); }
 
 // ---- clocks ----
 
@@ -263,7 +263,7 @@ Answer draw_status_display() {
         CALL(fill_mode(clock_mode), 0x8010B18C, 15);
         link_at_s0<ModePacket>();
         prim_buffer_ptr = next_packet;
-        if (gauge_control == gauge_suppressed) goto finish;
+        if (third_rule_selector == gauge_suppressed) goto finish;
 
         // The gauge: q half-segments of 17 have run down. The segment at the boundary of an even q blinks.
         BLOCK(0x8010B1C8, 8);
@@ -288,11 +288,11 @@ Answer draw_status_display() {
     gauge_parameters:
         JOIN(0x8010B240, 18);
         point_depth_word = gauge_depth;
-        draw_scale_x = gauge_scale_word;
-        draw_scale_y = gauge_scale_word;
+        scale_word_84 = gauge_scale_word;
+        scale_word_88 = gauge_scale_word;
         image_point->x() = gauge_x;
         image_point->y() = gauge_y;
-        draw_param = 0;
+        parameter_word_90 = 0;
         index = segment_count - 1;
 
         // From the top segment down: lit_left of them lit, then the boundary, then dark ones.

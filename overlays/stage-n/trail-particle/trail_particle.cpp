@@ -67,7 +67,7 @@ Answer fly_trail_particle() {
             entry = entry - 1;
         } while (s32(entry) > 0);
         BLOCK(0x80110FF8, 2);
-        CALL(effects::set_up_projection(effects::size_slope, 0), 0x80111000, 13);
+        CALL(resident_800329E0(6, 0), 0x80111000, 13);
 
         // The point is projected before this frame's move.
         gte::load(gte::VXY0, position->xy_word());

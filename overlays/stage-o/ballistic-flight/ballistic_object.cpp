@@ -20,7 +20,7 @@ struct FlightPhase {
 constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
 constexpr u16 spin_step = 0x111;
 constexpr s32 burst_effect = 0xD02, burst_effect_bias = -20;
-constexpr u16 touch_down_refuses_spawn = 0x8000;  // bit of ground_flags at a touch-down
+constexpr u16 touch_down_refuses_spawn = 0x8000;  // bit of scratch_1F8001A6 at a touch-down
 
 constexpr Ref<BallisticObject> self{s1};
 
@@ -68,7 +68,7 @@ Answer move_and_test_touch_down(Int x_step) {
         self->contact() = u8(v0);
         if (u8(v0) == 0) return done();
         BLOCK(0x80117F74, 5);
-        if ((ground_flags & touch_down_refuses_spawn) == 0) return done();
+        if ((scratch_1F8001A6 & touch_down_refuses_spawn) == 0) return done();
         BLOCK(0x80117F88, 1);
         self->no_spawn() = 1;
         return done();

@@ -91,7 +91,7 @@ Answer set_up() {
         BLOCK(0x80117330, 21);
         resource = flyer_resource;
         take_sizes(resource);
-        CALL(start_animation(self, flyer_table, 0, resource), 0x80117384, 2);
+        CALL(resident_80077C40(self, flyer_table, 0, resource), 0x80117384, 2);
         CALL(resident_8004766C(self), 0x8011738C, 2);
         CALL(resident_80049760(self), 0x80117394, 7);
         life = scratchpad;
@@ -129,7 +129,7 @@ Answer live() {
         }
         JOIN(0x80117444, 2);
         CALL(resident_test(self), 0x8011744C, 2);
-        CALL(run_motion_step(self), 0x80117454, 5);
+        CALL(resident_80076D68(self), 0x80117454, 5);
         self->motion_step_answer() = v0;
         if (end_objects_flag != 0) {
             BLOCK(0x80117468, 6);
@@ -212,7 +212,7 @@ Answer burst() {
     SECTION(0x80117644) {
         BLOCK(0x80117644, 2);
         CALL(resident_test(self), 0x8011764C, 2);
-        CALL(run_motion_step(self), 0x80117654, 4);
+        CALL(resident_80076D68(self), 0x80117654, 4);
         self->motion_step_answer() = v0;
         if (self->state() == alternative_burst) {
             // This burst never ends by itself.

@@ -27,7 +27,7 @@ Answer query_latched_flag() {
         if (v0 == 0) goto reread;
 
         BLOCK(0x801181A0, 5);
-        v0 = s16(ground_flags);
+        v0 = s16(scratch_1F8001A6);
         if (s32(v0) >= 0) goto reread;
 
         BLOCK(0x801181B4, 1);

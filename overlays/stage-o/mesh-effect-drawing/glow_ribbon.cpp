@@ -101,7 +101,7 @@ Answer draw_glow_ribbon() {
         packet = prim_buffer_ptr;
         point_index = 0;
         position_slot = current_point.address;
-        CALL(set_up_projection(), 0x801119D0, 10);
+        CALL(resident_800329E0(6), 0x801119D0, 10);
         absent_bits = 1;
         current_y = 0, current_x = 0, previous_y = 0, previous_x = 0;
         point_address = points_argument;
@@ -171,7 +171,7 @@ Answer draw_glow_ribbon() {
             draw_halves(Ptr<Segment>{word(packet)});
             packet = packet + filled_packet_offset;
             position_slot = current_point.address;
-            CALL(fill_mode_packet(packet, primitive_argument), 0x80111D40, 12);
+            CALL(resident_80083DE0(packet, 0, 1, primitive_argument, 0), 0x80111D40, 12);
             link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_work));
             packet = packet + ModePacket::size;
 

@@ -114,14 +114,14 @@ s32 scaled(s32 offset, s32 scale) { return s32(mul(offset, scale)) >> 16; }
 void build_quad(s32 y_11) {
     const Ptr<QuadPacket> quad{word(packet_end) - 49};
     {
-        const s32 scale = draw_scale_x;
+        const s32 scale = scale_word_84;
         const s32 x = u16(image_point->x());  // the projection's point, read unsigned
         quad->vertex(0)->point()->x() = x + scaled(x_00, scale);
         quad->vertex(1)->point()->x() = x + scaled(x_10, scale);
         quad->vertex(2)->point()->x() = x + scaled(x_01, scale);
         quad->vertex(3)->point()->x() = x + scaled(x_11, scale);
     }
-    const s32 scale = draw_scale_x;
+    const s32 scale = scale_word_84;
     const s32 y = u16(image_point->y());
     quad->vertex(0)->point()->y() = y + scaled(y_00, scale);
     quad->vertex(1)->point()->y() = y + scaled(y_10, scale);
@@ -175,20 +175,20 @@ Answer draw_wobbling_mesh() {
             cell_u = (cell & 3) << 6;
             cell_v = (cell & 0xC) << 4;
         }
-        CALL(set_up_projection(), 0x80111E8C, 8);
+        CALL(resident_800329E0(6), 0x80111E8C, 8);
         load_point(trail_vertex_table[0]);
-        CALL(project_effect_point(self->depth_bias()), 0x80111EAC, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x80111EAC, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x80111EB4, 20);
         set_far_colour_black();
         {
-            const s32 projected = draw_scale_x;
+            const s32 projected = scale_word_84;
             const s32 scale = s32(mul(self->size(), projected)) >> 8;
             column = 0;
-            draw_param = self->fade();
-            draw_scale_y = scale;
-            draw_scale_x = scale;
+            parameter_word_90 = self->fade();
+            scale_word_88 = scale;
+            scale_word_84 = scale;
         }
         // Odd entries turn one way and even ones the other, each by at least the least stir.
         do {

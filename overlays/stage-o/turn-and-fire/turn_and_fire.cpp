@@ -99,7 +99,7 @@ Answer fire_random_repeats() {
             self->heading() = v0;
             if (s16(v0) != facing) goto finish;
             BLOCK(0x801109D4, 3);
-            CALL(change_actor_motion(self, ballistic_move, move_a2), 0x801109E0);
+            CALL(resident_80041768(self, ballistic_move, move_a2), 0x801109E0);
         step_on:
             // Also the tail of the side choice.
             BLOCK(0x801109E0, 5);
@@ -127,7 +127,7 @@ Answer fire_random_repeats() {
             }
             BLOCK(0x80110A68, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, recovery_move, recovery_a2), 0x80110A80, 4);
+            CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110A80, 4);
             repeats = self->state_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110A90, 4);
@@ -145,7 +145,7 @@ Answer fire_random_repeats() {
         contact:
             BLOCK(0x80110ABC, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110AD0, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x80110AD0, 2);
             CALL(choose_state(self), 0x80110AD8, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
@@ -225,7 +225,7 @@ Answer fire_homing() {
             self->heading() = v0;
             if (s16(v0) != facing) goto finish;
             BLOCK(0x80110C44, 3);
-            CALL(change_actor_motion(self, homing_move, move_a2), 0x80110C50, 5);
+            CALL(resident_80041768(self, homing_move, move_a2), 0x80110C50, 5);
             self->sub_state() = self->sub_state() + 1;
             goto finish;
         }
@@ -250,7 +250,7 @@ Answer fire_homing() {
             }
             BLOCK(0x80110CCC, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, recovery_move, recovery_a2), 0x80110CE4, 3);
+            CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110CE4, 3);
             self->timer() = homing_pause;
             goto finish;
         }
@@ -260,7 +260,7 @@ Answer fire_homing() {
         contact:
             BLOCK(0x80110D00, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110D14, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x80110D14, 2);
             CALL(choose_state(self), 0x80110D1C, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;
@@ -345,7 +345,7 @@ Answer fire_fixed_repeats() {
             self->heading() = v0;
             if (s16(v0) != facing) goto finish;
             BLOCK(0x80110E94, 3);
-            CALL(change_actor_motion(self, ballistic_move, move_a2), 0x80110EA0);
+            CALL(resident_80041768(self, ballistic_move, move_a2), 0x80110EA0);
         step_on:
             // Also the tail of the side choice.
             BLOCK(0x80110EA0, 5);
@@ -372,7 +372,7 @@ Answer fire_fixed_repeats() {
             }
             BLOCK(0x80110F28, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(change_actor_motion(self, recovery_move, recovery_a2), 0x80110F40, 4);
+            CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110F40, 4);
             repeats = self->state_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110F50, 4);
@@ -390,7 +390,7 @@ Answer fire_fixed_repeats() {
         contact:
             BLOCK(0x80110F7C, 5);
             self->flags() = contacted;
-            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x80110F90, 2);
+            CALL(resident_80041768(self, contact_motion, contact_blend), 0x80110F90, 2);
             CALL(choose_state(self), 0x80110F98, 5);
             self->running_state() = contact_state;
             self->sub_state() = contact_step;

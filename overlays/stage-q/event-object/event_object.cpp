@@ -107,7 +107,7 @@ Answer play_event_body() {
         SELECT(phase)
         WHEN(awaiting_transition_state) {
             BLOCK(0x8010B528, 5);
-            if (transition_state != 0) goto not_ended;
+            if (progress_800BF80F != 0) goto not_ended;
             BLOCK(0x8010B53C, 6);
             self->sub_state() = taking_main_actor;
             self->step() = handing_over;

@@ -109,7 +109,7 @@ Answer run_sequence() {
         self = a0;
         if (self->run_gate()) {
             BLOCK(0x801097EC, 2);
-            CALL(run_motion_step(self), 0x801097F4);
+            CALL(resident_80076D68(self), 0x801097F4);
         }
         BLOCK(0x801097F4, 5);
         if (u32(phase = self->phase()) >= phase_count) goto finish;
@@ -183,7 +183,7 @@ Answer run_sequence() {
             goto advance_phase;
         }
         CASE(0x8010998C, 2) {
-            CALL(run_motion_step(self), 0x80109994, 7);
+            CALL(resident_80076D68(self), 0x80109994, 7);
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x801099B0, 5);
             if (!(self->options() & first_call_options)) goto advance_phase;
@@ -193,7 +193,7 @@ Answer run_sequence() {
             goto advance_phase;
         }
         CASE(0x801099D8, 2) {
-            CALL(run_motion_step(self), 0x801099E0, 4);
+            CALL(resident_80076D68(self), 0x801099E0, 4);
             if (still_counting()) goto count_down;
             BLOCK(0x801099F0, 5);
             if (!(self->options() & second_call_options)) goto advance_phase;
@@ -203,7 +203,7 @@ Answer run_sequence() {
             goto advance_phase;
         }
         CASE(0x80109A18, 2) {
-            CALL(run_motion_step(self), 0x80109A20, 4);
+            CALL(resident_80076D68(self), 0x80109A20, 4);
             if (still_counting()) goto count_down;
             BLOCK(0x80109A30, 5);
             if (self->options() & third_call_options) {
@@ -234,7 +234,7 @@ Answer run_sequence() {
                 progress_800BF88F = 0;
                 CALL(resident_80067EF4(self), 0x80109AC4, 2);
                 CALL(resident_8001CF2C(), 0x80109ACC, 2);
-                CALL(run_motion_step(self), 0x80109AD4, 3);
+                CALL(resident_80076D68(self), 0x80109AD4, 3);
                 CALL(spawn_effect(linked_kind, 0), 0x80109AE0, 3);
                 linked = answer;
                 if (linked) {
@@ -278,7 +278,7 @@ Answer run_sequence() {
             }
             CASE(0x80109BC0, 5) {
                 // Once the scratchpad byte is set, the linked record goes on and the record's +1 is set again.
-                if (!callback_done) goto finish;
+                if (!scratch_1F80019B) goto finish;
                 BLOCK(0x80109BD4, 4);
                 linked = self->linked_record();
                 if (linked) {

@@ -30,7 +30,7 @@ Answer draw_ring_sphere() {
         t0 = t1 = t2 = 0;
         frame.save_from(1);
         set_far_colour(t0, t1, t2);
-        CALL(set_up_projection(), 0x8010D100, 5);
+        CALL(resident_800329E0(6), 0x8010D100, 5);
         polar = 0;
         turn = u16(run_pass_count);
         frames_word = point_record.frames();
@@ -99,13 +99,13 @@ Answer draw_ring_sphere() {
             emit:
                 JOIN(0x8010D268, 4);
                 stage_point(point);
-                CALL(project_effect_point(0), 0x8010D278, 2);
+                CALL(resident_800317CC(0), 0x8010D278, 2);
                 if (refused != 0) goto next_point;
 
                 BLOCK(0x8010D280, 6);
-                draw_scale_y = draw_scale_x;
+                scale_word_88 = scale_word_84;
                 CALL(resident_rand(), 0x8010D298, 8);
-                draw_param = (v0 & random_mask) + level;
+                parameter_word_90 = (v0 & random_mask) + level;
                 CALL(draw_image(point_record, frames_word), 0x8010D2B8);
             next_point:
                 BLOCK(0x8010D2B8, 5);

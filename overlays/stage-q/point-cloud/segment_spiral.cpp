@@ -39,7 +39,7 @@ Answer draw_segment_spiral() {
         a3 = t0 = t1 = 0;
         frame.save_from(2);
         set_far_colour(a3, t0, t1);
-        CALL(set_up_projection(), 0x8010D360, 17);
+        CALL(resident_800329E0(6), 0x8010D360, 17);
         generator = seed;
         along = 0;
         frame_phase = 0;
@@ -84,7 +84,7 @@ Answer draw_segment_spiral() {
                 point->z() = z + spiral_offset(offset_z);
             }
             stage_point(point);
-            CALL(project_effect_point(depth_bias), 0x8010D4E4, 2);
+            CALL(resident_800317CC(depth_bias), 0x8010D4E4, 2);
             if (refused != 0) goto next_step;
 
             BLOCK(0x8010D4EC, 5);
@@ -101,12 +101,12 @@ Answer draw_segment_spiral() {
         size_chosen:
             JOIN(0x8010D534, 19);
             {
-                const s32 scaled = mul(draw_scale_x, size) >> 10;
-                draw_scale_y = scaled;
-                draw_scale_x = scaled;
+                const s32 scaled = mul(scale_word_84, size) >> 10;
+                scale_word_88 = scaled;
+                scale_word_84 = scaled;
                 const Call draw =
                     draw_image(spiral_entries, spiral_entries.frames() + (entry_index << spiral_frame_shift));
-                draw_param = 0;  // in the call's delay slot
+                parameter_word_90 = 0;  // in the call's delay slot
                 CALL(draw, 0x8010D580);
             }
             BLOCK(0x8010D580, 3);

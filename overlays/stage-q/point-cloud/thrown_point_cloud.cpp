@@ -32,7 +32,7 @@ Answer draw_thrown_point_cloud() {
         a3 = t0 = t1 = 0;
         frame.save_from(3);
         set_far_colour(a3, t0, t1);
-        CALL(set_up_projection(), 0x8010CF20, 4);
+        CALL(resident_800329E0(6), 0x8010CF20, 4);
         points_done = 0;
         frames_word = point_record.frames();
         distance = s0;
@@ -72,12 +72,12 @@ Answer draw_thrown_point_cloud() {
         level_set:
             JOIN(0x8010D024, 5);
             stage_point(point);
-            CALL(project_effect_point(depth_bias), 0x8010D038, 2);
+            CALL(resident_800317CC(depth_bias), 0x8010D038, 2);
             if (refused != 0) goto next_point;
 
             BLOCK(0x8010D040, 12);
-            draw_param = level << 4;
-            draw_scale_y = draw_scale_x;
+            parameter_word_90 = level << 4;
+            scale_word_88 = scale_word_84;
             CALL(draw_image(point_record, frames_word), 0x8010D070);
         next_point:
             BLOCK(0x8010D070, 4);

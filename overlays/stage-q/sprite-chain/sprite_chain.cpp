@@ -47,7 +47,7 @@ Answer draw_chain_and_sphere() {
         centre->y() = self->y();
         outside = 0;
         centre->z() = self->z();
-        CALL(set_up_projection(), 0x8010D968, 15);
+        CALL(resident_800329E0(6), 0x8010D968, 15);
         gte::load(gte::VXY0, centre->xy_word());
         gte::load(gte::VZ0, centre->z_word());
         gte::run(gte::RTPS);
@@ -138,12 +138,12 @@ Answer draw_chain_and_sphere() {
         JOIN(0x8010DB44, 7);
         if (self->data_word() == 0) goto leave;
         BLOCK(0x8010DB60, 2);
-        CALL(set_up_projection(), 0x8010DB68, 11);
+        CALL(resident_800329E0(6), 0x8010DB68, 11);
         t0 = t1 = t2 = 0;
         set_far_colour(t0, t1, t2);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(project_effect_point(self->depth_bias()), 0x8010DB94, 2);
+        CALL(resident_800317CC(self->depth_bias()), 0x8010DB94, 2);
         if (v0 == 0) goto draw_sprite_frame;
         BLOCK(0x8010DB9C, 2);
         CALL(resident_80031780(self), 0x8010DBA4, 2);
@@ -151,20 +151,20 @@ Answer draw_chain_and_sphere() {
 
     draw_sprite_frame:
         BLOCK(0x8010DBAC, 14);
-        v1 = draw_scale_x;
-        draw_scale_y = u32(mul(v1, self->scale_s2())) >> 8;
-        draw_scale_x = u32(mul(v1, self->scale_s1())) >> 8;
+        v1 = scale_word_84;
+        scale_word_88 = u32(mul(v1, self->scale_s2())) >> 8;
+        scale_word_84 = u32(mul(v1, self->scale_s1())) >> 8;
         CALL(resident_rand(), 0x8010DBE4, 10);
-        draw_param = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_random_mask);
+        parameter_word_90 = ((unit_scale - self->scale_s1()) << 4) + (v0 & frame_random_mask);
         a1 = self->data_word();
         a2 = self->scale_s1();
-        CALL(effects::draw_effect_sprite(self, a1, a2), 0x8010DC0C, 10);
+        CALL(resident_800328BC(self, a1, a2), 0x8010DC0C, 10);
         effect = self;
         self->next_data_word() = v0;
         t0 = t1 = 0;
         t2 = sphere_blue;
         set_far_colour(t0, t1, t2);
-        CALL(set_up_projection(), 0x8010DC34, 7);
+        CALL(resident_800329E0(6), 0x8010DC34, 7);
 
         // ---- the sphere: eight rings, each with a wobble of up to 128 steps from the counter ----
 
@@ -215,17 +215,17 @@ Answer draw_chain_and_sphere() {
                 }
                 point_level = unit - (effect->scale_s1() << 4);
                 stage_point(sphere_point);
-                CALL(project_effect_point(0), 0x8010DD8C, 2);
+                CALL(resident_800317CC(0), 0x8010DD8C, 2);
                 if (refused != 0) goto next_point;
 
                 BLOCK(0x8010DD94, 8);
                 {
-                    const s32 size = s32(draw_scale_x) >> 2;
-                    draw_scale_x = size;
-                    draw_scale_y = size;
+                    const s32 size = s32(scale_word_84) >> 2;
+                    scale_word_84 = size;
+                    scale_word_88 = size;
                 }
                 CALL(resident_rand(), 0x8010DDB4, 9);
-                draw_param = (v0 & point_random_mask) + point_level;
+                parameter_word_90 = (v0 & point_random_mask) + point_level;
                 CALL(draw_image(point_record, point_record.frames()), 0x8010DDD8);
             next_point:
                 BLOCK(0x8010DDD8, 5);

@@ -238,7 +238,7 @@ Answer run_type_0_sequence() {
         }
         BLOCK(0x8010A514, 12);
         self->state() = next;
-        transition_byte = 0;
+        scratch_1F800236 = 0;
         stage_objects::make_boundary_request(request_value);
         goto finish;
 

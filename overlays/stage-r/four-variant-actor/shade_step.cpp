@@ -29,16 +29,16 @@ Answer shade_step_body() {
         point->x() = self->x();
         point->y() = self->y();
         point->z() = self->z();
-        CALL(effects::set_up_projection(), 0x8010D22C, 5);
+        CALL(resident_800329E0(6), 0x8010D22C, 5);
         load_point(point);
-        CALL(project_effect_point(point_depth_bias), 0x8010D240, 2);
+        CALL(resident_800317CC(point_depth_bias), 0x8010D240, 2);
         {
             const bool refused = v0 != 0;
             v0 = scratchpad;
             if (refused) goto leave;
         }
         BLOCK(0x8010D248, 4);
-        effects::keep_draw_scale_square();
+        effects::copy_scale_word_84_to_88();
         CALL(resident_rand(), 0x8010D258, 8);
         {
             const s32 shade = (random & shade_mask) + lowest_shade;

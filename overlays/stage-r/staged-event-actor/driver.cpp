@@ -55,7 +55,7 @@ Answer run_staged_event_actor() {
             BLOCK(0x8010BEC0, 6);
             self->resource() = resource_word;
             // The sequences' common table is resident_80077C40's a1 too.
-            CALL(start_animation(self, common_table, 0), 0x8010BED8, 19);
+            CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
             life_again = self->main_state();
             self->flags() = set_up_flags;
             self->reach() = set_up_reach;

@@ -244,7 +244,7 @@ Answer run_zone_actor() {
             BLOCK(0x8010C84C, 12);
             self->watch_phase() = done_watching;
             object_gate_byte = object_gate_2;
-            transition_byte = watch;  // the phase, 1, still in a0
+            scratch_1F800236 = watch;  // the phase, 1, still in a0
             transfer_handshake = handshake_value;
             boundary_request = request_value;
             boundary_request_code = request_code;

@@ -1,9 +1,9 @@
 // Stage S's scratch point routine: a record that sets the scratch point to a fixed x and z, then every frame hands
 // the main actor's position to resident_8006E3F4 and keeps the point 220 above the main actor, its z going back by
 // half of how far the main actor's z is past 3800.
+#include "game/follow_record.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
-#include "game/view_follower.h"
 
 namespace stage_s::scratch_point_routine {
 namespace {
@@ -17,7 +17,7 @@ constexpr s32 z_line = 3800;
 
 Answer follow_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<ViewFollower> self{a1};
+    constexpr Ref<FollowRecord> self{a1};
     constexpr Ref<MainActor> actor{s0};
     constexpr Int state{v1};
     constexpr Var<s16> beyond{v0};

@@ -77,7 +77,7 @@ Answer run_exit_sequence() {
             if (finished == 0) goto out;
             BLOCK(0x8010A7A4, 13);
             ++self->sequence_step();
-            transition_byte = value_236;
+            scratch_1F800236 = value_236;
             boundary_request = value_839;
             transfer_handshake = handshake_2;
             boundary_request_code = value_83A;

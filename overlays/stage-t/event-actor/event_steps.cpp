@@ -84,9 +84,9 @@ Answer step_event_sequence(EventStepStage stage) {
             if (result == 0) goto out;
             BLOCK(0x8010A97C, 13);
             ++self->event_step();
-            transition_byte = final_1F800236;
+            scratch_1F800236 = final_1F800236;
             boundary_request = final_800BF839;
-            transition_state = final_800BF80F;
+            progress_800BF80F = final_800BF80F;
             boundary_request_code = stage.halfword_83A;
         }
         END_JUMP

@@ -3,10 +3,10 @@
 // along the angle from the anchor to the record turned by half a turn. Its return move puts the main actor back on
 // x 3714 when the tag byte is 8 and the actor is low and short of that x.
 #include "game/camera.h"
+#include "game/follow_record.h"
 #include "game/game.h"
 #include "game/services.h"
 #include "game/transform.h"
-#include "game/view_follower.h"
 
 namespace stage_t::follow {
 namespace {
@@ -30,7 +30,7 @@ Answer follow_main_actor() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     // Only the whole parts are written.
     constexpr LocalRecord<Position> stack_point{16};
-    constexpr Ref<ViewFollower> self{s1};
+    constexpr Ref<FollowRecord> self{s1};
     // The turned angle until the cosine is in, then the anchor distance's share along x.
     constexpr Int turned{s0}, offset_x{s0};
     constexpr Int state{v1}, angle{v0}, cosine{v0}, sine{v0}, height{v0};
@@ -47,8 +47,8 @@ Answer follow_main_actor() {
 
     set_up:
         BLOCK(0x8010A5EC, 16);
-        fix_view_at(self, view_record, anchor_x, set_up_y, anchor_z);
-        self->follow_flags() = self->follow_flags() | view_following_bit;
+        set_up_at(self, view_record, anchor_x, set_up_y, anchor_z);
+        self->follow_flags() = self->follow_flags() | follow_bit_7;
 
     follow:
         JOIN(0x8010A62C, 5);
@@ -82,7 +82,7 @@ Answer follow_main_actor() {
             stack_point->y() = set_up_y;
         }
         JOIN(0x8010A75C, 5);
-        CALL(resident_8006CEC4(view_record, stack_point, follower_count_or_mode), 0x8010A770);
+        CALL(resident_8006CEC4(view_record, stack_point, resident_8006CEC4_a2), 0x8010A770);
 
     finish:
         BLOCK(0x8010A770, 6);

@@ -2,9 +2,9 @@
 // main actor's tag byte is 9, it makes the record follow the main actor and hands the view record a stack point at that
 // same fixed position. Bit 7 of the record's +0x64 tells, after each call, whether it acted.
 #include "game/camera.h"
+#include "game/follow_record.h"
 #include "game/game.h"
 #include "game/transform.h"
-#include "game/view_follower.h"
 
 namespace stage_u::follow {
 namespace {
@@ -19,7 +19,7 @@ Answer follow_on_tag() {
     constexpr Frame frame{40, 32, ra};
     // Only the whole parts are written.
     constexpr LocalRecord<Position> stack_point{16};
-    constexpr Ref<ViewFollower> self{a0};
+    constexpr Ref<FollowRecord> self{a0};
     // Unlike stage R's follower, this one keeps the flags out of a2, which resident_8006E3F4 finds as it came.
     constexpr Int state{v1}, flags{v0};
 
@@ -34,15 +34,15 @@ Answer follow_on_tag() {
 
     set_up:
         BLOCK(0x8010A274, 16);
-        fix_view_at(self, view_record, fixed_x, fixed_y, fixed_z);
+        set_up_at(self, view_record, fixed_x, fixed_y, fixed_z);
 
     follow:
         JOIN(0x8010A2B4, 8);
-        flags = self->follow_flags() & view_follow_mode_bits;
+        flags = self->follow_flags() & follow_low_bits;
         self->follow_flags() = flags;
         if (main_actor->tag_byte() != follow_tag) goto finish;
         BLOCK(0x8010A2D4, 11);
-        self->follow_flags() = flags | view_following_bit;
+        self->follow_flags() = flags | follow_bit_7;
         self->position()->x() = u16(main_actor->x());
         self->position()->y() = u16(main_actor->y());
         self->position()->z() = u16(main_actor->z());
@@ -50,7 +50,7 @@ Answer follow_on_tag() {
         stack_point->x() = fixed_x;
         stack_point->y() = fixed_y;
         stack_point->z() = fixed_z;
-        CALL(resident_8006CEC4(view_record, stack_point, follower_count_or_mode), 0x8010A32C);
+        CALL(resident_8006CEC4(view_record, stack_point, resident_8006CEC4_a2), 0x8010A32C);
 
     finish:
         BLOCK(0x8010A32C, 4);

@@ -30,17 +30,17 @@ Answer position_tested_call() {
         data_word = self->data_word();
         if (data_word == 0) goto leave;
         BLOCK(0x8011355C, 2);
-        CALL(set_up_projection(), 0x80113564, 12);
+        CALL(resident_800329E0(6), 0x80113564, 12);
         copy_position(point, self);
         gte::load(gte::VXY0, point->xy_word());
         gte::load(gte::VZ0, point->z_word());
-        CALL(project_effect_point(test_argument), 0x80113594, 2);
+        CALL(resident_800317CC(test_argument), 0x80113594, 2);
         if (test_failed != 0) goto leave;
         BLOCK(0x8011359C, 12);
-        third_argument = draw_scale_x;
+        third_argument = scale_word_84;
         second_argument = word_8011C6F0;
-        draw_param = 0;
-        draw_scale_y = third_argument;
+        parameter_word_90 = 0;
+        scale_word_88 = third_argument;
         CALL(draw_image(data_word, second_argument, third_argument), 0x801135CC);
     leave:
         BLOCK(0x801135CC, 5);

@@ -126,7 +126,7 @@ Answer play_or_advance() {
             self->heading() = advanced_heading;
             self->state() = stage + 1;
         }
-        CALL(start_animation(self, state_table_80140F7C, advancing_animation), 0x80120BF4, 2);
+        CALL(resident_80077C40(self, state_table_80140F7C, advancing_animation), 0x80120BF4, 2);
         goto not_ended;
     play:
         BLOCK(0x80120C24, 2);
@@ -224,7 +224,7 @@ Answer turn_then_play() {
         WHEN(leading) {
             BLOCK(0x80120DA4, 6);
             self->sub_state() = one;
-            CALL(start_animation(self, state_table_80140F7C, opening_animation), 0x80120DBC, 3);
+            CALL(resident_80077C40(self, state_table_80140F7C, opening_animation), 0x80120DBC, 3);
             self->heading() = opening_heading;
             goto not_ended;
         }

@@ -28,19 +28,19 @@ Answer draw_flight() {
         s1 = word(self) + flight_base, s2 = 0x1F800000;
         a3 = 0, t0 = 0, t1 = 0;
         set_far_colour(a3, t0, t1);
-        CALL(set_up_projection(), 0x8013A740, 5);
+        CALL(resident_800329E0(6), 0x8013A740, 5);
         position = self->position().address;
         load_point(position);
-        CALL(project_effect_point(point_depth_bias), 0x8013A754, 2);
+        CALL(resident_800317CC(point_depth_bias), 0x8013A754, 2);
         if (hidden == 0) {
             BLOCK(0x8013A75C, 17);
             {
                 // The scale is read before the flight's size.
-                const s32 scale = draw_scale_x;
+                const s32 scale = scale_word_84;
                 const s32 scaled = mul(scale, flight()->size());
-                draw_param = flight()->fade();
-                draw_scale_y = scaled >> size_shift;
-                draw_scale_x = scaled >> size_shift;
+                parameter_word_90 = flight()->fade();
+                scale_word_88 = scaled >> size_shift;
+                scale_word_84 = scaled >> size_shift;
             }
             CALL(draw_image(bar_drawing_sheet, bar_drawing_sheet.frames()), 0x8013A7A0);
         }

@@ -121,7 +121,7 @@ Answer model_variant() {
             RUN(0x801340F4, 0x80134124, finish_placement());
         }
         BLOCK(0x80134134, 5);
-        return leave_to_callee(start_animation(self, stage_z_motion_table, 0), 0x80134148);
+        return leave_to_callee(resident_80077C40(self, stage_z_motion_table, 0), 0x80134148);
     }
 }
 
@@ -155,7 +155,7 @@ Answer turned_model_variant() {
             a2 = 0;
         }
         JOIN(0x8013424C, 2);
-        CALL(start_animation(self, motion_table_80141E14, a2), 0x80134254, 3);
+        CALL(resident_80077C40(self, motion_table_80141E14, a2), 0x80134254, 3);
         if (kind & 1) {
             BLOCK(0x80134260, 6);
             self->mirror_flag() = 1;

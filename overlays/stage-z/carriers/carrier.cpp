@@ -228,9 +228,9 @@ Answer carry_on_boarding_body() {
         }
         WHEN(boarding_exit) {
             BLOCK(0x8012C790, 9);
-            transition_byte = boarding_transition_value;
+            scratch_1F800236 = boarding_transition_value;
             boundary_request = 1;
-            transition_state = 2;
+            progress_800BF80F = 2;
             boundary_request_code = boarding_request_code;
         advance:
             JOIN(0x8012C7B4, 5);

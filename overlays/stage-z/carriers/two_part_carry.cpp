@@ -176,8 +176,8 @@ Answer carry_on_boarding() {
         }
         WHEN(boarding_exit) {
             BLOCK(0x80129D9C, 9);
-            transition_byte = boarding_transition_value;
-            transition_state = 2;
+            scratch_1F800236 = boarding_transition_value;
+            progress_800BF80F = 2;
             boundary_request = 1;
             boundary_request_code = boarding_request_code;
         advance:

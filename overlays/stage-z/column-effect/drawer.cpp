@@ -66,7 +66,7 @@ Answer draw_four_quarters(Address model) {
 /// Dimmer toward the top, and by the depth cue that the column's pass left.
 u32 helix_colour() {
     const s32 brightness = divide_by<helix_points>(helix_brightness * (helix_points - index));
-    return gpu::grey(word(mul(brightness, fixed_one - draw_param)) >> 12);
+    return gpu::grey(word(mul(brightness, fixed_one - parameter_word_90)) >> 12);
 }
 
 Answer draw_helix() {
@@ -141,18 +141,18 @@ Answer draw_bar() {
         CALL(resident_sin(angle), 0x8013987C, 25);
         hang_bar_below_column(bar_x, height);
         load_point(points[0]);
-        CALL(project_effect_point(bar_depth_bias), 0x801398E0, 2);
+        CALL(resident_800317CC(bar_depth_bias), 0x801398E0, 2);
         if (hidden) return done();
 
         BLOCK(0x801398E8, 2);
         CALL(resident_rand(), 0x801398F0, 9);
-        brightness = brightest - (draw_param = (random & random_fade_mask) - height * bar_fade_per_unit);
+        brightness = brightest - (parameter_word_90 = (random & random_fade_mask) - height * bar_fade_per_unit);
         PASS(0x80139914, 1, brightness < 0);
         JOIN(0x80139918, 3);
         PASS(0x80139924, 2, brightness > brightest);
         JOIN(0x8013992C, 26);
         shade_bar(clamp(brightness, 0, brightest) >> 4);
-        set_draw_scale(draw_scale_x >> 1);
+        set_scale_words(scale_word_84 >> 1);
         // The sprite call finds the bar's two shade masks still in a2 and a3.
         CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), middle_shade_mask, end_shade_mask),
              0x80139994, 5);
@@ -172,18 +172,18 @@ Answer draw_column() {
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);
             fill_flash_tint();
-            draw_param = self->flash_fade();
+            parameter_word_90 = self->flash_fade();
             RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_model));
         }
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
         fill_tint(column_tint, self->column_level());
-        draw_param = self->column_fade() + (random & random_fade_mask);
+        parameter_word_90 = self->column_fade() + (random & random_fade_mask);
         RUN(0x8013963C, 0x8013965C, draw_four_quarters(column_model));
         RUN(0x80139678, 0x801397B0, draw_helix());
 
         BLOCK(0x801397C4, 2);
-        CALL(set_up_projection(), 0x801397CC, 7);
+        CALL(resident_800329E0(6), 0x801397CC, 7);
         angle = s16(self->spin());
         index = 0;
         do {

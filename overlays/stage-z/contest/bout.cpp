@@ -228,7 +228,7 @@ Answer play_bout() {
                 BLOCK(0x80116EE4, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto pair;
                 BLOCK(0x80116EF4, 3);
-                CALL(change_actor_motion(self, self->rest_value(), won_motion_arg), 0x80116F00, 4);
+                CALL(resident_80041768(self, self->rest_value(), won_motion_arg), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
                 RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
@@ -258,7 +258,7 @@ Answer play_bout() {
                 PASS(0x80116FE0, 2, signal != bout_won && signal != no_signal);
                 if (signal == bout_won) {
                     BLOCK(0x80116FF0, 5);
-                    CALL(change_actor_motion(self, follower_motion, follower_first_arg + (group >> 4)), 0x80117004, 2);
+                    CALL(resident_80041768(self, follower_motion, follower_first_arg + (group >> 4)), 0x80117004, 2);
                     self->step() = following_won;
                 } else if (signal == bout_lost) {
                     BLOCK(0x80116FE8, 2);
@@ -270,7 +270,7 @@ Answer play_bout() {
                 BLOCK(0x8011700C, 5);
                 if (signal_byte == no_signal) {
                     BLOCK(0x80117020, 3);
-                    CALL(change_actor_motion(self, self->rest_value(), won_motion_arg), 0x8011702C, 4);
+                    CALL(resident_80041768(self, self->rest_value(), won_motion_arg), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
                     RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));

@@ -187,7 +187,7 @@ void move_by_jitter() {
     model->fourth() = fourth;
     model->fourth_low_b() = fourth - lowered;
     model->fourth_low_a() = fourth - lowered;
-    draw_param = growth;
+    parameter_word_90 = growth;
     model->first_b() = first;
     model->second_b() = second;
     model->third_b() = third;

@@ -44,7 +44,7 @@ Answer draw_cued_model() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        draw_param = self->param_5C();
+        parameter_word_90 = self->param_5C();
         CALL(resident_80031D24(self->position(), self->levels().address, self->rotation()), 0x80139EB0, 6);
         CALL(draw_own_model(self), 0x80139EC8, 4);
         return frame.ret();
@@ -60,7 +60,7 @@ Answer draw_placed_model() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        draw_param = self->param_54();
+        parameter_word_90 = self->param_54();
         CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
         return frame.ret();
@@ -76,7 +76,7 @@ Answer draw_quarter_copies() {
         frame.open();
         self = a0;
         set_far_colour_black();
-        draw_param = 0;
+        parameter_word_90 = 0;
         pass = 0;
         do {
             JOIN(0x8013A0B4, 3);
@@ -126,7 +126,7 @@ void write_random_bytes() {
     model->third() = third;
     model->fourth_low_b() = fourth;
     model->fourth_low() = fourth;
-    draw_param = self->param_54();
+    parameter_word_90 = self->param_54();
 }
 
 Answer draw_jittered_shared_model() {

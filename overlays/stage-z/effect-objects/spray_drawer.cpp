@@ -21,7 +21,7 @@ Cell<s16> particle_size() { return at<s16>(word(angle_address) - size_behind_ang
 
 /// The scale is read before the particle's size.
 s32 scaled_by_size() {
-    const s32 scale = draw_scale_x;
+    const s32 scale = scale_word_84;
     return mul(scale, particle_size()) >> size_shift;
 }
 
@@ -31,11 +31,11 @@ Answer draw_spray() {
     ROUTINE(0x8013A2AC, 17) {
         frame.open();
         self = a0;
-        s4 = draw_scale_x.address, s5 = draw_scale_y.address;
+        s4 = scale_word_84.address, s5 = scale_word_88.address;
         if (self->record_past_values() == 0) goto finish;
         BLOCK(0x8013A2F0, 2);
-        CALL(set_up_projection(), 0x8013A2F8, 5);
-        draw_param = 0;
+        CALL(resident_800329E0(6), 0x8013A2F8, 5);
+        parameter_word_90 = 0;
         particle = self->particles().address;
         pass = 0;
         angle_address = self->motions(0)->angle().address;
@@ -43,15 +43,15 @@ Answer draw_spray() {
             JOIN(0x8013A30C, 5);
             gte::load(gte::VXY0, particle->xy_word());
             gte::load(gte::VZ0, particle->z_word());
-            CALL(project_effect_point(self->draw_bias()), 0x8013A320, 2);
+            CALL(resident_800317CC(self->draw_bias()), 0x8013A320, 2);
             if (hidden == 0) {
                 BLOCK(0x8013A328, 9);
-                draw_scale_x = scaled_by_size();
+                scale_word_84 = scaled_by_size();
                 CALL(resident_sin(angle()), 0x8013A34C, 6);
-                draw_scale_y = word(draw_scale_x) + 2 * word(wave);
+                scale_word_88 = word(scale_word_84) + 2 * word(wave);
                 CALL(resident_cos(angle()), 0x8013A364, 7);
-                draw_scale_x = word(draw_scale_x) + 2 * word(wave);
-                CALL(draw_effect_sprite(self, self->record_past_values()), 0x8013A380);
+                scale_word_84 = word(scale_word_84) + 2 * word(wave);
+                CALL(resident_800328BC(self, self->record_past_values()), 0x8013A380);
             }
             BLOCK(0x8013A380, 5);
             pass = pass + 1, angle_address = angle_address + SprayMotion::size;

@@ -115,8 +115,8 @@ Answer work() {
             if (count != countdown) goto count_down;
             BLOCK(0x80119A94, 4);
             CALL(resident_800440E4(main_actor, main_actor_motion, 0), 0x80119AA4, 5);
-            CALL(change_actor_motion(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
-            CALL(change_actor_motion(self, own_motion, 0), 0x80119AC8, 3);
+            CALL(resident_80041768(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
+            CALL(resident_80041768(self, own_motion, 0), 0x80119AC8, 3);
             progress_800BF9C6 = progress_21;
         count_down:
             JOIN(0x80119AD4, 5);

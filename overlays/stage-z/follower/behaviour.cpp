@@ -46,7 +46,7 @@ Answer wait() {
             a1 = without_contact;
         }
         BLOCK(0x8011E9E4, 2);
-        CALL(change_actor_motion(self, a1, 4), 0x8011E9EC);
+        CALL(resident_80041768(self, a1, 4), 0x8011E9EC);
     close:
         BLOCK(0x8011E9EC, 2);
         CALL(resident_800518FC(self), 0x8011E9F4, 3);
@@ -133,7 +133,7 @@ Answer follower_behaviour_body() {
             BLOCK(0x8011EA18, 4);
             if (self->run_gate()) {
                 BLOCK(0x8011EA28, 2);
-                CALL(run_motion_step(self), 0x8011EA30, 2);
+                CALL(resident_80076D68(self), 0x8011EA30, 2);
             }
         }
         WHEN(Life::state_2) {
@@ -162,7 +162,7 @@ Answer follower_behaviour_body() {
             JOIN(0x8011EB38, 6);
             if ((self->run_gate() = main_actor->run_gate()) != 0) {
                 BLOCK(0x8011EB50, 2);
-                CALL(run_motion_step(self), 0x8011EB58, 2);
+                CALL(resident_80076D68(self), 0x8011EB58, 2);
                 CALL(resident_80077E7C(self), 0x8011EB60, 2);
             }
         }

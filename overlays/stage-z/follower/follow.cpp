@@ -49,7 +49,7 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
             }
             JOIN(0x2C, 3);
             position = placed;
-            CALL(run_motion_step(self), 0x38, 2);
+            CALL(resident_80076D68(self), 0x38, 2);
             arrived = 0;
             goto tally;
         }
@@ -136,7 +136,7 @@ Answer track_leader_body() {
             a1 = 0;
         }
         JOIN(0x8011E338, 2);
-        CALL(change_actor_motion(self, a1, 4), 0x8011E340, 4);
+        CALL(resident_80041768(self, a1, 4), 0x8011E340, 4);
         CALL(turn_offset(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
         {
             const s16 x = self->x(), y = self->y(), z = self->z();

@@ -70,7 +70,7 @@ Answer start() {
         self->timer() = 0;
         self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
         CALL(resident_80074590(leap_call, 0, effect_bias), 0x8011E608, 4);
-        CALL(change_actor_motion(self, in_the_air, 4), 0x8011E618, 6);
+        CALL(resident_80041768(self, in_the_air, 4), 0x8011E618, 6);
         {
             const u8 stage = self->state();
             self->contact() = 0;

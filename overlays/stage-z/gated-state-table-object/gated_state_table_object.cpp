@@ -101,7 +101,7 @@ Answer set_up() {
         if (v0 != 0) return done();  // too few part records: again next frame
         BLOCK(0x801143D4, 6);
         self->resource() = resource_ptr_table[image_resource];
-        CALL(start_animation(self, motions, 0), 0x801143EC, 20);
+        CALL(resident_80077C40(self, motions, 0), 0x801143EC, 20);
         self->flags() = set_up_flags;
         set_extents(self, 150, 300, 128, 256);
         self->event() = 0;

@@ -139,7 +139,7 @@ Answer ground_contact_frame() {
             a1 = motion_without_contact;
         }
         BLOCK(0x8011EDA4, 2);
-        CALL(change_actor_motion(self, a1, 4), 0x8011EDAC);
+        CALL(resident_80041768(self, a1, 4), 0x8011EDAC);
     finish:
         BLOCK(0x8011EDAC, 2);
         CALL(resident_800518FC(self), 0x8011EDB4, 6);

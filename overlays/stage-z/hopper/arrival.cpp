@@ -59,7 +59,7 @@ Answer take_off(int speed, int spread, u32 last_count) {
         CALL(resident_rand(), 0x08, 6);
         launch = speed - (random & spread);
         CALL(resident_80074590(hop_call, 0, effect_bias), 0x20, 5);
-        CALL(start_animation(self, stage_z_motion_table, hop_motion), 0x34, last_count);
+        CALL(resident_80077C40(self, stage_z_motion_table, hop_motion), 0x34, last_count);
         self->vertical_speed() = launch;
         self->acceleration() = hop_acceleration;
         self->step() = rising;
@@ -213,7 +213,7 @@ Answer arrive() {
             RUN(0x8011D010, 0x8011D0D4, flight_step());
             if (!passed()) goto leave;
             JOIN(0x8011D0DC, 4);
-            CALL(start_animation(self, stage_z_motion_table, landing_motion), 0x8011D0EC, 2);
+            CALL(resident_80077C40(self, stage_z_motion_table, landing_motion), 0x8011D0EC, 2);
             CALL(resident_cos(landing_angle), 0x8011D0F4, 3);
             self->motion_x() = v0;
             CALL(resident_sin(landing_angle), 0x8011D100, 3);

@@ -101,7 +101,7 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
             self->resource() = resource_ptr_table[data_word];
         }
         JOIN(0x3C, 4);
-        CALL(start_animation(self, stage_z_motion_table, home_motion), 0x4C, 2);
+        CALL(resident_80077C40(self, stage_z_motion_table, home_motion), 0x4C, 2);
         CALL(resident_rand(), 0x54, last_count);
         self->walk_direction() = random;
         self->spin() = 0;

@@ -165,7 +165,7 @@ Answer run_case() {
         }
         END_JUMP
         BLOCK(0x801102A4, 2);
-        CALL(run_motion_step(self), 0x801102AC, 2);
+        CALL(resident_80076D68(self), 0x801102AC, 2);
         return done(false);
     }
 }

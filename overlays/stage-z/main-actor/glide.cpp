@@ -44,7 +44,7 @@ Answer motion_calls(bool launched, u32 count) {
     SECTION(0) {
         CALL(resident_80056B48(self, launched), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
-        CALL(run_motion_step(self), 0x10, count);
+        CALL(resident_80076D68(self), 0x10, count);
         return done();
     }
 }
@@ -288,7 +288,7 @@ Answer glide_launch_brake(GlidePlaces places) {
         ALSO(0x8010FA74);
         CASE(0x8010FCAC, 7) RUN(0x8010FCC8, 0x8010FDB0, launch());
         CASE(0x8010FDB8, 2) {
-            CALL(run_motion_step(self), 0x8010FDC0, 3);
+            CALL(resident_80076D68(self), 0x8010FDC0, 3);
             if (answer == wait_answer) goto finish;
             BLOCK(0x8010FDCC, 3);
             leave_behaviour();

@@ -197,7 +197,7 @@ Answer follow_buttons() {
 
     SECTION(0x80110D64) {
         JOIN(0x80110D64, 2);
-        CALL(run_motion_step(self), 0x80110D6C, 6);
+        CALL(resident_80076D68(self), 0x80110D6C, 6);
         if ((buttons = control_bits) & Pad::up) {
             BLOCK(0x80110D84, 3);
             CALL(resident_object_change_state(self, one_way_state, 0), 0x80110D90, 3);
@@ -246,7 +246,7 @@ Answer end_grab() {
 Answer leave_waiting_hold() {
     SECTION(0x80110EA0) {
         BLOCK(0x80110EA0, 2);
-        CALL(run_motion_step(self), 0x80110EA8, 6);
+        CALL(resident_80076D68(self), 0x80110EA8, 6);
         if (!(answer = pad_buttons & Pad::up)) {
             BLOCK(0x80110EC0, 2);
             CALL(resident_80055824(), 0x80110EC8, 2);

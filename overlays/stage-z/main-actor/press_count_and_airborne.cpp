@@ -301,7 +301,7 @@ Answer airborne() {
         state_frame.open();
         actor = a0;
         actor->flags_177() |= flag_177_02;
-        CALL(run_motion_step(actor), 0x80110624, 4);
+        CALL(resident_80076D68(actor), 0x80110624, 4);
         s1 = 1;
         phase = actor->sub_state();
         RUN(0x80110634, 0x80110658, section::pass_tree_of_three(phase));

@@ -207,7 +207,7 @@ Answer script_frame() {
         BLOCK(0x8010F33C, 6);
         partner = focus_object_ptr;
         self->contact() = true;
-        CALL(run_motion_step(self), 0x8010F354, 12);
+        CALL(resident_80076D68(self), 0x8010F354, 12);
         if ((step = self->step()) >= step_count) return done();
         JUMP(step_cases[step])
         CASE(0x8010F384, 9) {
@@ -233,11 +233,11 @@ Answer script_frame() {
 Answer hold_frame() {
     SECTION(0x8010F8AC) {
         BLOCK(0x8010F8AC, 2);
-        CALL(run_motion_step(self), 0x8010F8B4, 8);
+        CALL(resident_80076D68(self), 0x8010F8B4, 8);
         SELECT(self->step())
         WHEN(awaiting_80F) {
             BLOCK(0x8010F8D4, 5);
-            if (transition_state) return done();
+            if (progress_800BF80F) return done();
             BLOCK(0x8010F8E8, 4);
             self->step() = counting;
             self->timer() = hold_frames;

@@ -33,7 +33,7 @@ Answer hand_over() {
         self->step() = waiting;
         CALL(resident_80042310(), 0x80122528, 11);
         object_gate_byte = object_gate_2;
-        transition_state = byte_80F_value;
+        progress_800BF80F = byte_80F_value;
         substitute_input_bits = 0;
         main->state() = 0;
         main->sub_state() = 0;
@@ -43,7 +43,7 @@ Answer hand_over() {
     wait:
         BLOCK(0x80122554, 6);
         substitute_input_bits = half_190_value;
-        if (transition_state) goto not_yet;
+        if (progress_800BF80F) goto not_yet;
         BLOCK(0x8012256C, 19);
         ++self->sub_state();
         {

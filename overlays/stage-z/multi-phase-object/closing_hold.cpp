@@ -29,7 +29,7 @@ Answer closing_hold_phase() {
             WHEN(setting_up_hold) {
                 BLOCK(0x80125A6C, 5);
                 self->sub_state() = a3;
-                CALL(start_animation(self, stage_z_motion_table, 0, a3), 0x80125A80, 3);
+                CALL(resident_80077C40(self, stage_z_motion_table, 0, a3), 0x80125A80, 3);
                 self->angle_58() = 0;
                 self->hold_left() = hold_frames;
                 goto hold;

@@ -75,7 +75,7 @@ Answer set_up() {
         }
         JOIN(0x80125DB8, 7);
         self->resource() = resource_ptr_table[32];
-        CALL(start_animation(self, stage_z_motion_table, motion_entry_1), 0x80125DD4, 20);
+        CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_1), 0x80125DD4, 20);
         self->reach() = 72;
         self->vertical_offset() = 80;
         self->flags_0B() = 15;
@@ -147,7 +147,7 @@ Answer drive() {
             self->contact() = answer;
             if (object_gate_byte) return continue_at(closing_pair);
             BLOCK(0x80125E60, 4);
-            if (transition_state) return continue_at(closing_pair);
+            if (progress_800BF80F) return continue_at(closing_pair);
             BLOCK(0x80125E70, 5);
             if ((value = self->state()) >= action_count) goto into_tail;
             BLOCK(0x80125E84, 7);
@@ -198,7 +198,7 @@ Answer drive() {
                     BLOCK(0x80125F50, 8);
                     self->sub_state() = 1;
                     self->wait() = hold_frames;
-                    CALL(start_animation(self, stage_z_motion_table, motion_entry_9), 0x80125F70, 2);
+                    CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_9), 0x80125F70, 2);
                 } else {
                     BLOCK(0x80125F40, 2);
                     if (value != 1) {
@@ -232,7 +232,7 @@ Answer drive() {
                     BLOCK(0x8012600C, 8);
                     self->wait() = rest;
                     ++self->sub_state();
-                    CALL(start_animation(self, stage_z_motion_table, motion_entry_0), 0x8012602C, 2);
+                    CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_0), 0x8012602C, 2);
                 }
                 WHEN(1) {
                     BLOCK(0x80126034, 7);
@@ -269,7 +269,7 @@ Answer drive() {
             JOIN(0x801260CC, 4);
             if (self->run_gate()) {
                 BLOCK(0x801260DC, 2);
-                CALL(run_motion_step(self), 0x801260E4, 2);
+                CALL(resident_80076D68(self), 0x801260E4, 2);
                 CALL(resident_800518FC(self), 0x801260EC, 6);
                 if (in_main_actors_zone()) {
                     BLOCK(0x80126104, 6);
@@ -299,7 +299,7 @@ Answer drive() {
             CASE(0x801261A0, 5) {
                 if (object_gate_byte) {
                     BLOCK(0x801261B4, 4);
-                    if (transition_state) goto after_second_set_action;
+                    if (progress_800BF80F) goto after_second_set_action;
                 }
                 BLOCK(0x801261C4, 3);
                 CALL(walk_contact_lists(self, 0), 0x801261D0, 3);
@@ -333,7 +333,7 @@ Answer drive() {
             CASE(0x80126270, 5) {
                 if (object_gate_byte) {
                     BLOCK(0x80126284, 4);
-                    if (transition_state) goto after_second_set_action;
+                    if (progress_800BF80F) goto after_second_set_action;
                 }
                 BLOCK(0x80126294, 2);
                 CALL(flight_rebound_and_fall(self), 0x8012629C, 1);
@@ -354,7 +354,7 @@ Answer drive() {
                 }
             }
             JOIN(0x801262F8, 2);
-            CALL(run_motion_step(self), 0x80126300, 2);
+            CALL(resident_80076D68(self), 0x80126300, 2);
             CALL(resident_800518FC(self), 0x80126308, 9);
             self->event() = 0;
             self->contact() = 0;
@@ -393,7 +393,7 @@ Answer drive() {
                 CALL(closing_hold(self), closing_pair);
             }
             BLOCK(closing_pair, 2);
-            CALL(run_motion_step(self), 0x801263EC, 2);
+            CALL(resident_80076D68(self), 0x801263EC, 2);
             CALL(resident_800518FC(self), 0x801263F4);
         }
         END_JUMP_WITH_WORD

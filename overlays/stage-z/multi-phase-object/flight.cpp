@@ -57,7 +57,7 @@ Answer flight_rebound_and_fall_body() {
             JOIN(0x80124AF4, 10);
             self->speed() = flight_speed;
             ++self->sub_state();
-            CALL(start_animation(self, stage_z_motion_table, flight_motion_entry), 0x80124B1C, 8);
+            CALL(resident_80077C40(self, stage_z_motion_table, flight_motion_entry), 0x80124B1C, 8);
             object_gate_byte = object_gate_2;
             record_800E8008->byte_64() = view_mode_8;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);

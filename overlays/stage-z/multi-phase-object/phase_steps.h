@@ -87,7 +87,7 @@ Answer aim_and_turn(Ref<Object> self, s32 motion_entry) {
         self->sense() = answer;
         CALL(resident_8004130C(self, 0), 0x6C, 7);
         self->heading_mode() = self->sense();
-        return leave_to_callee(start_animation(self, stage_z_motion_table, motion_entry), 0x88);
+        return leave_to_callee(resident_80077C40(self, stage_z_motion_table, motion_entry), 0x88);
     }
 }
 

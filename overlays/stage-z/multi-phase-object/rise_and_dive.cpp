@@ -81,7 +81,7 @@ Answer rise_and_dive_phase() {
                     BLOCK(0x80123AFC, 8);
                     dive_cycle = (self->dive_cycle() + 1) & 3;
                     self->dive_cycle() = dive_cycle;
-                    CALL(start_animation(self, stage_z_motion_table, first_cycle_motion_entry + dive_cycle),
+                    CALL(resident_80077C40(self, stage_z_motion_table, first_cycle_motion_entry + dive_cycle),
                          0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
@@ -159,7 +159,7 @@ Answer rise_and_dive_phase() {
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->gravity() = 3 * self->gravity();
-        CALL(start_animation(self, stage_z_motion_table, first_cycle_motion_entry), 0x80123ADC, 3);
+        CALL(resident_80077C40(self, stage_z_motion_table, first_cycle_motion_entry), 0x80123ADC, 3);
         self->dive_cycle() = 0;
         self->fall() = growing;
 

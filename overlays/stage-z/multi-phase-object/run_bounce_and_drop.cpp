@@ -73,7 +73,7 @@ Answer run_bounce_and_drop_body() {
             if (answer) {
                 BLOCK(0x80123524, 6);
                 self->sub_state() = bouncing;
-                CALL(start_animation(self, stage_z_motion_table, air_motion_entry), 0x8012353C, 6);
+                CALL(resident_80077C40(self, stage_z_motion_table, air_motion_entry), 0x8012353C, 6);
                 self->speed() = bounce_speed;
                 self->vertical_speed() = bounce_rise;
                 gravity_to_be = bounce_gravity;
@@ -102,7 +102,7 @@ Answer run_bounce_and_drop_body() {
             if (self->contact()) goto epilogue;
             BLOCK(0x80123618, 6);
             self->sub_state() = dropping;
-            CALL(start_animation(self, stage_z_motion_table, air_motion_entry), 0x80123630, 5);
+            CALL(resident_80077C40(self, stage_z_motion_table, air_motion_entry), 0x80123630, 5);
             self->speed() = drop_speed;
             self->vertical_speed() = drop_rise;
             gravity_to_be = fall_gravity;

@@ -43,7 +43,7 @@ Answer rest_then_choose() {
                 BLOCK(0x80126A3C, 8);
                 self->wait() = rest;
                 ++self->sub_state();
-                CALL(start_animation(self, stage_z_motion_table, motion_entry_0), 0x80126A5C, 2);
+                CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_0), 0x80126A5C, 2);
             }
             WHEN(choosing) {
                 BLOCK(0x80126A94, 2);
@@ -77,7 +77,7 @@ Answer hold_then_choose() {
             BLOCK(0x80126954, 8);
             self->sub_state() = waiting;
             self->wait() = long_wait;
-            CALL(start_animation(self, stage_z_motion_table, motion_entry_9), 0x80126974, 2);
+            CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_9), 0x80126974, 2);
             goto epilogue;
         }
         JOIN(0x80126944, 2);

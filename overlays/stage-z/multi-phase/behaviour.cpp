@@ -61,7 +61,7 @@ Answer run_phases_body() {
             if (v0 != 0) goto out;
             BLOCK(0x8011A9DC, 6);
             self->resource() = resource_ptr_table[26];
-            CALL(start_animation(self, motion_table_80141E14, 0), 0x8011A9F4, 13);
+            CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x8011A9F4, 13);
             start_life();
             CALL(resident_8004766C(self, extent), 0x8011AA28, 2);
             CALL(resident_80048894(self), 0x8011AA30, 23);
@@ -107,7 +107,7 @@ Answer run_phases_body() {
         BLOCK(0x8011AAF8, 4);
         if (object_gate_byte != 0) goto out;
         BLOCK(0x8011AB08, 2);
-        CALL(run_motion_step(self), 0x8011AB10, 4);
+        CALL(resident_80076D68(self), 0x8011AB10, 4);
         self->step_event() = v0;
         phase = self->state();
         if (phase != facing) {
@@ -150,17 +150,17 @@ Answer run_phases_body() {
             BLOCK(0x8011ABF0, 4);
             if (object_gate_byte != 0) goto closing;
             BLOCK(0x8011AC00, 2);
-            CALL(run_motion_step(self), 0x8011AC08, 2);
+            CALL(resident_80076D68(self), 0x8011AC08, 2);
             CALL(launch_and_bounce(self), 0x8011AC10, 2);
             goto closing;
         }
         CASE(0x8011AC18, 2) {
-            CALL(run_motion_step(self), 0x8011AC20, 2);
+            CALL(resident_80076D68(self), 0x8011AC20, 2);
             CALL(hold(self), 0x8011AC28, 2);
             goto closing;
         }
         CASE(0x8011AC30, 4) {
-            CALL(test_for_end(self, 0, 0), 0x8011AC40, 2);
+            CALL(resident_80080750(self, 0, 0), 0x8011AC40, 2);
             if (v0 != 0) {
                 BLOCK(0x8011AC48, 2);
                 self->main_state() = Life::ending;

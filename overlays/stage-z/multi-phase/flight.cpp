@@ -26,7 +26,7 @@ Answer fly_body() {
             BLOCK(0x8011C7C0, 7);
             self->flag_bits() = self->flag_bits() & 0xBF;
             CALL(set_part_id(self->part()[0], held_model_bank, held_model), 0x8011C7DC, 5);
-            CALL(start_animation(self, motion_table_80141E14, thrown_animation), 0x8011C7F0, 5);
+            CALL(resident_80077C40(self, motion_table_80141E14, thrown_animation), 0x8011C7F0, 5);
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 0), 0x8011C804, 2);
             if (v0 != 0) {
                 BLOCK(0x8011C80C, 3);

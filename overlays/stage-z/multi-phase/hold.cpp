@@ -20,7 +20,7 @@ Answer hold_body() {
         BLOCK(0x8011CC3C, 6);
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(set_part_id(self->part()[0], held_model_bank, held_model), 0x8011CC54, 5);
-        CALL(start_animation(self, motion_table_80141E14, held_animation), 0x8011CC68, 10);
+        CALL(resident_80077C40(self, motion_table_80141E14, held_animation), 0x8011CC68, 10);
         self->part()[1]->scale_x() = unit_scale;
         self->part()[1]->scale_y() = unit_scale;
         self->part()[1]->scale_z() = unit_scale;

@@ -44,7 +44,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(set_part_id(self->part()[0], held_model_bank, 0), 0x64, 5);
-        CALL(start_animation(self, motion_table_80141E14, 0), 0x78, 9);
+        CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x78, 9);
         self->part()[1]->scale_x() = unit_scale;
         self->part()[1]->scale_y() = unit_scale;
         self->part()[1]->scale_z() = unit_scale;
@@ -75,7 +75,7 @@ Answer launch_and_bounce_body() {
             }
             JOIN(0x8011C378, 3);
             CALL(set_part_id(self->part()[0], held_model_bank, held_model), 0x8011C384, 5);
-            CALL(start_animation(self, motion_table_80141E14, launch_animation), 0x8011C398, 2);
+            CALL(resident_80077C40(self, motion_table_80141E14, launch_animation), 0x8011C398, 2);
             CALL(resident_8004766C(self), 0x8011C3A0, 2);
             CALL(resident_80049760(self), 0x8011C3A8, 4);
             if (self->turn_state() != no_turn) {

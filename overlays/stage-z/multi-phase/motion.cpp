@@ -59,7 +59,7 @@ Answer move_step_body() {
             goto settle;
         }
         BLOCK(0x8011C0DC, 6);
-        if (contacts == 2 && ((ground_flags >> 8) & 0xF) == release_ground_code) {
+        if (contacts == 2 && ((scratch_1F8001A6 >> 8) & 0xF) == release_ground_code) {
             BLOCK(0x8011C0F4, 3);
             self->main_state() = Life::ending;
             v0 = 0;

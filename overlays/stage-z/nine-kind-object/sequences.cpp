@@ -24,7 +24,7 @@ constexpr Ref<MainActor> main{a0};
 bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
 
 void set_end_request(int destination) {
-    transition_state = value_2;
+    progress_800BF80F = value_2;
     boundary_request = value_3;
     boundary_request_code = destination;
 }

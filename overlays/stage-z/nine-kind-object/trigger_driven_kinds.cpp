@@ -250,8 +250,8 @@ Answer kind_f9_routine() {
             if (over) {
                 BLOCK(0x80128F1C, 12);
                 ++self->state();
-                transition_byte = 1;
-                transition_state = 2;
+                scratch_1F800236 = 1;
+                progress_800BF80F = 2;
                 boundary_request = 1;
                 boundary_request_code = request_283;
             }

@@ -56,7 +56,7 @@ Answer check_call(int call, u32 last_count) {
         PASS(0x54, 4, kind == 5);
         if (!kind_calls()) return done(false);
         BLOCK(0x64, 2);
-        if (transition_state != 0) return done(false);
+        if (progress_800BF80F != 0) return done(false);
         BLOCK(0x6C, last_count);
         a0 = call;
         return done(true);

@@ -90,7 +90,7 @@ Answer draw_group() {
             CALL(resident_cos(angle), 0x80139000, 23);
             set_scale();
             take_row_tint();
-            draw_param = depth_cue;
+            parameter_word_90 = depth_cue;
             CALL(resident_80031D24(point, own_tint_block.cell().address, scale), 0x8013905C, 6);
             CALL(draw_effect_model(particle_model), 0x80139074, 6);
             ++particle;

@@ -100,7 +100,7 @@ Answer run_frame() {
             CALL(shuttle_on_return(self), 0x8013356C);
         }
         BLOCK(0x8013356C, 2);
-        CALL(run_motion_step(self), 0x80133574, 2);
+        CALL(resident_80076D68(self), 0x80133574, 2);
         CALL(resident_800518FC(self), 0x8013357C, 2);
         return done();
     }

@@ -31,7 +31,7 @@ inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
 enum MotionSelector { facing_selector, turning_selector, walking_selector, hop_selector, selector_4 };
 
 inline Call play_motion(Ptr<Record> self, MotionSelector selector) {
-    return start_animation(self, stage_z_motion_table, selector);
+    return resident_80077C40(self, stage_z_motion_table, selector);
 }
 
 inline constexpr int hop_call = 138, step_call = 137, call_third = -20, hop_acceleration = 896;

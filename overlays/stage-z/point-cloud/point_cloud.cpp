@@ -41,7 +41,7 @@ Call draw_chosen_image() {
     const s32 which = pass & 1;
     const u32 frames = image_frames[which];
     const u32 texture = image_words[which];
-    return draw_image(frames, texture, a2, draw_scale_y.address);
+    return draw_image(frames, texture, a2, scale_word_88.address);
 }
 
 Answer draw_point_cloud() {
@@ -56,7 +56,7 @@ Answer draw_point_cloud() {
         image_frames[1] = first_image.frames();
         image_words[0] = second_image.front_word();
         image_words[1] = first_image.front_word();
-        CALL(set_up_projection(size_slope, image_words[0]), 0x80139C7C, 1);
+        CALL(resident_800329E0(6, image_words[0]), 0x80139C7C, 1);
         radius = word(generator) & 3;
         do {
             JOIN(0x80139C80, 34);
@@ -76,16 +76,16 @@ Answer draw_point_cloud() {
             point->y() = self->y() + mul(spread - height_step, spread);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
-            CALL(project_effect_point(self->depth_bias()), 0x80139D74, 2);
+            CALL(resident_800317CC(self->depth_bias()), 0x80139D74, 2);
             if (refused == 0) {
                 BLOCK(0x80139D7C, 28);
                 {
-                    const s32 scale = draw_scale_x;
-                    draw_param = point_param;
-                    draw_scale_y = mul(scale, size_y) >> scale_shift;
+                    const s32 scale = scale_word_84;
+                    parameter_word_90 = point_param;
+                    scale_word_88 = mul(scale, size_y) >> scale_shift;
                     a2 = mul(scale, size_x);
                 }
-                draw_scale_x = s32(a2) >> scale_shift;
+                scale_word_84 = s32(a2) >> scale_shift;
                 CALL(draw_chosen_image(), 0x80139DEC);
             }
             BLOCK(0x80139DEC, 4);

@@ -146,7 +146,7 @@ Answer play_sequence() {
                 CALL(spawn_effect_at_position(effect_1558, self->position(), effect_1558_bias), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
-            CALL(run_motion_step(self), 0x8011F5B4, 2);
+            CALL(resident_80076D68(self), 0x8011F5B4, 2);
         }
         CASE(0x8011F5BC, 12) RUN(0x8011F5EC, 0x8011F640, launch_toward_target());
         END_JUMP
@@ -202,7 +202,7 @@ Answer be_carried_body() {
         self = a0;
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F394, 2);
-        CALL(run_motion_step(self), 0x8011F39C, 4);
+        CALL(resident_80076D68(self), 0x8011F39C, 4);
         carry = self->state();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
         if (carry == thrown) {

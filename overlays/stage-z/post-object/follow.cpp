@@ -60,7 +60,7 @@ Answer follow_phase_body() {
         self = a0;
         if ((self->run_gate() = gate) != 0) {
             BLOCK(0x8011F1E4, 2);
-            CALL(run_motion_step(self), 0x8011F1EC, 2);
+            CALL(resident_80076D68(self), 0x8011F1EC, 2);
             CALL(resident_80077E7C(self), 0x8011F1F4);
         }
         BLOCK(0x8011F1F4, 2);

@@ -142,7 +142,7 @@ Answer be_free_body() {
         CALL(resident_800493E8(self, 0, s16(-u16(self->vertical_offset()))), 0x8011F148, 4);
         if (self->run_gate()) {
             BLOCK(0x8011F158, 2);
-            CALL(run_motion_step(self), 0x8011F160, 2);
+            CALL(resident_80076D68(self), 0x8011F160, 2);
             CALL(resident_800518FC(self), 0x8011F168, 6);
             if (self->motion_frame()->call_mark() == 1) {
                 BLOCK(0x8011F180, 5);

@@ -151,7 +151,7 @@ Answer call_out() {
         BLOCK(0x8011FAA8, 6);
         self->sub_state() = one;
         CALL(resident_80074590(call_call, 0, call_call_third), 0x8011FAC0, 5);
-        return leave_to_callee(start_animation(self, stage_z_motion_table, calling_motion), 0x8011FAD4);
+        return leave_to_callee(resident_80077C40(self, stage_z_motion_table, calling_motion), 0x8011FAD4);
     }
 }
 
@@ -208,7 +208,7 @@ Answer post_object_behaviour_body() {
             self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011FAE4, 2);
             CALL(resident_800518FC(self), 0x8011FAEC, 2);
-            CALL(run_motion_step(self), 0x8011FAF4, 2);
+            CALL(resident_80076D68(self), 0x8011FAF4, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x8011FAFC, 2);

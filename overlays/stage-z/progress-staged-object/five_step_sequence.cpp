@@ -26,7 +26,7 @@ Answer run_five_steps() {
         JUMP(steps[step])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
-            CALL(start_animation(self, state_table_80140F7C, turned_animation), 0x801203D8, 3);
+            CALL(resident_80077C40(self, state_table_80140F7C, turned_animation), 0x801203D8, 3);
             self->heading() = turned_heading;
             goto not_ended;
         }

@@ -115,7 +115,7 @@ Answer behave() {
                 self->state() = 1;
                 BLOCK(0x801206C4, 6);
                 self->heading() = turned_heading;
-                CALL(start_animation(self, state_table_80140F7C, advancing_animation), 0x801206DC, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, advancing_animation), 0x801206DC, 2);
                 goto leave;
             }
             BLOCK(0x80120630, 1);
@@ -124,11 +124,11 @@ Answer behave() {
             BLOCK(0x80120634, 6);
             self->state() = stage;
             self->heading() = 0;
-            CALL(start_animation(self, state_table_80140F7C, plain_animation), 0x8012064C, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, plain_animation), 0x8012064C, 2);
             goto leave;
         turned:
             BLOCK(0x801206AC, 4);
-            CALL(start_animation(self, state_table_80140F7C, turned_animation), 0x801206BC, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, turned_animation), 0x801206BC, 2);
             goto leave;
         }
         WHEN(Life::running) {
@@ -152,7 +152,7 @@ Answer behave() {
                 BLOCK(0x80120754, 9);
                 self->heading() = turned_heading;
                 ++self->state();
-                CALL(start_animation(self, state_table_80140F7C, advancing_animation), 0x80120778, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, advancing_animation), 0x80120778, 2);
                 goto tail;
             first_set_up:
                 BLOCK(0x80120780, 6);
@@ -201,7 +201,7 @@ Answer behave() {
                 WHEN(0) {
                     BLOCK(0x80120874, 5);
                     self->sub_state() = one;
-                    CALL(start_animation(self, state_table_80140F7C, turned_animation), 0x80120888, 3);
+                    CALL(resident_80077C40(self, state_table_80140F7C, turned_animation), 0x80120888, 3);
                     self->heading() = opening_heading;
                     goto tail;
                 }

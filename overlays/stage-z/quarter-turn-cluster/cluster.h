@@ -15,7 +15,7 @@ struct Cluster : EffectActor {
     FIELD(u16, copy_turn, 0x4E)
     FIELD(u32, levels, 0x50)
     FIELD(u32, models, 0x54)   // model blocks by selection value
-    FIELD(u32, word_5C, 0x5C)  // copied to draw_param
+    FIELD(u32, word_5C, 0x5C)  // copied to parameter_word_90
 };
 
 /// The low seven bits choose a model; the top bit marks the sequence's last byte.

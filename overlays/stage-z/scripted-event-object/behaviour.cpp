@@ -114,7 +114,7 @@ Answer behave() {
                 CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
                 self->reach() = 64;
                 self->half_82() = kept_width;
-                CALL(start_animation(self, state_table_80140F7C, form_motion), 0x80122194, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, form_motion), 0x80122194, 2);
                 goto leave;
             }
             BLOCK(0x8012219C, 3);
@@ -138,7 +138,7 @@ Answer behave() {
             if (progress_800BF92D != progress_done) goto before_the_first;
             BLOCK(0x801221F0, 6);
             self->state() = form_6;
-            CALL(start_animation(self, state_table_80140F7C, placed_motion), 0x80122208, 7);
+            CALL(resident_80077C40(self, state_table_80140F7C, placed_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
             goto plain_extents;
         before_the_first:
@@ -182,7 +182,7 @@ Answer behave() {
             motion = form_motion;
         start_motion:
             BLOCK(0x801222A4, 2);
-            CALL(start_animation(self, state_table_80140F7C, motion), 0x801222AC);
+            CALL(resident_80077C40(self, state_table_80140F7C, motion), 0x801222AC);
         plain_extents:
             BLOCK(0x801222AC, 5);
             set_plain_extents();

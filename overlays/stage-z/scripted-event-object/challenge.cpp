@@ -200,7 +200,7 @@ Answer run_challenge() {
             BLOCK(0x801214BC, 9);
             self->step() = after_time_out;
             menu_choice_byte = 0;
-            transition_state = 2;
+            progress_800BF80F = 2;
             self->frames() = before_prompt;
             goto leave;
         }
@@ -215,7 +215,7 @@ Answer run_challenge() {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121518, 9);
             next_step();
-            transition_state = transition_state | prompt_due;
+            progress_800BF80F = progress_800BF80F | prompt_due;
             goto leave;
         }
         // The question: try again, or leave.

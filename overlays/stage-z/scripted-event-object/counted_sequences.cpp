@@ -34,7 +34,7 @@ Answer run_first_form() {
         BLOCK(0x801215E4, 7);
         JUMP(steps[step])
         CASE(0x80121600, 5) {
-            answer = transition_state;
+            answer = progress_800BF80F;
             if (answer) goto leave;
             BLOCK(0x80121614, 5);
             ++self->sub_state();
@@ -139,7 +139,7 @@ Answer run_second_form() {
         BLOCK(0x80121810, 7);
         JUMP(steps[step])
         CASE(0x8012182C, 5) {
-            answer = transition_state;
+            answer = progress_800BF80F;
             if (answer) goto leave;
             BLOCK(0x80121840, 5);
             ++self->sub_state();
@@ -259,7 +259,7 @@ Answer run_third_form() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x80121AA8, 4);
-            answer = transition_state;
+            answer = progress_800BF80F;
             if (answer) goto leave;
             BLOCK(0x80121AB8, 3);
             self->sub_state() = one;

@@ -150,7 +150,7 @@ Answer drive_form() {
             BLOCK(0x80121DFC, 2);
             if (step != waiting) goto leave;
             BLOCK(0x80121E04, 4);
-            if (transition_state) goto leave;
+            if (progress_800BF80F) goto leave;
             BLOCK(0x80121E14, 3);
             self->sub_state() = setting_up;
             CALL(resident_80042354(1, 1), 0x80121E20, 7);
@@ -234,7 +234,7 @@ Answer drive_form() {
             goto leave;
         wait_until_clear:
             BLOCK(0x80121F68, 4);
-            if (transition_state) goto leave;
+            if (progress_800BF80F) goto leave;
             BLOCK(0x80121F78, 3);
             self->sub_state() = setting_up;
             CALL(resident_80042354(1, 1), 0x80121F84, 3);

@@ -292,7 +292,7 @@ Answer behave() {
             variant = self->variant();
             if (variant == single) {
                 BLOCK(0x801200D4, 4);
-                CALL(start_animation(self, state_table_80140F7C, 0), 0x801200E4, 2);
+                CALL(resident_80077C40(self, state_table_80140F7C, 0), 0x801200E4, 2);
                 goto leave;
             }
             JOIN(0x80120058, 2);

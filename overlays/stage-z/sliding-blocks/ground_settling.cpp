@@ -154,7 +154,7 @@ Answer settle_block_on_ground_body() {
             self->tilt() = scratch_1F8001A2;
         }
         JOIN(0x8012A5B4, 6);
-        if (ground_flags & no_break_ground) goto result;
+        if (scratch_1F8001A6 & no_break_ground) goto result;
         BLOCK(0x8012A5CC, 5);
         if (self->variant() & BlockVariant::no_ground_break) goto result;
         BLOCK(0x8012A5E0, 3);

@@ -48,7 +48,7 @@ Answer approach() {
             }
             BLOCK(0x8011EE9C, 3);
             at<u16>(u32(half_address)) = placed;
-            CALL(run_motion_step(), 0x8011EEA8, 1);
+            CALL(resident_80076D68(), 0x8011EEA8, 1);
             v0 = 0;
             goto leave;
         }

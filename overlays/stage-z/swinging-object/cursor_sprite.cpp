@@ -45,16 +45,16 @@ Answer draw_cursor_frame_body() {
         point->x() = self->x();
         point->y() = self->y();
         point->z() = self->z();
-        CALL(set_up_projection(), 0x8013A65C, 8);
+        CALL(resident_800329E0(6), 0x8013A65C, 8);
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour(a2, a3, t0);
         CALL(resident_rand(), 0x8013A67C, 9);
-        draw_param = (random >> flicker_shift) + least_fade;
+        parameter_word_90 = (random >> flicker_shift) + least_fade;
         load_point(point);
-        CALL(project_effect_point(point_depth_bias), 0x8013A6A0, 2);
+        CALL(resident_800317CC(point_depth_bias), 0x8013A6A0, 2);
         if (hidden != 0) goto finish;
         BLOCK(0x8013A6A8, 9);
-        set_draw_scale(draw_scale_x << 1);
+        set_scale_words(scale_word_84 << 1);
         CALL(draw_image(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
         self->data_cursor() = next_frame;
         if (next_frame == 0) {

@@ -44,8 +44,8 @@ Answer set_up() {
         self->heading() = set_up_heading;
         self->resource() = resource_ptr_table[image_resource];
         ++self->main_state();
-        CALL(start_animation(self, state_table_80140F7C, first_motion, resource_ptr_table[image_resource]), 0x801152AC,
-             4);
+        CALL(resident_80077C40(self, state_table_80140F7C, first_motion, resource_ptr_table[image_resource]),
+             0x801152AC, 4);
         if ((progress = three_mode_progress) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = first_mode;

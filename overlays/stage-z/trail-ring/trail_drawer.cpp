@@ -24,7 +24,7 @@ Answer draw_trail() {
         frame.open();
         ring = Ptr<Trail> { word(a0) } -> trail_ring().address;
         set_far_colour_black();
-        CALL(set_up_projection(), 0x8013A13C, 2);
+        CALL(resident_800329E0(6), 0x8013A13C, 2);
         index = 0;
         point = word(ring);
         do {

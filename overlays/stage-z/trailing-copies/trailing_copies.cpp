@@ -59,23 +59,23 @@ Answer draw_trailing_copies() {
 
         BLOCK(0x801378F0, 10);
         start_at_object();
-        CALL(set_up_projection(), 0x80137918, 10);
+        CALL(resident_800329E0(6), 0x80137918, 10);
         set_far_colour_black();
-        draw_param = 0;
+        parameter_word_90 = 0;
         copy = 0;
         do {
             JOIN(0x80137940, 4);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
-            CALL(project_effect_point(point_bias), 0x80137950, 2);
+            CALL(resident_800317CC(point_bias), 0x80137950, 2);
             if (hidden == 0) {
                 BLOCK(0x80137958, 12);
                 {
-                    const s32 scale = draw_scale_x;  // read before the copy's factor
+                    const s32 scale = scale_word_84;  // read before the copy's factor
                     scaled = mul(scale, own_factors[copy]);
                 }
-                draw_scale_x = scaled >> scale_shift;
-                draw_scale_y = scaled >> scale_shift;
+                scale_word_84 = scaled >> scale_shift;
+                scale_word_88 = scaled >> scale_shift;
                 CALL(draw_image(image, self->texture(), scaled), 0x80137988, 2);
                 self->next_image() = v0;
                 if (copy == 0) {

@@ -222,7 +222,7 @@ Answer count_and_play_table() {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x801229B0, 4);
-            if (transition_state) goto epilogue;
+            if (progress_800BF80F) goto epilogue;
             BLOCK(0x801229C0, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x801229CC, 7);
@@ -268,7 +268,7 @@ Answer play_table_and_hand_on(Address table) {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x80122B74, 4);
-            if (transition_state) goto epilogue;
+            if (progress_800BF80F) goto epilogue;
             BLOCK(0x80122B84, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80122B90, 3);

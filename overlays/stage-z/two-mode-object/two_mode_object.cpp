@@ -52,7 +52,7 @@ Answer set_up() {
         }
         JOIN(0x8012C09C, 2);
         a0 = self, a1 = animation_set_8001B7B0;
-        CALL(start_animation(), 0x8012C0A4, 16);
+        CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
         set_extents(self, 400, 800, 180, 180);
         self->contact() = 0;
@@ -74,7 +74,7 @@ Answer run() {
         CALL(resident_test(self), 0x8012C0F8, 2);
         if (!test_answer) goto clear_flags;
         BLOCK(0x8012C100, 2);
-        CALL(run_motion_step(self), 0x8012C108, 4);
+        CALL(resident_80076D68(self), 0x8012C108, 4);
         step = self->sub_state();
         PASS(0x8012C118, 2, step != timer_running);
         PASS(0x8012C120, 2, step < timer_running);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), block = record(2);
-constexpr Address part_set_up = 0x800519E0, start_animation = 0x80077C40, release_set_up = 0x8007ADDC,
+constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, release_set_up = 0x8007ADDC,
                   set_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310, turn = 0x80084470,
                   cos = 0x80083F50, effect = 0x8003116C, scan = 0x80110DE8, contact = 0x80022F04, submit = 0x80077E7C,
                   release = 0x8007A624, params = 0x8014E4EC;
@@ -17,14 +17,14 @@ TEST(ThresholdToggle, TakesAndLetsGoOfItsModel) {
              {"takes it",
               {toggle_level, 25},
               {},
-              {{part_set_up, self, 18, 0, 0x8014C02C}, {start_animation, self, params, 15}},
+              {{part_set_up, self, 18, 0, 0x8014C02C}, {resident_80077C40, self, params, 15}},
               only({side, 1}),
               1},
              {"refused", {toggle_level, 25}, {{part_set_up, 3}}, {part_set_up}, only(), 1},
              {"the other animation",
               {{toggle_level, 25}, {mem.u8(0x800BF8F6), 0xFF}},
               {},
-              {part_set_up, {start_animation, self, params, 4}},
+              {part_set_up, {resident_80077C40, self, params, 4}},
               only({side, 1}),
               1},
              {"keeps it", {{side, 1}, {toggle_level, 25}}, {}, {}, only(), 1},

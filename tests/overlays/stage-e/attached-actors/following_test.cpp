@@ -25,7 +25,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     // x is written only once both the cosine and the sine are in.
     const Values attached_values{attached(), {self.s16(0x64), 5}, {x, 7}};
     const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
-    const Calls first{{0x800635D4, self, 1}, {run_motion_step, self}, {resident_8005444C, self}};
+    const Calls first{{0x800635D4, self, 1}, {resident_80076D68, self}, {resident_8005444C, self}};
     // Stage J holds the same step at its own address.
     for (const auto& [module, entry] : {std::pair{"stage-e-01", 0x8010A0F0u}, std::pair{"stage-j-01", 0x8010B0FCu}}) {
         play({module, entry, {self, link}, attached_values},
@@ -109,17 +109,17 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
                {cos, 0x800},
                {sin, 0x800},
                started,
-               {run_motion_step, self},
-               {run_motion_step, self}},
+               {resident_80076D68, self},
+               {resident_80076D68, self}},
               only({timer, 4})},
              {"running, unpaced",
               {{step, 1}, {timer, 5}, {pace, 2}},
               {},
-              {move_on, cos, sin, run_motion_step, run_motion_step}},
+              {move_on, cos, sin, resident_80076D68, resident_80076D68}},
              {"ends",
               {{step, 1}, {timer, 1}, {self.u8(0), 7}, {self.u8(6), 4}},
               {},
-              {move_on, cos, sin, effect, run_motion_step, run_motion_step},
+              {move_on, cos, sin, effect, resident_80076D68, resident_80076D68},
               only({{timer, 0}, {step, 0}, {self.u8(6), 0}, {self.u8(0), 3}})},
              {"other steps", {step, 2}, {}, {}, only()},
          });

@@ -82,7 +82,7 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
              {"plain",
               {slot3, 5},
               {},
-              {{start_animation, self, entry_table, 18}, {apply_layout, self, 4}},
+              {{resident_80077C40, self, entry_table, 18}, {apply_layout, self, 4}},
               only({slot3, 0})},
          });
     play({"stage-e-01", start_entry, {self, 18, 4, 3}, posed},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), child = record(2), layout =
                  spawned = record(5);
 constexpr Address driver = 0x80119880, set_up = 0x80118880;
 constexpr Address show = 0x80077EBC, per_object_call = 0x800518FC, release = 0x8007A624, alloc_part = 0x8007AAE8,
-                  start_animation = 0x80077C40, spawn_child = 0x8007AA38, run_motion_step = 0x80076D68,
+                  resident_80077C40 = 0x80077C40, spawn_child = 0x8007AA38, resident_80076D68 = 0x80076D68,
                   alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 gate = mem.u8(0x800BF8BE);
@@ -57,7 +57,7 @@ TEST(StageGFiveVariantObject, SetUp) {
              {"parts, child and constants",
               {stack_count, 1},
               {},
-              {alloc_part, etc, {spawn_child, self, 0x123, 0, 0}, {start_animation, self, 0x80139F38, 3}},
+              {alloc_part, etc, {spawn_child, self, 0x123, 0, 0}, {resident_80077C40, self, 0x80139F38, 3}},
               {{self.u8(8), 1},
                {self.u8(9), 1},
                {self.u32(0xC0), part},
@@ -86,12 +86,12 @@ TEST(StageGFiveVariantObject, SetUp) {
                {mem.u32(0x8010965C + 16), 0x80118AD0},
                {mem.u8(0x80129C5C), {0, 5}}},
               {},
-              {etc, {spawn_child, self, 5}, {start_animation, self, 0x80139F38, 3}},
+              {etc, {spawn_child, self, 5}, {resident_80077C40, self, 0x80139F38, 3}},
               {{self.u8(8), 0}, {life, 1}, {self.u32(0x14), child}}},
              {"variant 0's constants",
               {{variant, 0}, {stack_count, 0}, {mem.u8(0x8012A114), 0}, {mem.u32(0x8010965C), 0x80118A60}},
               {},
-              {{start_animation, self, 0x80139F38, 0}},
+              {{resident_80077C40, self, 0x80139F38, 0}},
               {{self.s16(0x80), {400, 800, 1447, 1447}}, {life, 1}}},
              {"variant 1's constants",
               {{variant, 1}, {stack_count, 0}, {mem.u8(0x8012A114 + 2), 0}, {mem.u32(0x8010965C + 4), 0x80118A8C}},
@@ -116,7 +116,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
          {
              {"variant 0 waits", {state, 0}, {}, {}, only()},
              {"and starts", {{state, 0}, {gate, 0xFF}}, {}, {}, only({state, 1})},
-             {"then runs the motion step", {state, 1}, {}, {{run_motion_step, self}}, only()},
+             {"then runs the motion step", {state, 1}, {}, {{resident_80076D68, self}}, only()},
          });
     const Values running{{state, 1}, {self.u16(0x40), 7}};
     play(

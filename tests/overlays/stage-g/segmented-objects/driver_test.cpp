@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), list = record(4),
                  models = record(5), own_models = record(6);
 constexpr Address driver = 0x801141B4, alloc = 0x8007AAE8, release = 0x8007A624, set_part_id = 0x80051B04,
-                  swing = 0x801138F0, start_animation = 0x80077C40, update = 0x800517F8, resident_80076D68 = 0x80076D68,
-                  per_object_call = 0x800518FC;
+                  swing = 0x801138F0, resident_80077C40 = 0x80077C40, update = 0x800517F8,
+                  resident_80076D68 = 0x80076D68, per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
                 areas = mem.u16(0x800BFE56);
 
@@ -107,14 +107,14 @@ TEST(StageGSegmentedObject, LastVariant) {
              {"its own model block and the resident_80077C40 call",
               {},
               {},
-              {alloc, {start_animation, self, 0x80139F38, 4}},
+              {alloc, {resident_80077C40, self, 0x80139F38, 4}},
               {{first.u32(0x40), own_models + 0x600},
                {self.s16(0xB8), {4096, 4096, 4096}},
                {self.u32(0x3C), 0x80170000},
                {count, 1}}},
              {.name = "the order of its stores before that call",
               .given = {mem.u8(0x80129A34 + 14), 0},
-              .calls = {{start_animation, self, 0x80139F38, 4}},
+              .calls = {{resident_80077C40, self, 0x80139F38, 4}},
               .stores = {{count, 0},
                          {self.u8(9), 0},
                          {life, 1},

@@ -44,10 +44,10 @@ TEST(PropTriggers, CallsAtOnce) {
          });
 }
 
-// The two that keep their linked record end it once transition_state is set.
+// The two that keep their linked record end it once progress_800BF80F is set.
 const Rows watching{
-    {"transition_state is 0", {{state, 1}, {companion, linked}}, {}, {{closing_call, self}}, only({run_gate, 1})},
-    {"transition_state is set",
+    {"progress_800BF80F is 0", {{state, 1}, {companion, linked}}, {}, {{closing_call, self}}, only({run_gate, 1})},
+    {"progress_800BF80F is set",
      {{state, 1}, {companion, linked}, {transition, 1}},
      {},
      {{closing_call, self}},

@@ -21,7 +21,7 @@ constexpr Place view_y = mem.s16(0x1F8000D6), view_fine_y = mem.s32(0x1F8000D4),
 constexpr Place main_x = main_actor.u16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.u16(0x36),
                 main_speed = main_actor.u16(0x44), main_heading = main_actor.u16(0x56),
                 main_facing = main_actor.s16(0x140), main_limit = main_actor.s16(0x15E);
-constexpr Place transition_byte = mem.u8(0x1F800236), progress_800BF871 = mem.u8(0x800BF871),
+constexpr Place scratch_1F800236 = mem.u8(0x1F800236), progress_800BF871 = mem.u8(0x800BF871),
                 turn_by_speed = mem.u32(0x800BF85C), gate = mem.u8(0x1F800137);
 
 /// The handler table as the tests lay it out: the state picks the handler by its index here.
@@ -44,7 +44,7 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
     play({"stage-i-01", orbit, {self}, scene, flat},
          {
              {"after a closing transition: the close follow, placed and raised at once",
-              {transition_byte, 5},
+              {scratch_1F800236, 5},
               {},
               {{math::sin, 256},
                {math::cos, 352},
@@ -63,12 +63,12 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
                            {view_fine_y, 77 << 13},
                            {arrived, 0xEF}}},
              {"the other closing transition",
-              {transition_byte, 6},
+              {scratch_1F800236, 6},
               {},
               {etc, {resident_8006E3B0, self, main_position}},
               {state, 5}},
              {"a near stretch: the next state, the orbit behind the actor",
-              {{transition_byte, 7}, {progress_800BF871, 3}},
+              {{scratch_1F800236, 7}, {progress_800BF871, 3}},
               {},
               {{math::sin, 256}, {math::cos, 256}, {math::cos, 0x100}, {math::sin, 0x100}},
               defaults
@@ -81,12 +81,12 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
                            {target_height, -300},
                            {arrived, 0xEF}}},
              {"the first height target rises from the actor by the orbit at its elevation",
-              {{transition_byte, 7}, {progress_800BF871, 3}},
+              {{scratch_1F800236, 7}, {progress_800BF871, 3}},
               {math::sin, 2048},
               {etc},
               {target_height, -1300}},
              {"a far stretch: further off and level",
-              {{transition_byte, 4}, {progress_800BF871, 4}},
+              {{scratch_1F800236, 4}, {progress_800BF871, 4}},
               {},
               {{math::sin, 256}, {math::cos, 0}, {math::cos, 0x900}, {math::sin, 0x900}},
               {{view_distance, -1800}, {elevation, 0}, {state, 2}, {orbit_angle, 0x900}, {view_x, 2800}}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780 = 0x80031780,
                   scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, rand = 0x8009A450,
                   resident_8003265C = 0x8003265C, draw_model = 0x80027768, place_model = 0x800318A0;
-constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), draw_param = mem.s32(0x1F800090),
+constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), parameter_word_90 = mem.s32(0x1F800090),
                 frozen = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
 
@@ -31,7 +31,7 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
                         {test_point, 40, with(point_loaded)},
                         {scaled_drawer, self, some_model, with(far_colour_black)}},
               .result = next_model,
-              .stores = {{scale_y, -512}, {scale_x, 98304}, {draw_param, 96}, {self.u32(0x38), next_model}}},
+              .stores = {{scale_y, -512}, {scale_x, 98304}, {parameter_word_90, 96}, {self.u32(0x38), next_model}}},
              {.name = "the base loses its low byte first",
               .given = {scale_x, 0x1FF},
               .holds = {{scale_y, -2}, {scale_x, 384}}},
@@ -51,10 +51,10 @@ TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
     play({"stage-j-01 stage-j-05",
           0x8011384C,
           {self},
-          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {draw_param, 9}}},
+          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {parameter_word_90, 9}}},
          {
              {.name = "four passes",
-              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{draw_param, 0}})}, pass[1]}, pass,
+              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{parameter_word_90, 0}})}, pass[1]}, pass,
                         pass, pass},
               .holds = {self.u16(0x4E), 0x1100},
               .result = 0},
@@ -72,7 +72,7 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
               .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
               .calls = {{world, 6}, {test_point, 40, with(point_loaded)}, rand, {frame_advance, some_model, 0xC110}},
               .result = next_model,
-              .stores = {{scale_y, 0x1234}, {draw_param, -511}, {self.u32(0x38), next_model}}},
+              .stores = {{scale_y, 0x1234}, {parameter_word_90, -511}, {self.u32(0x38), next_model}}},
              {.name = "out of view",
               .answers = {{test_point, 1}, {resident_80031780, 0x55}},
               .calls = {world, test_point, {resident_80031780, self}},
@@ -88,7 +88,7 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
               .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
               .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {frame_advance, some_model, 0xC08C}},
               .result = next_model,
-              .stores = {{scale_y, 0x1234}, {draw_param, 511}, {self.u32(0x78), next_model}}},
+              .stores = {{scale_y, 0x1234}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
              {.name = "restarted",
               .answers = {frame_advance, 0},
               .holds = {self.u32(0x78), 0x8011C090},
@@ -113,33 +113,34 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
                                   {mem.u32(0x8011BFB0), 0xBFB0},
                                   {self.s16(0x54), {512, 128}},
                                   {scale_x, 0x10000}};
-    play({"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
-         {
-             {.name = "drawn",
-              .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
-              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {frame_advance, some_model, 0xBFB0}},
-              .result = next_model,
-              .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {draw_param, 511}, {self.u32(0x78), next_model}}},
-             {.name = "the product wraps before the shift",
-              .given = {scale_x, 0x00800000},
-              .holds = {{scale_x, 0}, {scale_y, 0x400000}}},
-             {.name = "the actors held",
-              .given = {frozen, 1},
-              .answers = {frame_advance, next_model},
-              .calls = {world, test_point, rand, frame_advance},
-              .holds = {self.u32(0x78), some_model},
-              .result = next_model},
-             {.name = "nothing to draw",
-              .given = {{self.u32(0x78), 0}, {v0, 0x77}},
-              .calls = {},
-              .result = 0x77,
-              .stores = {}},
-             {.name = "out of view",
-              .answers = {test_point, 1},
-              .calls = {world, test_point},
-              .result = 1,
-              .stores = {}},
-         });
+    play(
+        {"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
+        {
+            {.name = "drawn",
+             .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
+             .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {frame_advance, some_model, 0xBFB0}},
+             .result = next_model,
+             .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
+            {.name = "the product wraps before the shift",
+             .given = {scale_x, 0x00800000},
+             .holds = {{scale_x, 0}, {scale_y, 0x400000}}},
+            {.name = "the actors held",
+             .given = {frozen, 1},
+             .answers = {frame_advance, next_model},
+             .calls = {world, test_point, rand, frame_advance},
+             .holds = {self.u32(0x78), some_model},
+             .result = next_model},
+            {.name = "nothing to draw",
+             .given = {{self.u32(0x78), 0}, {v0, 0x77}},
+             .calls = {},
+             .result = 0x77,
+             .stores = {}},
+            {.name = "out of view",
+             .answers = {test_point, 1},
+             .calls = {world, test_point},
+             .result = 1,
+             .stores = {}},
+        });
 }
 
 TEST(EffectDraws, FollowingModelsArePlacedByTwoAngleVectors) {
@@ -148,12 +149,12 @@ TEST(EffectDraws, FollowingModelsArePlacedByTwoAngleVectors) {
          {{.name = "both drawn",
            .answers = {draw_model, {5, 6}},
            .calls = {{place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 77}),
-                      with(far_colour_black + Values{{draw_param, -4493}})},
+                      with(far_colour_black + Values{{parameter_word_90, -4493}})},
                      {draw_model, 0x8011D700, 0, -20, 0},
                      {place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 33})},
                      {draw_model, 0x8011D6DC, 0, -20, 0}},
            .result = 6,
-           .stores = {{draw_param, -4493}}}});
+           .stores = {{parameter_word_90, -4493}}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address run_motion_step = 0x80076D68, resident_80053D90 = 0x80053D90, change_state = 0x80054D14,
+constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90, change_state = 0x80054D14,
                   resident_80055E28 = 0x80055E28, resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48,
                   resident_80055D5C = 0x80055D5C, resident_80055390 = 0x80055390, probe = 0x800489E4,
                   resident_80074590 = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
@@ -33,7 +33,7 @@ TEST(BobbingState, SetsUpAndWaits) {
              {"set-up runs on into the wait",
               {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {input, 2}, {turned, 2}},
               {},
-              {{run_motion_step, self},
+              {{resident_80076D68, self},
                {resident_80053D90, self, with({{s0, self}, {s1, 1}})},
                {change_state, self, 220, 4},
                {resident_80055E28, self, 1},
@@ -56,12 +56,12 @@ TEST(BobbingState, SetsUpAndWaits) {
              {"direction released: on to idling",
               {{sub_state, 1}, {input, 0xFD}, {turned, 2}},
               {},
-              {{run_motion_step, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 0xFD, 0}, wait_tail},
+              {{resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 0xFD, 0}, wait_tail},
               {{sub_state, 2}}},
              {"held, not at rest: no state change",
               {{sub_state, 1}, {input, 2}, {turned, 0xFD}},
               {},
-              {{run_motion_step, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 2, 0}, wait_tail},
+              {{resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 2, 0}, wait_tail},
               {{sub_state, 1}}},
              {"ground found",
               {{sub_state, 1}, {input, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
@@ -73,12 +73,12 @@ TEST(BobbingState, SetsUpAndWaits) {
               {},
               {etc, probed},
               {{code, 0}, {extra, 0}}},
-             {"no such phase", {{sub_state, 4}, {input, 2}}, {}, {{run_motion_step, self}}, only()},
+             {"no such phase", {{sub_state, 4}, {input, 2}}, {}, {{resident_80076D68, self}}, only()},
          });
 }
 
 TEST(BobbingState, IdlesUntilAPress) {
-    const Calls idle_head{{run_motion_step, self}, {resident_80055E28, self, 1}, {change_state, self, 219, 6}};
+    const Calls idle_head{{resident_80076D68, self}, {resident_80055E28, self, 1}, {change_state, self, 219, 6}};
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
          {
              {"a press starts the active phase",
@@ -94,7 +94,7 @@ TEST(BobbingState, IdlesUntilAPress) {
              {"direction held: back to waiting, the press ignored",
               {press, {input, 2}},
               {},
-              {{run_motion_step, self},
+              {{resident_80076D68, self},
                {resident_80055E28, self, 1},
                {change_state, self, 220, 6},
                {resident_80056878, self, 2, 0},
@@ -104,7 +104,7 @@ TEST(BobbingState, IdlesUntilAPress) {
 }
 
 TEST(BobbingState, AnswersFurtherPresses) {
-    const Calls active_head{{run_motion_step, self}, {run_motion_step, self}, {resident_80055E28, self, 1}};
+    const Calls active_head{{resident_80076D68, self}, {resident_80076D68, self}, {resident_80055E28, self, 1}};
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {timer, 3}}},
          {
              {"a press renews the timer and counts",
@@ -166,8 +166,8 @@ TEST(BobbingState, SameCodeInStageD) {
          {{"active phase",
            press,
            {},
-           {{run_motion_step, self},
-            {run_motion_step, self},
+           {{resident_80076D68, self},
+            {resident_80076D68, self},
             {resident_80055E28, self, 1},
             {resident_80056878, self, 0, 1},
             {0x8010A33C, self, 1},

@@ -10,7 +10,7 @@ constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, effect = 0x8003116C, 
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
                 speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
                 no_spawn = object.u8(0x5E), direction = object.s16(0x60);
-constexpr Place angle = mem.u16(0x1F8001A0), ground_flags = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
+constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
                 count = mem.u8(0x1F80025A), held = mem.u8(0x800BF809);
 
 const Calls burst_effect{{effect, 0xD02, object + 0x2C, -20}};
@@ -105,11 +105,11 @@ const Rows touch_downs{
      {{touched, 0}, {state, 1}, {kind, 0}}},
     {"touches down", {}, {resident_800495DC, 1}, {etc}, {{touched, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
     {"bit 15 of 0x1F8001A6 refuses a flyer",
-     {ground_flags, 0x8000},
+     {scratch_1F8001A6, 0x8000},
      {resident_800495DC, 3},
      {etc},
      {{touched, 3}, {state, 2}, {kind, 2}, {no_spawn, 1}}},
-    {"refusal without a touch-down", {ground_flags, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
+    {"refusal without a touch-down", {scratch_1F8001A6, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
     {"touched before",
      {touched, 5},
      {},

@@ -14,7 +14,7 @@ constexpr Place run_gate = self.u8(1), state = self.u8(5), phase = self.u8(6), s
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
                 bits_17E = self.u16(0x17E);
 constexpr Place ready = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
-                busy = mem.u16(0x801FE0E0), callback_done = mem.u8(0x1F80019B);
+                busy = mem.u16(0x801FE0E0), scratch_1F80019B = mem.u8(0x1F80019B);
 
 const Values tables{{mem.u32(0x80108FC0),
                      {0x80109824, 0x80109858, 0x801098BC, 0x8010998C, 0x801099D8, 0x80109A18, 0x80109A60, 0x80109C14,
@@ -158,7 +158,7 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
              {"until it answers", {sub_phase, 3}, {call_44CD4, 0}, {call_44CD4}, only()},
              {"waits for the scratchpad byte", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
          });
-    const Values byte_set{{sub_phase, 4}, {callback_done, 1}, {linked.u8(4), {7, 7}}};
+    const Values byte_set{{sub_phase, 4}, {scratch_1F80019B, 1}, {linked.u8(4), {7, 7}}};
     play(
         in_phase(6, byte_set),
         {

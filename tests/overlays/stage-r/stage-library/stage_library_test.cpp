@@ -44,7 +44,7 @@ TEST(ActorReset, StageQTwoEntersAtTheReturnPoints) {
 constexpr Place life = self.u8(2), flags = self.u8(0x64), zone = main_actor.u8(0x2A), gate = mem.u8(0x1F800137);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
-TEST(ViewFollower, PlacesTheScratchpadPositionThenFollowsInZoneNine) {
+TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsInZoneNine) {
     const Values spot{{mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
     const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {zone, 9}};
     const Values copied{{self.u16(0x0A), 100}, {self.u16(0x0E), 200}, {self.u16(0x12), 300}};
@@ -65,7 +65,7 @@ TEST(ViewFollower, PlacesTheScratchpadPositionThenFollowsInZoneNine) {
          });
 }
 
-TEST(ViewFollower, StoresTheSpotInOrder) {
+TEST(FollowRecord, StoresTheSpotInOrder) {
     play({"stage-r", 0x80109FB4, {self}, {{life, 0}, {gate, 1}}}, {{.name = "set up",
                                                                     .stores = {{self.u16(0x56), 0},
                                                                                {mem.s16(0x1F8000EE), -2750},

@@ -1,10 +1,11 @@
-// A positional emitter: a sound that comes from a fixed place, whose level grows as the reference position nears it;
-// its weighted level comes off the running total that goes to resident_80075D24.
+// A positional emitter's entry: a fixed place whose level grows as the reference position nears it, kept running
+// through a handle that resident_80074590 answers; its weighted level comes off the running total that goes to
+// resident_80075D24. Stage F's texts call its two the sound emitters.
 #pragma once
 
 #include "game/game.h"
 
-namespace sound_emitters {
+namespace emitter_entries {
 
 struct EmitterEntry : Record {
     static constexpr u32 size = 24;
@@ -27,4 +28,4 @@ enum Status { to_be_started, playing };
 inline constexpr int top_level = 127, total_start = 0x7FFC;
 inline constexpr u32 halving_mask = 0x3FFF3FFF;
 
-}  // namespace sound_emitters
+}  // namespace emitter_entries

@@ -1,7 +1,6 @@
 // A two-state record that places a position in the scratchpad and, while the main actor's byte +0x2A is 9, copies the
 // main actor's position into itself and hands both positions to the resident program.
-#include "game/view_follower.h"
-
+#include "game/follow_record.h"
 #include "game/game.h"
 #include "game/transform.h"
 
@@ -20,7 +19,7 @@ Answer follow_in_zone() {
     constexpr Frame frame{40, 32, ra};
     // Only the integer halves are written.
     constexpr LocalRecord<Position> spot{16};
-    constexpr Ref<ViewFollower> self{a0};
+    constexpr Ref<FollowRecord> self{a0};
     constexpr Ref<Actor> followed{a1};
     constexpr Int state{v1}, flags{a2};
 
@@ -39,17 +38,17 @@ Answer follow_in_zone() {
     set_up:
         BLOCK(0x80109FE4, 16);
         v1 = view_origin;
-        fix_view_at(self, view_origin, spot_x, spot_y, spot_z);
+        set_up_at(self, view_origin, spot_x, spot_y, spot_z);
 
     follow:
         JOIN(0x8010A024, 4);
         if (object_gate_byte == held_gate_value) goto finish;
         BLOCK(0x8010A034, 8);
-        flags = self->follow_flags() & view_follow_mode_bits;
+        flags = self->follow_flags() & follow_low_bits;
         self->follow_flags() = flags;
         if (followed->zone() != followed_zone) goto finish;
         BLOCK(0x8010A054, 11);
-        self->follow_flags() = flags | view_following_bit;
+        self->follow_flags() = flags | follow_bit_7;
         self->position()->x() = u16(followed->x());
         self->position()->y() = u16(followed->y());
         self->position()->z() = u16(followed->z());
@@ -57,7 +56,7 @@ Answer follow_in_zone() {
         spot->x() = spot_x;
         spot->y() = spot_y;
         spot->z() = spot_z;
-        CALL(resident_8006CEC4(view_origin, spot, follower_count_or_mode), 0x8010A0AC);
+        CALL(resident_8006CEC4(view_origin, spot, resident_8006CEC4_a2), 0x8010A0AC);
 
     finish:
         BLOCK(0x8010A0AC, 4);
