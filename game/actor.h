@@ -108,11 +108,17 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
-    FIELD(u8, selector, 0x5E)      // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
-    FIELD(u8, byte_5E, 0x5E)       // where a stage's texts give it no role
-    FIELD(u8, variant_byte, 0x5E)  // stage G's progress-chosen classes: chosen at set-up, it selects their tables
-    FIELD(u8, mode_byte, 0x5E)     // stage G's five-variant and two-variant classes: a mode, entry index or outcome
-    FIELD(u8, turn_code, 0x5F)     // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
+    FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
+    // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
+    // stage E's lookup object: the variant (index)
+    FIELD(u8, variant_byte, 0x5E)
+    FIELD(u8, mode_byte, 0x5E)        // stage G's five-variant and two-variant classes, stage E's aimed emitter: a mode
+    FIELD(u8, phase_5E, 0x5E)         // stage A's phase blocks and three workers, stage D's phased actors: the phase
+    FIELD(u8, role_byte, 0x5E)        // stage D's hopping objects: 0 the emitter, 1 or 2 an object
+    FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
+    FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
+    FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.

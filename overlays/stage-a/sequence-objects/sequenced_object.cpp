@@ -183,7 +183,7 @@ Answer sub_state_0_worker_body() {
             handled_object_ptr = record;
             if (record) {
                 BLOCK(0x8012CFAC, 1);
-                record->selector() = 0;
+                record->variant_byte() = 0;
             }
             JOIN(0x8012CFB0, 5);
             main_actor->x() = placed_x;

@@ -128,7 +128,7 @@ Answer start_step() {
         if (created) {
             BLOCK(0x801363A4, 5);
             created->value_60() = 48;
-            handled_object_ptr->selector() = 0;
+            handled_object_ptr->byte_5E() = 0;
         }
         JOIN(0x801363B8, 3);
         CALL(resident_8004ED0C(value_45, 4), 0x801363C4, 3);
@@ -173,7 +173,7 @@ Answer arc_step() {
         if (angle > arc_end) return done(false);
         BLOCK(0x80136550, 4);
         CALL(resident_80041718(actor, 0, motion_argument), 0x80136560, 16);
-        partner->selector() = 3;
+        partner->byte_5E() = 3;
         partner->state() = 0;
         partner->value_60() = 60;
         partner->value_62() = 0;
