@@ -127,7 +127,7 @@ struct Actor : Record {
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
     TABLE(s16, script_argument, 0x72)  // three
-    FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
+    FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)

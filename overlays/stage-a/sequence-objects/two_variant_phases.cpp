@@ -180,7 +180,7 @@ enum RampProgress { choosing, rising, descending };
 constexpr int ramp_kind_mask = 0x0F, result_3_bit = 0x80, rise_step = 12;
 
 void start_descent(Ptr<TwoVariantObject> self, Ptr<CompanionRecord> companion, s32 step, s32 limit) {
-    self->script_step() = descending;
+    self->step_byte() = descending;
     companion->ramp_step() = step;
     companion->ramp_limit() = limit;
 }
@@ -195,7 +195,7 @@ Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
         SELECT(kind)
         WHEN(rise) {
             BLOCK(0x8012FF88, 2);
-            self->script_step() = rising;
+            self->step_byte() = rising;
         }
         WHEN(short_descent) {
             BLOCK(0x8012FF90, 10);
@@ -220,7 +220,7 @@ Answer companion_ramp_step() {
         frame.open();
         self = a0;
         companion = self->companion_record();
-        step = self->script_step();
+        step = self->step_byte();
         if (!companion) goto ended;
         RUN(0x8012FF24, 0x8012FF44, pass_unsigned_tree(step));
         SELECT(step)

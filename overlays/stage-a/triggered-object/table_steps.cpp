@@ -38,13 +38,13 @@ Answer half_turn_step() {
         frame.open();
         self = a0;
         rate = self->parameter() ? fast_step : slow_step;
-        SELECT(self->script_step())
+        SELECT(self->step_byte())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
             CALL(resident_80074590(call_code, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
             CALL(take_up(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
-            ++self->script_step();
+            ++self->step_byte();
         }
         WHEN(turning) {
             BLOCK(0x8013D5C0, 9);

@@ -40,7 +40,7 @@ Answer start_and_await_child() {
     ROUTINE(0x80125B20, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == Step::starting) goto start;
         BLOCK(0x80125B40, 2);
         if (step == Step::waiting) goto waiting;
@@ -57,7 +57,7 @@ Answer start_and_await_child() {
         }
         JOIN(0x80125B64, 2);
         CALL(resident_80041718(self, start_code, start_n), 0x80125B6C, 6);
-        self->script_step() = u8(self->script_step() + 1);
+        self->step_byte() = u8(self->step_byte() + 1);
         result = 0;
         goto finish;
 
