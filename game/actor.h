@@ -29,9 +29,9 @@ struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
 
-/// An entry of an actor's script in overlay data, at Actor::script_entry once start_sequence_table has installed it.
-/// The step routines that carry an actor along a way read its end point and the way's turn mode.
-/// Stage G's texts call it the point record, with its point's x and z and a mode.
+/// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
+/// installed it. The step routines that carry an actor along a way read its end point and the way's turn mode. Stage
+/// G's texts call it the point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
     FIELD(u16, x, 0x04)  // stage G
@@ -121,12 +121,12 @@ struct Actor : Record {
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
 
-    // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
-    TABLE(s16, script_extra, 0x64)  // four, from an extended entry
-    FIELD(u32, script_entry, 0x6C)
+    // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
+    TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
+    FIELD(u32, sequence_descriptor, 0x6C)
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
-    TABLE(s16, script_argument, 0x72)  // three
+    TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).

@@ -37,7 +37,7 @@ Answer state_31_then_await_bit() {
             player->sub_state() = 0;
             {
                 const u8 acted = self->step_byte();
-                self->script_argument(0) = 0;
+                self->entry_parameter(0) = 0;
                 self->step_byte() = acted + 1;
             }
             finished = false;
@@ -46,10 +46,10 @@ Answer state_31_then_await_bit() {
             BLOCK(0x80132504, 6);
             if (!(progress_800BFA3F & awaited_bit)) {
                 BLOCK(0x80132548, 1);
-                self->script_argument(0) = 0;
+                self->entry_parameter(0) = 0;
             } else {
                 BLOCK(0x8013251C, 9);
-                if (++self->script_argument(0) >= calls_in_a_row) {
+                if (++self->entry_parameter(0) >= calls_in_a_row) {
                     BLOCK(0x80132540, 2);
                     finished = true;
                     goto finish;

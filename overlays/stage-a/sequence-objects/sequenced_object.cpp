@@ -345,7 +345,7 @@ Answer advance_step() {
     constexpr Ref<SequencedObject> self{a0};
 
     ROUTINE(0x8012D2DC, 4) {
-        if (self->script_argument(0) == 0) {
+        if (self->entry_parameter(0) == 0) {
             BLOCK(0x8012D2EC, 5);
             ++self->sub_state();
         } else {

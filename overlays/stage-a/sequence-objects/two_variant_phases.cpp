@@ -190,7 +190,7 @@ Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
 
     SECTION(0x8012FF4C) {
         BLOCK(0x8012FF4C, 5);
-        kind = self->script_argument(0) & ramp_kind_mask;
+        kind = self->entry_parameter(0) & ramp_kind_mask;
         RUN(0x8012FF60, 0x8012FF80, pass_unsigned_tree(kind));
         SELECT(kind)
         WHEN(rise) {
@@ -242,7 +242,7 @@ Answer companion_ramp_step() {
                 companion->rotation_x() = limit;
             ended:
                 JOIN(0x80130040, 5);
-                answer = self->script_argument(0) & result_3_bit ? second_branch : go_on;
+                answer = self->entry_parameter(0) & result_3_bit ? second_branch : go_on;
                 PASS(0x80130054, 2, answer == go_on);
                 goto finish;
             }

@@ -12,7 +12,7 @@ Answer count_down() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D4EC, 5) {
-        IF (!progress_800BF80E, AND(0x8013D500, 6, self->script_argument(0)-- > 0)) {
+        IF (!progress_800BF80E, AND(0x8013D500, 6, self->entry_parameter(0)-- > 0)) {
             BLOCK(0x8013D520, 2);
             return ret(false);
         }
@@ -90,7 +90,7 @@ Answer copy_parameter() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D65C, 5) {
-        self->rotation_z() = self->script_argument(0);
+        self->rotation_z() = self->entry_parameter(0);
         return ret(true);
     }
 }

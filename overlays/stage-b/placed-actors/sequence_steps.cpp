@@ -13,7 +13,7 @@ Answer copy_byte_72_to_47() {
     constexpr Ref<PlacedActor3> self{a0};
 
     ROUTINE(0x80136AC8, 5) {
-        self->value_47() = at<u8>(self->script_argument(0).address);
+        self->value_47() = at<u8>(self->entry_parameter(0).address);
         return ret(true);
     }
 }

@@ -36,7 +36,7 @@ Answer set_argument_motion() {
     ROUTINE(0x80128DA0, 6) {
         frame.open();
         a2 = 0;
-        if (self->script_argument()[0] < 0) goto bit_set;
+        if (self->entry_parameter()[0] < 0) goto bit_set;
         BLOCK(0x80128DB8, 6);
         data = clear_bit_table;
         resource = clear_bit_resource;
@@ -50,7 +50,7 @@ Answer set_argument_motion() {
         JOIN(0x80128DE0, 5);
         self->state_table() = data;
         self->resource() = resource;
-        CALL(resident_80041718(self, u16(self->script_argument()[0]) & code_mask, 0), 0x80128DF4, 4);
+        CALL(resident_80041718(self, u16(self->entry_parameter()[0]) & code_mask, 0), 0x80128DF4, 4);
         return frame.ret(1);
     }
 }
