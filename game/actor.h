@@ -125,10 +125,12 @@ struct Actor : Record {
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     FIELD(u32, sequence_descriptor, 0x6C)
     FIELD(u8, sequence_status, 0x70)
-    FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
-    TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
-    FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
-    FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
+    FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
+    FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
+    FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls
+    FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence
