@@ -81,7 +81,8 @@ Answer walk_to_partner() {
 
 Answer drop_down() {
     SECTION(0x8010F4B0) {
-        if ((self->vertical_speed_50() += drop_acceleration) > top_drop_speed) self->vertical_speed_50() = top_drop_speed;
+        if ((self->vertical_speed_50() += drop_acceleration) > top_drop_speed)
+            self->vertical_speed_50() = top_drop_speed;
         move_vertically(self, self->vertical_speed_50());
         if (self->y() <= self->start_y_plus_100()) return done();
         BLOCK(0x8010F4B0, 3);
