@@ -102,7 +102,7 @@ Answer run_five_steps() {
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();
-                if (companion != 0) companion->selector() = companion_released_mode;
+                if (companion != 0) companion->mode_byte() = companion_released_mode;
             }
             CALL(resident_800440E4(main_actor, step_2_code, step_2_n), 0x8012943C, 2);
             goto advance;
