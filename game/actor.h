@@ -29,9 +29,9 @@ struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
 
-/// An entry of an actor's script in overlay data, at Actor::script_entry once start_sequence_table has installed it.
-/// The step routines that carry an actor along a way read its end point and the way's turn mode.
-/// Stage G's texts call it the point record, with its point's x and z and a mode.
+/// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
+/// installed it. The step routines that carry an actor along a way read its end point and the way's turn mode. Stage
+/// G's texts call it the point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
     FIELD(u16, x, 0x04)  // stage G
@@ -109,21 +109,31 @@ struct Actor : Record {
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)  // the pitch in many kinds
 
-    FIELD(u8, selector, 0x5E)      // picks the worker or phase in most kinds; contact handlers test it; stage L: a mark
-    FIELD(u8, byte_5E, 0x5E)       // where a stage's texts give it no role
-    FIELD(u8, variant_byte, 0x5E)  // stage G's progress-chosen classes: chosen at set-up, it selects their tables
-    FIELD(u8, mode_byte, 0x5E)     // stage G's five-variant and two-variant classes: a mode, entry index or outcome
-    FIELD(u8, turn_code, 0x5F)     // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
+    FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
+    FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
+    // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
+    // stage E's lookup object: the variant (index)
+    FIELD(u8, variant_byte, 0x5E)
+    // stage G's five-variant and two-variant classes, stage E's aimed emitter, stage F's sub-kind actor, stage I's
+    // props: a mode
+    FIELD(u8, mode_byte, 0x5E)
+    FIELD(u8, phase_5E, 0x5E)         // stage A's phase blocks and three workers, stage D's phased actors: the phase
+    FIELD(u8, role_byte, 0x5E)        // stage D's hopping objects: 0 the emitter, 1 or 2 an object
+    FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
+    FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
+    FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
 
-    // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
-    TABLE(s16, script_extra, 0x64)  // four, from an extended entry
-    FIELD(u32, script_entry, 0x6C)
+    // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
+    TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
+    FIELD(u32, sequence_descriptor, 0x6C)
     FIELD(u8, sequence_status, 0x70)
-    FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
-    TABLE(s16, script_argument, 0x72)  // three
-    FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
-    FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
+    FIELD(u8, state_table_status, 0x70)  // the same, as stage K's section controller's text calls it
+    FIELD(u8, byte_70, 0x70)             // stage K's other texts, which give it no role
+    FIELD(u8, sequence_flags, 0x71)      // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
+    TABLE(s16, entry_parameter, 0x72)    // the parameters: halves 1 to 3 of the entry
+    FIELD(u8, step_byte, 0x78)           // progress of the step routine that the current entry calls
+    FIELD(u8, phase_byte, 0x78)          // the same, as stage F's texts call it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, code_byte, 0x7A)   // the code that a step stores before it starts the next sequence

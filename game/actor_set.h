@@ -259,7 +259,7 @@ inline constexpr Routine check_hand_over{0x8010B068};
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {
-    s16 hard_landing = 0x1400;  // a landing from a faster fall calls the landing effect
+    s16 landing_threshold = 0x1400;  // a landing from a faster fall calls the landing effect
     s16 gravity = 0x800;
     s16 top_speed = 0x3000;
     bool tests_the_stored_speed = false;  // stage G's texts: the clamp tests the sum it stored, without reading it back
@@ -269,9 +269,8 @@ inline constexpr Fall stage_f_fall{};
 /// Slower, to a higher top speed.
 inline constexpr Fall stage_i_fall{
     .gravity = 0x360, .top_speed = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
-inline constexpr s32 hard_landing_sound = 3;  // played as a fall lands fast
-inline constexpr s32 landing_effect_code =
-    hard_landing_sound;  // stages F and G's texts: resident_80074590's a0, the landing effect
+/// resident_80074590's a0 as a fall lands fast: the landing effect (stage I's fall step: the sound).
+inline constexpr s32 landing_effect_code = 3, hard_landing_sound = landing_effect_code;
 
 /// A record taken by the hand-over check (an accepted action request): the actor goes over to the second dispatcher and
 /// the two substitute words are cleared. Stages G and I.
@@ -307,9 +306,9 @@ inline Answer land_or_fall(Ref<ActorSetActor> self, Fall fall, int tail = 5) {
     SECTION(0) {
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x00, 5);
-        if (self->fall_speed() <= fall.hard_landing) goto at_0x20;
+        if (self->fall_speed() <= fall.landing_threshold) goto at_0x20;
         BLOCK(0x14, 3);
-        CALL(play_sound(hard_landing_sound, 0, 0), 0x20, 2);
+        CALL(resident_80074590(landing_effect_code, 0, 0), 0x20, 2);
         self->fall_speed() = 0;
         return done();
     in_the_air:

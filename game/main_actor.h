@@ -43,8 +43,10 @@ struct MainActor : Actor {
     FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
     FIELD(u8, pose, 0x46)         // stage N's texts: the pose id
     FIELD(u8, action_code, 0x46)  // stage M's texts
-    FIELD(s16, fall_speed, 0x50)  // 0x800E7ED0  8.8, added to y
-    FIELD(u8, flag_60, 0x60)      // 0x800E7EE0  set to 1 by contacts that push it out
+    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  8.8, added to y; stages E and M, whose texts give it no role
+    FIELD(s16, fall_speed, 0x50)  // stage B's texts: the fall speed
+    FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z's texts: its vertical speed (not Actor's, at 0x4A)
+    FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
     FIELD(u8, code_61, 0x61)

@@ -30,7 +30,7 @@ Answer begin_entry() {
         self = a0;
         entry = a1;
         self->sequence_status() = SequenceStatus::cleared;
-        self->script_step() = 0;
+        self->step_byte() = 0;
         CALL(resident_80040DE0(self, entry), 0x80040D8C, 6);
         self->sequence_flags() = plain;
         if (entry->flags() & sets_chained) {
@@ -55,13 +55,13 @@ Answer copy_entry() {
     constexpr Int has_extension{v0}, value{v0};
 
     ROUTINE(0x80040DE0, 15) {
-        self->script_entry() = entry;
-        for (int i = 0; i < argument_count; ++i) self->script_argument(i) = entry->arguments()[i];
+        self->sequence_descriptor() = entry;
+        for (int i = 0; i < argument_count; ++i) self->entry_parameter(i) = entry->arguments()[i];
         has_extension = entry->flags() & extended;
         extension = entry->extension();
         if (has_extension) {
             BLOCK(0x80040E1C, 12);
-            for (int i = 0; i < extra_argument_count; ++i) self->script_extra(i) = value = extension->values()[i];
+            for (int i = 0; i < extra_argument_count; ++i) self->extra_parameter(i) = value = extension->values()[i];
         }
         JOIN(0x80040E4C, 2);
         return ret();
@@ -137,7 +137,7 @@ Answer end_step() {
         self->sequence_flags() = mode;
     rewind:
         JOIN(0x80041068, 2);
-        self->script_step() = 0;
+        self->step_byte() = 0;
         goto finish;
 
         // Never chain.

@@ -135,7 +135,7 @@ Answer reaction_by_kind() {
         }
         WHEN(kind_94) {
             BLOCK(0x8010ED0C, 4);
-            if (actor->selector()) return done();
+            if (actor->byte_5E()) return done();
             BLOCK(0x8010ED1C, 4);
             CALL(resident_8002192C(chain_record, actor, 0), 0x8010ED2C, 2);
         }
@@ -260,7 +260,7 @@ Answer single_pair_kind_94_reaction() {
     STORES(0x8010F794);
     ROUTINE(0x8010F790, 6) {
         frame.open();
-        if (!target->selector()) {
+        if (!target->byte_5E()) {
             BLOCK(0x8010F7A8, 2);
             CALL(resident_8002192C(a0, target, 0), 0x8010F7B0);
         }

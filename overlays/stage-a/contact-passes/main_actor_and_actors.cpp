@@ -44,7 +44,7 @@ Answer test_turning_contact(Ptr<MainActor> main_actor_record, Ptr<PathActor> obj
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
         if (ready_a2) a2 = 1;
-        if (!object->selector()) return done(passed_on);
+        if (!object->byte_5E()) return done(passed_on);
         BLOCK(0x1C, 5);
         return done(contacts_stopped(main_actor_record) ? no_contact : reported_turn);
     }

@@ -152,7 +152,7 @@ Answer search_second_list(Entry entry) {
                 end_walk();
                 selected_object_ptr = candidate;
                 candidate->event() = found_mark;
-            } else IF (AT(0x8010E024, 2, kind == kind_0x4E), AND(0x8010E02C, 4, candidate->selector() == 1)) {
+            } else IF (AT(0x8010E024, 2, kind == kind_0x4E), AND(0x8010E02C, 4, candidate->byte_5E() == 1)) {
                 BLOCK(0x8010E03C, 2);
                 end_walk();
                 selected_object_ptr = candidate;

@@ -99,7 +99,7 @@ void enter_state_23(Mode mode_byte) {
     player->vertical_motion() = 0;
     solid->mode_byte() = mode_byte;
     player->airborne() = false;
-    player->fall_speed() = 0;
+    player->vertical_speed_50() = 0;
     player->state() = MainActorState::state_23;
 }
 

@@ -18,7 +18,7 @@ inline constexpr int blocking_depth = 146;
 
 inline void end_flight(Ptr<MainActor> player) {
     player->vertical_motion() = 0;
-    player->fall_speed() = 0;
+    player->vertical_speed_50() = 0;
     player->airborne() = false;
 }
 

@@ -135,7 +135,7 @@ Answer set_up() {
         self->sprite_angle() = 0;
         self->part_count() = 0;
         self->sprite_offset() = 0;
-        self->selector() = 1;
+        self->byte_5E() = 1;
         self->variant() = variant;
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(set_up_from_table(self, stage_a_entry_table, 0), 0x8012DAE4, 3);

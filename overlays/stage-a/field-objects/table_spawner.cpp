@@ -48,7 +48,7 @@ Answer spawn_from_table_entry_body() {
         if ((spawned = v0)) {
             BLOCK(0x8012B8FC, 17);
             spawned->behaviour() = table_object_behaviour;
-            spawned->selector() = 0;
+            spawned->byte_5E() = 0;
             spawned->number() = entry->number();
             spawned->variant() = entry->variant();
             spawned->value_68() = entry->value_68();
@@ -89,7 +89,7 @@ void set_up() {
     self->contact() = 0;
     self->event() = 0;
     self->turn_code() = 0;
-    self->selector() = 1;
+    self->byte_5E() = 1;
 }
 
 /// The common test on two progress bytes and bit 0x80 of +0x28. Answers whether resident_800517F8 is to follow.

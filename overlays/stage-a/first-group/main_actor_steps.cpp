@@ -24,7 +24,7 @@ Answer state_31_then_await_bit() {
     ROUTINE(0x80132488, 10) {
         frame.open();
         self = a0, player = main_actor;
-        step = self->script_step();
+        step = self->step_byte();
         PASS(0x801324B0, 3, step != acting);
         finished = false;
         SELECT(step)
@@ -36,9 +36,9 @@ Answer state_31_then_await_bit() {
             player->state() = state_31;
             player->sub_state() = 0;
             {
-                const u8 acted = self->script_step();
-                self->script_argument(0) = 0;
-                self->script_step() = acted + 1;
+                const u8 acted = self->step_byte();
+                self->entry_parameter(0) = 0;
+                self->step_byte() = acted + 1;
             }
             finished = false;
         }
@@ -46,10 +46,10 @@ Answer state_31_then_await_bit() {
             BLOCK(0x80132504, 6);
             if (!(progress_800BFA3F & awaited_bit)) {
                 BLOCK(0x80132548, 1);
-                self->script_argument(0) = 0;
+                self->entry_parameter(0) = 0;
             } else {
                 BLOCK(0x8013251C, 9);
-                if (++self->script_argument(0) >= calls_in_a_row) {
+                if (++self->entry_parameter(0) >= calls_in_a_row) {
                     BLOCK(0x80132540, 2);
                     finished = true;
                     goto finish;
@@ -78,7 +78,7 @@ void enter_state_58(Ptr<Actor> self, Ptr<MainActor> player, int number) {
     player->number_6F() = number;
     player->state() = state_58;
     player->sub_state() = 0;
-    ++self->script_step();
+    ++self->step_byte();
 }
 
 /// RUN(first, first + 0x10, ...)
@@ -98,7 +98,7 @@ Answer clear_6F_then_await() {
     ROUTINE(0x80132564, 10) {
         frame.open();
         self = a0, player = main_actor;
-        step = self->script_step();
+        step = self->step_byte();
         PASS(0x8013258C, 3, step != acting);
         finished = false;
         SELECT(step)
@@ -130,7 +130,7 @@ Answer set_6F_then_await() {
     ROUTINE(0x8013263C, 10) {
         frame.open();
         self = a0, player = main_actor;
-        step = self->script_step();
+        step = self->step_byte();
         PASS(0x80132664, 3, step != acting);
         finished = false;
         SELECT(step)

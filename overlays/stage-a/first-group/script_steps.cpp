@@ -25,7 +25,7 @@ Answer set_flag_BF() {
     constexpr Ref<FirstGroupObject> self{a0};
 
     ROUTINE(0x8013271C, 4) {
-        if (self->script_argument(0)) {
+        if (self->entry_parameter(0)) {
             BLOCK(0x8013272C, 2);
             self->byte_BF() = true;
         } else {

@@ -71,7 +71,7 @@ Answer make_copy() {
         copy->heading() = object->heading();
         copy->kind() = 0;
         copy->variant() = variant;
-        copy->selector() = 0;
+        copy->byte_5E() = 0;
         copy->zone() = object->zone();
         copy->flags_0B() = source->flags_0B();
         // One part record must be left over.

@@ -22,8 +22,8 @@ bool is_airborne() {
     const s32 level = ground_level + margin;
     return level < self->y();
 }
-void move_up() { self->fine_y() += self->fall_speed() * 256; }
-void move_down() { self->fine_y() -= self->fall_speed() * 256; }
+void move_up() { self->fine_y() += self->vertical_speed_50() * 256; }
+void move_down() { self->fine_y() -= self->vertical_speed_50() * 256; }
 
 Answer choose_landing_offset() {
     constexpr int offset_base = 100, usual_offset = -20, small_offset = -10;
@@ -62,7 +62,7 @@ Answer launch() {
         JOIN(0x8010FBFC, 5);
         if ((self->surface_flags() & Surface::kind_mask) == Surface::kind_2) {
             BLOCK(0x8010FC10, 8);
-            self->fall_speed() = launch_speed;
+            self->vertical_speed_50() = launch_speed;
             self->step() = apex;
             self->fine_y() -= short_launch_drop;
             return done(false);
@@ -86,15 +86,15 @@ Answer fall_and_land() {
         move_down();
         if (self->step() == fall) {
             BLOCK(0x8010FD1C, 3);
-            speed = self->fall_speed() + strong_gravity;
+            speed = self->vertical_speed_50() + strong_gravity;
         } else {
             BLOCK(0x8010FD28, 3);
-            speed = self->fall_speed() + weak_gravity;
+            speed = self->vertical_speed_50() + weak_gravity;
         }
         JOIN(0x8010FD34, 6);
-        if ((self->fall_speed() = speed) >= fastest_fall) {
+        if ((self->vertical_speed_50() = speed) >= fastest_fall) {
             BLOCK(0x8010FD4C, 2);
-            self->fall_speed() = fastest_fall;
+            self->vertical_speed_50() = fastest_fall;
         }
         JOIN(0x8010FD54, 9);
         if (is_above_ground()) return done();
@@ -111,7 +111,7 @@ Answer fall_and_land() {
             self->step() = rest;
         }
         JOIN(0x8010FDCC, 3);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         return done();
     }
 }
@@ -129,9 +129,9 @@ Answer rest_and_effect() {
         if (is_above_ground()) {
             BLOCK(0x8010FE4C, 12);
             move_down();
-            if ((self->fall_speed() += rest_gravity) >= fastest_fall) {
+            if ((self->vertical_speed_50() += rest_gravity) >= fastest_fall) {
                 BLOCK(0x8010FE7C, 3);
-                self->fall_speed() = fastest_fall;
+                self->vertical_speed_50() = fastest_fall;
             }
         } else {
             IF (AT(0x8010FE88, 4, self->byte_146()), OR(0x8010FE98, 5, self->flags_14A() & flag_bit_1)) {
@@ -171,12 +171,12 @@ Answer vertical_motion_body() {
             RUN(0x8010FBD8, 0x8010FC68, launch());
             if (!passed()) goto final_test;
             JOIN(0x8010FC7C, 15);
-            self->fall_speed() = speed;
+            self->vertical_speed_50() = speed;
             ++self->step();
 
             ENTRY(0x8010FC90, 10);  // rise
             move_up();
-            if ((self->fall_speed() -= strong_gravity) <= 0) {
+            if ((self->vertical_speed_50() -= strong_gravity) <= 0) {
                 BLOCK(0x8010FCB8, 5);
                 ++self->step();
             }
@@ -196,9 +196,9 @@ Answer vertical_motion_body() {
         ALSO(0x8010FCF8);
         CASE(0x8010FDD8, 12) {  // bounce
             move_up();
-            if ((self->fall_speed() += weak_gravity) >= bounce_end) {
+            if ((self->vertical_speed_50() += weak_gravity) >= bounce_end) {
                 BLOCK(0x8010FE08, 5);
-                self->fall_speed() = 0;
+                self->vertical_speed_50() = 0;
                 --self->step();
             }
         }

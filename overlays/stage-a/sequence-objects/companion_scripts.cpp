@@ -35,7 +35,7 @@ Answer companion_script() {
         frame.open();
         self = a0;
         s1 = main_actor;
-        step = self->script_step();
+        step = self->step_byte();
         if (step >= step_count) goto not_yet;
         BLOCK(0x80130BCC, 7);
         JUMP(steps[step])
@@ -75,7 +75,7 @@ Answer companion_script() {
         }
         END_JUMP
         BLOCK(0x80130C9C, 5);
-        ++self->script_step();
+        ++self->step_byte();
     not_yet:
         BLOCK(0x80130CC8, 1);
         v0 = call_again;
@@ -137,7 +137,7 @@ Answer companion_move_script() {
         self = a0;
         s1 = main_actor;
         companion = self->companion();
-        step = self->script_step();
+        step = self->step_byte();
         if (step >= step_count) goto not_yet;
         BLOCK(0x80130D18, 7);
         JUMP(steps[step])
@@ -166,7 +166,7 @@ Answer companion_move_script() {
         set_target:
             JOIN(0x80130E40, 4);
             self->companion_target_y() = target_y;
-            step = self->script_step();
+            step = self->step_byte();
             goto advance;
         }
         CASE(0x80130E50, 11) {  // back
@@ -193,10 +193,10 @@ Answer companion_move_script() {
         }
         END_JUMP
         JOIN(0x80130F38, 1);
-        step = self->script_step();
+        step = self->step_byte();
     advance:
         JOIN(0x80130F3C, 4);
-        self->script_step() = step + 1;
+        self->step_byte() = step + 1;
     not_yet:
         BLOCK(0x80130F64, 1);
         v0 = call_again;
@@ -220,14 +220,14 @@ Answer main_actor_move_script() {
         frame.open();
         self = a0;
         moved_actor = main_actor;
-        step = self->script_step();
+        step = self->step_byte();
         RUN(0x80130FB0, 0x80130FD8, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(first_call, wait_for_byte) {
             if (step == first_call) {
                 BLOCK(0x80130FE0, 4);
                 CALL(resident_800440E4(main_actor, main_argument_190, 4), 0x80130FF0, 4);
-                ++self->script_step();
+                ++self->step_byte();
             }
             JOIN(0x80131000, 6);
             if (linked_byte(moved_actor) == awaited_value) {
@@ -248,7 +248,7 @@ Answer main_actor_move_script() {
             moved_actor->z() = 6134;
         advance:
             JOIN(0x80131070, 5);
-            ++self->script_step();
+            ++self->step_byte();
         }
         WHEN(wait_for_end) {
             IF (AT(0x80131084, 9, ++self->timer() >= final_wait)) {

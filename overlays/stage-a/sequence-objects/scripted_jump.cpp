@@ -26,7 +26,7 @@ Answer effect_and_advance(int code, int second, int last_count) {
         self->y() += effect_offset;
         CALL(spawn_effect_at_position(effect_id, self->position(), -10), 0x1C, last_count);
         self->y() -= effect_offset;
-        ++self->script_step();
+        ++self->step_byte();
         return done();
     }
 }
@@ -78,7 +78,7 @@ Answer flight() {
         BLOCK(0x80130B04, 10);
         place(self, landing_x, landing_y, landing_z);
         CALL(resident_80041718(self, landing_argument, 8), 0x80130B2C, 5);
-        ++self->script_step();
+        ++self->step_byte();
         return done();
     }
 }
@@ -110,7 +110,7 @@ Answer scripted_jump() {
     ROUTINE(0x801308B0, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step >= step_count) goto not_yet;
         BLOCK(0x801308D4, 7);
         JUMP(steps[step])

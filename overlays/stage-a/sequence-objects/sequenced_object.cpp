@@ -183,7 +183,7 @@ Answer sub_state_0_worker_body() {
             handled_object_ptr = record;
             if (record) {
                 BLOCK(0x8012CFAC, 1);
-                record->selector() = 0;
+                record->variant_byte() = 0;
             }
             JOIN(0x8012CFB0, 5);
             main_actor->x() = placed_x;
@@ -345,7 +345,7 @@ Answer advance_step() {
     constexpr Ref<SequencedObject> self{a0};
 
     ROUTINE(0x8012D2DC, 4) {
-        if (self->script_argument(0) == 0) {
+        if (self->entry_parameter(0) == 0) {
             BLOCK(0x8012D2EC, 5);
             ++self->sub_state();
         } else {

@@ -180,7 +180,7 @@ enum RampProgress { choosing, rising, descending };
 constexpr int ramp_kind_mask = 0x0F, result_3_bit = 0x80, rise_step = 12;
 
 void start_descent(Ptr<TwoVariantObject> self, Ptr<CompanionRecord> companion, s32 step, s32 limit) {
-    self->script_step() = descending;
+    self->step_byte() = descending;
     companion->ramp_step() = step;
     companion->ramp_limit() = limit;
 }
@@ -190,12 +190,12 @@ Answer choose_ramp(Ref<TwoVariantObject> self, Ref<CompanionRecord> companion) {
 
     SECTION(0x8012FF4C) {
         BLOCK(0x8012FF4C, 5);
-        kind = self->script_argument(0) & ramp_kind_mask;
+        kind = self->entry_parameter(0) & ramp_kind_mask;
         RUN(0x8012FF60, 0x8012FF80, pass_unsigned_tree(kind));
         SELECT(kind)
         WHEN(rise) {
             BLOCK(0x8012FF88, 2);
-            self->script_step() = rising;
+            self->step_byte() = rising;
         }
         WHEN(short_descent) {
             BLOCK(0x8012FF90, 10);
@@ -220,7 +220,7 @@ Answer companion_ramp_step() {
         frame.open();
         self = a0;
         companion = self->companion_record();
-        step = self->script_step();
+        step = self->step_byte();
         if (!companion) goto ended;
         RUN(0x8012FF24, 0x8012FF44, pass_unsigned_tree(step));
         SELECT(step)
@@ -242,7 +242,7 @@ Answer companion_ramp_step() {
                 companion->rotation_x() = limit;
             ended:
                 JOIN(0x80130040, 5);
-                answer = self->script_argument(0) & result_3_bit ? second_branch : go_on;
+                answer = self->entry_parameter(0) & result_3_bit ? second_branch : go_on;
                 PASS(0x80130054, 2, answer == go_on);
                 goto finish;
             }

@@ -69,7 +69,7 @@ Answer start() {
         JOIN(0x80140D4C, 4);
         if (self->does_not_wait()) return done(true);
         BLOCK(0x80140D5C, 5);
-        ++self->script_step();
+        ++self->step_byte();
         return done(false);
     }
 }
@@ -81,7 +81,7 @@ Answer run_fixed_record() {
     ROUTINE(0x80140C4C, 11) {
         frame.open();
         self = a0, run_record = record_800E8008;
-        step = self->script_step();
+        step = self->step_byte();
         finished = false;
         PASS(0x80140C78, 2, step != starting);
         SELECT(step)

@@ -4,7 +4,7 @@
 
 namespace {
 
-/// Values of `selector` (+0x5E), the phase.
+/// Values of `phase_5E` (+0x5E), the phase.
 enum Phase { phase_0, phase_1, phase_2, phase_3 };
 /// Values of `state` (+5), the sub-state.
 enum SubState { trigger, phase_block, phase_advance };
@@ -46,7 +46,7 @@ Answer start_phase_block() {
         self = a0;
         if (self->sequence_flags() == (result = block_ended)) {
             BLOCK(0x8013CB34, 7);
-            CALL(start_sequence_table(self, phase_blocks[self->selector()]), 0x8013CB50, 4);
+            CALL(start_sequence_table(self, phase_blocks[self->phase_5E()]), 0x8013CB50, 4);
             self->state() = phase_advance;
             self->sequence_status() = result = SequenceStatus::started;
         }
@@ -64,7 +64,7 @@ Answer advance_phase() {
         sequence_flags = self->sequence_flags();
         if (sequence_flags != (result = block_ended)) return leave(return_only);
         BLOCK(0x8013CB80, 4);
-        phase = self->selector();
+        phase = self->phase_5E();
         result = phase_2;
         if (phase == phase_0) return leave(mark_and_advance);
         BLOCK(0x8013CB90, 2);
@@ -79,7 +79,7 @@ Answer sub_state_2_tail() {
     ROUTINE(0x8013CBA0, 13) {
         fourth_counted_byte |= phase_0_ended;
         ENTRY(0x8013CBB8, 7);
-        self->selector() = result = self->selector() + 1;
+        self->phase_5E() = result = self->phase_5E() + 1;
         self->state() = trigger;
         ENTRY(0x8013CBCC, 2);
         return ret();
@@ -97,7 +97,7 @@ Answer phase_2_on_progress() {
             return ret(2);
         }
         BLOCK(0x8013CBF0, 3);
-        self->selector() = phase;
+        self->phase_5E() = phase;
         return ret(3);
     }
 }

@@ -79,7 +79,7 @@ Answer start_move(Int number) {
         JOIN(0x8013CC9C, 4);
         CALL(take_up(self, code_2), 0x8013CCAC, 60);
         set_increments();
-        ++self->script_step();
+        ++self->step_byte();
         self->timer() = entry->calls();
         return done();
     }
@@ -117,7 +117,7 @@ Answer move_to_table_target() {
         frame.open();
         self = a0;
         number = self->target_index();
-        step = self->script_step();
+        step = self->step_byte();
         entry = targets[number];
         PASS(0x8013CC38, 4, step != moving);
         if (step > moving) goto busy;
@@ -170,7 +170,7 @@ Answer start_arc() {
         self->fourth_increment() = (point_heading - self->heading()) * per_call;
         self->vertical_speed() = arc_speed;
         self->timer() = arc_calls;
-        ++self->script_step();
+        ++self->step_byte();
         return done();
     }
 }
@@ -196,7 +196,7 @@ Answer arc_to_fixed_point() {
     ROUTINE(0x8013CF34, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         PASS(0x8013CF54, 4, step != moving);
         if (step > moving) goto busy;
         if (step == starting) RUN(0x8013CF64, 0x8013CF9C, start_arc());

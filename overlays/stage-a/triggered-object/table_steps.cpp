@@ -12,7 +12,7 @@ Answer count_down() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D4EC, 5) {
-        IF (!progress_800BF80E, AND(0x8013D500, 6, self->script_argument(0)-- > 0)) {
+        IF (!progress_800BF80E, AND(0x8013D500, 6, self->entry_parameter(0)-- > 0)) {
             BLOCK(0x8013D520, 2);
             return ret(false);
         }
@@ -38,13 +38,13 @@ Answer half_turn_step() {
         frame.open();
         self = a0;
         rate = self->parameter() ? fast_step : slow_step;
-        SELECT(self->script_step())
+        SELECT(self->step_byte())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
             CALL(resident_80074590(call_code, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
             CALL(take_up(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
-            ++self->script_step();
+            ++self->step_byte();
         }
         WHEN(turning) {
             BLOCK(0x8013D5C0, 9);
@@ -90,7 +90,7 @@ Answer copy_parameter() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x8013D65C, 5) {
-        self->rotation_z() = self->script_argument(0);
+        self->rotation_z() = self->entry_parameter(0);
         return ret(true);
     }
 }

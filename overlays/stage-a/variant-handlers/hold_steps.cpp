@@ -45,11 +45,11 @@ Answer hold_until_progress_3() {
 
     STORES(0x80139950, 0x80139958, 0x80139968, 0x8013996C, 0x80139980, 0x80139990);
     ROUTINE(0x8013992C, 6) {
-        SELECT(self->script_step())
+        SELECT(self->step_byte())
         WHEN(step_0) {
             BLOCK(0x8013994C, 14);
             take_hold_of_main_actor();
-            ++self->script_step();
+            ++self->step_byte();
         }
         WHEN(step_1) {
             BLOCK(0x80139984, 10);
@@ -71,13 +71,13 @@ Answer hold_at_fixed_point() {
     ROUTINE(0x801399B4, 6) {
         held_actor = main_actor;
         a2 = 1;
-        step = self->script_step();
+        step = self->step_byte();
         RUN(0x801399CC, 0x801399EC, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x801399F4, 9);
             take_hold_of_main_actor();
-            self->script_step() = step_1;
+            self->step_byte() = step_1;
             return jump_to(answer_unfinished);
         }
         WHEN(step_1) {
@@ -88,7 +88,7 @@ Answer hold_at_fixed_point() {
             } else {
                 BLOCK(0x80139A40, 6);
                 substitute_input_bits = 0;
-                ++self->script_step();
+                ++self->step_byte();
             }
             return jump_to(answer_unfinished);
         }

@@ -74,7 +74,7 @@ Answer leap_down() {
     ROUTINE(0x80139A9C, 8) {
         step_frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         RUN(0x80139ABC, 0x80139ADC, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(taking_off) {
@@ -84,13 +84,13 @@ Answer leap_down() {
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
             CALL(resident_80041718(self, rising_motion, 0), 0x80139B94, 5);
-            ++self->script_step();
+            ++self->step_byte();
         }
         WHEN(rising, falling) {
             IF (step == rising, AND(0x80139BA8, 4, self->vertical_speed() > 0)) {
                 BLOCK(0x80139BB8, 3);
                 CALL(resident_80041718(self, falling_motion, 8), 0x80139BC4, 4);
-                ++self->script_step();
+                ++self->step_byte();
             }
             RUN(0x80139BD4, 0x80139C20, move_toward(leap_target, 4));
             JOIN(0x80139C30, 10);
@@ -135,22 +135,22 @@ Answer walk_off() {
     ROUTINE(0x80139CEC, 8) {
         step_frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         RUN(0x80139D0C, 0x80139D2C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80139D34, 14);
             progress_800BFA42 = ProgressCode::code_84;
             RUN(0x80139D6C, 0x80139D90, head_for(target, 9));
-            step = self->script_step();
+            step = self->step_byte();
             self->speed() = 2048;
-            self->script_step() = step + 1;
+            self->step_byte() = step + 1;
         }
         WHEN(walking, nearly_there) {
             IF (step == walking, AND(0x80139DB4, 5, self->x() < nearly_there_x)) {
                 BLOCK(0x80139DC8, 6);
                 progress_800BFA42 = ProgressCode::code_85;
-                ++self->script_step();
+                ++self->step_byte();
             }
             RUN(0x80139DE0, 0x80139E2C, move_toward(target, 7));
             finished = passed();
@@ -174,13 +174,13 @@ Answer lift_companion() {
     ROUTINE(0x8013A578, 10) {
         step_frame.open();
         self = a0;
-        SELECT(self->script_step())
+        SELECT(self->step_byte())
         WHEN(starting) {
             BLOCK(0x8013A5A8, 4);
             CALL(resident_80041718(self, code_10, 0), 0x8013A5B8, 6);
-            step = self->script_step();
+            step = self->step_byte();
             self->placement_mode() = PlacementMode::between;
-            self->script_step() = step + 1;
+            self->step_byte() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A5D0, 4);
@@ -211,12 +211,12 @@ Answer let_load_fall() {
     STORES(0x8013A634, 0x8013A660, 0x8013A66C);
     ROUTINE(0x8013A630, 8) {
         bare_frame.open();
-        SELECT(spawning_object->script_step())
+        SELECT(spawning_object->step_byte())
         WHEN(starting) {
             BLOCK(0x8013A658, 6);
-            step = spawning_object->script_step();
+            step = spawning_object->step_byte();
             spawning_object->placement_mode() = PlacementMode::fall;
-            spawning_object->script_step() = step + 1;
+            spawning_object->step_byte() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A670, 4);

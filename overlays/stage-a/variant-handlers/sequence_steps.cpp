@@ -30,7 +30,7 @@ Answer spawn_child() {
     ROUTINE(0x8013BF30, 10) {
         step_frame.open();
         handler_object = a0;
-        SELECT(handler_object->script_step())
+        SELECT(handler_object->step_byte())
         WHEN(spawning) {
             BLOCK(0x8013BF60, 3);
             CALL(spawn_eight_variant_object(handler_object, 4), 0x8013BF6C, 2);
@@ -39,7 +39,7 @@ Answer spawn_child() {
                 burst_count = written_2;
                 handler_object->companion() = child;
                 CALL(resident_800440E4(main_actor, main_actor_motion, 2), 0x8013BF98, 5);
-                ++handler_object->script_step();
+                ++handler_object->step_byte();
             }
         }
         WHEN(waiting) {
@@ -80,7 +80,7 @@ void plan_move(u8 step) {
     const s32 along_z = divide_by<move_calls>((fixed_point.z - moved->z()) * 256);
     self->timer() = move_calls;
     self->vertical_speed() = -12288;
-    self->script_step() = step + 1;
+    self->step_byte() = step + 1;
     self->motion()->x() = along_x;
     self->motion()->y() = along_y;
     self->motion()->z() = along_z;
@@ -110,14 +110,14 @@ Answer hop_to_fixed_point() {
         wide_frame.open();
         self = a0;
         s2 = 2, s3 = 1;
-        step = self->script_step();
+        step = self->step_byte();
         moved = self->companion();
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x8013B4FC, 6);
             moved->state() = before_the_move;
             CALL(resident_800440E4(main_actor, main_actor_motion, 4), 0x8013B514, 4);
-            step = self->script_step();
+            step = self->step_byte();
             self->timer() = 15;
             goto next_step;
         }
@@ -128,10 +128,10 @@ Answer hop_to_fixed_point() {
                 CALL(resident_8004ED0C(code_157, 1), 0x8013B54C, 3);
                 CALL(resident_8004D650(code_157, 1), 0x8013B558, 5);
                 moved->state() = moving;
-                step = self->script_step();
+                step = self->step_byte();
             next_step:
                 JOIN(0x8013B56C, 2);
-                self->script_step() = step + 1;
+                self->step_byte() = step + 1;
             }
         }
         WHEN(planning) {
@@ -189,9 +189,9 @@ Call cue_48() { return resident_80074590(48, -15, 0); }
 void save_jitter_bases() {
     self->jitter_base_x() = record_800E8008->point_38()->x();
     self->jitter_base_y() = record_800E8008->point_38()->y();
-    const u8 step = self->script_step();
+    const u8 step = self->step_byte();
     const s16 z = record_800E8008->point_38()->z();
-    self->script_step() = step + 1;
+    self->step_byte() = step + 1;
     self->jitter_base_z() = z;
 }
 
@@ -240,7 +240,7 @@ Answer run_step(Int step) {
                 BLOCK(0x8013B854, 4);
                 CALL(cue_47(), 0x8013B864, 6);
                 progress_800BFA43 = written_4;
-                self->script_step() = step_5;
+                self->step_byte() = step_5;
                 return done(false);
             }
         cue_28_test:
@@ -252,7 +252,7 @@ Answer run_step(Int step) {
             WHEN(At::first_step_5_cue) CALL(cue_48(), 0x8013B8C4);
             WHEN(At::second_step_5_cue) {
                 BLOCK(0x8013B8A4, 8);
-                ++self->script_step();
+                ++self->step_byte();
                 CALL(cue_48(), 0x8013B8C4, 2);
             }
         }
@@ -264,7 +264,7 @@ Answer run_step(Int step) {
             progress_800BFA43 = stage;
         next_step:
             JOIN(0x8013B8E8, 5);
-            ++self->script_step();
+            ++self->step_byte();
         }
         CASE(0x8013B8FC, 5) return done(self->counter() >= At::end);
         END_JUMP_WITH_WORD
@@ -313,7 +313,7 @@ Answer run_timed_eight_steps() {
         self = a0;
         s3 = record_800E8008;
         if (const s16 time = self->counter()) self->counter() = time + 1;
-        step = self->script_step();
+        step = self->step_byte();
         if (step < step_count) {
             RUN(0x8013B748, 0x8013B8FC, run_step(step));
             if ((finished = passed())) goto finish;

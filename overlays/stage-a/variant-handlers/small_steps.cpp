@@ -24,12 +24,12 @@ Answer hop_out() {
     ROUTINE(0x8013A6A8, 8) {
         step_frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         RUN(0x8013A6C8, 0x8013A6E8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(taking_off) {
             BLOCK(0x8013A6F0, 5);
-            self->script_step() = rising;
+            self->step_byte() = rising;
             CALL(resident_80041768(self, rise_code, 0), 0x8013A704, 5);
             self->vertical_speed() = -6144;
             self->gravity() = 512;
@@ -47,7 +47,7 @@ Answer hop_out() {
             }
             if (speed > 0) {
                 BLOCK(0x8013A750, 7);
-                ++self->script_step();
+                ++self->step_byte();
                 CALL(resident_80041768(self, fall_code, 8), 0x8013A76C, 2);
             }
         }

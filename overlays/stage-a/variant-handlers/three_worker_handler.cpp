@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `selector` (+0x5E), the phase: it selects the block of sub-state 1.
+/// Values of `phase_5E` (+0x5E), the phase: it selects the block of sub-state 1.
 enum Phase { phase_0, phase_1, phase_2, phase_3 };
 /// Values of `state` (+5), each selecting one worker.
 enum SubState { trigger, phase_block, phase_advance };
@@ -31,19 +31,19 @@ Answer set_up() {
         progress = fourth_counted_byte;
         if (progress == progress_done) {
             BLOCK(0x8013C974, 6);
-            self->selector() = phase_3;
+            self->phase_5E() = phase_3;
             CALL(resident_80041768(self, 0, 0), 0x8013C98C, 2);
         } else {
             BLOCK(0x8013C994, 4);
             if (!(progress & phase_0_ended)) {
-                self->selector() = phase_0;
+                self->phase_5E() = phase_0;
             } else {
                 BLOCK(0x8013C9A4, 6);
                 if (progress_800BFB59) {
-                    self->selector() = phase_2;
+                    self->phase_5E() = phase_2;
                 } else {
                     BLOCK(0x8013C9BC, 1);
-                    self->selector() = phase_1;
+                    self->phase_5E() = phase_1;
                 }
             }
         }

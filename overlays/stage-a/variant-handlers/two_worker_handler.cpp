@@ -280,12 +280,12 @@ Answer jitter_then_rest() {
         handler_frame.open();
         self = a0;
         s2 = 1;
-        step = self->script_step();
+        step = self->step_byte();
         object = handled_object_ptr;
         SELECT(step)
         WHEN(motions) {
             RUN(0x8013C03C, 0x8013C060, set_motions(self, motion_17, 5));
-            ++self->script_step();
+            ++self->step_byte();
         }
         WHEN(waiting) {
             BLOCK(0x8013C074, 6);
@@ -294,7 +294,7 @@ Answer jitter_then_rest() {
                 CALL(resident_800521F4(0, 0, 160, 4), 0x8013C09C, 8);
                 CALL(self->counter_72() ? resident_80074590(call_15, 5, 0) : resident_80074590(call_49, 8, 0),
                      0x8013C0C4, 3);
-                self->script_step() = jittering;
+                self->step_byte() = jittering;
             }
         }
         WHEN(jittering) {
@@ -328,12 +328,12 @@ Answer count_then_offset() {
     ROUTINE(0x8013C170, 16) {
         worker_frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         object = handled_object_ptr;
         SELECT(step)
         WHEN(motions) {
             RUN(0x8013C1C8, 0x8013C1EC, set_motions(self, motion_18, 4));
-            step = self->script_step();
+            step = self->step_byte();
             goto next_step;
         }
         WHEN(waiting) {
@@ -341,7 +341,7 @@ Answer count_then_offset() {
             if (self->motion_record()->half_04()) {
                 BLOCK(0x8013C20C, 4);
                 CALL(resident_800521F4(0, 0, 240, 8), 0x8013C21C, 3);
-                step = self->script_step();
+                step = self->step_byte();
                 self->counter_72() = 0;
                 goto next_step;
             }
@@ -355,10 +355,10 @@ Answer count_then_offset() {
             BLOCK(0x8013C248, 9);
             if (++self->counter_72() >= counted_runs) {
                 BLOCK(0x8013C26C, 2);
-                step = self->script_step();
+                step = self->step_byte();
             next_step:  // the three steps before the last share their step's advance
                 JOIN(0x8013C274, 3);
-                self->script_step() = step + 1;
+                self->step_byte() = step + 1;
             }
         }
         WHEN(finishing) {
@@ -376,7 +376,7 @@ Answer count_then_offset() {
             }
         }
         BLOCK(0x8013C2DC, 5);
-        if (self->script_step() >= counting) RUN(0x8013C2F0, 0x8013C328, jitter_object(self, object));
+        if (self->step_byte() >= counting) RUN(0x8013C2F0, 0x8013C328, jitter_object(self, object));
         finished = false;
     finish:
         BLOCK(0x8013C340, 5);

@@ -1,7 +1,7 @@
 // The object handlers with variant workers: a handler sets its object up, then runs the worker that a variant byte
 // selects; a worker waits for the trigger and then runs its phases.
 //
-// Their sequences call step routines. Each runs once a frame, keeps its place in script_step, and answers true when
+// Their sequences call step routines. Each runs once a frame, keeps its place in step_byte, and answers true when
 // done.
 #pragma once
 

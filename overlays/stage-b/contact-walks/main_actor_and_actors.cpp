@@ -6,8 +6,8 @@
 namespace stage_b::contacts {
 namespace {
 
-/// Values of an actor's selector (+0x5E).
-enum Selector : u8 { selector_0, selector_1, selector_2 };
+/// Values of an actor's byte_5E.
+enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };
 
 constexpr int first_kind = 8, kind_count = 200;
 constexpr int kept_bit = 8;      // in the record's flags: the contact reports it without dealing with it
@@ -37,7 +37,7 @@ Answer engage() {
         IF (AT(0x8010F308, 4, main_actor_record->contact_code() == Hold::code_12)) {
             BLOCK(0x8010F318, 3);
             passed_a3 = 4;
-        } else IF (AT(0x8010F324, 4, actor->selector() == selector_1),
+        } else IF (AT(0x8010F324, 4, actor->byte_5E() == value_5E_1),
                    AND(0x8010F334, 3, contact_class == ContactClass::bottom),
                    AND(0x8010F340, 4, main_actor_record->flags() == ActorFlag::active)) {
             IF (AT(0x8010F350, 4, main_actor_record->count_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
@@ -46,7 +46,7 @@ Answer engage() {
             BLOCK(0x8010F384, 9);
             main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
             actor->flags() = ActorFlag::dealt_with;
-            actor->selector() = selector_2;
+            actor->byte_5E() = value_5E_2;
             enter_state(main_actor_record, MainActorState::state_24);
             goto stop;
         } else {
@@ -186,12 +186,12 @@ Answer meet_by_kind() {
             CALL(resident_80023548(main_actor_record, actor), 0x8010F488, 2);
             if (!answer) return done();
             BLOCK(0x8010F490, 2);
-            actor->selector() = selector_1;
+            actor->byte_5E() = value_5E_1;
         }
         CASE(0x8010F498, 3) CALL(react_with_word_placement(main_actor_record, actor), 0x8010F4A4, 2);
         CASE(0x8010F4AC, 5) {
             if (contacts_stopped(main_actor_record)) return done();
-            IF (AT(0x8010F4C0, 4, actor->selector() == selector_0)) {
+            IF (AT(0x8010F4C0, 4, actor->byte_5E() == value_5E_0)) {
                 BLOCK(0x8010F51C, 3);
                 mode = 2;
                 goto call_80020364;

@@ -63,7 +63,7 @@ Answer meet_by_kind() {
         CASE(0x8010FE00, 3) {  // with +0x5E set, the response; else the reaction
             CALL(test_actor_contact(primary, actor), 0x8010FE0C, 2);
             if (!answer) return done();
-            IF (AT(0x8010FE14, 4, actor->selector())) goto response;
+            IF (AT(0x8010FE14, 4, actor->byte_5E())) goto response;
             BLOCK(0x8010FE24, 4);
             CALL(react_to_contact(primary, actor, reaction_a3_5), 0x8010FE34, 2);
             end_walk();

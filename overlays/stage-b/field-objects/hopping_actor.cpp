@@ -44,7 +44,7 @@ Answer set_up() {
         self->half_5A() = 0;
         self->byte_08() = 0;
         self->half_5C() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->variant() = entry_3;
         CALL(start_stage_entry(self, entry_3), 0x80139978, 3);
         self->byte_47() = 0;

@@ -79,7 +79,7 @@ Answer finish(Ref<Item> self, u32 last_count) {
     SECTION(0x8013EDF4) {
         if (count_read == 0) return done();
         BLOCK(0x8013EDF4, 4);
-        if (self->selector() == drifting) {
+        if (self->kind_byte() == drifting) {
             BLOCK(0x8013EE04, 8);
             const u8 count = drifting_item_count;  // read before the flag is cleared
             drifting_item_flag = false;
@@ -135,7 +135,7 @@ Answer move() {
     SECTION(0x8013E9B0) {
         BLOCK(0x8013E9B0, 2);
         CALL(resident_test(self), 0x8013E9B8, 4);
-        kind = self->selector();
+        kind = self->kind_byte();
         RUN(0x8013E9C8, 0x8013E9F4, section::pass_tree_of_four(kind));
         SELECT(kind)
         WHEN(rising) {
@@ -237,7 +237,7 @@ Answer spawn_item_actor() {
         if (!item) goto finish;
         BLOCK(0x8013EC7C, 6);
         item->behaviour() = item_behaviour;
-        item->selector() = kind;
+        item->kind_byte() = kind;
         item->index() = index_or_parent;
         if (kind == attached) {
             BLOCK(0x8013EC94, 2);

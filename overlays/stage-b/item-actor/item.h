@@ -6,7 +6,7 @@
 
 namespace item_actor {
 
-/// Values of Item::selector, the kind byte.
+/// Values of Item::kind_byte.
 enum Kind : u8 {
     rising,  // becomes a placed item once bit 0x80 of item_bits is set
     placed,
@@ -20,6 +20,7 @@ struct Item : Actor {
     FIELD(u8, drifts_back, 0x46)
     FIELD(s16, sway_phase, 0x4E)
     FIELD(s16, bob_phase, 0x50)
+    FIELD(u8, kind_byte, 0x5E)  // Kind
     NESTED(ShortVector, hold_offset, 0x60)
     FIELD(u32, effect_word, 0x78)  // the effect routine's working word
     FIELD(Routine, drawer, 0x7C)

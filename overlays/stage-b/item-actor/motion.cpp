@@ -73,7 +73,7 @@ Answer rise() {
         CALL(resident_8004954C(self, self->reach(), 0), 0x8013E61C, 6);
         if (item_bits & bit_80) {
             BLOCK(0x8013E634, 2);
-            self->selector() = placed;
+            self->kind_byte() = placed;
             self->state() = starting;
         }
     finish:

@@ -218,7 +218,7 @@ Answer direct_dispatch() {
             const u8 flags = self->flags();
             self->step() = direct_0;
             self->turn_rate() = 0;
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->counter() = 0;
             self->flags() = flags | flags_bit_2;
             object_state = code_41, second_argument = 4;
@@ -320,7 +320,7 @@ Answer table_dispatch() {
             return done(motion_step);
         }
         CASE(0x8011362C, 6) {
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, code_41, 4), 0x80113644, 12);
             v0 = self->step();

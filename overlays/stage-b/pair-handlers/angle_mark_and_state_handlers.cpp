@@ -36,7 +36,7 @@ Answer set_first_to_state_24() {
             goto respond;
         }
         BLOCK(0x80110ED4, 4);
-        phase = second->selector();
+        phase = second->byte_5E();
         a0 = first;
         if (phase != flag_1) goto not_waiting;
         BLOCK(0x80110EE4, 3);
@@ -59,7 +59,7 @@ Answer set_first_to_state_24() {
             BLOCK(0x80110F34, 9);
             first->flags() = ActorFlag::active | ActorFlag::dealt_with;
             second->flags() = ActorFlag::dealt_with;
-            second->selector() = flag_2;
+            second->byte_5E() = flag_2;
             set_state(first, state_24);
             goto met;
         }
@@ -117,7 +117,7 @@ Answer switch_to_state_19() {
         v0 = first->status() & MainStatus::stops_contacts;
         if (v0) goto finish;
         BLOCK(0x801114E8, 4);
-        if (second->selector()) {
+        if (second->byte_5E()) {
             BLOCK(0x801114F8, 2);
             CALL(test_actor_contact(first, second), 0x80111500, 2);
             {

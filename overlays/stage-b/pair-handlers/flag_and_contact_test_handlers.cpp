@@ -41,7 +41,7 @@ Answer copy_flags_bit_0_clear() {
         IF (v1 >= 0, AND(0x80110CF8, 2, v1 == ContactResult::beside)) {
             BLOCK(0x80110D00, 6);
             v0 = first->turn_code();
-            second->selector() = v0;
+            second->byte_5E() = v0;
             v0 = v0 & side_bit;
             if (!v0) {
                 BLOCK(0x80110D18, 5);
@@ -52,7 +52,7 @@ Answer copy_flags_bit_0_clear() {
                     if (motion_is_198()) {
                         BLOCK(0x80110D3C, 7);
                         first->turn_code() = v0;
-                        second->selector() |= bit_0x08;
+                        second->byte_5E() |= bit_0x08;
                         v0 = progress_page;
                         state_6_request_allowed = 0;
                     }

@@ -50,7 +50,7 @@ Answer respond_by_flag_5E() {
         CALL(test_actor_contact(first, second), 0x80110C74, 2);
         if (contact) {
             BLOCK(0x80110C7C, 4);
-            if (second->selector()) {
+            if (second->byte_5E()) {
                 BLOCK(0x80110C8C, 4);
                 CALL(contact_response(first, second), 0x80110C9C, 2);
             } else {

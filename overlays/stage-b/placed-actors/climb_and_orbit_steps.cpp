@@ -64,7 +64,7 @@ Answer measure() {
         self->orbit_end() = self->orbit_angle() + orbit_length;
         // The root leaves a3 alone, so the motion routine still finds dz squared there.
         CALL(resident_80041718(self, motion_23, 4, s32(dz) * dz), 0x80135CA4, 5);
-        ++self->script_step();
+        ++self->step_byte();
         return done();
     }
 }
@@ -107,7 +107,7 @@ Answer step() {
     ROUTINE(0x80135AC4, 10) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         over = false;
         RUN(0x80135AEC, 0x80135B14, section::pass_short_tree_of_four(phase));
         SELECT(phase)
@@ -119,7 +119,7 @@ Answer step() {
             hand_over_word = old_attached;
             CALL(resident_80041718(self, motion_22, 4), 0x80135B44, 4);
             self->timer() = 0;
-            ++self->script_step();
+            ++self->step_byte();
             goto run;
         }
         WHEN(moving_along_line) {
@@ -127,7 +127,7 @@ Answer step() {
             JOIN(0x80135B54, 25);
             if (move_along_line()) {
                 BLOCK(0x80135BB8, 4);
-                ++self->script_step();
+                ++self->step_byte();
             }
             goto measure_step;
         }
@@ -226,7 +226,7 @@ Answer orbit() {
             self->flags() = ActorFlag::dealt_with;
             self->vertical_speed() = 0;
             self->motion_z() = self->speed() / 2;
-            ++self->script_step();
+            ++self->step_byte();
         }
         JOIN(0x80136024, 25);
         carry_attached(self);
@@ -245,7 +245,7 @@ Answer z_test() {
         BLOCK(0x80136140, 3);
         CALL(resident_800440E4(main_actor, main_actor_motion_196, 8), 0x8013614C, 4);
         CALL(resident_80041768(scratch_actor_ptr, motion_13, 8), 0x8013615C, 4);
-        ++self->script_step();
+        ++self->step_byte();
         return done();
     }
 }
@@ -298,7 +298,7 @@ Answer step() {
             CALL(resident_80074590(call_56, 13, 0), 0x80135E94);
         }
         BLOCK(0x80135E94, 4);
-        phase = self->script_step();
+        phase = self->step_byte();
         RUN(0x80135EA4, 0x80135EC4, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(orbiting) {

@@ -13,7 +13,7 @@ Answer copy_byte_72_to_47() {
     constexpr Ref<PlacedActor3> self{a0};
 
     ROUTINE(0x80136AC8, 5) {
-        self->value_47() = at<u8>(self->script_argument(0).address);
+        self->value_47() = at<u8>(self->entry_parameter(0).address);
         return ret(true);
     }
 }
@@ -38,7 +38,7 @@ Answer emit_at_matrix_point() {
     ROUTINE(0x80135910, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         a0 = 1;  // the tree's first constant, which stays until a call replaces it
         over = false;
         RUN(0x80135930, 0x80135958, section::pass_short_tree_of_four(phase));
@@ -46,7 +46,7 @@ Answer emit_at_matrix_point() {
         WHEN(starting) {
             BLOCK(0x80135960, 4);
             CALL(resident_80041718(self, motion_17, motion_argument), 0x80135970, 4);
-            ++self->script_step();
+            ++self->step_byte();
             goto emit;
         }
         WHEN(emitting) {
@@ -83,7 +83,7 @@ Answer emit_at_matrix_point() {
             CALL(resident_80041718(self, motion_1, motion_argument), 0x80135A88);
         next_phase:
             BLOCK(0x80135A88, 5);
-            ++self->script_step();
+            ++self->step_byte();
             over = false;
         }
         WHEN(awaiting_stage) {
@@ -128,7 +128,7 @@ Answer start_step() {
         if (created) {
             BLOCK(0x801363A4, 5);
             created->value_60() = 48;
-            handled_object_ptr->selector() = 0;
+            handled_object_ptr->byte_5E() = 0;
         }
         JOIN(0x801363B8, 3);
         CALL(resident_8004ED0C(value_45, 4), 0x801363C4, 3);
@@ -173,7 +173,7 @@ Answer arc_step() {
         if (angle > arc_end) return done(false);
         BLOCK(0x80136550, 4);
         CALL(resident_80041718(actor, 0, motion_argument), 0x80136560, 16);
-        partner->selector() = 3;
+        partner->byte_5E() = 3;
         partner->state() = 0;
         partner->value_60() = 60;
         partner->value_62() = 0;
@@ -181,7 +181,7 @@ Answer arc_step() {
         actor->flags() = ActorFlag::dealt_with;
         actor->reach() = 140;
         actor->timer() = 0;
-        ++actor->script_step();
+        ++actor->step_byte();
         return done(true);
     }
 }
@@ -196,7 +196,7 @@ Answer partner_arc() {
     ROUTINE(0x8013632C, 10) {
         frame.open();
         actor = a0;
-        phase = actor->script_step();
+        phase = actor->step_byte();
         if (phase >= step_count) goto not_yet;
         BLOCK(0x80136354, 7);
         JUMP(step_case_table[phase])
@@ -226,7 +226,7 @@ Answer partner_arc() {
         }
         END_JUMP
         JOIN(0x801364B4, 5);
-        ++actor->script_step();
+        ++actor->step_byte();
         over = false;
     finish:
         JOIN(0x801365C8, 5);
@@ -256,13 +256,13 @@ Answer send_follow_up() {
     ROUTINE(0x80136E68, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         PASS(0x80136E88, 2, phase != starting);
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80136E98, 3);
             CALL(spawn_float_actor(self, follow_up_variant), 0x80136EA4, 5);
-            ++self->script_step();
+            ++self->step_byte();
             over = false;
         }
         WHEN(facing) {

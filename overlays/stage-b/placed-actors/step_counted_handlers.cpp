@@ -20,7 +20,7 @@ Answer wait_for_progress_bits() {
     ROUTINE(0x80130EB4, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         PASS(0x80130ED4, 2, phase != starting);
         SELECT(phase)
         WHEN(starting) {
@@ -29,7 +29,7 @@ Answer wait_for_progress_bits() {
             if ((progress_800BF929 & awaited_bits) != awaited_bits) goto finish;
             BLOCK(0x80130EFC, 2);
             CALL(resident_80040C00(value_117), 0x80130F04, 5);
-            ++self->script_step();
+            ++self->step_byte();
             result = pending;
         }
         WHEN(running) {
@@ -80,7 +80,7 @@ Answer move_until_far_z() {
     ROUTINE(0x80131D14, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         PASS(0x80131D34, 2, phase != starting);
         SELECT(phase)
         WHEN(starting) {
@@ -90,7 +90,7 @@ Answer move_until_far_z() {
             self->vertical_speed_72() = first_vertical_speed;
             self->speed() = speed;
             CALL(resident_80041AC0(self), 0x80131D78, 5);
-            ++self->script_step();
+            ++self->step_byte();
             result = false;
         }
         WHEN(running) {

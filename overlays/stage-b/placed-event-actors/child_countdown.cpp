@@ -28,7 +28,7 @@ Answer run_countdown() {
     SECTION(0x80130808) {
         BLOCK(0x80130808, 12);
         SELECT(--self->countdown())
-        WHEN(0) ++self->script_step();
+        WHEN(0) ++self->step_byte();
         WHEN(main_actor_call_at) CALL(resident_800440E4(main_actor, main_actor_value_207, 4), 0x80130850);
         BLOCK(0x80130850, 8);
         if (!child_has_ended()) return done();
@@ -36,7 +36,7 @@ Answer run_countdown() {
         CALL(use_own_motions(self), 0x80130884, 4);
         CALL(resident_80041718(self, self->rest_value(), 4), 0x80130894, 5);
         CALL(resident_800440E4(main_actor, main_actor_value_2, 4), 0x801308A8, 5);
-        ++self->script_step();
+        ++self->step_byte();
         return done();
     }
 }
@@ -48,7 +48,7 @@ Answer child_countdown() {
     ROUTINE(0x8013076C, 14) {
         frame.open();
         self = a0;
-        SELECT(self->script_step())
+        SELECT(self->step_byte())
         WHEN(make_child) {
             CALL(spawn_item_actor(0, child_kind, self), 0x801307C4, 8);
             self->companion() = v0;
@@ -56,7 +56,7 @@ Answer child_countdown() {
                 self->countdown() = countdown_start;
                 CALL(use_common_motions(self), 0x801307E4, 4);
                 CALL(resident_80041718(self, motion_115, 4), 0x801307F4, 5);
-                ++self->script_step();
+                ++self->step_byte();
             }
         }
         WHEN(count_down) RUN(0x80130808, 0x801308A8, run_countdown());

@@ -106,7 +106,7 @@ Answer spawn_table_entry_body() {
             BLOCK(0x8011F65C, 29);
             spawned_entry->behaviour() = resident_record_behaviour;
             copy_position(spawned_entry, parent);
-            spawned_entry->selector() = 1;
+            spawned_entry->byte_5E() = 1;
             spawned_entry->zone() = parent->zone();
             spawned_entry->identifier() = entry->identifier();
             spawned_entry->variant() = entry->variant();

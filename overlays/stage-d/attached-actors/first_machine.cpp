@@ -97,7 +97,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             goto common_step;
         }
         CASE(0x8010B9B4, 6) {
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010B9CC, 5);
             wait_and_step_on(self);

@@ -91,7 +91,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             goto common_step;
         }
         CASE(0x8010BF48, 6) {
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010BF60, 5);
             wait_and_step_on(self);

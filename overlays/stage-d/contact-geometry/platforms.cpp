@@ -8,7 +8,7 @@ namespace {
 /// A platform, with the turned part whose heading the record follows when it stands on it.
 struct Platform : Actor {
     static constexpr u16 can_be_stood_on = 2;   // in `platform_flags`: the object can be recorded as stood on
-    static constexpr u8 state_change_from = 2;  // a `selector` below this: no state change after a push-out
+    static constexpr u8 state_change_from = 2;  // a `byte_5E` below this: no state change after a push-out
     FIELD(u16, platform_flags, 0x60)
 };
 
@@ -72,7 +72,7 @@ Answer meet_support_part() {
             CALL(measure_turn(record->facing()), 0x8011201C, 6);
             set_turn_code(record, v0);
             v0 = Contact::sideways;
-            IF (platform->selector() >= Platform::state_change_from, AND(0x80112034, 4, record->main_state() == 1),
+            IF (platform->byte_5E() >= Platform::state_change_from, AND(0x80112034, 4, record->main_state() == 1),
                 AND(0x80112044, 4, record->state() != push_out_state)) {
                 JOIN(0x80112054, 12);
                 record->state() = push_out_state;

@@ -6,8 +6,8 @@
 namespace stage_d::contact_reactions {
 namespace {
 
-/// The contact kind of the side test that hands the object's selector to the acting record.
-constexpr s32 selector_contact = 2;
+/// The contact kind of the side test that hands the object's byte +0x5E to the acting record.
+constexpr s32 copy_contact = 2;
 constexpr s16 last_part_state = 2;
 
 /// Parts 2 up to the last but one. The last but one is met side-on while the last part rests, which marks the object
@@ -65,7 +65,7 @@ Answer walk_parts_to_the_last() {
     }
 }
 
-/// Part 2, then part 3 where the object has one; the contact kind 2 hands the object's selector over.
+/// Part 2, then part 3 where the object has one; the contact kind 2 hands the object's byte +0x5E over.
 Answer meet_inner_parts() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> actor{s1};
@@ -76,7 +76,7 @@ Answer meet_inner_parts() {
         actor = a0;
         object = a1;
         CALL(test_part_side(actor, object, object->part(2), 0), 0x80114B18, 3);
-        if (v0 == selector_contact) goto take_selector;
+        if (v0 == copy_contact) goto take_byte_5E;
         BLOCK(0x80114B24, 2);
         if (v0 != 0) {
             BLOCK(0x80114B2C, 2);
@@ -86,10 +86,10 @@ Answer meet_inner_parts() {
         if (!(object->part_flags() & PartedObject::tests_fourth_part)) goto out;
         BLOCK(0x80114B48, 4);
         CALL(test_part_side(actor, object, object->part(3), 0), 0x80114B58, 3);
-        if (v0 != selector_contact) goto out;
-    take_selector:
+        if (v0 != copy_contact) goto out;
+    take_byte_5E:
         BLOCK(0x80114B64, 4);
-        actor->turn_code() = object->selector();
+        actor->turn_code() = object->byte_5E();
     end_pass:
         JOIN(0x80114B74, 1);
         end_walk();

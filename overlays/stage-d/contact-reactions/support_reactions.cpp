@@ -102,7 +102,7 @@ Answer push_slope() {
         BLOCK(0x801151A4, 6);
         object->contact() = slope_mark;
         push = slight_push;
-        if (actor->selector() != 0) {
+        if (actor->byte_5E() != 0) {
             BLOCK(0x801151BC, 1);
             push = strong_push;
         }

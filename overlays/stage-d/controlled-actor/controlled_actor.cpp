@@ -197,7 +197,7 @@ Answer behave() {
     place_following:
         BLOCK(0x80117788, 5);
         self->flags() = flags_4;
-        self->selector() = 0;
+        self->phase_5E() = 0;
         CALL(resident_80051B70(self, 1, 0), 0x8011779C, 2);
         if (v0 != 0) goto out;
         BLOCK(0x801177A4, 24);
@@ -228,7 +228,7 @@ Answer behave() {
 
     wait:
         BLOCK(0x80117834, 4);
-        if (self->selector() == 1) {
+        if (self->phase_5E() == 1) {
             BLOCK(0x80117844, 3);
             CALL(resident_80074590(start_cue, 0, 0), 0x80117850, 9);
             block->count() = counted_calls;
@@ -251,7 +251,7 @@ Answer behave() {
         left = block->count();
         if (left == 0) goto count_over;
         BLOCK(0x801179BC, 4);
-        if (self->selector() != 0) goto count_down;
+        if (self->phase_5E() != 0) goto count_down;
         // A single instruction, so it runs on into the end of the count.
         BLOCK(0x801179CC, 1);
     count_over:
@@ -275,7 +275,7 @@ Answer behave() {
         JOIN(0x80117A08, 3);
         self->flags() = 1;
         JOIN(0x80117A14, 4);
-        self->selector() = 2;
+        self->phase_5E() = 2;
         JOIN(0x80117A24, 2);
         ++self->state();
         goto follow;

@@ -24,7 +24,7 @@ Answer main_actor_sequence_step() {
     ROUTINE(0x80122DF0, 7) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         RUN(0x80122E0C, 0x80122E34, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(starting_move) {
@@ -32,7 +32,7 @@ Answer main_actor_sequence_step() {
             CALL(resident_8006E1C0(record_mode_7), 0x80122E4C, 3);
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
             CALL(resident_8006CC1C(record_800E8008, sequence_source_block, move_argument), 0x80122E70, 3);
-            ++self->script_step();
+            ++self->step_byte();
             goto answer_nothing;
         }
         WHEN(moving) {
@@ -41,14 +41,14 @@ Answer main_actor_sequence_step() {
             if (v0 != 1) goto answer_nothing;
             BLOCK(0x80122E98, 4);
             self->timer() = hold_calls;
-            ++self->script_step();
+            ++self->step_byte();
             goto answer_nothing;
         }
         WHEN(holding) {
             BLOCK(0x80122EA8, 8);
             if (--self->timer() != -1) goto answer_nothing;
             BLOCK(0x80122EC8, 5);
-            ++self->script_step();
+            ++self->step_byte();
             CALL(resident_8006E1E4(), 0x80122EDC, 2);
             goto answer_nothing;
         }

@@ -20,7 +20,7 @@ Answer wait_for_parent() {
 
     ROUTINE(0x80127420, 6) {
         v0 = drop_time;  // also the speed of the drop
-        if (self->parent()->selector() != 0) goto out;
+        if (self->parent()->byte_5E() != 0) goto out;
         BLOCK(0x80127438, 4);
         self->timer() = v0;
         self->vertical_speed() = v0;

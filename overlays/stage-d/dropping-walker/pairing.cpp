@@ -175,7 +175,7 @@ Answer state_3_worker() {
         BLOCK(0x801272C0, 5);
         a0 = self->parent();  // the arguments are read in turn
         a1 = self->side() & 1;
-        a2 = self->selector();
+        a2 = self->byte_5E();
         CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 

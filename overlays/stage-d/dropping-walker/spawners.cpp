@@ -215,7 +215,7 @@ Answer set_up_spawner() {
             selector = 0;
         look_set:
             JOIN(0x80126F54, 1);
-            walker->selector() = selector;
+            walker->byte_5E() = selector;
         next:
             JOIN(0x80126F58, 6);
             slot = s16(slot + 1);
@@ -254,15 +254,15 @@ Answer spawn_by_id() {
         if (id == second_id) {
             BLOCK(0x80127584, 10);
             walker->look() = plain_look;
-            walker->selector() = 0;
+            walker->byte_5E() = 0;
             second_id_count = second_id_count + 1;
         } else {
             BLOCK(0x801275AC, 3);
             walker->look() = look_with_selector;
-            walker->selector() = look_selector;
+            walker->byte_5E() = look_selector;
         }
         JOIN(0x801275B8, 8);
-        bits = bits | walker->selector();
+        bits = bits | walker->byte_5E();
         if (progress_800BF9F3 == 0) {
             BLOCK(0x801275D8, 3);
             walker->side() = 0;
@@ -310,16 +310,16 @@ Answer spawn_answering_walker() {
             {
                 const u8 pairing = pairing_bits, slots = progress_800BF9F3;
                 pairing_bits = pairing | 0x10;
-                walker->selector() = slots & slot_selector;
+                walker->byte_5E() = slots & slot_selector;
             }
         } else {
             BLOCK(0x801276C4, 6);
             walker->side() = 1;
-            walker->selector() = (progress_800BF9F3 >> 4) & slot_selector;
+            walker->byte_5E() = (progress_800BF9F3 >> 4) & slot_selector;
         }
         JOIN(0x801276DC, 4);
         a0 = plain_id_8004ED94;
-        if (walker->selector() != 0) {
+        if (walker->byte_5E() != 0) {
             BLOCK(0x801276EC, 1);
             a0 = answering_id_8004ED94;
         }
@@ -387,11 +387,11 @@ Answer spawn_for_caller() {
         if (self->walker_shape() & 0x40) {
             BLOCK(0x801273D8, 4);
             walker->look() = look_with_selector;
-            walker->selector() = look_selector;
+            walker->byte_5E() = look_selector;
         } else {
             BLOCK(0x801273E8, 3);
             walker->look() = plain_look;
-            walker->selector() = 0;
+            walker->byte_5E() = 0;
         }
         JOIN(0x801273F4, 6);
         walker->link_index() = (self->walker_shape() >> 4) & 3;

@@ -143,7 +143,7 @@ Answer move() {
         BLOCK(0x8012E738, 5);
         if (self->role() != Role::last_hopper) goto ended;
         BLOCK(0x8012E74C, 3);
-        self->parent()->selector() = Role::emitter;
+        self->parent()->role_byte() = Role::emitter;
     ended:
         JOIN(0x8012E758, 3);
         self->main_state() = Life::ending;

@@ -69,7 +69,7 @@ Answer jump_about() {
         self->spare_half_5a() = 0;
         self->part_count() = 0;
         self->spare_half_5c() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->variant() = one;
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_d_entry_table, start_count), 0x80127DB4, 3);

@@ -57,7 +57,7 @@ Answer land(bool clears_speed) {
             CALL(spawn_effect_at_position(landing_effect_14, self->position(), effect_bias), 0x2C);
         }
         BLOCK(0x2C, 5);
-        if (clears_speed) self->fall_speed() = 0;
+        if (clears_speed) self->vertical_speed_50() = 0;
         self->y() += depth;
         return done();
     }
@@ -92,18 +92,18 @@ Answer leap(Table<u32> steps) {
                 CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
                 push = s16(self->launch_push() - launch_base);
                 if (push >= 0) {
-                    self->fall_speed() = slowest_launch + min(push, widest_push) / 2;
+                    self->vertical_speed_50() = slowest_launch + min(push, widest_push) / 2;
                 } else {
                     BLOCK(0x8010A3D8, 2);
-                    self->fall_speed() = slowest_launch;
+                    self->vertical_speed_50() = slowest_launch;
                 }
                 JOIN(0x8010A3E0, 14);
                 ++self->step();
                 JOIN(0x8010A418, 15);
-                speed = self->fall_speed();
+                speed = self->vertical_speed_50();
                 self->fine_y() += speed << 8;
                 speed = speed - rise_slowing;
-                self->fall_speed() = speed;
+                self->vertical_speed_50() = speed;
                 if (s16(speed) <= 0) ++self->step();
             }
             ALSO(0x8010A418);
@@ -124,7 +124,7 @@ Answer leap(Table<u32> steps) {
                 JOIN(0x8010A494, 4);
                 ++self->step();
                 JOIN(0x8010A4A4, 9);
-                speed = self->fall_speed();
+                speed = self->vertical_speed_50();
                 self->fine_y() -= speed << 8;
                 if (self->step() == falling_fast) {
                     BLOCK(0x8010A4C8, 3);
@@ -134,10 +134,10 @@ Answer leap(Table<u32> steps) {
                     speed = speed + slow_gravity;
                 }
                 JOIN(0x8010A4D8, 6);
-                self->fall_speed() = speed;
+                self->vertical_speed_50() = speed;
                 if (s16(speed) >= fastest_fall) {
                     BLOCK(0x8010A4F0, 1);
-                    self->fall_speed() = fastest_fall;
+                    self->vertical_speed_50() = fastest_fall;
                 }
                 JOIN(0x8010A4F4, 3);
                 if (above_rest()) goto raised_test;
@@ -146,27 +146,27 @@ Answer leap(Table<u32> steps) {
                 JOIN(0x8010A588, 5);
                 self->step() = wants_to_bob() ? bobbing : resting;
                 JOIN(0x8010A59C, 6);
-                self->fall_speed() = 0;
+                self->vertical_speed_50() = 0;
             }
             ALSO(0x8010A4A4);
             CASE(0x8010A5B4, 17) {
-                speed = self->fall_speed();
+                speed = self->vertical_speed_50();
                 self->fine_y() += speed << 8;
                 speed = speed + bob_gravity;
-                self->fall_speed() = speed;
+                self->vertical_speed_50() = speed;
                 if (s16(speed) >= bob_top_speed) {
-                    self->fall_speed() = 0;
+                    self->vertical_speed_50() = 0;
                     --self->step();
                 }
             }
             CASE(0x8010A5F8, 7) {
                 if (above_rest()) {
                     BLOCK(0x8010A614, 17);
-                    speed = self->fall_speed();
+                    speed = self->vertical_speed_50();
                     self->fine_y() -= speed << 8;
                     speed = speed + settle_gravity;
-                    self->fall_speed() = speed;
-                    if (s16(speed) >= fastest_fall) self->fall_speed() = fastest_fall;
+                    self->vertical_speed_50() = speed;
+                    if (s16(speed) >= fastest_fall) self->vertical_speed_50() = fastest_fall;
                     JOIN(0x8010A658, 6);
                     if (!above_rest()) {
                         BLOCK(0x8010A670, 9);

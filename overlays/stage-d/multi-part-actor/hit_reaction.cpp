@@ -102,7 +102,7 @@ Answer check_hit() {
         BLOCK(0x80130A94, 4);
         self->state() = 1;
         self->sub_state() = 1;
-        self->selector() = 0;
+        self->byte_5E() = 0;
     taken:
         JOIN(0x80130AA4, 2);
         v0 = 1;

@@ -63,7 +63,7 @@ Answer part_swing() {
         self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
     started:
         JOIN(0x801305F8, 6);
-        self->selector() = swinging;
+        self->byte_5E() = swinging;
         self->sub_state() = self->sub_state() + 1;
         goto closing;
 
@@ -91,7 +91,7 @@ Answer part_swing() {
         if (s16(v0) > 0) goto closing;
         BLOCK(0x801306AC, 6);
         self->swing_span() = settle_calls;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto closing;
 

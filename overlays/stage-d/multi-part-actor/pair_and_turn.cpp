@@ -26,7 +26,7 @@ Answer start_pair() {
         BLOCK(0x80131164, 9);
         if (self->member()[s32(selector)]->part_state() & selector_busy) goto back;
         BLOCK(0x80131188, 5);
-        if (!(self->selector() & override_enabled)) goto own_reference;
+        if (!(self->byte_5E() & override_enabled)) goto own_reference;
         BLOCK(0x8013119C, 4);
         if (self->selected_part() != s32(selector)) goto own_reference;
         BLOCK(0x801311AC, 3);
@@ -97,7 +97,7 @@ Answer set_up_turn() {
         JOIN(0x801313E8, 4);
         if (self->sub_state() != 0) goto back;
         BLOCK(0x801313F8, 5);
-        self->selector() = 0;
+        self->byte_5E() = 0;
         if ((self->mode() & Mode::kind_mask) != Mode::absorbing_kind) goto pick;
         BLOCK(0x8013140C, 2);
         self->state() = 0;

@@ -103,7 +103,7 @@ Answer start_picked_pair() {
         self = a0;
         turned = s16(a2) != 0 ? 0x800 : 0;
         picked = s16(a1);
-        if (!(self->selector() & override_enabled)) goto own_reference;
+        if (!(self->byte_5E() & override_enabled)) goto own_reference;
         BLOCK(0x8013178C, 5);
         if (self->selected_part() != s32(picked)) goto own_reference;
         BLOCK(0x801317A0, 3);

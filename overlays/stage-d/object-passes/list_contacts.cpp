@@ -247,7 +247,7 @@ Answer meet_with_vertical_offset() {
         JOIN(0x80114358, 14);
         acting->half_156() = height;
         acting->half_152() = u16(object->reach()) + u16(acting->reach()) - radius_allowance;
-        object->selector() = 1;
+        object->byte_5E() = 1;
         acting->contact_code() = kind_1;
         contact_object_ptr = object;
         end_walk();

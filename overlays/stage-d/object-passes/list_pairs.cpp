@@ -13,8 +13,8 @@ constexpr int reacting_type = 3;
 constexpr int blocks_reaction = 0x80;  // in a list-0 object's variant
 constexpr int first_walked_part = 2;
 constexpr int face_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of the objects that a list-2 object meets
-constexpr int face_taken = 2;    // the answer of a face test that copies the selector
-constexpr int out_of_lists = 7;  // a list-0 object's flags
+constexpr int face_taken = 2;                                          // the answer of a face test that copies byte_5E
+constexpr int out_of_lists = 7;                                        // a list-0 object's flags
 
 constexpr Routine place_mover{0x80134DE8}, run_meet_faces{0x801114F4};
 
@@ -37,7 +37,7 @@ Answer meet_faces() {
         if (answer) {
             IF (AT(0x80111538, 4, object->kind() != reacting_type)) goto end_walk;
             IF (AT(0x80111548, 4, object->variant() == blocks_reaction)) goto end_walk;
-            IF (AT(0x80111558, 5, faces->selector() < 2)) goto end_walk;
+            IF (AT(0x80111558, 5, faces->byte_5E() < 2)) goto end_walk;
             BLOCK(0x8011156C, 3);
             object->flags() = reacting;
         } else {
@@ -47,7 +47,7 @@ Answer meet_faces() {
             if (!answer) goto finish;
             IF (AT(0x801115A4, 4, (a0 = object->kind()) != reacting_type)) goto end_walk;
             IF (AT(0x801115B4, 4, object->variant() == blocks_reaction)) goto end_walk;
-            IF (AT(0x801115C4, 5, faces->selector() < 2)) goto end_walk;
+            IF (AT(0x801115C4, 5, faces->byte_5E() < 2)) goto end_walk;
             BLOCK(0x801115D8, 2);
             object->flags() = a0;
         }
@@ -241,7 +241,7 @@ Answer list_2_meets_lists() {
             if (answer != face_taken) goto next;
         take_face:
             BLOCK(0x80112B50, 4);
-            listed->turn_code() = object->selector();
+            listed->turn_code() = object->byte_5E();
             end_walk();
         dealt_with:
             JOIN(0x80112B60, 1);

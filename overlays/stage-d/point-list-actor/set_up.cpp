@@ -119,7 +119,7 @@ Answer set_up_point_list_actor() {
             }
             JOIN(0x8011DF28, 5);
             self->z() = v0;
-            if (!self->selector()) {
+            if (!self->byte_5E()) {
                 BLOCK(0x8011DF3C, 4);
                 a1 = 64, a2 = 128, a3 = 138;
             } else {

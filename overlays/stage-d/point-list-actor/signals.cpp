@@ -19,7 +19,7 @@ Answer start_up() {
         if (self->sub_state() == 0) {
             BLOCK(0x80121778, 8);
             flags = self->delay_flags();
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->delay_flags() = flags & ~release_delayed;
             CALL(resident_80077C40(self, param_table_d, start_up_entry), 0x80121798, 2);
             CALL(resident_80026100(start_up_id), 0x801217A0, 4);

@@ -1,5 +1,5 @@
 // The scripted actor's behaviour: its set-up by variant, the run that hands each frame to the script or to the phase
-// selector, and the hand-over that puts variant 1 into its closing phase.
+// that its phase byte names, and the hand-over that puts variant 1 into its closing phase.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
@@ -48,7 +48,7 @@ Answer behave() {
                 self->contact() = 0;
                 if (progress_800BF9E5 == arc_started) {
                     BLOCK(0x8011730C, 1);
-                    self->selector() = one;
+                    self->phase_5E() = one;
                 }
                 goto set_up_done;
             }
@@ -73,7 +73,7 @@ Answer behave() {
             CALL(resident_80040B48(hand_over_cue), 0x801173B4, 3);
             CALL(resident_8004D4C4(handed_id, 1), 0x801173C0, 2);
             CALL(resident_8004B0D8(self), 0x801173C8, 8);
-            self->selector() = life;
+            self->phase_5E() = life;
             self->main_state() = variant;
             self->state() = 0;
             self->sub_state() = 0;
@@ -90,7 +90,7 @@ Answer behave() {
         kind = self->variant();
         if (kind == scripted_variant) {
             BLOCK(0x80117344, 4);
-            if (self->selector() != 0) goto out;
+            if (self->phase_5E() != 0) goto out;
             BLOCK(0x80117354, 2);
             CALL(run_steps(self), 0x8011735C, 2);
             goto out;
@@ -124,7 +124,7 @@ Answer hand_over() {
         CALL(resident_80040B48(hand_over_cue), 0x801175E0, 3);
         CALL(resident_8004D4C4(handed_id, 1), 0x801175EC, 2);
         CALL(resident_8004B0D8(self), 0x801175F4, 9);
-        self->selector() = closing_phase;
+        self->phase_5E() = closing_phase;
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = 0;

@@ -180,7 +180,7 @@ Answer arc() {
         JOIN(0x80116C68, 7);
         if ((self->moves_left() = u16(self->moves_left()) - 1) != 0) goto finish;
         BLOCK(0x80116C84, 7);
-        self->selector() = drop_phase;
+        self->phase_5E() = drop_phase;
         self->sub_state() = 0;
         progress_800BF841 = 0;
         hold_flag_byte = 0;
@@ -254,7 +254,7 @@ Answer drop() {
 
 constexpr Routine arc_routine{0x801168C4}, drop_routine{0x80116CC4};
 
-/// Runs the phase that the selector names; the closing phase is its own.
+/// Runs the phase that phase_5E names; the closing phase is its own.
 Answer select_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -263,7 +263,7 @@ Answer select_phase() {
     ROUTINE(0x80116E3C, 8) {
         frame.open();
         self = a0;
-        phase = self->selector();
+        phase = self->phase_5E();
         if (phase == drop_phase) goto drop_now;
         BLOCK(0x80116E5C, 2);
         if (phase < closing_phase) {

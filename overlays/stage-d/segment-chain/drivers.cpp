@@ -8,7 +8,7 @@ namespace {
 enum Phase : u8 { linked_on, let_go };
 enum Variant : u8 { straight, swinging };
 
-constexpr u8 asks_to_go = 2;   // in the linked actor's selector
+constexpr u8 asks_to_go = 2;   // in the linked actor's byte_5E
 constexpr u8 swing_zones = 6;  // scratch_code_byte below this lets the second variant move while linked
 
 Answer live() {
@@ -63,7 +63,7 @@ Answer live() {
         linked = self->linked();
         if (linked == 0) goto first_release;
         BLOCK(0x80128808, 4);
-        if (linked->selector() != asks_to_go) goto straight_move;
+        if (linked->byte_5E() != asks_to_go) goto straight_move;
     first_release:
         BLOCK(0x80128818, 6);
         value = self->state();
@@ -85,7 +85,7 @@ Answer live() {
         linked = self->linked();
         if (linked == 0) goto second_release;
         BLOCK(0x80128858, 4);
-        if (linked->selector() != asks_to_go) goto gate;
+        if (linked->byte_5E() != asks_to_go) goto gate;
     second_release:
         BLOCK(0x80128868, 5);
         value = self->state();
@@ -133,7 +133,7 @@ Answer run_straight() {
         linked = self->linked();
         if (linked == 0) goto release;
         BLOCK(0x80128908, 4);
-        if (linked->selector() != asks_to_go) goto straight_move;
+        if (linked->byte_5E() != asks_to_go) goto straight_move;
     release:
         BLOCK(0x80128918, 5);
         value = self->state();
@@ -170,7 +170,7 @@ Answer run_swinging() {
         linked = self->linked();
         if (linked == 0) goto release;
         BLOCK(0x80128984, 4);
-        if (linked->selector() != asks_to_go) goto gate;
+        if (linked->byte_5E() != asks_to_go) goto gate;
     release:
         BLOCK(0x80128994, 5);
         value = self->state();

@@ -92,7 +92,7 @@ Answer test_surface_contact() {
         record->event() = contact_mark;
         surface->contact() = contact_mark;
         a1 = word(record) + 0x2C;
-        a2 = record->selector();
+        a2 = record->byte_5E();
         a3 = word(record) + 0x68;
         CALL(spawn_effect_with_heading(call_code, a1, a2, a3), 0x80134DD0, 2);
         object_pass_cursor = 0;

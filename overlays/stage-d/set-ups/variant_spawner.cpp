@@ -22,7 +22,7 @@ Answer spawn() {
         if (v0 != 0) {
             BLOCK(0x80117434, 6);
             made->variant() = 1;
-            made->selector() = variant;
+            made->byte_5E() = variant;
             made->behaviour() = behave;
         } else {
             BLOCK(0x8011744C, 1);
@@ -53,7 +53,7 @@ Answer set_up() {
         v0 = 1;
         if (progress_800BF9E5 == second_variant_stage) {
             BLOCK(0x801174C4, 1);
-            self->selector() = v0;
+            self->byte_5E() = v0;
         }
     back:
         JOIN(0x801174C8, 4);

@@ -28,7 +28,7 @@ Answer turn_partner_toward_actor() {
     ROUTINE(0x8011AB00, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         partner = scratch_actor_ptr;
         v0 = 1;
         if (step == preparing) goto prepare;
@@ -43,9 +43,9 @@ Answer turn_partner_toward_actor() {
         a1 = self->x();  // x before z
         a2 = self->z();
         CALL(heading_to_point(partner + 0x2C, a1, a2), 0x8011AB44, 6);
-        step = self->script_step();  // read before the heading is stored
+        step = self->step_byte();  // read before the heading is stored
         self->prepared() = v0 & 0xFFF;
-        self->script_step() = step + 1;
+        self->step_byte() = step + 1;
         goto answer_nothing;
 
     turn:
@@ -68,7 +68,7 @@ Answer counted_wait(u16 calls, u8 handshake) {
 
     STORES(0x8011ABAC, 0x8011ABB8, 0x8011ABC4, 0x8011ABD4);
     ROUTINE(0x8011AB84, 4) {
-        step = self->script_step();
+        step = self->step_byte();
         v0 = 1;
         if (step == preparing) goto prepare;
         BLOCK(0x8011AB94, 2);
@@ -80,7 +80,7 @@ Answer counted_wait(u16 calls, u8 handshake) {
     prepare:
         BLOCK(0x8011ABA4, 9);
         self->prepared() = calls;
-        ++self->script_step();
+        ++self->step_byte();
         handshake_byte = handshake;
         goto answer_nothing;
 

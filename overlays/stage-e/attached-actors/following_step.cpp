@@ -14,7 +14,7 @@ constexpr s16 fallen_y = -0xB7B;
 /// Takes the actor off the parent and out of the link.
 void come_off(Ptr<AttachedActor> self, Ptr<Actor> link) {
     self->vertical_speed() = 0;
-    self->fall_speed() = 0;
+    self->half_50() = 0;
     self->airborne() = 0;
     link->contact() = 0;
     self->contact_code() = 0;

@@ -140,7 +140,7 @@ Answer run_wait_step() {
             goto motion_step;
         }
         CASE(0x8010A5A4, 6) {
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, waiting_pose, pose_variant), 0x8010A5BC, 12);
             full_wait_and_step(self, self->step() + 1);

@@ -29,7 +29,7 @@ Answer motion_step() {
     ROUTINE(0x80129C70, 8) {
         frame.open();
         self = a0;
-        if (self->selector() != arrived) goto run_motion;
+        if (self->motion_request() != arrived) goto run_motion;
         // ---- arrival ----
         BLOCK(0x80129C90, 5);
         if (self->travel_speed() < flash_speed) goto flash_chosen;
@@ -43,7 +43,7 @@ Answer motion_step() {
     stop:
         BLOCK(0x80129CCC, 7);
         self->travel_speed() = 0;
-        self->selector() = no_request;
+        self->motion_request() = no_request;
         self->sub_state() = idle;
         type = self->variant();
         if (type != first_launched_type) goto second_launch;
@@ -112,7 +112,7 @@ Answer motion_step() {
             self->step() = no_flash;
         flash_done:
             JOIN(0x80129E3C, 4);
-            if (self->selector() != move_request) goto travel;
+            if (self->motion_request() != move_request) goto travel;
             BLOCK(0x80129E4C, 6);
             self->hanging_part()->offset_y() = self->flash_base();
             type = self->variant();
@@ -168,13 +168,13 @@ Answer motion_step() {
             self->sub_state() = self->sub_state() + 1;
         request_kept:
             JOIN(0x80129F84, 4);
-            if (self->selector() != no_request) goto travel;
+            if (self->motion_request() != no_request) goto travel;
             BLOCK(0x80129F94, 4);
             self->sub_state() = braking;
             goto travel;
         }
         CASE(0x80129FA4, 3) {
-            if (self->selector() != no_request) goto travel;
+            if (self->motion_request() != no_request) goto travel;
             BLOCK(0x80129FB0, 4);
             self->sub_state() = self->sub_state() + 1;
             goto travel;
@@ -191,7 +191,7 @@ Answer motion_step() {
             self->sub_state() = idle;
         brake_request:
             JOIN(0x80129FF0, 4);
-            if (self->selector() != move_request) goto travel;
+            if (self->motion_request() != move_request) goto travel;
             BLOCK(0x8012A000, 3);
             self->sub_state() = accelerating;
         }

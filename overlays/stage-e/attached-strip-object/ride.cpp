@@ -17,24 +17,24 @@ constexpr u8 first_zoned_type = 11,
 
 /// Tells the object and its linked records to move, the way that the mode goes.
 void broadcast_move(Ref<AttachedObject> self, u8 direction) {
-    self->selector() = moving;
+    self->motion_request() = moving;
     self->travel_direction() = direction;
     const Ptr<AttachedObject> parent{word(self->parent())};
-    parent->selector() = moving;
+    parent->motion_request() = moving;
     parent->travel_direction() = direction;
     const Ptr<AttachedObject> partner{word(self->companion())};
-    partner->selector() = moving;
+    partner->motion_request() = moving;
     partner->travel_direction() = direction;
     const Ptr<AttachedObject> third_linked = Ptr<AttachedObject>{word(self->third_linked())};
-    third_linked->selector() = moving;
+    third_linked->motion_request() = moving;
     third_linked->travel_direction() = direction;
 }
 
 void cancel_move(Ref<AttachedObject> self) {
-    self->selector() = standing;
-    self->parent()->selector() = standing;
-    self->companion()->selector() = standing;
-    self->third_linked()->selector() = standing;
+    self->motion_request() = standing;
+    self->parent()->motion_request() = standing;
+    self->companion()->motion_request() = standing;
+    self->third_linked()->motion_request() = standing;
 }
 
 Answer ride_step() {

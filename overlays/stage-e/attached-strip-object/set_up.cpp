@@ -34,7 +34,7 @@ void write_fixed_values(Ref<AttachedObject> self) {
     self->flags() = 1;
     self->contact() = 0;
     self->event() = 0;
-    self->selector() = 0;
+    self->motion_request() = 0;
     self->call_flag() = 0;
     self->strip(0) = strip_values[0];
 }

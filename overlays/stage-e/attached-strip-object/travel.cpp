@@ -62,10 +62,10 @@ Answer travel_step() {
     arrive:
         BLOCK(0x80129A10, 11);
         self->hanging_part()->hang_length() = target;
-        self->selector() = arrived;
-        self->parent()->selector() = cleared;
-        self->companion()->selector() = arrived;
-        self->third_linked()->selector() = arrived;
+        self->motion_request() = arrived;
+        self->parent()->motion_request() = cleared;
+        self->companion()->motion_request() = arrived;
+        self->third_linked()->motion_request() = arrived;
         return ret();
     step_forward:
         BLOCK(0x80129A3C, 12);

@@ -108,7 +108,7 @@ Answer run_type_9() {
         BLOCK(0x801161B8, 2);
         if (phase != 0) goto run_gate_step;
         BLOCK(0x801161C0, 4);
-        v1 = self->selector();
+        v1 = self->spawn_parameter();
         self->vertical_speed() = launch_speed;
         if (v1 == 1) goto fast;
         BLOCK(0x801161D0, 3);

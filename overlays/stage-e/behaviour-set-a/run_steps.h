@@ -27,7 +27,7 @@ inline void stage_hold_offset() {
 /// The launch of a type-9 object: its speed, its slowing by spawn parameter, and its count of motion calls.
 inline void launch_type_9(Ptr<SetObject> self) {
     self->vertical_speed() = launch_speed;
-    self->acceleration() = self->selector() < 3 ? 512 : 256;
+    self->acceleration() = self->spawn_parameter() < 3 ? 512 : 256;
     self->timer() = motion_calls;
     self->sub_state() = self->sub_state() + 1;
 }

@@ -65,7 +65,7 @@ Answer spawn_type_9() {
         BLOCK(0x801160D0, 5);
         child->behaviour() = set_a_behaviour;
         child->variant() = vertical_launch;
-        child->selector() = u8(parameter);
+        child->spawn_parameter() = u8(parameter);
     done:
         JOIN(0x801160E4, 5);
         return frame.ret();

@@ -84,7 +84,7 @@ Answer aim_and_emit_body() {
             CALL(spawn_emitted_child(child_kind, self, start_point, velocity), 0x8011CB68, 2);
             if (child == 0) goto reset_interval;
             BLOCK(0x8011CB70, 3);
-            Ptr<Actor> { u32(child) } -> selector() = u8(self->aim_step());
+            Ptr<Actor> { u32(child) } -> mode_byte() = u8(self->aim_step());
         reset_interval:
             JOIN(0x8011CB7C, 2);
             self->emit_countdown() = emission_interval;

@@ -72,7 +72,7 @@ Answer bobbing_object() {
             self->half_5A() = 0;
             self->part_count() = 0;
             self->half_5C() = 0;
-            self->selector() = one;
+            self->byte_5E() = one;
             two = bobber_variant;
             self->variant() = two;
             self->resource() = word;

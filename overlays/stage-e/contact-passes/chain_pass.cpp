@@ -16,7 +16,7 @@ constexpr Routine meet_reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF
 
 constexpr u8 left_out = 2;  // in a chain record's flags and event: later passes leave it out
 constexpr int low_window = 0x78, high_window = 0xB4;
-constexpr int linking_class = 2, linking_selector = 2, moving_class = 8, class_bits = 0x0F;
+constexpr int linking_class = 2, linking_value = 2, moving_class = 8, class_bits = 0x0F;
 
 constexpr Int answer{v0}, index{v1};
 
@@ -87,13 +87,13 @@ Answer chain_meets_first_list() {
                     answer = answer & ReactionAnswer::goes_on;
                     goto end_walk_of_record;
                 }
-                CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test has the reaction
-                    if (object->selector()) goto next;
+                CASE(0x8010F9EC, 4) {  // only an object whose byte_5E stays 0 through the test has the reaction
+                    if (object->byte_5E()) goto next;
                     BLOCK(0x8010F9FC, 3);
                     CALL(test_actor_contact(chain, object), 0x8010FA08, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA10, 4);
-                    if (object->selector()) goto end_walk_here;
+                    if (object->byte_5E()) goto end_walk_here;
                     BLOCK(0x8010FA20, 4);
                     CALL(react_to_contact(chain, object, 2), 0x8010FA30, 2);
                     answer = answer & ReactionAnswer::goes_on;
@@ -219,7 +219,7 @@ Answer meet_reference_or_link_body() {
         END_JUMP
     classed:
         JOIN(0x8010D4E4, 4);
-        if (chain->selector()) {
+        if (chain->byte_5E()) {
             BLOCK(0x8010D4F4, 2);
             reaction = reaction | moving_class;
         }
@@ -227,7 +227,7 @@ Answer meet_reference_or_link_body() {
         code = reaction & class_bits;
         if (code != linking_class) goto respond;
         BLOCK(0x8010D508, 4);
-        if (object->selector() != linking_selector) goto respond;
+        if (object->byte_5E() != linking_value) goto respond;
         BLOCK(0x8010D518, 8);
         chain->flags() = left_out;
         chain->event() = left_out;

@@ -131,7 +131,7 @@ Answer effect_carrier() {
     last_extent:
         JOIN(0x80123838, 3);
         self->height() = v1;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         goto leave;
 
     running:
@@ -232,7 +232,7 @@ Answer set_up_effect_201() {
         JOIN(0x80123A78, 13);
         extents_201(self, effect);
         self->height() = 256;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         return frame.ret();
     }
 }
@@ -254,7 +254,7 @@ Answer set_up_effect_202() {
         JOIN(0x80123B0C, 13);
         extents_202(self, effect);
         self->height() = 784;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         return frame.ret();
     }
 }

@@ -40,7 +40,7 @@ Answer rise_and_fall() {
     ROUTINE(0x8011FEF8, 12) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         record = handled_object_ptr;
         if (u32(step) >= 5) goto leave_with_zero;
         BLOCK(0x8011FF28, 7);
@@ -69,7 +69,7 @@ Answer rise_and_fall() {
         if (s16(value) < falling_speed) goto at_0x8011FFB8;
         BLOCK(0x8011FFA8, 4);
         self->vertical_speed() = falling_speed;
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
 
         // Steps 1 and 2: it moves by the speed and spins, emitting an effect on every other count.
         JOIN(0x8011FFB8, 2);
@@ -129,7 +129,7 @@ Answer rise_and_fall() {
         self->companion() = nullptr;
     advance:
         JOIN(0x8012019C, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
         // The end: the event is answered once it has come to its second state.

@@ -22,7 +22,7 @@ Answer counted_call_sequence() {
     ROUTINE(0x801205E4, 7) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == 0) goto first_step;
         BLOCK(0x80120600, 3);
         if (step == 1) goto counting;
@@ -32,7 +32,7 @@ Answer counted_call_sequence() {
     first_step:
         BLOCK(0x80120614, 6);
         self->timer() = first_count;
-        self->script_step() = step + 1;
+        self->step_byte() = step + 1;
         goto leave_with_zero;
 
     counting:
@@ -73,7 +73,7 @@ Answer code_sequence() {
     ROUTINE(0x801206D8, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == 1) goto second;
         BLOCK(0x801206F8, 2);
         if (u32(step) < 2) goto first;
@@ -96,7 +96,7 @@ Answer code_sequence() {
         record->half_60() = reset_offset;
     advance:
         JOIN(0x80120760, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
     second:
@@ -114,7 +114,7 @@ Answer code_sequence() {
     change:
         BLOCK(0x8012079C, 2);
         CALL(resident_80041768(self, code, parameter), 0x801207A4, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
     last:

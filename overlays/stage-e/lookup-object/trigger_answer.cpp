@@ -57,7 +57,7 @@ Answer answer_trigger() {
         BLOCK(0x8011FE84, 1);
         self->companion() = found;
         JOIN(0x8011FE88, 7);
-        found->selector() = 0;
+        found->variant_byte() = 0;
         found->part(0).get()->offset_y() += linked_lift;
 
     answer:

@@ -1,12 +1,12 @@
 // Three handlers that push the main actor out of an object's reach and report the contact, each with its own gates:
-// one by the object's variant and a table of directions, one that passes a contact of selector 0 on instead, and one
-// that turns the main actor when the object's selector is set.
+// one by the object's variant and a table of directions, one that passes a contact of byte_5E 0 on instead, and one
+// that turns the main actor when the object's byte_5E is set.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
 namespace {
 
-constexpr Table<u32> direction_cases{0x80109120};  // by the object's selector
+constexpr Table<u32> direction_cases{0x80109120};  // by the object's byte_5E
 constexpr int direction_kinds = 5;
 constexpr u8 flags_2 = 2, flags_6 = 6;  // an object's flags: a contact passed on turns 2 into 6
 constexpr int passed_a3 = 2;
@@ -41,7 +41,7 @@ Answer push_out_by_table() {
         BLOCK(0x8010E14C, 4);
         if (contact_turn_held != 0) goto finish;
         BLOCK(0x8010E15C, 5);
-        if (u32(index = object->selector()) >= direction_kinds) goto report_as_it_is;
+        if (u32(index = object->byte_5E()) >= direction_kinds) goto report_as_it_is;
         BLOCK(0x8010E170, 7);
         JUMP(direction_cases[index])
         CASE(0x8010E18C, 3) {
@@ -71,7 +71,7 @@ Answer push_out_by_table() {
     }
 }
 
-/// A contact of an object with selector 0 is passed on; with another, the main actor is pushed out and the contact
+/// A contact of an object with byte_5E 0 is passed on; with another, the main actor is pushed out and the contact
 /// reported.
 Answer push_out_or_pass_on() {
     constexpr Frame frame{0x20, 0x10, s1, s2, ra, s0};
@@ -86,7 +86,7 @@ Answer push_out_or_pass_on() {
         test_result = answer;
         if (test_result < 0) goto finish;
         BLOCK(0x8010E218, 4);
-        if (object->selector() == 0) goto pass_on;
+        if (object->byte_5E() == 0) goto pass_on;
         BLOCK(0x8010E228, 5);
         if (contacts_stopped(actor)) goto finish;
         BLOCK(0x8010E23C, 5);
@@ -113,7 +113,7 @@ Answer push_out_or_pass_on() {
     }
 }
 
-/// Pushes the main actor out of any object that it meets; selector 0 reports the contact, another may hand the object
+/// Pushes the main actor out of any object that it meets; byte_5E 0 reports the contact, another may hand the object
 /// over to resident_8001FDB4 or turn the main actor.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
@@ -133,7 +133,7 @@ Answer push_out_and_turn() {
             RUN(0x8010E38C, 0x8010E3B0, push_out(actor, object, 14));
         }
         JOIN(0x8010E3E8, 4);
-        if (object->selector() == 0) {
+        if (object->byte_5E() == 0) {
             BLOCK(0x8010E3F8, 9);
             CALL(report_contact_at_angle(actor, object, 1), 0x8010E41C, 2);
             if (!answer) goto finish;

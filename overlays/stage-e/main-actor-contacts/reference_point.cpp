@@ -68,7 +68,7 @@ Answer meet_reference_point() {
         test_result = answer;
         if (test_result >= first_side_result) goto pushed_from_point;
         BLOCK(0x8010D2E4, 4);
-        if (object->selector() != 1) goto push_from_point;
+        if (object->byte_5E() != 1) goto push_from_point;
         BLOCK(0x8010D2F4, 4);
         if (actor->contact_mode() != 1) goto push_from_point;
         BLOCK(0x8010D304, 3);

@@ -100,7 +100,7 @@ Answer vertical_contact() {
         damp_speed(actor);
         if (scratch_1F800094 != 0) {
             BLOCK(0x8010DACC, 8);
-            actor->fall_speed() = 0;
+            actor->half_50() = 0;
             actor->vertical_speed() = 0;
             actor->fine_y() -= (overlap << 16) >> 4;
             goto give_back;

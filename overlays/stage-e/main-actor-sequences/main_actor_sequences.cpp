@@ -14,7 +14,7 @@ constexpr u8 strip_sequence_end = 23, prop_sequence_end = 24;  // of progress_80
 
 constexpr Ref<Actor> self{s0};
 
-/// Values of Actor::script_step.
+/// Values of Actor::step_byte.
 enum Step : u8 { first_step, second_step, last_step };
 
 /// With the strip object as the spawned one.
@@ -25,7 +25,7 @@ Answer strip_sequence() {
     ROUTINE(0x8011FB80, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == second_step) goto second;
         BLOCK(0x8011FBA0, 2);
         if (u32(step) < last_step) goto first;
@@ -46,7 +46,7 @@ Answer strip_sequence() {
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FC08, 5);
         CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FC1C, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
     last:
@@ -74,7 +74,7 @@ Answer prop_sequence() {
     ROUTINE(0x8011FC88, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == second_step) goto second;
         BLOCK(0x8011FCA8, 2);
         if (u32(step) < last_step) goto first;
@@ -94,7 +94,7 @@ Answer prop_sequence() {
         if (progress_800BF80E == 0) goto leave_with_zero;
         BLOCK(0x8011FD04, 5);
         CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FD18, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto leave_with_zero;
 
     last:

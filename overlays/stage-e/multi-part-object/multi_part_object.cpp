@@ -92,7 +92,7 @@ Answer run_multi_part() {
             CASE(0x801138E4, 5) {
                 self->finish_mark() = 1;
                 self->finish_flag() = 1;
-                self->selector() = 0;
+                self->byte_5E() = 0;
                 goto finish;
             }
             CASE(0x801138F8, 4) {

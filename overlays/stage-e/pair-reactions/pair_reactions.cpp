@@ -64,7 +64,7 @@ Answer react_in_band() {
     }
 }
 
-/// The reaction of a record whose selector is clear; answers 1 when the two touched, else 0.
+/// The reaction of a record whose byte_5E is clear; answers 1 when the two touched, else 0.
 Answer react_unselected() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> other{s0}, mover{s1};
@@ -75,7 +75,7 @@ Answer react_unselected() {
         other = a1;
         mover = a0;
         v0 = 0;
-        if (other->selector()) goto out;
+        if (other->byte_5E()) goto out;
         BLOCK(0x801108F8, 3);
         CALL(test_actor_contact(mover, other), 0x80110904, 2);
         if (answer) goto touched_it;
@@ -83,9 +83,9 @@ Answer react_unselected() {
         v0 = 0;
         goto out;
     touched_it:
-        // The test may have set the selector, which then spares the record the reaction.
+        // The test may have set byte_5E, which then spares the record the reaction.
         BLOCK(0x80110914, 4);
-        if (other->selector()) {
+        if (other->byte_5E()) {
             v0 = scratchpad;
             goto spared;
         }

@@ -93,7 +93,7 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011F97C, 7);
         companion->byte_BE() = 0;
         companion->half_60() = companion_half_60;
-        companion->selector() = type;
+        companion->spawn_parameter() = type;
         companion->turn_code() |= 1;
         JOIN(0x8011F998, 6);
         if (progress_800BF9FA != swing_start_stage) goto first_place;

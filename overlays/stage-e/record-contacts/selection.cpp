@@ -69,7 +69,7 @@ Answer choose_record() {
             BLOCK(0x8010C59C, 2);
             if (kind != selected_kind) goto next;
             BLOCK(0x8010C5A4, 3);
-            flag = e->selector();
+            flag = e->byte_5E();
             JOIN(0x8010C5B0, 1);
         flag_test:
             JOIN(0x8010C5B4, 3);

@@ -5,7 +5,7 @@
 namespace stage_e_record_selection {
 namespace {
 
-/// Records of this kind are gated by gate, all others by their selector.
+/// Records of this kind are gated by gate, all others by their byte_5E.
 constexpr u8 gate_byte_kind = 0x19;
 constexpr s32 search_margin = 0x190;
 
@@ -18,13 +18,13 @@ Answer select_nearest() {
     ROUTINE(0x80110788, 8) {
         frame.open();
         object = a1;
-        if (object->kind() != gate_byte_kind) goto by_selector;
+        if (object->kind() != gate_byte_kind) goto by_byte_5E;
         BLOCK(0x801107A8, 3);
         gate = object->gate();
         goto test_gate;
-    by_selector:
+    by_byte_5E:
         BLOCK(0x801107B4, 1);
-        gate = object->selector();
+        gate = object->byte_5E();
     test_gate:
         JOIN(0x801107B8, 3);
         if (gate) goto out;

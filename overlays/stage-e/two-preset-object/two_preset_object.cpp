@@ -65,7 +65,7 @@ Answer behave() {
         self->second_part_count() = 0;
         self->flags() = 1;
         self->flags_0B() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->contact() = 0;
         self->main_state() = u8(state) + 1;
         if (variant == first_place) goto first_preset;

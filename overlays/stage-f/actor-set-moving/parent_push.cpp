@@ -21,7 +21,7 @@ constexpr u32 pacing_mask = 7,
 
 /// The parent's +0xBF value that ends the push, and what its +0 is written as the push or the guided move ends.
 constexpr u8 push_end = 2, button_release = 1, guided_end = 5;
-constexpr u8 guided_end_selector = 2;
+constexpr u8 guided_end_value = 2;
 
 /// The second argument of this frame's resident_80074590 call: -3 while bit 3 of run_pass_count is set, else 5.
 s32 pacing_second() { return (run_pass_count & pacing_bit_3) ? pacing_second_bit_3_set : pacing_second_bit_3_clear; }
@@ -145,7 +145,7 @@ Answer push_parent() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x801107F0, 8);
         parent->flags() = guided_end;
-        parent->selector() = guided_end_selector;
+        parent->byte_5E() = guided_end_value;
         parent->hand_over_code() = 0;
         parent->sub_state() = 0;
         object_gate_byte = 0;

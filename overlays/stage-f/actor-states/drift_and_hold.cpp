@@ -75,7 +75,7 @@ Answer drift_or_hold() {
         CALL(stage_f::time_contact_effect(self), 0x8010E5E0, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010E5F0, 5);
-        if (self->fall_speed() <= Fall{}.hard_landing) goto at_0x8010E610;
+        if (self->fall_speed() <= Fall{}.landing_threshold) goto at_0x8010E610;
         BLOCK(0x8010E604, 3);
         CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E610, 2);
         self->fall_speed() = 0;

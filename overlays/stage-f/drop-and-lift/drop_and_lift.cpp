@@ -32,7 +32,7 @@ Answer drop_and_lift() {
         frame.open();
         self = a0;
         dropped = scratch_actor_ptr;
-        phase = self->script_step();
+        phase = self->step_byte();
         if (u32(phase) >= 5) goto not_done;
         BLOCK(0x801214DC, 6);
         JUMP(phases[phase])
@@ -91,7 +91,7 @@ Answer drop_and_lift() {
 
     advance:
         BLOCK(0x80121644, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
     not_done:
         BLOCK(0x80121674, 1);
         v0 = 0;

@@ -71,7 +71,7 @@ Answer walk_to_point(Address phase_table) {
         frame.open();
         self = a0;
         actor = main_actor;
-        phase = self->script_step();
+        phase = self->step_byte();
         if (u32(phase) >= walk_phases) goto answer_zero;
         BLOCK(0x8013039C, 8);
         JUMP(Table<u32>{phase_table}[phase])
@@ -106,14 +106,14 @@ Answer walk_to_point(Address phase_table) {
             self->turn() = (angle + half_turn) & angle_mask;
         next_phase:
             JOIN(0x8013049C, 4);
-            self->script_step() = self->script_step() + 1;
+            self->step_byte() = self->step_byte() + 1;
             goto take_control;
         face:
             BLOCK(0x801304AC, 1);
             actor->heading() = angle;
         skip_turn:
             JOIN(0x801304B0, 2);
-            self->script_step() = starting;
+            self->step_byte() = starting;
         take_control:
             JOIN(0x801304B8, 3);
             if (self->control() != hold_in_script) goto answer_zero;
@@ -125,7 +125,7 @@ Answer walk_to_point(Address phase_table) {
             CALL(turn_actor_toward(actor, self->turn(), turn_rate), 0x801304E8, 2);
             if (v0 == 0) goto answer_zero;
             BLOCK(0x801304F0, 5);
-            self->script_step() = self->script_step() + 1;
+            self->step_byte() = self->step_byte() + 1;
             goto answer_zero;
         }
         CASE(0x80130504, 3) {
@@ -134,7 +134,7 @@ Answer walk_to_point(Address phase_table) {
             CALL(resident_object_change_state(actor, walk_start_state, change_mode), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
-            self->script_step() = self->script_step() + 1;
+            self->step_byte() = self->step_byte() + 1;
             // The measuring phase's case lies here, so a new walk may also start at its measure.
             ENTRY(0x80130530, 26);
             speed = self->pace() >> 8;
@@ -158,7 +158,7 @@ Answer walk_to_point(Address phase_table) {
                 self->pace() = step;
             }
             self->target_x() = way_x_from(self, actor);
-            self->script_step() = self->script_step() + 1;
+            self->step_byte() = self->step_byte() + 1;
             self->target_z() = way_z_from(self, actor);
             goto answer_zero;
         }
@@ -220,7 +220,7 @@ Answer arc_about_controller() {
         dx = dx - s32(u16(self->x()));
         dz = u16(ref_position->z());
         dz = dz - s32(u16(self->z()));
-        phase = self->script_step();
+        phase = self->step_byte();
         if (phase != 0) goto other_phase;
         BLOCK(0x80130780, 12);
         CALL(resident_atan2(-s16(dz), s16(dx)), 0x801307B0, 4);
@@ -251,7 +251,7 @@ Answer arc_about_controller() {
         }
         hold_main_actor();
         actor->speed() = arc_speed;
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto finish;
 

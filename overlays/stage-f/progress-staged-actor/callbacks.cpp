@@ -182,7 +182,7 @@ Answer at_marked_phase() {
 
     ROUTINE(0x8012AB44, 6) {
         v0 = self->series_phase();
-        v1 = self->script_argument()[0];
+        v1 = self->entry_parameter()[0];
         return ret(u32(v0) == u32(v1) ? 1 : 0);
     }
 }

@@ -33,7 +33,7 @@ Answer bring_to_target() {
     ROUTINE(0x8011BB38, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         second_actor = scratch_actor_ptr;
         if (step == WalkStep::start) goto start;
         BLOCK(0x8011BB5C, 2);
@@ -49,7 +49,7 @@ Answer bring_to_target() {
         target->z() = target_z;
         CALL(resident_80070F00(second_actor, bring_in_mode, target), 0x8011BB90, 2);
         CALL(resident_800708B4(mode_on_the_way), 0x8011BB98, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto finish;
 

@@ -36,7 +36,7 @@ Answer set_argument_motion() {
     ROUTINE(0x80128DA0, 6) {
         frame.open();
         a2 = 0;
-        if (self->script_argument()[0] < 0) goto bit_set;
+        if (self->entry_parameter()[0] < 0) goto bit_set;
         BLOCK(0x80128DB8, 6);
         data = clear_bit_table;
         resource = clear_bit_resource;
@@ -50,7 +50,7 @@ Answer set_argument_motion() {
         JOIN(0x80128DE0, 5);
         self->state_table() = data;
         self->resource() = resource;
-        CALL(resident_80041718(self, u16(self->script_argument()[0]) & code_mask, 0), 0x80128DF4, 4);
+        CALL(resident_80041718(self, u16(self->entry_parameter()[0]) & code_mask, 0), 0x80128DF4, 4);
         return frame.ret(1);
     }
 }
@@ -75,7 +75,7 @@ Answer run_five_steps() {
     ROUTINE(0x80129360, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         v0 = 0;
         if (u32(step) >= step_count) goto not_done;
         BLOCK(0x80129384, 7);
@@ -84,7 +84,7 @@ Answer run_five_steps() {
             CALL(resident_800440E4(main_actor, step_0_code, step_0_n), 0x801293B4, 3);
             CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
             self->companion() = v0;
-            self->script_step() = self->script_step() + 1;
+            self->step_byte() = self->step_byte() + 1;
             goto not_done;
         }
         CASE(0x801293D4, 5) {
@@ -102,7 +102,7 @@ Answer run_five_steps() {
             {
                 // The companion is missing when its spawn found no record: then there is none to send on.
                 const Ptr<Actor> companion = self->companion();
-                if (companion != 0) companion->selector() = companion_released_mode;
+                if (companion != 0) companion->mode_byte() = companion_released_mode;
             }
             CALL(resident_800440E4(main_actor, step_2_code, step_2_n), 0x8012943C, 2);
             goto advance;
@@ -115,7 +115,7 @@ Answer run_five_steps() {
             CALL(resident_80041718(self, word(a1), n_4), 0x80129464);
         advance:
             BLOCK(0x80129464, 5);
-            self->script_step() = self->script_step() + 1;
+            self->step_byte() = self->step_byte() + 1;
             goto not_done;
         }
         CASE(0x80129478, 6) {
@@ -159,7 +159,7 @@ Answer wait_for_companion() {
     ROUTINE(0x80129B68, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == 0) goto first_call;
         BLOCK(0x80129B88, 2);
         if (step == 1) goto later_call;
@@ -170,7 +170,7 @@ Answer wait_for_companion() {
         BLOCK(0x80129B98, 4);
         CALL(resident_80041718(self, first_call_code, first_call_n), 0x80129BA8, 8);
         self->companion()->state() = companion_waiting;
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto not_done;
 
     later_call:

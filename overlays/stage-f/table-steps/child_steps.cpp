@@ -28,7 +28,7 @@ Answer make_child() {
     }
 }
 
-/// Starts the child on the first run and waits for it on the runs after; done once the child's selector reads 0.
+/// Starts the child on the first run and waits for it on the runs after; done once the child's byte_5E reads 0.
 /// Where no child could be made the word holds 0: then nothing is started and there is nothing to wait for, where
 /// the game would write into low memory and wait on whatever it read there.
 Answer start_and_await_child() {
@@ -40,7 +40,7 @@ Answer start_and_await_child() {
     ROUTINE(0x80125B20, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == Step::starting) goto start;
         BLOCK(0x80125B40, 2);
         if (step == Step::waiting) goto waiting;
@@ -57,7 +57,7 @@ Answer start_and_await_child() {
         }
         JOIN(0x80125B64, 2);
         CALL(resident_80041718(self, start_code, start_n), 0x80125B6C, 6);
-        self->script_step() = u8(self->script_step() + 1);
+        self->step_byte() = u8(self->step_byte() + 1);
         result = 0;
         goto finish;
 
@@ -67,7 +67,7 @@ Answer start_and_await_child() {
         result = 1;
         if (child == 0) goto finish;
         BLOCK(0x80125B94, 3);
-        result = child->selector() == 0;
+        result = child->byte_5E() == 0;
     finish:
         JOIN(0x80125BA0, 4);
         return frame.ret();

@@ -55,7 +55,7 @@ Answer set_up() {
         self->texture_corner()[3] = lower_right;
         self->contact() = 0;
         self->event() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->built_mark() = 0;
         self->column_width() = column_width;
         self->column_spare() = 0;

@@ -110,7 +110,7 @@ Answer measure_and_turn() {
     SECTION(0x8012FC80) {
         self = a0;
         way = self->waypoint();
-        phase = self->script_step();
+        phase = self->step_byte();
         turn_mode = way->turn_mode();
         if (phase == turn_phase) goto turn;
         BLOCK(0x8012FC80, 2);
@@ -136,7 +136,7 @@ Answer measure_and_turn() {
         BLOCK(0x8012FDAC, 2);
         if (turn_mode != no_turn) goto aim;
         BLOCK(0x8012FDB4, 7);
-        self->script_step() = travel_phase;
+        self->step_byte() = travel_phase;
         v0 = 0;
         return done(frame_done);
 
@@ -150,13 +150,13 @@ Answer measure_and_turn() {
         load_way_for_direction();
         CALL(resident_atan2(a0, a1), 0x8012FDF8, 5);
         self->way_direction() = v0 & 0xFFF;
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
     turn:
         JOIN(0x8012FE0C, 4);
         CALL(turn_actor_toward(self, self->way_direction(), turn_rate), 0x8012FE1C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x8012FE24, 3);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
     turned:
         JOIN(0x8012FE30, 2);
         if (turn_mode != turn_first) return done(travel_on);

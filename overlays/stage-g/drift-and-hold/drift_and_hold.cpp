@@ -14,7 +14,7 @@ constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_effect_countdown = 7;
 constexpr u8 held_state = ActorSetState::state_32;
 constexpr s16 y_raise = 10;  // added to the integer half of y on every drift frame, before the ground probe
-constexpr Fall fall{.hard_landing = 7680};
+constexpr Fall fall{.landing_threshold = 7680};
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -84,9 +84,9 @@ Answer drift_or_hold() {
         CALL(stage_g::step_effect_timer(self), 0x8010BC38, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC48, 5);
-        if (self->fall_speed() <= fall.hard_landing) goto at_0x8010BC68;
+        if (self->fall_speed() <= fall.landing_threshold) goto at_0x8010BC68;
         BLOCK(0x8010BC5C, 3);
-        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010BC68, 2);
+        CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010BC68, 2);
         self->fall_speed() = 0;
         goto count_drift;
     in_the_air:

@@ -39,7 +39,7 @@ Answer partner_state_steps() {
     ROUTINE(0x8011F120, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (u32(step) >= step_count) goto finish_waiting;
         BLOCK(0x8011F144, 7);
         word = step_jump_table[step];
@@ -73,7 +73,7 @@ Answer partner_state_steps() {
             CALL(resident_80041768(self, motion, motion_a2), 0x8011F1FC);
         advance:
             BLOCK(0x8011F1FC, 5);
-            self->script_step() = self->script_step() + 1;
+            self->step_byte() = self->step_byte() + 1;
             goto finish_waiting;
         }
         CASE(0x8011F210, 6) {
@@ -100,7 +100,7 @@ Answer partner_making_steps() {
     ROUTINE(0x8011F640, 7) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == 0) goto make_partner;
         BLOCK(0x8011F65C, 2);
         if (step == 1) goto await_800BF80E;
@@ -117,7 +117,7 @@ Answer partner_making_steps() {
         linked_record_ptr = partner;
         partner->half_60() = partner_half_60;
         partner->variant_byte() = 0;
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto finish_waiting;
 
     await_800BF80E:

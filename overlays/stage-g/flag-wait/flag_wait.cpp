@@ -26,7 +26,7 @@ Answer hand_over_and_wait() {
 
     ROUTINE(0x80126C94, 5) {
         self = a0;
-        state = self->script_step();
+        state = self->step_byte();
         v0 = 1;
         if (state == handing_over) goto hand_over;
         BLOCK(0x80126CA8, 2);
@@ -48,9 +48,9 @@ Answer hand_over_and_wait() {
 
     start_wait:
         BLOCK(0x80126CE4, 6);
-        v0 = self->script_step();
+        v0 = self->step_byte();
         self->countdown() = wait_calls;
-        self->script_step() = u8(v0 + 1);
+        self->step_byte() = u8(v0 + 1);
         goto not_yet;
 
     count_down:

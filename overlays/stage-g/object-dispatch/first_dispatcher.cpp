@@ -13,8 +13,8 @@ namespace {
 constexpr Table<u32> held_types{0x80109180};
 constexpr u32 held_table_upper = 0x80110000;  // the upper half that the table's address is built from, left in v0
 
-constexpr s16 hard_landing = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
-constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed, true};
+constexpr s16 landing_threshold = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
+constexpr Fall stage_g_fall{landing_threshold, gravity, top_fall_speed, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
 constexpr s32 fall_mode = 4, moving_state = 4, moving_mode = 2;
@@ -265,9 +265,9 @@ Answer dispatch_held() {
         if (self->contact() == 0) goto in_the_air;
     on_the_ground:
         BLOCK(0x8010F3C0, 5);
-        if (self->fall_speed() <= hard_landing) goto at_0x8010F3E0;
+        if (self->fall_speed() <= landing_threshold) goto at_0x8010F3E0;
         BLOCK(0x8010F3D4, 3);
-        CALL(play_sound(hard_landing_sound, 0, 0), 0x8010F3E0, 2);
+        CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010F3E0, 2);
         self->fall_speed() = 0;
         goto check_gate;
     in_the_air:

@@ -22,7 +22,7 @@ Answer hand_off_and_wait() {
     ROUTINE(0x80122A28, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         second = scratch_actor_ptr;
         if (step == handing_off) goto hand_off;
         BLOCK(0x80122A4C, 2);
@@ -39,7 +39,7 @@ Answer hand_off_and_wait() {
         point->z() = second->z();
         CALL(resident_80070F00(self, hand_off_mode, point), 0x80122A84, 2);
         CALL(resident_800708B4(mode_while_waiting), 0x80122A8C, 5);
-        self->script_step() = u8(self->script_step() + 1);
+        self->step_byte() = u8(self->step_byte() + 1);
         v0 = 0;
         goto leave;
 

@@ -168,7 +168,7 @@ Answer object_sequence() {
 // Sets the main actor's byte +0x1FE to 1 for 91 runs, calling resident_80074590 with 134 while the low three bits of
 // run_pass_count are 0.
 
-/// Values of the step byte, Actor::script_step.
+/// Values of the step byte, Actor::step_byte.
 enum FlagStep : u8 { raise_flag, counting };
 
 constexpr s16 flag_runs = 90;
@@ -182,7 +182,7 @@ Answer timed_flag_sequence() {
     ROUTINE(0x8011E3C8, 10) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == counting) goto count_down_run;
         BLOCK(0x8011E3F0, 3);
         if (step == raise_flag) goto start;
@@ -194,7 +194,7 @@ Answer timed_flag_sequence() {
         BLOCK(0x8011E404, 7);
         camera_record->byte_76() = 1;
         self->timer() = flag_runs;
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
     count_down_run:
         JOIN(0x8011E420, 6);
         if ((run_pass_count & call_bits_mask) != 0) goto count_down;

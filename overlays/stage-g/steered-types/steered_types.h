@@ -19,7 +19,7 @@ struct SteeredType {
     enum : u8 { on_marked_surface = 5, in_the_box = 6 };
 };
 
-inline constexpr Fall stage_g_fall{.hard_landing = 0x1E00, .tests_the_stored_speed = true};
+inline constexpr Fall stage_g_fall{.landing_threshold = 0x1E00, .tests_the_stored_speed = true};
 inline constexpr int stand_state = 2, fast_state = 17;
 
 /// The object moves a frame along its heading by its speed.

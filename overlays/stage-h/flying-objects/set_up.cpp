@@ -71,7 +71,7 @@ Answer set_up_flying_object() {
         self->scale_z() = scale;
         self->event() = 0;
         self->speed() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         CALL(resident_8004766C(self), 0x8010D49C, 2);
         CALL(resident_80049760(self), 0x8010D4A4, 5);
         return frame.ret();

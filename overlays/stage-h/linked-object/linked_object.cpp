@@ -60,7 +60,7 @@ Answer run_linked_state() {
             goto step_motion;
         }
         CASE(0x8010B55C, 6) {
-            self->selector() = 0;
+            self->byte_5E() = 0;
             self->counter() = 0;
             CALL(resident_object_change_state(self, waiting_object_state, state_blend), 0x8010B574, 12);
             full_wait_and_step(self, self->step() + 1);

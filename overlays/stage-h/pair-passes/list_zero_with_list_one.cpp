@@ -165,7 +165,7 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                     CALL(test_actor_hit(outer, inner), 0x8010A400, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A408, 5);
-                    outer->selector() = kind_24_mark;
+                    outer->byte_5E() = kind_24_mark;
                     outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(ListOneKind::related) {

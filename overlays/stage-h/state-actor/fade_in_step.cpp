@@ -28,7 +28,7 @@ Answer step_three_phases() {
     ROUTINE(0x80111044, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         if (phase == raising) goto raise;
         BLOCK(0x80111064, 2);
         if (s32(phase) >= waiting) goto beyond_raising;
@@ -58,7 +58,7 @@ Answer step_three_phases() {
         self->flags_0D() |= raising_bit;
         CALL(resident_80041768(self, start_motion, start_blend), 0x801110D0, 4);
         CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
-        ++self->script_step();
+        ++self->step_byte();
         goto answer_no;
     raise:
         BLOCK(0x801110F4, 7);
@@ -72,9 +72,9 @@ Answer step_three_phases() {
         self->first_level() = full_level;
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
-            const u8 flags = self->flags_0D(), next = self->script_step() + 1;
+            const u8 flags = self->flags_0D(), next = self->step_byte() + 1;
             self->flags_0D() = flags & ~raising_bit;
-            self->script_step() = next;
+            self->step_byte() = next;
         }
     follow:
         JOIN(0x8011113C, 3);

@@ -6,7 +6,7 @@
 namespace stage_h::table_objects {
 namespace {
 
-/// Values of Actor::script_step for the effect step.
+/// Values of Actor::step_byte for the effect step.
 enum EffectStep : u8 { starting_effect, counting };
 
 constexpr s32 effect = 4101, effect_bias = -10;
@@ -28,7 +28,7 @@ Answer effect_then_change() {
     ROUTINE(0x80118264, 10) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == counting) goto count;
         BLOCK(0x8011828C, 2);
         if (step != starting_effect) goto not_done;
@@ -41,7 +41,7 @@ Answer effect_then_change() {
         CALL(resident_80074590(effect_call_a0, effect_call_a1, 0), 0x801182C4, 8);
         self->parent() = made;
         self->timer() = 0;
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto not_done;
 
     count:

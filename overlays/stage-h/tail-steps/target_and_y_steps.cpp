@@ -13,7 +13,7 @@ namespace {
 using namespace stage_objects;
 using state_actor::first_table_area;
 
-/// Values of the actor's `script_step`: any other value makes the steps do nothing.
+/// Values of the actor's `step_byte`: any other value makes the steps do nothing.
 struct StepFlag {
     enum : u8 { not_started = 0, running = 1 };
 };
@@ -44,11 +44,11 @@ Answer publish_target_point() {
     ROUTINE(0x8011A1EC, 8) {
         frame.open();
         self = a0;
-        v1 = self->script_step();
+        v1 = self->step_byte();
         v0 = StepFlag::running;
         if (v1 != StepFlag::not_started) goto started;
         BLOCK(0x8011A20C, 7);
-        self->script_step() = v0;
+        self->step_byte() = v0;
         CALL(resident_8006E1C0(record_mode_8, a1, a2), 0x8011A228, 10);
         record_800E8008->point_38()->x() = u16(self->x());
         record_800E8008->point_38()->y() = u16(self->y()) + target_height;
@@ -78,11 +78,11 @@ Answer step_with_effect(Address effect_by_area) {
     ROUTINE(0x8011A27C, 7) {
         frame.open();
         self = a0;
-        v1 = self->script_step();
+        v1 = self->step_byte();
         v0 = StepFlag::running;
         if (v1 != StepFlag::not_started) goto started;
         BLOCK(0x8011A298, 17);
-        self->script_step() = v0;
+        self->step_byte() = v0;
         CALL(spawn_effect_at(Table<s16>{effect_by_area}[area_number - first_table_area], word(self->position()),
                              effect_bias),
              0x8011A2DC, 3);

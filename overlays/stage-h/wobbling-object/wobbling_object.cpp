@@ -136,7 +136,7 @@ Answer set_up_object() {
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
         self->contact() = 0;
         self->event() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->constants()[6] = seventh_constant;
         self->constants()[7] = 0;

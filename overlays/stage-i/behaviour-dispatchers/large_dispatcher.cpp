@@ -295,7 +295,7 @@ Answer dispatch_large() {
     land:
         BLOCK(0x8010F2C8, 5);
         a0 = hard_landing_sound;
-        if (self->fall_speed() <= stage_i_fall.hard_landing) goto landed;
+        if (self->fall_speed() <= stage_i_fall.landing_threshold) goto landed;
         BLOCK(0x8010F2DC, 3);
         CALL(play_sound(hard_landing_sound, 0, 0), 0x8010F2E8);
     landed:

@@ -38,7 +38,7 @@ Answer spawn_child_prop() {
         if (prop == 0) goto epilogue;
         BLOCK(0x80111E44, 5);
         make_prop(prop, child_type);
-        prop->selector() = u8(mode);
+        prop->mode_byte() = u8(mode);
         prop->parent() = parent;
     epilogue:
         JOIN(0x80111E58, 6);

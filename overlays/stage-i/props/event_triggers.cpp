@@ -32,7 +32,7 @@ Answer run_event_trigger() {
     ROUTINE(0x801114A0, 10) {
         frame.open();
         self = a0;
-        mode = self->selector();
+        mode = self->mode_byte();
         if (mode >= mode_count) goto done;
         BLOCK(0x801114C8, 7);
         JUMP(triggers[mode])

@@ -67,9 +67,9 @@ Answer run_timed_sequences() {
         CALL(step_effects(self), 0x8010CAEC, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010CAFC, 5);
-        if (self->fall_speed() <= stage_i_fall.hard_landing) goto at_0x8010CB1C;
+        if (self->fall_speed() <= stage_i_fall.landing_threshold) goto at_0x8010CB1C;
         BLOCK(0x8010CB10, 3);
-        CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010CB1C, 2);
+        CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010CB1C, 2);
         self->fall_speed() = 0;
         goto count_walk;
     in_the_air:

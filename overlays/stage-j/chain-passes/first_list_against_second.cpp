@@ -69,7 +69,7 @@ Answer first_list_against_second() {
                     CALL(test_actor_hit(outer, inner), 0x8010A048, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A050, 5);
-                    outer->selector() = selector_value;
+                    outer->byte_5E() = selector_value;
                     outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(SecondListKind::kind_100) {

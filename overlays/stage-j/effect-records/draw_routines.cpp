@@ -184,7 +184,7 @@ Answer draw_scaled_actor() {
 
 constexpr Cell<u32> restarting_actor_frame_word{0x8011C08C};
 
-/// a0: an actor. Draws nothing while its selector is set; starts its frames again when they run out.
+/// a0: an actor. Draws nothing while its byte_5E is set; starts its frames again when they run out.
 Answer draw_restarting_actor() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr LocalRecord<ShortVector> point{16};
@@ -194,7 +194,7 @@ Answer draw_restarting_actor() {
     ROUTINE(0x80113C70, 10) {
         frame.open();
         self = a0;
-        v0 = self->selector();
+        v0 = self->byte_5E();
         if (v0 != 0) goto epilogue;
         BLOCK(0x80113C98, 4);
         model = self->model();

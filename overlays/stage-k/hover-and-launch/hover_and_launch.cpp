@@ -131,7 +131,7 @@ Answer hover() {
             self->half_82() = 280;
             self->vertical_offset() = 136;
             self->height() = 272;
-            self->sequence_status() = u8(one);
+            self->byte_70() = u8(one);
             self->scale_x() = 3072;
             self->scale_y() = 3072;
             self->scale_z() = 3072;
@@ -233,7 +233,7 @@ Answer launched() {
             self->half_82() = 192;
             self->vertical_offset() = 128;
             self->height() = 240;
-            self->sequence_status() = u8(one);
+            self->byte_70() = u8(one);
             self->byte_5E() = 0;
             self->cleared_word() = 0;
             self->main_state() = self->main_state() + 1;

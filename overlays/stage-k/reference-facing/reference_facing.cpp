@@ -134,7 +134,7 @@ Answer face_reference() {
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // 2048, with area_section 4 only
         CALL(start_sequence_table(self, table_801163F8), 0x8010F460, 3);
-        self->sequence_status() = SequenceStatus::playing;
+        self->byte_70() = SequenceStatus::playing;
     face:
         JOIN(0x8010F46C, 5);
         a1 = ref_position->x();
@@ -164,7 +164,7 @@ Answer face_reference() {
         if (self->state() != 0) goto per_frame_calls;
         BLOCK(0x8010F4D8, 2);
         CALL(resident_80041098(self, a1), 0x8010F4E0, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto per_frame_calls;
+        if (self->byte_70() != SequenceStatus::finished) goto per_frame_calls;
         BLOCK(0x8010F4F0, 8);
         progress_800BF80F = end_value_80F;
         boundary_request = end_value_839;

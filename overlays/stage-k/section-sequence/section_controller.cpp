@@ -11,7 +11,7 @@ namespace {
 
 struct SectionController : Actor {
     FIELD(u8, table_ends, 0x05)  // section 2: 0 while the table runs, raised once it has ended
-    // sequence_status, +0x70: the resident stepper leaves SequenceStatus::finished there once the table has ended
+    // state_table_status, +0x70: the resident stepper leaves SequenceStatus::finished there once the table has ended
 };
 
 /// The sections that have a table of their own.
@@ -30,7 +30,7 @@ Answer run_second_section() {
         if (self->table_ends() != 0) goto element;
         BLOCK(0x8010D384, 2);
         CALL(resident_80041098(self), 0x8010D38C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto element;
+        if (self->state_table_status() != SequenceStatus::finished) goto element;
         BLOCK(0x8010D39C, 9);
         boundary_request = end_value_839;
         boundary_request_code = second_end_value_83A;
@@ -100,7 +100,7 @@ Answer control_sections() {
             CALL(resident_object_set_state_table(a0, a1, a2), 0x8010D31C);
         set_up_done:
             BLOCK(0x8010D31C, 6);
-            self->sequence_status() = SequenceStatus::playing;
+            self->state_table_status() = SequenceStatus::playing;
             {
                 const u8 state = self->main_state();
                 self->main_state() = state + 1;
@@ -133,7 +133,7 @@ Answer control_sections() {
         fourth_step:
             BLOCK(0x8010D3D0, 2);
             CALL(resident_80041098(self), 0x8010D3D8, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto count_after_table;
+            if (self->state_table_status() != SequenceStatus::finished) goto count_after_table;
             BLOCK(0x8010D3E8, 9);
             write_fourth_end_values();
             goto count_after_table;
@@ -141,7 +141,7 @@ Answer control_sections() {
         fifth_step:
             BLOCK(0x8010D40C, 2);
             CALL(resident_80041098(self), 0x8010D414, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto count_after_step;
+            if (self->state_table_status() != SequenceStatus::finished) goto count_after_step;
             BLOCK(0x8010D424, 2);
             self->main_state() = Life::ending;
 
@@ -189,7 +189,7 @@ Answer run_fourth_section_alone() {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x8010D518, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto leave;
+        if (self->state_table_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010D528, 8);
         write_fourth_end_values();
     leave:
@@ -206,7 +206,7 @@ Answer run_fifth_section_alone() {
         frame.open();
         self = a0;
         CALL(resident_80041098(self), 0x8010D56C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto leave;
+        if (self->state_table_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010D57C, 1);
         self->main_state() = Life::ending;
     leave:

@@ -72,7 +72,7 @@ Answer bobbing_state(Routine bob_at_level) {
         WHEN(setting_up) {
             BLOCK(0x8010AB7C, 7);
             self->code_16A() = 0;
-            self->fall_speed() = 0;
+            self->vertical_speed_50() = 0;
             self->half_58() = 0;
             self->vertical_motion() = 0;
             self->byte_17B() = one;

@@ -10,7 +10,7 @@ namespace {
 /// The solid test's answer that marks the outer record.
 constexpr s32 marking_answer = 2;
 /// Set in +0x29 of an outer record that the solid test marks, and in +0x5E of one that the kind-24 test answers for.
-constexpr u8 contact_mark = 1, hit_selector = 1;
+constexpr u8 contact_mark = 1, hit_value = 1;
 
 Answer pair_first_list_with_second() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
@@ -67,7 +67,7 @@ Answer pair_first_list_with_second() {
                     CALL(test_actor_hit(outer, inner), 0x80109C6C, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x80109C74, 3);
-                    outer->selector() = hit_selector;
+                    outer->byte_5E() = hit_value;
                     outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(SecondListKind::related) {

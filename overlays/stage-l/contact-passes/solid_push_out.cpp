@@ -92,7 +92,7 @@ Answer push_out_of_solid_object() {
             mover->vertical_speed() = 0;
             mover->airborne() = 0;
             enter_state(mover, state_24, sub_state_14);
-            mover->fall_speed() = -rise;
+            mover->vertical_speed_50() = -rise;
         }
         goto finish;
 

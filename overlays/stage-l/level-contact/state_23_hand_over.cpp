@@ -55,7 +55,7 @@ Answer hand_over_to_state_23() {
         self->sub_state() = hand_over_sub_state;
         self->step() = 0;
         self->vertical_motion() = VerticalMotion::rising;  // the bobbing routine leaves it alone from now on
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         CALL(resident_80055844(), 0x8010B010, 2);
         if (v0 != 0) {
             BLOCK(0x8010B018, 4);

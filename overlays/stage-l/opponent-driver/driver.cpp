@@ -47,7 +47,7 @@ Answer set_up_parts_and_marker() {
         self->rotation_x() = 0;
         self->timer() = 0;
         self->floor_flag() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->spin_flag() = 0;
         self->frame_flag() = 0;
         self->third_level() = full_level;

@@ -106,7 +106,7 @@ Answer meet_kind_85_entry() {
             const u32 y = actor->fine_y();
             actor->fine_y() = y - u32(s16(depth) * 4096);
         }
-        actor->fall_speed() = 0;
+        actor->half_50() = 0;
         actor->vertical_speed() = 0;
         goto count;
 

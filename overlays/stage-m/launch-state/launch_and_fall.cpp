@@ -169,7 +169,7 @@ Answer launch_and_fall() {
         CALL(resident_800551C4(self), 0x8010BBD8, 5);
         self->main_state() = one;
         self->airborne() = 0;
-        self->fall_speed() = 0;
+        self->half_50() = 0;
         self->launch_phase() = VerticalMotion::none;
         value = next_state;
     end_state_tail:

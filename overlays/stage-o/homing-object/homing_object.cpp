@@ -152,7 +152,7 @@ Answer run_homing_object() {
         self->contact() = 0;
         self->turn_code() = 0;
         self->event() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->byte_BF() = 0;
         self->lifetime() = lifetime;
         self->presses() = 0;

@@ -69,7 +69,7 @@ Answer set_up() {
         self->rotation_x() = 0;
         self->timer() = 0;
         self->floor_flag() = 0;
-        self->selector() = 0;
+        self->byte_5E() = 0;
         self->frame_flag() = 0;
         self->third_level() = full_level;
         self->second_level() = full_level;

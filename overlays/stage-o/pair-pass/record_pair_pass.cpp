@@ -116,7 +116,7 @@ Answer first_list_against_second() {
                 CALL(test_actor_hit(outer, inner), 0x8010AF78, 2);
                 if (v0 == 0) goto next_inner;
                 BLOCK(0x8010AF80, 4);
-                outer->selector() = s4;
+                outer->byte_5E() = s4;
                 outer->flags() = PairedFlags::flags_10;
                 goto next_inner;
             related:

@@ -1,5 +1,5 @@
 // The steps of stage Q's event, which its state table calls with the acting record in a0. Each answers 1 once its step
-// is done and 0 to be called again next frame; a step of several frames keeps its phase in script_step and counts
+// is done and 0 to be called again next frame; a step of several frames keeps its phase in step_byte and counts
 // frames in timer. They place the camera, raise, replace and end the effects that the event spawns, and turn a pair
 // of linked parts until the first one's heading is 0.
 #include "game/camera.h"
@@ -42,7 +42,7 @@ Answer place_camera_over_record() {
     ROUTINE(0x8010B8B4, 8) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         answer = 1;
         if (phase == placing) goto place;
         BLOCK(0x8010B8D4, 2);
@@ -51,7 +51,7 @@ Answer place_camera_over_record() {
         goto not_done;
     place:
         BLOCK(0x8010B8E4, 3);
-        self->script_step() = awaiting_camera;
+        self->step_byte() = awaiting_camera;
         CALL(resident_8006E1C0(record_mode_1), 0x8010B8F0, 23);
         view = record_800E8008;
         view->half_6E() = event_value_1F6;
@@ -115,14 +115,14 @@ Answer raise_then_spawn() {
         self = a0;
         s1 = progress_flags;
         raising_phase = raising;
-        phase = self->script_step();
+        phase = self->step_byte();
         first = spawned_object_ptr_a;
         if (phase == raising_phase) goto raise;
         RUN(0x8010BA54, 0x8010BA74, section::pass_short_tree_of_three(phase));
         if (phase == waiting) goto wait;
         if (phase != starting) goto not_done;
         BLOCK(0x8010BA7C, 4);
-        self->script_step() = raising;
+        self->step_byte() = raising;
         self->timer() = raise_frames;
         goto not_done;
     raise:
@@ -133,7 +133,7 @@ Answer raise_then_spawn() {
             if (!counted) goto raise_first;
         }
         BLOCK(0x8010BAAC, 6);
-        ++self->script_step();
+        ++self->step_byte();
         CALL(spawn_effect_at(first_effect_id, word(a1), 0), 0x8010BAC4, 4);
         spawned_object_ptr_b = v0;
         self->timer() = wait_frames;
@@ -169,7 +169,7 @@ Answer replace_and_hold_byte_76() {
     ROUTINE(0x8010BB20, 9) {
         frame.open();
         self = a0;
-        phase = self->script_step();
+        phase = self->step_byte();
         answer = 1;
         if (phase == replacing) goto replace;
         BLOCK(0x8010BB44, 2);
@@ -179,7 +179,7 @@ Answer replace_and_hold_byte_76() {
     replace:
         BLOCK(0x8010BB54, 12);
         s0 = progress_flags;
-        self->script_step() = holding;
+        self->step_byte() = holding;
         record_800E8008->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::ending;
@@ -219,7 +219,7 @@ Answer raise_past_record() {
 
     ROUTINE(0x8010BBFC, 8) {
         frame.open();
-        phase = self->script_step();
+        phase = self->step_byte();
         first = spawned_object_ptr_a;
         answer = 1;
         if (phase == raising) goto raise;
@@ -235,7 +235,7 @@ Answer raise_past_record() {
         answer = record_z < height;
         if (answer == 0) goto raise_first;
         BLOCK(0x8010BC44, 7);
-        self->script_step() = ending;
+        self->step_byte() = ending;
         if (spawned(first)) first->main_state() = Life::state_2;
         CALL(resident_80074590(pass_call, pass_call_second, 0), 0x8010BC60, 2);
         goto raise_first;

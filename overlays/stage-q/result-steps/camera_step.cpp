@@ -9,7 +9,7 @@ namespace {
 
 using namespace stage_objects;
 
-/// Values of the record's `script_step`: any other value makes the step answer 0 and do nothing.
+/// Values of the record's `step_byte`: any other value makes the step answer 0 and do nothing.
 struct StepFlag {
     enum : u8 { not_started = 0, started = 1 };
 };
@@ -27,7 +27,7 @@ Answer copy_position_once() {
 
     ROUTINE(0x8010CAF8, 5) {
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         v0 = StepFlag::started;
         if (step == StepFlag::not_started) goto copy_position;
         BLOCK(0x8010CB0C, 2);
@@ -38,7 +38,7 @@ Answer copy_position_once() {
     copy_position:
         BLOCK(0x8010CB1C, 29);
         view = record_800E8008;
-        self->script_step() = StepFlag::started;
+        self->step_byte() = StepFlag::started;
         view->mode() = record_mode_1;
         view->half_6E() = value_1F6;
         value_1F4 = resident_801003F8;

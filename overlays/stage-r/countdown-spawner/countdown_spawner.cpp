@@ -6,7 +6,7 @@
 namespace stage_r::countdown_spawner {
 namespace {
 
-/// In script_step; any other value stops the routine.
+/// In step_byte; any other value stops the routine.
 enum Progress : u8 { not_started = 0, counting = 1 };
 
 constexpr s32 spawn_pool = 0, spawn_category = 3, spawn_kind = 16;
@@ -31,7 +31,7 @@ Answer count_down() {
     ROUTINE(0x8010B98C, 8) {
         frame.open();
         self = a0;
-        progress = self->script_step();
+        progress = self->step_byte();
         if (progress == not_started) goto start;
         BLOCK(0x8010B9AC, 2);
         if (progress == counting) goto count_down_once;
@@ -41,7 +41,7 @@ Answer count_down() {
 
     start:
         BLOCK(0x8010B9BC, 8);
-        self->script_step() = counting;
+        self->step_byte() = counting;
         self->timer() = countdown_length;
         CALL(resident_actor_alloc(self, spawn_pool, spawn_category, spawn_kind), 0x8010B9DC, 2);
         if (spawned == 0) goto count_down_once;

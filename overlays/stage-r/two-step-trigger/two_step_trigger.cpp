@@ -11,7 +11,7 @@
 namespace stage_r::two_step_trigger {
 namespace {
 
-/// Values of the record's script_step (+0x78); any other value makes the routine do nothing.
+/// Values of the record's step_byte (+0x78); any other value makes the routine do nothing.
 enum Step : u8 { start, wait };
 
 /// Set in the byte +3 that goes to resident_8006E1C0.
@@ -35,7 +35,7 @@ Answer two_step_trigger() {
         frame.open();
         self = a0;
         block = record_800E8008;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == wait) goto wait_step;
         BLOCK(0x8010C264, 3);
         if (s32(step) > wait) goto not_yet;
@@ -43,7 +43,7 @@ Answer two_step_trigger() {
         if (step != start) goto not_yet;
         BLOCK(0x8010C278, 3);
         CALL(resident_8006E1C0(stage_objects::RecordMode(self->variant() | bit_7)), 0x8010C284, 5);
-        self->script_step() = self->script_step() + 1;
+        self->step_byte() = self->step_byte() + 1;
         goto not_yet;
 
     wait_step:

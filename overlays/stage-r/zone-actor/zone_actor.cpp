@@ -203,7 +203,7 @@ Answer run_zone_actor() {
             JOIN(0x8010C7AC, 4);
             self->contact() = 0;
             v0 = self->variant();
-            self->selector() = 0;
+            self->byte_5E() = 0;
             if (v0 != zone_watch) goto leave;
             BLOCK(0x8010C7BC, 4);
             // The watch keeps it out of the contact walks until the main actor has left its zone.

@@ -94,7 +94,7 @@ Answer run_event_actor(EventActorStage stage) {
         placed:
             JOIN(0x8010AB7C, 6);
             self->contact() = 0;
-            self->selector() = 0;
+            self->byte_5E() = 0;
             if (self->variant() != sequence_variant) goto out;
             BLOCK(0x8010AB94, 5);
             self->byte_46() = 0;

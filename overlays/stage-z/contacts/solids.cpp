@@ -217,7 +217,7 @@ void switch_to_state_23(TopContactEnd end) {
     main->vertical_motion() = VerticalMotion::none;
     object->top_contact_end() = end;
     main->airborne() = false;
-    main->fall_speed() = 0;
+    main->vertical_speed_50() = 0;
     main->state() = State1::state_23;
 }
 

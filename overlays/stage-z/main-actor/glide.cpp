@@ -65,7 +65,7 @@ Answer glide_set_up(bool side_read_once) {
         CALL(resident_80053D90(self), 0x8010F99C, 4);
         CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);
         self->vertical_speed() = 0;
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         self->airborne() = false;
         self->y() += y_step;
         CALL(resident_8005444C(self), 0x8010F9CC, 8);

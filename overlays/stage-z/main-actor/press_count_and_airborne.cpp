@@ -286,7 +286,7 @@ Answer fall() {
         CALL(resident_800551C4(actor), 0x80110964, 9);
         actor->main_state() = MainState::state_1;
         actor->airborne() = false;
-        actor->fall_speed() = 0;
+        actor->vertical_speed_50() = 0;
         actor->vertical_motion() = VerticalMotion::none;
         enter_state(actor, State1::state_26);
         return done();

@@ -60,7 +60,7 @@ Answer walk(int dx, WalkCall call, u32 count) {
 }
 
 Call land_at(s32 y) {
-    self->fall_speed() = 0;
+    self->vertical_speed_50() = 0;
     self->y() = y;
     ++self->step();
     return resident_object_change_state(self, Change::state_4, change_second);
@@ -73,7 +73,7 @@ Answer walk_to_partner() {
         BLOCK(0x8010F43C, 5);
         self->x() = beside_partner_x();
         CALL(resident_object_change_state(self, Change::state_2, change_second), 0x8010F450, 3);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         ++self->step();
         return done();
     }
@@ -81,8 +81,9 @@ Answer walk_to_partner() {
 
 Answer drop_down() {
     SECTION(0x8010F4B0) {
-        if ((self->fall_speed() += drop_acceleration) > top_drop_speed) self->fall_speed() = top_drop_speed;
-        move_vertically(self, self->fall_speed());
+        if ((self->vertical_speed_50() += drop_acceleration) > top_drop_speed)
+            self->vertical_speed_50() = top_drop_speed;
+        move_vertically(self, self->vertical_speed_50());
         if (self->y() <= self->start_y_plus_100()) return done();
         BLOCK(0x8010F4B0, 3);
         CALL(resident_80074590(call_7, 0, 0), 0x8010F4BC, 10);
@@ -168,7 +169,7 @@ Answer wait_and_walk_back() {
         BLOCK(0x8010F750, 5);
         self->x() = beside_partner_x();
         CALL(resident_object_change_state(self, Change::state_2, change_second), 0x8010F764, 6);
-        self->fall_speed() = rise_speed;
+        self->vertical_speed_50() = rise_speed;
         ++self->step();
         return done();
     }
@@ -176,8 +177,8 @@ Answer wait_and_walk_back() {
 
 Answer rise() {
     SECTION(0x8010F7D8) {
-        if ((self->fall_speed() += rise_acceleration) > rise_cap) self->fall_speed() = rise_cap;
-        move_vertically(self, self->fall_speed());
+        if ((self->vertical_speed_50() += rise_acceleration) > rise_cap) self->vertical_speed_50() = rise_cap;
+        move_vertically(self, self->vertical_speed_50());
         if (self->y() >= self->start_y_plus_100() - drop_height) return done();
         BLOCK(0x8010F7D8, 3);
         CALL(resident_80074590(call_7, 0, 0), 0x8010F7E4, 11);

@@ -29,7 +29,7 @@ Answer count_down_after_switches() {
 
     STORES(0x8011A630, 0x8011A63C, 0x8011A64C, 0x8011A660);
     ROUTINE(0x8011A5F0, 4) {
-        step = self->script_step();
+        step = self->step_byte();
         if (step == 0) {
             BLOCK(0x8011A610, 6);
             if ((progress_800BF850 & all_switches) != all_switches) {
@@ -38,7 +38,7 @@ Answer count_down_after_switches() {
             }
             JOIN(0x8011A628, 6);
             self->timer() = 30;
-            self->script_step() = 1;
+            self->step_byte() = 1;
             return leave(answer_nothing);
         }
         JOIN(0x8011A600, 2);
@@ -70,14 +70,14 @@ Answer burst_then_wait() {
     ROUTINE(0x8011A678, 9) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         if (step == 1) goto burst;
         RUN(0x8011A69C, 0x8011A6BC, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(0) {
             BLOCK(0x8011A6C4, 4);
             self->step_timer() = 0;
-            self->script_step() = 1;
+            self->step_byte() = 1;
         }
         WHEN(2) {
             BLOCK(0x8011A778, 9);
@@ -113,7 +113,7 @@ Answer burst_then_wait() {
         if (s16(++self->step_timer()) >= burst_calls) {
             BLOCK(0x8011A764, 5);
             self->step_timer() = 0;
-            self->script_step() = 2;
+            self->step_byte() = 2;
         }
     out:
         BLOCK(0x8011A7A0, 5);
@@ -147,7 +147,7 @@ Answer make_helper() {
     ROUTINE(0x8011A7D4, 8) {
         frame.open();
         self = a0;
-        step = self->script_step();
+        step = self->step_byte();
         PASS(0x8011A7F4, 2, step != 1);
         PASS(0x8011A7FC, 2, step != 1 && step != 0);
         SELECT(step)
@@ -163,7 +163,7 @@ Answer make_helper() {
             helper->inner_size() = 0x30;
             helper->selector() = 1;
             helper->turn_code() |= 1;
-            self->script_step() = 1;
+            self->step_byte() = 1;
             v0 = 0;
             goto out;
         }

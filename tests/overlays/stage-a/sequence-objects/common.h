@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 step = self.u8(6), companion = self.u32(0x14), event = self.u8(0x2B), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
                 stage = self.u8(0x5E), status = self.u8(0x70), ran_out = self.u8(0x71), argument = self.u16(0x72),
-                script_step = self.u8(0x78), choice = self.u8(0x7A), extents = self.s16(0x80);
+                step_byte = self.u8(0x78), choice = self.u8(0x7A), extents = self.s16(0x80);
 constexpr Place scratch_1F800207 = mem.u8(0x1F800207);
 
 constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, start_sequence_table = 0x80040D68,
