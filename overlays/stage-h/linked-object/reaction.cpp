@@ -42,7 +42,7 @@ Answer react_to_buttons_body() {
             goto finish;
         }
         BLOCK(0x8010B43C, 5);
-        buttons = control_bits;
+        buttons = input_bits;
         if (!(buttons & direction_bit_10)) goto back_test;
         BLOCK(0x8010B450, 5);
         self->step() = direction_held;

@@ -54,8 +54,8 @@ TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
           {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {parameter_word_90, 9}}},
          {
              {.name = "four passes",
-              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{parameter_word_90, 0}})}, pass[1]}, pass,
-                        pass, pass},
+              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{parameter_word_90, 0}})}, pass[1]},
+                        pass, pass, pass},
               .holds = {self.u16(0x4E), 0x1100},
               .result = 0},
              {.name = "the turn wraps", .given = {self.u16(0x4E), 0xF800}, .holds = {self.u16(0x4E), 0x0800}},

@@ -12,8 +12,9 @@ const Values model = {{self.u8(0x29), 3},          {self.u32(0x3C), 0x80150000},
                       {gte::far_colour, {1, 2, 3}}};
 
 Calls pair(Address set_up, u32 cue) {
-    return {{set_up, self + 0x2C, self + 0x50, self + 0x48, with({{parameter_word_90, cue}, {gte::far_colour, {0, 0, 0}}})},
-            {resident_80027768, 0x80150000, 0x8001, -7, 3}};
+    return {
+        {set_up, self + 0x2C, self + 0x50, self + 0x48, with({{parameter_word_90, cue}, {gte::far_colour, {0, 0, 0}}})},
+        {resident_80027768, 0x80150000, 0x8001, -7, 3}};
 }
 
 TEST(ModelDrawPairs, PlaceThenDraw) {
