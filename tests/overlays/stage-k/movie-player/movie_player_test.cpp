@@ -120,6 +120,9 @@ TEST(MoviePlayer, SecondBuildKeepsItsStepBesideTheMode) { plays_its_steps(flow_v
 TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
     Machine machine("stage-k");
     machine.host().block_budget = 20'000'000;  // two blocks for each of 0x800000 polls
+    // The polls run in one native call, which takes some seconds; on a loaded machine the host's default limit for a
+    // call that never comes back would end the test first.
+    machine.host().native_call_limit = std::chrono::minutes(5);
     machine.given(scene(stage_k)
                   + Values{{stage_k.step, 4},
                            {buffer_index, 0},
