@@ -39,7 +39,11 @@ TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
               {number_call},
               only({{main_state, 1}, {phase, 0}, {self.u16(0x0E), 0x2345}, kept})},
              {"already set up", {{phase, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
-             {"set up, progress byte set", {{phase, 1}, {progress_byte, 4}}, {}, {}, only({{main_state, 1}, {phase, 0}})},
+             {"set up, progress byte set",
+              {{phase, 1}, {progress_byte, 4}},
+              {},
+              {},
+              only({{main_state, 1}, {phase, 0}})},
          });
 }
 
@@ -49,8 +53,14 @@ TEST(TableSetUp, FixedPointTakesItsEntryAndPlace) {
                         {self.u16(0x5A), 0},          {self.u8(0x47), 0}};
     play({"stage-k", 0x80111EB0, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
          {
-             {.name = "plain", .given = {variant, 0}, .calls = {{resident_80077B38, self, set_up_table, 1}}, .stores = stores},
-             {.name = "variant", .given = {variant, 3}, .calls = {{resident_80077B38, self, set_up_table, 2}}, .stores = stores},
+             {.name = "plain",
+              .given = {variant, 0},
+              .calls = {{resident_80077B38, self, set_up_table, 1}},
+              .stores = stores},
+             {.name = "variant",
+              .given = {variant, 3},
+              .calls = {{resident_80077B38, self, set_up_table, 2}},
+              .stores = stores},
          });
 }
 
@@ -59,7 +69,8 @@ TEST(TableSetUp, SwayStandsAtTheReferencePoint) {
                         {self.u16(0x5C), 0},          {self.u16(0x5A), 0},   {self.s16(0x2E), 300},
                         {self.s16(0x60), 300},        {self.s16(0x36), 500}, {self.s16(0x64), 500}};
     const Values plain{{self.s16(0x66), 1400}, {self.s16(0x68), 128}, {self.s16(0x32), -40}, {self.s16(0x62), -40}};
-    const Values variant_place{{self.s16(0x66), 0}, {self.s16(0x68), 64}, {self.s16(0x32), -190}, {self.s16(0x62), -190}};
+    const Values variant_place{
+        {self.s16(0x66), 0}, {self.s16(0x68), 64}, {self.s16(0x32), -190}, {self.s16(0x62), -190}};
     play({"stage-k", 0x80111FA4, {self}, {{resource, 0xABCD0000}, reference, fill(self, 0x80, 0xEE)}},
          {
              {.name = "plain",
@@ -74,7 +85,9 @@ TEST(TableSetUp, SwayStandsAtTheReferencePoint) {
               .given = {variant, 1},
               .calls = {{resident_80077B38, self, set_up_table, 5}},
               .stores = {common, variant_place}},
-             {.name = "both", .given = {{variant, 1}, {progress_byte, 1}}, .calls = {{resident_80077B38, self, set_up_table, 6}}},
+             {.name = "both",
+              .given = {{variant, 1}, {progress_byte, 1}},
+              .calls = {{resident_80077B38, self, set_up_table, 6}}},
          });
 }
 
