@@ -1,17 +1,17 @@
-// A record of stage K that takes a number from two progress words: on its first run it hands the number to the
-// resident program with its text field, keeps the answer and the place where it stood, and it starts over on every
-// run once the sequence has begun.
+// A record of stage K that, on its first run, asks the resident program for a value from a number made of two
+// progress words, keeps the answer and a copy of its position, and runs its first run again while the progress byte
+// is set.
 #include "game/stage-k/objects.h"
 
 namespace stage_k::actor_motion {
 namespace {
 
-/// (number, text field): its answer is kept in the record.
+/// (number, record + 0x44): its answer is kept in the record.
 
-enum Phase : u8 { first_run, written };
-enum Sequence : u8 { not_begun, begun };  // the main state follows the sequence step
+enum State : u8 { first_run, set_up };
+enum MainState : u8 { byte_clear, byte_set };  // the main state follows the progress byte
 
-Answer keep_number_label() {
+Answer ask_progress_number() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<KindObject> self{s0};
     constexpr Int low{v1};  // the low word, read once for the test and the sum
@@ -21,7 +21,7 @@ Answer keep_number_label() {
         self = a0;
         if (self->phase() != first_run) goto every_run;
         BLOCK(0x80111E10, 7);
-        self->phase() = written;
+        self->phase() = set_up;
         low = value_low;
         if (low != 0) {
             BLOCK(0x80111E2C, 8);
@@ -40,11 +40,11 @@ Answer keep_number_label() {
         JOIN(0x80111E7C, 5);
         if (stage_k_event_step != 0) {
             BLOCK(0x80111E90, 3);
-            self->main_state() = begun;
+            self->main_state() = byte_set;
             self->phase() = first_run;
         } else {
             BLOCK(0x80111E9C, 1);
-            self->main_state() = not_begun;
+            self->main_state() = byte_clear;
         }
         JOIN(0x80111EA0, 4);
         return frame.ret();
@@ -54,4 +54,4 @@ Answer keep_number_label() {
 }  // namespace
 }  // namespace stage_k::actor_motion
 
-BODY(stage_k, func_80111DF0, stage_k::actor_motion::keep_number_label());
+BODY(stage_k, func_80111DF0, stage_k::actor_motion::ask_progress_number());

@@ -1,59 +1,60 @@
-// The set-up of the stage's actor: area_entry picks how it starts (its byte +1 0 or 1, turned about, with
-// resident_80042354 called), one way also gives its sub-records their kind and start position, and every way leaves it
-// in main state 4, state 33.
+// The set-up of an actor at the start of the stage: area_entry picks one of six variants (its byte +1 0 or 1, a half
+// turn, resident_80042354 called), variant 4 also gives its sub-records their kind and start position, and every
+// variant leaves it in main state 4, state 33.
 #include "game/game.h"
 
 namespace stage_k::area_entry_set_up {
 namespace {
 
 /// The actor's sub-records, one entry at a time: a cursor on it moves by one word.
-struct PartLink : Record {
+struct SubRecordLink : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<Part>, part, 0xC0)
+    FIELD(Ptr<Part>, sub_record, 0xC0)
 };
 
-constexpr Table<u32> variants{0x80108FA0};  // by area_entry, in overlay data
+constexpr Table<u32> variant_blocks{0x80108FA0};  // by area_entry, in overlay data
 constexpr u32 variant_count = 6;
-constexpr Address part_placements = 0x801178E0;  // PartPlacement entries, one for each part, in overlay data
-constexpr u8 usual_part_kind = 38, other_part_kind = 39;
+constexpr Address start_table = 0x801178E0;  // PartPlacement entries, one for each sub-record, in overlay data
+constexpr u8 kind_value = 38, kind_value_when_set = 39;  // by the progress byte 0x800BFA58
 
 constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::run_gate
-constexpr s16 turned_about = 0x800;
+constexpr s16 half_turn = 0x800;
 constexpr int call_a0 = 1, call_a1 = 6;  // of resident_80042354
 constexpr int set_up_state = 2;
 constexpr u8 start_main_state = 4, start_state = 33;
 
-/// Gives each of the actor's sub-records its kind through set_part_id, and its place from the start table. v0 holds the
-/// flag that picks the kind, read by the caller. Verdict false: the actor has no parts.
-Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry, Cursor<PartLink> link) {
+/// Gives each of the actor's sub-records its kind value through set_part_id, and its place from the start table. v0
+/// holds the progress byte that picks the kind value, read by the caller. Verdict false: the actor has no sub-records.
+Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry,
+                          Cursor<SubRecordLink> link) {
     SECTION(0x00) {
-        kind = usual_part_kind;
+        kind = kind_value;
         if (v0 != 0) {
             BLOCK(0x00, 1);
-            kind = other_part_kind;
+            kind = kind_value_when_set;
         }
         JOIN(0x04, 4);
         index = 0;
         if (actor->second_part_count() == 0) return done(false);
         BLOCK(0x14, 3);
-        entry = part_placements;
+        entry = start_table;
         link = actor;
         do {
             JOIN(0x20, 4);
-            CALL(set_part_id(link->part(), kind, index), 0x30, 17);
-            // The part is looked up afresh for each store: the call may have given the actor another.
+            CALL(set_part_id(link->sub_record(), kind, index), 0x30, 17);
+            // The sub-record is looked up afresh for each store: the call may have left another in the link.
             {
                 const s16 x = entry->offset()->x();
-                link->part()->offset_x() = x;
+                link->sub_record()->offset_x() = x;
             }
             {
                 const s16 y = entry->offset()->y();
-                link->part()->offset_y() = y;
+                link->sub_record()->offset_y() = y;
             }
             index = index + 1;
             {
                 const s16 z = entry->offset()->z();
-                link->part()->offset_z() = z;
+                link->sub_record()->offset_z() = z;
             }
             ++entry;
             ++link;
@@ -69,7 +70,7 @@ Answer set_up_by_area_entry() {
     constexpr Ref<Record> area{s0};  // area_number, with area_entry beside it
     constexpr Int kind{s4}, index{s2}, variant{v1};
     constexpr Cursor<PartPlacement> entry{s1};
-    constexpr Cursor<PartLink> link{s0};
+    constexpr Cursor<SubRecordLink> link{s0};
 
     ROUTINE(0x801092E8, 12) {
         frame.open();
@@ -80,7 +81,7 @@ Answer set_up_by_area_entry() {
         variant = area_entry;
         if (u32(variant) >= variant_count) goto tail;
         BLOCK(0x8010932C, 7);
-        JUMP(variants[variant])
+        JUMP(variant_blocks[variant])
         CASE(0x80109348, 2) {
             actor->run_gate() = byte_1_clear;
             goto tail;
@@ -91,11 +92,11 @@ Answer set_up_by_area_entry() {
         }
         CASE(0x8010935C, 4) {
             actor->run_gate() = byte_1_set;
-            goto prepare_and_finish;
+            goto call_8003315C;
         }
         CASE(0x8010936C, 6) {
             actor->run_gate() = byte_1_set;
-            actor->heading() = turned_about;
+            actor->heading() = half_turn;
             CALL(resident_8003315C(actor), 0x80109384);
         call_80042354:
             BLOCK(0x80109384, 3);
@@ -105,16 +106,16 @@ Answer set_up_by_area_entry() {
         CASE(0x80109398, 4) {
             actor->run_gate() = byte_1_set;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
-            v0 = stage_k_event_step;  // nonzero picks the other model kind for the parts
-            RUN(0x801093BC, 0x801093EC, set_up_parts(actor, kind, index, entry, link));
+            v0 = stage_k_event_step;  // nonzero picks kind value 39 for the sub-records
+            RUN(0x801093BC, 0x801093EC, set_up_sub_records(actor, kind, index, entry, link));
             if (!passed()) goto tail;
             BLOCK(0x80109430, 2);
             goto tail;
         }
         CASE(0x80109438, 5) {
             actor->run_gate() = byte_1_set;
-            actor->heading() = turned_about;
-        prepare_and_finish:
+            actor->heading() = half_turn;
+        call_8003315C:
             JOIN(0x8010944C, 2);
             CALL(resident_8003315C(actor), 0x80109454, 1);
         tail:
@@ -134,19 +135,19 @@ Answer set_up_by_area_entry() {
     }
 }
 
-/// a0: the actor. The parts' set-up alone, for the stage's own routines.
+/// a0: the actor. Variant 4's sub-record set-up on its own, for the stage's own routines.
 Answer set_up_parts_alone() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s4};
     constexpr Int kind{s3}, index{s2};
     constexpr Cursor<PartPlacement> entry{s1};
-    constexpr Cursor<PartLink> link{s0};
+    constexpr Cursor<SubRecordLink> link{s0};
 
     ROUTINE(0x801094B8, 12) {
-        v0 = stage_k_event_step;  // nonzero picks the other model kind for the parts
+        v0 = stage_k_event_step;  // nonzero picks kind value 39 for the sub-records
         frame.open();
         actor = a0;
-        RUN(0x801094E8, 0x80109518, set_up_parts(actor, kind, index, entry, link));
+        RUN(0x801094E8, 0x80109518, set_up_sub_records(actor, kind, index, entry, link));
         JOIN(0x8010955C, 8);
         return frame.ret();
     }

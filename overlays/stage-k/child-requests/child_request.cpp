@@ -1,6 +1,6 @@
 // A four-step request for a child record, one step a call: ask the resident program for the record, wait until the
-// child reports itself ready, answer it, and report the sequence done for as long as it is called after that. Two
-// progress bytes count the children obtained and the children answered.
+// child's byte +4 reads ready, answer it, and report the sequence done for as long as it is called after that. Two
+// progress bytes count the child records obtained and the children answered.
 #include "game/compare_tree.h"
 #include "game/stage-k/objects.h"
 
@@ -17,8 +17,8 @@ struct Requester : Actor {
     FIELD(u8, request_parameter, 0x7A)
 };
 
-/// The child's main state byte, as the two sides use it.
-enum ChildReply : u8 { child_ready = 2, child_answered = 3 };
+/// The child's byte +4: 2 when it is ready to be answered, set to 3 by the answer.
+enum ChildState : u8 { child_ready = 2, child_answered = 3 };
 
 constexpr u16 request_flag = 0x1000;
 constexpr s32 request_mode = 3;

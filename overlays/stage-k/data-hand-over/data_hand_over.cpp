@@ -1,5 +1,5 @@
-// The two routines that hand the overlay's data to resident set-ups: a range of the shared 32-byte units, picked by a
-// selector and an entry of that selector's range table, and three fixed blocks with the current set-up half.
+// The two routines that hand the overlay's data to resident routines: a range of 32-byte units, picked by a selector
+// and an entry of that selector's range table, and three fixed blocks with one shared signed value.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -7,22 +7,22 @@
 namespace stage_k::data_hand_over {
 namespace {
 
-/// What a selector picks: its range table, the number that the set-up receives and the unit that its table counts
-/// from.
+/// What a selector picks: its range table, the first argument of resident_overlay_setup and the unit offset that its
+/// table counts from.
 struct UnitRange {
-    Address runs;
-    s32 number;
-    u32 base_unit;
+    Address table;
+    s32 first_argument;
+    u32 unit_offset;
 };
 
 constexpr UnitRange first_range{0x8011A5BC, 3, 0}, second_range{0x8011A5D4, 31, 843}, third_range{0x8011A640, 18, 1083};
 
-constexpr Int selector{a0}, runs{v1}, number{a0}, base_unit{a2}, entry_index{a1}, start{a1}, end{a2};
+constexpr Int selector{a0}, table{v1}, first_argument{a0}, unit_offset{a2}, entry_index{a1}, start{a1}, end{a2};
 
 void choose(UnitRange range) {
-    runs = range.runs;
-    number = range.number;
-    base_unit = range.base_unit;
+    table = range.table;
+    first_argument = range.first_argument;
+    unit_offset = range.unit_offset;
 }
 
 /// a0: the selector, a1: the entry of its range table, both taken as 16-bit signed values. Only the selector is
@@ -68,10 +68,10 @@ Answer hand_over_unit_range() {
 
     set_up:
         JOIN(0x80110720, 17);
-        run = word(runs) + s32(entry_index) * RecordRun::size;
-        start = run_first_record(run, base_unit);
+        run = word(table) + s32(entry_index) * RecordRun::size;
+        start = run_first_record(run, unit_offset);
         end = run_records_end(run, start);
-        CALL(resident_overlay_setup(number, start, end, 0), 0x80110764);
+        CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80110764);
     back:
         BLOCK(0x80110764, 4);
         return frame.ret();

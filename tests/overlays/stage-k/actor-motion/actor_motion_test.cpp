@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address attach = 0x80077B38, number_call = 0x80079634, sine = 0x80083E80, cosine = 0x80083F50,
+constexpr Address resident_80077B38 = 0x80077B38, number_call = 0x80079634, sine = 0x80083E80, cosine = 0x80083F50,
                   rand = 0x8009A450, set_up_table = 0x8011A6D4;
-constexpr Place sequence = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), low_word = mem.u32(0x800BF85C),
+constexpr Place progress_byte = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), low_word = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
 
@@ -32,56 +32,69 @@ TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
              {.name = "the low word is read once for the test and the sum",
               .given = {low_word, 3},
               .accesses = {load(phase), store(phase, 1), load(low_word), load(high_word), number_call, etc}},
-             // The sequence sends it back to its first run, so the next run asks again.
-             {"sequence begun",
-              {sequence, 1},
+             // The progress_byte sends it back to its first run, so the next run asks again.
+             {"progress byte set",
+              {progress_byte, 1},
               {},
               {number_call},
               only({{main_state, 1}, {phase, 0}, {self.u16(0x0E), 0x2345}, kept})},
              {"already set up", {{phase, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
-             {"set up, sequence begun", {{phase, 1}, {sequence, 4}}, {}, {}, only({{main_state, 1}, {phase, 0}})},
+             {"set up, progress byte set",
+              {{phase, 1}, {progress_byte, 4}},
+              {},
+              {},
+              only({{main_state, 1}, {phase, 0}})},
          });
 }
 
-TEST(SpriteSetUp, FixedSpriteTakesItsEntryAndPlace) {
+TEST(TableSetUp, FixedPointTakesItsEntryAndPlace) {
     const Values stores{{self.u32(0x3C), 0xABCD0000}, {self.u8(0x0B), 16},    {self.s16(0x2E), 1600},
                         {self.s16(0x32), -860},       {self.s16(0x36), 2400}, {self.u16(0x5C), 0},
                         {self.u16(0x5A), 0},          {self.u8(0x47), 0}};
     play({"stage-k", 0x80111EB0, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
          {
-             {.name = "plain", .given = {variant, 0}, .calls = {{attach, self, set_up_table, 1}}, .stores = stores},
-             {.name = "variant", .given = {variant, 3}, .calls = {{attach, self, set_up_table, 2}}, .stores = stores},
+             {.name = "plain",
+              .given = {variant, 0},
+              .calls = {{resident_80077B38, self, set_up_table, 1}},
+              .stores = stores},
+             {.name = "variant",
+              .given = {variant, 3},
+              .calls = {{resident_80077B38, self, set_up_table, 2}},
+              .stores = stores},
          });
 }
 
-TEST(SpriteSetUp, SwayingSpriteStandsAtTheReferencePoint) {
+TEST(TableSetUp, SwayStandsAtTheReferencePoint) {
     const Values common{{self.u32(0x3C), 0xABCD0000}, {self.u8(0x0B), 16},   {self.u8(0x47), 0},
                         {self.u16(0x5C), 0},          {self.u16(0x5A), 0},   {self.s16(0x2E), 300},
                         {self.s16(0x60), 300},        {self.s16(0x36), 500}, {self.s16(0x64), 500}};
     const Values plain{{self.s16(0x66), 1400}, {self.s16(0x68), 128}, {self.s16(0x32), -40}, {self.s16(0x62), -40}};
-    const Values hanging{{self.s16(0x66), 0}, {self.s16(0x68), 64}, {self.s16(0x32), -190}, {self.s16(0x62), -190}};
+    const Values variant_place{
+        {self.s16(0x66), 0}, {self.s16(0x68), 64}, {self.s16(0x32), -190}, {self.s16(0x62), -190}};
     play({"stage-k", 0x80111FA4, {self}, {{resource, 0xABCD0000}, reference, fill(self, 0x80, 0xEE)}},
          {
              {.name = "plain",
               .given = {variant, 0},
-              .calls = {{attach, self, set_up_table, 3}},
+              .calls = {{resident_80077B38, self, set_up_table, 3}},
               .stores = {common, plain}},
-             {.name = "sequence begun",
-              .given = {{variant, 0}, {sequence, 2}},
-              .calls = {{attach, self, set_up_table, 4}},
+             {.name = "progress byte set",
+              .given = {{variant, 0}, {progress_byte, 2}},
+              .calls = {{resident_80077B38, self, set_up_table, 4}},
               .stores = {common, plain}},
              {.name = "variant",
               .given = {variant, 1},
-              .calls = {{attach, self, set_up_table, 5}},
-              .stores = {common, hanging}},
-             {.name = "both", .given = {{variant, 1}, {sequence, 1}}, .calls = {{attach, self, set_up_table, 6}}},
+              .calls = {{resident_80077B38, self, set_up_table, 5}},
+              .stores = {common, variant_place}},
+             {.name = "both",
+              .given = {{variant, 1}, {progress_byte, 1}},
+              .calls = {{resident_80077B38, self, set_up_table, 6}}},
          });
 }
 
-TEST(SpriteSetUp, StandingSpriteOnlyTakesItsEntry) {
+TEST(TableSetUp, InPlaceOnlyTakesItsEntry) {
     play({"stage-k", 0x80112130, {self}, {{resource, 0xABCD0000}, fill(self, 0x80, 0xEE)}},
          {{.name = "set up",
-           .calls = {{attach, self, set_up_table, 7}},
+           .calls = {{resident_80077B38, self, set_up_table, 7}},
            .stores = {{self.u32(0x3C), 0xABCD0000},
                       {self.u16(0x5C), 0},
                       {self.u8(0x0B), 16},

@@ -3,19 +3,20 @@
 namespace test {
 namespace {
 
-constexpr Record actor = record(0), part_a = record(1), part_b = record(2), part_c = record(3), swapped = record(4);
-constexpr Address set_up = 0x801092E8, parts_alone = 0x801094B8, resident_80055284 = 0x80055284,
-                  resident_80042354 = 0x80042354, prepare = 0x8003315C, set_part_id = 0x80051B04,
+constexpr Record actor = record(0), sub_a = record(1), sub_b = record(2), sub_c = record(3), swapped = record(4);
+constexpr Address set_up = 0x801092E8, sub_records_alone = 0x801094B8, resident_80055284 = 0x80055284,
+                  resident_80042354 = 0x80042354, resident_8003315C = 0x8003315C, set_part_id = 0x80051B04,
                   resident_80054198 = 0x80054198, change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
 constexpr Place run_gate = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
-                kind_flag = mem.u8(0x800BFA58), cleared = mem.u8(0x800BFE55), gate = mem.u8(0x1F800137);
-constexpr Address variants[] = {0x80109348, 0x80109350, 0x8010935C, 0x8010936C, 0x80109398, 0x80109438};
+                progress_byte = mem.u8(0x800BFA58), cleared = mem.u8(0x800BFE55), gate = mem.u8(0x1F800137);
+constexpr Address variant_blocks[] = {0x80109348, 0x80109350, 0x8010935C, 0x8010936C, 0x80109398, 0x80109438};
 
-const Values table{
-    {mem.u32(0x80108FA0), {variants[0], variants[1], variants[2], variants[3], variants[4], variants[5]}}};
+const Values table{{mem.u32(0x80108FA0),
+                    {variant_blocks[0], variant_blocks[1], variant_blocks[2], variant_blocks[3], variant_blocks[4],
+                     variant_blocks[5]}}};
 // The start table: entry i is {unread, x, y, z}.
-const Values placements{{mem.u16(0x801178E0), {0x7777, 11, 12, 13, 0x7777, 21, 22, 23, 0x7777, 31, 32, 33}}};
-const Values parts{{actor.u32(0xC0), {part_a, part_b, part_c}}};
+const Values start_table{{mem.u16(0x801178E0), {0x7777, 11, 12, 13, 0x7777, 21, 22, 23, 0x7777, 31, 32, 33}}};
+const Values sub_records{{actor.u32(0xC0), {sub_a, sub_b, sub_c}}};
 const Values dirty{{run_gate, 0x55}, {heading, 0x123}, {actor.u16(0x142), 7}, {actor.u16(0x58), 9},
                    {actor.u8(6), 5}, {actor.u8(7), 5}, {cleared, 1}};
 
@@ -23,10 +24,10 @@ const Values finished{
     {actor.u16(0x142), 0}, {actor.u16(0x58), 0}, {gate, 1}, {actor.u8(4), {4, 33, 0, 0}}, {cleared, 0}};
 const Calls tail{{resident_80054198, actor}, {change_state, actor, 2, 0}};
 
-Values placed(Record part, int i) { return {{part.u16(0), {10 * (i + 1) + 1, 10 * (i + 1) + 2, 10 * (i + 1) + 3}}}; }
+Values placed(Record sub, int i) { return {{sub.u16(0), {10 * (i + 1) + 1, 10 * (i + 1) + 2, 10 * (i + 1) + 3}}}; }
 
 TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
-    play({"stage-k", set_up, {actor}, table + dirty + parts + placements},
+    play({"stage-k", set_up, {actor}, table + dirty + sub_records + start_table},
          {
              {"variant 0",
               {entry, 0},
@@ -41,22 +42,22 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
              {"variant 2",
               {entry, 2},
               {},
-              Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
+              Calls{{resident_80055284, actor}, {resident_8003315C, actor}} + tail,
               only(finished + Values{run_gate, 1})},
              {"variant 3",
               {entry, 3},
               {},
-              Calls{{resident_80055284, actor}, {prepare, actor}, {resident_80042354, 1, 6}} + tail,
+              Calls{{resident_80055284, actor}, {resident_8003315C, actor}, {resident_80042354, 1, 6}} + tail,
               only(finished + Values{{run_gate, 1}, {heading, 0x800}})},
-             {"variant 4 with no parts",
+             {"variant 4 with no sub_records",
               {{entry, 4}, {count, 0}},
               {},
-              Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
+              Calls{{resident_80055284, actor}, {resident_8003315C, actor}} + tail,
               only(finished + Values{run_gate, 1})},
              {"variant 5",
               {entry, 5},
               {},
-              Calls{{resident_80055284, actor}, {prepare, actor}} + tail,
+              Calls{{resident_80055284, actor}, {resident_8003315C, actor}} + tail,
               only(finished + Values{{run_gate, 1}, {heading, 0x800}})},
              {"entry 6", {entry, 6}, {}, Calls{{resident_80055284, actor}} + tail, only(finished)},
              {"entry 255", {entry, 255}, {}, Calls{{resident_80055284, actor}} + tail, only(finished)},
@@ -84,66 +85,67 @@ TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
 }
 
 TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndPlace) {
-    play({"stage-k", set_up, {actor}, table + parts + placements + Values{entry, 4}},
+    play({"stage-k", set_up, {actor}, table + sub_records + start_table + Values{entry, 4}},
          {
-             {"usual kind",
+             {"kind value 38",
               {count, 2},
               {},
               Calls{{resident_80055284, actor},
-                    {prepare, actor},
-                    {set_part_id, part_a, 38, 0},
-                    {set_part_id, part_b, 38, 1}}
+                    {resident_8003315C, actor},
+                    {set_part_id, sub_a, 38, 0},
+                    {set_part_id, sub_b, 38, 1}}
                   + tail,
-              finished + placed(part_a, 0) + placed(part_b, 1) + Values{{part_c.u16(0), {0, 0, 0}}}},
-             {"other kind",
-              {{count, 3}, {kind_flag, 1}},
+              finished + placed(sub_a, 0) + placed(sub_b, 1) + Values{{sub_c.u16(0), {0, 0, 0}}}},
+             {"kind value 39",
+              {{count, 3}, {progress_byte, 1}},
               {},
               Calls{{resident_80055284, actor},
-                    {prepare, actor},
-                    {set_part_id, part_a, 39, 0},
-                    {set_part_id, part_b, 39, 1},
-                    {set_part_id, part_c, 39, 2}}
+                    {resident_8003315C, actor},
+                    {set_part_id, sub_a, 39, 0},
+                    {set_part_id, sub_b, 39, 1},
+                    {set_part_id, sub_c, 39, 2}}
                   + tail,
-              finished + placed(part_a, 0) + placed(part_b, 1) + placed(part_c, 2)},
+              finished + placed(sub_a, 0) + placed(sub_b, 1) + placed(sub_c, 2)},
          });
 }
 
-TEST(StageKAreaEntrySetUp, ThePartsAloneFollowTheLinksAsTheyStandAfterEachCall) {
-    // The model call puts another record in the second link: the place goes there.
+TEST(StageKAreaEntrySetUp, TheSubRecordsAloneFollowTheLinksAsTheyStandAfterEachCall) {
+    // The call puts another record in the second link: the place goes there.
     auto swap_second = [](Machine& m) {
         if (m[a2] == 1) m.set(actor.u32(0xC4), swapped.address);
     };
-    play({"stage-k", parts_alone, {actor}, parts + placements},
+    play({"stage-k", sub_records_alone, {actor}, sub_records + start_table},
          {
-             {"no parts", {count, 0}, {}, {}, only()},
-             {"one part", {count, 1}, {}, {{set_part_id, part_a, 38, 0}}, only(placed(part_a, 0))},
-             {"a swapped part",
-              {{count, 2}, {kind_flag, 2}},
+             {"no sub_records", {count, 0}, {}, {}, only()},
+             {"one sub-record", {count, 1}, {}, {{set_part_id, sub_a, 38, 0}}, only(placed(sub_a, 0))},
+             {"a swapped sub-record",
+              {{count, 2}, {progress_byte, 2}},
               {set_part_id, swap_second},
-              {{set_part_id, part_a, 39, 0}, {set_part_id, part_b, 39, 1}},
-              only(placed(part_a, 0) + placed(swapped, 1) + Values{actor.u32(0xC4), swapped})},
+              {{set_part_id, sub_a, 39, 0}, {set_part_id, sub_b, 39, 1}},
+              only(placed(sub_a, 0) + placed(swapped, 1) + Values{actor.u32(0xC4), swapped})},
              {"the count read on each pass",
               {count, 1},
               {set_part_id, [](Machine& m) { m.set(count, 2); }},
-              {{set_part_id, part_a, 38, 0}, {set_part_id, part_b, 38, 1}},
-              only(placed(part_a, 0) + placed(part_b, 1) + Values{count, 2})},
+              {{set_part_id, sub_a, 38, 0}, {set_part_id, sub_b, 38, 1}},
+              only(placed(sub_a, 0) + placed(sub_b, 1) + Values{count, 2})},
          });
 }
 
 TEST(StageKAreaEntrySetUp, TheTableEntriesRunTheirVariant) {
     // Entered through the table by the host, with the frame open, the actor in s3 and area_number's address in s0.
     const Values frame_open = Values{{s3, actor}, {s0, 0x800BF870}, {stack.u32(0x24), caller}};
-    play({"stage-k", variants[5], {}, frame_open}, {
-                                                       {.name = "variant 5",
-                                                        .calls = Calls{{prepare, actor}} + tail,
-                                                        .holds = finished + Values{{run_gate, 1}, {heading, 0x800}},
-                                                        .exit = caller},
-                                                       {.name = "variant 0",
-                                                        .calls = tail,
-                                                        .holds = finished + Values{run_gate, 0},
-                                                        .exit = caller,
-                                                        .start = variants[0]},
-                                                   });
+    play({"stage-k", variant_blocks[5], {}, frame_open},
+         {
+             {.name = "variant 5",
+              .calls = Calls{{resident_8003315C, actor}} + tail,
+              .holds = finished + Values{{run_gate, 1}, {heading, 0x800}},
+              .exit = caller},
+             {.name = "variant 0",
+              .calls = tail,
+              .holds = finished + Values{run_gate, 0},
+              .exit = caller,
+              .start = variant_blocks[0]},
+         });
 }
 
 }  // namespace

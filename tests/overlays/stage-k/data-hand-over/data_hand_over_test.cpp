@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Address hand_over_range = 0x801106A8, hand_over_blocks = 0x80110774;
-constexpr Address overlay_setup = 0x8001D2A8, take_block = 0x80075448;
+constexpr Address overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr u32 base = 0x80100000;
-constexpr Place units = mem.u32(0x1F80021C), set_up_half = mem.s16(0x800A4F7E);
+constexpr Place range_base_ptr = mem.u32(0x1F80021C), shared_value = mem.s16(0x800A4F7E);
 
 Values args(Word selector, Word entry) { return {{a0, selector}, {a1, entry}}; }
 
 TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
-    const Values tables{{units, base},
+    const Values tables{{range_base_ptr, base},
                         {mem.u16(0x8011A5BC), {5, 2, 7, 0}},
                         {mem.u16(0x8011A5D0), {6, 1}},
                         {mem.u16(0x8011A5D4), {1, 1, 10, 3}},
@@ -42,14 +42,14 @@ TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
          });
 }
 
-TEST(DataHandOver, ThreeBlocksEachWithTheHalfReadAnew) {
+TEST(DataHandOver, ThreeBlocksEachWithTheSharedValueReadAnew) {
     Machine m("stage-k");
-    m.given({set_up_half, -2});
-    m.answer(take_block, [](Machine& machine) { machine.set(set_up_half, machine[set_up_half] + 1); });
+    m.given({shared_value, -2});
+    m.answer(resident_80075448, [](Machine& machine) { machine.set(shared_value, machine[shared_value] + 1); });
     m.call(hand_over_blocks);
-    EXPECT_THAT(m, Called({{take_block, 10, 0x801179E0, 22, 0xFFFFFFFE},
-                           {take_block, 11, 0x80118AA8, 16, 0xFFFFFFFF},
-                           {take_block, 12, 0x80119AA0, 16, 0}}));
+    EXPECT_THAT(m, Called({{resident_80075448, 10, 0x801179E0, 22, 0xFFFFFFFE},
+                           {resident_80075448, 11, 0x80118AA8, 16, 0xFFFFFFFF},
+                           {resident_80075448, 12, 0x80119AA0, 16, 0}}));
 }
 
 }  // namespace

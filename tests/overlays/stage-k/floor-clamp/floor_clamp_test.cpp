@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0);
-constexpr Address clamp = 0x80109208, gated_clamp = 0x80109268, work_word = 0x801092D8, clamp_call = 0x80022C78;
+constexpr Address clamp = 0x80109208, gated_clamp = 0x80109268, scratch_word = 0x801092D8,
+                  resident_80022C78 = 0x80022C78;
 constexpr Place y = actor.s16(0x32), offset = actor.s16(0x62), clamp_bits = actor.u8(0x145),
                 level = mem.u16(0x800BF812), gate_byte = mem.u8(0x800BF816);
 
@@ -12,14 +13,23 @@ const Values standing{{level, 100}, {offset, 30}};
 
 // The same rows for both: the second runs them while the gate byte is set.
 const Rows rows{
-    {"at the level less the offset", {y, 70}, {clamp_call, 0x5A}, {{clamp_call, actor, actor}}, only({y, 70}), 0x5A},
-    {"below it", {y, 85}, {}, {{clamp_call, actor, actor, with({y, 70})}}, only({y, 70})},
+    {"at the level less the offset",
+     {y, 70},
+     {resident_80022C78, 0x5A},
+     {{resident_80022C78, actor, actor}},
+     only({y, 70}),
+     0x5A},
+    {"below it", {y, 85}, {}, {{resident_80022C78, actor, actor, with({y, 70})}}, only({y, 70})},
     {"one above", {y, 69}, {}, {}, only()},
     {"bit 0 of +0x145 set", {{y, 85}, {clamp_bits, 0x81}}, {}, {}, only()},
-    {"other bits of +0x145", {{y, 85}, {clamp_bits, 2}}, {}, {{clamp_call, actor, actor}}, only({y, 70})},
+    {"other bits of +0x145", {{y, 85}, {clamp_bits, 2}}, {}, {{resident_80022C78, actor, actor}}, only({y, 70})},
     // The compare takes the 32-bit difference, the store the low half of the unsigned one.
     {"a limit above the range", {{level, 0x7FFF}, {offset, -2}, {y, 0x7FFF}}, {}, {}, only()},
-    {"a limit below the range", {{level, 0x8000}, {offset, 1}, {y, -0x8000}}, {}, {clamp_call}, only({y, 0x7FFF})},
+    {"a limit below the range",
+     {{level, 0x8000}, {offset, 1}, {y, -0x8000}},
+     {},
+     {resident_80022C78},
+     only({y, 0x7FFF})},
 };
 
 TEST(StageKFloorClamp, AnActorAtOrBelowTheFloorIsSetOnIt) {
@@ -35,7 +45,8 @@ TEST(StageKFloorClamp, WithTheGateByteClearTheSecondLeavesTheActorUnread) {
 // Stage R holds the three at its own addresses. The level is left in a2 for the report, and the gated clamp holds
 // the flags' base in v1 until it reads the offset.
 TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
-    const Row report{"the level in a2", {y, 85}, {}, {{clamp_call, actor, actor, with({{a2, 100}})}}, only({y, 70})};
+    const Row report{
+        "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     play({"stage-r", 0x80109AD4, {actor}, standing}, rows + Rows{report});
     play({"stage-r", 0x80109B34, {actor}, standing + Values{gate_byte, 1}}, rows + Rows{report});
     play({"stage-r", 0x80109B34, {0xBAD00000}, standing},
@@ -45,28 +56,30 @@ TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
 
 // Stage S holds the first two, with stage-s-04's entry at the test of bit 0 of the actor's +0x145.
 TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
-    const Row report{"the level in a2", {y, 85}, {}, {{clamp_call, actor, actor, with({{a2, 100}})}}, only({y, 70})};
+    const Row report{
+        "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     play({"stage-s-01", 0x80109CC8, {actor}, standing}, rows + Rows{report});
     play({"stage-s-02", 0x80109D28, {actor}, standing + Values{gate_byte, 1}}, rows + Rows{report});
     play({"stage-s-04", 0x80109D28, {0xBAD00000}, standing}, {{"the gate byte clear", {}, {}, {}, only()}});
     play(
         {"stage-s-04", 0x80109CEC, {}, standing + Values{{a1, actor}, {a2, 100}, {y, 85}, {stack.u32(16), 0x801000F0}}},
         {{.name = "from the entry",
-          .calls = {{clamp_call, actor, actor, with({{ra, 0x80109D18}})}},
+          .calls = {{resident_80022C78, actor, actor, with({{ra, 0x80109D18}})}},
           .holds = {y, 70},
           .exit = 0x801000F0}});
     // That entry's alias body holds the code of both routines, so the gated clamp resumes through it as well.
     Machine machine("stage-s-04");
     machine.given(standing + Values{{a1, actor}, {y, 85}, {stack.u32(16), 0x801000F0}});
     machine.resume(0x80109CEC, 0x80109D48);
-    EXPECT_THAT(machine, Called({{clamp_call, actor, actor, with({{a2, 100}, {ra, 0x80109D88}})}}));
+    EXPECT_THAT(machine, Called({{resident_80022C78, actor, actor, with({{a2, 100}, {ra, 0x80109D88}})}}));
     EXPECT_THAT(machine, Holds({y, 70}));
     EXPECT_EQ(machine.exit(), 0x801000F0u);
 }
 
 // Stages T and U hold the two clamps at their own addresses.
 TEST(StageKFloorClamp, StagesTAndUHoldTheSameClamps) {
-    const Row report{"the level in a2", {y, 85}, {}, {{clamp_call, actor, actor, with({{a2, 100}})}}, only({y, 70})};
+    const Row report{
+        "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     for (const auto& [modules, entry] : {std::pair{"stage-t-01 stage-t-02", 0x80109AD8}, {"stage-u", 0x80109CC4}}) {
         play({modules, entry, {actor}, standing}, rows + Rows{report});
         play({modules, entry + 0x60, {actor}, standing + Values{gate_byte, 1}}, rows + Rows{report});
@@ -74,8 +87,8 @@ TEST(StageKFloorClamp, StagesTAndUHoldTheSameClamps) {
     }
 }
 
-TEST(StageKFloorClamp, TheWorkWordIsHandedOut) {
-    play({"stage-k", work_word}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
+TEST(StageKFloorClamp, TheScratchpadWordIsHandedOut) {
+    play({"stage-k", scratch_word}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
 }
 
 }  // namespace
