@@ -13,7 +13,7 @@
 
 namespace path_step {
 
-using stage_h::state_actor::PathKey;
+using stage_h::state_actor::PathEntry;
 using stage_h::state_actor::PathPoint;
 using stage_h::state_actor::StateActor;
 
@@ -31,7 +31,7 @@ struct Sequence {
 
 /// Where an overlay's data holds a path: the camera key of each entry and its point.
 struct PathTables {
-    Array<PathKey> keys;
+    Array<PathEntry> keys;
     Array<PathPoint> points;
 };
 

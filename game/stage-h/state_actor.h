@@ -99,8 +99,9 @@ struct PathPoint : Record {
     FIELD(u16, z, 4)
 };
 
-/// The 12-byte camera key that goes with a point of the path; a 0 at the start of the next one makes a point the last.
-struct PathKey : Record {
+/// The 12-byte path entry that goes with a point of the path (handed to resident_8006CBD0); a 0 at the start of the
+/// next one makes a point the last.
+struct PathEntry : Record {
     static constexpr u32 size = 12;
     FIELD(s16, first_half, 0)
 };

@@ -26,15 +26,15 @@ constexpr s32 farthest_outside = -50;
 constexpr s32 grey_base = 48, last_grey_base = 40;
 /// Masks of resident_rand's answer: for the flares' grey level, the sprite parameter and each shell sprite's.
 constexpr u32 grey_random_mask = 0x1F;
-constexpr s32 flare_palette = 6, last_flare_palette = 7;
+constexpr s32 flare_clut_row = 6, last_flare_clut_row = 7;
 constexpr u32 sprite_random_mask = 0x3FF, shell_random_mask = 0x7FF;
-constexpr s32 sprite_cue_base = 1024;
+constexpr s32 sprite_parameter_base = 1024;
 constexpr s32 shell_blue = 1020, ring_spacing = 512;
 /// The rings sway by up to a 32nd of a turn; the shell turns a 128th of a turn each pass.
 constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
 
-/// (packet, centre x, base y, half-width, height, grey level, palette row): a flare as a pair of textured quads; the
-/// packet pointer past them, or the same one when the grey level leaves nothing to draw. It lies just before this
+/// (packet, centre x, base y, half-width, height, grey level, CLUT row offset): a flare as a pair of textured quads;
+/// the packet pointer past them, or the same one when the grey level leaves nothing to draw. It lies just before this
 /// routine.
 constexpr Routine draw_quad_pair{0x80114288};
 
@@ -49,8 +49,8 @@ Answer draw_flare_and_shell(FrameTable shell) {
     constexpr Int sx{s1}, sy{s2}, outside{s3}, dx{s4}, dy{s5}, packet{s6}, grey{s7};
     constexpr Int longitude_base{s1}, ring_base{s2}, ring_cosine{s3}, ring_sine{s4}, step{s5}, along{s6};
     constexpr Int latitude{s7}, along_cosine{s7}, along_sine{fp}, scale{v1};
-    // Each shell point's dimmest cue, worked out with the point and held across its projection.
-    constexpr Int shell_cue_base{s7};
+    // Each shell point's sprite parameter base, worked out with the point and held across its projection.
+    constexpr Int shell_parameter_base{s7};
 
     ROUTINE(0x801143C4, 22) {
         frame.open();
@@ -102,13 +102,13 @@ Answer draw_flare_and_shell(FrameTable shell) {
         CALL(resident_rand(), 0x801144E0, 26);
         grey = outside + (v0 & grey_random_mask);
         CALL(moved(draw_quad_pair)(packet, halfword(sx + ((7 * dx) >> 3)), halfword(sy + ((7 * dy) >> 3)), 12, 12,
-                                   halfword(grey + grey_base), flare_palette),
+                                   halfword(grey + grey_base), flare_clut_row),
              0x80114548, 21);
         CALL(moved(draw_quad_pair)(v0, halfword(sx + ((3 * dx) >> 3)), halfword(sy + ((3 * dy) >> 3)), 32, 32,
-                                   halfword(grey + grey_base), flare_palette),
+                                   halfword(grey + grey_base), flare_clut_row),
              0x8011459C, 21);
         CALL(moved(draw_quad_pair)(v0, halfword(sx + ((3 * dx) >> 1)), halfword(sy + ((3 * dy) >> 1)), 48, 48,
-                                   halfword(grey + last_grey_base), last_flare_palette),
+                                   halfword(grey + last_grey_base), last_flare_clut_row),
              0x801145F0, 2);
         prim_buffer_ptr = v0;
 
@@ -133,7 +133,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         scale_word_88 = u32(mul(scale, self->second_scale_factor()) << 1) >> 8;
         scale_word_84 = u32(mul(scale, self->first_scale_factor()) << 1) >> 8;
         CALL(resident_rand(), 0x801146A0, 6);
-        parameter_word_90 = (v0 & sprite_random_mask) + sprite_cue_base;
+        parameter_word_90 = (v0 & sprite_random_mask) + sprite_parameter_base;
         CALL(resident_800328BC(self, self->word_34()), 0x801146B8, 10);
         self->word_38() = v0;
         set_far_colour(0, 0, shell_blue);
@@ -180,7 +180,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
                     const s32 z = mul(along_sine, across) >> 12;
                     shell_point->z() = u16(z) + u16(self->z());
                 }
-                shell_cue_base = full_turn - (self->first_scale_factor() << 4);
+                shell_parameter_base = full_turn - (self->first_scale_factor() << 4);
                 gte::load(gte::VXY0, shell_point->xy_word());
                 gte::load(gte::VZ0, shell_point->z_word());
                 CALL(resident_800317CC(0), 0x80114840, 2);
@@ -188,7 +188,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
                 BLOCK(0x80114848, 8);
                 set_scale_words(s32(scale_word_84) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
-                parameter_word_90 = (v0 & shell_random_mask) + shell_cue_base;
+                parameter_word_90 = (v0 & shell_random_mask) + shell_parameter_base;
                 CALL(draw_image(shell, shell.frames()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);

@@ -161,7 +161,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x80112778, 2) {
-            CALL(pausing_state(self), 0x80112780, 2);
+            CALL(pause_state_routine(self), 0x80112780, 2);
             goto frame_end;
         }
         CASE(0x80112788, 5) {  // the wait

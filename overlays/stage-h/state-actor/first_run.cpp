@@ -11,9 +11,9 @@ namespace {
 
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
-    Table<u32> steps;     // the nine steps by `sub_state`
-    Table<u32> area_ids;  // the id that the script hands to resident_8004D604 in each area from 10 on
-    Array<PathKey> keys;
+    Table<u32> steps;               // the nine steps by `sub_state`
+    Table<u32> area_ids;            // the id that the script hands to resident_8004D604 in each area from 10 on
+    Array<PathEntry> path_entries;  // the 12-byte entries, handed to resident_8006CBD0
     Array<PathPoint> points;
 };
 
@@ -26,7 +26,7 @@ constexpr s32 first_script_area = 10;
 constexpr u8 held_state = 34, held_sub_state = 2;
 constexpr int first_state = 115, first_blend = 0, second_state = 234, second_blend = 2;
 constexpr int third_state = 2, fourth_state = 1, late_blend = 5;
-constexpr int rising_priority = 1, rising_list = 3, rising_kind = 33;
+constexpr int rising_a1 = 1, rising_a2 = 3, rising_a3 = 33;
 constexpr s16 first_timer = 10, second_timer = 100, third_timer = 20;
 
 /// The script of the first phase, which this overlay's first run calls.
@@ -47,7 +47,7 @@ enum Phase : u8 { script_phase, path_phase };
 /// Steps of the path walk, in `sub_state`.
 enum PathStep : u8 { make_path_object, follow_path_points, wait_for_count, hand_back };
 
-/// Takes point `index` of the path: its camera parameters, then its place.
+/// Takes point `index` of the path: its path entry, then its place.
 void place_on_point(Ref<StateActor> self, const ScriptTables& tables, s32 index) {
     const Ptr<PathPoint> point = tables.points[index];
     self->x() = point->x();
@@ -78,7 +78,7 @@ Answer play_script_body(ScriptTables tables) {
             held->state() = held_state;
             held->sub_state() = held_sub_state;
             CALL(resident_object_change_state(held, first_state, first_blend), 0x80110DB4, 5);
-            CALL(resident_actor_alloc(0, rising_priority, rising_list, rising_kind), 0x80110DC8, 3);
+            CALL(resident_actor_alloc(0, rising_a1, rising_a2, rising_a3), 0x80110DC8, 3);
             if (v0 == 0) goto companion_kept;
             BLOCK(0x80110DD4, 2);
             rising->behaviour() = moved(rising_record);
@@ -92,7 +92,7 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the screen has settled, hand the area's id to resident_8004D604.
+        // Once the byte at 0x800BF80F is clear, hand the area's id to resident_8004D604.
         CASE(0x80110DF0, 5) {
             if (progress_800BF80F != 0) goto leave;
             BLOCK(0x80110E04, 14);
@@ -176,14 +176,14 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the camera is off its track, put the record on the first point of the path.
+        // Once main_actor's byte +0x1EC is no longer 7, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
             if (record_800E8008->byte_64() == stage_objects::record_mode_7) goto leave;
             BLOCK(0x80110FC4, 7);
             self->sub_state() = 0;
             self->path_index() = 0;
             ++self->running_state();
-            CALL(resident_8006CBD0(record_800E8008, tables.keys[0]), 0x80110FE0, 20);
+            CALL(resident_8006CBD0(record_800E8008, tables.path_entries[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
             CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x80111030);
@@ -201,7 +201,7 @@ Answer run_first_sequence() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StateActor> self{s1};
     constexpr Int finished{s2}, phase{v1}, step{v1}, index{v0};
-    constexpr Int point_index{s0};  // read once, and held across the camera call
+    constexpr Int point_index{s0};  // read once, and held across the call of resident_8006CBD0
     constexpr Ref<PathObject> follower{v1};
 
     ROUTINE(0x8011290C, 10) {
@@ -225,11 +225,11 @@ Answer run_first_sequence() {
         point_index = self->path_index();
         if (point_index == finished) goto path_step;
         BLOCK(0x80112964, 8);
-        CALL(resident_8006CBD0(record_800E8008, stage_h_tables.keys[point_index]), 0x80112984, 28);
+        CALL(resident_8006CBD0(record_800E8008, stage_h_tables.path_entries[point_index]), 0x80112984, 28);
         place_on_point(self, stage_h_tables, point_index);
         index = point_index + 1;
         self->path_index() = index;
-        if (stage_h_tables.keys[index]->first_half() != 0) goto path_step;
+        if (stage_h_tables.path_entries[index]->first_half() != 0) goto path_step;
         BLOCK(0x801129F4, 1);
         self->path_index() = finished;
     path_step:

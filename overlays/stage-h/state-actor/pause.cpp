@@ -6,7 +6,7 @@
 namespace stage_h::state_actor {
 namespace {
 
-enum PauseStep { starting, pausing };
+enum PauseStep { start_step, pause_step };
 
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
 using state_driver::contact_blend, state_driver::contact_motion;
@@ -14,7 +14,7 @@ constexpr int pause_motion = 11, pause_blend = 4, rest_motion = 0, rest_blend = 
 constexpr int pause_argument = 138;
 
 /// a0: the state actor.
-Answer pausing_state() {
+Answer pause_state_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StateActor> self{s0};
     constexpr Int step{s1};
@@ -25,9 +25,9 @@ Answer pausing_state() {
         if (hold_flag_byte != 0) goto finish;
         BLOCK(0x8010FD10, 4);
         step = self->sub_state();
-        if (step == starting) goto start;
+        if (step == start_step) goto start;
         BLOCK(0x8010FD20, 2);
-        if (step == pausing) goto pause;
+        if (step == pause_step) goto pause;
         BLOCK(0x8010FD28, 2);
         goto finish;
     start:
@@ -80,8 +80,8 @@ Answer pausing_state() {
 }  // namespace
 }  // namespace stage_h::state_actor
 
-BODY(stage_h, func_8010FCF0, stage_h::state_actor::pausing_state());
-BODY(stage_j, func_8010D748, stage_h::state_actor::pausing_state());  // stage J calls it state_3_routine
-BODY(stage_l, func_8010DC4C, stage_h::state_actor::pausing_state());  // stage L calls it opponent_step_3
-BODY(stage_m, func_8010E0E8, stage_h::state_actor::pausing_state());  // stage M calls it state_3_routine
-BODY(stage_o, func_8010F3C0, stage_h::state_actor::pausing_state());  // stage O calls it third_move
+BODY(stage_h, func_8010FCF0, stage_h::state_actor::pause_state_routine());
+BODY(stage_j, func_8010D748, stage_h::state_actor::pause_state_routine());  // stage J calls it state_3_routine
+BODY(stage_l, func_8010DC4C, stage_h::state_actor::pause_state_routine());  // stage L calls it opponent_step_3
+BODY(stage_m, func_8010E0E8, stage_h::state_actor::pause_state_routine());  // stage M calls it state_3_routine
+BODY(stage_o, func_8010F3C0, stage_h::state_actor::pause_state_routine());  // stage O calls it third_move

@@ -7,7 +7,7 @@
 namespace stage_h::state_actor {
 namespace {
 
-enum Dash : u8 { choose_side, turn_and_launch, fly, glide, end_dashes };
+enum Dash : u8 { choose_side, turn_and_launch, flight, glide, end_dashes };
 
 constexpr Table<Address> dash_steps{0x801091C4};
 constexpr int dash_step_count = 5;
@@ -232,7 +232,7 @@ Answer pitched_dash() {
             self->timer() = flight_frames;
             goto next_step;
         }
-        CASE(0x80111DA0, 3) {  // fly
+        CASE(0x80111DA0, 3) {  // flight
             RUN(0x80111DAC, 0x80111ED8, fly_step());
             JOIN(0x80111EE8, 2);
             CALL(resident_80041AC0(self), 0x80111EF0, 2);

@@ -1,5 +1,5 @@
-// Covers the screen with stage H's backdrop tiles, as one chain of sprites in the farthest slot. The texture rows
-// start at the top of the sheet; stages J and M hold the same drawer.
+// Covers the screen with stage H's backdrop tiles, as one chain of sprites in the farthest slot. A tile's texture
+// row counts from v = 0; stages J and M hold the same drawer.
 #include "game/packets.h"
 #include "game/tile_backdrop.h"
 

@@ -44,14 +44,14 @@ void aim_x_from_heading(const StepForm& form) {
     form.x = ((span + screen_width) >> 1) - (turned >> 12);
 }
 
-/// A level view looks at the middle of the map, less the stage's lift.
-void aim_y_from_pitch(const StepForm& form, s32 lift) {
-    const s32 pitch = view_pitch;
+/// At a view value of 0 the middle of the map, less the stage's lift.
+void aim_y_from_view_value(const StepForm& form, s32 lift) {
+    const s32 value_F0 = view_pitch;  // the view point's s16 +0x20, which the vertical scroll follows
     const s32 span = self->span_y();
-    const s32 tilted = form.span_first ? mul(span, pitch) : mul(pitch, span);
+    const s32 shifted = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
     const s32 middle = tile_size / 2 * self->rows();
-    if (form.answers) t1 = tilted;
-    form.y = (tilted >> 12) + middle - lift;
+    if (form.answers) t1 = shifted;
+    form.y = (shifted >> 12) + middle - lift;
 }
 
 /// The scroll step is a body of its own in stage H; in stage J the same update leads to a scroll step of that
@@ -71,7 +71,7 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
             aim_x_from_heading(form);
             RUN(0x80116694, 0x801166D0, wrap(form.x, self->wrap_width(), 2, form.adding, form.x_size));
             JOIN(0x801166D8, 12 + lifting);
-            aim_y_from_pitch(form, lift);
+            aim_y_from_view_value(form, lift);
             RUN(0x80116708 + 4 * lifting, 0x80116768 + 4 * lifting, finish_scroll(4, form));
             return frame.ret();
         }

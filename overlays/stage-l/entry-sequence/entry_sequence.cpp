@@ -24,7 +24,7 @@ constexpr Sequence sequence{.first_part = entry_preparation,
                             .played_bit = entry_sequence_played,
                             .one_in_v0 = false};
 
-constexpr Array<PathKey> keys{0x801181F8};
+constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
 constexpr Table<u32> steps{0x801091E0};
 /// The steps of the playback phase, in `sub_state`: in the order of their targets, turning until the path is far

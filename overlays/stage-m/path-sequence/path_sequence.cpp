@@ -14,14 +14,14 @@
 namespace stage_m::path_sequence {
 namespace {
 
-using stage_h::state_actor::PathKey;
+using stage_h::state_actor::PathEntry;
 using stage_h::state_actor::PathPoint;
 
 /// The record as the sequence uses it: the arc keeps the whole position here between its frames, so that the path
 /// step of the same frame leaves no trace in it.
 struct PathRunner : MachineActor {};
 
-constexpr Array<PathKey> path_entries{0x801182BC};
+constexpr Array<PathEntry> path_entries{0x801182BC};
 constexpr Table<u32> steps{0x801091B0};
 
 /// The two states of the sequence, in `running_state`: the set-up (stage H's routine) and the path sequence.

@@ -9,7 +9,7 @@ constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80114288, pro
                   sin = 0x80083E80, cos = 0x80083F50;
 constexpr Address drawer = 0x801143C4;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
-                cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
+                sprite_parameter = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
 
@@ -91,28 +91,28 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
             Answers{projected(100, 80), {project, {0, 1}}, {resident_800328BC, 0x80105010}, {rand, 0x1234}, {cos, 0}})
         .answer(sin, sine);
     machine.call(drawer, self);
-    EXPECT_THAT(
-        machine,
-        Called({world,
-                {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
-                {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                rand,
-                {resident_800328BC, self, 0x80105000, with({{cue, 0x634}, {scale_y, 0xC}, {scale_x, 0xFFFFFC}})},
-                {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
-                {cos, 64},
-                {cos, 0},
-                {sin, 0},
-                {cos, 32},
-                {sin, 32},
-                {project, 0, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                {cos, 64},
-                {cos, 512},
-                {sin, 512},
-                {cos, 32},
-                {sin, 32},
-                project,
-                {cos, 32 + 256},
-                etc}));
+    EXPECT_THAT(machine,
+                Called({world,
+                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
+                        {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                        rand,
+                        {resident_800328BC, self, 0x80105000,
+                         with({{sprite_parameter, 0x634}, {scale_y, 0xC}, {scale_x, 0xFFFFFC}})},
+                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
+                        {cos, 64},
+                        {cos, 0},
+                        {sin, 0},
+                        {cos, 32},
+                        {sin, 32},
+                        {project, 0, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                        {cos, 64},
+                        {cos, 512},
+                        {sin, 512},
+                        {cos, 32},
+                        {sin, 32},
+                        project,
+                        {cos, 32 + 256},
+                        etc}));
     EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
     EXPECT_EQ(machine.count(project), 1 + 29);
     EXPECT_EQ(machine.count(resident_80027A4C), 0);
@@ -123,7 +123,7 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
     EXPECT_EQ(machine.count(resident_80027A4C), 29);
     EXPECT_THAT(machine, Called({etc,
                                  {resident_80027A4C, 0x801208B4, 0x1234,
-                                  with({{scale_x, 0x200}, {scale_y, 0x200}, {cue, 0x7FF + 4096 + 16}})},
+                                  with({{scale_x, 0x200}, {scale_y, 0x200}, {sprite_parameter, 0x7FF + 4096 + 16}})},
                                  etc}));
 }
 
@@ -140,13 +140,14 @@ TEST(FlareAndShell, ASkippedProjectionSkipsItsFrameAndShell) {
 }
 
 TEST(FlareAndShell, ShellPointTakesItsDimmestCueBeforeItIsProjected) {
-    // The cue's base is read with the point, ahead of the point's projection; the sprite's cue then reads it no more.
+    // The parameter base is read with the point, ahead of the point's projection; the sprite's parameter then reads it
+    // no more.
     play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}, {self.s32(0x50), 2}}},
          {{.name = "the first point",
            .answers = Answers{projected(100, 80), {project, {0, 0, 1}}, {rand, 0}},
            .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), project, load(scale_x), store(scale_x),
-                        store(scale_y), rand, store(cue, 4096 - 32), load(mem.u32(0x801208B0)), resident_80027A4C,
-                        etc}}});
+                        store(scale_y), rand, store(sprite_parameter, 4096 - 32), load(mem.u32(0x801208B0)),
+                        resident_80027A4C, etc}}});
 }
 
 TEST(FlareAndShell, CopiesCallTheirOwnSpritePairs) {

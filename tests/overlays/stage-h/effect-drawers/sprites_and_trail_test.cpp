@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, project = 0x800317CC, sin = 0x80083E80, draw_sprite = 0x8002847C,
                   resident_80031AC4 = 0x80031AC4, resident_80027768 = 0x80027768, resident_80029664 = 0x80029664;
-constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090);
+constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), sprite_parameter = mem.u32(0x1F800090);
 
 TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
     const Values carried{{self.u8(5), 5},
@@ -15,25 +15,25 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
                          {self.s16(0x48), 1024},
                          {self.s16(0x4E), 0},
                          {scale_x, 0x100},
-                         {cue, 5},
+                         {sprite_parameter, 5},
                          {gte::far_colour, {1, 2, 3}},
                          {mem.u8(0x8012086C), {10, 11, 12, 13, 14}}};
     const Rows rows{
         {.name = "a quarter turn: an eighth of the sine",
-         .calls = {{world, 6, with({{gte::far_colour, {0, 0, 0}}, {cue, 0}})},
+         .calls = {{world, 6, with({{gte::far_colour, {0, 0, 0}}, {sprite_parameter, 0}})},
                    {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})},
                    {sin, 1024},
                    {sin, 0},
                    {draw_sprite, 0x801207CC, 12, 0, with({{a3, 0x100 * 512}, {scale_x, 0x200}, {scale_y, 0x200}})},
                    {draw_sprite, 0x80120784, 14, 0}},
-         .holds = only({{cue, 0}, {scale_x, 0x200}, {scale_y, 0x200}})},
+         .holds = only({{sprite_parameter, 0}, {scale_x, 0x200}, {scale_y, 0x200}})},
         {.name = "both sines at -4096: the least pulse, 16",
          .answers = {sin, -4096},
          .holds = {{scale_x, 0x10}, {scale_y, 0x10}}},
-        {.name = "out of view: only the far colour and the cue are cleared",
+        {.name = "out of view: only the far colour and the sprite parameter are cleared",
          .answers = {project, 1},
          .calls = {world, project},
-         .holds = only({cue, 0})},
+         .holds = only({sprite_parameter, 0})},
     };
     play({"stage-h-01", 0x80113B78, {self}, carried}, rows);
 }
@@ -57,12 +57,15 @@ Values phase_tables() {
 
 TEST(PhaseSprites, RunOneOrTwoPassesByPhase) {
     const Record copy = frame(96) + 40;
-    play({"stage-h-01", 0x80113C8C, {self}, phase_tables() + Values{{cue, 5}, {gte::far_colour, {1, 2, 3}}}},
+    play({"stage-h-01",
+          0x80113C8C,
+          {self},
+          phase_tables() + Values{{sprite_parameter, 5}, {gte::far_colour, {1, 2, 3}}}},
          {
              {.name = "phase 5: both, the first with the first entry",
               .given = {self.u8(7), 5},
               .calls = {{resident_80031AC4, self + 0x2C, copy, self + 0x48,
-                         with({{gte::far_colour, {0, 0, 0}}, {cue, 0}})},
+                         with({{gte::far_colour, {0, 0, 0}}, {sprite_parameter, 0}})},
                         {resident_80027768, 0xA2, 0, 0, 0},
                         {resident_80031AC4, self + 0x2C, copy + 8, self + 0x48},
                         {resident_80027768, 0x80120760, 0x20, 0, 0}},
@@ -71,10 +74,10 @@ TEST(PhaseSprites, RunOneOrTwoPassesByPhase) {
               .given = {self.u8(7), 13},
               .calls = {{resident_80031AC4, self + 0x2C, copy + 24, self + 0x48},
                         {resident_80027768, 0x80120760, 0x60, 0, 0}}},
-             {.name = "phase 16: none, the tables and the cue still written",
+             {.name = "phase 16: none, the tables and the sprite parameter still written",
               .given = {self.u8(7), 16},
               .calls = {},
-              .holds = {{cue, 0}, {copy.u32(28), 0x70000007}}},
+              .holds = {{sprite_parameter, 0}, {copy.u32(28), 0x70000007}}},
          });
 }
 

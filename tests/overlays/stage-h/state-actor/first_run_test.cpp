@@ -12,11 +12,11 @@ constexpr Address first_run = 0x8011290C, resident_8006CBD0 = 0x8006CBD0, spawn 
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
                 end_flag = self.u8(0x47), heading = self.u16(0x56), path_object = mem.u32(0x1F800254),
-                played = mem.u8(0x800BFA1A), ready = mem.u8(0x800BF80E), settling = mem.u8(0x800BF80F),
+                played = mem.u8(0x800BFA1A), ready = mem.u8(0x800BF80E), flag_800BF80F = mem.u8(0x800BF80F),
                 held_state = main_actor.u8(5), held_sub_state = main_actor.u8(6);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
-constexpr Address keys = 0x8011AEF0, points = 0x8011D770;
+constexpr Address path_entries = 0x8011AEF0, points = 0x8011D770;
 Values point(Address table, int index, int x, int y, int z) { return {mem.u16(table + 6 * index), {x, y, z}}; }
 Values placed(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 const Calls closing{{resident_80077E7C, self}, {run_pass_call, self}, {update_model, self}};
@@ -34,8 +34,8 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
                        {ref_z, -7},
                        point(points, 0, 10, 20, 30),
                        point(points, 3, 40, 50, 60),
-                       {mem.s16(keys + 12), 5},
-                       {mem.s16(keys + 48), 0},
+                       {mem.s16(path_entries + 12), 5},
+                       {mem.s16(path_entries + 48), 0},
                        {path_object, follower}};
     const Calls face{{heading_to, self + 0x2C, 7, -7}};
     play(
@@ -44,7 +44,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
             {"the first frame makes the follower and follows at once",
              {{step, 0}, {path_index, 0}, {path_object, 0}},
              {},
-             Calls{{resident_8006CBD0, 0x800E8008, keys}, {spawn, 4099, self + 0x2C, 0}} + face,
+             Calls{{resident_8006CBD0, 0x800E8008, path_entries}, {spawn, 4099, self + 0x2C, 0}} + face,
              only(placed(10, 20, 30)
                   + Values{{path_index, 1},
                            {frame_flag, 1},
@@ -60,7 +60,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
             {"the last point ends the path",
              {{step, 1}, {path_index, 3}},
              {},
-             Calls{{resident_8006CBD0, 0x800E8008, keys + 36}} + face,
+             Calls{{resident_8006CBD0, 0x800E8008, path_entries + 36}} + face,
              {placed(40, 50, 60),
               {path_index, -1},
               {end_flag, 1},
@@ -98,18 +98,20 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
 }
 
 TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
-    const Values given{{phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(keys + 12), 5}, {path_object, follower}};
+    const Values given{
+        {phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(path_entries + 12), 5}, {path_object, follower}};
     play({"stage-h-01", first_run, {self}, given},
          {{.name = "a point taken",
            .accesses = {load(phase), load(path_index), resident_8006CBD0, load(mem.u16(points)), store(self.u16(0x2E)),
                         load(mem.u16(points + 2)), store(self.u16(0x32)), load(mem.u16(points + 4)),
-                        store(self.u16(0x36)), store(path_index, 1), load(mem.s16(keys + 12)), load(step), etc}}});
+                        store(self.u16(0x36)), store(path_index, 1), load(mem.s16(path_entries + 12)), load(step),
+                        etc}}});
 }
 
 /// Where a copy of the script is and where it finds its tables and its companion's routine.
 struct ScriptCopy {
     const char* modules;
-    Address entry, table, area_items, keys, points, rising;
+    Address entry, table, area_items, path_entries, points, rising;
 };
 
 Rows script_rows(const ScriptCopy& copy) {
@@ -137,7 +139,7 @@ Rows script_rows(const ScriptCopy& copy) {
          .given = base + Values{step, 0},
          .answers = {alloc, 0},
          .accesses = {etc, alloc, load(step), store(self.u32(0x14), 0), store(step, 1), etc}},
-        {"1: waits while the screen settles", base + Values{{step, 1}, {settling, 1}}, {}, {}, only()},
+        {"1: waits while 0x800BF80F is set", base + Values{{step, 1}, {flag_800BF80F, 1}}, {}, {}, only()},
         {"1: the area's id",
          base + Values{{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(copy.area_items + 8), 0x1234}},
          {},
@@ -186,7 +188,7 @@ Rows script_rows(const ScriptCopy& copy) {
         {"8: puts the record on the path",
          base + point(copy.points, 0, 11, 22, 33) + Values{{step, 8}, {main_actor.u8(0x1EC), 6}, {path_index, 9}},
          {},
-         {{resident_8006CBD0, 0x800E8008, copy.keys, with({path_index, 0})}, {resident_8006E1C0, 7}},
+         {{resident_8006CBD0, 0x800E8008, copy.path_entries, with({path_index, 0})}, {resident_8006E1C0, 7}},
          only(placed(11, 22, 33) + Values{{step, 0}, {phase, 1}, {path_index, 1}})},
         {"nothing from 9", base + Values{step, 9}, {}, {}, only()},
         {.name = "a word of its own",
@@ -196,7 +198,7 @@ Rows script_rows(const ScriptCopy& copy) {
 }
 
 TEST(StateActorScript, LeadsTheMainActorThenStartsThePath) {
-    const ScriptCopy h{"stage-h-01", 0x80110D4C, 0x80109184, 0x8011F06C, keys, points, 0x8010E380};
+    const ScriptCopy h{"stage-h-01", 0x80110D4C, 0x80109184, 0x8011F06C, path_entries, points, 0x8010E380};
     play({h.modules, h.entry, {self}}, script_rows(h));
 }
 

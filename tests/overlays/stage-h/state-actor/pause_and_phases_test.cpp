@@ -10,12 +10,12 @@ constexpr Place held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = 
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
 
-const Values pausing{{state, 4}, {sub_state, 1}, {step, 9}, {heading, 0x200}, {pattern, 3}, {ref_x, 500}, {ref_z, -7}};
+const Values in_pause{{state, 4}, {sub_state, 1}, {step, 9}, {heading, 0x200}, {pattern, 3}, {ref_x, 500}, {ref_z, -7}};
 const Answers facing{{heading_to, 0x1F123}, {approach, 0x345}};
 const Calls turned{{heading_to, self + 0x2C, 500, -7}, {approach, -0xEDD, 0x200, 128}};
 
 TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
-    play({"stage-h-01", 0x8010FCF0, {self}, pausing, facing},
+    play({"stage-h-01", 0x8010FCF0, {self}, in_pause, facing},
          {
              {"held", {held, 1}, {}, {}, only()},
              {"the start",
@@ -46,7 +46,7 @@ TEST(Pause, TheStartReadsItsSubStateBeforeItStoresTheTimer) {
 }
 
 TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
-    play({"stage-j-01", 0x8010D748, {self}, pausing, facing},
+    play({"stage-j-01", 0x8010D748, {self}, in_pause, facing},
          {{"contact",
            {timer, 29},
            {0x8010BFA8, 1},

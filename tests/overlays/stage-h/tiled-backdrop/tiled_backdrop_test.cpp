@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), state = self.u8(0), scroll = self.u16(0x28),
-                ready = self.u8(3), rows = self.u8(0x11), countdown = self.u8(0x38);
+constexpr Place heading = mem.s16(0x1F8000F2), value_F0 = mem.s16(0x1F8000F0), state = self.u8(0),
+                scroll = self.u16(0x28), ready = self.u8(3), rows = self.u8(0x11), countdown = self.u8(0x38);
 
 const Values source = {{mem.u32(0x800ECF84), data},
                        {data.u16(0), {1, 2, 3, 4, 5, 6}},
@@ -39,7 +39,7 @@ TEST(TiledBackdrop, SetsUpOneTurnWide) {
          {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80116770}});
 }
 
-// The view heading scrolls a turn across 640 pixels, and the pitch across 2280 from the middle of the map.
+// The view heading scrolls a turn across 640 pixels, and the s16 at 0x1F8000F0 across 2280 from the middle of the map.
 TEST(TiledBackdrop, ScrollsWithTheView) {
     const Values running = {{state, 1}, {rows, 15}, {self.u16(0x2C), {640, 2280, 640, 237}}, {countdown, 1}};
     play({"stage-h-01", 0x80116560, {self}, running},
@@ -50,8 +50,8 @@ TEST(TiledBackdrop, ScrollsWithTheView) {
              {"three quarters", {heading, 3072}, {}, {}, {scroll, {0, 120}}},
              {"all but a unit", {heading, 4095}, {}, {}, {scroll, {481, 120}}},
              {"a quarter back", {heading, -1024}, {}, {}, {scroll, {0, 120}}},
-             {"looking down", {pitch, -1024}, {}, {}, {scroll, {480, 24}}},
-             {"looking up", {pitch, 1024}, {}, {}, {scroll, {480, 216}}},
+             {"value -1024", {value_F0, -1024}, {}, {}, {scroll, {480, 24}}},
+             {"value 1024", {value_F0, 1024}, {}, {}, {scroll, {480, 216}}},
              {"counted past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {ready, 1}}},
              {"not ready yet", {countdown, 128}, {}, {}, {{countdown, 127}, {ready, 0}}},
          });
@@ -79,7 +79,7 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
     return {sprite(row, column).u32(8), {xy(x, y), texture}};
 }
 
-// A map of three by two tiles repeats across and down the screen; the texture rows start at the top of the sheet.
+// A map of three by two tiles repeats across and down the screen; a tile's texture row counts from v = 0.
 TEST(TiledBackdrop, CoversTheScreenWithTiles) {
     constexpr Address fill_mode = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
