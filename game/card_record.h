@@ -26,7 +26,10 @@ struct CardRecord : Record {
     NESTED(EventGroup, second_events, 0x2C)
     FIELD(u8, byte_3C, 0x3C)  // 2 after the set-up
     FIELD(u8, polled_slot, 0x3D)
-    FIELD(u8, event, 0x3E)
+    // +0x3E and +0x46 by each user's text: stage A's card load mode reads the event code of its call and the
+    // confirmed slot index there, the card file overlay its request's result and the port.
+    FIELD(u8, event, 0x3E)   // stage A
+    FIELD(u8, result, 0x3E)  // the card file overlay: 0 waiting, 1 success, 2 failure
     FIELD(u8, request, 0x3F)
     FIELD(u8, poll_phase, 0x40)
     FIELD(u8, poll_result, 0x41)
@@ -34,7 +37,8 @@ struct CardRecord : Record {
     FIELD(u8, poll_count, 0x43)
     FIELD(u8, selected, 0x44)  // these two count from 1, with 0 for none
     FIELD(u8, confirmed, 0x45)
-    FIELD(u8, slot, 0x46)  // the confirmed one as an index, or no_slot
+    FIELD(u8, slot, 0x46)  // stage A: the confirmed one as an index, or no_slot
+    FIELD(u8, port, 0x46)  // the card file overlay: 0 or 1, or 0xFF for no card port
     FIELD(u8, file_cursor, 0x47)
     TABLE(u8, per_slot_byte, 0x48)  // cleared by the resets and when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)

@@ -1,7 +1,7 @@
 // The request that lists a card's saved games and free slots in its port's table, and then checks the card.
 //
 // Each call does one step: the scan, the start of the check, or one poll of its events. The outcome is left in the
-// record's `event` byte, and the step byte goes back to 0 when the request ends.
+// record's `result` byte, and the step byte goes back to 0 when the request ends.
 #include "game/card_events.h"
 #include "game/compare_tree.h"
 #include "game/copy.h"
@@ -76,7 +76,7 @@ Answer clear_tables() {
         BLOCK(0x8018BAE0, 12);
         number = 0;
         entry = entries[0];
-        place = port_table(record->slot());
+        place = port_table(record->port());
         do {
             JOIN(0x8018BB10, 4);
             CALL(resident_fill_bytes(place, 0, CardSlotEntry::size), 0x8018BB20, 4);
@@ -155,7 +155,7 @@ Answer walk_directory() {
         BLOCK(0x8018BB50, 7);
         total = 0;
         CALL(resident_print_to_buffer(text, pattern_format, port_code & port_mask), 0x8018BB6C, 7);
-        record->port_count_byte(record->slot()) = 0;
+        record->port_count_byte(record->port()) = 0;
         CALL(resident_80080940(text, file), 0x8018BB88, 2);
         if (result == 0) return done(true);
         do {
@@ -163,7 +163,7 @@ Answer walk_directory() {
             CALL(resident_compare_bytes(name_prefix, file, prefix_length), 0x8018BBA4, 2);
             if (result != 0) goto count_size;
             BLOCK(0x8018BBAC, 12);
-            ++record->port_count_byte(record->slot());
+            ++record->port_count_byte(record->port());
             CALL(resident_print_to_buffer(text, path_format, port_code, file), 0x8018BBDC, 1);
             RUN(0x8018BBE0, 0x8018BC40, read_header());
             if (!passed()) return done(false);
@@ -212,8 +212,8 @@ Answer fill_port_table() {
 
     SECTION(0x8018BD5C) {
         BLOCK(0x8018BD5C, 16);
-        record->port_count_byte(record->slot()) += free_blocks;
-        place = port_table(record->slot());
+        record->port_count_byte(record->port()) += free_blocks;
+        place = port_table(record->port());
         entry = entries[0];
         number = 0;
         do {
@@ -238,7 +238,7 @@ Answer scan_card() {
         frame.open();
         record = a0;
         one = 1;
-        port_code = port_of(record->slot());
+        port_code = port_of(record->port());
         step = record->step();
         RUN(0x8018BAB4, 0x8018BAD8, section::pass_tree_of_three(step));
         SELECT(step)
@@ -266,14 +266,14 @@ Answer scan_card() {
         }
         else goto finish;
         JOIN(0x8018BF08, 3);
-        record->event() = result;
+        record->result() = result;
         if (result == Event::none) goto finish;
         BLOCK(0x8018BF14, 2);
         if (result == Event::done) goto end_request;
     failed:
         BLOCK(0x8018BF1C, 4);
-        CALL(resident_8001CBA8(record, record->slot()), 0x8018BF2C, 2);
-        record->event() = Event::failed;
+        CALL(resident_8001CBA8(record, record->port()), 0x8018BF2C, 2);
+        record->result() = Event::failed;
     end_request:
         JOIN(0x8018BF34, 4);
         record->request() = 0;

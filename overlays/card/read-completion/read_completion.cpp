@@ -25,31 +25,31 @@ constexpr u8 repeat_read = 5;  // CardRecord::request
 constexpr s32 no_port = 0xFF;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 
-/// The run of failed reads: the last failure's event in the low nibble, how often in a row it came back above.
+/// The run of failed reads: the last failure's result in the low nibble, how often in a row it came back above.
 Cell<u8> failure_run(Ptr<CardRecord> record) { return record->repeat_byte(); }
 constexpr u8 last_failure = 0x0F, repeats = 0xF0, one_repeat = 0x10;
 constexpr u8 repeats_before_erasing = 2 * one_repeat;
 
 constexpr Ref<CardRecord> record{s2};
-constexpr Int port{s3};
+constexpr Int port_code{s3};
 constexpr Int file_list{s4};
 constexpr LocalTable<u8> file_name{0x18};
 
 Answer finish_read() {
     constexpr Frame frame{0x50, 0x38, s0, s1, s2, s3, s4, ra};
-    constexpr Int event{v1}, data{a1}, sum{a0}, index{v1}, run{v1}, kind{v0}, chosen{v0};
+    constexpr Int result{v1}, data{a1}, sum{a0}, index{v1}, run{v1}, kind{v0}, chosen{v0};
 
     ROUTINE(0x8018B7E4, 19) {
         frame.open();
         record = a0;
         RUN(0x8018B830, 0x8018B86C, poll_events(card_record->first_events()));
-        event = verdict();
+        result = verdict();
         BLOCK(0x8018B874, 3);
-        if ((record->event() = event) == Event::none) goto finish;
+        if ((record->result() = result) == Event::none) goto finish;
         BLOCK(0x8018B880, 3);
         CALL(resident_bios_file_close(record->file()), 0x8018B88C, 4);
         file_list = record->file_list();
-        if (record->event() != Event::done) goto failed_read;
+        if (record->result() != Event::done) goto failed_read;
 
         BLOCK(0x8018B89C, 5);
         data = record->data();
@@ -69,14 +69,14 @@ Answer finish_read() {
     failed_read:
         BLOCK(0x8018B8E4, 8);
         {
-            const u8 slot = record->slot();
-            port = u8(slot == no_port ? no_port : port_of(slot));
+            const u8 port = record->port();
+            port_code = u8(port == no_port ? no_port : port_of(port));
         }
-        if (port == no_port) goto failed;
+        if (port_code == no_port) goto failed;
 
         BLOCK(0x8018B904, 5);
         run = failure_run(record);
-        kind = record->event();
+        kind = record->result();
         if ((run & last_failure) == kind) {
             BLOCK(0x8018B918, 3);
             failure_run(record) = run + one_repeat;
@@ -85,17 +85,17 @@ Answer finish_read() {
             failure_run(record) = kind;
         }
         JOIN(0x8018B928, 4);
-        if (record->event() == Event::fourth_answer) {
+        if (record->result() == Event::fourth_answer) {
             // However often the fourth answer comes, the slot is re-initialised and read again.
             BLOCK(0x8018B938, 3);
-            RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(card_record, port));
+            RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(card_record, port_code));
             BLOCK(0x8018B9C0, 3);
             failure_run(record) &= last_failure;
         }
         JOIN(0x8018B9CC, 4);
         if ((failure_run(record) & repeats) < repeats_before_erasing) {
             BLOCK(0x8018B9DC, 6);
-            record->event() = waiting;
+            record->result() = waiting;
             record->load_delay() = 0;
             record->step() = 0;
             record->request() = repeat_read;
@@ -106,14 +106,14 @@ Answer finish_read() {
         chosen = record->file_cursor();
         // A choice past the end of the list names no file of the card, and nothing is erased.
         if (u32(chosen) >= listed_files) goto failed;
-        CALL(resident_print_to_buffer(file_name.get(), name_format, port, name_prefix,
+        CALL(resident_print_to_buffer(file_name.get(), name_format, port_code, name_prefix,
                                       Array<ListedFile>{u32(file_list)}[chosen]->file_number()),
              0x8018BA2C, 3);
         CALL(resident_80080910(file_name.get()), 0x8018BA38);
 
     failed:
         BLOCK(0x8018BA38, 4);
-        record->event() = failure;
+        record->result() = failure;
         record->request() = 0;
         record->poll_phase() = 0;
     finish:

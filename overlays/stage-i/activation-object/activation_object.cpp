@@ -37,7 +37,7 @@ constexpr u8 all_instances_done = 0x1F;
 constexpr s32 set_up_argument = 1, set_up_id = 24;
 constexpr s16 size_80 = 160, size_82 = 320, size_84 = 350, size_86 = 350;
 constexpr s32 code_39 = 0x39, code_3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
-constexpr s32 child_pool = 0, child_category = 5, child_kind = 4, child_instance_offset = 43;
+constexpr s32 child_alloc_a1 = 0, child_alloc_a2 = 5, child_alloc_a3 = 4, child_instance_offset = 43;
 constexpr Routine child_behaviour = resident_8004C930;
 constexpr s32 mark_a2 = 0x800, first_mark = 0x18, second_mark = 8, mark_call_a0 = 12;
 
@@ -165,7 +165,7 @@ Answer activation_object() {
             goto finish;
         }
         BLOCK(0x80110394, 5);
-        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x801103A8, 3);
+        CALL(resident_actor_alloc(self, child_alloc_a1, child_alloc_a2, child_alloc_a3), 0x801103A8, 3);
         child = v0;
         if (child) {
             BLOCK(0x801103B4, 24);

@@ -257,12 +257,12 @@ Answer carrier_behaviour() {
 /// Makes a carrier and gives it its behaviour.
 Answer spawn_carrier() {
     constexpr Frame frame{24, 16, ra};
-    constexpr s32 pool = 3, category = 3, kind = 35;
+    constexpr s32 alloc_a1 = 3, alloc_a2 = 3, alloc_a3 = 35;
     constexpr Routine carrier_behaviour{0x80112884};
 
     ROUTINE(0x80112F34, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, pool, category, kind), 0x80112F4C, 3);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x80112F4C, 3);
         if (v0 == 0) goto done;
         BLOCK(0x80112F58, 2);
         v0.as<Actor>()->behaviour() = carrier_behaviour;

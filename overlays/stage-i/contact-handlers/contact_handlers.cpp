@@ -1,6 +1,5 @@
-// Three contact handlers of the main actor's object passes: each asks whether the mover reaches an object, may name
-// the object ahead of it to the action request check, and keeps the mover outside the object's circle. No caller
-// reads v0.
+// Three contact handlers of the main actor's object passes: each asks whether the actor reaches an object, may note
+// it as the object that the actor faces, and keeps the actor outside the object's circle. No caller reads v0.
 #include "game/stage-g/target_claim.h"
 
 namespace stage_i::contact_handlers {
@@ -10,42 +9,42 @@ namespace {
 constexpr s32 look_margin = 150;
 /// Bit 1 of the object's flags: for the first handler a zone, which is marked and never pushed against.
 constexpr u8 zone_object = ActorFlag::dealt_with;
-/// The zone mark +0x29 and the mark +0x2B that an object gets when the mover faces it.
+/// The zone mark +0x29 and the mark +0x2B that an object gets when the actor faces it.
 constexpr u8 in_zone = 1, faced = 1;
-/// Of kinds 14 and 15, the one whose facing posts 0x4400.
+/// Of kinds 14 and 15, the one whose facing notes 0x4400.
 constexpr u8 first_facing_kind = 14;
-/// The mover's +0x61 value that keeps the third handler from writing facing_target_mark.
+/// The actor's +0x61 value that keeps the third handler from writing facing_target_mark.
 constexpr u8 no_mark_61 = 0x80;
 
-/// Names the object ahead of the mover to the action request check, with its event and its mark.
+/// Notes the object as the one that the actor faces, with its code and its mark.
 void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
     facing_target_code = code;
     facing_target_ptr = object;
     facing_target_mark = mark;
 }
 
-/// a0: the mover, a1: a first-list object of kind 8. Zone objects are only marked; the others push the mover out.
+/// a0: the actor, a1: a first-list object of kind 8. Zone objects are only marked; the others push the actor out.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<ActorSetActor> actor{s2};
     constexpr Ref<PartnerRecord> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x801097DC, 10) {
         frame.open();
-        mover = a0;
+        actor = a0;
         object = a1;
-        CALL(test_within_radius(mover, object, object->reach() + look_margin), 0x80109804, 2);
+        CALL(test_within_radius(actor, object, object->reach() + look_margin), 0x80109804, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010980C, 5);
         angle = contact_heading();
-        if (mover->status() < 0) goto zone_test;  // small
+        if (actor->status() < 0) goto zone_test;  // small
         BLOCK(0x80109820, 3);
         if (object_gate_byte != 0) goto zone_test;
         BLOCK(0x8010982C, 4);
         if ((object->flags() & zone_object) != 0) goto zone_test;
         BLOCK(0x8010983C, 5);
-        turn = fine_angle_difference(angle, u16(mover->heading()));
+        turn = fine_angle_difference(angle, u16(actor->heading()));
         if (turn >= 0) goto at_0x80109854;
         BLOCK(0x80109850, 1);
         turn = -turn;
@@ -64,42 +63,42 @@ Answer meet_kind_8() {
 
     push_out:
         BLOCK(0x8010989C, 8);
-        if (reach_sum(mover, object) < s32(contact_distance)) goto finish;
+        if (reach_sum(actor, object) < s32(contact_distance)) goto finish;
         BLOCK(0x801098BC, 15);
         CALL(resident_cos(angle + half_turn), 0x801098F8, 9);
         a0 = angle + half_turn;
-        angle = along_reach(mover, object, v0);
+        angle = along_reach(actor, object, v0);
         CALL(resident_sin(a0), 0x8010991C, 13);
-        place_beside(mover, object, angle, along_reach(mover, object, v0));
+        place_beside(actor, object, angle, along_reach(actor, object, v0));
     finish:
         JOIN(0x80109950, 7);
         return frame.ret();
     }
 }
 
-/// a0: the mover, a1: a second-list object of kind 75. The mover is pushed out of it; one ahead is posted for the
-/// hand-over check.
+/// a0: the actor, a1: a second-list object of kind 75. The actor is pushed out of it; one that it faces is noted as
+/// the faced object.
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<ActorSetActor> actor{s2};
     constexpr Ref<PartnerRecord> object{s1};
     constexpr Int angle{s0}, turn{v0};
 
     ROUTINE(0x8010996C, 10) {
         frame.open();
-        mover = a0;
+        actor = a0;
         object = a1;
-        CALL(test_within_radius(mover, object, object->reach() + look_margin), 0x80109994, 2);
+        CALL(test_within_radius(actor, object, object->reach() + look_margin), 0x80109994, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
         angle = contact_heading();
-        if ((u16(mover->status()) & MainStatus::stops_contacts) != 0) goto push_out;
+        if ((u16(actor->status()) & MainStatus::stops_contacts) != 0) goto push_out;
         BLOCK(0x801099B4, 3);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x801099C0, 4);
         if ((object->flags() & ActorFlag::dealt_with) != 0) goto push_out;
         BLOCK(0x801099D0, 5);
-        turn = fine_angle_difference(angle, u16(mover->heading()));
+        turn = fine_angle_difference(angle, u16(actor->heading()));
         if (turn >= 0) goto at_0x801099E8;
         BLOCK(0x801099E4, 1);
         turn = -turn;
@@ -109,46 +108,46 @@ Answer meet_kind_75() {
         note_facing_target(PendingEvent::code_1200, object, claim_code_75);
     push_out:
         JOIN(0x80109A04, 8);
-        if (reach_sum(mover, object) < s32(contact_distance)) goto finish;
+        if (reach_sum(actor, object) < s32(contact_distance)) goto finish;
         BLOCK(0x80109A24, 12);
         CALL(resident_cos(angle + half_turn), 0x80109A54, 9);
         a0 = angle + half_turn;
-        angle = along_reach(mover, object, v0);
+        angle = along_reach(actor, object, v0);
         CALL(resident_sin(a0), 0x80109A78, 13);
-        place_beside(mover, object, angle, along_reach(mover, object, v0));
+        place_beside(actor, object, angle, along_reach(actor, object, v0));
     finish:
         JOIN(0x80109AAC, 7);
         return frame.ret();
     }
 }
 
-/// a0: the mover, a1: a second-list object of kind 14 or 15. Any contact sets the mover onto the object's circle; one
+/// a0: the actor, a1: a second-list object of kind 14 or 15. Any contact sets the actor onto the object's circle; one
 /// within a quarter turn ahead is the facing target, with the contact's direction, and gets its mark.
 Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<ActorSetActor> actor{s2};
     constexpr Ref<PartnerRecord> object{s1};
     constexpr Int x_push{s0}, angle{v1}, turn{v0};
     constexpr Var<u16> event{v0};
 
     ROUTINE(0x80109AC8, 10) {
         frame.open();
-        mover = a0;
+        actor = a0;
         object = a1;
-        CALL(test_within_radius(mover, object, object->reach()), 0x80109AF0, 2);
+        CALL(test_within_radius(actor, object, object->reach()), 0x80109AF0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80109AF8, 3);
         // The whole word, not its angle: the turn functions take it as it stands.
         CALL(resident_cos(contact_angle + half_turn), 0x80109B04, 11);
         a0 = contact_angle + half_turn;
-        x_push = along_reach(mover, object, v0);
+        x_push = along_reach(actor, object, v0);
         CALL(resident_sin(a0), 0x80109B30, 14);
-        place_beside(mover, object, x_push, along_reach(mover, object, v0));
+        place_beside(actor, object, x_push, along_reach(actor, object, v0));
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80109B68, 9);
         angle = contact_heading();
         facing_target_angle = angle;
-        turn = fine_angle_difference(angle, u16(mover->heading()));
+        turn = fine_angle_difference(angle, u16(actor->heading()));
         if (turn >= 0) goto at_0x80109B90;
         BLOCK(0x80109B8C, 1);
         turn = -turn;
@@ -166,7 +165,7 @@ Answer meet_kinds_14_and_15() {
         facing_target_code = event;
         facing_target_ptr = object;
         object->facing_mark() = faced;
-        if (mover->byte_61() == no_mark_61) goto finish;
+        if (actor->byte_61() == no_mark_61) goto finish;
         BLOCK(0x80109BD8, 6);
         facing_target_mark = claim_code_77;
     finish:

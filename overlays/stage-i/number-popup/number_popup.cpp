@@ -47,7 +47,7 @@ constexpr s16 starting_speed = -48, speed_gain = 3;
 constexpr u16 half_82_value = 8;
 constexpr int cleared_word_count = 16;
 constexpr u16 glyph_attribute_value = 0x7C7E;
-constexpr s32 popup_pool = 0, popup_category = 3, popup_kind = 42;
+constexpr s32 popup_alloc_a0 = 0, popup_alloc_a2 = 3, popup_alloc_a3 = 42;
 
 /// (value, text): writes the value's characters and answers their number.
 
@@ -258,7 +258,7 @@ Answer spawn_popup() {
         value = a1;
         if (value != divide_by<10>(value) * 10) goto finish;
         BLOCK(0x80113408, 6);
-        CALL(resident_actor_alloc(popup_pool, 0, popup_category, popup_kind), 0x80113420, 3);
+        CALL(resident_actor_alloc(popup_alloc_a0, 0, popup_alloc_a2, popup_alloc_a3), 0x80113420, 3);
         popup = v0;
         if (popup == 0) goto finish;
         BLOCK(0x8011342C, 7);

@@ -7,10 +7,10 @@
 namespace stage_i::prop_spawners {
 namespace {
 
-/// What every prop is allocated as.
-constexpr s32 prop_category = 3, prop_kind = 16;
-/// The allocator's pools that the spawners draw on.
-constexpr s32 first_pool = 0, second_pool = 1, child_pool = 3;
+/// The a2 and a3 that every prop is allocated with.
+constexpr s32 prop_alloc_a2 = 3, prop_alloc_a3 = 16;
+/// The a1 values that the spawners pass to the allocator.
+constexpr s32 alloc_a1_0 = 0, alloc_a1_1 = 1, alloc_a1_3 = 3;
 
 /// The types that each spawner writes.
 constexpr u8 child_type = 0, type_3 = 3, type_4 = 4, type_5 = 5, type_6 = 6, type_7 = 7;
@@ -33,7 +33,7 @@ Answer spawn_child_prop() {
     ROUTINE(0x80111E0C, 11) {
         frame.open();
         parent = a0, mode = a1;
-        CALL(resident_actor_alloc(0, child_pool, prop_category, prop_kind), 0x80111E38, 3);
+        CALL(resident_actor_alloc(0, alloc_a1_3, prop_alloc_a2, prop_alloc_a3), 0x80111E38, 3);
         prop = v0;
         if (prop == 0) goto epilogue;
         BLOCK(0x80111E44, 5);
@@ -54,7 +54,7 @@ Answer spawn_type_3_prop() {
 
     ROUTINE(0x80112350, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, first_pool, prop_category, prop_kind), 0x80112368, 3);
+        CALL(resident_actor_alloc(a0, alloc_a1_0, prop_alloc_a2, prop_alloc_a3), 0x80112368, 3);
         prop = v0;
         if (prop == 0) goto epilogue;
         BLOCK(0x80112374, 4);
@@ -66,14 +66,15 @@ Answer spawn_type_3_prop() {
     }
 }
 
-/// (a0 for the allocator): a prop of the given type from the given pool; v0 = 1, or 0 when none was free.
-Answer spawn_prop_answering_one(s32 pool, u8 type) {
+/// (a0 for the allocator): a prop of the given type, allocated with the given a1; v0 = 1, or 0 when the allocator
+/// answers 0.
+Answer spawn_prop_answering_one(s32 alloc_a1, u8 type) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> prop{a0};
 
     ROUTINE(0x8011243C, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, pool, prop_category, prop_kind), 0x80112454, 3);
+        CALL(resident_actor_alloc(a0, alloc_a1, prop_alloc_a2, prop_alloc_a3), 0x80112454, 3);
         prop = v0;
         v0 = 0;
         if (prop == 0) goto epilogue;
@@ -86,14 +87,15 @@ Answer spawn_prop_answering_one(s32 pool, u8 type) {
     }
 }
 
-/// (a0 for the allocator): a prop of type 6, with a call of resident_8004D688; v0 = 1, or 0 when none was free.
+/// (a0 for the allocator): a prop of type 6, with a call of resident_8004D688; v0 = 1, or 0 when the allocator answers
+/// 0.
 Answer spawn_type_6_prop() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> prop{v0};
 
     ROUTINE(0x801126E0, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, second_pool, prop_category, prop_kind), 0x801126F8, 3);
+        CALL(resident_actor_alloc(a0, alloc_a1_1, prop_alloc_a2, prop_alloc_a3), 0x801126F8, 3);
         a0 = type_6_call_a0;
         if (prop != 0) goto made;
         BLOCK(0x80112704, 2);
@@ -117,7 +119,7 @@ using namespace stage_i::prop_spawners;
 
 BODY(stage_i, func_80111E0C, spawn_child_prop());
 BODY(stage_i, func_80112350, spawn_type_3_prop());
-BODY(stage_i, func_8011243C, spawn_prop_answering_one(first_pool, type_4));
-BODY(stage_i, func_8011254C, spawn_prop_answering_one(second_pool, type_5));
+BODY(stage_i, func_8011243C, spawn_prop_answering_one(alloc_a1_0, type_4));
+BODY(stage_i, func_8011254C, spawn_prop_answering_one(alloc_a1_1, type_5));
 BODY(stage_i, func_801126E0, spawn_type_6_prop());
-BODY(stage_i, func_80112774, spawn_prop_answering_one(first_pool, type_7));
+BODY(stage_i, func_80112774, spawn_prop_answering_one(alloc_a1_0, type_7));

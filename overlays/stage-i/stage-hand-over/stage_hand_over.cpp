@@ -1,5 +1,6 @@
 // The stage hand-over sequence: the progress byte 0x800BF818, then the byte 0x800BF80F, each raised and waited for
-// until something else clears it, and then the mode, the area's flags and the item count set for what follows.
+// until something else clears it, and then the mode level, the flag byte, the progress bytes and the item count set
+// for what follows.
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -15,9 +16,9 @@ struct HandOverRecord : Actor {
 
 enum : u8 { raise_first, await_first_byte, await_second_byte, handed_over };
 
-/// The mode level and step that the next stage starts with, and what the area keeps for it.
+/// The mode level and step that the hand-over sets, and the values of the flag byte and the progress byte 0x800BF871.
 constexpr u16 next_sub_mode = 6, next_step = 0;
-constexpr u8 second_byte_raised = 2, flag_byte_128 = 128, next_section = 4;
+constexpr u8 second_byte_raised = 2, flag_byte_128 = 128, byte_871_value = 4;
 constexpr s32 signal_once_done = 2;  // once progress_800BF8FA is done
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address step_0_base = progress_flags;
@@ -85,7 +86,7 @@ Answer hand_over() {
             mode->step() = next_step;
         }
         outcome_flag_byte = flag_byte_128;
-        progress_800BF871 = next_section;
+        progress_800BF871 = byte_871_value;
         progress_800BF880 = u8(one);
         count_16E_copy = u16(main_actor->count_16E());
         v0 = one;

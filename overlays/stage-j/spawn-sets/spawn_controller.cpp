@@ -14,7 +14,7 @@ constexpr s32 argument_1FFF = 0x1FFF;
 constexpr Routine spawn_table{0x8010B834};
 /// (StreamRequest): resets or advances the colour rows.
 constexpr Routine animate_colour_rows{0x8010B9AC};
-/// (): clears the latch of the one-time effect; (): starts that effect once the latch is clear.
+/// (): clears the four bytes 0x80127974-0x80127977; (): starts the one-time effect while the first of them is 0.
 constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};
 
 /// a0: the controller.

@@ -1,5 +1,5 @@
-// Lists the grid mesh cells that lie under a wedge opening from the viewer, moved back as the view tilts. This stage
-// keeps the wedge's corners as halfwords, and each value wraps to 16 bits before it is turned into cells.
+// Lists the grid mesh cells that lie under a wedge opening from the viewpoint, moved back as the view tilts. This
+// stage keeps the wedge's points as halfwords, and each value wraps to 16 bits before it is turned into cells.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -10,32 +10,32 @@ using namespace grid_cells;
 namespace stage_j::view_wedge {
 namespace {
 
-constexpr s32 depth = 20480, half_angle = 606;
+constexpr s32 wedge_length = 20480, half_angle = 606;
 
 constexpr Routine cover_triangle{0x80110CF8};
 
-/// The wedge's corners, in ground units and then in cells.
-constexpr LocalRecord<NarrowCorner> apex{16}, left_corner{24}, right_corner{32};
+/// The wedge's three points: the viewpoint, then the left and the right point, in ground units and then in cells.
+constexpr LocalRecord<NarrowCorner> first_point{16}, left_point{24}, right_point{32};
 
-/// A far corner's x or z: the apex's, read back unsigned, and the wedge's depth along the sine or cosine.
+/// A far point's x or z: the viewpoint's, read back unsigned, and the wedge's length along the sine or cosine.
 void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
     const s32 reach = view_wedge_length;
     const u16 start = from;
     target = start + fixed_mul(along, reach);
 }
 
-/// Each of the six values is moved back and stored, then read back signed and divided: the x of the three corners
+/// Each of the six values is moved back and stored, then read back signed and divided: the x of the three points
 /// first, then their z.
 void finish_half_wedge(s32 tilted_x, s32 tilted_z) {
     const s32 dx = wedge_setback(tilted_x, view_wedge_length), dz = wedge_setback(tilted_z, view_wedge_length);
-    const Ptr<NarrowCorner> corners[] = {apex, left_corner, right_corner};
-    for (const auto& corner : corners) corner->x() = corner->x() - dx;
-    for (const auto& corner : corners) corner->z() = corner->z() - dz;
-    for (const auto& corner : corners) corner->x() = divide_by<cell_size>(corner->x());
-    for (const auto& corner : corners) corner->z() = divide_by<cell_size>(corner->z());
+    const Ptr<NarrowCorner> points[] = {first_point, left_point, right_point};
+    for (const auto& point : points) point->x() = point->x() - dx;
+    for (const auto& point : points) point->z() = point->z() - dz;
+    for (const auto& point : points) point->x() = divide_by<cell_size>(point->x());
+    for (const auto& point : points) point->z() = divide_by<cell_size>(point->z());
 }
 
-/// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
+/// The first side turns by the constant, the second by the stored half angle; the length is read again for each
 /// product.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
@@ -49,24 +49,24 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s0 = view_position, s2 = s1 = page_800A0000;
-        view_wedge_length = depth;
+        view_wedge_length = wedge_length;
         view_wedge_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;
-        apex->z() = u16(view_position->z());
-        apex->x() = u16(view_position->x());
+        first_point->z() = u16(view_position->z());
+        first_point->x() = u16(view_position->x());
         CALL(resident_sin(angle), 0x80110A84, 10);
-        reach_from(left_corner->x(), sine, apex->x());
+        reach_from(left_point->x(), sine, first_point->x());
         CALL(resident_cos(angle), 0x80110AAC, 15);
-        reach_from(left_corner->z(), cosine, apex->z());
+        reach_from(left_point->z(), cosine, first_point->z());
         {
             const s32 heading = view_heading;
             const s32 stored_half_angle = view_wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80110AE8, 10);
-        reach_from(right_corner->x(), sine, apex->x());
+        reach_from(right_point->x(), sine, first_point->x());
         CALL(resident_cos(angle), 0x80110B10, 10);
-        reach_from(right_corner->z(), cosine, apex->z());
+        reach_from(right_point->z(), cosine, first_point->z());
 
         // Only the size of the tilt counts.
         CALL(resident_sin(view_tilt), 0x80110B38, 3);
@@ -82,7 +82,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x80110B6C, 91);
         finish_half_wedge(tilted_x, fixed_mul(cosine, tilt));
         list->count() = 0;
-        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80110CD8, 8);
+        CALL(cover_triangle(list, first_point, left_point, right_point), 0x80110CD8, 8);
         return frame.ret();
     }
 }

@@ -11,7 +11,7 @@ constexpr Address fill_bytes = 0x8009A420, print = 0x8009B0C0, first_file = 0x80
 constexpr Address prefix = 0x8018A0A0, pattern = 0x8018A0B0, path_format = 0x8018A0BC;
 
 constexpr Record card{0x800BF498}, slot_table{0x800BED90};
-constexpr Place sub_state = card.u8(1), step = card.u8(2), event = card.u8(0x3E), request = card.u8(0x3F),
+constexpr Place sub_state = card.u8(1), step = card.u8(2), result = card.u8(0x3E), request = card.u8(0x3F),
                 poll_phase = card.u8(0x40), poll_count = card.u8(0x43), port = card.u8(0x46),
                 count_of_port_1 = card.u8(0x4F);
 
@@ -33,7 +33,7 @@ Values free_slots(int from, int to) {
 Calls times(int count, Calls calls) { return count ? calls + times(count - 1, calls) : Calls{}; }
 
 const Values request_ended = {{request, 0}, {poll_phase, 0}, {step, 0}, {sub_state, 0}};
-const Values request_failed = Values{{event, 2}} + request_ended;
+const Values request_failed = Values{{result, 2}} + request_ended;
 
 /// The search finds an entry of this size, and then another.
 Reply finds(s32 bytes) { return sets({size, bytes}, 1); }
@@ -202,7 +202,7 @@ TEST(CardCheck, StartsAndPollsTheCheck) {
            {sub_state, 9},
            {request, 9},
            {poll_phase, 9},
-           {event, 7},
+           {result, 7},
            {step, 2}}},
          {
              {"starts",
@@ -213,29 +213,29 @@ TEST(CardCheck, StartsAndPollsTheCheck) {
               any,
               {{poll_count, 0}, {step, 2}}},
              {"on port 0", {{step, 1}, {port, 0}}, {}, {{start_check, 0}}},
-             {"nothing yet", {poll_count, 5}, {test_event, 2}, polls, only({{poll_count, 6}, {event, 0}})},
-             {"the 254th silent poll", {poll_count, 253}, {}, polls, only({{poll_count, 254}, {event, 0}})},
+             {"nothing yet", {poll_count, 5}, {test_event, 2}, polls, only({{poll_count, 6}, {result, 0}})},
+             {"the 254th silent poll", {poll_count, 253}, {}, polls, only({{poll_count, 254}, {result, 0}})},
              {"the 255th",
               {poll_count, 254},
               {},
               {polls, {routine_8001CBA8, card, 1}},
               only({{poll_count, 255}, request_failed})},
-             {"the count wraps", {poll_count, 255}, {}, polls, only({{poll_count, 0}, {event, 0}})},
-             {"done", {}, {test_event, 1}, {{test_event, 11}}, {}, any, Values{{event, 1}} + request_ended},
+             {"the count wraps", {poll_count, 255}, {}, polls, only({{poll_count, 0}, {result, 0}})},
+             {"done", {}, {test_event, 1}, {{test_event, 11}}, {}, any, Values{{result, 1}} + request_ended},
              {"an error",
               {},
               {test_event, {0, 1}},
               {{test_event, 11}, {test_event, 12}, {routine_8001CBA8, card, 1}},
               {},
               any,
-              Values{{event, 2}} + request_failed},
+              Values{{result, 2}} + request_failed},
              {"the last handle",
               {},
               {test_event, {0, 0, 0, 1}},
               {polls, {routine_8001CBA8, card, 1}},
               {},
               any,
-              Values{{event, 4}} + request_failed},
+              Values{{result, 4}} + request_failed},
              {"no such step", {step, 3}, {}, {}, only(), any, {}},
              {"nor this", {step, 255}, {}, {}, only(), any, {}},
          });
@@ -247,16 +247,16 @@ TEST(CardCheck, StageDEntersAtTheReport) {
           {},
           {{s4, card}, {port, 1}, {request, 9}, {poll_phase, 9}, {step, 2}, {stack.u32(0x48C), 0x80109000}}},
          {
-             {.name = "waiting", .given = {v0, 0}, .calls = {}, .stores = {{event, 0}}, .exit = 0x80109000},
+             {.name = "waiting", .given = {v0, 0}, .calls = {}, .stores = {{result, 0}}, .exit = 0x80109000},
              {.name = "done",
               .given = {v0, 1},
               .calls = {},
-              .stores = Values{{event, 1}} + request_ended,
+              .stores = Values{{result, 1}} + request_ended,
               .exit = 0x80109000},
              {.name = "failed",
               .given = {v0, 3},
               .calls = {{routine_8001CBA8, card, 1}},
-              .stores = Values{{event, 3}} + request_failed,
+              .stores = Values{{result, 3}} + request_failed,
               .exit = 0x80109000},
          });
 }

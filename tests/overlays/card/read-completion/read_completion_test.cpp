@@ -8,7 +8,7 @@ constexpr Address finish_read = 0x8018B7E4;
 constexpr Address test_event = 0x80080840, close_file = 0x800808F0, accept = 0x8009BAB0, print = 0x8009B0C0,
                   erase = 0x80080910;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
-constexpr Place step = card.u8(0x02), event = card.u8(0x3E), request = card.u8(0x3F), phase = card.u8(0x40),
+constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), phase = card.u8(0x40),
                 port = card.u8(0x46), chosen = card.u8(0x47), delay = card.u8(0x51), failures = card.u8(0x5B);
 constexpr Record name = frame(0x50) + 0x18;
 
@@ -25,8 +25,8 @@ Calls tests(int first, int last) {
 
 const Call closes = {close_file, 6};
 const Calls reinitialises_slot = {tests(5, 8), {accept, 0x10}, tests(5, 8)};
-const Values ends = {{request, 0}, {phase, 0}}, fails = {{event, 2}, ends};
-Values repeats(int run) { return {{event, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
+const Values ends = {{request, 0}, {phase, 0}}, fails = {{result, 2}, ends};
+Values repeats(int run) { return {{result, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
 const Calls erases = {{print, name, name_format, 0x10, name_prefix, 7}, {erase, name}};
 
 TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
@@ -49,15 +49,15 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
           busy},
          fires(1)},
         {
-            {"still reading", {event, 9}, fires(0), tests(1, 4), only({event, 0}), any, {{event, 0}}},
-            {"good", {failures, 0x21}, {}, {test_event, closes}, only({{event, 1}, ends})},
+            {"still reading", {result, 9}, fires(0), tests(1, 4), only({result, 0}), any, {{result, 0}}},
+            {"good", {failures, 0x21}, {}, {test_event, closes}, only({{result, 1}, ends})},
             {"first damaged",
              {damaged, {failures, 0x02}},
              {},
              {test_event, closes},
              only(repeats(0x01)),
              any,
-             {{event, 1}, {failures, 0x01}, {event, 0}, {delay, 0}, {step, 0}, {request, 5}}},
+             {{result, 1}, {failures, 0x01}, {result, 0}, {delay, 0}, {step, 0}, {request, 5}}},
             {"second damaged", {damaged, {failures, 0x01}}, {}, {test_event, closes}, only(repeats(0x11))},
             {"third damaged",
              {damaged, {failures, 0x11}},
@@ -65,7 +65,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
              {test_event, closes, erases},
              only({fails, {failures, 0x21}}),
              any,
-             {{event, 1}, {failures, 0x21}, {event, 2}, {request, 0}, {phase, 0}}},
+             {{result, 1}, {failures, 0x21}, {result, 2}, {request, 0}, {phase, 0}}},
             {"no marker", {data.u8(0x5FE), 2}, {}, {test_event, closes}, only(repeats(0x01))},
             {"fourth handle",
              {failures, 0x34},

@@ -11,13 +11,13 @@ constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E)
                 gate = mem.u8(0x1F800137), progress_byte = mem.u8(0x800BF840);
 constexpr const char* holders[] = {"stage-i-01", "stage-i-02", "stage-i-08"};
 
-/// A contact in direction `direction` from the mover, `distance` apart.
+/// A contact in direction `direction` from the actor, `distance` apart.
 Answers touching(int direction, int distance = 25) {
     return {{contact, sets({{mem.u32(0x1F80009C), direction}, {mem.u16(0x1F80008C), distance}}, 1)}};
 }
 
-// The mover reaches 10 and the object 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
-// mover stands 30 toward -x of it.
+// The actor reaches 10 and the object 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
+// actor stands 30 toward -x of it.
 const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E), 1000}, {object.u16(0x36), 500}};
 const Values pushed_out{{x, 970}, {z, 500}};
 
@@ -44,7 +44,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   {etc},
                   {code, 0x1400}},
                  {"513 is not", {}, touching(513), {etc}, only({{x, any}, {z, any}})},
-                 // Measured from the mover's own heading, not from angle 0.
+                 // Measured from the actor's own heading, not from angle 0.
                  {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {code, 0x1400}},
                  {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {code, 0}},
                  {"half a turn is not", {}, touching(2048), {etc}, {code, 0}},

@@ -22,7 +22,7 @@ TEST(PropSpawners, ChildPropKeepsItsParentAndOneByteOfMode) {
                   {{alloc, 0, 3, 3, 16}},
                   only({{behaviour_word, behaviour}, {type, 0}, {child.u8(0x5E), 0xFF}, {child.u32(0x10), parent}}),
                   child},
-                 {.name = "none free", .answers = {alloc, 0}, .holds = only(), .result = 0},
+                 {.name = "the allocator answers 0", .answers = {alloc, 0}, .holds = only(), .result = 0},
              });
     }
     play({"stage-i-01", 0x80111E0C, {0, 7}, {{child.u32(0x10), 0xEEEEEEEE}}, {alloc, child}},
@@ -32,7 +32,7 @@ TEST(PropSpawners, ChildPropKeepsItsParentAndOneByteOfMode) {
 TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
     struct Spawner {
         Address entry;
-        Word pool, type, made;
+        Word alloc_a1, type, made;
     };
     const Spawner spawners[] = {
         {0x80112350, 0, 3, child}, {0x8011243C, 0, 4, 1}, {0x8011254C, 1, 5, 1},
@@ -43,17 +43,21 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
             SCOPED_TRACE(spawner.entry);
             const Calls made = spawner.entry == 0x801126E0
                                    ? Calls{{alloc, self, 1, 3, 16}, {cue, 0x53, 1, with({{type, 6}})}}
-                                   : Calls{{alloc, self, spawner.pool, 3, 16}};
-            play({module, spawner.entry, {self}},
-                 {
-                     {"made",
-                      {},
-                      {alloc, child},
-                      made,
-                      only({{behaviour_word, behaviour}, {type, spawner.type}}),
-                      spawner.made},
-                     {"none free: nothing written, no cue", {}, {alloc, 0}, {{alloc, self, spawner.pool}}, only(), 0},
-                 });
+                                   : Calls{{alloc, self, spawner.alloc_a1, 3, 16}};
+            play({module, spawner.entry, {self}}, {
+                                                      {"made",
+                                                       {},
+                                                       {alloc, child},
+                                                       made,
+                                                       only({{behaviour_word, behaviour}, {type, spawner.type}}),
+                                                       spawner.made},
+                                                      {"the allocator answers 0: nothing written, no cue",
+                                                       {},
+                                                       {alloc, 0},
+                                                       {{alloc, self, spawner.alloc_a1}},
+                                                       only(),
+                                                       0},
+                                                  });
         }
     }
 }

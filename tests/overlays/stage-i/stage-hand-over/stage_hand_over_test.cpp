@@ -7,7 +7,7 @@ constexpr Record self = record(0), mode = record(1);
 constexpr Address hand_over = 0x80113C50, resident_80042310 = 0x80042310;
 constexpr Place step = self.u8(7), first_byte = mem.u8(0x800BF818), second_byte = mem.u8(0x800BF80F),
                 progress = mem.u8(0x800BF8FA), progress_850 = mem.u32(0x800BF850), counter = mem.u16(0x800BFA26),
-                flag_byte = mem.u8(0x800BF9C3), section = mem.u8(0x800BF871), request = mem.u8(0x800BF880),
+                flag_byte = mem.u8(0x800BF9C3), progress_871 = mem.u8(0x800BF871), request = mem.u8(0x800BF880),
                 gate = mem.u8(0x1F800137), mode_ptr = mem.u32(0x1F800138), count_16E = mem.u16(0x800E7FEE),
                 count_16E_copy = mem.u16(0x1F800194);
 
@@ -53,7 +53,7 @@ TEST(StageIHandOver, StepsOneACall) {
                                                                    {mode.u16(0x4C), 6},
                                                                    {mode.u16(0x4E), 0},
                                                                    {flag_byte, 128},
-                                                                   {section, 4},
+                                                                   {progress_871, 4},
                                                                    {request, 1},
                                                                    {count_16E_copy, 0x1F3}}},
                                                        {"done", {step, 3}, {}, {}, only(), 0},

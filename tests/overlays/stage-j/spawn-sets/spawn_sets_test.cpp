@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), script = record(1);
-constexpr Address controller = 0x8010BAD4, spawn = 0x8010B834, rows = 0x8010B9AC, latch = 0x80113708,
+constexpr Address controller = 0x8010BAD4, spawn = 0x8010B834, rows = 0x8010B9AC, arm_once_call = 0x80113708,
                   effect = 0x80113724, due = 0x80026AD0, upload = 0x80081218;
 constexpr Place life = self.u8(4);
 
@@ -14,7 +14,7 @@ TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
              {"sets up",
               {},
               {},
-              {{spawn, self, 0, with({life, 1})}, {rows, 0}, latch, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              {{spawn, self, 0, with({life, 1})}, {rows, 0}, arm_once_call, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
               only({life, 1})},
              {"running, no set due", {life, 1}, {}, {{due, self}, {0x80026A68, self}, effect, {rows, 1}}, only()},
              {"a set is due",

@@ -8,7 +8,7 @@ constexpr Place count = list.u8(6), wedge = mem.u32(0x800A3F90), heading = mem.s
                 tilt = mem.s16(0x1F8000F0), view_x = mem.u16(0x1F8000D2), view_z = mem.u16(0x1F8000DA);
 constexpr Address cover = 0x80110CF8;
 
-// With every sine and cosine 0 the three corners stand at the viewer, and only the division into cells shows.
+// With every sine and cosine 0 the three points stand at the viewpoint, and only the division into cells shows.
 Row cells(const char* name, s32 x, s32 z, s32 column, s32 row) {
     return {name,
             {{view_x, x}, {view_z, z}},
@@ -40,8 +40,8 @@ TEST(ViewWedge, TurnsTheWedgeIntoCells) {
          });
 }
 
-// The far corners reach the depth along the turned sides; the tilt's sine counts by its size alone, and moves every
-// corner back along the view by 6400 at most.
+// The far points reach the wedge length along the turned sides; the tilt's sine counts by its size alone, and moves
+// every point back along the view by 6400 at most.
 TEST(ViewWedge, MovesTheWedgeBackAsTheViewTilts) {
     const Calls turned = {{math::sin, 3580}, etc, {math::sin, 696}, etc, {math::sin, 90}, etc};
     const auto sines = [](s32 tilt_sine) {
