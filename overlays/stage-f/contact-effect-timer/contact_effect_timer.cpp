@@ -1,13 +1,13 @@
-// The contact effect timer of an actor that moves on the ground: each time its frame countdown runs out, a sound and,
-// on some paths, an effect at the actor's position, chosen by the contact byte or by the kind byte through a table
-// of the overlay; then the countdown starts again from 9 or 11 frames.
+// The contact effect timer of an actor that moves on the ground: each time its frame countdown runs out, resident
+// calls (resident_80074590 and, on some paths, an effect at the actor's position), chosen by the contact byte or by the
+// kind byte through a table of the overlay; then the countdown starts again from 9 or 11 frames.
 #include "game/actor_set.h"
 
 namespace stage_f::effect_timer {
 namespace {
 
 constexpr s32 first_path_effect = 8, first_path_bias = -80, third_action_effect = 0x35, third_action_bias = -90;
-constexpr s32 first_action_sound = 0, second_action_sound = 1, first_path_sound = 2;  // the second also the third's
+constexpr s32 first_action_code = 0, second_action_code = 1, first_path_code = 2;  // the second also the third's
 constexpr u16 countdown_frames = 9, long_countdown_frames = 11;
 constexpr u8 first_kind = 4, last_kind = 16, long_first_path_kind = 0x10;
 
@@ -34,7 +34,7 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D6D8, 15);
         place_effect(first_path_spot, self);
         CALL(spawn_effect_at(first_path_effect, word(first_path_spot), first_path_bias), 0x8010D714, 4);
-        CALL(play_sound(first_path_sound, 0, 0), 0x8010D724, 7);
+        CALL(resident_80074590(first_path_code, 0, 0), 0x8010D724, 7);
         self->effect_timer() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
         goto leave;
 
@@ -45,16 +45,16 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D750, 6);
         JUMP(Table<u32>{actions}[kind_index])
         CASE(0x8010D770, 9) {
-            CALL(play_sound(first_action_sound, self->effect_alternate() == 0 ? -3 : 5, 0), 0x8010D794, 7);
+            CALL(resident_80074590(first_action_code, self->effect_alternate() == 0 ? -3 : 5, 0), 0x8010D794, 7);
             self->effect_timer() = countdown_frames;
             self->effect_alternate() = 1 - self->effect_alternate();
         }
         CASE(0x8010D7B0, 4) {
-            CALL(play_sound(second_action_sound, 0, 0), 0x8010D7C0, 2);
+            CALL(resident_80074590(second_action_code, 0, 0), 0x8010D7C0, 2);
             self->effect_timer() = countdown_frames;
         }
         CASE(0x8010D7C8, 4) {
-            CALL(play_sound(second_action_sound, 0, 0), 0x8010D7D8, 15);
+            CALL(resident_80074590(second_action_code, 0, 0), 0x8010D7D8, 15);
             self->effect_timer() = long_countdown_frames;
             place_effect(third_action_spot, self);
             CALL(spawn_effect_at(third_action_effect, word(third_action_spot), third_action_bias), 0x8010D814, 7);

@@ -1,5 +1,5 @@
-// The four-routine actor's behaviour routine: it sets the actor up once progress byte 0x800BF8D9 is done, chooses the
-// routine by the progress of play, and then runs that routine on every frame.
+// The four-routine actor's dispatcher: it sets the actor up once progress byte 0x800BF8D9 is done, chooses the
+// routine index from progress bytes, and then runs the routine of that index on every call.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
@@ -16,7 +16,7 @@ struct State {
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], word_3C_source = resource_ptr_table[14];
 constexpr s32 set_up_count = 16, set_up_argument = 21, set_up_id = 15, set_up_code = 34;
-constexpr s16 reach = 144, top = 192, width = 288, height = 288;
+constexpr s16 set_up_reach = 144, set_up_vertical_offset = 192, set_up_half_82 = 288, set_up_height = 288;
 
 Answer four_routine_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -40,72 +40,72 @@ Answer four_routine_actor() {
             self->resource() = word_3C_source;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_script_800A3D18), 0x801299DC, 19);
             self->flags_0B() = 64;
-            self->flags() = ready_mark;
-            self->reach() = reach;
-            self->vertical_offset() = top;
-            self->half_82() = width;
-            self->height() = height;
+            self->flags() = set_up_kind;
+            self->reach() = set_up_reach;
+            self->vertical_offset() = set_up_vertical_offset;
+            self->half_82() = set_up_half_82;
+            self->height() = set_up_height;
             self->rotation_z() = 0;
             self->rotation_x() = 0;
             self->rest_value() = set_up_code;
             CALL(resident_80041718(self, set_up_code, 0), 0x80129A28, 5);
-            // progress_800BF8DC 0 gives the first routine, done the last; in between progress_800BF8DB
+            // progress_800BF8DC 0 gives routine 0, done routine 3; in between progress_800BF8DB
             // decides.
-            chosen = RoutineIndex::first;
+            chosen = RoutineIndex::routine_0;
             progress = progress_800BF8DC;
             if (progress == 0) goto store_routine;
             BLOCK(0x80129A3C, 3);
-            chosen = RoutineIndex::last;
+            chosen = RoutineIndex::routine_3;
             if (progress == progress_done) goto store_routine;
             BLOCK(0x80129A48, 4);
-            chosen = RoutineIndex::third;
+            chosen = RoutineIndex::routine_2;
             if (progress_800BF8DB == progress_done) goto store_routine;
             BLOCK(0x80129A58, 1);
-            chosen = RoutineIndex::second;
+            chosen = RoutineIndex::routine_1;
         store_routine:
             JOIN(0x80129A5C, 6);
-            self->routine() = chosen;
+            self->routine_index() = chosen;
             self->event() = 0;
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
         WHEN(State::running) {
             BLOCK(0x80129A74, 4);
-            routine = self->routine();
-            if (routine == RoutineIndex::second) goto second;
+            routine = self->routine_index();
+            if (routine == RoutineIndex::routine_1) goto routine_1_call;
             BLOCK(0x80129A84, 2);
             if (routine >= 2) goto later;
             BLOCK(0x80129A8C, 2);
-            if (routine == RoutineIndex::first) goto first;
+            if (routine == RoutineIndex::routine_0) goto routine_0_call;
             BLOCK(0x80129A94, 2);
             goto after_routine;
 
         later:
             BLOCK(0x80129A9C, 2);
-            if (routine == RoutineIndex::third) goto third;
+            if (routine == RoutineIndex::routine_2) goto routine_2_call;
             BLOCK(0x80129AA4, 2);
-            if (routine == RoutineIndex::last) goto last;
+            if (routine == RoutineIndex::routine_3) goto routine_3_call;
             BLOCK(0x80129AAC, 2);
             goto after_routine;
 
-        first:
+        routine_0_call:
             BLOCK(0x80129AB4, 3);
-            CALL(first_routine(self), 0x80129AC0, 2);
+            CALL(routine_0(self), 0x80129AC0, 2);
             goto after_routine;
 
-        second:
+        routine_1_call:
             BLOCK(0x80129AC8, 2);
-            CALL(second_routine(self), 0x80129AD0, 2);
+            CALL(routine_1(self), 0x80129AD0, 2);
             goto after_routine;
 
-        third:
+        routine_2_call:
             BLOCK(0x80129AD8, 2);
-            CALL(third_routine(self), 0x80129AE0, 2);
+            CALL(routine_2(self), 0x80129AE0, 2);
             goto after_routine;
 
-        last:
+        routine_3_call:
             BLOCK(0x80129AE8, 2);
-            CALL(last_routine(self), 0x80129AF0);
+            CALL(routine_3(self), 0x80129AF0);
         after_routine:
             BLOCK(0x80129AF0, 4);
             if (self->run_gate() == 0) goto clear_event;

@@ -1,11 +1,11 @@
 // The first per-type dispatcher of stage G's object set, which the objects' routine runs in one of its main states.
-// Most types run their handler and return; some wait on the object's animation through a sub-state, keep it on the
-// ground or let it fall, or send it back to standing on its own; when object_gate_byte is 0 after the handler, most of
+// Most types run their handler and return; some drive a sub-state on resident_80076D68, probe the ground and land or
+// fall, or reset the state bytes; when object_gate_byte is 0 after the handler, most of
 // them put the object into state 32.
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/hand_over.h"
 #include "overlays/stage-g/object-dispatch/handlers.h"
-#include "overlays/stage-g/object-dispatch/release.h"
 
 namespace stage_g::object_dispatch {
 namespace {
@@ -18,9 +18,9 @@ constexpr Fall stage_g_fall{landing_threshold, gravity, top_fall_speed, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
 constexpr s32 fall_mode = 4, moving_state = 4, moving_mode = 2;
-constexpr int moving_sound = 0, moving_sound_second = 5, sound_cadence = 7;
-constexpr u8 fade_style = 5, settle_area = 7;  // of scratch_1F800236: the object settles after a fade
-constexpr s16 settle_lift = 10;
+constexpr int moving_code = 0, moving_code_a1 = 5, call_cadence = 7;
+constexpr u8 awaited_1F800236 = 5, awaited_area = 7;
+constexpr s16 y_raise = 10;
 
 Answer dispatch_held() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -59,21 +59,21 @@ Answer dispatch_held() {
             step = self->sub_state();
             parent = self->parent();
             answer = 1;
-            if (step == release_start) goto start_release;
+            if (step == marking_parent) goto mark_the_parent;
             BLOCK(0x8010F0CC, 2);
-            if (step != releasing) goto finish;
+            if (step != waiting_on_gate) goto finish;
             BLOCK(0x8010F0D4, 2);
-            goto release;
-        start_release:
+            goto run_resident_step;
+        mark_the_parent:
             BLOCK(0x8010F0DC, 6);
-            tell_parent(self, parent);
-        release:
+            mark_parent(self, parent);
+        run_resident_step:
             JOIN(0x8010F0F4, 2);
             CALL(resident_80076D68(self), 0x8010F0FC, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010F110, 10);
-            stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F138, 2);
+            reset_state_bytes(self);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F138, 2);
             goto finish;
         }
         CASE(0x8010F140, 2) {
@@ -124,19 +124,20 @@ Answer dispatch_held() {
             goto gate_tail;
         }
         CASE(0x8010F204, 4) {
-            // Back to standing on its own: the first frame rests the object, and it keeps to the ground meanwhile.
-            if ((step = self->sub_state()) == release_start) goto rest;
+            // Sub-state 0 changes the object state to (2, 6) first; every sub-state runs resident_80076D68 and the
+            // ground probe.
+            if ((step = self->sub_state()) == marking_parent) goto change_state_first;
             BLOCK(0x8010F214, 2);
-            if (step == releasing) goto at_0x8010F248;
+            if (step == waiting_on_gate) goto at_0x8010F248;
             BLOCK(0x8010F21C, 2);
             goto keep_to_ground;
-        rest:
+        change_state_first:
             BLOCK(0x8010F224, 4);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F234, 5);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F234, 5);
             self->sub_state() = self->sub_state() + 1;
             JOIN(0x8010F248, 10);
             action_done = 0;
-            stand_on_its_own(self, true);
+            reset_state_bytes(self, true);
         keep_to_ground:
             JOIN(0x8010F270, 2);
             CALL(resident_80076D68(self), 0x8010F278, 2);
@@ -145,24 +146,24 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x8010F2F8, 4) {
-            if ((step = self->sub_state()) != release_start) goto check_step;
+            if ((step = self->sub_state()) != 0) goto check_step;
             BLOCK(0x8010F308, 2);
             self->sub_state() = 1;
-            goto animate_once;
+            goto resident_step_once;
         check_step:
             BLOCK(0x8010F310, 2);
-            if (step != releasing) goto gate_tail;
+            if (step != 1) goto gate_tail;
             BLOCK(0x8010F318, 1);
-        animate_once:
+        resident_step_once:
             JOIN(0x8010F31C, 2);
             CALL(resident_80076D68(self), 0x8010F324, 4);
             action_done = 1;
             goto gate_tail;
         }
         CASE(0x8010F334, 4) {
-            if (u32(step = self->sub_state()) > releasing) goto gate_tail;
+            if (u32(step = self->sub_state()) > 1) goto gate_tail;
             BLOCK(0x8010F344, 2);
-            if (step == release_start) goto at_0x8010F354;
+            if (step == 0) goto at_0x8010F354;
             BLOCK(0x8010F34C, 2);
             goto wait;
             BLOCK(0x8010F354, 6);
@@ -199,9 +200,9 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x8010F438, 4) {
-            if (u32(step = self->sub_state()) > releasing) goto gate_tail;
+            if (u32(step = self->sub_state()) > 1) goto gate_tail;
             BLOCK(0x8010F448, 2);
-            if (step == release_start) goto at_0x8010F458;
+            if (step == 0) goto at_0x8010F458;
             BLOCK(0x8010F450, 2);
             goto wait_to_fall;
             BLOCK(0x8010F458, 6);
@@ -213,7 +214,7 @@ Answer dispatch_held() {
             done_mark = 1;
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
-            CALL(resident_object_change_state(self, rest_state, fall_mode), 0x8010F494, 3);
+            CALL(resident_object_change_state(self, state_2, fall_mode), 0x8010F494, 3);
             action_done = done_mark;
             JOIN(0x8010F4A0, 4);
             if (word(request_record_ptr) == record_word_1) goto hold_still;
@@ -225,13 +226,13 @@ Answer dispatch_held() {
         }
         CASE(0x8010F4D0, 2) {
             CALL(resident_80076D68(self), 0x8010F4D8, 4);
-            state_number = rest_state;
+            state_number = state_2;
             if (self->speed() == 0) goto change_state_call;
             BLOCK(0x8010F4E8, 16);
             state_number = moving_state;
-            if (modulo(u16(run_pass_count), sound_cadence) != 0) goto change_state_call;
+            if (modulo(u16(run_pass_count), call_cadence) != 0) goto change_state_call;
             BLOCK(0x8010F528, 4);
-            CALL(play_sound(moving_sound, moving_sound_second, 0), 0x8010F538);
+            CALL(resident_80074590(moving_code, moving_code_a1, 0), 0x8010F538);
         change_state_call:
             BLOCK(0x8010F538, 4);
             CALL(resident_object_change_state(self, state_number, moving_mode), 0x8010F548, 2);
@@ -239,13 +240,13 @@ Answer dispatch_held() {
         }
         CASE(0x8010F590, 2) {
             CALL(resident_80076D68(self), 0x8010F598, 5);
-            if (scratch_1F800236 != fade_style) goto gate_tail;
+            if (scratch_1F800236 != awaited_1F800236) goto gate_tail;
             BLOCK(0x8010F5AC, 4);
-            if (self->sub_state() != release_start) goto gate_tail;
+            if (self->sub_state() != 0) goto gate_tail;
             BLOCK(0x8010F5BC, 5);
-            if (area_number == settle_area) {
+            if (area_number == awaited_area) {
                 BLOCK(0x8010F5D0, 4);
-                self->y() = u16(self->y()) + settle_lift;
+                self->y() = u16(self->y()) + y_raise;
             }
             JOIN(0x8010F5E0, 2);
             CALL(stage_g_ground_probe(self), 0x8010F5E8, 2);

@@ -4,14 +4,14 @@
 #include "game/input.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/hand_over.h"
 #include "overlays/stage-g/object-dispatch/handlers.h"
-#include "overlays/stage-g/object-dispatch/release.h"
 
 namespace stage_g::object_dispatch {
 namespace {
 
 constexpr Table<u32> own_types{0x80109090};
-constexpr u8 last_code_let_go = 3;  // up to this progress_800BF80A, the flags also mark the object as let go
+constexpr u8 last_code_for_reset_flags = 3;  // up to this progress_800BF80A, the flags take reset_flags
 
 Answer dispatch_own() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -46,8 +46,8 @@ Answer dispatch_own() {
             BLOCK(0x8010EE20, 4);
             if (self->state() != standing_type) goto finish;
             BLOCK(0x8010EE30, 2);
-            v0 = let_go;
-            goto let_go_and_rest;
+            v0 = reset_flags;
+            goto store_flags;
         }
         CASE(0x8010EE38, 2) {
             CALL(move(self), 0x8010EE40, 2);
@@ -59,8 +59,8 @@ Answer dispatch_own() {
             BLOCK(0x8010EE64, 4);
             if (self->state() != pushing_done_type) goto finish;
             BLOCK(0x8010EE74, 2);
-            v0 = let_go;
-            goto let_go_and_rest;
+            v0 = reset_flags;
+            goto store_flags;
         }
         CASE(0x8010EE7C, 2) {
             CALL(spawn_and_wait(self), 0x8010EE84, 2);
@@ -70,21 +70,21 @@ Answer dispatch_own() {
             step = self->sub_state();
             parent = self->parent();
             answer = 1;
-            if (step == release_start) goto start_release;
+            if (step == marking_parent) goto mark_the_parent;
             BLOCK(0x8010EE9C, 2);
-            if (step != releasing) goto finish;
+            if (step != waiting_on_gate) goto finish;
             BLOCK(0x8010EEA4, 2);
-            goto release;
-        start_release:
+            goto run_resident_step;
+        mark_the_parent:
             BLOCK(0x8010EEAC, 6);
-            tell_parent(self, parent);
-        release:
+            mark_parent(self, parent);
+        run_resident_step:
             JOIN(0x8010EEC4, 2);
             CALL(resident_80076D68(self), 0x8010EECC, 5);
             if (object_gate_byte) goto finish;
             BLOCK(0x8010EEE0, 10);
-            stand_on_its_own(self);
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010EF08, 2);
+            reset_state_bytes(self);
+            CALL(resident_object_change_state(self, state_2, mode_6), 0x8010EF08, 2);
             goto finish;
         }
         CASE(0x8010EF10, 2) {
@@ -107,10 +107,10 @@ Answer dispatch_own() {
             CALL(play_progress_sequence(self), 0x8010EF58, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EF6C, 5);
-            v0 = let_go;
-            if (progress_800BF80A > last_code_let_go) goto to_held;
+            v0 = reset_flags;
+            if (progress_800BF80A > last_code_for_reset_flags) goto to_held;
             BLOCK(0x8010EF80, 2);
-            self->flags() = let_go;
+            self->flags() = reset_flags;
             goto to_held;
         }
         CASE(0x8010EF88, 2) {
@@ -133,13 +133,13 @@ Answer dispatch_own() {
             CALL(approach_partner(self), 0x8010EFD0, 5);
             if (!object_gate_byte) goto finish;
             BLOCK(0x8010EFE4, 1);
-            v0 = let_go;
+            v0 = reset_flags;
         }
         ALSO(0x8010F00C);
         END_JUMP
 
-    let_go_and_rest:
-        // The object's flags take the value chosen above, and the stage learns that it has come to rest.
+    store_flags:
+        // The flags take the value chosen above, and progress byte 0x800BF80E is set.
         JOIN(0x8010EFE8, 3);
         self->flags() = v0;
         action_done = 1;

@@ -1,7 +1,7 @@
-// The sub-state hand-over of stage G's object set: the release that both dispatchers run for one type, as a routine of
-// its own that the overlay's tables reach. Stage I holds it too.
+// The sub-state hand-over of stage G's object set: the hand-over that both dispatchers run for one type, as a routine
+// of its own that the overlay's tables reach. Stage I holds it too.
 #include "game/scratchpad.h"
-#include "overlays/stage-g/object-dispatch/release.h"
+#include "overlays/stage-g/object-dispatch/hand_over.h"
 
 namespace stage_g::object_dispatch {
 namespace {
@@ -18,23 +18,23 @@ Answer hand_over() {
         step = self->sub_state();
         parent = self->parent();
         answer = 1;
-        if (step == release_start) goto start;
+        if (step == marking_parent) goto start;
         BLOCK(0x8010F968, 2);
-        if (step != releasing) goto finish;
+        if (step != waiting_on_gate) goto finish;
         BLOCK(0x8010F970, 2);
-        goto animate;
+        goto resident_step;
     start:
         BLOCK(0x8010F978, 6);
-        tell_parent(self, parent);
-    animate:
+        mark_parent(self, parent);
+    resident_step:
         JOIN(0x8010F990, 2);
         CALL(resident_80076D68(self), 0x8010F998, 5);
         answer = object_gate_byte;
         a0 = self;
         if (answer != 0) goto finish;  // object_gate_byte still holds the object
         BLOCK(0x8010F9AC, 10);
-        stand_on_its_own(self);
-        CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010F9D4);
+        reset_state_bytes(self);
+        CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F9D4);
     finish:
         BLOCK(0x8010F9D4, 4);
         return frame.ret();

@@ -43,12 +43,12 @@ constexpr s16 shrink_x = 256, shrink_yz = 204;
 
 constexpr s32 ring_effect = 0, ring_bias = -90, ring_radius = 70, ring_step = 1024, ring_size = 4;
 
-/// Four effects at the corners of a turn about the piece, one at each quarter of its heading, which ends at a whole
-/// turn. v0 holds the last test of the count. RUN(first, first + 0x80, ...)
+/// The ring of four effects about the piece: one at each quarter turn of its heading, which ends a whole turn on.
+/// v0 holds the last test of the count. RUN(first, first + 0x80, ...)
 Answer place_ring() {
     constexpr Ref<Piece> self{s1};
     constexpr Int count{s2}, offset_x{s0};
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> ring_vector{16};
 
     SECTION(0) {
         do {
@@ -58,10 +58,10 @@ Answer place_ring() {
             offset_x = mul(v0, ring_radius) >> 12;
             CALL(resident_sin(self->heading()), 0x2C, 21);
             self->heading() = self->heading() + ring_step;
-            spot->x() = s16(self->x() + offset_x);
-            spot->y() = self->y();
-            spot->z() = s16(self->z() - (mul(v0, ring_radius) >> 12));
-            CALL(spawn_effect_at(ring_effect, word(spot), ring_bias), 0x80, 3);
+            ring_vector->x() = s16(self->x() + offset_x);
+            ring_vector->y() = self->y();
+            ring_vector->z() = s16(self->z() - (mul(v0, ring_radius) >> 12));
+            CALL(spawn_effect_at(ring_effect, word(ring_vector), ring_bias), 0x80, 3);
             v0 = count < ring_size;
         } while (v0 != 0);
         return done();

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch = 0x8010F01C, resident_80076D68 = 0x80076D68, change_state = 0x80054D14, probe = 0x8010B634,
-                  sound = 0x80074590, turn = 0x8010BD80;
+                  resident_80074590 = 0x80074590, turn = 0x8010BD80;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
-                pause = self.u8(0x180), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
+                lockout = self.u8(0x180), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 held = mem.u8(0x800BF809), partner = mem.u32(0x1F800184), pacing = mem.u16(0x1F80017C),
-                style = mem.u8(0x1F800236), area = mem.u8(0x800BF870), settled = mem.u16(0x800E7EFE);
+                scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE);
 
 Values table_of(Address case_block) {
     Values table{self.u32(0x10), parent};
@@ -20,7 +20,7 @@ Values table_of(Address case_block) {
 }
 
 const Values type_32{{type, 32}, {sub_state, 0}};
-const Values released{{pause, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
+const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
 
 TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
     struct Case {
@@ -59,9 +59,13 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
 }
 
 TEST(StageGFirstDispatcher, TheGateByteEnds) {
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F080) + Values{{ready, 1}, {main_state, 4}}},
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F080) + Values{{progress_800BF80E, 1}, {main_state, 4}}},
          {
-             {"pushing, the gate byte clear", {}, {}, {{0x8010DBE4, self}}, only({{ready, 0}, {main_state, 1}})},
+             {"pushing, the gate byte clear",
+              {},
+              {},
+              {{0x8010DBE4, self}},
+              only({{progress_800BF80E, 0}, {main_state, 1}})},
              {"pushing, the gate byte set", {gate, 1}, {}, {0x8010DBE4}, only()},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
@@ -69,12 +73,15 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
              {"the resident step lets go", {}, {}, {{0x80061A7C, self}}, only(type_32 + Values{{gate, 0}})},
              {"held", {held, 1}, {}, {0x80061A7C}, only()},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F3E8) + Values{{angle, 9}, {ready, 1}, {sub_state, 4}}},
+    play({"stage-g-01",
+          dispatch,
+          {self},
+          table_of(0x8010F3E8) + Values{{angle, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
          {{"to a scripted turn",
            {},
            {},
            {{turn, self, with({type, 30})}},
-           only({{angle, 0}, {ready, 0}, {type, 30}, {sub_state, 5}})}});
+           only({{angle, 0}, {progress_800BF80E, 0}, {type, 30}, {sub_state, 5}})}});
 }
 
 TEST(StageGFirstDispatcher, TheRelease) {
@@ -84,20 +91,23 @@ TEST(StageGFirstDispatcher, TheRelease) {
               {},
               {},
               {{resident_80076D68, self}, {change_state, self, 2, 6, with({step, 0})}},
-              only(released + Values{{parent.u8(0x2B), 1}})},
+              only(state_resets + Values{{parent.u8(0x2B), 1}})},
              {"first frame, gate byte set",
               {gate, 1},
               {},
               {resident_80076D68},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, released},
+             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, state_resets},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
 
 TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
-    const Values reset = released + Values{{ready, 0}, {flags, 3}};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F204) + Values{{contact, 0x81}, {ready, 1}, {main_state, 4}}},
+    const Values reset = state_resets + Values{{progress_800BF80E, 0}, {flags, 3}};
+    play({"stage-g-01",
+          dispatch,
+          {self},
+          table_of(0x8010F204) + Values{{contact, 0x81}, {progress_800BF80E, 1}, {main_state, 4}}},
          {
              {"first frame: rested, then reset",
               {{sub_state, 0}, {type, 9}, {step, 9}},
@@ -108,7 +118,7 @@ TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
              {"past it, a hard landing",
               {{sub_state, 2}, {fall, 7681}},
               {},
-              {resident_80076D68, probe, {sound, 3, 0, 0}},
+              {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
               only({fall, 0})},
              {"past it, a soft landing",
               {{sub_state, 2}, {fall, 7680}},
@@ -131,7 +141,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"lands hard",
               {{contact, 0x81}, {fall, 7681}},
               {},
-              {resident_80076D68, change_state, probe, {sound, 3, 0, 0}},
+              {resident_80076D68, change_state, probe, {resident_80074590, 3, 0, 0}},
               only({fall, 0})},
              {"lands softly",
               {{contact, 0x81}, {fall, 7680}},
@@ -165,12 +175,12 @@ TEST(StageGFirstDispatcher, TheStride) {
             {"moving, on the beat",
              {{speed, 5}, {pacing, 14}},
              {},
-             {resident_80076D68, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe},
+             {resident_80076D68, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe},
              only()},
             {"moving, on beat 0",
              {{speed, -5}, {pacing, 0}},
              {},
-             {resident_80076D68, sound, {change_state, self, 4, 2}, probe}},
+             {resident_80076D68, resident_80074590, {change_state, self, 4, 2}, probe}},
             {"moving, off the beat",
              {{speed, 5}, {pacing, 15}},
              {},
@@ -182,20 +192,28 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
     const Values gated{{gate, 1}, {contact, 0x81}};
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F2F8) + gated},
          {
-             {"first frame", {sub_state, 0}, {}, {{resident_80076D68, self}}, only({{sub_state, 1}, {ready, 1}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({ready, 1})},
+             {"first frame",
+              {sub_state, 0},
+              {},
+              {{resident_80076D68, self}},
+              only({{sub_state, 1}, {progress_800BF80E, 1}})},
+             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
              {"past it", {sub_state, 2}, {}, {}, only()},
              {"past it, the gate byte clear", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + gated + Values{{ready, 7}}},
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + gated + Values{{progress_800BF80E, 7}}},
          {
-             {"first frame", {sub_state, 0}, {}, {resident_80076D68, probe}, only({{sub_state, 1}, {ready, 0}})},
-             {"the animation ends",
+             {"first frame",
+              {sub_state, 0},
+              {},
+              {resident_80076D68, probe},
+              only({{sub_state, 1}, {progress_800BF80E, 0}})},
+             {"resident_80076D68 answers 1",
               {sub_state, 1},
               {resident_80076D68, 1},
               {resident_80076D68, probe},
-              only({ready, 1})},
-             {"the animation goes on", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
+              only({progress_800BF80E, 1})},
+             {"resident_80076D68 answers 0", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
              {"a named partner holds it still",
               {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
               {},
@@ -203,14 +221,18 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
               only({{fall, 0}, {rise, 0}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F438) + gated + Values{{ready, 7}}},
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
          {
-             {"first frame", {sub_state, 0}, {}, {resident_80076D68, probe}, only({{sub_state, 1}, {ready, 0}})},
-             {"the animation ends",
+             {"first frame",
+              {sub_state, 0},
+              {},
+              {resident_80076D68, probe},
+              only({{sub_state, 1}, {progress_800BF80E, 0}})},
+             {"resident_80076D68 answers 1",
               {sub_state, 1},
               {resident_80076D68, 1},
-              {resident_80076D68, {change_state, self, 2, 4, with({ready, 7})}, probe},
-              only({ready, 1})},
+              {resident_80076D68, {change_state, self, 2, 4, with({progress_800BF80E, 7})}, probe},
+              only({progress_800BF80E, 1})},
              {"a named partner holds it still",
               {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
               {},
@@ -219,7 +241,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"lands hard",
               {{sub_state, 1}, {fall, 7681}},
               {},
-              {resident_80076D68, probe, {sound, 3, 0, 0}},
+              {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
               only({fall, 0})},
              {"falls",
               {{sub_state, 1}, {contact, 0}},
@@ -230,26 +252,30 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
          });
 }
 
-TEST(StageGFirstDispatcher, SettlingAfterAFade) {
-    const Values given{{gate, 1}, {style, 5}, {area, 7}, {y, 100}};
+TEST(StageGFirstDispatcher, SubStateCaseG) {
+    const Values given{{gate, 1}, {scratch_1F800236, 5}, {area, 7}, {y, 100}};
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F590) + given},
          {
-             {"settles",
+             {"the ground probe answers a contact",
               {},
               {probe, 0x81},
               {{resident_80076D68, self}, {probe, self, with({y, 110})}},
-              only({{y, 110}, {sub_state, 1}, {settled, 1}})},
+              only({{y, 110}, {sub_state, 1}, {main_actor_7E, 1}})},
              {"no ground yet", {}, {}, {resident_80076D68, probe}, only({y, 110})},
-             {"another area", {area, 6}, {probe, 1}, {resident_80076D68, probe}, only({{sub_state, 1}, {settled, 1}})},
-             {"settled already", {sub_state, 1}, {}, {resident_80076D68}, only()},
-             {"another fade", {style, 4}, {}, {resident_80076D68}, only()},
-             {"the gate byte clear", {{style, 4}, {gate, 0}}, {}, {resident_80076D68}, only(type_32)},
+             {"another area",
+              {area, 6},
+              {probe, 1},
+              {resident_80076D68, probe},
+              only({{sub_state, 1}, {main_actor_7E, 1}})},
+             {"main_actor_7E already", {sub_state, 1}, {}, {resident_80076D68}, only()},
+             {"byte 0x1F800236 not 5", {scratch_1F800236, 4}, {}, {resident_80076D68}, only()},
+             {"the gate byte clear", {{scratch_1F800236, 4}, {gate, 0}}, {}, {resident_80076D68}, only(type_32)},
          });
 }
 
 TEST(StageGFirstDispatcher, EntersAtTheBlockStartsOfItsBuild) {
     play({"stage-g-04", 0x8010F3C0, {self}, {{s0, self}, {fall, 7681}, {gate, 1}}},
-         {{"the landing", {}, {}, {{sound, 3, 0, 0}}, only({fall, 0})}});
+         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
     play({"stage-g-04", 0x8010F608, {self}, {s0, self}}, {{"the gate tail", {}, {}, {}, only(type_32)}});
     play({"stage-g-04", 0x8010F1A0, {self}, {s0, self}}, {{"a case", {}, {}, {{0x8010BABC, self}}, only()}});
 }

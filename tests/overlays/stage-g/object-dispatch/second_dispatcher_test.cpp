@@ -7,9 +7,9 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch = 0x8010ED88, resident_80076D68 = 0x80076D68, change_state = 0x80054D14, stand = 0x8010D288,
                   push = 0x8010DBE4, play_progress_sequence = 0x8010EBA8, approach = 0x8010BEBC;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
+                step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), lockout = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
-                ready = mem.u8(0x800BF80E), code_80A = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
+                progress_800BF80E = mem.u8(0x800BF80E), code_80A = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
                 pad_b = mem.u16(0x1F800190);
 
 /// The dispatcher's table with every type leading to one case block.
@@ -20,7 +20,7 @@ Values table_of(Address case_block) {
 }
 
 const Values held{{main_state, 4}, {pad_a, 0}, {pad_b, 0}};
-const Values handed_over = held + Values{{flags, 3}, {ready, 1}};
+const Values handed_over = held + Values{{flags, 3}, {progress_800BF80E, 1}};
 
 TEST(StageGSecondDispatcher, NotesTheFastModeOnEveryRun) {
     play({"stage-g-01", dispatch, {self}, {{type, 59}, {fast, 7}, {input, 0x0300}}},
@@ -82,7 +82,7 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
              {"at its partner", {type, 7}, {}, {approach}, handed_over},
              {"gate byte clear", {gate, 0}, {}, {approach}, only({fast, 0})},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{ready, 5}}},
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
          {
              {"code 3: it lets go",
               {code_80A, 3},
@@ -95,20 +95,20 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
 }
 
 TEST(StageGSecondDispatcher, TheRelease) {
-    const Values released{{pause, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
+    const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
          {
              {"first frame, gate byte clear",
               {},
               {},
               {{resident_80076D68, self}, {change_state, self, 2, 6, with({step, 0})}},
-              only(released + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
+              only(state_resets + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
              {"first frame, gate byte set",
               {gate, 1},
               {},
               {resident_80076D68},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}, {fast, 0}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, released},
+             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, state_resets},
              {"past it", {sub_state, 2}, {}, {}, only({fast, 0})},
          });
 }

@@ -1,6 +1,6 @@
-// The four-routine actor's first routine: at its place it waits for its trigger at its entry byte, and either turns
+// The four-routine actor's routine 0: at its place it waits for its trigger at its entry byte, and either turns
 // back after the first table or, when the narrow test holds, runs three sub-phases of tables and main actor writes
-// and hands on to the second.
+// and hands on to routine 1.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -11,8 +11,8 @@ namespace {
 using section::pass_short_tree_of_four;
 using section::pass_short_tree_of_three;
 
-/// The parts of the triggered sequence.
-struct Part {
+/// The sub-phases of the triggered sequence.
+struct SubPhase {
     enum : u8 { turning_back, sub_phase_1_steps, waiting_on_80F, closing };
 };
 
@@ -22,16 +22,16 @@ constexpr u16 main_actor_6A_value = 8234;
 constexpr s16 x_offset = 200;
 
 /// The record that scratch_actor_ptr addresses; the routine writes ref_position's x less 200 and its z to it.
-struct ScratchActorRecord : Actor {
+struct ScratchRecord : Actor {
     FIELD(s16, half_4E, 0x4E)
     FIELD(s16, half_52, 0x52)
 };
 
-Answer first_routine_body() {
+Answer routine_0_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
     constexpr Int one{s1}, phase{v1}, part{v1}, step{v1};
-    constexpr Ref<ScratchActorRecord> scratch_record{v1};
+    constexpr Ref<ScratchRecord> scratch_record{v1};
 
     ROUTINE(0x80128E34, 10) {
         frame.open();
@@ -45,9 +45,9 @@ Answer first_routine_body() {
                 BLOCK(0x80128E84, 17);
                 self->heading() = front_heading;
                 self->x() = place_x;
-                self->y() = floor_height;
+                self->y() = place_y;
                 self->z() = place_z;
-                self->sequence_part() = 0;
+                self->sub_phase() = 0;
                 self->spawn_flags() = self->spawn_flags() | 0x80;
                 self->phase() = self->phase() + 1;
             }
@@ -59,21 +59,21 @@ Answer first_routine_body() {
             CALL(gate_byte_test(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80128EFC, 4);
-            if (self->event() != trigger_event) goto finish;
+            if (self->event() != accepted_trigger) goto finish;
             BLOCK(0x80128F0C, 2);
             CALL(narrow_choice(choice_value), 0x80128F14, 2);
             CALL(narrow_test(), 0x80128F1C, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80128F24, 3);
             CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128F30, 2);
-            self->sequence_part() = Part::turning_back;
+            self->sub_phase() = SubPhase::turning_back;
             goto started;
 
         narrow_holds:
             BLOCK(0x80128F38, 3);
             CALL(start_sequence_table(self, common_script_800A3CF0), 0x80128F44, 2);
-            self->sequence_step() = 0;
-            self->sequence_part() = one;
+            self->step() = 0;
+            self->sub_phase() = one;
         started:
             JOIN(0x80128F4C, 6);
             self->sequence_status() = sequence_started;
@@ -86,11 +86,11 @@ Answer first_routine_body() {
             CALL(resident_80077E7C(self), 0x80128F70, 2);
             CALL(resident_8004190C(self), 0x80128F78, 2);
             CALL(resident_80041098(self), 0x80128F80, 4);
-            part = self->sequence_part();
-            if (part == Part::sub_phase_1_steps) goto sub_phase_1_steps;
+            part = self->sub_phase();
+            if (part == SubPhase::sub_phase_1_steps) goto sub_phase_1_steps;
             RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(part));
             SELECT(part)
-            WHEN(Part::turning_back) {
+            WHEN(SubPhase::turning_back) {
                 BLOCK(0x80128FC0, 4);
                 if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80128FD0, 3);
@@ -100,9 +100,9 @@ Answer first_routine_body() {
                 self->phase() = Phase::waiting;
                 goto finish;
             }
-            WHEN(Part::waiting_on_80F) {
+            WHEN(SubPhase::waiting_on_80F) {
                 BLOCK(0x80129094, 4);
-                step = self->sequence_step();
+                step = self->step();
                 if (step == 0) goto wait_for_80F;
                 BLOCK(0x801290A4, 2);
                 if (step == 1) goto step_1;
@@ -113,7 +113,7 @@ Answer first_routine_body() {
                 BLOCK(0x801290B4, 5);
                 if (progress_800BF80F != 1) goto finish;
                 BLOCK(0x801290C8, 2);
-                self->sequence_step() = one;
+                self->step() = one;
                 goto finish;
 
             step_1:
@@ -124,8 +124,8 @@ Answer first_routine_body() {
                 main_actor->ground_attribute() = 0;
                 CALL(start_sequence_table(self, sub_phase_2_table), 0x801290F8, 6);
                 self->sequence_status() = sequence_started;
-                self->sequence_step() = 0;
-                self->sequence_part() = Part::closing;
+                self->step() = 0;
+                self->sub_phase() = SubPhase::closing;
                 goto finish;
 
             write_scratch_record:
@@ -135,13 +135,13 @@ Answer first_routine_body() {
                 scratch_record->half_52() = ref_position->z();
                 goto finish;
             }
-            WHEN(Part::closing) {
+            WHEN(SubPhase::closing) {
                 BLOCK(0x80129130, 6);
                 main_actor->run_gate() = 1;
                 if (self->sequence_status() != sequence_ended) goto finish;
                 BLOCK(0x80129148, 2);
                 self->phase() = Phase::placing;
-                self->routine() = RoutineIndex::second;
+                self->routine_index() = RoutineIndex::routine_1;
             }
             goto finish;
 
@@ -149,7 +149,7 @@ Answer first_routine_body() {
             BLOCK(0x80128FEC, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x80128FFC, 4);
-            step = self->sequence_step();
+            step = self->step();
             if (step == 1) goto main_actor_state;
             BLOCK(0x8012900C, 2);
             if (step >= 2) goto later_steps;
@@ -168,22 +168,22 @@ Answer first_routine_body() {
             BLOCK(0x80129038, 2);
             CALL(start_sequence_table(self, sub_phase_1_table), 0x80129040, 4);
             self->sequence_status() = sequence_started;
-            self->sequence_step() = one;
+            self->step() = one;
             goto finish;
 
         main_actor_state:
             BLOCK(0x80129050, 7);
             main_actor->state() = main_actor_state_33;
             main_actor->sub_state() = 0;
-            self->sequence_step() = 2;
+            self->step() = 2;
             goto finish;
 
         write_handshake:
             BLOCK(0x8012906C, 10);
             handshake_byte = handshake_value;
             main_actor->ground_attribute() = main_actor_6A_value;
-            self->sequence_step() = 0;
-            self->sequence_part() = Part::waiting_on_80F;
+            self->step() = 0;
+            self->sub_phase() = SubPhase::waiting_on_80F;
             goto finish;
         }
     finish:
@@ -195,4 +195,4 @@ Answer first_routine_body() {
 }  // namespace
 }  // namespace stage_f_four_routine
 
-BODY(stage_f, func_80128E34, stage_f_four_routine::first_routine_body());
+BODY(stage_f, func_80128E34, stage_f_four_routine::routine_0_body());

@@ -1,6 +1,6 @@
-// The four-routine actor's second, third and last routines, and the query that the last one tests before it picks its
-// code. The second routine gives way to the third once progress_800BF8DB is done; the third plays its triggered
-// sequence and hands on to the last, which stays.
+// The four-routine actor's routines 1 to 3, and the query that routine 3 tests before it picks its code. Routine 1
+// gives way to routine 2 once progress_800BF8DB is done; routine 2 plays its triggered sequence and hands on to
+// routine 3, which stays.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -10,30 +10,30 @@ namespace {
 
 using section::pass_short_tree_of_three;
 
-/// The parts of the triggered sequence of the second and the last routine.
-struct TriggeredPart {
+/// The sub-phases of the triggered sequence of routines 1 and 3.
+struct TriggeredSubPhase {
     enum : u8 { table_choice, turning_back };
 };
 
-/// The parts of the third routine's sequence.
-struct ThirdPart {
+/// The sub-phases of routine 2's sequence.
+struct Routine2SubPhase {
     enum : u8 { turning_back, follow_up, handing_on };
 };
 
-constexpr Address second_table_plain = 0x8013577C, follow_up_sequence = 0x80135810;
-constexpr u8 second_routine_code = 23, single_choice_value = 1, third_choice_value = 4;
+constexpr Address routine_1_table_plain = 0x8013577C, follow_up_sequence = 0x80135810;
+constexpr u8 routine_1_code = 23, single_choice_value = 1, routine_2_choice_value = 4;
 
-constexpr s16 second_x = 5050, second_z = 12340, third_x = 5416, third_z = 12928;
-constexpr s16 wait_limit = 500;
+constexpr s16 routine_1_x = 5050, routine_1_z = 12340, routine_2_x = 5416, routine_2_z = 12928;
+constexpr s16 counter_limit = 500;
 
-/// The codes that the last routine writes to +0x7A: one where its query answers 0, else one of three for the code
+/// The codes that routine 3 writes to +0x7A: one where its query answers 0, else one of three for the code
 /// 0, 1 or 2 that the progress bytes give.
 constexpr u8 query_zero_code = 28, code_0_value = 31, code_1_value = 33, code_2_value = 34;
 
 constexpr s32 query_argument = 5;
 
-/// The second routine: it gives way to the third once progress_800BF8DB is done, at any phase.
-Answer second_routine_body() {
+/// Routine 1: it gives way to routine 2 once progress_800BF8DB is done, at any phase.
+Answer routine_1_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
     constexpr Int one{s1}, phase{v1}, part{v1};
@@ -44,7 +44,7 @@ Answer second_routine_body() {
         self = a0;
         if (progress_800BF8DB != progress_done) goto go_on;
         BLOCK(0x8012919C, 4);
-        self->routine() = RoutineIndex::third;
+        self->routine_index() = RoutineIndex::routine_2;
         self->phase() = Phase::placing;
         goto finish;
 
@@ -56,12 +56,12 @@ Answer second_routine_body() {
         SELECT(phase)
         WHEN(Phase::placing) {
             BLOCK(0x801291E4, 15);
-            self->x() = second_x;
-            self->y() = floor_height;
-            self->z() = second_z;
+            self->x() = routine_1_x;
+            self->y() = place_y;
+            self->z() = routine_1_z;
             self->heading() = back_heading;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
-            self->sequence_part() = 0;
+            self->sub_phase() = 0;
             self->phase() = self->phase() + 1;
         waiting:
             JOIN(0x80129220, 2);
@@ -69,13 +69,13 @@ Answer second_routine_body() {
             a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129230, 4);
-            if (self->event() != trigger_event) goto finish;
+            if (self->event() != accepted_trigger) goto finish;
             BLOCK(0x80129240, 2);
-            self->flags() = busy_mark;
+            self->flags() = triggered_kind;
             CALL(narrow_choice(single_choice_value), 0x80129248, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x80129258, 6);
             self->sequence_status() = sequence_started;
-            self->sequence_part() = TriggeredPart::table_choice;
+            self->sub_phase() = TriggeredSubPhase::table_choice;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -87,8 +87,8 @@ Answer second_routine_body() {
             CALL(resident_80041098(self), 0x8012928C, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x8012929C, 4);
-            part = self->sequence_part();
-            if (part == TriggeredPart::table_choice) goto table_choice;
+            part = self->sub_phase();
+            if (part == TriggeredSubPhase::table_choice) goto table_choice;
             BLOCK(0x801292AC, 2);
             if (word(part) == word(one)) goto turn_back;
             BLOCK(0x801292B4, 2);
@@ -104,20 +104,20 @@ Answer second_routine_body() {
 
         narrow_holds:
             BLOCK(0x801292D4, 5);
-            a1 = coded_table;
+            a1 = table_80135764;
             if (progress_800BFAE6 == 0) goto plain;
             BLOCK(0x801292E8, 4);
-            self->code_byte() = second_routine_code;
+            self->code_byte() = routine_1_code;
             goto start;
 
         plain:
             BLOCK(0x801292F8, 1);
-            a1 = second_table_plain;
+            a1 = routine_1_table_plain;
         start:
             JOIN(0x801292FC, 5);
             CALL(start_sequence_table(self, word(a1)), 0x80129310, 6);
             self->sequence_status() = sequence_started;
-            self->sequence_part() = self->sequence_part() + 1;
+            self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 
         turn_back:
@@ -125,7 +125,7 @@ Answer second_routine_body() {
             CALL(turn_actor_toward(self, back_heading, turn_step), 0x80129334, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8012933C, 3);
-            self->flags() = ready_mark;
+            self->flags() = set_up_kind;
             self->phase() = one;
         }
     finish:
@@ -134,9 +134,9 @@ Answer second_routine_body() {
     }
 }
 
-/// The third routine: its triggered sequence turns back, or when the narrow test holds plays a follow-up and hands on
-/// to the last.
-Answer third_routine_body() {
+/// Routine 2: its triggered sequence turns back, or when the narrow test holds plays a follow-up and hands on to
+/// routine 3.
+Answer routine_2_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
     constexpr Int one{s1}, phase{v1}, part{v1}, count{v0};
@@ -151,34 +151,34 @@ Answer third_routine_body() {
         WHEN(Phase::placing, Phase::waiting) {
             if (phase == Phase::placing) {
                 BLOCK(0x801294F4, 12);
-                self->x() = third_x;
-                self->y() = floor_height;
-                self->z() = third_z;
+                self->x() = routine_2_x;
+                self->y() = place_y;
+                self->z() = routine_2_z;
                 self->heading() = front_heading;
-                self->wait_count() = 0;
-                self->sequence_part() = 0;
+                self->counter() = 0;
+                self->sub_phase() = 0;
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80129524, 2);
             CALL(gate_byte_test(self), 0x8012952C, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80129534, 4);
-            if (self->event() != trigger_event) goto finish;
+            if (self->event() != accepted_trigger) goto finish;
             BLOCK(0x80129544, 3);
-            self->wait_count() = 0;
-            CALL(narrow_choice(third_choice_value), 0x80129550, 2);
+            self->counter() = 0;
+            CALL(narrow_choice(routine_2_choice_value), 0x80129550, 2);
             CALL(narrow_test(), 0x80129558, 2);
             if (v0 != 0) goto narrow_holds;
             BLOCK(0x80129560, 3);
             CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x8012956C, 2);
-            self->sequence_part() = ThirdPart::turning_back;
+            self->sub_phase() = Routine2SubPhase::turning_back;
             goto started;
 
         narrow_holds:
             BLOCK(0x80129574, 3);
             CALL(start_sequence_table(self, common_script_800A3CF0), 0x80129580, 2);
-            self->sequence_step() = 0;
-            self->sequence_part() = one;
+            self->step() = 0;
+            self->sub_phase() = one;
         started:
             JOIN(0x80129588, 5);
             self->sequence_status() = sequence_started;
@@ -191,18 +191,18 @@ Answer third_routine_body() {
             CALL(resident_80077E7C(self), 0x801295AC, 2);
             CALL(resident_8004190C(self), 0x801295B4, 2);
             CALL(resident_80041098(self), 0x801295BC, 4);
-            part = self->sequence_part();
+            part = self->sub_phase();
             if (word(part) == word(one)) goto follow_up;
             BLOCK(0x801295CC, 2);
             if (part >= 2) goto later_parts;
             BLOCK(0x801295D4, 2);
-            if (part == ThirdPart::turning_back) goto turning_back;
+            if (part == Routine2SubPhase::turning_back) goto turning_back;
             BLOCK(0x801295DC, 2);
             goto count_wait;
 
         later_parts:
             BLOCK(0x801295E4, 3);
-            if (part == ThirdPart::handing_on) goto handing_on;
+            if (part == Routine2SubPhase::handing_on) goto handing_on;
             BLOCK(0x801295F0, 2);
             goto count_wait;
 
@@ -222,26 +222,26 @@ Answer third_routine_body() {
             BLOCK(0x80129630, 3);
             CALL(start_sequence_table(self, follow_up_sequence), 0x8012963C, 6);
             self->sequence_status() = sequence_started;
-            self->sequence_part() = self->sequence_part() + 1;
+            self->sub_phase() = self->sub_phase() + 1;
             goto count_wait;
 
         handing_on:
             BLOCK(0x80129654, 4);
             if (self->sequence_status() != sequence_ended) goto count_wait;
             BLOCK(0x80129664, 2);
-            self->routine() = RoutineIndex::last;
+            self->routine_index() = RoutineIndex::routine_3;
             self->phase() = Phase::placing;
         count_wait:
             // Nothing in the kind starts the count: a count of 0 stays 0.
             JOIN(0x8012966C, 4);
-            count = self->wait_count();
+            count = self->counter();
             if (count == 0) goto finish;
             BLOCK(0x8012967C, 6);
             count = count + 1;
-            self->wait_count() = count;
-            if (s16(count) < wait_limit) goto finish;
+            self->counter() = count;
+            if (s16(count) < counter_limit) goto finish;
             BLOCK(0x80129694, 1);
-            self->wait_count() = 0;
+            self->counter() = 0;
         }
     finish:
         JOIN(0x80129698, 5);
@@ -249,9 +249,9 @@ Answer third_routine_body() {
     }
 }
 
-/// The last routine: at its place it waits at its entry byte, and when the narrow test holds its code tells how far
+/// Routine 3: at its place it waits at its entry byte, and when the narrow test holds its code tells how far
 /// play has come.
-Answer last_routine_body() {
+Answer routine_3_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
     constexpr Int one{s1}, phase{v1}, part{v1}, code{v0};
@@ -267,11 +267,11 @@ Answer last_routine_body() {
             if (phase == Phase::placing) {
                 BLOCK(0x801296FC, 15);
                 self->x() = place_x;
-                self->y() = floor_height;
+                self->y() = place_y;
                 self->z() = place_z;
                 self->heading() = front_heading;
                 self->spawn_flags() = self->spawn_flags() | 0x80;
-                self->sequence_part() = 0;
+                self->sub_phase() = 0;
                 self->phase() = self->phase() + 1;
             }
             JOIN(0x80129738, 5);
@@ -283,13 +283,13 @@ Answer last_routine_body() {
             a0 = single_choice_value;
             if (v0 == 0) goto finish;
             BLOCK(0x80129774, 4);
-            if (self->event() != trigger_event) goto finish;
+            if (self->event() != accepted_trigger) goto finish;
             BLOCK(0x80129784, 2);
-            self->flags() = busy_mark;
+            self->flags() = triggered_kind;
             CALL(narrow_choice(single_choice_value), 0x8012978C, 4);
             CALL(start_sequence_table(self, common_script_800A3D18), 0x8012979C, 6);
             self->sequence_status() = sequence_started;
-            self->sequence_part() = TriggeredPart::table_choice;
+            self->sub_phase() = TriggeredSubPhase::table_choice;
             self->phase() = Phase::sequence;
             goto finish;
         }
@@ -301,8 +301,8 @@ Answer last_routine_body() {
             CALL(resident_80041098(self), 0x801297D0, 4);
             if (self->sequence_status() != sequence_ended) goto finish;
             BLOCK(0x801297E0, 4);
-            part = self->sequence_part();
-            if (part == TriggeredPart::table_choice) goto table_choice;
+            part = self->sub_phase();
+            if (part == TriggeredSubPhase::table_choice) goto table_choice;
             BLOCK(0x801297F0, 2);
             if (word(part) == word(one)) goto turn_back;
             BLOCK(0x801297F8, 2);
@@ -318,7 +318,7 @@ Answer last_routine_body() {
 
         narrow_holds:
             BLOCK(0x80129818, 3);
-            CALL(last_routine_query(), 0x80129824, 2);
+            CALL(routine_3_query(), 0x80129824, 2);
             if (v0 != 0) goto by_progress_bytes;
             BLOCK(0x8012982C, 2);
             code = query_zero_code;
@@ -347,12 +347,12 @@ Answer last_routine_body() {
         store_code:
             JOIN(0x80129888, 3);
             self->code_byte() = code;
-            a1 = coded_table;
+            a1 = table_80135764;
         start:
             JOIN(0x80129894, 7);
             CALL(start_sequence_table(self, word(a1)), 0x801298B0, 6);
             self->sequence_status() = sequence_started;
-            self->sequence_part() = self->sequence_part() + 1;
+            self->sub_phase() = self->sub_phase() + 1;
             goto finish;
 
         turn_back:
@@ -360,7 +360,7 @@ Answer last_routine_body() {
             CALL(turn_actor_toward(self, front_heading, turn_step), 0x801298D4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x801298DC, 3);
-            self->flags() = ready_mark;
+            self->flags() = set_up_kind;
             self->phase() = one;
         }
     finish:
@@ -370,7 +370,7 @@ Answer last_routine_body() {
 }
 
 /// Hands entry 5 to resident_80036560 and answers what resident_80078894 makes of the word it leaves.
-Answer last_routine_query_body() {
+Answer routine_3_query_body() {
     constexpr Frame frame{32, 24, ra};
     constexpr Local<u32> entry{16};
 
@@ -385,7 +385,7 @@ Answer last_routine_query_body() {
 }  // namespace
 }  // namespace stage_f_four_routine
 
-BODY(stage_f, func_80129170, stage_f_four_routine::second_routine_body());
-BODY(stage_f, func_801294A4, stage_f_four_routine::third_routine_body());
-BODY(stage_f, func_801296AC, stage_f_four_routine::last_routine_body());
-BODY(stage_f, func_80128E04, stage_f_four_routine::last_routine_query_body());
+BODY(stage_f, func_80129170, stage_f_four_routine::routine_1_body());
+BODY(stage_f, func_801294A4, stage_f_four_routine::routine_2_body());
+BODY(stage_f, func_801296AC, stage_f_four_routine::routine_3_body());
+BODY(stage_f, func_80128E04, stage_f_four_routine::routine_3_query_body());
