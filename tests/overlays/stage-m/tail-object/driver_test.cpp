@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address driver = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  resident_80051844 = 0x80051844, release = 0x8007A624, mesh_step = 0x80114ECC, alerted_step = 0x801159FC,
-                  leap_step = 0x80115B28, finishing_step = 0x80115EEC, range_and_direction_test = 0x801163C4,
-                  heading_to = 0x800782B0, approach = 0x800776F8;
+                  resident_80051844 = 0x80051844, release = 0x8007A624, mesh_step = 0x80114ECC,
+                  alerted_step = 0x801159FC, leap_step = 0x80115B28, finishing_step = 0x80115EEC,
+                  range_and_direction_test = 0x801163C4, heading_to = 0x800782B0, approach = 0x800776F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 idle_angle = self.u16(0x62), second_angle = self.u16(0x76), base_height = self.s16(0x7C),
@@ -107,7 +107,9 @@ TEST(TailObjectDriver, WaitApproachAndSettle) {
              {"passing home snaps back to it",
               {{phase, 2}, {y, -7800}},
               {resident_test, 1},
-              {{resident_8006E1E4, self, with({{y, -7800}, {ra, 0x801166C8}})}, resident_test, {resident_800517F8, self}},
+              {{resident_8006E1E4, self, with({{y, -7800}, {ra, 0x801166C8}})},
+               resident_test,
+               {resident_800517F8, self}},
               only({phase, 3})},
              {"bobs while the gate is shut",
               {{phase, 3}, {gate, 1}, {bob_phase, 4032}},
