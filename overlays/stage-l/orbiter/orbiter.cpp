@@ -32,7 +32,7 @@ enum CirclingStep : u8 { circling, alerted, with_partner, closing };
 
 constexpr s32 set_up_argument = 12, set_up_id = 3;
 constexpr s16 base_height = -3800, wait_offset = 2000, approach_step = 16;
-constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
+constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
 constexpr u16 start_angle = 1024;
 constexpr s32 orbit_step = 8, spin_step = 64;
@@ -61,10 +61,10 @@ void set_up_fields() {
     self->orbit_angle() = start_angle;
     self->base_height() = base_height;
     self->y() = base_height;
-    self->reach() = set_up_reach;
-    self->half_82() = set_up_width;
-    self->vertical_offset() = set_up_top;
-    self->height() = set_up_height;
+    self->reach() = set_up_80;
+    self->half_82() = set_up_82;
+    self->vertical_offset() = set_up_84;
+    self->height() = set_up_86;
     self->orbit_radius() = orbit_radius;
     self->orbit_centre_x() = orbit_centre_x;
     self->orbit_centre_z() = orbit_centre_z;
@@ -153,11 +153,11 @@ Answer behave() {
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80116F40, 4);
         self->state_step() = u8(self->state_step() + 1);
-        goto touch;
+        goto closing_calls;
     still_approaching:
         BLOCK(0x80116F50, 3);
         CALL(resident_8006CBA8(self->position()), 0x80116F5C, 2);
-        goto touch;
+        goto closing_calls;
 
     hold:
         BLOCK(0x80116F64, 5);
@@ -169,7 +169,7 @@ Answer behave() {
         JOIN(0x80116F80, 2);
         CALL(resident_sin(s16(self->half_60())), 0x80116F88, 9);
         bob_around_base(self, v0);
-    touch:
+    closing_calls:
         JOIN(0x80116FAC, 2);
         CALL(resident_test(self), 0x80116FB4, 2);
         if (found == 0) goto out;

@@ -13,7 +13,7 @@ constexpr u16 trail_pace_mask = 3;  // a trail on one run pass in four
 
 constexpr Ref<RollingObject> self{s1};
 
-/// The trail lies a quarter of the reach ahead along the travel direction, at the object's foot.
+/// The trail lies a quarter of the reach ahead along the travel direction, offset in y by the object's height.
 Answer leave_trail() {
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Int direction{s0};

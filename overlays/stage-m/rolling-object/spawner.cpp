@@ -52,7 +52,7 @@ Answer spawn_rolling_object() {
     count:
         JOIN(0x801176B8, 6);
         spawned_object_count = spawned_object_count + 1;
-        goto share_zone;
+        goto copy_byte_2A;
 
     measured:
         BLOCK(0x801176D0, 9);
@@ -60,7 +60,7 @@ Answer spawn_rolling_object() {
         made->y() = source->y();
         made->z() = source->z();
 
-    share_zone:
+    copy_byte_2A:
         BLOCK(0x801176F4, 3);
         made->zone() = source->zone();
         v0 = made;

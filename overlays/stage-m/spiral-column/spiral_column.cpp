@@ -8,13 +8,14 @@ namespace {
 
 using namespace effects;
 
-/// EmitterEntry::stage, while the sub-entry has no handle: the first set starts again each time, the second only once.
-enum SubEntryStage : s8 { repeating = 0, once = 1, started = 2, finished = 64 };
+/// EmitterEntry::stage, while the sub-entry has no handle: stage 0 takes the first start record, stage 1 the second
+/// and becomes 2; any other stage is finished.
+enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, finished = 64 };
 
 constexpr int ribbon_points = 12;
 
 constexpr FrameTable sub_entry_word{0x8011AA40};
-constexpr Address repeating_record = 0x8011AA44, once_record = 0x8011A9E4;
+constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
 
 constexpr s32 full_size = 64, full_sub_entry_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
 constexpr s32 column_radius = 32, sub_entry_spacing = 48, ribbon_spacing = 512, parameter_base = 64;
@@ -105,17 +106,17 @@ Answer draw_spiral_column() {
             if (handle != 0) goto place_sub_entry;
             BLOCK(0x80110BB0, 4);
             parameter = s8(sub_entry->stage());
-            if (parameter == repeating) goto first_record;
+            if (parameter == stage_0) goto first_record;
             BLOCK(0x80110BC0, 3);
-            if (parameter != once) goto finished_sub_entry;
+            if (parameter != stage_1) goto finished_sub_entry;
             BLOCK(0x80110BCC, 2);
-            handle = once_record;
-            sub_entry->stage() = started;
+            handle = stage_1_record;
+            sub_entry->stage() = stage_2;
             goto place_sub_entry;
 
         first_record:
             BLOCK(0x80110BD4, 2);
-            handle = repeating_record;
+            handle = stage_0_record;
             goto place_sub_entry;
 
         finished_sub_entry:

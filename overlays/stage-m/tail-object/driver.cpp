@@ -10,7 +10,7 @@ namespace {
 constexpr s16 home_x = 9100, home_y = -7800, home_z = 12032;
 /// The object waits this far above home, and comes down by a step a run.
 constexpr s16 short_of_home = 2000, approach_step = 16;
-constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, set_up_value = 700;
+constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, set_up_value = 700;
 constexpr s32 set_up_argument = 12, set_up_id = 3;
 /// Bit of `progress_800BFA1A` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
@@ -28,10 +28,10 @@ constexpr Routine range_and_direction_test{0x801163C4};
 constexpr Ref<TailObject> self{s0};
 
 void set_up_fields() {
-    self->reach() = set_up_reach;
-    self->half_82() = set_up_width;
-    self->vertical_offset() = set_up_top;
-    self->height() = set_up_height;
+    self->reach() = set_up_80;
+    self->half_82() = set_up_82;
+    self->vertical_offset() = set_up_84;
+    self->height() = set_up_86;
     self->idle_angle() = quarter_turn;
     v1 = self->idle_angle();
     self->set_up_value() = set_up_value;

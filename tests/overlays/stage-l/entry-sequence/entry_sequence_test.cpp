@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address sequence = 0x8010FE74, foreign = nowhere;
 constexpr Address preparation = 0x8010ECA8, camera_step = 0x8006CBD0, turn = 0x800782B0, state_table = 0x80041098,
-                  release = 0x8006E1E4, resident_80042310 = 0x80042310, submit = 0x80077E7C, animate = 0x8004190C,
-                  jointed = 0x800518FC;
+                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_80077E7C = 0x80077E7C,
+                  animate = 0x8004190C, jointed = 0x800518FC;
 constexpr u32 keys = 0x801181F8, path = 0x80119D70;
 constexpr Place state = self.u8(5), step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
                 closed = self.u8(1), heading = self.s16(0x56), played = mem.u8(0x800BFA1A);
@@ -18,7 +18,7 @@ const Values playing{{mem.u32(0x801091E0), {0x8010FF90, 0x8010FFC4, 0x8010FFFC, 
                      {step, 5},
                      {closed, 1},
                      {mem.s16(0x1F800160), {-5, 0, 7}}};
-const Calls closing_calls{{submit, self}, {animate, self}, {jointed, self}};
+const Calls closing_calls{{resident_80077E7C, self}, {animate, self}, {jointed, self}};
 const Calls turn_call{{turn, self + 0x2C, -5, 7}};
 
 /// Key i leads on when its first half is nonzero.
@@ -84,7 +84,7 @@ TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
     const Values handed{{self.u8(0), 1}, {self.u32(0x1C), 0x8010F9B4}, {state, 1}, {step, 0}};
     play({"stage-l", sequence, {self}, playing + Values{{step, 4}, {closed, 0}, {played, 0x01}, {self.s16(0x58), 9}}},
          {{.name = "handed over",
-           .calls = Calls{{release, with(handed)}, resident_80042310} + closing_calls,
+           .calls = Calls{{resident_8006E1E4, with(handed)}, resident_80042310} + closing_calls,
            .holds = only(handed + Values{{self.s16(0x58), 0}, {played, 0x11}, {closed, 1}}),
            .stores = {{self.u8(0), 1},
                       {self.u32(0x1C), 0x8010F9B4},

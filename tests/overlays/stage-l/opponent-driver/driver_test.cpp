@@ -7,8 +7,9 @@ constexpr Record self = record(0), marker = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x8010F9B4, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
                   set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
-                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, chooser = 0x8010C598, contact = 0x8010C4AC, reactions = 0x8010DD90;
+                  rand = 0x8009A450, animate = 0x8004190C, resident_80077E7C = 0x80077E7C,
+                  resident_800518FC = 0x800518FC, release = 0x8007A624, chooser = 0x8010C598, contact = 0x8010C4AC,
+                  reactions = 0x8010DD90;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), kind = self.s16(0x64), frozen = mem.u8(0x800BF809),
@@ -18,7 +19,7 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 const Values steps{step_table,
                    {0x8010FC6C, 0x8010FCFC, 0x8010FD0C, 0x8010FD1C, 0x8010FD2C, 0x8010FE00, 0x8010FE10, 0x8010FE18}};
 const Values sizes{self.s16(0x80), {95, 190, 190, 340}};
-const Calls tail{{submit, self}, {per_object_call, self}};
+const Calls tail{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values tail_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(OpponentDriver, SetUpWaitsForTheModelThenHandsTheRecordToTheEntrySequenceOrArms) {

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80116D48, set_up_gate = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
-                  resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, visibility = 0x8007778C,
-                  matrix = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x801156F4,
+constexpr Address behaviour = 0x80116D48, resident_80051B70 = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x801156F4,
                   alert_step = 0x80116224, partner_step = 0x80116350, closing_step = 0x80116714,
                   resident_80051844 = 0x80051844, release = 0x8007A624;
 constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(1), animation = self.u8(7),
@@ -17,16 +17,17 @@ constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(
 constexpr auto modules = "stage-l-01 stage-l-02";
 
 TEST(Orbiter, StatesWithoutWorkTouchNothing) {
-    play({modules, behaviour, {self}},
-         {
-             {"main state 4", {main_state, 4}, {}, {}, only()},
-             {"main state 255", {main_state, 255}, {}, {}, only()},
-             {"waiting off its height", {step, 1}, {}, {}, only()},
-             {"entry step 4", {step, 4}, {}, {}, only()},
-             {"parked", {main_state, 2}, {}, {{release, self, with({ra, 0x8011723C})}}, only()},
-             {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
-             {"the set-up call answers nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 3}}, only()},
-         });
+    play(
+        {modules, behaviour, {self}},
+        {
+            {"main state 4", {main_state, 4}, {}, {}, only()},
+            {"main state 255", {main_state, 255}, {}, {}, only()},
+            {"waiting off its height", {step, 1}, {}, {}, only()},
+            {"entry step 4", {step, 4}, {}, {}, only()},
+            {"parked", {main_state, 2}, {}, {{release, self, with({ra, 0x8011723C})}}, only()},
+            {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
+            {"the set-up call answers nonzero", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
+        });
 }
 
 TEST(Orbiter, SetUpPlacesItOnTheCircle) {
@@ -38,7 +39,7 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
                         {self.u16(0x58), 0},    {self.u16(0x40), 0},   {mem.u32(0x1F800248), self},
                         {heading, 1024},        {x, 10368 + 150},      {z, 9728 - 600}};
     // The record, the state byte as read at entry and 1 stay in s0, s1 and s2 for the whole call.
-    const Calls calls{{set_up_gate, self, 12, 3, with({{ra, 0x80116DEC}, {s0, self}, {s1, 0}, {s2, 1}})},
+    const Calls calls{{resident_80051B70, self, 12, 3, with({{ra, 0x80116DEC}, {s0, self}, {s1, 0}, {s2, 1}})},
                       {cos, 1024, with({ra, 0x80116E70})},
                       {sin, 1024, with({ra, 0x80116E98})},
                       {resident_8006CBA8, self + 0x2C, with({ra, 0x80116F08})}};
@@ -61,36 +62,36 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
 }
 
 TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
-    const Calls touch{{visibility, self, with({ra, 0x80116FB4})}};
-    play(
-        {modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
-        {
-            {"16 a step",
-             {y, -5800},
-             {},
-             Calls{{resident_8006CBA8, self + 0x2C, with({ra, 0x80116F5C})}} + touch,
-             only({y, -5784})},
-            {"reaching the base it goes on",
-             {y, -3816},
-             {},
-             Calls{{resident_8006CBA8, self + 0x2C}} + touch,
-             only({y, -3800})},
-            {"past it, back to the base and hold",
-             {y, -3800},
-             {visibility, 1},
-             Calls{{resident_8006E1E4, with({ra, 0x80116F40})}} + touch + Calls{{matrix, self, with({ra, 0x80116FC4})}},
-             only({{y, -3800}, {step, 3}})},
-            {"holding bobs",
-             {{step, 3}, {gate, 1}, {bob_phase, 4032}},
-             {sin, -800},
-             Calls{{sin, 4032, with({ra, 0x80116F88})}} + touch,
-             only({{y, -3850}, {bob_phase, 0}})},
-            {"until the gate opens",
-             {{step, 3}, {bob_phase, 64}},
-             {sin, 800},
-             Calls{{sin, 64}} + touch,
-             only({{y, -3750}, {bob_phase, 128}, {main_state, 1}, {step, 0}})},
-        });
+    const Calls closing_test{{resident_test, self, with({ra, 0x80116FB4})}};
+    play({modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
+         {
+             {"16 a step",
+              {y, -5800},
+              {},
+              Calls{{resident_8006CBA8, self + 0x2C, with({ra, 0x80116F5C})}} + closing_test,
+              only({y, -5784})},
+             {"reaching the base it goes on",
+              {y, -3816},
+              {},
+              Calls{{resident_8006CBA8, self + 0x2C}} + closing_test,
+              only({y, -3800})},
+             {"past it, back to the base and hold",
+              {y, -3800},
+              {resident_test, 1},
+              Calls{{resident_8006E1E4, with({ra, 0x80116F40})}} + closing_test
+                  + Calls{{resident_800517F8, self, with({ra, 0x80116FC4})}},
+              only({{y, -3800}, {step, 3}})},
+             {"holding bobs",
+              {{step, 3}, {gate, 1}, {bob_phase, 4032}},
+              {sin, -800},
+              Calls{{sin, 4032, with({ra, 0x80116F88})}} + closing_test,
+              only({{y, -3850}, {bob_phase, 0}})},
+             {"until the gate opens",
+              {{step, 3}, {bob_phase, 64}},
+              {sin, 800},
+              Calls{{sin, 64}} + closing_test,
+              only({{y, -3750}, {bob_phase, 128}, {main_state, 1}, {step, 0}})},
+         });
 }
 
 TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
@@ -106,7 +107,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
     const Calls before{{cos, 4088, with({{ra, 0x80117018}, {s1, 1}, {s2, 1}})},
                        {sin, 4088, with({ra, 0x80117040})},
                        {animate, self, with({ra, 0x8011707C})}};
-    const Calls after{{sin, 100, with({ra, 0x8011711C})}, {visibility, self, with({ra, 0x801171FC})}};
+    const Calls after{{sin, 100, with({ra, 0x8011711C})}, {resident_test, self, with({ra, 0x801171FC})}};
     play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
          {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
@@ -118,9 +119,9 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
                           {approach, -1024, 5, 128, with({ra, 0x801170DC})}}
                   + after,
               only(moved + Values{{heading, 77}, {animation, 1}, {step, 1}})},
-             {"seen, its matrix is shown",
+             {"a nonzero test makes the next call",
               {},
-              {visibility, 1},
+              {resident_test, 1},
               before + after + Calls{{resident_80051844, self, with({ra, 0x8011720C})}},
               {}},
              {"with the calls off it still publishes", {calls_off, 1}, {}, before + Calls{{sin, 100}}, moved},
@@ -129,7 +130,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
 
 TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
     const Values circling{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
-    const Calls tail{{visibility, self}};
+    const Calls tail{{resident_test, self}};
     const auto shifted = sets({x, 40}, 0);
     play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, 0}}},
          {

@@ -7,8 +7,8 @@ constexpr Record self = record(0), linked = record(1);
 constexpr Place life = self.u8(4), speed = self.s16(0x44), contact = self.u8(0x29), event = self.u8(0x2B),
                 offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46), moving = self.u8(0xBF),
                 value = linked.s16(0x0C);
-constexpr Address behave = 0x80114AA8, entry = 0x80114B90, set_up_gate = 0x80051B70, resident_80077EBC = 0x80077EBC,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624;
+constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0x80051B70,
+                  resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, release = 0x8007A624;
 
 const Values linked_up{{self.u32(0xC0), linked}};
 const Calls per_frame{{resident_80077EBC, self}, {resident_800517F8, self}};
@@ -16,10 +16,10 @@ const Values handed_over{{self.u8(1), 1}, {contact, 0}, {event, 0}};
 
 TEST(StageMClampedValueObject, SetsUpOnceItsModelIsAttached) {
     play({"stage-m-01", behave, {self}, {{self.u8(0x96), 0xEE}, {self.u8(0xBF), 0xEE}, {direction, 0xEE}}},
-         {{"not yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 1}}, only()},
+         {{"not yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 1}}, only()},
           {.name = "set up",
-           .answers = {set_up_gate, 0},
-           .calls = {{set_up_gate, self, 12, 1}},
+           .answers = {resident_80051B70, 0},
+           .calls = {{resident_80051B70, self, 12, 1}},
            .stores = {{self.u16(0x80), 745},
                       {self.u16(0x82), 1490},
                       {self.u8(0), 1},

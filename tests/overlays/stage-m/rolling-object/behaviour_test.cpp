@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
-constexpr Address approach = 0x800776F8, length = 0x80077FB0, resident_80074590 = 0x80074590, submit = 0x80077E7C;
-constexpr Address per_object_call = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
-constexpr Place held = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
+constexpr Address approach = 0x800776F8, length = 0x80077FB0, resident_80074590 = 0x80074590,
+                  resident_80077E7C = 0x80077E7C;
+constexpr Address resident_800518FC = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4);
 constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
 constexpr Place timer = self.s16(0x40), speed = self.s16(0x44), kick = self.u8(0x46), spin = self.u16(0x58);
@@ -17,7 +18,7 @@ Scene behaviour(const Values& given, const Answers& answers = {}) {
     return {"stage-m-01", 0x80116F00, {self}, Values{{count_16E, 100}} + given, answers};
 }
 
-const Calls closing{{submit, self}, {per_object_call, self}};
+const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 
 TEST(RollingObject, StatesOutsideItsLifeDoNothingAndTheFirstRunSetsUp) {
     play(behaviour({}), {
@@ -118,7 +119,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
              {"the cue waits for a sum past 3072",
               {cue, 2815},
               {},
-              {etc, approach, length, submit, per_object_call},
+              {etc, approach, length, resident_80077E7C, resident_800518FC},
               {{cue, 3072}}},
              {"sizes stop at their limits",
               {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}},
@@ -161,7 +162,7 @@ TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndShowsItself) {
     const Values tail{{contact, 0}, {stop, 0}, {run_gate, 1}};
     play(behaviour(rolling + Values{{stop, 3}}, rolling_answers),
          {
-             {"held actors", {held, 1}, {}, closing, only(tail)},
+             {"the progress byte freezes", {progress_800BF809, 1}, {}, closing, only(tail)},
              {"main actor +0x16E at 0", {count_16E, 0}, {}, closing, only(tail)},
              {"an unknown roll state", {roll_state, 3}, {}, closing, only(tail)},
          });
@@ -206,8 +207,8 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
                        {self.s16(0x36), 40}, {self.s16(0x84), 350}, {spin, 1000},         {cue, 100},
                        {self.s16(0x70), 900}};
     const Calls measured{
-        {submit, self, with({{run_gate, 1}})},
-        {per_object_call, self},
+        {resident_80077E7C, self, with({{run_gate, 1}})},
+        {resident_800518FC, self},
         {length, 30 * 30 + 10 * 10 + 40 * 40, 900},
         {effect, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
         {heading_to, self + 0x2C, 0, 0}};
@@ -220,12 +221,12 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
              {"the trail waits for a sum past 1024",
               {self.s16(0x70), 878},
               {},
-              {submit, per_object_call, length, heading_to},
+              {resident_80077E7C, resident_800518FC, length, heading_to},
               {{self.s16(0x70), 1024}}},
              {"the cue past 3072",
               {cue, 2927},
               {},
-              {submit, per_object_call, length, {resident_80074590, 142, 0, 0}, effect, heading_to},
+              {resident_80077E7C, resident_800518FC, length, {resident_80074590, 142, 0, 0}, effect, heading_to},
               {{cue, 0}}},
              {"the heading is taken from the saved x and z",
               {{self.s16(0x66), 5}, {self.s16(0x6A), -7}},
@@ -235,7 +236,7 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
              {"not moved: no turn",
               {},
               {length, 0},
-              {submit, per_object_call, length},
+              {resident_80077E7C, resident_800518FC, length},
               only({{run_gate, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
              {"a height of 0 divides without a trap", {self.s16(0x84), 0}, {length, 5}, {etc}, {{spin, 1001}}},
          });

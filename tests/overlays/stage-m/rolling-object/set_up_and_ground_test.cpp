@@ -4,29 +4,30 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
-                  per_object_call = 0x800518FC;
-constexpr Address contact_query = 0x800455C0, floor_angles = 0x80049674, spawn = 0x80031220;
-constexpr Place angle = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2), ground_bits = mem.u16(0x1F8001A6);
+constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
+                  resident_800518FC = 0x800518FC;
+constexpr Address contact_query = 0x800455C0, resident_80049674 = 0x80049674, resident_80031220 = 0x80031220;
+constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_slope = mem.u16(0x1F8001A2),
+                probe_result_flags = mem.u16(0x1F8001A6);
 constexpr Place pace = mem.u16(0x1F80017C);
-constexpr Place contact = self.u8(0x29), speed = self.s16(0x44), fall = self.s16(0x50), side = self.u8(0xBE);
+constexpr Place contact = self.u8(0x29), speed = self.s16(0x44), vertical_speed = self.s16(0x50), side = self.u8(0xBE);
 
 const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x32), -200}, {self.s16(0x36), 3000}};
 // Fields that the set-up clears, given as something else so that each clearing shows.
-const Values stale{{contact, 9},       {self.u8(0x5F), 9},  {self.u8(0x2B), 9},  {self.s16(0x40), 9},
-                   {self.u8(0xBF), 9}, {self.s16(0x54), 9}, {self.s16(0x56), 9}, {self.s16(0x58), 9},
-                   {fall, 9},          {self.s16(0x6C), 9}};
-const Values reset{
-    {contact, 0},        {self.u8(0x5F), 0},     {self.u8(0x2B), 0},     {self.u8(0x5E), 4},    {self.s16(0x40), 0},
-    {self.u8(0xBF), 0},  {self.s16(0x54), 0},    {self.s16(0x56), 0},    {self.s16(0x58), 0},   {fall, 0},
-    {self.s16(0x6C), 0}, {self.s16(0x66), 1000}, {self.s16(0x68), -200}, {self.s16(0x6A), 3000}};
+const Values stale{{contact, 9},        {self.u8(0x5F), 9},  {self.u8(0x2B), 9},  {self.s16(0x40), 9},
+                   {self.u8(0xBF), 9},  {self.s16(0x54), 9}, {self.s16(0x56), 9}, {self.s16(0x58), 9},
+                   {vertical_speed, 9}, {self.s16(0x6C), 9}};
+const Values reset{{contact, 0},           {self.u8(0x5F), 0},    {self.u8(0x2B), 0},  {self.u8(0x5E), 4},
+                   {self.s16(0x40), 0},    {self.u8(0xBF), 0},    {self.s16(0x54), 0}, {self.s16(0x56), 0},
+                   {self.s16(0x58), 0},    {vertical_speed, 0},   {self.s16(0x6C), 0}, {self.s16(0x66), 1000},
+                   {self.s16(0x68), -200}, {self.s16(0x6A), 3000}};
 
 Scene set_up(const Values& given, const Answers& answers = {}) {
     return {"stage-m-01", 0x80116B50, {self}, placed + stale + given, answers};
 }
 
 TEST(RollingObjectSetUp, WaitsForItsModelWithoutTouchingTheRecord) {
-    play(set_up({}, {{set_up_gate, 1}}), {{"not ready", {}, {}, {{set_up_gate, self, 12, 7}}, only(), 4}});
+    play(set_up({}, {{resident_80051B70, 1}}), {{"not ready", {}, {}, {{resident_80051B70, self, 12, 7}}, only(), 4}});
 }
 
 TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
@@ -41,22 +42,22 @@ TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
     // The measured object keeps what it had in the free object's fields.
     const Values kept{
         {self.s16(0x60), 7}, {self.s16(0x62), 7}, {self.s16(0x64), 7}, {self.s16(0x6E), 7}, {self.s16(0x70), 7}};
-    play(set_up({}, {{resident_8004766C, 1}, {path_angles, sets({{angle, 0x345}})}}),
+    play(set_up({}, {{resident_8004766C, 1}, {resident_80049760, sets({{probe_result_angle, 0x345}})}}),
          {
              {"free",
               {},
               {},
-              {{set_up_gate, self, 12, 7}, {resident_8004766C, self}, {path_angles, self}},
+              {{resident_80051B70, self, 12, 7}, {resident_8004766C, self}, {resident_80049760, self}},
               only(reset + free_start)},
              {"free, refused by its path",
               {},
               {resident_8004766C, 0},
-              {{set_up_gate, self, 12, 7}, {resident_8004766C, self}},
+              {{resident_80051B70, self, 12, 7}, {resident_8004766C, self}},
               only(reset + Values{{self.u8(4), 3}})},
              {"measured",
               kept + Values{{self.u8(3), 2}},
               {},
-              {{set_up_gate, self, 12, 7}, {per_object_call, self}},
+              {{resident_80051B70, self, 12, 7}, {resident_800518FC, self}},
               only(reset + measured_start + Values{{self.s16(0x56), 1024}}) + kept + measured_start},
          });
 }
@@ -70,26 +71,28 @@ TEST(RollingObjectGroundStep, FallsFasterUpToItsLimitWhileNothingIsUnderIt) {
     const Calls query{{contact_query, self, 0, 200, 0x123}};
     play(ground_step(airborne, {{contact_query, 0x100}}),
          {
-             {"100 to 148", {fall, 100}, {}, query, only({fall, 148}), 0},
-             {"720 to 768 stays", {fall, 720}, {}, query, only({fall, 768}), 0},
-             {"768 is held", {fall, 768}, {}, query, only({fall, 768}), 0},
+             {"100 to 148", {vertical_speed, 100}, {}, query, only({vertical_speed, 148}), 0},
+             {"720 to 768 stays", {vertical_speed, 720}, {}, query, only({vertical_speed, 768}), 0},
+             {"768 is held", {vertical_speed, 768}, {}, query, only({vertical_speed, 768}), 0},
              // The raised speed is tested as it was stored, without reading it back.
              {.name = "the vertical speed is read once",
-              .given = {fall, 100},
-              .accesses = {etc, load(contact), load(fall), store(fall, 148), load(contact), etc}},
+              .given = {vertical_speed, 100},
+              .accesses = {etc, load(contact), load(vertical_speed), store(vertical_speed, 148), load(contact), etc}},
              {"the height offset is a 16-bit difference",
-              {{fall, 0}, {self.s16(0x84), 16}, {self.s16(0x86), 0}},
+              {{vertical_speed, 0}, {self.s16(0x84), 16}, {self.s16(0x86), 0}},
               {},
               {{contact_query, self, 0, -16, 0x123}},
-              {{fall, 48}}},
+              {{vertical_speed, 48}}},
          });
 }
 
 TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
-    const Answers landed{{contact_query, 0x101},
-                         {floor_angles, sets({{angle, 0x234}, {slope, 0x456}, {ground_bits, 0x8000}})},
-                         {math::sin, 0}};
-    const Calls read{{contact_query, self, 0, 0, 0x10}, {floor_angles, self}, {math::sin, 0x456}};
+    const Answers landed{
+        {contact_query, 0x101},
+        {resident_80049674,
+         sets({{probe_result_angle, 0x234}, {probe_result_slope, 0x456}, {probe_result_flags, 0x8000}})},
+        {math::sin, 0}};
+    const Calls read{{contact_query, self, 0, 0, 0x10}, {resident_80049674, self}, {math::sin, 0x456}};
     const Values on_it{{self.s16(0x60), 0x10}, {self.s16(0x64), 50}, {pace, 1}};
     play(ground_step(on_it, landed),
          {
@@ -97,40 +100,45 @@ TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
               {},
               {},
               read,
-              {{contact, 1}, {self.s16(0x60), 0x234}, {self.s16(0x62), 0x456}, {self.s16(0x64), 0}, {fall, 512}},
+              {{contact, 1},
+               {self.s16(0x60), 0x234},
+               {self.s16(0x62), 0x456},
+               {self.s16(0x64), 0},
+               {vertical_speed, 512}},
               1},
              {"without it the lifetime stays",
               {},
-              {floor_angles, sets({{angle, 0x234}, {slope, 0x456}, {ground_bits, 0x7FFF}})},
+              {resident_80049674,
+               sets({{probe_result_angle, 0x234}, {probe_result_slope, 0x456}, {probe_result_flags, 0x7FFF}})},
               read,
               {{self.s16(0x64), 50}},
               1},
              {"the contact byte is read again after the ground read",
               {},
-              {floor_angles, sets({{contact, 0}, {angle, 0x234}})},
-              {{contact_query, self, 0, 0, 0x10}, {floor_angles, self}},
-              {{contact, 0}, {fall, 48}},
+              {resident_80049674, sets({{contact, 0}, {probe_result_angle, 0x234}})},
+              {{contact_query, self, 0, 0, 0x10}, {resident_80049674, self}},
+              {{contact, 0}, {vertical_speed, 48}},
               0},
          });
 }
 
 TEST(RollingObjectGroundStep, TheSlopeChangesTheSpeedWithinItsLimits) {
     // Already on the ground: no query, and with the pace bits set no trail.
-    const Values grounded{{contact, 1}, {self.s16(0x62), 0x300}, {pace, 2}, {fall, 100}};
+    const Values grounded{{contact, 1}, {self.s16(0x62), 0x300}, {pace, 2}, {vertical_speed, 100}};
     const auto row = [](const char* name, int sine, int negative, int before, int after) {
         return Row{name,
                    {{side, negative}, {speed, before}},
                    {math::sin, sine},
                    {{math::sin, 0x300}},
-                   only({{speed, after}, {fall, 512}}),
+                   only({{speed, after}, {vertical_speed, 512}}),
                    1};
     };
     play(ground_step(grounded), {
                                     row("a term of 16 passes", 16 << 7, 0, 500, 516),
                                     row("a term of 17 is 16", 17 << 7, 0, 500, 516),
                                     row("a term of -17 is -16", -17 << 7, 1, -500, -516),
-                                    row("a flat slope still pushes by 4", 0, 0, 600, 604),
-                                    row("a flat slope pushes back by 4 on the negative side", 0, 1, -600, -604),
+                                    row("a slope term of 0 still pushes by 4", 0, 0, 600, 604),
+                                    row("a slope term of 0 pushes back by 4 on the negative side", 0, 1, -600, -604),
                                     row("a sum of 511 only adds 4", 16 << 7, 0, 495, 499),
                                     row("a sum of 512 is taken", 16 << 7, 0, 496, 512),
                                     row("a sum of -511 only takes 4", -16 << 7, 1, -495, -499),
@@ -144,12 +152,14 @@ TEST(RollingObjectGroundStep, TheSlopeChangesTheSpeedWithinItsLimits) {
 TEST(RollingObjectGroundStep, LeavesATrailAQuarterOfItsReachAhead) {
     const Values grounded{
         {contact, 1}, {self.s16(0x60), 0x200}, {self.s16(0x80), 400}, {self.s16(0x84), 141}, {speed, 100}, {pace, 4}};
-    const Calls trail{
-        {math::sin, 0}, {math::cos, 0x200}, {math::sin, 0x200}, {spawn, 3072, halves({1100, -59, 2950}), -80}};
+    const Calls trail{{math::sin, 0},
+                      {math::cos, 0x200},
+                      {math::sin, 0x200},
+                      {resident_80031220, 3072, halves({1100, -59, 2950}), -80}};
     play(ground_step(grounded, {{math::sin, {0, 2048}}, {math::cos, 4096}}),
          {
-             {"on every fourth pass", {}, {}, trail, only({{speed, 104}, {fall, 512}}), 1},
-             {"not on the others", {pace, 5}, {}, {{math::sin, 0}}, only({{speed, 104}, {fall, 512}}), 1},
+             {"on every fourth pass", {}, {}, trail, only({{speed, 104}, {vertical_speed, 512}}), 1},
+             {"not on the others", {pace, 5}, {}, {{math::sin, 0}}, only({{speed, 104}, {vertical_speed, 512}}), 1},
          });
 }
 

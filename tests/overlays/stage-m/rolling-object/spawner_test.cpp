@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record source = record(0), frame_record = record(1), made = record(2);
-constexpr Address entry = 0x801175B8, alloc = 0x8007A980, rotate = 0x800844C0;
+constexpr Address entry = 0x801175B8, alloc = 0x8007A980, resident_800844C0 = 0x800844C0;
 constexpr Place count = mem.u8(0x1F80025A), turned = mem.s16(0x1F8000C8);
 
 const Values placed{{source.u32(0xE4), frame_record},
@@ -15,8 +15,8 @@ const Values placed{{source.u32(0xE4), frame_record},
                     {source.u8(0x2A), 7},
                     {count, 4}};
 const Values made_as_rolling_object{{made.u32(0x1C), 0x80116F00}, {made.u8(2), 0x4F}};
-const Calls free_calls{{alloc, 1, 2, 0}, {rotate, frame_record + 0x18, halves({-500, 0, 0}), 0x1F8000C8}};
-const Answers turned_by_frame{{alloc, made}, {rotate, sets({turned, {40, -5, 0x20}})}};
+const Calls free_calls{{alloc, 1, 2, 0}, {resident_800844C0, frame_record + 0x18, halves({-500, 0, 0}), 0x1F8000C8}};
+const Answers turned_by_frame{{alloc, made}, {resident_800844C0, sets({turned, {40, -5, 0x20}})}};
 
 TEST(RollingObjectSpawner, PlacesFreeAndMeasuredObjects) {
     play({"stage-m", entry, {source, 0, 0}, placed, turned_by_frame},

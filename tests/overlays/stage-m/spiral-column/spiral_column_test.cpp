@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(2), table = record(8);
-constexpr Address sin = 0x80083E80, cos = 0x80083F50, begin = 0x800329E0, project = 0x800317CC,
-                  handle_step = 0x80027A4C, ribbon = 0x80029664;
-constexpr Address repeating_record = 0x8011AA44, once_record = 0x8011A9E4;
-constexpr Place mode = self.u8(4), size_level = self.u8(5), width_level = self.u8(6), spin = self.s16(0x4E),
+constexpr Address sin = 0x80083E80, cos = 0x80083F50, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
+                  resident_80027A4C = 0x80027A4C, ribbon = 0x80029664;
+constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
+constexpr Place state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6), spin = self.s16(0x4E),
                 dot_phase = self.u16(0x48), dot_count = self.u16(0x4A), sub_entry_phase = self.u8(0x58),
-                sub_entry_stage = self.u8(0x59), sub_entry_handle = self.u32(0x5C), scale_x = mem.u32(0x1F800084),
-                scale_y = mem.u32(0x1F800088), third_word = mem.u32(0x1F800090), buffer = mem.u32(0x800BF544),
+                sub_entry_stage = self.u8(0x59), sub_entry_handle = self.u32(0x5C), scale_word = mem.u32(0x1F800084),
+                second_scale_word = mem.u32(0x1F800088), third_word = mem.u32(0x1F800090), buffer = mem.u32(0x800BF544),
                 slot = table.u32(20);
 constexpr Record points = frame(0xE8) + 0x18, colours = frame(0xE8) + 0x78, widths = frame(0xE8) + 0xA8;
 
@@ -22,16 +22,16 @@ s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave
 // 48 * 16 - 768 is 0. No dots while the width level is 0.
 const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {spin, -768},
-                       {size_level, 64},
+                       {level_a, 64},
                        {mem.u32(0x8011AA40), 0x1234},
-                       {scale_x, 0x1000},
+                       {scale_word, 0x1000},
                        {mem.u32(0x1F800080), 5},
                        {mem.u32(0x800ED8C8), table},
                        {buffer, packets},
                        {slot, 0x00ABCDEF},
                        {gte::control(21), {9, 9, 9}}};
 const Values sub_entry = {{sub_entry_phase, 16}, {sub_entry_stage, 0}};
-const Calls plain = {{begin, 6}, ribbon, {begin, 6}, {project, -20}};
+const Calls plain = {{resident_800329E0, 6}, ribbon, {resident_800329E0, 6}, {resident_800317CC, -20}};
 
 void play_column(const Rows& rows) {
     play({.modules = "stage-m-01", .start = 0x80110A98, .arguments = {self}, .given = column, .ignore = {sin, cos}},
@@ -39,26 +39,26 @@ void play_column(const Rows& rows) {
 }
 
 TEST(SpiralColumn, SubEntries) {
-    const Calls drawn = {{begin, 6},
-                         {project, 5, with({{gte::data(0), xy(1032, -500 - 64)}, {gte::data(1), 2000}})},
-                         {handle_step, repeating_record, 0x1234},
+    const Calls drawn = {{resident_800329E0, 6},
+                         {resident_800317CC, 5, with({{gte::data(0), xy(1032, -500 - 64)}, {gte::data(1), 2000}})},
+                         {resident_80027A4C, stage_0_record, 0x1234},
                          ribbon,
-                         {begin, 6},
-                         {project, -20}};
+                         {resident_800329E0, 6},
+                         {resident_800317CC, -20}};
     play_column({
         {.name = "no sub-entry has a phase", .calls = plain, .holds = {gte::control(21), {0, 0, 0}}},
         {.name = "the first set, drawn by its height",
          .given = sub_entry,
-         .answers = {handle_step, 0x80125000},
+         .answers = {resident_80027A4C, 0x80125000},
          .calls = drawn,
          .holds = {{sub_entry_handle, 0x80125000},
                    {sub_entry_stage, 0},
                    {third_word, 68},
-                   {scale_y, 68 * 16},
-                   {scale_x, 68 * 16}},
+                   {second_scale_word, 68 * 16},
+                   {scale_word, 68 * 16}},
          .stores = {{third_word, 68},
-                    {scale_y, 68 * 16},
-                    {scale_x, 68 * 16},
+                    {second_scale_word, 68 * 16},
+                    {scale_word, 68 * 16},
                     {sub_entry_handle, 0x80125000},
                     {dot_phase, 20},
                     {dot_count, 1},
@@ -71,15 +71,15 @@ TEST(SpiralColumn, SubEntries) {
         {.name = "the fourth sub-entry is the last",
          .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}},
          .calls = drawn},
-        {.name = "the second set once",
+        {.name = "stage 1 takes the second record and becomes 2",
          .given = sub_entry + Values{{sub_entry_stage, 1}},
-         .answers = {handle_step, 0x80125000},
-         .calls = {etc, {handle_step, once_record, 0x1234}, etc},
+         .answers = {resident_80027A4C, 0x80125000},
+         .calls = {etc, {resident_80027A4C, stage_1_record, 0x1234}, etc},
          .holds = {{sub_entry_stage, 2}, {sub_entry_handle, 0x80125000}}},
         {.name = "a handle goes on",
          .given = sub_entry + Values{{sub_entry_handle, 0x80125008}, {sub_entry_stage, 1}},
-         .answers = {handle_step, 0x80125010},
-         .calls = {etc, {handle_step, 0x80125008, 0x1234}, etc},
+         .answers = {resident_80027A4C, 0x80125010},
+         .calls = {etc, {resident_80027A4C, 0x80125008, 0x1234}, etc},
          .holds = {{sub_entry_stage, 1}, {sub_entry_handle, 0x80125010}}},
         {.name = "any other stage is finished",
          .given = sub_entry + Values{{sub_entry_stage, 5}},
@@ -87,15 +87,16 @@ TEST(SpiralColumn, SubEntries) {
          .holds = {{sub_entry_stage, 64}, {sub_entry_handle, 0}}},
         {.name = "a failed test keeps its handle",
          .given = sub_entry + Values{{sub_entry_handle, 0x80125008}},
-         .answers = {project, {1, 0}},
-         .calls = {{begin, 6}, {project, 5}, ribbon, {begin, 6}, {project, -20}},
-         .holds = {{sub_entry_handle, 0x80125008}, {scale_x, 0x1000}}},
+         .answers = {resident_800317CC, {1, 0}},
+         .calls =
+             {{resident_800329E0, 6}, {resident_800317CC, 5}, ribbon, {resident_800329E0, 6}, {resident_800317CC, -20}},
+         .holds = {{sub_entry_handle, 0x80125008}, {scale_word, 0x1000}}},
         {.name = "state 2 adds to the third word",
-         .given = sub_entry + Values{{mode, 2}, {size_level, 80}},
+         .given = sub_entry + Values{{state, 2}, {level_a, 80}},
          .holds = {third_word, 68 - 16 * 64}},
         {.name = "sized to nothing",
-         .given = sub_entry + Values{{mode, 1}, {size_level, 0}},
-         .calls = {{begin, 6}, {project, 5, with({gte::data(0), xy(1032, -500)})}, etc},
+         .given = sub_entry + Values{{state, 1}, {level_a, 0}},
+         .calls = {{resident_800329E0, 6}, {resident_800317CC, 5, with({gte::data(0), xy(1032, -500)})}, etc},
          .holds = {{points.s16(8 * 11 + 2), -500}}},
     });
 }
@@ -107,11 +108,11 @@ TEST(SpiralColumn, Ribbon) {
         const u32 g = ((cosine(512 * i) >> 4) & 0x7F) + 0x80;
         shades = shades + Values{{colours.u32(4 * i), g * 0x010101}};
     }
-    const Values level = {{spin, 0}, {width_level, 128}};
+    const Values level = {{spin, 0}, {level_b, 128}};
     play({"stage-m-01", 0x80110A98, {self}, column + level},
          {
              {.name = "points, shades and widths",
-              .answers = {project, {0, 1}},
+              .answers = {resident_800317CC, {0, 1}},
               .calls = {etc, {ribbon, points, 12, colours, widths}, etc},
               .holds = shades
                        + Values{{points.s16(0), {1032, -500, 2000}},
@@ -121,8 +122,8 @@ TEST(SpiralColumn, Ribbon) {
                                 {colours.u32(36), {0x606060, 0x303030, 0}},
                                 {widths.u8(0), {6, 6, 6, 7, 8, 9, 10, 12, 14, 16, 18, 21}}}},
              {.name = "sized rises less",
-              .given = {{mode, 1}, {size_level, 32}},
-              .answers = {project, {0, 1}},
+              .given = {{state, 1}, {level_a, 32}},
+              .answers = {resident_800317CC, {0, 1}},
               .holds = {points.s16(8 * 11 + 2), -500 - 366}},
          });
     play_column({{.name = "no width", .holds = {widths.u8(0), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}});
@@ -135,7 +136,7 @@ TEST(SpiralColumn, Dots) {
     play({.modules = "stage-m-01",
           .start = 0x80110A98,
           .arguments = {self},
-          .given = column + Values{{spin, 0}, {width_level, 2}},
+          .given = column + Values{{spin, 0}, {level_b, 2}},
           .answers = {{gte::rtps, xy(7, 9)}}},
          {
              {.name = "two dots into one slot",
@@ -158,25 +159,25 @@ TEST(SpiralColumn, Dots) {
                            gte::rtps}},
              // At half size: radius 128 * 1021 * 1021 / 2^20 + 60 = 187, rise 300 * 1021 / 1024.
              {.name = "half size narrows and lowers the spiral",
-              .given = {{dot_phase, 1000}, {mode, 1}, {size_level, 32}},
+              .given = {{dot_phase, 1000}, {state, 1}, {level_a, 32}},
               .commands = {{gte::rtps,
                             with({{gte::data(0), xy(rim(rim(1000, cosine(4085), 187), cosine(10455)), -500 - 299)},
                                   {gte::data(1), rim(rim(2000, sine(4085), 187), sine(10455))}})},
                            gte::rtps}},
              {.name = "sized to nothing",
-              .given = {{mode, 1}, {size_level, 0}},
+              .given = {{state, 1}, {level_a, 0}},
               .commands = {{gte::rtps, with({{gte::data(0), xy(rim(rim(1000, cosine(85), 60), cosine(215)), -500)}})},
                            gte::rtps}},
              {.name = "the widest",
-              .given = {width_level, 255},
+              .given = {level_b, 255},
               .holds = {{buffer, packets + 298 * 12}, {slot, packets + 297 * 12}}},
              {.name = "no width still steps",
-              .given = {width_level, 0},
+              .given = {level_b, 0},
               .holds = only(
                   {{dot_phase, 20}, {dot_count, 1}, {third_word, 0}, {buffer, packets}, {gte::control(21), {0, 0, 0}}}),
               .commands = {}},
              {.name = "out of view",
-              .answers = {project, 1},
+              .answers = {resident_800317CC, 1},
               .holds = {{dot_phase, 0}, {dot_count, 0}, {slot, 0x00ABCDEF}},
               .stores = {},
               .commands = {}},
