@@ -29,15 +29,15 @@ struct PartSlot : Record {
 };
 
 constexpr Routine motion{0x80135414};
-/// The first variant stands at the far end of its box when the main actor comes from beyond it.
-constexpr Cell<s16> far_end_x{0x8014A7BA};  // x_max of the first variant's push box
+/// The first variant starts at its push box's x max when it stands below ref_position's x.
+constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of the first variant's push box
 /// The main actor's main state and state together: 2 and 3.
 constexpr u16 home_reset_state_pair = 0x0302;
-constexpr u8 home_zone = 28, other_home_zone = 38;
-constexpr u8 last_held_zone = 21, distance_zone = 23, first_far_zone = 32;
-constexpr s16 gate_23_limit = 11000;
+constexpr u8 reset_zone = 28, other_reset_zone = 38;
+constexpr u8 highest_closed_code = 21, view_gated_code = 23, first_closed_zone = 32;
+constexpr s16 view_z_limit = 11000;
 constexpr u8 set_up_argument = 12;
-constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
+constexpr s16 half_80 = 30, half_82 = 60, half_84 = 50, half_86 = 100;
 
 constexpr Ref<BobbingActor> self{s2};
 constexpr Int index{s1}, reset{a0};
@@ -97,7 +97,7 @@ Answer behaviour() {
         BLOCK(0x80135EB0, 30);
         self->main_state() = Life::running;
         self->flags() = 1;
-        set_extents(self, contact_reach, contact_width, contact_top, contact_height);
+        set_extents(self, half_80, half_82, half_84, half_86);
         self->state() = 0;
         self->sub_state() = settle;
         self->flags_0D() = 0;
@@ -114,7 +114,7 @@ Answer behaviour() {
         BLOCK(0x80135F28, 6);
         if (!(self->x() < ref_position->x())) goto bob_start;
         BLOCK(0x80135F40, 3);
-        self->x() = far_end_x;
+        self->x() = box_0_x_max;
     bob_start:
         JOIN(0x80135F4C, 8);
         self->bob_phase() = fresh_phase;
@@ -127,17 +127,17 @@ Answer behaviour() {
         // box's end, or the main actor's zone is one of its home's; heading and base height stay.
         BLOCK(0x80135F78, 6);
         reset = 0;
-        if (self->variant() != 0) goto home_zones;
+        if (self->variant() != 0) goto reset_zones;
         BLOCK(0x80135F90, 5);
-        if (main_actor->state_pair() != home_reset_state_pair) goto home_zones;
+        if (main_actor->state_pair() != home_reset_state_pair) goto reset_zones;
         BLOCK(0x80135FA4, 6);
-        reset = ref_position->x() < far_end_x;
-    home_zones:
+        reset = ref_position->x() < box_0_x_max;
+    reset_zones:
         JOIN(0x80135FBC, 5);
         v1 = main_actor->zone();
-        if (v1 == home_zone) goto go_home;
+        if (v1 == reset_zone) goto go_home;
         BLOCK(0x80135FD0, 2);
-        if (v1 != other_home_zone) goto reset_test;
+        if (v1 != other_reset_zone) goto reset_test;
     go_home:
         BLOCK(0x80135FD8, 1);
         reset = 1;
@@ -152,14 +152,14 @@ Answer behaviour() {
     gates:
         JOIN(0x80136014, 5);
         v1 = scratch_code_byte;
-        if (u32(v1) <= last_held_zone) goto back;
+        if (u32(v1) <= highest_closed_code) goto back;
         BLOCK(0x80136028, 2);
-        if (v1 != distance_zone) goto zone_gate;
+        if (v1 != view_gated_code) goto zone_gate;
         BLOCK(0x80136030, 5);
-        if (view_origin->z() < gate_23_limit) goto back;
+        if (view_origin->z() < view_z_limit) goto back;
     zone_gate:
         BLOCK(0x8013606C, 6);
-        if (!(u32(main_actor->zone()) < first_far_zone)) goto back;
+        if (!(u32(main_actor->zone()) < first_closed_zone)) goto back;
         BLOCK(0x8013609C, 3);
         CALL(resident_test(self), 0x801360A8, 2);
         if (v0 == 0) goto back;

@@ -8,11 +8,11 @@
 namespace stage_d::composite {
 
 struct Composite : Actor {
-    FIELD(u8, refresh, 0x01)  // while set, every working pass ends by updating the parts
-    FIELD(u8, type, 0x05)     // picks the handler
-    FIELD(u8, trigger_part, 0x2B)
-    FIELD(s16, swing, 0x48)
-    FIELD(s16, swing_rate, 0x4E)
+    FIELD(u8, refresh, 0x01)                // while set, every working pass ends by updating the parts
+    FIELD(u8, type, 0x05)                   // picks the handler
+    FIELD(u8, byte_2B, 0x2B)                // cleared at the end of a working pass
+    FIELD(s16, angular_speed, 0x48)         // 256 = one angle unit per frame
+    FIELD(s16, angular_acceleration, 0x4E)  // added to the angular speed every moving frame
     FIELD(u16, variant_bits, 0x60)
     FIELD(u16, angle_limit, 0x64)
     FIELD(s16, lower_limit, 0x64)  // stage D's composite dispatcher

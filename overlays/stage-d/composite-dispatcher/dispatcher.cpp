@@ -102,16 +102,16 @@ Answer dispatch() {
     store_mode:
         JOIN(0x8012ECC4, 5);
         self->mode() = mode;
-        swing = self->swing();
+        swing = self->angular_speed();
         if (swing <= 0) goto not_positive;
         BLOCK(0x8012ECD8, 2);
-        self->swing_rate() = -reaction_rate;
+        self->angular_acceleration() = -reaction_rate;
         goto spawn;
     not_positive:
         BLOCK(0x8012ECE0, 2);
         if (swing >= 0) goto spawn;
         BLOCK(0x8012ECE8, 3);
-        self->swing_rate() = reaction_rate;
+        self->angular_acceleration() = reaction_rate;
         goto spawn;
 
     none_turned:
@@ -142,7 +142,7 @@ Answer dispatch() {
         CALL(run_update_sub_records(self), 0x8012ED60);
     finish:
         BLOCK(0x8012ED60, 2);
-        self->trigger_part() = 0;
+        self->byte_2B() = 0;
         goto back;
 
     release:

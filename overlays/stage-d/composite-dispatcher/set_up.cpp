@@ -303,7 +303,7 @@ Answer set_up() {
     finish:
         JOIN(0x8012F454, 4);
         self->contact() = 0;
-        self->trigger_part() = 0;
+        self->byte_2B() = 0;
         goto back;
 
     failed:

@@ -1,6 +1,6 @@
 // The composite actor's swing handler: swings part 1's first angle between a lower and an upper limit, driven, then
-// free, with bounces, pauses and restarts, and carries the main actor by the change in height that the swing gives
-// part 2.
+// free, with bounces, pauses and restarts, and adds the change in height that the swing gives part 2 to
+// the main actor's y.
 #include "game/game.h"
 #include "game/maths.h"
 #include "overlays/stage-d/composite-dispatcher/motion.h"
@@ -29,20 +29,20 @@ s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->offs
 /// The speed plus the acceleration, kept within the top speed either way. The bounds are held to the sum as it is
 /// stored, not read back.
 void integrate(Ref<MovingComposite> self) {
-    const u16 before = self->swing();
-    const s16 speed = s16(u16(before + self->swing_rate()));
-    self->swing() = speed;
+    const u16 before = self->angular_speed();
+    const s16 speed = s16(u16(before + self->angular_acceleration()));
+    self->angular_speed() = speed;
     if (speed > top_speed) {
-        self->swing() = top_speed;
+        self->angular_speed() = top_speed;
     } else if (speed < -top_speed) {
-        self->swing() = -top_speed;
+        self->angular_speed() = -top_speed;
     }
 }
 
 /// The end of a free swing or a pause: speed, acceleration and mode cleared, and the type and sub-state with them.
 void stop_swing(Ref<MovingComposite> self) {
-    self->swing() = 0;
-    self->swing_rate() = 0;
+    self->angular_speed() = 0;
+    self->angular_acceleration() = 0;
     self->mode() = 0;
     self->type() = 0;
     self->sub_state() = 0;
@@ -51,7 +51,7 @@ void stop_swing(Ref<MovingComposite> self) {
 Answer swing_handler() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MovingComposite> self{s1};
-    constexpr Int entry_angle{s0}, angle{s3}, flag{s2}, height{s4}, carried{s5};
+    constexpr Int entry_angle{s0}, angle{s3}, flag{s2}, height{s4}, height_taken{s5};
     constexpr Int step{v1}, moved{v1}, low{a0}, high{a1}, value{v0}, change{v0};
 
     ROUTINE(0x8012F5B4, 12) {
@@ -74,7 +74,7 @@ Answer swing_handler() {
     read:
         JOIN(0x8012F640, 8);
         entry_angle = angle;
-        carried = 0;
+        height_taken = 0;
         step = self->sub_state();
         if (u32(step) >= swing_step_count) goto tail;
         BLOCK(0x8012F660, 7);
@@ -156,21 +156,21 @@ Answer swing_handler() {
             BLOCK(0x8012F7F4, 19);
             CALL(resident_sin(s16(angle)), 0x8012F840, 2);
             height = height_at(self);
-            carried = 1;
+            height_taken = 1;
             goto drive;
 
         stop_test:
             BLOCK(0x8012F848, 3);
             if ((self->mode() & SwingMode::pauses) != 0) goto drive;
             BLOCK(0x8012F854, 2);
-            value = u16(self->swing());  // the speed, the acceleration for the sum, then the acceleration again
-            value = s16(value + u16(self->swing_rate()));
-            if (mul(value, self->swing_rate()) < 0) goto drive;
+            value = u16(self->angular_speed());  // the speed, the acceleration for the sum, then the acceleration again
+            value = s16(value + u16(self->angular_acceleration()));
+            if (mul(value, self->angular_acceleration()) < 0) goto drive;
             BLOCK(0x8012F85C, 2);
             self->type() = 0;
             self->sub_state() = 0;
-            self->swing() = 0;
-            self->swing_rate() = 0;
+            self->angular_speed() = 0;
+            self->angular_acceleration() = 0;
             self->mode() = 0;
             self->swing_phase() = 0;
             if (call_word_8014A270 == 0) goto tail;
@@ -182,7 +182,7 @@ Answer swing_handler() {
         drive:
             BLOCK(0x8012F87C, 15);
             integrate(self);
-            moved = self->swing() >> 8;
+            moved = self->angular_speed() >> 8;
             angle = angle + moved;
             low = self->lower_limit();
             high = self->upper_limit();
@@ -219,17 +219,17 @@ Answer swing_handler() {
             angle = u16(self->lower_limit());
             if ((self->mode() & SwingMode::no_limits) != 0) goto tail_kept;
             BLOCK(0x8012F988, 4);
-            if (self->swing() >= -bounce_speed) goto lower_stop;
+            if (self->angular_speed() >= -bounce_speed) goto lower_stop;
             BLOCK(0x8012F998, 6);
-            self->swing() = bounce_speed;
-            self->swing_rate() = -bounce_push;
+            self->angular_speed() = bounce_speed;
+            self->angular_acceleration() = -bounce_push;
             self->motion_marks() = 1;
             ++self->sub_state();
             goto tail;
         lower_stop:
             BLOCK(0x8012F9B0, 5);
-            self->swing() = 0;
-            self->swing_rate() = 0;
+            self->angular_speed() = 0;
+            self->angular_acceleration() = 0;
             self->swing_phase() = 0;
             if (flag != 0) goto tail;
             BLOCK(0x8012F9C4, 5);
@@ -244,10 +244,10 @@ Answer swing_handler() {
             angle = u16(self->upper_limit());
             if ((self->mode() & SwingMode::no_limits) != 0) goto tail_kept;
             BLOCK(0x8012F9F4, 4);
-            if (self->swing() <= bounce_speed) goto upper_stop;
+            if (self->angular_speed() <= bounce_speed) goto upper_stop;
             BLOCK(0x8012FA04, 10);
-            self->swing() = -bounce_speed;
-            self->swing_rate() = bounce_push;
+            self->angular_speed() = -bounce_speed;
+            self->angular_acceleration() = bounce_push;
             self->motion_marks() = 1;
             ++self->sub_state();
             if (s16(self->swing_phase()) != 1) goto tail_kept;
@@ -256,8 +256,8 @@ Answer swing_handler() {
             goto tail_kept;
         upper_stop:
             BLOCK(0x8012FA34, 10);
-            self->swing() = 0;
-            self->swing_rate() = 0;
+            self->angular_speed() = 0;
+            self->angular_acceleration() = 0;
             self->swing_phase() = 0;
             if (flag != 0) goto tail;
             BLOCK(0x8012FA5C, 5);
@@ -274,12 +274,12 @@ Answer swing_handler() {
             BLOCK(0x8012FAAC, 3);
             CALL(resident_sin(s16(angle)), 0x8012FAB8, 12);
             height = height_at(self);
-            carried = 1;
+            height_taken = 1;
         free_move:
             JOIN(0x8012FAE8, 24);
             integrate(self);
             moved = s16(angle);
-            angle = angle + (self->swing() >> 8);
+            angle = angle + (self->angular_speed() >> 8);
             if (mul(s16(moved), s16(angle)) > 0) goto free_limits;
             BLOCK(0x8012FB48, 1);
             self->sub_state() = 1;
@@ -338,13 +338,13 @@ Answer swing_handler() {
             value = top_speed;
         back_speed:
             JOIN(0x8012FC3C, 3);
-            self->swing() = value;
+            self->angular_speed() = value;
             if (s16(angle) <= 0) goto back_set;
             BLOCK(0x8012FC48, 1);
-            self->swing() = -self->swing();
+            self->angular_speed() = -self->angular_speed();
         back_set:
             JOIN(0x8012FC4C, 2);
-            self->swing_rate() = 0;
+            self->angular_acceleration() = 0;
             self->sub_state() = 0;
             goto tail_kept;
         }
@@ -360,13 +360,13 @@ Answer swing_handler() {
             value = top_speed;
         restart_speed:
             JOIN(0x8012FC8C, 5);
-            self->swing() = value;
+            self->angular_speed() = value;
             if (self->restart_sense() < 0) goto restart_set;
             BLOCK(0x8012FCA0, 2);
-            self->swing() = -self->swing();
+            self->angular_speed() = -self->angular_speed();
         restart_set:
             JOIN(0x8012FCA8, 6);
-            self->swing_rate() = 0;
+            self->angular_acceleration() = 0;
             self->sub_state() = 0;
             goto tail_kept;
         }
@@ -378,7 +378,7 @@ Answer swing_handler() {
         JOIN(0x8012FCC4, 4);
         self->moved_part(1)->angle_08() = angle & 0xFFF;
         CALL(place_side_parts(self), 0x8012FCD4, 3);
-        if (carried != 1) goto trigger;
+        if (height_taken != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);
         CALL(resident_sin(s16(angle)), 0x8012FCE8, 10);
         change = s16(height_at(self) - height);

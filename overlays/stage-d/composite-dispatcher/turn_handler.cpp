@@ -189,8 +189,8 @@ Answer turn_handler() {
         JOIN(0x801301F8, 8);
         self->swing_phase() = 0;
         self->mode() = 0;
-        self->swing() = 0;
-        self->swing_rate() = 0;
+        self->angular_speed() = 0;
+        self->angular_acceleration() = 0;
         flags = turned_part(self)->byte_3E();
         if ((flags & TurnedPartBit::follows_up) == 0) goto done;
         BLOCK(0x80130218, 4);

@@ -102,7 +102,7 @@ Answer behave() {
     state_routine:
         BLOCK(0x8013265C, 4);
         state = self->state();
-        if (state == changing_form) goto change_form_state;
+        if (state == approaching) goto approach_state;
         BLOCK(0x8013266C, 2);
         if (s32(state) >= 3) goto later_run_states;
         BLOCK(0x80132674, 2);
@@ -113,14 +113,14 @@ Answer behave() {
         BLOCK(0x80132684, 2);
         if (state == oscillating) goto oscillating_state;
         BLOCK(0x8013268C, 2);
-        if (state == held_down) goto held_state;
+        if (state == trigger_wait) goto trigger_wait_state;
         BLOCK(0x80132694, 2);
         goto motions;
     idle_state:
         BLOCK(0x8013269C, 2);
         CALL(rest(self), 0x801326A4, 2);
         goto motions;
-    change_form_state:
+    approach_state:
         BLOCK(0x801326AC, 2);
         CALL(approach(self), 0x801326B4, 2);
         goto motions;
@@ -128,7 +128,7 @@ Answer behave() {
         BLOCK(0x801326BC, 2);
         CALL(oscillate(self), 0x801326C4, 2);
         goto motions;
-    held_state:
+    trigger_wait_state:
         BLOCK(0x801326CC, 2);
         CALL(stay_held(self), 0x801326D4);
     motions:

@@ -122,7 +122,7 @@ Answer choose_form() {
         JOIN(0x80133398, 4);
         if (self->form() == s32(full)) goto unchanged;
         BLOCK(0x801333A8, 2);
-        self->state() = changing_form;
+        self->state() = approaching;
         if (full == 0) goto shrink;
         BLOCK(0x801333B0, 10);
         byte_1 = self->run_gate();

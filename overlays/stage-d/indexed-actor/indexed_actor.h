@@ -20,7 +20,7 @@ struct IndexedActor : springy::Springy {
 };
 
 /// Run states, in +0x05.
-enum RunState { idle, unused_state, changing_form, oscillating, held_down };
+enum RunState { idle, unused_state, approaching, oscillating, trigger_wait };
 
 /// The forms' rest scales in 4.12: full size, and small.
 inline constexpr s32 full_width = 0x1000, full_height = 0x1000, small_width = 0xC00, small_height = 0x999;

@@ -1,5 +1,6 @@
-// The indexed actor at rest: after a start delay it cycles slowly through a table of three values, takes the form that
-// its parent's link angle asks for, and starts to oscillate when a trigger arrives.
+// The indexed actor's set-up and end: the set-up places it where its index says and writes its variant's values, or
+// skips to the last state when the index's progress bit is set; the end lowers it between two resident_80027144 calls
+// and records the end in the progress flags.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"

@@ -1,5 +1,6 @@
-// The indexed actor sways to and fro after a sway request. A full launch of a full-size actor also makes the resident
-// call that the launch table names for its index, and the record that answers it sways off at the launch speed.
+// The indexed actor sways to and fro after a sway request. A strong launch of an actor of the full form also makes the
+// resident call that the launch table names for its index, and the record that answers it sways off at the launch
+// speed.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 
-constexpr u8 full_launch_bit = 0x80;  // in the sway request, the event byte
-constexpr s32 full_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, sway_deceleration = 8;
+constexpr u8 strong_launch_bit = 0x80;  // in the sway request, +0x2B
+constexpr s32 strong_launch_speed = 0x200, other_launch_speed = 0x180, small_form_loss = 0x80, sway_deceleration = 8;
 constexpr s32 sway_call = 15, sway_call_second = -5;
 /// What each index hands resident_8004CBD8 at a full launch; -1 makes no call. Indices with bit 6 or 7 set take the
 /// entries from 6 on.
@@ -62,9 +63,9 @@ Answer sway() {
 
     launch:
         BLOCK(0x80132AF4, 5);
-        if (!(self->event() & full_launch_bit)) goto other_launch;
+        if (!(self->event() & strong_launch_bit)) goto other_launch;
         BLOCK(0x80132B08, 4);
-        set_launch_values(full_launch_speed);
+        set_launch_values(strong_launch_speed);
         if (self->form() == 0) goto reduce_for_small_form;
         BLOCK(0x80132B18, 5);
         entry = self->variant();

@@ -27,7 +27,7 @@ Answer run_controller() {
         if (state == initialising) {
             BLOCK(0x80120F58, 25);
             self->code() = no_code;
-            self->start_point() = 0xFFFF;
+            self->start_parameter() = 0xFFFF;
             for (int i = 0; i < cleared_words; ++i) self->words(i) = 0;
             self->state() = self->state() + 1;
             goto finish;
@@ -154,7 +154,7 @@ Answer choose_variant() {
         BLOCK(0x801211A8, 3);
         if (zone == 3) {
             BLOCK(0x801211B4, 3);
-            if (controller->condition_flag()) goto decided;
+            if (controller->flag_14()) goto decided;
             BLOCK(0x801211C0, 4);
             if (progress_800BF9F3 & first_slot_set) code = 5;
             goto decided;
@@ -175,7 +175,7 @@ Answer choose_variant() {
             BLOCK(0x80121200, 8);
             controller->reselect_countdown() = 0;
             controller->code() = code;
-            controller->start_point() = point;
+            controller->start_parameter() = point;
             v0 = code != no_code;
             return ret();
         }
@@ -192,7 +192,7 @@ Answer choose_variant() {
         BLOCK(0x8012123C, 6);
         {
             controller->code() = code;
-            controller->start_point() = point;
+            controller->start_parameter() = point;
             controller->reselect_countdown() = 0;
         }
         v0 = 1;
@@ -337,7 +337,7 @@ Answer spawn_actor() {
         BLOCK(0x801218CC, 12);
         actor->behaviour() = run_dispatcher;
         actor->variant() = self->code();
-        actor->point_index() = self->start_point();
+        actor->point_index() = self->start_parameter();
         self->linked_actor() = actor;
         v0 = self->code() == 3 ? short_respawn_wait : respawn_wait;
         self->reselect_countdown() = v0;

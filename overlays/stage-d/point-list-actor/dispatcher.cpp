@@ -133,10 +133,10 @@ Answer dispatcher() {
         }
         WHEN(closing) {
             BLOCK(0x8011DC70, 5);
-            flags = self->delay_flags();
+            flags = self->flags_1B();
             if (flags & release_delayed) {  // whatever holds on to it gets one more run to let go
                 BLOCK(0x8011DC84, 2);
-                self->delay_flags() = flags & ~release_delayed;
+                self->flags_1B() = flags & ~release_delayed;
                 goto finish;
             }
             BLOCK(0x8011DC8C, 4);

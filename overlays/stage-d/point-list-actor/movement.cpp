@@ -1,14 +1,14 @@
-// The point-list actor's movement step: one step along its direction vector, then the resident path, ground and wall
-// steps as far as the caller wants them.
+// The point-list actor's movement step: one step along its direction vector, then the resident steps as far as
+// the caller wants them.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
 namespace {
 
 /// Flags of the step.
-constexpr int backward_half = 1, movement_only = 2, no_wall_probe = 4;
+constexpr int backward_half = 1, movement_only = 2, stop_after_second = 4;
 
-/// Answers 1 when the wall probe found something, 0 when it did not or was not made.
+/// Answers 1 when resident_8004954C answered nonzero, 0 when it answered 0 or was not called.
 Answer move_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PointListActor> self{s0};
@@ -54,7 +54,7 @@ Answer move_step() {
         BLOCK(0x80120590, 5);
         CALL(::resident_8004766C(self), 0x801205A4, 4);
         CALL(probe_for_ground(self, 0, 200), 0x801205B4, 4);
-        if (flags & no_wall_probe) {
+        if (flags & stop_after_second) {
             v0 = 0;
             goto finish;
         }

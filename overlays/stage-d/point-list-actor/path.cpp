@@ -143,36 +143,36 @@ Answer tilt_step() {
                 rate = rate == half_turn ? tilt_increment : 0;
             }
             JOIN(0x8011FFF8, 3);
-            self->tilt_rate() = rate;
+            self->roll_rate() = rate;
             if (climb == larger_y) {
                 BLOCK(0x80120004, 4);
-                self->tilt_rate() = -self->tilt_rate();
+                self->roll_rate() = -self->roll_rate();
             }
         }
         JOIN(0x80120014, 8);
-        tilt = s16(self->tilt() + self->tilt_rate());
-        self->tilt() = tilt;
+        tilt = s16(self->roll() + self->roll_rate());
+        self->roll() = tilt;
         if (tilt >= tilt_limit) {
             BLOCK(0x80120034, 3);
-            self->tilt() = tilt_limit;
+            self->roll() = tilt_limit;
         } else {
             BLOCK(0x80120040, 3);
             if (tilt < 1 - tilt_limit) {
                 BLOCK(0x8012004C, 2);
-                self->tilt() = -tilt_limit;
+                self->roll() = -tilt_limit;
             }
         }
         JOIN(0x80120054, 7);
         return ret();
 
         BLOCK(0x80120070, 4);
-        tilt = self->tilt();
+        tilt = self->roll();
         if (tilt > 0) {
             BLOCK(0x80120080, 3);
             tilt = tilt - tilt_ease;
             if (tilt < 0) tilt = 0;
             JOIN(0x8012008C, 3);
-            self->tilt() = tilt;
+            self->roll() = tilt;
         } else {
             BLOCK(0x80120098, 3);
             if (tilt < 0) {
@@ -180,7 +180,7 @@ Answer tilt_step() {
                 tilt = tilt + tilt_ease;
                 if (tilt > 0) tilt = 0;
                 JOIN(0x801200B4, 5);
-                self->tilt() = tilt;
+                self->roll() = tilt;
             }
         }
         JOIN(0x801200C8, 2);

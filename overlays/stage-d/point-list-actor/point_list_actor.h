@@ -11,11 +11,11 @@ namespace stage_d::point_list_actor {
 struct SpawnController : Record {
     FIELD(u8, code, 0x03)  // the chosen variant, no_code before the first choice
     FIELD(u8, state, 0x04)
-    FIELD(u16, start_point, 0x08)
+    FIELD(u16, start_parameter, 0x08)  // copied to the actor's point index
     FIELD(s16, release_signal, 0x0A)
     FIELD(Ptr<Record>, linked_actor, 0x0C)
     FIELD(s32, reselect_countdown, 0x10)
-    FIELD(u32, condition_flag, 0x14)
+    FIELD(u32, flag_14, 0x14)  // kept by func_80126C00
     FIELD(u32, answer_count, 0x18)
     FIELD(u32, answer_counted, 0x1C)
     FIELD(u32, answer_delay, 0x24)
@@ -26,32 +26,30 @@ struct SpawnController : Record {
 
 struct PointListActor : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)
-    FIELD(u8, delay_flags, 0x1B)  // release_delayed holds back the closing by one run
-    FIELD(u8, countdown, 0x2B)    // main state 1 waits while it is nonzero
-    FIELD(s16, dir_x, 0x48)       // 256 for a unit direction
-    FIELD(s16, start_rise, 0x48)  // stage D's point-list actor
+    FIELD(u8, flags_1B, 0x1B)      // release_delayed holds back the closing by one run
+    FIELD(u8, countdown, 0x2B)     // main state 1 waits while it is nonzero
+    FIELD(s16, dir_x, 0x48)        // 256 for a unit direction
+    FIELD(s16, climb_speed, 0x48)  // the starting vertical speed of a climb
     FIELD(s16, dir_y, 0x4A)
-    FIELD(s16, rise, 0x4A)  // stage D's point-list actor: 8.8
+    FIELD(s16, vertical_speed, 0x4A)  // 8.8
     FIELD(s16, dir_z, 0x4C)
-    FIELD(u16, z_step, 0x4C)       // stage D's point-list actor
-    FIELD(s16, rise_change, 0x4C)  // stage D's point-list actor
-    FIELD(s16, tilt_rate, 0x4E)
-    FIELD(s16, swing, 0x4E)  // stage D's point-list actor
+    FIELD(u16, z_step, 0x4C)                 // of the drift
+    FIELD(s16, vertical_speed_change, 0x4C)  // per frame
+    FIELD(s16, roll_rate, 0x4E)
+    FIELD(s16, swing, 0x4E)  // the vertical swing value
     FIELD(s16, turn_rate, 0x50)
-    FIELD(u16, bob_phase, 0x50)  // stage D's point-list actor: during the turn and the drift
-    // stage D's point-list actor: from the reference position, once it has come round
-    FIELD(u16, height_offset, 0x50)  // stage D's point-list actor
-    FIELD(s16, tilt, 0x54)           // within -256 to 256 on the path
+    FIELD(u16, bob_phase, 0x50)      // during the turn and the drift
+    FIELD(u16, y_offset, 0x50)       // afterwards: the y offset from ref_position
+    FIELD(s16, roll, 0x54)           // within -256 to 256 on the path
     FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
     FIELD(s16, fraction, 0x62)       // within the segment, 0 to 127
     FIELD(s16, fraction_step, 0x64)  // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
-    // stage D's point-list actor: bit 0: the short variant, which writes no progress
-    FIELD(u16, options, 0x68)  // stage D's point-list actor
-    FIELD(u16, slot, 0x68)     // stage D's point-list actor
+    FIELD(u16, variant_bits, 0x68)  // bit 0: the short variant, which writes no progress
+    FIELD(u16, slot, 0x68)          // the slot number
     FIELD(s16, pitch_to_target, 0x6A)
-    FIELD(s16, sway_goal, 0x6A)  // stage D's point-list actor
+    FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
     FIELD(s16, point_index, 0x6C)
     FIELD(u16, zone_range, 0x6E)      // the lowest and highest main actor zone, one byte each
     FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once

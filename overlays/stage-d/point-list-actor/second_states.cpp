@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
 constexpr int start_call = 153, end_call = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
-constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
+constexpr int call_made_flag = release_delayed;  // the one-time resident_800331D8 call has been made
 constexpr int arc_rise = -512, arc_speed = 4096, arc_y_step = 48, arc_fall_limit = 4096, arc_angle_step = 384;
 
 struct ArcActor : PointListActor {
@@ -70,10 +70,10 @@ Answer count_down() {
             CALL(resident_80074590(start_call, 0, 0), 0x80120748);
         }
         BLOCK(0x80120748, 3);
-        if (!(self->delay_flags() & launched_flag)) {
+        if (!(self->flags_1B() & call_made_flag)) {
             BLOCK(0x80120754, 6);
             CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x8012076C, 4);
-            self->delay_flags() = self->delay_flags() | launched_flag;
+            self->flags_1B() = self->flags_1B() | call_made_flag;
         }
         JOIN(0x8012077C, 8);
         self->frames_left() = countdown_time;
@@ -143,7 +143,7 @@ Answer count_down() {
         self->flags_0D() = 0;
         self->step_call_hold() = 0;
         self->sub_state() = 0;
-        self->delay_flags() = self->delay_flags() & ~launched_flag;
+        self->flags_1B() = self->flags_1B() & ~call_made_flag;
         if (self->point_index() == self->segment()) {
             BLOCK(0x80120910, 3);
             if (self->fraction() == 0) {
@@ -225,7 +225,7 @@ Answer arc() {
 
         BLOCK(0x80120A94, 6);
         self->flag_5E() = 0;
-        self->delay_flags() = self->delay_flags() & ~launched_flag;
+        self->flags_1B() = self->flags_1B() & ~call_made_flag;
         if (self->run_gate()) {
             BLOCK(0x80120AAC, 4);
             CALL(resident_80074590(start_call, 0, 0), 0x80120ABC);

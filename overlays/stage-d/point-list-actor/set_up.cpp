@@ -138,9 +138,9 @@ Answer set_up_point_list_actor() {
         ALSO(0x8011DF94);
         END_JUMP
         JOIN(0x8011DF94, 6);
-        self->tilt() = 0;
+        self->roll() = 0;
         self->rotation_z() = 0;
-        self->tilt_rate() = 0;
+        self->roll_rate() = 0;
         self->countdown() = 0;
         CALL(resident_800518FC(self), 0x8011DFAC);
     finish:

@@ -18,9 +18,9 @@ Answer start_up() {
         self = a0;
         if (self->sub_state() == 0) {
             BLOCK(0x80121778, 8);
-            flags = self->delay_flags();
+            flags = self->flags_1B();
             self->byte_5E() = 0;
-            self->delay_flags() = flags & ~release_delayed;
+            self->flags_1B() = flags & ~release_delayed;
             CALL(resident_80077C40(self, param_table_d, start_up_entry), 0x80121798, 2);
             CALL(resident_80026100(start_up_id), 0x801217A0, 4);
             CALL(resident_80074590(start_up_call, 0, 0), 0x801217B0, 8);

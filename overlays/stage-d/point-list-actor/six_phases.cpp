@@ -32,7 +32,7 @@ Answer run_six_phases() {
         CASE(0x80120C90, 4) {  // wait for the cue
             if (variant_5_mark == cued) {
                 BLOCK(0x80120CA0, 8);
-                self->count() = 30 - 20 * (self->options() & 1);
+                self->count() = 30 - 20 * (self->variant_bits() & 1);
                 ++self->sub_state();
                 return continue_at(finish_now);
             }
@@ -70,7 +70,7 @@ Answer run_six_phases() {
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120D84, 5);
             CALL(resident_80077CFC(self, param_table_d, 2, 8), 0x80120D98, 12);
-            self->z_step() = self->options() & 1 ? 6 : 4;
+            self->z_step() = self->variant_bits() & 1 ? 6 : 4;
             self->bob_phase() = 0;
             self->count() = drift_time;
             ++self->sub_state();
@@ -107,8 +107,8 @@ Answer run_six_phases() {
             if (left > 0) return continue_at(finish_now);
             BLOCK(0x80120EA0, 9);
             self->heading() = 0;
-            self->height_offset() = u16(self->y()) - u16(ref_position->y());
-            if (!(self->options() & 1)) {
+            self->y_offset() = u16(self->y()) - u16(ref_position->y());
+            if (!(self->variant_bits() & 1)) {
                 BLOCK(0x80120EC4, 14);
                 variant_5_mark = cue_taken;
                 main_actor->state() = main_actor_given_state;
@@ -121,7 +121,7 @@ Answer run_six_phases() {
             ++self->sub_state();
         }
         CASE(0x80120F14, 6) {  // keep to the reference height
-            self->y() = u16(ref_position->y()) + self->height_offset();
+            self->y() = u16(ref_position->y()) + self->y_offset();
         }
         END_JUMP
         JOIN(0x80120F2C, 4);

@@ -153,13 +153,13 @@ Answer keep_station() {
             self->stay_timer() = self->stay_timer() - 1;
             if (u16(climb_ended)) {
                 BLOCK(0x8011EDE4, 3);
-                self->rise() = self->start_rise();
+                self->vertical_speed() = self->climb_speed();
             } else {
                 BLOCK(0x8011EDF0, 5);
-                self->rise() = self->rise() - self->rise_change();
+                self->vertical_speed() = self->vertical_speed() - self->vertical_speed_change();
             }
             JOIN(0x8011EE04, 12);
-            vy = self->rise() >> 8;
+            vy = self->vertical_speed() >> 8;
             rest = u16(self->wait_or_rise());
             if (mul(vy, s16(rest - vy)) >= 0) {
                 BLOCK(0x8011EE34, 6);
@@ -192,7 +192,7 @@ Answer keep_station() {
                     v0 = -return_speed;
                 }
                 JOIN(0x8011EEF0, 6);
-                self->rise() = v0;
+                self->vertical_speed() = v0;
                 self->wait_or_rise() = 0;
                 CALL(run_choose_heading(self, 0), 0x8011EF08, 4);
                 if (self->variant() == 0) {
@@ -222,10 +222,10 @@ Answer keep_station() {
                     }
                 }
                 JOIN(0x8011EF88, 12);
-                vy = self->rise() >> 8;
+                vy = self->vertical_speed() >> 8;
                 self->y() = self->y() - vy;
                 self->stay_timer() = self->stay_timer() - vy;
-                if (self->rise()) goto arrival;
+                if (self->vertical_speed()) goto arrival;
                 BLOCK(0x8011EFB8, 3);
                 if (self->wait_or_rise() == 0) goto arrival;
                 BLOCK(0x8011EFC4, 5);
@@ -247,11 +247,11 @@ Answer keep_station() {
             arrival:
                 BLOCK(0x8011F01C, 7);
                 {
-                    const s32 height_left = self->stay_timer(), speed = self->rise();
+                    const s32 height_left = self->stay_timer(), speed = self->vertical_speed();
                     if (mul(height_left, speed) > 0) goto finish;
                 }
                 BLOCK(0x8011F038, 15);
-                self->rise() = 0;
+                self->vertical_speed() = 0;
                 self->y() = station_point()->y();
                 self->stay_timer() = 1;
             }
@@ -289,7 +289,7 @@ Answer choose_level() {
             BLOCK(0x80120668, 5);
             self->wait_or_rise() = draw;
             result = 3;
-            self->rise() = 0;
+            self->vertical_speed() = 0;
             return continue_at(0x801206D8);
         }
         BLOCK(0x8012067C, 14);
@@ -297,17 +297,17 @@ Answer choose_level() {
         self->wait_or_rise() = rise;
         if (rise > 0) {
             BLOCK(0x801206B4, 4);
-            self->start_rise() = climb_speed;
-            self->rise() = climb_speed;
+            self->climb_speed() = climb_speed;
+            self->vertical_speed() = climb_speed;
             v1 = climb_change;
         } else {
             BLOCK(0x801206C4, 4);
-            self->start_rise() = -climb_speed;
-            self->rise() = -climb_speed;
+            self->climb_speed() = -climb_speed;
+            self->vertical_speed() = -climb_speed;
             v1 = -climb_change;
         }
         JOIN(0x801206D4, 1);
-        self->rise_change() = v1;
+        self->vertical_speed_change() = v1;
         result = 4;
         JOIN(0x801206D8, 7);
         self->level() = a1;

@@ -78,7 +78,7 @@ Answer sway() {
         one = 1;
         halving = 32;
         self->sway_angle() = self->sway_angle() - 4;
-        self->sway_goal() = self->sway_goal() + 4;
+        self->sine_input_goal() = self->sine_input_goal() + 4;
         do {
             JOIN(0x8011F394, 2);
             CALL(resident_80076D68(self), 0x8011F39C, 2);
@@ -99,7 +99,7 @@ Answer sway() {
             CALL(resident_80074590(backing_call, 0, 0), 0x8011F3F0);
         }
         BLOCK(0x8011F3F0, 6);
-        value = self->sway_goal();
+        value = self->sine_input_goal();
         self->count() = value;
         if (value > 0) {
             BLOCK(0x8011F408, 3);
@@ -126,14 +126,14 @@ Answer sway() {
         v1 = self->step();
         if (v1 == 0) {
             BLOCK(0x8011F498, 5);
-            if (self->sway_goal() == self->sway_angle()) return continue_at(shared_run);
+            if (self->sine_input_goal() == self->sway_angle()) return continue_at(shared_run);
             BLOCK(0x8011F4AC, 10);
             value = s16(self->count() - self->swing_step());
             self->count() = value;
             product = mul(value, self->swing_step());
             if (product < 0) {
                 BLOCK(0x8011F4D4, 4);
-                self->sway_angle() = self->sway_goal();
+                self->sway_angle() = self->sine_input_goal();
                 ++self->step();
             } else {
                 BLOCK(0x8011F4E4, 3);

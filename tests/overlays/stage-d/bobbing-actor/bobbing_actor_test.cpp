@@ -88,25 +88,34 @@ TEST(BobbingActor, SetsUp) {
 TEST(BobbingActor, RunsWhenTheStageLets) {
     const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_code_byte, 22}};
     const Calls step = {{resident_test, self}, {motion, self}, {draw, self}};
-    play({"stage-d-16", 0x80135D64, {self}, running, {resident_test, 1}},
-         {
-             {"runs", {}, {}, step, only()},
-             {"unseen", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-             {"held", {scratch_code_byte, 21}, {}, {}, only()},
-             {"far and near", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
-             {"far enough", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
-             {"last zone", {main_zone, 31}, {}, step, only()},
-             {"beyond the zones", {main_zone, 32}, {}, {}, only()},
-             {"home zone", {{main_zone, 28}, {scratch_code_byte, 0}}, {}, {}, only({{x, 100}, {y, -200}, {z, 300}})},
-             {"coming back",
-              {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 499}},
-              {},
-              step,
-              only({{x, 100}, {y, -200}, {z, 300}})},
-             {"not from beyond", {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 500}}, {}, step, only()},
-             {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
-         });
+    play(
+        {"stage-d-16", 0x80135D64, {self}, running, {resident_test, 1}},
+        {
+            {"runs", {}, {}, step, only()},
+            {"unseen", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+            {"code 21", {scratch_code_byte, 21}, {}, {}, only()},
+            {"code 23, the view z below 11000",
+             {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 10999}},
+             {},
+             {},
+             only()},
+            {"code 23, the view z at 11000", {{scratch_code_byte, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
+            {"zone 31", {main_zone, 31}, {}, step, only()},
+            {"zone 32", {main_zone, 32}, {}, {}, only()},
+            {"zone 28 resets to the home",
+             {{main_zone, 28}, {scratch_code_byte, 0}},
+             {},
+             {},
+             only({{x, 100}, {y, -200}, {z, 300}})},
+            {"coming back",
+             {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 499}},
+             {},
+             step,
+             only({{x, 100}, {y, -200}, {z, 300}})},
+            {"not from beyond", {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 500}}, {}, step, only()},
+            {"idle", {main_state, 2}, {}, {}, only()},
+            {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        });
 }
 
 TEST(BobbingActor, Bobs) {

@@ -143,9 +143,9 @@ TEST(CompositeSwing, Drive) {
          });
 }
 
-TEST(CompositeSwing, CarriesTheMainActorByTheHeightChange) {
-    const Values carried = swinging + in(1, drive) + Values{{speed, 0x100}, {length, 100}, {main_y, 1000}};
-    play({"stage-d-03", entry, {self}, carried},
+TEST(CompositeSwing, AddsTheHeightChangeToTheMainActorsY) {
+    const Values adding = swinging + in(1, drive) + Values{{speed, 0x100}, {length, 100}, {main_y, 1000}};
+    play({"stage-d-03", entry, {self}, adding},
          {
              {"up by 6",
               {},

@@ -193,7 +193,7 @@ TEST(PointListActor, StepsAlongItsPath) {
            {},
            {},
            only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}, {a1, 2}})},
-          {"level ground keeps the rate",
+          {"climb code 0 keeps the rate",
            {{a1, 0}, {self.s16(0x4E), 16}, {self.s16(0x54), 250}},
            {},
            {},
@@ -332,7 +332,7 @@ TEST(PointListActor, Moves) {
            {},
            only({self.s32(0x2C), {-128, 1, 0}}),
            0},
-          {"no wall probe", {a1, 4}, {0x8004954C, 5}, {0x8004766C, 0x80049250}, {}, 0}});
+          {"stops after the second call", {a1, 4}, {0x8004954C, 5}, {0x8004766C, 0x80049250}, {}, 0}});
 }
 
 TEST(PointListActor, StartsUpAndFollowsItsSignal) {
@@ -528,7 +528,7 @@ TEST(PointListActor, AimsByRangeAndChance) {
 TEST(PointListActor, KeepsStation) {
     constexpr Address delay = 0x80121574, probe = 0x80048750, heading = 0x8011FD94, turn_dir = 0x80077768,
                       rate = 0x801214AC, turn = 0x80121518, aim = 0x801200D0, level = 0x801205EC;
-    constexpr Place timer = self.s16(0x40), rise_left = self.s16(0x42), ground = mem.s16(0x1F8001A0),
+    constexpr Place timer = self.s16(0x40), rise_left = self.s16(0x42), ref_heading = mem.s16(0x1F8001A0),
                     y = self.s16(0x32);
     const Values table = {mem.u32(0x80109A28),
                           {0x8011EB18, 0x8011EBAC, 0x8011ED3C, 0x8011EDA0, 0x8011EDCC, 0x8011EE68, 0x8011F074}};
@@ -536,7 +536,7 @@ TEST(PointListActor, KeepsStation) {
     play(
         {"stage-d-01", 0x8011EAD0, {self}, {table, place}},
         {{"sets up",
-          {ground, 0xF123},
+          {ref_heading, 0xF123},
           {{delay, 150}, {heading, 0x300}, {turn_dir, 1}, {rate, 64}},
           {{advance, self},
            {delay, self},
@@ -551,8 +551,8 @@ TEST(PointListActor, KeepsStation) {
                 {rise_left, 1},
                 {self.s16(0x68), 0},
                 {sub_state, 2}})},
-         {"faces away from the ground's heading",
-          {ground, 0x123},
+         {"faces away from ref_heading",
+          {ref_heading, 0x123},
           {heading, 0x300},
           {etc, turn_dir, rate},
           {self.u16(0x66), 0x923}},
@@ -682,15 +682,15 @@ TEST(PointListActor, ChoosesALevel) {
 TEST(PointListActor, TurnsAndBobs) {
     constexpr Address probe = 0x80048750, heading = 0x8011FD94, turn_dir = 0x80077768, rate = 0x801214AC,
                       turn = 0x80121518, move = 0x80120498;
-    constexpr Place ground = mem.s16(0x1F8001A0), dir_y = self.s16(0x4A), bob_rate = self.s16(0x50),
+    constexpr Place ref_heading = mem.s16(0x1F8001A0), dir_y = self.s16(0x4A), bob_rate = self.s16(0x50),
                     depth = mem.u8(0x800BF9DD);
     play({"stage-d-01", 0x8011F088, {self}, {{self.u32(0x10), controller}}},
-         {{"aims along the ground",
-           {ground, 0xF100},
+         {{"aims along ref_heading",
+           {ref_heading, 0xF100},
            {{heading, 0x123}, {turn_dir, 1}, {rate, 32}},
            {advance, {probe, self}, {heading, self, 1}, {turn_dir, -0xF00, 0x123, 1}, {rate, self, 4}},
            only({{self.u8(0x2A), 17}, {self.u16(0x66), 0xF100}, {bob_rate, 32}, {sub_state, 1}})},
-          {"aims against it", {ground, 0xF100}, {}, {etc, turn_dir, rate}, {self.u16(0x66), 0x900}},
+          {"aims against it", {ref_heading, 0xF100}, {}, {etc, turn_dir, rate}, {self.u16(0x66), 0x900}},
           {"turns", {sub_state, 1}, {}, {advance, turn}, only()},
           {"starts to bob",
            {{sub_state, 1}, {self.u16(0x66), 0x1234}},
@@ -929,7 +929,7 @@ TEST(PointListActor, AimsTurnsAndEases) {
 }
 
 TEST(PointListActor, HandlesItsSecondStates) {
-    constexpr Address mark = 0x801217F4, launch = 0x800331D8, follow = 0x8004766C, ground = 0x80049250,
+    constexpr Address mark = 0x801217F4, one_time_call = 0x800331D8, follow = 0x8004766C, ground = 0x80049250,
                       look = 0x80077E20, move = 0x80120498, probe = 0x800495DC, cos = 0x80083F50, sin = 0x80083E80,
                       turn_dir = 0x80077768;
     constexpr Place frames = self.u16(0x42), spin = self.s16(0x58), hold = self.s16(0x72);
@@ -945,7 +945,7 @@ TEST(PointListActor, HandlesItsSecondStates) {
            {{self.u8(0x2B), 5}, {spin, 4097}, {self.u8(0x29), 1}},
            {},
            {{resident_80074590, 153, 0, 0},
-            {launch, self, child, -50, 0},
+            {one_time_call, self, child, -50, 0},
             {mark, self},
             {follow, self},
             {start_with_a3, self, 0x8014E1A4, 9, 4},
@@ -958,7 +958,7 @@ TEST(PointListActor, HandlesItsSecondStates) {
                  {self.u8(0), 7},
                  {step, 1},
                  {hold, 0}})},
-          {"off the ground",
+          {"the one-time call already made",
            {{self.u8(0x1B), 0x40}, {state, 4}, {self.u8(1), 0}},
            {random, 1},
            {mark, follow, {ground, self, 0, 150}, {start, self, 0x8014E1A4, 10}, random, {look, self, 32, 48, 255}},
