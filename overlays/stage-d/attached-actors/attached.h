@@ -32,11 +32,11 @@ using AttachedActor = MainActor;
 
 /// Values of `step` in both attachment state machines.
 enum Attachment : u8 {
-    handed_on,
-    handed_back,
+    exit_step,
+    step_1,
     starting,
     waiting,
-    posing,
+    second_wait,
     moving,
     other_side_wait,
     attachment_steps,
@@ -57,9 +57,9 @@ inline void wait_and_step_on(Ptr<AttachedActor> self) {
 }
 
 /// Ends the attachment through its first sub-state, with the object state given.
-inline Call hand_on(Ptr<AttachedActor> self, s32 object_state) {
+inline Call exit_through_step_0(Ptr<AttachedActor> self, s32 object_state) {
     const u8 flags = self->flags();
-    self->step() = handed_on;
+    self->step() = exit_step;
     self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;

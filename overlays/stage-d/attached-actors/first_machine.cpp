@@ -7,10 +7,10 @@ namespace stage_d::attached {
 namespace {
 
 constexpr int first_waiting_state = 39, second_waiting_state = 40, forward_state = 52, back_state = 61;
-constexpr int handed_on_state = 55, other_side_state = 168, returned_state = 169;
+constexpr int exit_state = 55, other_side_state = 168, returned_state = 169;
 constexpr int step_call = 39, forward_call_second = -5, back_call_second = -3, step_call_third = -70;
 
-/// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
+/// Counts the frames of the attachment and reads the buttons: the own side's mask takes the sub-state-0 exit (from the
 /// sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 starts a move.
 Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -29,7 +29,7 @@ Answer check_input() {
             IF (AT(0x8010B78C, 6, held(input_mask_a)), AND(0x8010B7A4, 3, self->side() == 0),
                 OR(0x8010B7B0, 6, held(input_mask_b)), AND(0x8010B7C8, 3, self->side() == 1)) {
                 BLOCK(0x8010B7D4, 15);
-                CALL(hand_on(self, handed_on_state), 0x8010B810, 2);
+                CALL(exit_through_step_0(self, exit_state), 0x8010B810, 2);
                 goto finish;
             }
         }
@@ -170,12 +170,12 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010BBFC, 19);
                 {
                     const u8 flags = self->flags();
-                    self->step() = handed_on;
+                    self->step() = exit_step;
                     self->turn_rate() = 0;
                     self->counter() = 0;
                     self->flags() = flags | ActorFlag::immovable;
                 }
-                a1 = handed_on_state;
+                a1 = exit_state;
             last_state_change:
                 BLOCK(0x8010BCCC, 4);
                 CALL(resident_object_change_state(self, a1, 0), 0x8010BCDC);

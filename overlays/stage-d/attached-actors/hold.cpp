@@ -1,5 +1,5 @@
 // The holds of an attached actor on anchors of two more kinds: it swings on an arm from one, and hangs from the
-// other until the ground below lets it stand again.
+// other until resident_80049280 says that the hold ends.
 #include "game/game.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
@@ -22,8 +22,8 @@ bool lets_go(Ptr<Holder> self) {
     return input_bits & mask;
 }
 
-/// Hangs on: placed on the anchor, and let go as soon as there is ground below. Answers 0, or the buttons by which it
-/// was placed without the test. The first call returns at `first`: RUN(first, first + 0xC0, ...).
+/// Hangs on: placed on the anchor, and let go as soon as resident_80049280 ends the hold. Answers 0, or the buttons by
+/// which it was placed without the test. The first call returns at `first`: RUN(first, first + 0xC0, ...).
 Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
     SECTION(0x00) {
         anchor->hold_mark() = hanging_mark;

@@ -6,11 +6,11 @@ namespace stage_d::attached {
 namespace {
 
 constexpr int attached_state = 49, first_waiting_state = 46, second_waiting_state = 48, first_own_state = 45,
-              second_own_state = 50, handed_on_state = 56, other_side_state = 170, returned_state = 171;
+              second_own_state = 50, exit_state = 56, other_side_state = 170, returned_state = 171;
 constexpr u16 sub_state_6_bits = 0xA0;
 constexpr u8 own_state_release = 1;
 
-/// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
+/// Counts the frames of the attachment and reads the buttons: the own side's mask takes the sub-state-0 exit (from the
 /// sixth frame), the other side's sets sub-state 6.
 Answer second_input_check() {
     constexpr Frame frame{24, 16, ra};
@@ -33,7 +33,7 @@ Answer second_input_check() {
         if (self->side() != 1) goto second_outcome_test;
     first_outcome:
         BLOCK(0x8010C198, 9);
-        CALL(hand_on(self, handed_on_state), 0x8010C1BC, 2);
+        CALL(exit_through_step_0(self, exit_state), 0x8010C1BC, 2);
         JOIN(0x8010C1C4, 1);
         goto finish;
     second_outcome_test:
@@ -155,12 +155,12 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010C1C4, 9);
                 {
                     const u8 flags = self->flags();
-                    self->step() = handed_on;
+                    self->step() = exit_step;
                     self->turn_rate() = 0;
                     self->counter() = 0;
                     self->flags() = flags | ActorFlag::immovable;
                 }
-                a1 = handed_on_state;
+                a1 = exit_state;
             last_state_change:
                 JOIN(0x8010C1E8, 2);
                 CALL(resident_object_change_state(self, a1, 0), 0x8010C1F0);

@@ -11,20 +11,20 @@ struct CompositeActor : Actor {
     FIELD(u16, countdown, 0x40)
     FIELD(s16, calls, 0x40)  // stage D's composite kinds
     // stage D's composite kinds: the last position or index that falls; later a countdown
-    FIELD(s16, reach, 0x40)           // stage D's composite kinds
-    FIELD(s16, colour_set, 0x42)      // kind 3: the colour block that it uploads next, 0 to 2
-    FIELD(u16, fall_counter, 0x42)    // stage D's composite kinds
-    FIELD(u16, restarted, 0x42)       // kind 4: 1 once the rise of its parts has started again
-    FIELD(u8, set_up_mark, 0x46)      // kinds 0 to 2: set to 1 by the set-up
-    FIELD(u8, tick_wait, 0x5F)        // kind 4: calls left before the next resident_80074590 tick
-    TABLE(u16, pivot_settings, 0x60)  // kind 4: nine halves that its set-up gives
-    FIELD(u8, reference_below, 0xBF)  // kind 2: 0 while the reference point is higher than its limit
+    FIELD(s16, reach, 0x40)          // stage D's composite kinds
+    FIELD(s16, colour_set, 0x42)     // kind 3: the colour block that it uploads next, 0 to 2
+    FIELD(u16, fall_counter, 0x42)   // stage D's composite kinds
+    FIELD(u16, restarted, 0x42)      // kind 4: 1 once the rise of its parts has started again
+    FIELD(u8, set_up_mark, 0x46)     // kinds 0 to 2: set to 1 by the set-up
+    FIELD(u8, tick_wait, 0x5F)       // kind 4: calls left before the next resident_80074590 tick
+    TABLE(u16, set_up_halves, 0x60)  // kind 4: nine halves that its set-up gives
+    FIELD(u8, byte_BF, 0xBF)         // kind 2: 0 while ref_position's y is below ref_y_limit, else 1
 };
 
 /// A part as the kind-4 sequence and the turning tick move it.
 struct TurningPart : Part {
-    FIELD(s16, rise_speed, 0x0E)    // of the first part's rise, 0 to 32
-    FIELD(u16, spare_motion, 0x10)  // cleared as the parts are lowered; nothing here reads it
+    FIELD(s16, rise_speed, 0x0E)  // of the first part's rise, 0 to 32
+    FIELD(u16, half_10, 0x10)     // cleared by phase 7; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)
     FIELD(s16, turn_speed, 0x16)
 };

@@ -12,7 +12,7 @@ constexpr Cell<u32> shared_resource_block = resource_ptr_table[18];
 constexpr Address colour_rectangle = 0x80109C70;  // where the colour sets go in video memory
 constexpr Address colour_sets = 0x80149EE4;       // 32 bytes each
 constexpr s16 colour_set_count = 3;
-constexpr s16 low_reference_limit = -3550;
+constexpr s16 ref_y_limit = -3550;
 constexpr s16 facing = -1536;
 constexpr u8 kind_3_spare_parts = 4;  // parts 8 to 11 go back once the turned entry is done
 constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
@@ -36,7 +36,7 @@ void give_back(Ptr<Part> spare) {
 Answer mark_parts() {
     SECTION(0x8012CB28) {
         self->set_up_mark() = 1;
-        self->reference_below() = 1;
+        self->byte_BF() = 1;
         index = 0;
         if (self->part_count() == 0) return done();
     next:
@@ -150,7 +150,7 @@ Answer drive() {
             pivot_actor_ptr = self;
             self->heading() = facing;
             self->flags_0B() = 3;
-            for (int i = 0; i < 9; ++i) self->pivot_settings(i) = kind_4_settings[i];
+            for (int i = 0; i < 9; ++i) self->set_up_halves(i) = kind_4_settings[i];
             goto epilogue;
         }
         END_JUMP
@@ -169,7 +169,7 @@ Answer drive() {
             goto update_matrix;
         }
         CASE(0x8012CD0C, 12) {
-            self->reference_below() = ref_position->y() >= low_reference_limit ? 1 : 0;
+            self->byte_BF() = ref_position->y() >= ref_y_limit ? 1 : 0;
             CALL(run_progress_byte_states(self, self->part(1)), 0x8012CD3C, 2);
             CALL(run_linked_part_motion(self), 0x8012CD44);
         update_matrix:

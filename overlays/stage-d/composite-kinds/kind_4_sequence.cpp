@@ -261,7 +261,7 @@ Answer kind_4_sequence() {
         CASE(0x8012B3E0, 8) {
             advance();
             CALL(resident_8006CC1C(view, phase_7_record, 128), 0x8012B400, 6);
-            first_part()->spare_motion() = 0;
+            first_part()->half_10() = 0;
             self->countdown() = 20;
             goto epilogue;
         }

@@ -1,5 +1,5 @@
-// The state routine that the first three composite kinds run on the values of the handshake byte: it waits for
-// those values, counts calls, and moves on when the resident routines that it runs on the actor report done.
+// The state routine that the first three composite kinds run on the values of the progress byte 0x800BF818: it waits
+// for those values, counts calls, and moves on when the resident routines that it runs on the actor report done.
 #include "game/kind_table_object.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 

@@ -67,7 +67,7 @@ TEST(FirstMachine, WaitsPosesAndMoves) {
              {"placing only", {{step, 3}, {a2, 1}}, {}, {cos, sin}, only({placed(), {machine, 0}})},
              {"no step", {step, 7}, {}, {cos, sin}, only(placed())},
              {"height alone without a link", {{step, 7}, {link, 0}}, {}, {}, only({y, 2040})},
-             {"handed on", {step, 0}, {}, {{0x80063098, self}, resident_80076D68, cos, sin}},
+             {"sub-state 0", {step, 0}, {}, {{0x80063098, self}, resident_80076D68, cos, sin}},
              {"starts",
               {{step, 2}, {counter, 9}, {self.u8(0x5E), 1}},
               {},
