@@ -1,5 +1,5 @@
-// A stage object that comes in two variants, each set at its own place. The second variant also brings a
-// companion of the kind-switched family and a second companion; each variant's running step is its own routine.
+// A stage object that comes in two variants, each set at its own place. The second variant also brings two
+// companions: one of the kind-switched family and one from the companion spawner; each variant has its own step.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
