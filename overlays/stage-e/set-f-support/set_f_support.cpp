@@ -1,14 +1,14 @@
-// The two leaf steps that behaviour set F's actors share: the phase cycle, which poses the linked part from a table and
-// swells the actor's upper extents to a peak and back, and the range clamp, which keeps the actor inside its stretch
-// of x or z.
+// The two leaf routines that behaviour set F's actors share: the phase step, which copies an entry of a phase table
+// into the linked record and sets the actor's halfwords +0x84 and +0x86 to a value that climbs to a peak and falls
+// back, and the range clamp, which keeps the actor's x or z inside a low/high pair of the range table.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
 namespace stage_e::set_f {
 namespace {
 
-/// Three scales, copied into the linked part.
-struct Pose : Record {
+/// An entry of a phase table: three halfwords, copied into the linked record.
+struct PhaseEntry : Record {
     static constexpr u32 size = 6;
     FIELD(u16, first, 0x00)
     FIELD(u16, second, 0x02)
@@ -25,31 +25,31 @@ struct SetFActor : Actor {
 
 enum Phase : u8 { resting, climbing, holding, falling };
 
-constexpr Array<Pose> resting_poses{0x80137174}, holding_poses{0x801371A4}, climbing_poses{0x801371D4},
-    falling_poses{0x801371F4};
+constexpr Array<PhaseEntry> rest_table{0x80137174}, hold_table{0x801371A4}, climb_table{0x801371D4},
+    fall_table{0x801371F4};
 
 constexpr s32 rest_extent = 60, small_peak = 180, large_peak = 580;
-constexpr s32 small_slope = 6, large_slope = 26;  // per step of a rise or a fall
-constexpr s32 ramp_steps = 20;
-constexpr s32 last_ramp_pose = 4;  // a ramp takes a new pose every fourth step and keeps its last
+constexpr s32 small_rate = 6, large_rate = 26;  // per step of a climb or a fall
+constexpr s32 phase_length = 20;
+constexpr s32 last_entry = 4;  // a climb or a fall takes a new entry every fourth step and keeps its last
 
-/// The part takes the pose's scales; the link is read afresh for each.
-void pose_model(Ptr<SetFActor> self, Ptr<Pose> pose) {
-    self->linked_part()->scale_x() = pose->first();
-    self->linked_part()->scale_y() = pose->second();
-    self->linked_part()->scale_z() = pose->third();
+/// The linked record takes the entry's halfwords; the link is read afresh for each.
+void copy_entry(Ptr<SetFActor> self, Ptr<PhaseEntry> entry) {
+    self->linked_part()->scale_x() = entry->first();
+    self->linked_part()->scale_y() = entry->second();
+    self->linked_part()->scale_z() = entry->third();
 }
 
-/// The cycles' poses change every second step and repeat every sixteen.
-s32 cycle_pose(u16 steps) { return (steps >> 1) & 7; }
+/// In the rest and the hold the entry changes every second step and repeats every sixteen.
+s32 cycle_entry(u16 steps) { return (steps >> 1) & 7; }
 
-/// One step of the actor's four-phase cycle. The rise and the fall pick their pose by the count before the step and
+/// One step of the actor's four-phase cycle. The climb and the fall pick their entry by the count before the step and
 /// their extents by the count after it.
 Answer glow_step_body() {
     constexpr Ref<SetFActor> self{a1};
     constexpr Var<u8> phase{v1}, large{a0};
     constexpr Var<s16> steps{v1};
-    constexpr Int one{a2}, extent{v0}, pose{v0};
+    constexpr Int one{a2}, extent{v0}, entry{v0};
 
     ROUTINE(0x801208B4, 5) {
         self = a0;
@@ -73,7 +73,7 @@ Answer glow_step_body() {
 
     rest:
         BLOCK(0x801208FC, 26);
-        pose_model(self, resting_poses[cycle_pose(self->phase_steps())]);
+        copy_entry(self, rest_table[cycle_entry(self->phase_steps())]);
         self->vertical_offset() = rest_extent;
         self->height() = rest_extent;
         self->phase_steps() = u16(self->phase_steps() + 1);
@@ -81,28 +81,28 @@ Answer glow_step_body() {
 
     rise:
         BLOCK(0x80120964, 8);
-        pose = s16(self->phase_steps()) >> 2;
-        if (pose >= last_ramp_pose) {
+        entry = s16(self->phase_steps()) >> 2;
+        if (entry >= last_entry) {
             BLOCK(0x80120984, 1);
-            pose = last_ramp_pose;
+            entry = last_entry;
         }
         JOIN(0x80120988, 24);
-        pose_model(self, climbing_poses[pose]);
+        copy_entry(self, climb_table[entry]);
         steps = u16(self->phase_steps() + 1);
         large = self->peak_selector();
         self->phase_steps() = steps;
         if (large != one) goto rise_small;
         BLOCK(0x801209E8, 14);
-        self->vertical_offset() = large_slope * steps + rest_extent;
-        self->height() = large_slope * steps + rest_extent;
+        self->vertical_offset() = large_rate * steps + rest_extent;
+        self->height() = large_rate * steps + rest_extent;
         goto risen;
     rise_small:
         BLOCK(0x80120A20, 9);
-        self->vertical_offset() = small_slope * steps + rest_extent;
-        self->height() = small_slope * steps + rest_extent;
+        self->vertical_offset() = small_rate * steps + rest_extent;
+        self->height() = small_rate * steps + rest_extent;
     risen:
         JOIN(0x80120A44, 9);
-        if (s16(self->phase_steps()) < ramp_steps) goto done;
+        if (s16(self->phase_steps()) < phase_length) goto done;
         BLOCK(0x80120A68, 5);
         self->cycle_phase() = holding;
         self->phase_steps() = 0;
@@ -117,7 +117,7 @@ Answer glow_step_body() {
 
     hold:
         BLOCK(0x80120A8C, 25);
-        pose_model(self, holding_poses[cycle_pose(self->phase_steps())]);
+        copy_entry(self, hold_table[cycle_entry(self->phase_steps())]);
         steps = u16(self->phase_steps() + 1);
         large = self->peak_selector();
         self->phase_steps() = steps;
@@ -132,28 +132,28 @@ Answer glow_step_body() {
 
     fall:
         BLOCK(0x80120B00, 8);
-        pose = s16(self->phase_steps()) >> 2;
-        if (pose >= last_ramp_pose) {
+        entry = s16(self->phase_steps()) >> 2;
+        if (entry >= last_entry) {
             BLOCK(0x80120B20, 1);
-            pose = last_ramp_pose;
+            entry = last_entry;
         }
         JOIN(0x80120B24, 24);
-        pose_model(self, falling_poses[pose]);
+        copy_entry(self, fall_table[entry]);
         steps = u16(self->phase_steps() + 1);
         large = self->peak_selector();
         self->phase_steps() = steps;
         if (large != one) goto fall_small;
         BLOCK(0x80120B84, 19);
-        self->vertical_offset() = large_peak - large_slope * steps;
-        self->height() = large_peak - large_slope * steps;
+        self->vertical_offset() = large_peak - large_rate * steps;
+        self->height() = large_peak - large_rate * steps;
         goto fallen;
     fall_small:
         BLOCK(0x80120BD0, 14);
-        self->vertical_offset() = small_peak - small_slope * steps;
-        self->height() = small_peak - small_slope * steps;
+        self->vertical_offset() = small_peak - small_rate * steps;
+        self->height() = small_peak - small_rate * steps;
     fallen:
         JOIN(0x80120C08, 5);
-        if (s16(self->phase_steps()) < ramp_steps) goto done;
+        if (s16(self->phase_steps()) < phase_length) goto done;
         BLOCK(0x80120C1C, 2);
         self->phase_steps() = 0;
         self->cycle_phase() = resting;

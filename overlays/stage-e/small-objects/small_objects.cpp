@@ -20,10 +20,10 @@ struct TableWalker : SequencedEffect {
     FIELD(s16, half_4E, 0x4E)
 };
 
-/// An entry of the table walker's table: a first word and an appearance.
+/// An entry of the table walker's table: a frame word and an appearance.
 struct WalkEntry : Record {
     static constexpr u32 size = 8;
-    FIELD(u32, first_word, 0)
+    FIELD(u32, frame_word, 0)
     FIELD(u32, appearance, 4)
 };
 
@@ -70,12 +70,12 @@ Answer slide(s32 step) {
     }
 }
 
-/// The colour ramp: thirteen calls of brightening, each step a little smaller.
-Answer colour_ramp() {
+/// The colour object: its colour word brightens for thirteen calls, each step a little smaller.
+Answer brighten_colour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ColourRampEffect> self{a1};
     constexpr Int state{v1}, colour{v1};
-    constexpr Address ramp_appearance = 0x80138184;
+    constexpr Address colour_appearance = 0x80138184;
     constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
     constexpr s32 first_top_byte = 127, top_byte_fall = 5;
     constexpr s16 set_up_y = -140;
@@ -88,7 +88,7 @@ Answer colour_ramp() {
         BLOCK(0x8012E764, 2);
         if (u32(state) >= running + 1) goto later;
         BLOCK(0x8012E76C, 20);
-        self->appearance() = ramp_appearance;
+        self->appearance() = colour_appearance;
         self->top_byte_source() = first_top_byte;
         self->frame() = self->colour().address;  // +0x3C takes the address of its own colour word
         self->colour() = 0;
@@ -136,7 +136,7 @@ Answer walk_frames() {
     constexpr Table<u32> walk_table{0x80109E00};
     constexpr Address table_end = 0x80109E70;
     constexpr u32 entry_count = 14;
-    constexpr s16 angle_4C_value = 1024;
+    constexpr s16 value_4C = 1024;
     constexpr Int source{t0}, copy{t1}, state{v1}, index{v0};
     constexpr Ref<TableWalker> self{a0};
 
@@ -164,7 +164,7 @@ Answer walk_frames() {
             BLOCK(0x8012ECCC, 2);
             if (u32(state) >= running + 1) goto later;
             BLOCK(0x8012ECD4, 9);
-            self->rotation()->z() = angle_4C_value;
+            self->rotation()->z() = value_4C;
             self->rotation()->x() = 0;
             self->rotation()->y() = 0;
             self->half_4E() = 0;
@@ -186,7 +186,7 @@ Answer walk_frames() {
         next:
             BLOCK(0x8012ED30, 14);
             index = self->index();  // read again, once for both words
-            self->frame() = entries[index]->first_word();
+            self->frame() = entries[index]->frame_word();
             self->appearance() = entries[index]->appearance();
             CALL(resident_8002B278(self), 0x8012ED68, 2);
             goto leave;
@@ -205,5 +205,5 @@ Answer walk_frames() {
 
 BODY(stage_e, func_8012E6A0, stage_e::small_objects::slide(4));
 BODY(stage_e, func_8012EA70, stage_e::small_objects::slide(18));
-BODY(stage_e, func_8012E74C, stage_e::small_objects::colour_ramp());
+BODY(stage_e, func_8012E74C, stage_e::small_objects::brighten_colour());
 BODY(stage_e, func_8012EC78, stage_e::small_objects::walk_frames());

@@ -1,5 +1,5 @@
-// A jointed stage object that comes in two variants, each set at its own place. The second variant also brings a
-// companion of the kind-switched family and a placed object of its own; each variant's running step is its own routine.
+// A stage object that comes in two variants, each set at its own place. The second variant also brings two
+// companions: one of the kind-switched family and one from the companion spawner; each variant has its own step.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -7,14 +7,13 @@ namespace stage_e::two_variant_object {
 namespace {
 
 struct TwoVariantObject : Actor {
-    FIELD(u8, wants_model_update, 0x01)  // the variant's step asks for it
-    FIELD(Ptr<Actor>, placed_object, 0x14)
-    FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0: the motion that it starts with
+    FIELD(Ptr<Actor>, second_companion, 0x14)
+    FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0, else 0: passed to resident_80041718
 };
 
 enum Variant : u8 { first_variant, second_variant };
 
-constexpr Cell<u32> object_data = resource_ptr_table[14], model_data = resource_ptr_table[23];
+constexpr Cell<u32> object_data = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
 constexpr Address part_table = 0x80135894;
 constexpr s32 first_variant_parts = 16, second_variant_parts = 15;
 constexpr u8 flags_0B_value = 0x40, object_flags = 9, companion_flags = 2;
@@ -84,7 +83,7 @@ Answer two_variant_object() {
         self->first_variant_flag() = 0;
     attach:
         JOIN(0x80123440, 6);
-        CALL(resident_800519E0(self, a1, model_data, part_table), 0x80123458, 2);
+        CALL(resident_800519E0(self, a1, set_up_word, part_table), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
         self->flags_0B() = flags_0B_value;
@@ -135,9 +134,9 @@ Answer two_variant_object() {
         }
         self->flags() = companion_flags;
         place(self, second_place);
-        // the placed object that stands beside the second variant, or 0
+        // the second companion, or 0 when none
         CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);
-        self->placed_object() = v0;
+        self->second_companion() = v0;
 
     start_motion:
         JOIN(0x801235C0, 3);
@@ -161,7 +160,7 @@ Answer two_variant_object() {
         CALL(arriving_variant(self), 0x8012360C);
     after_step:
         BLOCK(0x8012360C, 4);
-        if (self->wants_model_update() != 0) {
+        if (self->run_gate() != 0) {
             BLOCK(0x8012361C, 2);
             CALL(resident_800518FC(self), 0x80123624);
         }

@@ -1,10 +1,10 @@
-// Sets a variant object to sub-state 2 of its behaviour state 2 in form 4, for code that cuts its cycle short.
+// Sets a variant object to sub-state 2 of its behaviour state 2 in variant 4, for code that cuts its cycle short.
 #include "overlays/stage-e/variant-object/variant_object.h"
 
 namespace stage_e::variant_object {
 namespace {
 
-constexpr u8 second_row = 2, cut_short_form = 4;
+constexpr u8 second_row = 2, cut_short_variant = 4;
 
 /// Answers 1.
 Answer set_to_second_row() {
@@ -13,7 +13,7 @@ Answer set_to_second_row() {
     ROUTINE(0x8011EAE4, 7) {
         record->state() = state_2;
         record->sub_state() = second_row;
-        record->form() = cut_short_form;
+        record->variant_byte() = cut_short_variant;
         return ret(1);
     }
 }

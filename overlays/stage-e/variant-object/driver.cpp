@@ -1,4 +1,4 @@
-// The variant object's life: set-up picks its form and state table, and every running frame plays one worker.
+// The variant object's life: set-up picks its variant and state table, and every running frame plays one worker.
 #include "overlays/stage-e/variant-object/variant_object.h"
 
 namespace stage_e::variant_object {
@@ -6,11 +6,11 @@ namespace {
 
 constexpr Routine state_0_worker{0x8011E9E8}, state_1_worker{0x8011EA60}, state_2_worker{0x8011E6D0},
     state_3_worker{0x8011E804};
-constexpr Address late_script{0x801363D4};
+constexpr Address late_state_table{0x801363D4};
 constexpr u8 late_progress_from = 3, fullest_progress = 4;
 
-/// The form before the far exit has come to its third stage.
-u8 early_form() {
+/// The variant of the early-progress branch, while byte F is below 3.
+u8 early_variant() {
     const u8 enabling = gate_enabling_progress;
     if (enabling == progress_done) return 6;
     if (first_rule_selector == progress_done) {
@@ -21,8 +21,8 @@ u8 early_form() {
     return progress_800BF906 == progress_done ? 1 : 0;
 }
 
-/// The form once it has; only the fullest progress gives forms 4 and 1 in place of 3 and 0.
-u8 late_form(u8 progress) {
+/// The variant of the late-progress branch; only the fullest progress gives variants 4 and 1 in place of 3 and 0.
+u8 late_variant(u8 progress) {
     const u8 enabling = gate_enabling_progress;
     const bool fullest = progress == fullest_progress;
     if (enabling == progress_done) return 5;
@@ -34,7 +34,7 @@ u8 late_form(u8 progress) {
 Answer variant_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int life{v1}, state{v1}, progress{v1}, form{v0}, script{a2};
+    constexpr Int life{v1}, state{v1}, progress{v1}, variant{v0}, state_table{a2};
 
     ROUTINE(0x8011E404, 7) {
         frame.open();
@@ -53,20 +53,20 @@ Answer variant_object() {
         progress = sequence_selector;
         if (u32(progress) < late_progress_from) goto early;
         BLOCK(0x8011E450, 20);
-        form = late_form(u8(progress));
+        variant = late_variant(u8(progress));
         goto at_0x8011E4F8;
         BLOCK(0x8011E4F8, 8);
-        self->form() = form;
-        script = self->form() == 5 ? common_closing_sequence : late_script;
-        CALL(resident_object_set_state_table(self, set_e_state_table, script), 0x8011E518, 3);
+        self->variant_byte() = variant;
+        state_table = self->variant_byte() == 5 ? common_closing_sequence : late_state_table;
+        CALL(resident_object_set_state_table(self, set_e_state_table, state_table), 0x8011E518, 3);
         self->state() = state_3;
         goto at_0x8011E5CC;
     early:
         BLOCK(0x8011E524, 24);
-        form = early_form();
+        variant = early_variant();
         goto at_0x8011E5B0;
         BLOCK(0x8011E5B0, 7);
-        self->form() = form;
+        self->variant_byte() = variant;
         CALL(resident_object_set_state_table(self, set_e_state_table, common_script_800A3D40), 0x8011E5CC, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011E5DC, 5);
         {

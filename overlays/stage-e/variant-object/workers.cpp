@@ -1,16 +1,16 @@
 // The variant object's four workers, one for each behaviour state. Each waits for its cue and starts the state table
-// that the form picks from a row in overlay data.
+// that the variant picks from a row in overlay data.
 #include "overlays/stage-e/variant-object/variant_object.h"
 
 namespace stage_e::variant_object {
 namespace {
 
 /// Values of Actor::sub_state in behaviour state 2.
-enum State2Step : u8 { form_check, first_row, second_row };
+enum State2Step : u8 { variant_check, first_row, second_row };
 /// Values of Actor::sub_state in behaviour state 3.
 enum State3Step : u8 { z_wait, first_table, variant_choice, second_table };
 
-// Rows of state tables, a word or a byte for each form.
+// Rows of state tables, a word or a byte for each variant.
 constexpr Table<u32> state_tables_8013677C{0x8013677C}, state_tables_80136798{0x80136798},
     state_tables_801367B4{0x801367B4}, state_tables_80136584{0x80136584}, state_tables_80136598{0x80136598};
 constexpr Table<u8> state_2_starts{0x801367D0}, sub_states_801365AC{0x801365AC};
@@ -21,11 +21,11 @@ constexpr s16 z_bound = 16401;  // sub-state 0 of state 3 waits for ref_position
 
 constexpr Ref<VariantObject> self{s0};
 
-/// The a1 of state 0's resident_80042354 call: 3 for forms 4 and 6, else 1.
-constexpr s32 resident_80042354_a1(u8 form) { return form == 4 || form == 6 ? 3 : 1; }
+/// The a1 of state 0's resident_80042354 call: 3 for variants 4 and 6, else 1.
+constexpr s32 resident_80042354_a1(u8 variant) { return variant == 4 || variant == 6 ? 3 : 1; }
 
-/// The new form that sub-state 2 of state 3 chooses from the progress bytes.
-u8 state_3_form() {
+/// The new variant that sub-state 2 of state 3 chooses from the progress bytes.
+u8 state_3_variant() {
     if (gate_enabling_progress == progress_done) return 6;
     if (first_rule_selector != progress_done) return 1;
     if (second_rule_selector == progress_done) return 3;
@@ -42,7 +42,7 @@ Answer state_0_worker() {
         if (self->event() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
         CALL(start_sequence_table(self, common_script_800A3D40), 0x8011EA10, 14);
-        mode = resident_80042354_a1(self->form());
+        mode = resident_80042354_a1(self->variant_byte());
         self->sequence_status() = 1;
         CALL(resident_80042354(1, mode), 0x8011EA48, 2);
         self->state() = state_1;
@@ -61,10 +61,10 @@ Answer state_1_worker() {
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
         CALL(resident_80041768(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
-        CALL(start_sequence_table(self, state_tables_8013677C[self->form()]), 0x8011EAA8, 11);
+        CALL(start_sequence_table(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
         self->sequence_status() = 1;
         self->state() = state_2;
-        self->sub_state() = state_2_starts[self->form()];
+        self->sub_state() = state_2_starts[self->variant_byte()];
     leave:
         JOIN(0x8011EAD4, 4);
         return frame.ret();
@@ -73,7 +73,7 @@ Answer state_1_worker() {
 
 Answer state_2_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int one{s1}, step{v1}, old_form{v0};
+    constexpr Int one{s1}, step{v1}, old_variant{v0};
 
     ROUTINE(0x8011E6D0, 10) {
         frame.open();
@@ -84,20 +84,20 @@ Answer state_2_worker() {
         step = self->sub_state();
         if (step == first_row) goto first;
         BLOCK(0x8011E704, 2);
-        if (step < second_row) goto check_form;
+        if (step < second_row) goto check_variant;
         BLOCK(0x8011E70C, 3);
         if (step == second_row) goto second;
         BLOCK(0x8011E718, 2);
         goto leave;
 
-    check_form:
+    check_variant:
         BLOCK(0x8011E720, 3);
-        old_form = self->form();
-        if (old_form != 0) goto back_to_waiting;
+        old_variant = self->variant_byte();
+        if (old_variant != 0) goto back_to_waiting;
         BLOCK(0x8011E72C, 5);
         if (progress_800BF906 != progress_done) goto not_done;
         BLOCK(0x8011E740, 3);
-        self->form() = u8(old_form + 1);
+        self->variant_byte() = u8(old_variant + 1);
         goto back_to_waiting;
     not_done:
         BLOCK(0x8011E74C, 5);
@@ -116,7 +116,7 @@ Answer state_2_worker() {
 
     first:
         BLOCK(0x8011E7A0, 6);
-        CALL(start_sequence_table(self, state_tables_80136798[self->form()]), 0x8011E7B8, 5);
+        CALL(start_sequence_table(self, state_tables_80136798[self->variant_byte()]), 0x8011E7B8, 5);
         {
             const u8 step_now = self->sub_state();
             self->sequence_status() = one;
@@ -125,9 +125,9 @@ Answer state_2_worker() {
         goto leave;
     second:
         BLOCK(0x8011E7CC, 7);
-        CALL(start_sequence_table(self, state_tables_801367B4[self->form()]), 0x8011E7E8, 2);
+        CALL(start_sequence_table(self, state_tables_801367B4[self->variant_byte()]), 0x8011E7E8, 2);
         self->sequence_status() = one;
-        self->sub_state() = form_check;
+        self->sub_state() = variant_check;
     leave:
         JOIN(0x8011E7F0, 5);
         return frame.ret();
@@ -136,7 +136,7 @@ Answer state_2_worker() {
 
 Answer state_3_worker() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int one{s1}, two{s2}, step{v1}, form{v0};
+    constexpr Int one{s1}, two{s2}, step{v1}, variant{v0};
 
     ROUTINE(0x8011E804, 7) {
         frame.open();
@@ -159,15 +159,15 @@ Answer state_3_worker() {
         BLOCK(0x8011E85C, 5);
         if (ref_position->z() >= z_bound) goto leave;
         BLOCK(0x8011E870, 5);
-        form = self->form();
+        variant = self->variant_byte();
         self->sequence_status() = one;
-        if (form != 5) goto other_form;
+        if (variant != 5) goto other_variant;
         BLOCK(0x8011E884, 3);
         self->sub_state() = two;
         goto leave;
-    other_form:
+    other_variant:
         BLOCK(0x8011E890, 4);
-        if (form != 1 && form != 4) goto at_0x8011E8AC;
+        if (variant != 1 && variant != 4) goto at_0x8011E8AC;
         BLOCK(0x8011E8A0, 3);
         CALL(resident_80042354(1, 3), 0x8011E8AC, 5);
         self->sub_state() = self->sub_state() + 1;
@@ -178,9 +178,9 @@ Answer state_3_worker() {
         CALL(resident_80041098(self), 0x8011E8C8, 4);
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E8D8, 7);
-        CALL(start_sequence_table(self, state_tables_80136584[self->form()]), 0x8011E8F4, 7);
+        CALL(start_sequence_table(self, state_tables_80136584[self->variant_byte()]), 0x8011E8F4, 7);
         self->sequence_status() = one;
-        self->sub_state() = sub_states_801365AC[self->form()];
+        self->sub_state() = sub_states_801365AC[self->variant_byte()];
         goto leave;
 
     choose_form:
@@ -188,7 +188,7 @@ Answer state_3_worker() {
         CALL(resident_80041098(self), 0x8011E91C, 4);
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E92C, 16);
-        self->form() = state_3_form();
+        self->variant_byte() = state_3_variant();
         self->state() = state_0;
         sequence_selector = two;
         goto leave;
@@ -198,7 +198,7 @@ Answer state_3_worker() {
         CALL(resident_80041098(self), 0x8011E99C, 4);
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011E9AC, 7);
-        CALL(start_sequence_table(self, state_tables_80136598[self->form()]), 0x8011E9C8, 2);
+        CALL(start_sequence_table(self, state_tables_80136598[self->variant_byte()]), 0x8011E9C8, 2);
         self->sequence_status() = one;
         self->sub_state() = two;
     leave:

@@ -8,8 +8,8 @@ constexpr Address phase_step = 0x801208B4, clamp = 0x80120804;
 constexpr Place phase = self.u8(3), steps = self.u16(0x0E), large = self.u8(0x5E), extents = self.s16(0x84),
                 scales = part.u16(0x38);
 
-/// Each pose table's entry i holds i + the table's number times 10, in all three halves.
-Values pose_tables() {
+/// Each phase table's entry i holds i + the table's number times 10, in all three halves.
+Values phase_tables() {
     Values tables{{self.u32(0xC0), part}};
     const Address bases[] = {0x80137174, 0x801371A4, 0x801371D4, 0x801371F4};
     for (int t = 0; t < 4; ++t) {
@@ -19,7 +19,7 @@ Values pose_tables() {
 }
 
 const Rows phase_rows{
-    {"rest poses by every second step",
+    {"rest entries by every second step",
      {{phase, 0}, {steps, 5}},
      {},
      {},
@@ -31,7 +31,7 @@ const Rows phase_rows{
      {},
      only({{scales, {20, 20, 20}}, {extents, {86, 86}}, {steps, 1}})},
     {"a small rise", {{phase, 1}, {large, 2}, {steps, 7}}, {}, {}, {{scales, {21, 21, 21}}, {extents, {108, 108}}}},
-    {"a late rise keeps the last pose", {{phase, 1}, {steps, 300}, {large, 3}}, {}, {}, {{scales, {24, 24, 24}}}},
+    {"a late climb keeps the last entry", {{phase, 1}, {steps, 300}, {large, 3}}, {}, {}, {{scales, {24, 24, 24}}}},
     {"the rise reaches its peak",
      {{phase, 1}, {large, 1}, {steps, 19}},
      {},
@@ -54,8 +54,8 @@ const Rows phase_rows{
 };
 
 TEST(SetFSupport, PhaseCycle) {
-    play({"stage-e-12", phase_step, {self}, pose_tables()}, phase_rows);
-    play({"stage-e-01", phase_step, {self}, pose_tables()}, phase_rows);
+    play({"stage-e-12", phase_step, {self}, phase_tables()}, phase_rows);
+    play({"stage-e-01", phase_step, {self}, phase_tables()}, phase_rows);
 }
 
 constexpr Place low = mem.s16(0x80137214 + 6 * 3), high = mem.s16(0x80137216 + 6 * 3),

@@ -72,7 +72,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
     play({"stage-e-12", driver, {self}, running},
          {
              {"the first", {}, {}, {{variant_0_step, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"the second, with its model",
+             {"the second, with its run gate",
               {{variant, 1}, {self.u8(1), 1}},
               {},
               {{variant_1_step, self}, {per_object_call, self}},

@@ -10,48 +10,48 @@ constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, r
                   resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), form = self.u8(0x5E), status = self.u8(0x70),
-                flags = self.u8(0x71), event = self.u8(0x2B);
-constexpr Place far_exit = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
-                progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), item_e = mem.u8(0x800BFB15),
-                item_g = mem.u8(0x800BFAFA);
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), variant = self.u8(0x5E),
+                status = self.u8(0x70), flags = self.u8(0x71), event = self.u8(0x2B);
+constexpr Place progress_f = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
+                progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), progress_e = mem.u8(0x800BFB15),
+                progress_g = mem.u8(0x800BFAFA);
 
 Calls set_up(Address table) {
     return {{state_table, self, 0x801393C0, table}, {resident_80041718, self, 0, 0}, resident_80077E7C, etc};
 }
 
-TEST(VariantObject, PicksItsFormFromTheSavedGame) {
-    const Values late{{far_exit, 3}, {state, 0}};
+TEST(VariantObject, PicksItsVariantFromTheSavedGame) {
+    const Values late{{progress_f, 3}, {state, 0}};
     play({"stage-e-01", 0x8011E404, {self}, {{life, 0}, {self.u8(0x2B), 7}}},
          {
-             {"late, first task done",
+             {"late, A done",
               late + Values{progress_a, 255},
               {},
               set_up(0x800A3E58),
-              {{form, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {event, 0}, {self.u8(1), 1}}},
-             {"late, first task begun", late + Values{progress_a, 1}, {}, set_up(0x801363D4), {{form, 3}, {state, 3}}},
-             {"fullest, first task begun", {{far_exit, 4}, {progress_a, 1}}, {}, set_up(0x801363D4), {form, 4}},
-             {"late, second task done", {{far_exit, 9}, {progress_b, 255}}, {}, {etc}, {form, 2}},
-             {"fullest, nothing done", {far_exit, 4}, {}, {etc}, {form, 1}},
-             {"late, nothing done", {far_exit, 255}, {}, {etc}, {form, 0}},
+              {{variant, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {event, 0}, {self.u8(1), 1}}},
+             {"late, A begun", late + Values{progress_a, 1}, {}, set_up(0x801363D4), {{variant, 3}, {state, 3}}},
+             {"fullest, A begun", {{progress_f, 4}, {progress_a, 1}}, {}, set_up(0x801363D4), {variant, 4}},
+             {"late, B done", {{progress_f, 9}, {progress_b, 255}}, {}, {etc}, {variant, 2}},
+             {"fullest, nothing done", {progress_f, 4}, {}, {etc}, {variant, 1}},
+             {"late, nothing done", {progress_f, 255}, {}, {etc}, {variant, 0}},
              {"early keeps its state",
-              {{far_exit, 2}, {progress_a, 255}, {state, 9}},
+              {{progress_f, 2}, {progress_a, 255}, {state, 9}},
               {},
               set_up(0x800A3D40),
-              {{form, 6}, {state, 9}, {life, 1}}},
-             {"early, second task and no item", {progress_b, 255}, {}, {etc}, {form, 2}},
-             {"early, second task, item", {{progress_b, 255}, {item_e, 1}}, {}, {etc}, {form, 5}},
+              {{variant, 6}, {state, 9}, {life, 1}}},
+             {"early, B and no E", {progress_b, 255}, {}, {etc}, {variant, 2}},
+             {"early, B and E", {{progress_b, 255}, {progress_e, 1}}, {}, {etc}, {variant, 5}},
              {"early, second and third",
-              {{progress_b, 255}, {item_e, 1}, {progress_c, 255}, {progress_a, 7}},
+              {{progress_b, 255}, {progress_e, 1}, {progress_c, 255}, {progress_a, 7}},
               {},
               {etc},
-              {form, 3}},
+              {variant, 3}},
              {"early, second and third alone",
-              {{progress_b, 255}, {item_e, 1}, {progress_c, 255}},
+              {{progress_b, 255}, {progress_e, 1}, {progress_c, 255}},
               {},
               {etc},
-              {form, 4}},
-             {"early, fourth task", {progress_d, 255}, {}, {etc}, {form, 1}},
+              {variant, 4}},
+             {"early, D", {progress_d, 255}, {}, {etc}, {variant, 1}},
          });
 }
 
@@ -78,17 +78,17 @@ TEST(VariantObject, CyclesThroughItsStates) {
     play({"stage-e-01", state_0_worker, {self}},
          {
              {"no trigger", {event, 2}, {}, {}, only()},
-             {"form 6 holds",
-              {{event, 3}, {form, 6}},
+             {"variant 6 holds",
+              {{event, 3}, {variant, 6}},
               {},
               {{start_sequence_table, self, 0x800A3D40}, {resident_80042354, 1, 3}},
               only({{status, 1}, {state, 1}})},
-             {"form 5 does not", {{event, 3}, {form, 5}}, {}, {start_sequence_table, {resident_80042354, 1, 1}}},
+             {"variant 5 does not", {{event, 3}, {variant, 5}}, {}, {start_sequence_table, {resident_80042354, 1, 1}}},
          });
     play({"stage-e-01",
           state_1_worker,
           {self},
-          {{form, 2}, {mem.u32(0x8013677C + 8), 0x80139000}, {mem.u8(0x801367D2), 7}}},
+          {{variant, 2}, {mem.u32(0x8013677C + 8), 0x80139000}, {mem.u8(0x801367D2), 7}}},
          {
              {"table not done", {flags, 254}, {}, {}, only()},
              {"opens",
@@ -98,21 +98,22 @@ TEST(VariantObject, CyclesThroughItsStates) {
               only({{status, 1}, {state, 2}, {step, 7}})},
          });
     const Values tables{
-        {flags, 255}, {form, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
+        {flags, 255}, {variant, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
     play({"stage-e-01", state_2_worker, {self}, tables},
          {
              {"waits", {flags, 0}, {}, {}, only()},
-             {"another form closes", {step, 0}, {}, {}, only({state, 0})},
-             {"form 0 with the fourth task", {{form, 0}, {progress_d, 255}}, {}, {}, only({form, 1})},
-             {.name = "the form read once for its test and its step",
-              .given = {{form, 0}, {progress_d, 255}},
-              .accesses = {load(flags), load(step), load(form), load(progress_d), store(form, 1), store(state, 0)}},
-             {"form 0, item",
-              {{form, 0}, {item_g, 1}},
+             {"another variant closes", {step, 0}, {}, {}, only({state, 0})},
+             {"variant 0 with the D", {{variant, 0}, {progress_d, 255}}, {}, {}, only({variant, 1})},
+             {.name = "the variant read once for its test and its step",
+              .given = {{variant, 0}, {progress_d, 255}},
+              .accesses = {load(flags), load(step), load(variant), load(progress_d), store(variant, 1),
+                           store(state, 0)}},
+             {"variant 0, G",
+              {{variant, 0}, {progress_g, 1}},
               {},
               {{start_sequence_table, self, 0x801365B4}},
               only({status, 1})},
-             {"form 0, no item", {form, 0}, {}, {{start_sequence_table, self, 0x800A3E58}}, only({status, 1})},
+             {"variant 0, no G", {variant, 0}, {}, {{start_sequence_table, self, 0x800A3E58}}, only({status, 1})},
              {"first row",
               {step, 1},
               {},
@@ -129,40 +130,41 @@ TEST(VariantObject, CyclesThroughItsStates) {
 
 TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
     constexpr Place z = mem.s16(0x1F800164);
-    play({"stage-e-01", state_3_worker, {self}, {{state, 3}, {flags, 255}}},
-         {
-             {"far", {z, 16401}, {}, {resident_8004190C}, only()},
-             {"near", {{z, 16400}, {form, 2}}, {}, {resident_8004190C}, only({{status, 1}, {step, 1}})},
-             {"behind",
-              {{z, -5}, {form, 4}},
-              {},
-              {resident_8004190C, {resident_80042354, 1, 3}},
-              only({{status, 1}, {step, 1}})},
-             {"form 5 skips a step", {{z, 0}, {form, 5}}, {}, {resident_8004190C}, only({{status, 1}, {step, 2}})},
-             {"first table not done", {{step, 1}, {flags, 3}}, {}, {resident_8004190C, run}, only()},
-             {"first table",
-              {{step, 1}, {form, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
-              {},
-              {resident_8004190C, run, {start_sequence_table, self, 0x80139300}},
-              only({{status, 1}, {step, 3}})},
-             {"arrived, first task",
-              {{step, 2}, {progress_a, 255}},
-              {},
-              {resident_8004190C, run},
-              only({{form, 6}, {state, 0}, {far_exit, 2}})},
-             {"arrived, second task begun", {step, 2}, {}, {etc}, {{form, 1}, {state, 0}, {step, 2}}},
-             {"arrived, third task", {{step, 2}, {progress_b, 255}, {progress_c, 255}}, {}, {etc}, {form, 3}},
-             {"arrived, second task alone", {{step, 2}, {progress_b, 255}}, {}, {etc}, {form, 5}},
-             {"second table",
-              {{step, 3}, {form, 0}, {mem.u32(0x80136598), 0x80139400}},
-              {},
-              {resident_8004190C, run, {start_sequence_table, self, 0x80139400}},
-              only({{status, 1}, {step, 2}})},
-         });
+    play(
+        {"stage-e-01", state_3_worker, {self}, {{state, 3}, {flags, 255}}},
+        {
+            {"far", {z, 16401}, {}, {resident_8004190C}, only()},
+            {"near", {{z, 16400}, {variant, 2}}, {}, {resident_8004190C}, only({{status, 1}, {step, 1}})},
+            {"behind",
+             {{z, -5}, {variant, 4}},
+             {},
+             {resident_8004190C, {resident_80042354, 1, 3}},
+             only({{status, 1}, {step, 1}})},
+            {"variant 5 skips a step", {{z, 0}, {variant, 5}}, {}, {resident_8004190C}, only({{status, 1}, {step, 2}})},
+            {"first table not done", {{step, 1}, {flags, 3}}, {}, {resident_8004190C, run}, only()},
+            {"first table",
+             {{step, 1}, {variant, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
+             {},
+             {resident_8004190C, run, {start_sequence_table, self, 0x80139300}},
+             only({{status, 1}, {step, 3}})},
+            {"arrived, A",
+             {{step, 2}, {progress_a, 255}},
+             {},
+             {resident_8004190C, run},
+             only({{variant, 6}, {state, 0}, {progress_f, 2}})},
+            {"arrived, B begun", {step, 2}, {}, {etc}, {{variant, 1}, {state, 0}, {step, 2}}},
+            {"arrived, C", {{step, 2}, {progress_b, 255}, {progress_c, 255}}, {}, {etc}, {variant, 3}},
+            {"arrived, B alone", {{step, 2}, {progress_b, 255}}, {}, {etc}, {variant, 5}},
+            {"second table",
+             {{step, 3}, {variant, 0}, {mem.u32(0x80136598), 0x80139400}},
+             {},
+             {resident_8004190C, run, {start_sequence_table, self, 0x80139400}},
+             only({{status, 1}, {step, 2}})},
+        });
 }
 
 TEST(VariantObject, CanBeSetToItsSecondReply) {
-    play({"stage-e-01", 0x8011EAE4, {self}}, {{"set", {}, {}, {}, only({{state, 2}, {step, 2}, {form, 4}}), 1}});
+    play({"stage-e-01", 0x8011EAE4, {self}}, {{"set", {}, {}, {}, only({{state, 2}, {step, 2}, {variant, 4}}), 1}});
 }
 
 }  // namespace
