@@ -38,9 +38,9 @@ Answer set_up_parts_and_marker() {
         if (v0 != 0) return done();
         BLOCK(0x8010FA58, 26);
         self->reach() = opponent_reach;
-        self->half_82() = opponent_width;
-        self->vertical_offset() = opponent_top;
-        self->height() = opponent_height;
+        self->half_82() = opponent_size_82;
+        self->vertical_offset() = opponent_vertical_extent;
+        self->height() = opponent_upper_bound;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -106,9 +106,9 @@ Answer opponent_driver() {
         BLOCK(0x8010FBEC, 10);
         self->frame_flag() = 1;
         self->reach() = opponent_reach;
-        self->half_82() = opponent_width;
-        self->vertical_offset() = opponent_top;
-        self->height() = opponent_height;
+        self->half_82() = opponent_size_82;
+        self->vertical_offset() = opponent_vertical_extent;
+        self->height() = opponent_upper_bound;
         countdown = self->skip_countdown();  // read after the sizes are written
         if (countdown == 0) goto run_step;
         BLOCK(0x8010FC14, 3);

@@ -17,7 +17,7 @@ constexpr Routine draw_quad_row{0x80111FD8};
 constexpr Routine slope_and_fall_step{0x801174E0};
 
 constexpr u8 moving_byte_0B = 0xFF, pulsing_byte_0B = 22, byte_0D_value = 1;
-constexpr s16 life_span = 300, probe_reach = 70, value_82 = 140, set_up_top = 20, set_up_height = 40;
+constexpr s16 life_span = 300, probe_reach = 70, value_82 = 140, set_up_84 = 20, set_up_86 = 40;
 
 /// The resident call that the moving sub-kind repeats, and how many ticks it waits after each.
 constexpr s32 periodic_code = 139;
@@ -86,8 +86,8 @@ Answer set_up_step() {
         self->call_timer() = 0;
         self->reach() = probe_reach;
         self->half_82() = value_82;
-        self->vertical_offset() = set_up_top;
-        self->height() = set_up_height;
+        self->vertical_offset() = set_up_84;
+        self->height() = set_up_86;
         return done();
     }
 }

@@ -44,7 +44,7 @@ constexpr s16 lifetime = 320;
 /// Every 32 steps of its life the runner calls resident_80074590 with this.
 constexpr s32 run_call = 140, call_period_mask = 0x1F;
 constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
-constexpr s16 start_reach = 15, start_width = 30;
+constexpr s16 start_reach = 15, start_twice_reach = 30;
 constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed_step = 0x200,
               ground_speed_limit = 0x1C00;
 constexpr s32 vertical_speed_step = 0x300, vertical_speed_limit = 0x2000;
@@ -111,7 +111,7 @@ Answer set_up() {
         self->flags_0B() = byte_0B_value;
         self->size() = start_size;
         self->reach() = start_reach;
-        self->half_82() = start_width;
+        self->half_82() = start_twice_reach;
         self->contact() = 0;
         self->blocked() = 0;
         self->blocking() = 0;

@@ -1,5 +1,5 @@
-// A state of an actor of the main actor's layout that is held until its buttons are pressed quickly enough: it rises
-// a little every frame while its speed decays, its value +0x58 is jittered while a button is down, and the fifth quick
+// A state of an actor of the main actor's layout that lasts until its buttons are pressed quickly enough: its y grows
+// by 8 every frame while its speed decays, its value +0x58 is jittered while a button is down, and the fifth quick
 // press in a row releases it to main state 1. Every call raises the flag that the child watching the actor reads.
 #include "game/input.h"
 #include "game/main_actor.h"
@@ -9,15 +9,15 @@
 namespace stage_m::press_release {
 namespace {
 
-/// The held actor. `press_timer` counts the frames since the last counted press in its low byte, up to 128, and
+/// The actor. `press_timer` counts the frames since the last counted press in its low byte, up to 128, and
 /// the counted presses in its high byte; +0x58 is set from `saved_58`, its saved copy, every frame, jittered while a
 /// button is down.
-struct HeldActor : MainActor {
+struct PressCountActor : MainActor {
     FIELD(u16, press_timer, 0x40)
     FIELD(u16, saved_58, 0x7E)
 };
 
-enum Step : u8 { set_up, held };
+enum Step : u8 { set_up, running };
 
 /// The bit of flags_177 that the watching child reads.
 constexpr u8 watched = 2;
@@ -28,7 +28,7 @@ constexpr u32 frame_byte = 0xFF, count_bytes = ~0xFFu, one_press = 0x100;
 constexpr s16 release_count = 5 * one_press;
 /// The buttons that count always include the directions.
 constexpr u16 always_counted = Pad::directions;
-constexpr u8 rise_per_frame = 8;
+constexpr u8 y_step = 8;
 /// The jitter: (rand & 0x1F) - 16, in steps of 4.
 constexpr u32 jitter_bits = 0x1F;
 constexpr s32 jitter_centre = 16, jitter_step_shift = 2;
@@ -37,10 +37,10 @@ constexpr s32 speed_loss = 224;
 constexpr u8 active = 1;
 constexpr s32 path_mode = 1, last_call_mode = 1;
 
-/// a0: the held actor. No result.
+/// a0: the actor record. No result.
 Answer press_release() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<HeldActor> self{s1};
+    constexpr Ref<PressCountActor> self{s1};
     constexpr Int one{s0}, step{v1}, old_speed{a1}, magnitude{v0}, new_magnitude{v1}, count{v0}, jitter{v0};
 
     ROUTINE(0x8010B73C, 11) {
@@ -50,7 +50,7 @@ Answer press_release() {
         step = self->sub_state();
         if (step == set_up) goto set_up_step;
         BLOCK(0x8010B768, 3);
-        if (step == held) goto run;
+        if (step == running) goto run;
         BLOCK(0x8010B774, 2);
         goto finish;
 
@@ -78,7 +78,7 @@ Answer press_release() {
         self->press_timer() = (v0 & count_bytes) | v1;
         CALL(resident_80056B48(self, path_mode), 0x8010B7D8, 2);
         CALL(resident_80055D5C(self), 0x8010B7E0, 5);
-        self->y() = self->y() + rise_per_frame;
+        self->y() = self->y() + y_step;
         CALL(resident_8005444C(self), 0x8010B7F4, 4);
 
         // The speed decays toward 0 by a fixed step.

@@ -8,7 +8,7 @@ constexpr Address behave = 0x80117600, slope_step = 0x801174E0, set_up_alone = 0
                   move_alone = 0x80117C78, spawner = 0x80117960;
 constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_80049674 = 0x80049674,
                   ground_query = 0x80049250, obstacle_probe = 0x800468AC, sin = 0x80083E80, cos = 0x80083F50,
-                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, periodic = 0x80074590;
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590;
 constexpr Place flags = self.u8(0), sub_kind = self.u8(3), state = self.u8(4), ground_code = self.u8(0x29),
                 x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), speed = self.s16(0x44),
                 vertical = self.s16(0x4A), heading = self.u16(0x56), phase = self.u16(0x5A), obstacle = self.u8(0x5F),
@@ -122,9 +122,13 @@ TEST(Type208Actor, RunsAlongTheGround) {
              {"the periodic call when its timer has run down",
               {call_timer, 0},
               {},
-              {cos, sin, obstacle_probe, slope_step, resident_8004766C, {periodic, 139, 0, 0}},
+              {cos, sin, obstacle_probe, slope_step, resident_8004766C, {resident_80074590, 139, 0, 0}},
               {{call_timer, 20}}},
-             {"a negative timer calls too", {call_timer, -3}, {}, {etc, {periodic, 139, 0, 0}}, {{call_timer, 20}}},
+             {"a negative timer calls too",
+              {call_timer, -3},
+              {},
+              {etc, {resident_80074590, 139, 0, 0}},
+              {{call_timer, 20}}},
              {"a timer of 1 counts down to 0 without the call",
               {call_timer, 1},
               {},
@@ -141,7 +145,7 @@ TEST(Type208Actor, MakesThePeriodicCallOnTheFirstTickAndEvery21st) {
     std::vector<int> calling_ticks;
     for (int t = 1; t <= 43; ++t) {
         machine.call(behave, actor);
-        if (machine.count(periodic) != 0) calling_ticks.push_back(t);
+        if (machine.count(resident_80074590) != 0) calling_ticks.push_back(t);
     }
     EXPECT_EQ(calling_ticks, (std::vector<int>{1, 22, 43}));
 }
