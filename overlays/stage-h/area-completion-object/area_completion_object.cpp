@@ -56,9 +56,9 @@ constexpr s16 unit_scale = 4096;
 /// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
 constexpr s16 second_x = 0, second_y = -1680, second_z = 1000;
-constexpr u8 request_value = 1, transition_value = 8;  // in boundary_request and scratch_1F800236
+constexpr u8 value_839 = 1, value_236 = 8;  // in progress_800BF839 and scratch_1F800236
 
-/// What the last step records for each area: the code in boundary_request_code, and the area's bit of area_bits.
+/// What the last step records for each area: the code in progress_800BF83A, and the area's bit of area_bits.
 constexpr u16 area_10_code = 0x0607, area_11_code = 0x080C, area_12_code = 0x0105, area_13_code = 0x0404,
               area_14_code = 0x000B;
 constexpr u16 area_10_bits = 0x0006, area_11_bits = 0x0030, area_12_bits = 0x0040, area_13_bits = 0x0080,
@@ -103,7 +103,7 @@ void place_by_view_target() {
 }
 
 void complete_area(u16 code, u16 bits) {
-    boundary_request_code = code;
+    progress_800BF83A = code;
     area_bits = area_bits | bits;
 }
 
@@ -211,7 +211,7 @@ Answer drive(DriverTables tables) {
         }
         CASE(0x80118F24, 14) {
             self->main_state() = finished;
-            boundary_request = request_value;
+            progress_800BF839 = value_839;
             progress_800BF80F = 0;
             area = area_index();
             if (u32(area) >= area_count) goto all_areas;
@@ -244,7 +244,7 @@ Answer drive(DriverTables tables) {
         END_JUMP
     all_areas:
         JOIN(0x80119014, 8);
-        scratch_1F800236 = transition_value;
+        scratch_1F800236 = value_236;
         stored_area_number = area_number;
         goto leave;
 

@@ -35,8 +35,8 @@ constexpr u8 set_up_flags = 3, set_up_idle_animation = 3;
 constexpr s16 set_up_reach = 50, set_up_width = 100, set_up_top = 160, set_up_height = 320;
 constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
 
-constexpr u8 transition_value = 7, request_value = 1;  // in scratch_1F800236 and boundary_request
-constexpr u16 request_code_value = 0x1500;             // in boundary_request_code
+constexpr u8 value_236 = 7, value_839 = 1;  // in scratch_1F800236 and progress_800BF839
+constexpr u16 value_83A = 0x1500;           // in progress_800BF83A
 
 constexpr Ref<ShakingObject> self{s0};
 
@@ -135,9 +135,9 @@ Answer shaking_object_behaviour() {
 
         write_flag_bytes:
             BLOCK(0x801181D0, 13);
-            scratch_1F800236 = transition_value;
-            boundary_request = request_value;
-            boundary_request_code = request_code_value;
+            scratch_1F800236 = value_236;
+            progress_800BF839 = value_839;
+            progress_800BF83A = value_83A;
             progress_800BF89E = 0;
             progress_800BF88F = 0;
             self->main_state() = Life::ending;

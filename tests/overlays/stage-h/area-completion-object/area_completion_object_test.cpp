@@ -12,9 +12,9 @@ constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resi
                   resident_80084470 = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
-                boundary_request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A),
-                transition = mem.u8(0x800BF80F), areas = mem.u16(0x800BFE56), style = mem.u8(0x1F800236),
-                departing = mem.u16(0x1F800240);
+                progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
+                progress_800BF80F = mem.u8(0x800BF80F), areas = mem.u16(0x800BFE56),
+                scratch_1F800236 = mem.u8(0x1F800236), scratch_1F800240 = mem.u16(0x1F800240);
 
 const Values jump_tables{
     {mem.u32(0x80109294), {0x80118E20, 0x80118E60, 0x80118E9C, 0x80118EAC, 0x80118F00, 0x80118F24}},
@@ -94,29 +94,32 @@ Row sets_code(const char* name, u8 number, u16 code, u16 bits_after) {
             {},
             {},
             only({{life, 3},
-                  {boundary_request, 1},
-                  {transition, 0},
-                  {request_code, code},
+                  {progress_800BF839, 1},
+                  {progress_800BF80F, 0},
+                  {progress_800BF83A, code},
                   {areas, bits_after},
-                  {style, 8},
-                  {departing, number}})};
+                  {scratch_1F800236, 8},
+                  {scratch_1F800240, number}})};
 }
 
 TEST(AreaCompletionObject, SetsTheExit) {
-    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {areas, 0x8000}};
-    play({"stage-h-01", driver, {self}, ending},
-         {
-             sets_code("area 10", 10, 0x0607, 0x8006),
-             sets_code("area 11", 11, 0x080C, 0x8030),
-             sets_code("area 12", 12, 0x0105, 0x8040),
-             sets_code("area 13", 13, 0x0404, 0x8080),
-             sets_code("area 14", 14, 0x000B, 0x8100),
-             {"area 15 has no code of its own",
-              {area, 15},
-              {},
-              {},
-              only({{life, 3}, {boundary_request, 1}, {transition, 0}, {style, 8}, {departing, 15}})},
-         });
+    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {areas, 0x8000}};
+    play({"stage-h-01", driver, {self}, ending}, {
+                                                     sets_code("area 10", 10, 0x0607, 0x8006),
+                                                     sets_code("area 11", 11, 0x080C, 0x8030),
+                                                     sets_code("area 12", 12, 0x0105, 0x8040),
+                                                     sets_code("area 13", 13, 0x0404, 0x8080),
+                                                     sets_code("area 14", 14, 0x000B, 0x8100),
+                                                     {"area 15 has no code of its own",
+                                                      {area, 15},
+                                                      {},
+                                                      {},
+                                                      only({{life, 3},
+                                                            {progress_800BF839, 1},
+                                                            {progress_800BF80F, 0},
+                                                            {scratch_1F800236, 8},
+                                                            {scratch_1F800240, 15}})},
+                                                 });
 }
 
 /// The resident step answers with the table finished.
