@@ -31,38 +31,38 @@ Answer check() {
         offset = number_cases.address + u32(offset);
         JUMP(offset.table<u32>()[0], v0)
         CASE(0x80122324, 5) {
-            self->selector() = Selector::numbers_102_to_104;
+            self->selector() = Selector::selector_2;
             self->number() = number_102;
             goto accepted;
         }
         CASE(0x80122338, 5) {
-            self->selector() = Selector::numbers_102_to_104;
+            self->selector() = Selector::selector_2;
             self->number() = number_103;
             goto accepted;
         }
         CASE(0x8012234C, 5) {
-            self->selector() = Selector::numbers_102_to_104;
+            self->selector() = Selector::selector_2;
             self->number() = number_104;
             goto accepted;
         }
         CASE(0x80122360, 3) {
-            self->selector() = Selector::single_number;
+            self->selector() = Selector::selector_4;
             goto accepted;
         }
         CASE(0x8012236C, 3) {
-            self->selector() = Selector::single_number + 1;
+            self->selector() = Selector::selector_4 + 1;
             goto accepted;
         }
         CASE(0x80122378, 3) {
-            self->selector() = Selector::single_number + 2;
+            self->selector() = Selector::selector_4 + 2;
             goto accepted;
         }
         CASE(0x80122384, 3) {
-            self->selector() = Selector::single_number + 3;
+            self->selector() = Selector::selector_4 + 3;
             goto accepted;
         }
         CASE(0x80122390, 3) {
-            self->selector() = Selector::single_number + 4;
+            self->selector() = Selector::selector_4 + 4;
             goto accepted;
         }
         END_JUMP

@@ -1,7 +1,7 @@
-// An object of stage G that idles until code outside it leaves an event code. Code 3 plays its active phase at once;
-// code 2 plays it only for the numbers in progress_800BF80B that the number check accepts, which pick the sequence it
-// plays and the record that it has made for the number. The active phase waits for its sequence to be taken up, plays
-// it, and rests again.
+// An object of stage G that waits until code outside it leaves an event code. Code 3 starts its active phase at once;
+// code 2 starts it only for the numbers in progress_800BF80B that the number check accepts, which pick the selector
+// and the record that resident_8006FB0C gives for the number. The active phase waits for the status byte, starts the
+// sequence record of its selector, counts, and goes back to waiting with the rest sequence.
 #pragma once
 
 #include "game/progress.h"
@@ -16,22 +16,23 @@ struct NumberCheckObject : ClassObject {
 };
 
 /// NumberCheckObject::state.
-enum State : u8 { resting, awaiting_sequence, playing };
+enum State : u8 { waiting, starting, counting };
 
-/// Actor::event values that the resting state acts on.
+/// Actor::event values that the waiting state acts on.
 inline constexpr u8 event_with_number = 2, event_at_once = 3;
 
-/// Actor::selector: which sequence the active phase plays. The first round, the later rounds, the one of the three
-/// numbers that are replaced, the closing round, and from 4 on the sequences of five single numbers.
+/// Actor::selector: the index into the selector sequence table. 0, 1 or 3 after set-up (from progress bytes); 2 or 4
+/// to 8 when the number check accepts a number.
 struct Selector {
-    enum : u8 { first_round, later_round, numbers_102_to_104, closing_round, single_number };
+    enum : u8 { selector_0, selector_1, selector_2, selector_3, selector_4 };
 };
 
 /// Sequence records in overlay data: the one it rests with, and the one that a known number starts.
 inline constexpr Address rest_sequence = 0x8012C278, number_sequence = 0x8012C298;
 
 /// The class's own routines.
-inline constexpr Routine set_up_object{0x80121C74}, rest_state{0x80121DA4}, start_sequence{0x80122140},
-    play_state{0x80121ED8}, check_number{0x801222DC}, edge_call_on_half_4{0x801221EC}, edge_call_on_half_2{0x80122264};
+inline constexpr Routine set_up_object{0x80121C74}, state_0_handler{0x80121DA4}, state_1_handler{0x80122140},
+    state_2_handler{0x80121ED8}, check_number{0x801222DC}, edge_call_on_half_4{0x801221EC},
+    edge_call_on_half_2{0x80122264};
 
 }  // namespace stage_g::number_check_object

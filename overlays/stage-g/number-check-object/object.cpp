@@ -1,5 +1,5 @@
-// The number-check object's driver, its set-up and its three states: resting, waiting for its sequence to be taken
-// up, and playing it.
+// The number-check object's driver, its set-up and its three states: waiting, waiting for its sequence to be taken
+// up, and counting it.
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -12,15 +12,15 @@ constexpr Address part_table = 0x801291D8;
 
 /// One sequence record per selector value.
 constexpr Table<u32> selector_sequences{0x8012C580};
-constexpr Address selector_sequences_page = 0x80130000;
+constexpr Address selector_sequence_table_upper = 0x80130000;
 
-constexpr s32 rest_motion = 3, idle_blend = 12;
-constexpr s32 first_idle_motion = 23, second_idle_motion = 3;
+constexpr s32 set_up_call_a1 = 3, idle_call_a2 = 12;
+constexpr s32 first_idle_code = 23, second_idle_code = 3;
 constexpr u16 first_idle_wait = 30, idle_wait_base = 30, idle_wait_mask = 255;
 constexpr s16 rest_reach = 170, rest_width = 340, rest_top = 120, rest_height = 240;
 constexpr s16 heading_at_start = 2048;
 
-/// The idle motions of the resting state, on its sub-state; from the third on it only waits.
+/// The idle calls of the waiting state, on its sub-state; from the third on there is none.
 enum IdleStep : u8 { first_idle, second_idle };
 
 /// a0: the object. Runs once a pass for every object of the class.
@@ -60,29 +60,29 @@ Answer run() {
         CALL(resident_80041098(self), 0x801220AC, 2);
         CALL(resident_8004190C(self), 0x801220B4, 4);
         state = self->state();
-        if (state == awaiting_sequence) goto second_state;
+        if (state == starting) goto second_state;
         BLOCK(0x801220C4, 2);
         if (u32(state) >= 2) goto later_states;
         BLOCK(0x801220CC, 2);
-        if (state == resting) goto first_state;
+        if (state == waiting) goto first_state;
         BLOCK(0x801220D4, 2);
         goto finish_pass;
     later_states:
         BLOCK(0x801220DC, 2);
-        if (state == playing) goto third_state;
+        if (state == counting) goto third_state;
         BLOCK(0x801220E4, 2);
         goto finish_pass;
     first_state:
         BLOCK(0x801220EC, 2);
-        CALL(rest_state(self), 0x801220F4, 2);
+        CALL(state_0_handler(self), 0x801220F4, 2);
         goto finish_pass;
     second_state:
         BLOCK(0x801220FC, 2);
-        CALL(start_sequence(self), 0x80122104, 2);
+        CALL(state_1_handler(self), 0x80122104, 2);
         goto finish_pass;
     third_state:
         BLOCK(0x8012210C, 2);
-        CALL(play_state(self), 0x80122114);
+        CALL(state_2_handler(self), 0x80122114);
     finish_pass:
         BLOCK(0x80122114, 2);
         CALL(resident_800518FC(self), 0x8012211C, 2);
@@ -98,7 +98,7 @@ Answer run() {
     }
 }
 
-/// a0: the object. Its parts and state table, its contact extents, and the round that the state of play gives
+/// a0: the object. Its parts and state table, its contact extents, and the selector that the progress bytes give
 /// it; retried on later passes while resident_800519E0 answers nonzero.
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -116,7 +116,7 @@ Answer set_up() {
              8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
-        CALL(resident_80041718(self, rest_motion, 0), 0x80121CFC, 28);
+        CALL(resident_80041718(self, set_up_call_a1, 0), 0x80121CFC, 28);
         self->heading() = heading_at_start;
         self->flags() = 9;
         self->reach() = rest_reach;
@@ -133,16 +133,16 @@ Answer set_up() {
             self->idle_timer() = first_idle_wait;
             self->main_state() = next;
         }
-        if (progress_800BF905 != progress_done) goto by_first_round;
+        if (progress_800BF905 != progress_done) goto by_progress_800BFA1E;
         BLOCK(0x80121D6C, 2);
-        selector = Selector::closing_round;
+        selector = Selector::selector_3;
         goto store_selector;
-    by_first_round:
+    by_progress_800BFA1E:
         BLOCK(0x80121D74, 4);
         selector = first_round_played;
         if (selector == 0) goto store_selector;
         BLOCK(0x80121D84, 2);
-        selector = Selector::later_round;
+        selector = Selector::selector_1;
     store_selector:
         JOIN(0x80121D8C, 1);
         self->selector() = u8(selector);
@@ -152,9 +152,9 @@ Answer set_up() {
     }
 }
 
-/// a0: the object. Rests, with an idle motion now and then, until an event code starts its active phase: code 3 at
+/// a0: the object. Waits, with an idle call now and then, until an event code starts its active phase: code 3 at
 /// once, code 2 only for a number that the number check accepts, for which it has a record made.
-Answer rest_state_body() {
+Answer state_0_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
     constexpr Ref<Actor> made{v0};
@@ -205,19 +205,19 @@ Answer rest_state_body() {
         }
         BLOCK(0x80121E5C, 4);
         step = self->sub_state();
-        if (step == second_idle) goto second_motion;
+        if (step == second_idle) goto second_idle_call;
         BLOCK(0x80121E6C, 2);
-        if (step == first_idle) goto first_motion;
+        if (step == first_idle) goto first_idle_call;
         BLOCK(0x80121E74, 2);
         goto reload_timer;
-    first_motion:
+    first_idle_call:
         BLOCK(0x80121E7C, 4);
-        CALL(resident_80041768(self, first_idle_motion, idle_blend), 0x80121E8C, 5);
+        CALL(resident_80041768(self, first_idle_code, idle_call_a2), 0x80121E8C, 5);
         self->sub_state() = u8(self->sub_state() + 1);
         goto reload_timer;
-    second_motion:
+    second_idle_call:
         BLOCK(0x80121EA0, 3);
-        CALL(resident_80041768(self, second_idle_motion, idle_blend), 0x80121EAC, 1);
+        CALL(resident_80041768(self, second_idle_code, idle_call_a2), 0x80121EAC, 1);
         self->sub_state() = first_idle;
     reload_timer:
         JOIN(0x80121EB0, 2);
@@ -230,7 +230,7 @@ Answer rest_state_body() {
 }
 
 /// a0: the object. Once its rest sequence has been taken up, starts the sequence of its selector.
-Answer start_sequence_body() {
+Answer state_1_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};
 
@@ -239,14 +239,14 @@ Answer start_sequence_body() {
         self = a0;
         {
             const bool taken = self->status_byte() == SequenceStatus::finished;
-            v1 = selector_sequences_page;
+            v1 = selector_sequence_table_upper;
             if (!taken) goto leave;
         }
         BLOCK(0x80122160, 7);
         CALL(start_sequence_table(self, selector_sequences[self->selector()]), 0x8012217C, 7);
         self->request_byte() = 1;
         self->armed() = 1;
-        self->state() = playing;
+        self->state() = counting;
         self->sub_state() = 0;
     leave:
         JOIN(0x80122198, 4);
@@ -254,9 +254,9 @@ Answer start_sequence_body() {
     }
 }
 
-/// a0: the object. Plays its sequence, with the edge-triggered call of its selector, until the sequence has run out;
-/// then moves its selector on to the round that comes next and rests again.
-Answer play_state_body() {
+/// a0: the object. Counts the passes of status 0, with the edge-triggered call of its selector, until the status reads
+/// 255; then advances its selector, restarts the rest sequence and waits again.
+Answer state_2_handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NumberCheckObject> self{s0};
     constexpr Int status{v1}, selector{v1}, one{a0}, value{v0};
@@ -266,25 +266,25 @@ Answer play_state_body() {
         self = a0;
         status = self->status_byte();
         one = 1;
-        if (status != SequenceStatus::finished) goto still_playing;
+        if (status != SequenceStatus::finished) goto count_status;
         BLOCK(0x80121EF8, 4);
         selector = self->selector();
         if (selector == one) goto restart_rest;
         BLOCK(0x80121F08, 2);
         if (u32(selector) >= 2) goto later_selectors;
         BLOCK(0x80121F10, 2);
-        if (selector == Selector::first_round) goto first_round_over;
+        if (selector == Selector::selector_0) goto selector_0_ends;
         BLOCK(0x80121F18, 2);
-        goto number_played;
+        goto number_ends;
     later_selectors:
         BLOCK(0x80121F20, 3);
-        if (selector == Selector::numbers_102_to_104) goto next_selector;
+        if (selector == Selector::selector_2) goto next_selector;
         BLOCK(0x80121F2C, 3);
         a0 = self;
-        if (selector == Selector::closing_round) goto restart_sequence;
+        if (selector == Selector::selector_3) goto restart_sequence;
         BLOCK(0x80121F38, 2);
-        goto number_played;
-    first_round_over:
+        goto number_ends;
+    selector_0_ends:
         BLOCK(0x80121F40, 1);
         first_round_played = u8(one);
     next_selector:
@@ -292,17 +292,17 @@ Answer play_state_body() {
         value = self->selector() + 1;
         goto store_selector;
 
-        // A single number's phase ends with the resident call for it, and the rounds go on where the state of
-        // play stands.
-    number_played:
+        // A number's selector ends with the resident_8004D4F4 call for it, and the selector goes on by the
+        // progress bytes.
+    number_ends:
         BLOCK(0x80121F50, 3);
         CALL(resident_8004D4F4(s16(self->number()), 1), 0x80121F5C, 6);
-        value = Selector::later_round;
-        if (progress_800BF905 != progress_done) goto later_round;
+        value = Selector::selector_1;
+        if (progress_800BF905 != progress_done) goto store_selector_1;
         BLOCK(0x80121F74, 2);
-        value = Selector::closing_round;
+        value = Selector::selector_3;
         goto store_selector;
-    later_round:
+    store_selector_1:
         BLOCK(0x80121F7C, 1);
         first_round_played = u8(value);
     store_selector:
@@ -316,35 +316,35 @@ Answer play_state_body() {
         CALL(start_sequence_table(self, rest_sequence), 0x80121F94, 7);
         self->reach() = rest_reach;
         self->half_82() = rest_width;
-        self->state() = resting;
+        self->state() = waiting;
         self->sub_state() = 0;
-        goto selector_cue;
+        goto selector_call;
 
-        // The sub-state counts the passes on which the sequence stood ready.
-    still_playing:
+        // The sub-state counts the passes on which the status byte reads 0.
+    count_status:
         BLOCK(0x80121FB0, 2);
-        if (status != 0) goto selector_cue;
+        if (status != 0) goto selector_call;
         BLOCK(0x80121FB8, 4);
         {
             const u8 ready_passes = self->sub_state();
             self->request_byte() = 1;
             self->sub_state() = u8(ready_passes + 1);
         }
-    selector_cue:
+    selector_call:
         JOIN(0x80121FC8, 4);
         selector = self->selector();
-        if (selector == Selector::first_round) goto first_round_cue;
+        if (selector == Selector::selector_0) goto selector_0_call;
         BLOCK(0x80121FD8, 2);
-        if (selector == Selector::numbers_102_to_104) goto numbers_102_to_104_cue;
+        if (selector == Selector::selector_2) goto selector_2_call;
         BLOCK(0x80121FE0, 2);
         goto leave;
-    first_round_cue:
+    selector_0_call:
         BLOCK(0x80121FE8, 4);
         if (self->sub_state() != 0) goto leave;
         BLOCK(0x80121FF8, 2);
         CALL(edge_call_on_half_4(self), 0x80122000, 2);
         goto leave;
-    numbers_102_to_104_cue:
+    selector_2_call:
         BLOCK(0x80122008, 4);
         if (self->sub_state() != 1) goto leave;
         BLOCK(0x80122018, 2);
@@ -360,6 +360,6 @@ Answer play_state_body() {
 
 BODY(stage_g, func_80122030, stage_g::number_check_object::run());
 BODY(stage_g, func_80121C74, stage_g::number_check_object::set_up());
-BODY(stage_g, func_80121DA4, stage_g::number_check_object::rest_state_body());
-BODY(stage_g, func_80122140, stage_g::number_check_object::start_sequence_body());
-BODY(stage_g, func_80121ED8, stage_g::number_check_object::play_state_body());
+BODY(stage_g, func_80121DA4, stage_g::number_check_object::state_0_handler_body());
+BODY(stage_g, func_80122140, stage_g::number_check_object::state_1_handler_body());
+BODY(stage_g, func_80121ED8, stage_g::number_check_object::state_2_handler_body());

@@ -31,7 +31,7 @@ TEST(NumberCheckObject, NumberCheckKnowsEightNumbers) {
     play({"stage-g-01 stage-g-02", 0x801222DC, {self}, cases}, rows);
 }
 
-TEST(NumberCheckObject, CuesFireOnceEachTimeTheirValueRises) {
+TEST(NumberCheckObject, EdgeCallsFireOnceEachTimeTheirValueRises) {
     for (const auto& [entry, watched, calls] : {std::tuple{0x801221EC, 4, Calls{{resident_80074590, 10, -3, 0}}},
                                                 std::tuple{0x80122264, 2, Calls{{resident_80074590, 51, 12, 0}}}}) {
         const Place value = frame.u16(watched);

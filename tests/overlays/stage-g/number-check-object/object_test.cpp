@@ -4,56 +4,59 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), made = record(2), other_part = record(3);
-constexpr Address part_set_up = 0x800519E0, set_part_id = 0x80051B04, state_table = 0x80040CDC, set_motion = 0x80041718,
-                  change_motion = 0x80041768, submit = 0x80077E7C, resident_80041098 = 0x80041098,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, make = 0x8006FB0C,
-                  resident_80040D68 = 0x80040D68, rand = 0x8009A450, hand_on = 0x8004D4F4;
-constexpr Address set_up = 0x80121C74, rest = 0x80121DA4, play_state = 0x80121ED8, await = 0x80122140,
-                  number_check = 0x801222DC, frame_cue = 0x801221EC, frame_number = 0x80122264;
+constexpr Address resident_800519E0 = 0x800519E0, set_part_id = 0x80051B04, state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_80077E7C = 0x80077E7C,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  release = 0x8007A624, make = 0x8006FB0C, resident_80040D68 = 0x80040D68, rand = 0x8009A450,
+                  hand_on = 0x8004D4F4;
+constexpr Address set_up = 0x80121C74, state_0_handler = 0x80121DA4, state_2_handler = 0x80121ED8,
+                  state_1_handler = 0x80122140, number_check = 0x801222DC, frame_cue = 0x801221EC,
+                  frame_number = 0x80122264;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
                 selector = self.u8(0x5E), number = self.u16(0x60), request = self.u8(0x70), status = self.u8(0x71),
                 reach = self.u16(0x80), width = self.u16(0x82);
 constexpr Place offer_gate = mem.u8(0x800BF80A), offered_number = mem.u8(0x800BF80B), linked = mem.u32(0x800BF844),
-                closing = mem.u8(0x800BF905), first_played = mem.u8(0x800BFA1E);
+                progress_800BF905 = mem.u8(0x800BF905), progress_800BFA1E = mem.u8(0x800BFA1E);
 
 TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
-    const Calls before{{submit, self}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-g-01 stage-g-02", 0x80122030, {self}},
-         {
-             {"set-up", {}, {}, {{set_up, self}}, only()},
-             {"resting",
-              {{life, 1}, {event, 3}},
-              {},
-              before + Calls{{rest, self}, {per_object_call, self}},
-              only({{self.u8(1), 1}, {event, 0}})},
-             {"awaiting",
-              {{life, 1}, {state, 1}},
-              {},
-              before + Calls{{await, self}, {per_object_call, self}},
-              only({self.u8(1), 1})},
-             {"playing", {{life, 1}, {state, 2}}, {}, before + Calls{{play_state, self}, {per_object_call, self}}},
-             {"no handler beyond",
-              {{life, 1}, {state, 3}, {event, 2}},
-              {},
-              before + Calls{{per_object_call, self}},
-              only({{self.u8(1), 1}, {event, 0}})},
-             {"idle", {{life, 2}, {event, 2}}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    const Calls before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    play(
+        {"stage-g-01 stage-g-02", 0x80122030, {self}},
+        {
+            {"set-up", {}, {}, {{set_up, self}}, only()},
+            {"waiting",
+             {{life, 1}, {event, 3}},
+             {},
+             before + Calls{{state_0_handler, self}, {per_object_call, self}},
+             only({{self.u8(1), 1}, {event, 0}})},
+            {"awaiting",
+             {{life, 1}, {state, 1}},
+             {},
+             before + Calls{{state_1_handler, self}, {per_object_call, self}},
+             only({self.u8(1), 1})},
+            {"counting", {{life, 1}, {state, 2}}, {}, before + Calls{{state_2_handler, self}, {per_object_call, self}}},
+            {"no handler beyond",
+             {{life, 1}, {state, 3}, {event, 2}},
+             {},
+             before + Calls{{per_object_call, self}},
+             only({{self.u8(1), 1}, {event, 0}})},
+            {"idle", {{life, 2}, {event, 2}}, {}, {}, only()},
+            {"ending", {life, 3}, {}, {{release, self}}, only()},
+            {"beyond", {life, 4}, {}, {}, only()},
+        });
 }
 
-TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
+TEST(NumberCheckObject, SetUpWaitsForItsPartsAndPicksItsSelector) {
     const Values resources{{mem.u32(0x800ECFB0), 0x80150000},
                            {mem.u32(0x800ECF90), 0x80160000},
                            {self.u8(9), 2},
                            {self.u32(0xC0), other_part},
                            {self.u32(0xC4), part},
                            {self.u32(0xBC), made}};
-    const Calls ready{{part_set_up, self, 16, 0x80150000, 0x801291D8},
+    const Calls ready{{resident_800519E0, self, 16, 0x80150000, 0x801291D8},
                       {set_part_id, part, 27, 5},
                       {state_table, self, 0x80139240, 0x8012C278},
-                      {set_motion, self, 3, 0}};
+                      {resident_80041718, self, 3, 0}};
     const Values shape{{self.u16(0x56), 2048},
                        {self.u8(0), 9},
                        {reach, 170},
@@ -72,10 +75,10 @@ TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
          {
              {"no model yet: tried again later",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 16, 0x80150000, 0x801291D8}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 16, 0x80150000, 0x801291D8}},
               only()},
-             {.name = "the first round, its fields stored in order",
+             {.name = "selector 0, its fields stored in order",
               .calls = ready,
               .holds = only(shape + Values{{selector, 0}}),
               .stores = {{self.u32(0x3C), 0x80160000},
@@ -93,20 +96,24 @@ TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
                          {timer, 30},
                          {life, 1},
                          {selector, 0}}},
-             {"a later round", {first_played, 7}, {}, ready, only(shape + Values{{selector, 1}})},
-             {"the closing round", {{first_played, 7}, {closing, 255}}, {}, ready, only(shape + Values{{selector, 3}})},
+             {"selector 1", {progress_800BFA1E, 7}, {}, ready, only(shape + Values{{selector, 1}})},
+             {"selector 3",
+              {{progress_800BFA1E, 7}, {progress_800BF905, 255}},
+              {},
+              ready,
+              only(shape + Values{{selector, 3}})},
              {"a part count of 0 takes the word before the parts",
               {self.u8(9), 0},
               {},
-              {part_set_up, {set_part_id, made, 27, 5}, state_table, set_motion}},
+              {resident_800519E0, {set_part_id, made, 27, 5}, state_table, resident_80041718}},
          });
 }
 
-TEST(NumberCheckObject, RestingStartsOnATouchOrAKnownNumberAndIdlesElse) {
+TEST(NumberCheckObject, WaitingStartsOnCodeThreeOrAnAcceptedNumberAndIdlesElse) {
     const Values started{{reach, 0}, {width, 0}, {request, 1}, {state, 1}};
     const Values with_number{{event, 2},         {offer_gate, 1}, {offered_number, 120}, {linked, 0x80123456},
                              {made.u8(0x5E), 9}, {reach, 170},    {width, 340},          {timer, 9}};
-    play({"stage-g-01 stage-g-02", rest, {self}},
+    play({"stage-g-01 stage-g-02", state_0_handler, {self}},
          {
              {"event code 3 starts it at once",
               {{event, 3}, {reach, 170}, {width, 340}, {timer, 9}},
@@ -127,57 +134,58 @@ TEST(NumberCheckObject, RestingStartsOnATouchOrAKnownNumberAndIdlesElse) {
              {"progress_800BF80A not 1 idles", with_number + Values{{offer_gate, 2}}, {}, {}, only({timer, 8})},
              {"the timer runs down", {timer, 5}, {}, {}, only({timer, 4})},
              {"and wraps from 0", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
-             {"the first idle motion",
+             {"the first idle call",
               {timer, 1},
               {rand, 0x1234},
-              {{change_motion, self, 23, 12}, rand},
+              {{resident_80041768, self, 23, 12}, rand},
               only({{sub, 1}, {timer, 0x34 + 30}})},
              {"the second",
               {{timer, 1}, {sub, 1}},
               {rand, 0xFF},
-              {{change_motion, self, 3, 12}, rand},
+              {{resident_80041768, self, 3, 12}, rand},
               only({{sub, 0}, {timer, 285}})},
              {"none after that", {{timer, 1}, {sub, 2}}, {}, {rand}, only({timer, 30})},
          });
 }
 
-TEST(NumberCheckObject, AwaitingStartsTheSelectorsSequence) {
+TEST(NumberCheckObject, StateOneStartsTheSelectorsSequence) {
     const Values table{{mem.u32(0x8012C580), {0x8012D000, 0x8012D100, 0x8012D200, 0x8012D300, 0x8012D400}}};
-    play({"stage-g-01 stage-g-02", await, {self}, table}, {
-                                                              {"not yet: v1 keeps the table's upper half",
-                                                               {{status, 254}, {selector, 4}, {timer, 9}},
-                                                               {},
-                                                               {},
-                                                               only() + Values{v1, 0x80130000}},
-                                                              {"its sequence",
-                                                               {{status, 255}, {selector, 4}, {sub, 7}},
-                                                               {},
-                                                               {{resident_80040D68, self, 0x8012D400}},
-                                                               only({{request, 1}, {timer, 1}, {state, 2}, {sub, 0}})},
-                                                          });
+    play({"stage-g-01 stage-g-02", state_1_handler, {self}, table},
+         {
+             {"not yet: v1 keeps the table's upper half",
+              {{status, 254}, {selector, 4}, {timer, 9}},
+              {},
+              {},
+              only() + Values{v1, 0x80130000}},
+             {"its sequence",
+              {{status, 255}, {selector, 4}, {sub, 7}},
+              {},
+              {{resident_80040D68, self, 0x8012D400}},
+              only({{request, 1}, {timer, 1}, {state, 2}, {sub, 0}})},
+         });
 }
 
-TEST(NumberCheckObject, PlayingCuesAndEndsWithTheNextRound) {
+TEST(NumberCheckObject, CountingCallsAndAdvancesTheSelector) {
     const Values ended{{reach, 170}, {width, 340}, {state, 0}, {sub, 0}};
-    const Values playing{{state, 2}, {sub, 3}, {status, 255}};
+    const Values counting{{state, 2}, {sub, 3}, {status, 255}};
     const Calls rest_again{{resident_80040D68, self, 0x8012C278}};
-    play({"stage-g-01 stage-g-02", play_state, {self}},
+    play({"stage-g-01 stage-g-02", state_2_handler, {self}},
          {
-             {"the first round", playing, {}, rest_again, only(ended + Values{{first_played, 1}, {selector, 1}})},
-             {"a later round stays", playing + Values{{selector, 1}}, {}, rest_again, only(ended)},
-             {"the replaced number goes on to the closing round",
-              playing + Values{{selector, 2}, {number, 103}},
+             {"selector 0", counting, {}, rest_again, only(ended + Values{{progress_800BFA1E, 1}, {selector, 1}})},
+             {"selector 1 stays", counting + Values{{selector, 1}}, {}, rest_again, only(ended)},
+             {"selector 2 goes on to selector 3",
+              counting + Values{{selector, 2}, {number, 103}},
               {},
               rest_again,
               only(ended + Values{{selector, 3}})},
-             {"the closing round stays", playing + Values{{selector, 3}}, {}, rest_again, only(ended)},
-             {"a single number is handed on, then a later round",
-              playing + Values{{selector, 6}, {number, 0xFFFF}},
+             {"selector 3 stays", counting + Values{{selector, 3}}, {}, rest_again, only(ended)},
+             {"a number's selector calls resident_8004D4F4, then selector 1",
+              counting + Values{{selector, 6}, {number, 0xFFFF}},
               {},
               {{hand_on, -1, 1}, {resident_80040D68, self, 0x8012C278}},
-              only(ended + Values{{first_played, 1}, {selector, 1}})},
-             {"or the closing round",
-              playing + Values{{selector, 8}, {number, 124}, {closing, 255}},
+              only(ended + Values{{progress_800BFA1E, 1}, {selector, 1}})},
+             {"or selector 3",
+              counting + Values{{selector, 8}, {number, 124}, {progress_800BF905, 255}},
               {},
               {{hand_on, 124, 1}, {resident_80040D68, self, 0x8012C278}},
               only(ended + Values{{selector, 3}})},
