@@ -64,7 +64,7 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0x88);
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
-    // Each drawn particle doubles the size word, 64 times over; the distance_word word holds the last distance in
+    // Each drawn particle doubles the word at 0x1F800084, 64 times over; the distance word holds the last distance in
     // eighths.
     EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {distance_word, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
@@ -110,7 +110,7 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0xFFFFFFF8u);
     machine.answer(project, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
     machine.call(draw, self);
-    // Only the second particle is drawn, with the second descriptor; the distance_word word is written for all of them.
+    // Only the second particle is drawn, with the second descriptor; the distance word is written for all of them.
     EXPECT_EQ(machine.count(sprite), 1);
     EXPECT_THAT(machine, Called({etc, {sprite, 0xD1, 0, 0}, etc}));
     EXPECT_THAT(machine, HoldsOnly({{word_84, 0x600}, {word_88, 0x600}, {distance_word, 0x1FFFFFFF}}));
