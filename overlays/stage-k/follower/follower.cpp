@@ -1,5 +1,5 @@
-// A record that sits on the reference position, every frame, lowering a word of its own by 10, until the progress
-// byte 0x800BFA55 (camera_cue) passes 3, and is then retired.
+// A record that copies the reference position every frame, lowering a word of its own by 10, until the progress byte
+// 0x800BFA55 (camera_cue) passes 3; it then moves to a state in which only the resident per-actor step runs.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"

@@ -18,7 +18,7 @@ constexpr StreamCopy in_stage{movie_table, Routine{0x80112D98}},
 constexpr u32 ring_buffer_offset = 0x28000;
 constexpr s32 ring_buffer_count = 32;
 constexpr int most_polls = 2000;
-constexpr u16 last_step = 7;  // the movie player's finishing step
+constexpr u16 finish_sub_state = 7;  // mode_record +0x4E: the movie player finishes after this frame
 
 constexpr Routine fetch_next_frame{0x80112CDC};
 
@@ -108,8 +108,8 @@ void take_frame_size(Ptr<MovieEnv> env, Ptr<StreamFrameHeader> header) {
     env->slice_rect()->height() = height;
 }
 
-/// Answers the address of the next frame's data, or 0 if none comes. The end frame sends the player to its last step
-/// once this frame has been decoded.
+/// Answers the address of the next frame's data, or 0 if none comes. The end frame sets the player's sub-state to 7:
+/// the player finishes once this frame has been decoded.
 Answer fetch_next_frame_body() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<Address> data{16};
@@ -137,7 +137,7 @@ Answer fetch_next_frame_body() {
         BLOCK(0x80112D20, 7);
         if (header->number() >= end_frame) {
             BLOCK(0x80112D3C, 3);
-            mode_record_ptr->step() = last_step;
+            mode_record_ptr->step() = finish_sub_state;
         }
         JOIN(0x80112D48, 14);
         take_frame_size(env, header);

@@ -15,7 +15,7 @@ constexpr s32 first_set = 0;
 
 /// The one-shot call waits for resident_800BED80 to hold this.
 constexpr s16 awaited_value = 11;
-/// The one-shot call's arguments, as the text gives them.
+/// The one-shot call's arguments.
 constexpr s32 one_shot_a0 = 11, one_shot_a1 = 127, one_shot_a2 = 540;
 
 constexpr Ref<ObjectSetController> self{s0};

@@ -15,7 +15,15 @@ struct Step {
 
 /// Record800E8008::cam_substep, each a case of the table.
 struct Substep {
-    enum : u8 { first_picture_in, first_picture_out, pause, second_picture_in, second_picture_out, hand_back, count };
+    enum : u8 {
+        first_picture_falling,
+        first_picture_rising,
+        pause,
+        second_picture_falling,
+        second_picture_rising,
+        hand_back,
+        count
+    };
 };
 
 constexpr Table<u32> substeps{0x80108FB8};  // by Substep, in overlay data
@@ -26,7 +34,7 @@ constexpr int set_up_code = 11;  // what the set-up hands resident_8001D71C
 // The sequence keeps its grey level in Record800E8008::cam_key_index, which the camera scripts use for their keys.
 constexpr s16 full_level = 31;  // the grey level counts down from here, 8 steps of grey each
 constexpr u16 pause_frames = 20;
-constexpr u32 white = 0xFFFFFF;
+constexpr u32 set_up_colour = 0xFFFFFF;
 // What resident_8007E9C8 is handed beside the grey level: 0 in a1, and in a2 0 at the set-up and 1 in the sub-steps.
 constexpr int grey_a1 = 0, set_up_a2 = 0, sub_step_a2 = 1;
 
@@ -61,11 +69,11 @@ Answer run_picture_sequence() {
         CALL(resident_8005082C(0, 0, 0), 0x801095BC, 2);
         CALL(resident_8001D71C(set_up_code), 0x801095C4, 7);
         camera_cue = 0;
-        record->cam_substep() = Substep::first_picture_in;
+        record->cam_substep() = Substep::first_picture_falling;
         record->cam_step() = u8(record->cam_step() + 1);
         CALL(reset_fade_and_sway(), 0x801095E0, 7);
         record->cam_key_index() = full_level;
-        CALL(resident_8007E9C8(white, grey_a1, set_up_a2), 0x801095FC, 2);
+        CALL(resident_8007E9C8(set_up_colour, grey_a1, set_up_a2), 0x801095FC, 2);
         goto finish;
 
     run_substep:

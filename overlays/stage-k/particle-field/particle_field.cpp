@@ -8,7 +8,7 @@ namespace stage_k::particle_field {
 namespace {
 
 struct ParticleField : Actor {
-    FIELD(s32, drift, 0x50)  // how far the field has moved along the heading, in tenths of its step
+    FIELD(s32, drift, 0x50)  // the drift amount: the field moves by ten times it along the heading
 };
 
 constexpr Table<u32> sprite_descriptors{0x80109068};  // four, taken by turns
@@ -90,9 +90,9 @@ Answer draw_particle_field() {
 
             BLOCK(0x8010C9C0, 12);
             {
-                const s32 size = scale_word_84 << 1;
-                scale_word_84 = size;
-                scale_word_88 = size;
+                const s32 doubled = scale_word_84 << 1;
+                scale_word_84 = doubled;
+                scale_word_88 = doubled;
             }
             CALL(resident_8002847C(descriptors[particle & (descriptor_count - 1)], 0, 0), 0x8010C9F0);
         next_particle:

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address follow = 0x8010CF6C, release = 0x8007A624;
+constexpr Address follow = 0x8010CF6C, resident_8007A624 = 0x8007A624;
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), word_50 = self.s32(0x50), progress_A55 = mem.u8(0x800BFA55);
 constexpr Place halves = self.u16(0x2C), ref = mem.s16(0x1F800160);
 
 const Values reference{{ref, {-300, 0x1234, 0x7FFF}}, {byte_1, 7}};
 
-TEST(StageKFollower, ItSitsOnTheReferencePositionUntilTheFourthCue) {
+TEST(StageKFollower, ItCopiesTheReferencePositionUntilTheProgressByteReachesFour) {
     play({"stage-k", follow, {self}, reference},
          {
              {.name = "set-up and the first frame at once",
@@ -24,7 +24,7 @@ TEST(StageKFollower, ItSitsOnTheReferencePositionUntilTheFourthCue) {
               {},
               {},
               only({{word_50, 90}, {halves, {-300, 0x1234, 0x7FFF}}, {byte_1, 1}})},
-             {"the progress byte reached: retired, +1 untouched",
+             {"the progress byte reached: state 3, +1 untouched",
               {{state, 1}, {progress_A55, 4}},
               {},
               {},
@@ -37,11 +37,11 @@ TEST(StageKFollower, ItSitsOnTheReferencePositionUntilTheFourthCue) {
          });
 }
 
-TEST(StageKFollower, RetiredItOnlyHandsItselfOverAndLaterStatesIdle) {
+TEST(StageKFollower, StatesTwoAndThreeOnlyRunTheResidentStepAndLaterStatesIdle) {
     play({"stage-k", follow, {self}, reference + Values{progress_A55, 9}},
          {
-             {"state 2", {state, 2}, {}, {{release, self}}, only()},
-             {"state 3", {state, 3}, {}, {{release, self}}, only()},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
              {"state 5", {state, 5}, {}, {}, only()},
              {"state 255", {state, 255}, {}, {}, only()},

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0), file = record(1), header = record(2), env{0x1F800000};
-constexpr Address clear_decoder = 0x8009C620, set_callback = 0x8009C8BC, give_ring = 0x80089870, configure = 0x8008CEB0,
-                  command = 0x80089E1C, read = 0x8008CC30, poll = 0x8008D030, decode = 0x8009CCE0, release = 0x8008CF40;
+constexpr Address prepare_decoder = 0x8009C620, set_callback = 0x8009C8BC, give_ring = 0x80089870,
+                  configure = 0x8008CEB0, command = 0x80089E1C, read = 0x8008CC30, poll = 0x8008D030,
+                  decode = 0x8009CCE0, release = 0x8008CF40;
 constexpr Place movie_number = modes.u8(0x69);
 
 const Values mode_record{mem.u32(0x1F800138), modes};
@@ -23,7 +24,7 @@ TEST(MovieStream, StartReadiesDecoderAndStreamThenStartsTheCd) {
               {mode_record, {movie_number, 1}, {mem.u32(table + 12 + 4), base}, {frame(40).u32(16), 0x5EED}},
               {{start_read, 7}}},
              {{.name = module,
-               .calls = {{clear_decoder, 0},
+               .calls = {{prepare_decoder, 0},
                          {set_callback, 0x801129D4, with({ra, callback_back})},
                          {give_ring, base + 0x28000, 32},
                          {configure, 0, 1, 0xFFFFFFFF, 0, 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, mode = record(0);
-constexpr Address entry = 0x8010957C, resident_8005082C = 0x8005082C, set_up_call = 0x8001D71C,
+constexpr Address entry = 0x8010957C, resident_8005082C = 0x8005082C, resident_8001D71C = 0x8001D71C,
                   grey_level_call = 0x8007E9C8, picture = 0x8010CC68, reset_picture = 0x8010D030, foreign = 0x80115000,
                   caller = 0x80109000;
 constexpr Place step = camera.u8(2), substep = camera.u8(3), timer = camera.u16(0x68), level = camera.s16(0x6A),
@@ -22,7 +22,7 @@ TEST(StageKPictureSequence, TheSetUpRunsOnceAndTheLaterStatesDoNothing) {
              {.name = "set-up",
               .given = {step, 0},
               .calls = {{resident_8005082C, 0, 0, 0},
-                        {set_up_call, 11},
+                        {resident_8001D71C, 11},
                         {reset_picture, with({{cue, 0}, {substep, 0}, {step, 1}, {level, 3}})},
                         {grey_level_call, 0xFFFFFF, 0, 0, with({level, 31})}},
               .holds = only({{cue, 0}, {substep, 0}, {step, 1}, {level, 31}}),
@@ -41,63 +41,66 @@ TEST(StageKPictureSequence, TheSetUpRunsOnceAndTheLaterStatesDoNothing) {
 TEST(StageKPictureSequence, EachSubStepFadesDrawsAndMovesOn) {
     const Values running = table + Values{{step, 1}, {mode_pointer, mode}};
     auto at = [](int n, s16 start) { return Values{{substep, n}, {level, start}}; };
-    play(
-        {"stage-k", entry, {camera}, running},
-        {
-            {"first in, not done",
-             at(0, 31),
-             {},
-             {{grey_level_call, grey(248), 0, 1}, {picture, 0}},
-             only({level, 30})},
-            {"first in, level 0 stays", at(0, 0), {}, {{grey_level_call, 0, 0, 1}, {picture, 0}}, only()},
-            {"first in, done",
-             at(0, 5),
-             {picture, 1},
-             {{grey_level_call, grey(40), 0, 1}, {picture, 0}},
-             only({{level, 31}, {substep, 1}})},
-            {"first out", at(1, 31), {picture, 1}, {{grey_level_call, grey(8), 0, 1}, {picture, 0}}, only({level, 30})},
-            // The sub-step moves on before the drawer's reset, the pause is loaded after it.
-            {"first out, last",
-             at(1, 1) + Values{timer, 5},
-             {},
-             {{grey_level_call, grey(248), 0, 1, with({level, 1})},
-              {picture, 0, with({level, 0})},
-              {reset_picture, with({{substep, 2}, {timer, 5}})}},
-             only({{level, 0}, {substep, 2}, {timer, 20}})},
-            {"first out from 0",
-             at(1, 0),
-             {},
-             {{grey_level_call, 0, 0, 1}, {picture, 0}, reset_picture},
-             only({{substep, 2}, {timer, 20}})},
-            {"pause", at(2, 7) + Values{timer, 2}, {}, {}, only({timer, 1})},
-            {"pause over", at(2, 7) + Values{timer, 1}, {}, {}, only({{timer, 0}, {level, 31}, {substep, 3}})},
-            {"pause from 0", at(2, 7) + Values{timer, 0}, {}, {}, only({timer, 0xFFFF})},
-            {"second in, done",
-             at(3, 1),
-             {picture, 1},
-             {{grey_level_call, grey(8), 0, 1}, {picture, 1}},
-             only({{level, 31}, {substep, 4}})},
-            {"second out, last",
-             at(4, 1),
-             {},
-             {{grey_level_call, grey(248), 0, 1}, {picture, 1}},
-             only({{level, 0}, {substep, 5}})},
-            {.name = "hand-back",
-             .given = at(5, 9),
-             .calls = {},
-             .holds = only({{mode.u16(0x4A), 1},
-                            {mode.u16(0x4C), 2},
-                            {mode.u16(0x4E), 6},
-                            {progress_839, 3},
-                            {progress_83A, 0x1501},
-                            {substep, 6}}),
-             .stores = {{mode.u16(0x4A), 1},
-                        {mode.u16(0x4C), 2},
-                        {mode.u16(0x4E), 6},
-                        {progress_839, 3},
-                        {progress_83A, 0x1501},
-                        {substep, 6}}},
-        });
+    play({"stage-k", entry, {camera}, running},
+         {
+             {"first falling, not done",
+              at(0, 31),
+              {},
+              {{grey_level_call, grey(248), 0, 1}, {picture, 0}},
+              only({level, 30})},
+             {"first falling, level 0 stays", at(0, 0), {}, {{grey_level_call, 0, 0, 1}, {picture, 0}}, only()},
+             {"first falling, done",
+              at(0, 5),
+              {picture, 1},
+              {{grey_level_call, grey(40), 0, 1}, {picture, 0}},
+              only({{level, 31}, {substep, 1}})},
+             {"first rising",
+              at(1, 31),
+              {picture, 1},
+              {{grey_level_call, grey(8), 0, 1}, {picture, 0}},
+              only({level, 30})},
+             // The sub-step moves on before the drawer's reset, the pause is loaded after it.
+             {"first rising, last",
+              at(1, 1) + Values{timer, 5},
+              {},
+              {{grey_level_call, grey(248), 0, 1, with({level, 1})},
+               {picture, 0, with({level, 0})},
+               {reset_picture, with({{substep, 2}, {timer, 5}})}},
+              only({{level, 0}, {substep, 2}, {timer, 20}})},
+             {"first rising from 0",
+              at(1, 0),
+              {},
+              {{grey_level_call, 0, 0, 1}, {picture, 0}, reset_picture},
+              only({{substep, 2}, {timer, 20}})},
+             {"pause", at(2, 7) + Values{timer, 2}, {}, {}, only({timer, 1})},
+             {"pause over", at(2, 7) + Values{timer, 1}, {}, {}, only({{timer, 0}, {level, 31}, {substep, 3}})},
+             {"pause from 0", at(2, 7) + Values{timer, 0}, {}, {}, only({timer, 0xFFFF})},
+             {"second falling, done",
+              at(3, 1),
+              {picture, 1},
+              {{grey_level_call, grey(8), 0, 1}, {picture, 1}},
+              only({{level, 31}, {substep, 4}})},
+             {"second rising, last",
+              at(4, 1),
+              {},
+              {{grey_level_call, grey(248), 0, 1}, {picture, 1}},
+              only({{level, 0}, {substep, 5}})},
+             {.name = "hand-back",
+              .given = at(5, 9),
+              .calls = {},
+              .holds = only({{mode.u16(0x4A), 1},
+                             {mode.u16(0x4C), 2},
+                             {mode.u16(0x4E), 6},
+                             {progress_839, 3},
+                             {progress_83A, 0x1501},
+                             {substep, 6}}),
+              .stores = {{mode.u16(0x4A), 1},
+                         {mode.u16(0x4C), 2},
+                         {mode.u16(0x4E), 6},
+                         {progress_839, 3},
+                         {progress_83A, 0x1501},
+                         {substep, 6}}},
+         });
 }
 
 TEST(StageKPictureSequence, EachFadeCountsDownFromTheLevelThatItTested) {
@@ -108,10 +111,10 @@ TEST(StageKPictureSequence, EachFadeCountsDownFromTheLevelThatItTested) {
                    .accesses = {etc, grey_level_call, load(level, 31), store(level, 30), picture, etc}};
     };
     play({"stage-k", entry, {camera}, running},
-         {fade("first in", 0), fade("first out", 1), fade("second in", 3), fade("second out", 4)});
+         {fade("first falling", 0), fade("first rising", 1), fade("second falling", 3), fade("second rising", 4)});
 }
 
-TEST(StageKPictureSequence, TheWholeSequenceFadesInAndOutTwice) {
+TEST(StageKPictureSequence, TheWholeSequenceFallsAndRisesTwice) {
     Machine machine("stage-k");
     machine.given(table + Values{{step, 0}, {mode_pointer, mode}});
     // The cross-fade step finishes on its 40th call since its last reset.
@@ -143,13 +146,13 @@ TEST(StageKPictureSequence, TheTableEntriesRunTheirSubStep) {
     play({"stage-k", blocks[2], {}, frame_open},
          {
              {.name = "pause", .given = {timer, 5}, .calls = {}, .holds = only({timer, 4}), .exit = caller},
-             {.name = "first in",
+             {.name = "first falling",
               .given = {level, 2},
               .calls = {{grey_level_call, grey(16), 0, 1}, {picture, 0}},
               .holds = only({level, 1}),
               .exit = caller,
               .start = blocks[0]},
-             {.name = "second out",
+             {.name = "second rising",
               .given = {level, 2},
               .calls = {{grey_level_call, grey(240), 0, 1}, {picture, 1}},
               .holds = only({level, 1}),

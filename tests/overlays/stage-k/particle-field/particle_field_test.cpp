@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address draw = 0x8010C7F4, begin = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80, distance = 0x80078240,
-                  project = 0x800317CC, sprite = 0x8002847C;
-constexpr Place size_x = mem.s32(0x1F800084), size_y = mem.s32(0x1F800088), fade = mem.s32(0x1F800090);
+constexpr Address draw = 0x8010C7F4, resident_800329E0 = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80,
+                  distance = 0x80078240, project = 0x800317CC, sprite = 0x8002847C;
+constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), distance_word = mem.s32(0x1F800090);
 constexpr Place heading = mem.s16(0x800E7E80 + 0x56), multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
 
@@ -14,7 +14,7 @@ struct Point {
     s32 x, y, z;
 };
 
-/// The 64 places, worked out the way the text tells them; `later` is the multiplier from the second particle on.
+/// The 64 places, worked out step by step; `later` is the multiplier from the second particle on.
 std::vector<Point> field(s32 dx, s32 dz, Point centre, u32 later = lcg) {
     std::vector<Point> points;
     u32 s = seed;
@@ -39,13 +39,13 @@ const Values scene = {{multiplier, lcg},
                       {mem.s16(0x1F8000D2), 10},
                       {mem.s16(0x1F8000D6), 20},
                       {mem.s16(0x1F8000DA), 30},
-                      {size_x, 0x300},
+                      {word_84, 0x300},
                       {gte::far_colour, {7, 8, 9}}};
 
 /// The run's calls out, with the particles' offsets from the camera.
 Calls expected(const std::vector<Point>& points, bool drawn, s32 angle = 0) {
-    // The far colour is cleared only once the view is loaded.
-    Calls calls{{begin, 6, any, any, with({{a3, 0xD3}, {gte::far_colour, {7, 8, 9}}})},
+    // The far colour is cleared only after resident_800329E0 has run.
+    Calls calls{{resident_800329E0, 6, any, any, with({{a3, 0xD3}, {gte::far_colour, {7, 8, 9}}})},
                 {cosine, angle, any, any, with({gte::far_colour, {0, 0, 0}})},
                 {sine, angle}};
     for (size_t i = 0; i < points.size(); ++i) {
@@ -64,8 +64,9 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0x88);
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
-    // Each drawn particle doubles the size word, 64 times over; the fade word holds the last distance in eighths.
-    EXPECT_THAT(machine, Holds({{size_x, 0}, {size_y, 0}, {fade, 0x11}}));
+    // Each drawn particle doubles the word at 0x1F800084, 64 times over; the distance word holds the last distance in
+    // eighths.
+    EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {distance_word, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
@@ -104,15 +105,15 @@ TEST(ParticleField, ReadsTheMultiplierForEachParticle) {
 
 TEST(ParticleField, SkipsParticlesOutOfView) {
     Machine machine("stage-k");
-    machine.given(scene).given({size_y, 0x1234});
+    machine.given(scene).given({word_88, 0x1234});
     int asked = 0;
     machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0xFFFFFFF8u);
     machine.answer(project, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
     machine.call(draw, self);
-    // Only the second particle is drawn, with the second descriptor; the fade word is written for all of them.
+    // Only the second particle is drawn, with the second descriptor; the distance word is written for all of them.
     EXPECT_EQ(machine.count(sprite), 1);
     EXPECT_THAT(machine, Called({etc, {sprite, 0xD1, 0, 0}, etc}));
-    EXPECT_THAT(machine, HoldsOnly({{size_x, 0x600}, {size_y, 0x600}, {fade, 0x1FFFFFFF}}));
+    EXPECT_THAT(machine, HoldsOnly({{word_84, 0x600}, {word_88, 0x600}, {distance_word, 0x1FFFFFFF}}));
 }
 
 }  // namespace

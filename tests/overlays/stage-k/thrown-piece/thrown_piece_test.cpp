@@ -49,7 +49,7 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
         EXPECT_EQ(m[step], call < 33 ? 1u : 3u);
         EXPECT_EQ(s16(m[frames_left]), 32 - call);
     }
-    EXPECT_EQ(lowest_call, 20);  // the 20th call still rises by 128 × 256
+    EXPECT_EQ(lowest_call, 20);  // the 20th call still lowers y by 128 × 256
     EXPECT_EQ(last_y, 33 * -12288 * 256 + 640 * 256 * (32 * 33 / 2));
     EXPECT_EQ(s16(m[speed]), -12288 + 33 * 640);
 }
@@ -69,7 +69,7 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
               .given = {step, 3},
               .calls = {{turn_offset, parent + 0x98, self + 0x60, turned}},
               .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {run_gate, 1}})},
-             {.name = "fourth step: retired and handed back, where it was",
+             {.name = "fourth step: state 3 and handed to resident_8004B0D8, where it was",
               .given = {step, 4},
               .calls = {{resident_8004B0D8, self}},
               .holds = only({{life, 3}, {run_gate, 1}})},
@@ -77,7 +77,7 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
          });
 }
 
-TEST(ThrownPiece, LaterPhasesOnlyShowIt) {
+TEST(ThrownPiece, LaterPhasesOnlySetTheRunGate) {
     play({"stage-k", move_piece, {self}, placed + Values{step, 4}},
          {
              {"phase 3", {phase, 3}, {}, {}, only({run_gate, 1})},
