@@ -15,7 +15,7 @@ constexpr s32 mode_worker_tail_value = 133, watch_call_id = 52;
 constexpr s32 countdown_frames = 30;
 constexpr s32 effect_id = 1, effect_bias = -16, countdown_call = 45, countdown_part_value = 72, part_code = 12;
 constexpr u8 sequence_section = 32, section_after_sequence = 31;
-constexpr u16 sequence_destination = 0x900;
+constexpr u16 mode_worker_code = 0x900;
 
 /// Where the three effects go, one after the other.
 struct EffectPlace {
@@ -152,9 +152,9 @@ Answer mode_2_sequence_body() {
             BLOCK(0x801256AC, 12);
             ++self->state();
             scratch_1F800236 = 0;
-            boundary_request = plain_transition;
+            progress_800BF839 = completion_flag;
             progress_800BF80F = 2;
-            boundary_request_code = sequence_destination;
+            progress_800BF83A = mode_worker_code;
         }
         END_JUMP
 

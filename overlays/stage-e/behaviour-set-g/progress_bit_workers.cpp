@@ -97,12 +97,12 @@ Answer bit_set_worker() {
             self->state() = u8(v0 + 1);
             v0 = 0x1F800000;
             object_gate_byte = object_gate_2;
-            boundary_request = plain_transition;
+            progress_800BF839 = completion_flag;
             progress_800BF80F = 2;
             a1 = self->destination();
-            scratch_1F800236 = plain_transition;
+            scratch_1F800236 = completion_flag;
             a2 = 15;
-            boundary_request_code = u16(a1);
+            progress_800BF83A = u16(a1);
             a1 = 0;
             CALL(resident_80074590(23, 0, 15), 0x80125080, 2);
             goto finish;

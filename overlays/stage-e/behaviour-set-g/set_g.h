@@ -19,7 +19,7 @@ using kind_table_objects::resident_80074590_25;
 struct SetGActor : kind_table_objects::KindTableObject {
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
-    FIELD(u16, destination, 0x7A)           // written, OR 0x100, into boundary_request_code by the request
+    FIELD(u16, destination, 0x7A)           // written, OR 0x100, into progress_800BF83A by the request
     FIELD(s16, matched_area_section, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
     FIELD(s16, rest_y, 0x8A)                // the rest value of the y step
 };
@@ -45,8 +45,8 @@ inline bool periodic_call_is_due() { return (run_pass_count & call_pace) == 0; }
 inline Call make_periodic_call() { return resident_80074590(13, -29, 0); }
 
 /// The halfword of the completion writes.
-inline constexpr u16 completion_destination = 0x1000;
-inline constexpr u8 plain_transition = 1;
+inline constexpr u16 completion_code = 0x1000;
+inline constexpr u8 completion_flag = 1;
 
 /// The main actor's states that the swing limit and the countdown of the bit-clear worker give it.
 inline constexpr u8 given_main_state = 4, given_state = 36;

@@ -197,12 +197,12 @@ Answer first_swing_worker() {
     completion:
         BLOCK(0x80124CBC, 9);
         self->state() = u8(v0);
-        scratch_1F800236 = plain_transition;
+        scratch_1F800236 = completion_flag;
         v0 = progress_flags;
         progress_800BF80F = 2;
-        v1 = completion_destination;
-        boundary_request = plain_transition;
-        boundary_request_code = completion_destination;
+        v1 = completion_code;
+        progress_800BF839 = completion_flag;
+        progress_800BF83A = completion_code;
 
     finish:
         JOIN(0x80124CE0, 6);
@@ -336,13 +336,13 @@ Answer second_swing_worker() {
         if (limited == 0) goto finish;
         BLOCK(0x80124EC8, 13);
         ++self->state();
-        scratch_1F800236 = plain_transition;
+        scratch_1F800236 = completion_flag;
         v0 = progress_flags;
-        boundary_request = plain_transition;
+        progress_800BF839 = completion_flag;
         v1 = 2;
         progress_800BF80F = 2;
-        v1 = completion_destination;
-        boundary_request_code = completion_destination;
+        v1 = completion_code;
+        progress_800BF83A = completion_code;
 
     finish:
         JOIN(0x80124EFC, 6);

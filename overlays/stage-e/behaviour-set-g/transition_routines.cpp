@@ -8,18 +8,18 @@ namespace {
 
 enum TransitionState : u8 { transition_compare, transition_wait, transition_arm, request_armed };
 
-constexpr u8 request_manner = 3;
-constexpr u16 request_area_bit = 0x100;  // written alone first, then with the destination
+constexpr u8 armed_request = 3;
+constexpr u16 request_bit = 0x100;  // written alone first, then OR the actor's +0x7A
 
 /// Arms the request: the actor's state and flags first, then the progress record's cells and object_gate_byte.
 void arm_request(Ptr<SetGActor> actor, u8 flags) {
     actor->state() = request_armed;
     actor->flags() = flags;
-    boundary_request = request_manner;
+    progress_800BF839 = armed_request;
     progress_800BF80F = 2;
-    boundary_request_code = request_area_bit;
+    progress_800BF83A = request_bit;
     object_gate_byte = object_gate_2;
-    boundary_request_code = actor->destination() | request_area_bit;
+    progress_800BF83A = actor->destination() | request_bit;
 }
 
 constexpr Address first_request_entry = 0x801252A0, second_request_entry = 0x80125380;
@@ -180,7 +180,7 @@ Answer second_transition_request() {
         BLOCK(0x80125394, 5);
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x801253A8, 4);
-        if (boundary_request != 0) goto finish;
+        if (progress_800BF839 != 0) goto finish;
         BLOCK(0x801253B8, 4);
         if (!self->contact()) goto finish;
         BLOCK(0x801253C8, 4);

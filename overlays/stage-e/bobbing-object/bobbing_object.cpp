@@ -15,23 +15,23 @@ struct BobbingObject : Actor {
     FIELD(s16, bob_angle, 0x4A)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    FIELD(s16, unseen_count_state, 0x60)  // Count
-    FIELD(s16, unseen_count, 0x62)
+    FIELD(s16, count_sub_state, 0x60)  // Count
+    FIELD(s16, count, 0x62)
     FIELD(u16, base_height, 0x64)
 };
 
 /// Its main states: state 2 is never set by this routine.
-enum Main : u8 { setting_up, bobbing, state_2, gone };
+enum Main : u8 { setting_up, bobbing, state_2, ending };
 enum Count : s16 { idle, counting };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr s32 table_entry = 10;
-constexpr u8 bobber_flags = 1, bobber_variant = 2;
+constexpr u8 first_flags = 1, set_up_variant = 2;
 constexpr u8 byte_05_first = 2, byte_05_last = 3;
 
-constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
-constexpr s32 bob_shift = 6;     // 4096 >> 6: 64 units up and down
-constexpr s16 unseen_runs = 90;  // counted down to -1 after the run that starts the count
+constexpr s32 bob_step = 64;    // of a 4096 turn: one bob in 64 runs
+constexpr s32 bob_shift = 6;    // 4096 >> 6: 64 units up and down
+constexpr s16 count_runs = 90;  // counted down to -1 after the run that starts the count
 constexpr s32 argument_8004D4C4 = 65;
 constexpr u8 bit_04 = 0x04;  // in taken_object_bits
 
@@ -58,7 +58,7 @@ Answer bobbing_object() {
         BLOCK(0x80123D3C, 3);
         if (life == state_2) goto state_2_check;
         BLOCK(0x80123D48, 2);
-        if (life == gone) goto release;
+        if (life == ending) goto release;
         BLOCK(0x80123D50, 2);
         goto leave;
 
@@ -73,7 +73,7 @@ Answer bobbing_object() {
             self->part_count() = 0;
             self->half_5C() = 0;
             self->byte_5E() = one;
-            two = bobber_variant;
+            two = set_up_variant;
             self->variant() = two;
             self->resource() = word;
         }
@@ -85,12 +85,12 @@ Answer bobbing_object() {
             self->reach() = 30;
             self->half_82() = 60;
             self->vertical_offset() = 60;
-            self->flags() = bobber_flags;
+            self->flags() = first_flags;
             self->height() = 90;
             self->bob_angle() = 0;
             self->byte_05() = one;
             self->sub_state() = two;
-            self->unseen_count_state() = idle;
+            self->count_sub_state() = idle;
             self->base_height() = height;
         }
         goto leave;
@@ -103,7 +103,7 @@ Answer bobbing_object() {
         self->y() = u16(self->base_height() + (s32(v0) >> bob_shift));
         self->bob_angle() = u16(self->bob_angle() + bob_step);
         CALL(resident_test(self), 0x80123E24, 4);
-        count_state = self->unseen_count_state();
+        count_state = self->count_sub_state();
         if (count_state == idle) goto maybe_start_count;
         BLOCK(0x80123E34, 2);
         if (count_state == one) goto count_down;
@@ -113,25 +113,25 @@ Answer bobbing_object() {
         BLOCK(0x80123E44, 4);
         if (self->byte_01() != 0) goto leave;
         BLOCK(0x80123E54, 4);
-        self->unseen_count_state() = counting;
-        self->unseen_count() = unseen_runs;
+        self->count_sub_state() = counting;
+        self->count() = count_runs;
         goto leave;
     count_down:
         BLOCK(0x80123E64, 4);
-        if (self->byte_01() == 0) goto still_unseen;
+        if (self->byte_01() == 0) goto counting_on;
         BLOCK(0x80123E74, 2);
-        self->unseen_count_state() = idle;
+        self->count_sub_state() = idle;
         goto leave;
-    still_unseen:
+    counting_on:
         BLOCK(0x80123E7C, 7);
         {
-            const s16 left = s16(self->unseen_count() - 1);
-            self->unseen_count() = left;
+            const s16 left = s16(self->count() - 1);
+            self->count() = left;
             if (left >= 0) goto leave;
         }
         BLOCK(0x80123E98, 4);
         present_latch = 0;
-        self->main_state() = gone;
+        self->main_state() = ending;
         goto leave;
 
     state_2_check:
@@ -148,7 +148,7 @@ Answer bobbing_object() {
         taken_object_bits |= bit_04;
         CALL(resident_8004D4C4(argument_8004D4C4, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
-        self->main_state() = gone;
+        self->main_state() = ending;
     visibility:
         JOIN(0x80123EF8, 2);
         CALL(resident_test(self), 0x80123F00, 2);

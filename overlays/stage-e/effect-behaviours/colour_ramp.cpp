@@ -1,15 +1,15 @@
-// The colour ramp: an effect that brightens its own colour word in shrinking steps for four frames while its top byte
+// The colour ramp: an effect that raises its own colour word in shrinking steps for four frames while its top byte
 // falls, then ends. Its frame pointer is that colour word.
 #include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
 
 namespace stage_e::effect_behaviours {
 namespace {
 
-constexpr Address glow_appearance = 0x801382C8;
-constexpr u32 first_step = 0x000C0000, first_colour = 0x00022020, brightest = 0x001FFFFF;
+constexpr Address ramp_appearance = 0x801382C8;
+constexpr u32 first_step = 0x000C0000, first_colour = 0x00022020, ramp_end = 0x001FFFFF;
 constexpr u32 step_floor = 0x0006FFFF, step_shrink = 0x00030000;
 constexpr s32 first_top_byte = 127, top_byte_fall = 18;
-constexpr s16 glow_bias = -140, glow_x = 6847, glow_y = -6727, glow_z = 9380;
+constexpr s16 ramp_bias = -140, ramp_x = 6847, ramp_y = -6727, ramp_z = 9380;
 
 constexpr Ref<ColourRampEffect> self{a1};
 
@@ -25,14 +25,14 @@ Answer colour_ramp() {
         BLOCK(0x8012E388, 2);
         if (u32(state) >= running + 1) goto later;
         BLOCK(0x8012E390, 28);
-        self->appearance() = glow_appearance;
+        self->appearance() = ramp_appearance;
         self->colour_step() = first_step;
         self->top_byte_source() = first_top_byte;
         self->frame() = self->colour().address;  // its frame is its own colour word
-        self->depth_bias() = glow_bias;
-        self->x() = glow_x;
-        self->y() = glow_y;
-        self->z() = glow_z;
+        self->depth_bias() = ramp_bias;
+        self->x() = ramp_x;
+        self->y() = ramp_y;
+        self->z() = ramp_z;
         self->colour() = first_colour;
         self->rotation()->x() = 0;
         self->rotation()->y() = 0;
@@ -42,7 +42,7 @@ Answer colour_ramp() {
     run:
         JOIN(0x8012E400, 6);
         colour = self->colour();
-        if ((u32(colour) & 0x00FFFFFF) > brightest) goto bright_enough;
+        if ((u32(colour) & 0x00FFFFFF) > ramp_end) goto ramp_over;
         BLOCK(0x8012E424, 28);
         self->frame_flag() = 1;
         {
@@ -53,7 +53,7 @@ Answer colour_ramp() {
             if (step > step_floor) self->colour_step() = step - step_shrink;
         }
         goto leave;
-    bright_enough:
+    ramp_over:
         BLOCK(0x8012E418, 3);
         self->main_state() = ending;
         goto leave;

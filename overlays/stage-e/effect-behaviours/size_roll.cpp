@@ -5,18 +5,18 @@
 namespace stage_e::effect_behaviours {
 namespace {
 
-struct FlickeringEffect : SequencedEffect {
+struct SizeRollEffect : SequencedEffect {
     FIELD(u32, size, 0x34)
     FIELD(s16, whole_size, 0x36)
     FIELD(u8, form, 0x07)
 };
 
-constexpr Address flicker_frames = 0x8013881C, large_appearance = 0x801387FC, small_appearance = 0x801387DC;
-constexpr u8 steady_variant = 131;  // it keeps its size
-constexpr s16 flicker_bias = -50;
+constexpr Address roll_sequence = 0x8013881C, appearance_1_2 = 0x801387FC, appearance_other = 0x801387DC;
+constexpr u8 unrolled_variant = 131;  // it keeps its size
+constexpr s16 roll_bias = -50;
 constexpr s32 shrink_step = 32, smallest_size = 96;
 
-constexpr Ref<FlickeringEffect> self{s0};
+constexpr Ref<SizeRollEffect> self{s0};
 constexpr Ref<EffectActor> parent{a1};
 
 /// The size that the form's roll starts from, in the high half.
@@ -38,8 +38,8 @@ Answer step_frames() {
     SECTION(0) {
         if ((self->frame() = self->frame_sequence()) == 0) {
             BLOCK(0x00, 3);
-            self->frame_sequence() = flicker_frames;
-            self->frame() = flicker_frames;
+            self->frame_sequence() = roll_sequence;
+            self->frame() = roll_sequence;
         }
         return done();
     }
@@ -58,17 +58,17 @@ Answer size_roll() {
         BLOCK(0x8012E1D8, 2);
         if (u32(state) >= running + 1) goto later;
         BLOCK(0x8012E1E0, 17);
-        self->frame_sequence() = flicker_frames;
-        self->appearance() = u8(self->form() - 1) < 2 ? large_appearance : small_appearance;
+        self->frame_sequence() = roll_sequence;
+        self->appearance() = u8(self->form() - 1) < 2 ? appearance_1_2 : appearance_other;
         self->main_state() = running;
-        self->depth_bias() = flicker_bias;
+        self->depth_bias() = roll_bias;
     run:
         JOIN(0x8012E224, 5);
         RUN(0x8012E238, 0x8012E238, step_frames());
         JOIN(0x8012E244, 5);
         if ((self->frame_flag() = parent->frame_flag()) == 0) goto leave;
         BLOCK(0x8012E258, 4);
-        if (self->variant() == steady_variant) goto leave;
+        if (self->variant() == unrolled_variant) goto leave;
         BLOCK(0x8012E268, 33);
         size = size_base(self->form()) | 0x100;
         CALL(resident_rand(), 0x8012E2EC, 6);

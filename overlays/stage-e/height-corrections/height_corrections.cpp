@@ -1,5 +1,5 @@
-// Corrections of a record's height that mark it as standing: the snap onto the anchor of another record, the kick
-// upward after a hit with a raised reach, and the limit that the room's floor sets.
+// Corrections of a record's height that mark it in its flag byte: the snap onto the anchor of another record, the
+// lowering of its vertical speed after a hit with a raised reach, and the clamp to the height limit.
 #include "game/contact_steps.h"
 #include "game/progress.h"
 
@@ -7,12 +7,12 @@ namespace stage_e_height_corrections {
 namespace {
 
 constexpr s16 hit_reach_raise = 0x12C;  // added to the other's offset and span while the hit is tested
-constexpr u8 unhit_variant = 8;
-constexpr s16 kick = 0x800, fastest_kick = -0x2000;
-constexpr u8 landed_bit = 0x80;
-constexpr u8 lowered_floor_room = 2, bounded_x_room = 5;
-constexpr s16 lowered_floor_from_z = 0x41E6;  // beyond it the floor of the first lies lower
-constexpr s16 floor_drop = 0x28;
+constexpr u8 untested_variant = 8;
+constexpr s16 speed_step = 0x800, least_speed = -0x2000;
+constexpr u8 clamp_bit = 0x80;
+constexpr u8 raised_limit_selector = 2, least_x_selector = 5;
+constexpr s16 raised_limit_from_z = 0x41E6;  // beyond it the first raises the limit
+constexpr s16 limit_raise = 0x28;
 constexpr s16 least_x = 0x19DF;  // the second keeps the record at or beyond it
 
 /// The reach of the snap: the record's width less its reach, and the other's reach.
@@ -58,8 +58,8 @@ Answer snap_to_anchor() {
     }
 }
 
-/// A hit tested with the other's reach raised kicks the record upward, up to a fastest speed.
-Answer kick_on_hit() {
+/// A hit tested with the other's reach raised lowers the record's vertical speed, not below a least speed.
+Answer lower_speed_on_hit() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> other{s0}, record{s1};
     constexpr Int top{s2}, height{s3}, answer{v0}, speed{v0};
@@ -68,8 +68,8 @@ Answer kick_on_hit() {
         frame.open();
         other = a1;
         record = a0;
-        v0 = unhit_variant;
-        if (other->variant() == unhit_variant) goto out;
+        v0 = untested_variant;
+        if (other->variant() == untested_variant) goto out;
         BLOCK(0x80110994, 10);
         top = u16(other->vertical_offset());
         other->vertical_offset() = top + hit_reach_raise;
@@ -78,11 +78,11 @@ Answer kick_on_hit() {
         CALL(test_actor_hit(record, other), 0x801109BC, 2);
         if (!answer) goto restore;
         BLOCK(0x801109C4, 9);
-        speed = u16(record->vertical_speed()) - kick;
+        speed = u16(record->vertical_speed()) - speed_step;
         record->vertical_speed() = speed;
-        if (s16(speed) < fastest_kick) {
+        if (s16(speed) < least_speed) {
             BLOCK(0x801109E8, 1);
-            record->vertical_speed() = fastest_kick;
+            record->vertical_speed() = least_speed;
         }
         JOIN(0x801109EC, 2);
         v0 = 1;
@@ -97,43 +97,43 @@ Answer kick_on_hit() {
     }
 }
 
-/// The room's floor holds the record up; two rooms move the floor or the record first.
-Answer hold_above_floor() {
+/// The record's y is clamped to the height limit; two values of the selector byte move the limit or the record first.
+Answer clamp_to_height_limit() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> record{s0};
-    constexpr Int floor{a1}, room{v1};
-    constexpr Var<s16> foot{v1};  // read once for the limit and the store
+    constexpr Int limit{a1}, selector{v1};
+    constexpr Var<s16> limit_offset{v1};  // read once for the limit and the store
 
     ROUTINE(0x8011080C, 10) {
         frame.open();
         record = a0;
-        floor = u16(start_point_y);
-        room = entry_byte;
-        if (room == lowered_floor_room) goto lowered;
+        limit = u16(start_point_y);
+        selector = entry_byte;
+        if (selector == raised_limit_selector) goto raised;
         BLOCK(0x80110834, 5);
-        if (room != bounded_x_room) goto limit;
+        if (selector != least_x_selector) goto clamp;
         BLOCK(0x80110848, 2);
-        if (record->x() > least_x - 1) goto limit;
+        if (record->x() > least_x - 1) goto clamp;
         BLOCK(0x80110850, 3);
         record->x() = least_x;
-        goto limit;
-    lowered:
+        goto clamp;
+    raised:
         BLOCK(0x8011085C, 5);
-        if (record->z() <= lowered_floor_from_z) goto limit;
+        if (record->z() <= raised_limit_from_z) goto clamp;
         BLOCK(0x80110870, 1);
-        floor = floor + floor_drop;
-    limit:
+        limit = limit + limit_raise;
+    clamp:
         JOIN(0x80110874, 5);
-        v0 = floor << 16;
+        v0 = limit << 16;
         if (is_rising(record)) goto out;
         BLOCK(0x80110888, 8);
-        foot = record->height_62();
-        v0 = floor - u16(foot);
-        if (record->y() < s16(floor) - foot) goto out;
+        limit_offset = record->height_62();
+        v0 = limit - u16(limit_offset);
+        if (record->y() < s16(limit) - limit_offset) goto out;
         BLOCK(0x801108A8, 3);
         record->y() = v0;
-        CALL(report_landing(record, floor), 0x801108B4, 4);
-        v0 = record->contact() | landed_bit;
+        CALL(report_landing(record, limit), 0x801108B4, 4);
+        v0 = record->contact() | clamp_bit;
         record->contact() = v0;
     out:
         JOIN(0x801108C4, 4);
@@ -145,5 +145,5 @@ Answer hold_above_floor() {
 }  // namespace stage_e_height_corrections
 
 BODY(stage_e, func_80110694, stage_e_height_corrections::snap_to_anchor());
-BODY(stage_e, func_80110968, stage_e_height_corrections::kick_on_hit());
-BODY(stage_e, func_8011080C, stage_e_height_corrections::hold_above_floor());
+BODY(stage_e, func_80110968, stage_e_height_corrections::lower_speed_on_hit());
+BODY(stage_e, func_8011080C, stage_e_height_corrections::clamp_to_height_limit());

@@ -15,9 +15,9 @@ enum ChannelState : u8 { to_start, started };
 
 constexpr int channel_count = 3;
 constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their slot's bit of slot_mask_byte
-constexpr int events_held_limit = 2;
-constexpr int late_sections = 15;
-constexpr int levels_held = 0x02;  // in area_bits
+constexpr int zero_from_80D = 2;
+constexpr int zero_from_871 = 15;
+constexpr int zero_area_bit = 0x02;  // in area_bits
 constexpr int set_up_mode = 3;
 constexpr int start_setting = -127;
 constexpr s32 first_limit = 0x7FFC;
@@ -36,7 +36,7 @@ constexpr u32 even_span = 255;
 struct LevelChannel : Record {
     static constexpr u32 size = 8;
     FIELD(u8, state, 0)
-    FIELD(u8, spare, 1)
+    FIELD(u8, byte_01, 1)
     FIELD(u32, handle, 4)
 };
 
@@ -79,7 +79,7 @@ Answer control_levels() {
             CALL(resident_800752B4(set_up_mode), 0x8011169C, 13);
             for (int i = 0; i < channel_count; ++i) {
                 level_channel_table[i]->state() = to_start;
-                level_channel_table[i]->spare() = 0;
+                level_channel_table[i]->byte_01() = 0;
                 level_channel_table[i]->handle() = 0;
             }
             self->main_state() = Life::running;
@@ -96,17 +96,17 @@ Answer control_levels() {
         do {
             JOIN(0x801116E0, 7);
             channel = level_channel_table[index];
-            if (progress_800BF873 != 0) goto silent;
+            if (progress_800BF873 != 0) goto levels_zero;
             BLOCK(0x801116FC, 4);
-            if (progress_800BF80D >= events_held_limit) goto silent;
+            if (progress_800BF80D >= zero_from_80D) goto levels_zero;
             BLOCK(0x8011170C, 3);
             if (progress_800BF816) goto height_band;
             BLOCK(0x80111718, 2);
             if (index != 0) goto nearest_point;
             BLOCK(0x80111720, 5);
-            if (area_bits & levels_held) {
+            if (area_bits & zero_area_bit) {
                 BLOCK(0x80111734, 4);
-                if (progress_800BF871 >= late_sections) goto silent;
+                if (progress_800BF871 >= zero_from_871) goto levels_zero;
             }
             BLOCK(0x80111744, 22);
             level = clamped(high_level - ((high_from - ref_position->x()) >> high_shift), x_band_most);
@@ -114,14 +114,14 @@ Answer control_levels() {
             pair = pair_of(level, clamped(low_level - ((low_from - ref_position->x()) >> low_shift), x_band_most));
             goto levels_set;
 
-        silent:
+        levels_zero:
             BLOCK(0x80111804, 2);
             pair = 0;
             goto levels_set;
 
         height_band:
             BLOCK(0x8011180C, 5);
-            if (area_bits & levels_held) goto silent;
+            if (area_bits & zero_area_bit) goto levels_zero;
             BLOCK(0x80111820, 10);
             level = band_level - ((band_top - ref_position->y()) >> band_shift);
             if (level < 0) goto band_floor;
@@ -175,9 +175,9 @@ Answer control_levels() {
             height = ref_position->y();
             height = (height - best->y()) >> height_shift;
             if (height < 0) height = -height;
-            if (distance >= reach) goto silent;
+            if (distance >= reach) goto levels_zero;
             BLOCK(0x80111948, 6);
-            if (height >= height_reach) goto silent;
+            if (height >= height_reach) goto levels_zero;
             BLOCK(0x80111960, 5);
             a0 = best->z();
             a0 = a0 - view_origin->z();

@@ -23,9 +23,9 @@ struct ChildParent : Actor {
     FIELD(s16, half_4A, 0x4A)
 };
 
-/// Values of LinkedChild::request, set by the workers: which call the tail makes, and how often.
+/// Values of LinkedChild::request, 1 and 2 set by the workers: how often the tail makes its call.
 struct Request {
-    enum : u8 { none, moving, shaking };
+    enum : u8 { none, request_1, request_2 };
 };
 
 inline constexpr s16 lowest_offset = -1024, slow_below = -767;

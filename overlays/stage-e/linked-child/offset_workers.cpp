@@ -12,12 +12,12 @@ struct Offset {
 };
 /// Of LinkedChild::step in the rise.
 struct Rise {
-    enum : u8 { check, climbing, risen, shaking };
+    enum : u8 { check, rising, above_zero, shaking };
 };
 
 constexpr s16 rise_acceleration = 4, fastest_rise = 32;
 constexpr s32 request_id = 0x83;
-constexpr s16 moving_request_every = 31, shaking_request_every = 15;
+constexpr s16 request_1_every = 31, request_2_every = 15;
 /// The parent's +0x4A at which the request counter counts: 4096 and more.
 constexpr s32 counting_shift = 10, counting_from = 4;
 
@@ -71,7 +71,7 @@ Answer offset_worker() {
             goto tail;
         lowered:
             BLOCK(0x801277A4, 3);
-            self->request() = Request::moving;
+            self->request() = Request::request_1;
             goto tail;
         raised:
             BLOCK(0x801277B0, 9);
@@ -92,7 +92,7 @@ Answer offset_worker() {
             self->offset() = s16(self->offset() + (half_4A >> 9));
         moved:
             JOIN(0x801277F8, 2);
-            self->request() = Request::moving;
+            self->request() = Request::request_1;
             goto tail;
         }
         WHEN(Offset::rising) {
@@ -112,7 +112,7 @@ Answer offset_worker() {
             BLOCK(0x80127834, 9);
             self->shake_count() = shake_frames;
             self->step() = 1;
-            self->request() = Request::shaking;
+            self->request() = Request::request_2;
             raise_shake_flag();
             if (progress_800BF80F != 0) goto shake;
             BLOCK(0x80127858, 4);
@@ -137,18 +137,18 @@ Answer offset_worker() {
         }
     tail:
         JOIN(0x801278DC, 4);
-        if ((request = self->request()) != Request::moving) goto shaking_request;
+        if ((request = self->request()) != Request::request_1) goto request_2_test;
         BLOCK(0x801278EC, 1);
         JOIN(0x801278F0, 1);
         JOIN(0x801278F4, 4);
-        if (self->request_count() < moving_request_every) goto counted;
+        if (self->request_count() < request_1_every) goto counted;
         BLOCK(0x80127904, 5);
         goto ask;
-    shaking_request:
+    request_2_test:
         BLOCK(0x80127918, 2);
-        if (request != Request::shaking) goto counted;
+        if (request != Request::request_2) goto counted;
         BLOCK(0x80127920, 5);
-        if (self->request_count() < shaking_request_every) goto counted;
+        if (self->request_count() < request_2_every) goto counted;
     ask:
         BLOCK(0x80127934, 5);
         a0 = request_id;
@@ -194,21 +194,21 @@ Answer rise_worker_body() {
             BLOCK(0x801275DC, 2);
             if (offset_now == lowest_offset) goto over;
             BLOCK(0x801275E4, 2);
-            self->step() = Rise::climbing;
+            self->step() = Rise::rising;
             self->rise_speed() = 0;
-            goto climb;
+            goto rise_step;
         }
-        WHEN(Rise::climbing) {
-        climb:
+        WHEN(Rise::rising) {
+        rise_step:
             JOIN(0x801275EC, 9);
             {
                 const s16 speed = s16(self->rise_speed() + rise_acceleration);
                 self->rise_speed() = speed;
-                if (speed <= fastest_rise) goto sped;
+                if (speed <= fastest_rise) goto speed_held;
             }
             BLOCK(0x80127610, 1);
             self->rise_speed() = fastest_rise;
-        sped:
+        speed_held:
             JOIN(0x80127614, 8);
             {
                 const s16 offset = self->offset();
@@ -222,10 +222,10 @@ Answer rise_worker_body() {
             goto not_over;
         still_low:
             BLOCK(0x80127648, 2);
-            self->request() = Request::shaking;
+            self->request() = Request::request_2;
             goto not_over;
         }
-        WHEN(Rise::risen) {
+        WHEN(Rise::above_zero) {
             BLOCK(0x80127650, 8);
             self->step() = Rise::shaking;
             self->shake_count() = shake_frames;
@@ -274,7 +274,7 @@ Answer shake_alone() {
     start:
         BLOCK(0x80127DF4, 11);
         self->step() = 1;
-        self->request() = Request::shaking;
+        self->request() = Request::request_2;
         self->shake_count() = shake_frames;
         raise_shake_flag();
         if (progress_800BF80F != 0) goto shake;

@@ -1,5 +1,5 @@
-// The main actor's state 0x24 set-up, with byte 0x800BF816 set or cleared: by the entry byte, with a callback handed
-// over for the entry bytes that have their own.
+// The main actor's state 0x24 set-up, with byte 0x800BF816 set or cleared: by the variant byte V (entry_byte), with a
+// callback handed over for the values of V that have their own.
 #include "game/game.h"
 
 namespace stage_e::main_actor_state_set_up {
@@ -9,20 +9,20 @@ namespace {
 enum EntryByte : u8 { entry_0 = 0, entry_2 = 2, entry_5 = 5, entry_4 = 4 };
 enum CallbackCode { entry_0_code = 0x1A, entry_2_code = 0x16, entry_5_code = 0x18 };
 
-constexpr int entry_state = 0x24, on_fixed_ground = 8, steered_view = 0x80, registering = 3;
+constexpr int entry_state = 0x24, byte_16B_value = 8, byte_1EC_value = 0x80, scratch_19C_value = 3;
 constexpr int entry_5_sub_state = 5, entry_4_sub_state = 6, area_call_mode = 3;
 constexpr Routine state_24_callback{0x8010BAA4};
 
-Answer set_up_with_entry_flag() {
+Answer set_up_raising_progress_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Record800E8008> view{s0};
+    constexpr Ref<Record800E8008> record_8008{s0};
     constexpr Int entry{v1};
 
     ROUTINE(0x8010AD08, 10) {
         frame.open();
         main = main_actor;
-        view = record_800E8008;
+        record_8008 = record_800E8008;
         CALL(resident_80054198(main), 0x8010AD30, 11);
         main->state() = entry_state;
         main->sub_state() = 0;
@@ -34,30 +34,30 @@ Answer set_up_with_entry_flag() {
         BLOCK(0x8010AD64, 2);
         if (entry == entry_0) goto in_entry_0;
         BLOCK(0x8010AD6C, 2);
-        view->byte_64() = steered_view;
+        record_8008->byte_64() = byte_1EC_value;
         goto finish;
     beyond_entry_2:
         BLOCK(0x8010AD74, 2);
         if (entry == entry_5) goto in_entry_5;
         BLOCK(0x8010AD7C, 2);
-        view->byte_64() = steered_view;
+        record_8008->byte_64() = byte_1EC_value;
         goto finish;
     in_entry_0:
         BLOCK(0x8010AD84, 6);
-        a0 = state_24_callback.address, a1 = entry_0_code, a2 = 0, a3 = registering;
-        goto steered;
+        a0 = state_24_callback.address, a1 = entry_0_code, a2 = 0, a3 = scratch_19C_value;
+        goto store_1EC;
     in_entry_2:
         BLOCK(0x8010AD9C, 4);
         CALL(resident_800782F0(area_number, area_call_mode), 0x8010ADAC, 6);
-        a0 = state_24_callback.address, a1 = entry_2_code, a2 = 0, a3 = registering;
+        a0 = state_24_callback.address, a1 = entry_2_code, a2 = 0, a3 = scratch_19C_value;
         goto hand_over;
     in_entry_5:
         BLOCK(0x8010ADC4, 6);
-        a0 = state_24_callback.address, a1 = entry_5_code, a2 = 0, a3 = registering;
+        a0 = state_24_callback.address, a1 = entry_5_code, a2 = 0, a3 = scratch_19C_value;
         main->sub_state() = entry_5_sub_state;
-    steered:
+    store_1EC:
         JOIN(0x8010ADDC, 1);
-        view->byte_64() = steered_view;
+        record_8008->byte_64() = byte_1EC_value;
     hand_over:
         JOIN(0x8010ADE0, 4);
         s0 = scratchpad;
@@ -71,7 +71,7 @@ Answer set_up_with_entry_flag() {
         {
             const s16 facing = main->facing();
             scratch_1F800184 = nullptr;
-            main->ground_mode() = on_fixed_ground;
+            main->ground_mode() = byte_16B_value;
             start_facing = facing;
         }
         CALL(resident_80074F24(a0), 0x8010AE1C, 5);
@@ -79,15 +79,15 @@ Answer set_up_with_entry_flag() {
     }
 }
 
-Answer set_up_without_entry_flag() {
+Answer set_up_clearing_progress_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> main{s0};
-    constexpr Ref<Record800E8008> view{s1};
+    constexpr Ref<Record800E8008> record_8008{s1};
     constexpr Int entry{v1};
 
     ROUTINE(0x8010BAE4, 10) {
         frame.open();
-        view = record_800E8008;
+        record_8008 = record_800E8008;
         main = main_actor;
         CALL(resident_80054198(main), 0x8010BB0C, 7);
         main->state() = entry_state;
@@ -109,7 +109,7 @@ Answer set_up_without_entry_flag() {
         JOIN(0x8010BB48, 11);
         main->ground_mode() = 0;
         progress_800BF816 = false;
-        view->byte_64() = 0;
+        record_8008->byte_64() = 0;
         v0 = scratchpad;
         frame.reload(3);
         scratch_1F800184 = nullptr;
@@ -120,5 +120,5 @@ Answer set_up_without_entry_flag() {
 }  // namespace
 }  // namespace stage_e::main_actor_state_set_up
 
-BODY(stage_e, func_8010AD08, stage_e::main_actor_state_set_up::set_up_with_entry_flag());
-BODY(stage_e, func_8010BAE4, stage_e::main_actor_state_set_up::set_up_without_entry_flag());
+BODY(stage_e, func_8010AD08, stage_e::main_actor_state_set_up::set_up_raising_progress_flag());
+BODY(stage_e, func_8010BAE4, stage_e::main_actor_state_set_up::set_up_clearing_progress_flag());

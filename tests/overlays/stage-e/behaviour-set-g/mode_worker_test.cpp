@@ -16,7 +16,7 @@ TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
               {{resident_8004ED94, 52, 65}, {resident_80074590, 25, 0, 15}, {tail_call, self, 133}},
               only({state, 1})},
              {"let go", {{state, 1}, {side, 1}, {main_side, 1}}, {}, {{tail_call, self, 133}}, only({state, 0})},
-             {"still touched", {{state, 1}, at_the_gate}, {}, {{tail_call, self, 133}}, only()},
+             {"still at the gate", {{state, 1}, at_the_gate}, {}, {{tail_call, self, 133}}, only()},
              {"the countdown begins",
               {at_the_gate, {progress, 2}, {state, 1}, {sub_state, 1}},
               {},
@@ -54,31 +54,35 @@ TEST(SetGModeWorker, MakesThreeEffectsThenCounts) {
 }
 
 TEST(SetGModeWorker, ThenRunsItsSequence) {
-    play(
-        {"stage-e-07",
-         mode_2,
-         {self},
-         {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
-        {
-            {"progress_800BF871 is 32",
-             {section, 32},
-             {},
-             {{set_up_call, self}},
-             only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
-            {"progress_800BF871 is not 32", {}, {}, {}, only({state, 3})},
-            {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
-            {"resident_80072F14 answers",
-             {state, 2},
-             {resident_80072F14, 1},
-             {{resident_80072F14, self}},
-             only({{flags, 1}, {state, 3}, {section, 31}})},
-            {"touched", {{state, 3}, at_the_gate}, {}, {{resident_80074590, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
-            {.name = "resident_80072E60 answers: the completion writes",
-             .given = {{state, 4}, {style, 5}},
-             .answers = {resident_80072E60, 1},
-             .stores = {{state, 5}, {style, 0}, {boundary_request, 1}, {transition, 2}, {exit_to, 0x900}}},
-            {"past the table", {state, 5}, {}, {}, only()},
-        });
+    play({"stage-e-07",
+          mode_2,
+          {self},
+          {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
+         {
+             {"progress_800BF871 is 32",
+              {section, 32},
+              {},
+              {{set_up_call, self}},
+              only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
+             {"progress_800BF871 is not 32", {}, {}, {}, only({state, 3})},
+             {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
+             {"resident_80072F14 answers",
+              {state, 2},
+              {resident_80072F14, 1},
+              {{resident_80072F14, self}},
+              only({{flags, 1}, {state, 3}, {section, 31}})},
+             {"at the gate",
+              {{state, 3}, at_the_gate},
+              {},
+              {{resident_80074590, 23, 0, 15}},
+              only({{state, 4}, {gate, 2}})},
+             {.name = "resident_80072E60 answers: the completion writes",
+              .given = {{state, 4}, {style, 5}},
+              .answers = {resident_80072E60, 1},
+              .stores =
+                  {{state, 5}, {style, 0}, {progress_800BF839, 1}, {progress_800BF80F, 2}, {progress_800BF83A, 0x900}}},
+             {"past the table", {state, 5}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self
 inline constexpr Place main_state = mem.u8(0x800E7E84), main_sub = mem.u8(0x800E7E85), main_step = mem.u8(0x800E7E86),
                        main_contact = mem.u8(0x800E7EA9), main_zone = mem.u8(0x800E7EAA),
                        main_side = mem.u8(0x800E7FC7), main_condition = mem.u8(0x800E7FF4),
-                       main_busy = mem.u8(0x800E7FFB);
+                       main_byte_17B = mem.u8(0x800E7FFB);
 inline constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), tick = mem.u16(0x1F80017C),
-                       transition = mem.u8(0x800BF80F), boundary_request = mem.u8(0x800BF839),
-                       exit_to = mem.u16(0x800BF83A), section = mem.u8(0x800BF871), progress = mem.u8(0x800BF916),
-                       side_flag_byte = mem.u8(0x800BF81F);
+                       progress_800BF80F = mem.u8(0x800BF80F), progress_800BF839 = mem.u8(0x800BF839),
+                       progress_800BF83A = mem.u16(0x800BF83A), section = mem.u8(0x800BF871),
+                       progress = mem.u8(0x800BF916), side_flag_byte = mem.u8(0x800BF81F);
 
-/// The flag gate holds: the main actor touches the actor and may be taken over.
+/// The flag gate holds: +0x29 of the actor and of main_actor both set.
 inline const Values at_the_gate = {{contact, 1}, {main_contact, 1}};
 
 }  // namespace test::set_g

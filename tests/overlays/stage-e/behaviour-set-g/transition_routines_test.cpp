@@ -6,9 +6,15 @@ namespace {
 constexpr Address first_transition = 0x80125214, second_transition = 0x80125304;
 
 /// The request, as both transitions arm it: the actor's +0x7A OR 0x100 is written over a first 0x100.
-const Values requested = {{exit_to, 0x70E}, {state, 3}, {flags, 2}, {boundary_request, 3}, {transition, 2}, {gate, 2}};
-const Values request_stores = {{state, 3},       {flags, 2}, {boundary_request, 3}, {transition, 2},
-                               {exit_to, 0x100}, {gate, 2},  {exit_to, 0x70E}};
+const Values requested = {{progress_800BF83A, 0x70E}, {state, 3}, {flags, 2}, {progress_800BF839, 3},
+                          {progress_800BF80F, 2},     {gate, 2}};
+const Values request_stores = {{state, 3},
+                               {flags, 2},
+                               {progress_800BF839, 3},
+                               {progress_800BF80F, 2},
+                               {progress_800BF83A, 0x100},
+                               {gate, 2},
+                               {progress_800BF83A, 0x70E}};
 
 TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
     const Rows rows = {
@@ -34,12 +40,12 @@ TEST(SetGTransitionRoutines, TheSecondWaitsOnItsFiveTests) {
     const Rows rows = {
         {"+0x7C matches", {{matched_area_section, 7}, {section, 7}}, {}, {}, only({state, 1})},
         {"+0x7C differs", {section, 7}, {}, {}, only({state, 2})},
-        {"waits for byte 0x800BF80F", {{state, 1}, {transition, 2}}, {}, {}, only()},
+        {"waits for byte 0x800BF80F", {{state, 1}, {progress_800BF80F, 2}}, {}, {}, only()},
         {"byte 0x800BF80F is 0", {state, 1}, {}, {}, only({state, 2})},
         {.name = "all five hold", .given = ready, .holds = only(requested), .stores = request_stores},
-        {"+0x17B set", {ready, {main_busy, 1}}, {}, {}, only()},
+        {"+0x17B set", {ready, {main_byte_17B, 1}}, {}, {}, only()},
         {"byte 0x800BF80D set", {ready, {mem.s8(0x800BF80D), -1}}, {}, {}, only()},
-        {"byte 0x800BF839 set", {ready, {boundary_request, 1}}, {}, {}, only()},
+        {"byte 0x800BF839 set", {ready, {progress_800BF839, 1}}, {}, {}, only()},
         {"the actor's +0x29 clear", {ready, {contact, 0}}, {}, {}, only()},
         {"the main actor's +0x29 clear", {ready, {main_contact, 0}}, {}, {}, only()},
     };

@@ -65,7 +65,7 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
               only({{z, any}, {gate, 2}, {state, 1}, {main_sub, 56}, {main_step, 2}})},
              {"bit 1", {at_the_gate, {main_condition, 2}}, {}, {etc}, {{state, 4}, {main_sub, 57}}},
              {"neither", at_the_gate, {}, {etc}, only({{z, any}, {gate, 2}, {state, 5}})},
-             {"+0x17B set", {at_the_gate, {main_busy, 1}}, {}, {}, only({z, any})},
+             {"+0x17B set", {at_the_gate, {main_byte_17B, 1}}, {}, {}, only({z, any})},
              {"resident_80073328 answers",
               {state, 1},
               {awaited, 1},

@@ -8,7 +8,7 @@ constexpr Address set_up_from_table = 0x80077B38, path = 0x8004766C, resident_80
                   resident_test = 0x8007778C, give = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624;
 constexpr Address behaviour = 0x80123CFC;
 constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
-                count_state = self.s16(0x60), count = self.s16(0x62), present = mem.u8(0x800BF9D4),
+                count_state = self.s16(0x60), count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4),
                 bits_936 = mem.u8(0x800BF936);
 
 TEST(BobbingObject, SetsUpAtItsHeight) {
@@ -46,12 +46,12 @@ TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
               {{byte_01, 0}, {count_state, 1}, {count, 0}},
               {sin, 0},
               frame,
-              only({{y, 1000}, {angle, -32720}, {count, -1}, {life, 3}, {present, 0}})},
+              only({{y, 1000}, {angle, -32720}, {count, -1}, {life, 3}, {progress_800BF9D4, 0}})},
              {"until below 0",
-              {{byte_01, 0}, {count_state, 1}, {count, 1}, {present, 1}},
+              {{byte_01, 0}, {count_state, 1}, {count, 1}, {progress_800BF9D4, 1}},
               {sin, 0},
               frame,
-              {{count, 0}, {life, 1}, {present, 1}}},
+              {{count, 0}, {life, 1}, {progress_800BF9D4, 1}}},
              {.name = "the count tests what it stored",
               .given = {{byte_01, 0}, {count_state, 1}, {count, 1}},
               .answers = {sin, 0},
@@ -60,13 +60,13 @@ TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
 }
 
 TEST(BobbingObject, State2OrReleased) {
-    play({"stage-e-12", behaviour, {self}, {{life, 2}, {present, 1}, {bits_936, 1}}},
+    play({"stage-e-12", behaviour, {self}, {{life, 2}, {progress_800BF9D4, 1}, {bits_936, 1}}},
          {
              {"state 2 with byte +0x05 at 3",
               {self.u8(5), 3},
               {},
               {{give, 65, 1}, {resident_8004B0D8, self}, {resident_test, self}},
-              only({{present, 0}, {bits_936, 5}, {life, 3}})},
+              only({{progress_800BF9D4, 0}, {bits_936, 5}, {life, 3}})},
              {"not yet", {self.u8(5), 1}, {}, {{resident_test, self}}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"no state beyond", {life, 4}, {}, {}, only()},

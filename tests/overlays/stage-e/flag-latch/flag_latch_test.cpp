@@ -47,7 +47,7 @@ TEST(FlagLatch, HoldsARecordWhileItsFlagIsSet) {
               only({phase, 0})},
              {"another phase", {{phase, 2}, {flag, 1}}, {}, {resident_test}, only({flag, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"parked", {main_state, 3}, {}, {{release, self}}, only()},
+             {"state 3", {main_state, 3}, {}, {{release, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }

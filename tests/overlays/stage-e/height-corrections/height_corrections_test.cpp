@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record a = record(0), b = record(1), anchor = record(2);
-constexpr Address snap = 0x80110694, kick = 0x80110968, floor_limit = 0x8011080C;
+constexpr Address snap = 0x80110694, lower_speed = 0x80110968, clamp = 0x8011080C;
 constexpr Address isqrt = 0x80084080, hit = 0x800240FC, landing = 0x80022C78;
-constexpr Place floor_y = mem.u16(0x800BF812), entry_byte = mem.u8(0x800BF817);
+constexpr Place height_limit = mem.u16(0x800BF812), selector = mem.u8(0x800BF817);
 
 TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
     // Reach 40 - 10 + 20 = 50; the target is 1000 less 5 + (60 - 15) = 950; the span 60 + 30 = 90.
@@ -38,66 +38,67 @@ TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
          });
 }
 
-TEST(StageEHeightCorrections, AHitWithARaisedReachKicksUpward) {
+TEST(StageEHeightCorrections, AHitWithARaisedReachLowersTheVerticalSpeed) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
-    play({"stage-e-05", kick, {a, b}, given, {hit, 1}},
-         {
-             {"a hit",
-              {},
-              {},
-              {{hit, a, b, with({{b.u16(0x84), 310}, {b.u16(0x86), 320}})}},
-              only({{a.s16(0x4A), -0x1800}, {a.u8(0x29), 1}}),
-              1},
-             {"up to the fastest", {a.s16(0x4A), -0x1900}, {}, {etc}, only({{a.s16(0x4A), -0x2000}, {a.u8(0x29), 1}})},
-             {"a speed that wraps stays",
-              {a.s16(0x4A), -0x8000},
-              {},
-              {etc},
-              only({{a.s16(0x4A), 0x7800}, {a.u8(0x29), 1}})},
-             {"no hit", {}, {hit, 0}, {{hit}}, only(restored), 0},
-             {"the offset wraps while it is raised",
-              {b.u16(0x84), 0xFF00},
-              {hit, 0},
-              {{hit, a, b, with({b.u16(0x84), 0x002C})}},
-              only()},
-             {"variant 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
-         });
+    play(
+        {"stage-e-05", lower_speed, {a, b}, given, {hit, 1}},
+        {
+            {"a hit",
+             {},
+             {},
+             {{hit, a, b, with({{b.u16(0x84), 310}, {b.u16(0x86), 320}})}},
+             only({{a.s16(0x4A), -0x1800}, {a.u8(0x29), 1}}),
+             1},
+            {"not below the least", {a.s16(0x4A), -0x1900}, {}, {etc}, only({{a.s16(0x4A), -0x2000}, {a.u8(0x29), 1}})},
+            {"a speed that wraps stays",
+             {a.s16(0x4A), -0x8000},
+             {},
+             {etc},
+             only({{a.s16(0x4A), 0x7800}, {a.u8(0x29), 1}})},
+            {"no hit", {}, {hit, 0}, {{hit}}, only(restored), 0},
+            {"the offset wraps while it is raised",
+             {b.u16(0x84), 0xFF00},
+             {hit, 0},
+             {{hit, a, b, with({b.u16(0x84), 0x002C})}},
+             only()},
+            {"variant 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
+        });
 }
 
-TEST(StageEHeightCorrections, TheRoomsFloorHoldsTheRecordUp) {
-    // The floor at 500 and the foot at 20: the record stays at 480 or below it.
-    const Values given{{floor_y, 500}, {a.s16(0x62), 20}, {a.s16(0x32), 480}, {a.u8(0x29), 0x01}};
+TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
+    // The limit at 500 and +0x62 at 20: the record stays at 480 or below it.
+    const Values given{{height_limit, 500}, {a.s16(0x62), 20}, {a.s16(0x32), 480}, {a.u8(0x29), 0x01}};
     const Values held{{a.s16(0x32), 480}, {a.u8(0x29), 0x81}};
-    play({"stage-e-05", floor_limit, {a}, given},
+    play({"stage-e-05", clamp, {a}, given},
          {
              {.name = "at the limit",
               .calls = {{landing, a, 500}},
               .holds = only(held),
               .result = 0x81,
               .accesses = {etc, load(a.u8(0x145)), load(a.s16(0x62)), load(a.s16(0x32)), store(a.s16(0x32), 480),
-                           landing, etc}},  // the foot read once
+                           landing, etc}},  // +0x62 read once
              {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
-             {"room 2 beyond the line lowers the floor",
-              {{entry_byte, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
+             {"selector 2 beyond the line raises the limit",
+              {{selector, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
               {},
               {{landing, a, 540}},
               only({{a.s16(0x32), 520}, {a.u8(0x29), 0x81}})},
-             {"not on the line", {{entry_byte, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
-             {"room 5 keeps the record at its least x",
-              {{entry_byte, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
+             {"not on the line", {{selector, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
+             {"selector 5 keeps the record at its least x",
+              {{selector, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
               {},
               {},
               only({a.s16(0x2E), 0x19DF})},
-             {"beyond it nothing moves", {{entry_byte, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}}, {}, {}, only()},
+             {"beyond it nothing moves", {{selector, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}}, {}, {}, only()},
          });
 }
 
-// Each path, instruction by instruction from the block starts: the kick's entry holds 11, the raise and call 10, the
-// test 2 and the restore 2; the limit's entry 10, the room tests 5 and the limit 5, then 8, 3 and 4. Each routine
-// closes with what lies between its last block and the next routine: 6 before 0x80110788 (the snap's close, taken
-// alone, as the snap's own multiplies would blur the count), 7 before 0x80110A18, 4 before 0x801108D4.
+// Each path, instruction by instruction from the block starts: the lowering's entry holds 11, the raise and call 10,
+// the test 2 and the restore 2; the limit's entry 10, the selector tests 5 and the limit 5, then 8, 3 and 4. Each
+// routine closes with what lies between its last block and the next routine: 6 before 0x80110788 (the snap's close,
+// taken alone, as the snap's own multiplies would blur the count), 7 before 0x80110A18, 4 before 0x801108D4.
 TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
     const struct {
         const char* name;
@@ -106,10 +107,10 @@ TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
         u64 cycles;
     } paths[] = {
         {"the snap's close", 0x80110770, {}, 6},
-        {"the kick of variant 8", kick, {b.u8(3), 8}, 11 + 7},
-        {"the kick that misses", kick, {}, 11 + 10 + 2 + 2 + 7},
-        {"the limit while rising", floor_limit, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
-        {"the limit", floor_limit, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
+        {"the lowering of variant 8", lower_speed, {b.u8(3), 8}, 11 + 7},
+        {"the lowering that misses", lower_speed, {}, 11 + 10 + 2 + 2 + 7},
+        {"the limit while rising", clamp, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
+        {"the limit", clamp, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
     };
     for (const auto& path : paths) {
         Machine machine("stage-e-05");

@@ -39,7 +39,7 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
               {},
               {},
               only({{offset, -684}, {count, 4}})},
-             {"the moving request at 31",
+             {"request 1 at 31",
               {{offset, -700}, {half_4A, 4096}, {count, 31}},
               {},
               {{resident_80074590, 0x83, 0, 0}},

@@ -16,7 +16,7 @@ constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x801205
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
                 flags = self.u8(0x71), event = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
                 done = self.u8(0x79);
-constexpr Place handled = mem.u32(0x800BF844), tick = mem.u16(0x1F80017C);
+constexpr Place lookup_record = mem.u32(0x800BF844), tick = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
     const Calls steps{{resident_80077E7C, self}, {run, self}, {resident_8004190C, self}, {per_object_call, self}};
@@ -109,7 +109,7 @@ TEST(LookupObject, AnswersTriggers) {
               only({{variant_5E, 2},
                     {jitter, 0},
                     {mem.s16(0x800E7EB6), 9900},
-                    {handled, found},
+                    {lookup_record, found},
                     {self.u32(0x14), found},
                     {found.u8(0x5E), 0},
                     {linked.u16(2), 58},
@@ -122,16 +122,16 @@ TEST(LookupObject, AnswersTriggers) {
               only({{variant_5E, 3},
                     {self.u16(0x80), {80, 160}},
                     {mem.s16(0x800E7EB6), 9900},
-                    {handled, found},
+                    {lookup_record, found},
                     {found.u8(0x5E), 0},
                     {linked.u16(2), 58},
                     {status, 1},
                     {state, 1}})},
              {"nothing found",
-              {{mem.u8(0x800BF80B), 101}, {handled, 0x1234}, {self.u32(0x14), 0x5678}},
+              {{mem.u8(0x800BF80B), 101}, {lookup_record, 0x1234}, {self.u32(0x14), 0x5678}},
               {{find, 0}},
               {find, sequence_table, answered},
-              {{handled, 0}, {self.u32(0x14), 0x5678}, {state, 1}}},
+              {{lookup_record, 0}, {self.u32(0x14), 0x5678}, {state, 1}}},
              {"unknown id", {mem.u8(0x800BF80B), 102}, {}, {}, only()},
              {"item not in use", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
              {"main actor unnoticed", {mem.s16(0x800E7FFE), 0x0200}, {}, {}, only()},
@@ -167,7 +167,7 @@ TEST(LookupObject, MakesEffectsAtItsCompanion) {
 
 TEST(LookupRecord, RisesAndFalls) {
     const Values steps{{mem.u32(0x80109AC4), {0x8011FF44, 0x8011FF80, 0x8011FFB8, 0x80120178, 0x801201B0}},
-                       {handled, found},
+                       {lookup_record, found},
                        {found.u32(0xC0), linked},
                        {found.s32(0x30), s32(0xE0000000)}};
     const Calls landing{{new_mark, 32, 0}};
@@ -194,7 +194,7 @@ TEST(LookupRecord, RisesAndFalls) {
               0},
              {.name = "the speed read before the position it moves",
               .given = {{step, 2}, {self.u16(0x4A), 0x100}},
-              .accesses = {load(step), load(handled), load(mem.u32(0x80109AC4 + 8)), load(self.s16(0x4A)),
+              .accesses = {load(step), load(lookup_record), load(mem.u32(0x80109AC4 + 8)), load(self.s16(0x4A)),
                            load(found.s32(0x30)), store(found.s32(0x30)), etc}},
              {"full speed",
               {{step, 1}, {self.u16(0x4A), 0x3C00}, {self.u16(0x50), 1024}},
@@ -229,7 +229,7 @@ TEST(LookupRecord, RisesAndFalls) {
               {landing, {set_part_id, linked, 1, 0}},
               {step, 3},
               0},
-             {"no record", {{step, 2}, {handled, 0}}, {}, {}, only(), 0},
+             {"no record", {{step, 2}, {lookup_record, 0}}, {}, {}, only(), 0},
              {"settling",
               {{step, 3}, {self.u16(0x40), 18}, {self.u32(0x14), found}},
               {},
@@ -255,7 +255,7 @@ TEST(LookupRecord, RisesAndFalls) {
 }
 
 TEST(LookupObject, PlaysItsShortSequences) {
-    play({"stage-e-01", 0x801205E4, {self}, {{handled, found}, {found.u32(0xC0), linked}}},
+    play({"stage-e-01", 0x801205E4, {self}, {{lookup_record, found}, {found.u32(0xC0), linked}}},
          {
              {"first step", {}, {}, {}, only({{self.u16(0x40), 8}, {step, 1}}), 0},
              {"waits", {step, 1}, {}, {}, only(), 0},
@@ -280,7 +280,7 @@ TEST(LookupObject, PlaysItsShortSequences) {
               1},
              {"other step", {step, 2}, {}, {}, only(), 0},
          });
-    play({"stage-e-01", 0x801206D8, {self}, {{handled, found}, {found.u8(5), 4}, {found.u16(0x54), 7}}},
+    play({"stage-e-01", 0x801206D8, {self}, {{lookup_record, found}, {found.u8(5), 4}, {found.u16(0x54), 7}}},
          {
              {"first motion",
               {},
@@ -288,7 +288,7 @@ TEST(LookupObject, PlaysItsShortSequences) {
               {{change, self, 13, 8}},
               only({{found.u8(0x5E), 2}, {found.u16(0x54), 0}, {found.u8(5), 0}, {found.u16(0x60), 48}, {step, 1}}),
               0},
-             {"without a record", {handled, 0}, {}, {{change, self, 13, 8}}, only({step, 1}), 0},
+             {"without a record", {lookup_record, 0}, {}, {{change, self, 13, 8}}, only({step, 1}), 0},
              {"busy", {{step, 1}, {done, 2}}, {}, {}, only(), 0},
              {"second motion", {step, 1}, {}, {{change, self, 14, 4}}, only({step, 2}), 0},
              {"third motion", {{step, 2}, {done, 1}}, {}, {{change, self, 17, 2}}, only({step, 3}), 0},
@@ -296,7 +296,7 @@ TEST(LookupObject, PlaysItsShortSequences) {
              {"done", {step, 3}, {}, {}, only(), 1},
              {"other step", {step, 4}, {}, {}, only(), 0},
          });
-    play({"stage-e-01", 0x801207DC, {}, {{handled, found}}},
+    play({"stage-e-01", 0x801207DC, {}, {{lookup_record, found}}},
          {
              {"answering id", {found.s16(0x68), 98}, {}, {}, only(), 3},
              {"companion id", {found.s16(0x68), 100}, {}, {}, only(), 2},
