@@ -10,7 +10,7 @@ constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F
                   move_done = 0x80073194, return_done = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), changed = self.s16(0x60), stack_count = mem.s16(0x800ED098),
-                section = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
+                progress_871 = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
                 progress_818 = mem.u8(0x800BF818), progress_850 = mem.u32(0x800BF850);
 
 Values linked_parts() {
@@ -77,7 +77,7 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
              only({{self.u8(1), 1}, {changed, 1}})},
             {"done before", {changed, 1}, {}, {{machines, self}, {resident_800517F8, self}}, only({self.u8(1), 1})},
             {"not yet", {part_progress, 254}, {}, {{machines, self}, {resident_800517F8, self}}, only({self.u8(1), 1})},
-            {"progress byte 0x800BF871 at 4", {section, 4}, {}, {}, only()},
+            {"progress byte 0x800BF871 at 4", {progress_871, 4}, {}, {}, only()},
             {"another instance", {self.u8(3), 1}, {}, {}, only()},
             {"idle", {life, 2}, {}, {}, only()},
             {"finishing", {life, 3}, {}, {{release, self}}, only()},
@@ -106,7 +106,7 @@ TEST(StageIMultiPartObject, FirstMachine) {
               {},
               {{start_move, self, parts[1]}},
               only({{timer, 15}, {byte_46, 1}, {first, 1}})},
-             {"else waits", {{first, 0}, {section, 2}}, {}, {}, only({first, 3})},
+             {"else waits", {{first, 0}, {progress_871, 2}}, {}, {}, only({first, 3})},
              {"holds", {{first, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
              {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
