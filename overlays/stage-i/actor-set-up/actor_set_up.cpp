@@ -1,5 +1,5 @@
-// The set-up of stage I's steered actor: it faces three quarters round and, by the stretch of the area that it enters,
-// either runs a spawner, gives the record that the resident program hands it a behaviour and takes an object state, or
+// The set-up of stage I's steered actor: it faces three quarters round and, by the progress byte 0x800BF871, either
+// runs a spawner, gives the record that the resident program hands it a behaviour and takes an object state, or
 // sets object_gate_byte to 2, spawns the carrier and takes its state itself.
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -9,8 +9,8 @@ namespace stage_i::actor_set_up {
 namespace {
 
 constexpr u16 facing = 0xC00;
-constexpr u8 carrier_section = 4;             // from here on the actor enters with its carrier and object_gate_byte 2
-constexpr u16 section_4_view_offset = 0x320;  // view_y_offset for section 4, 0 further on
+constexpr u8 carrier_byte_871 = 4;             // from here on the actor enters with its carrier and object_gate_byte 2
+constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 further on
 constexpr u16 carrier_speed_limit = 0x3C00;
 constexpr u8 carrier_state = 2;
 constexpr int resident_state = 2;
@@ -24,7 +24,7 @@ constexpr Address handed_record_behaviour = 0x8010DE18;
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<actor_support::SteeredActor> self{s0};
-    constexpr Int value{v0}, section{v1};
+    constexpr Int value{v0}, byte_871{v1};
     constexpr Ref<Actor> handed{v1};  // the record that the resident program hands over, or 0
 
     ROUTINE(0x8010F544, 19) {
@@ -41,8 +41,8 @@ Answer set_up() {
         self->surface_flags() = 0;
         self->cleared_58() = 0;
         self->turnaround_heading() = 0;
-        section = progress_800BF871;
-        value = u32(section) < carrier_section;
+        byte_871 = progress_800BF871;
+        value = u32(byte_871) < carrier_byte_871;
         {
             const bool with_carrier = value == 0;
             value = 0x1F800000;
@@ -68,19 +68,19 @@ Answer set_up() {
         BLOCK(0x8010F5CC, 5);
         a1 = carrier_state;
         object_gate_byte = a1;
-        value = carrier_section;
-        if (section != value) {
+        value = carrier_byte_871;
+        if (byte_871 != value) {
             value = 0x1F800000;
-            goto later_section;
+            goto later_byte_871;
         }
         value = 0x1F800000;
         BLOCK(0x8010F5E0, 5);
-        section = 0x1F800000;
-        value = section_4_view_offset;
+        byte_871 = 0x1F800000;
+        value = byte_871_4_view_offset;
         view_y_offset = value;
         progress_800BFA53 = 0;
         goto carrier;
-    later_section:
+    later_byte_871:
         BLOCK(0x8010F5F4, 2);
         view_y_offset = 0;
         progress_800BFA53 = a1;  // the gate value 2 serves here too

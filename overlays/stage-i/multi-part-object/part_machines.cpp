@@ -28,14 +28,16 @@ constexpr Table<u32> first_steps{0x801092A4};
 
 /// The main actor's u16 +0x6A that makes the writes: 0x20 in the high byte, none of the low five bits.
 constexpr u16 high_byte_mask = 0xFF00, trigger_high_byte = 0x2000, low_five_bits = 0x1F;
-constexpr u8 gate_value = 2, transition_value = 1, request_value = 1, transition_state_value = 2;
-constexpr u16 request_code_value = 9;
+/// What the writes store in object_gate_byte, 0x1F800236, 0x800BF839, 0x800BF80F and the u16 0x800BF83A.
+constexpr u8 gate_value = 2, value_236 = 1, value_839 = 1, value_80F = 2;
+constexpr u16 value_83A = 9;
 constexpr s32 machine_call_a0 = 0x17, machine_call_a2 = 15;
 /// What the game leaves in a3 for the calls of resident_80074590 of the writes and of part 3.
 constexpr s32 writes_call_a3 = 2, third_call_a3 = 1;
 constexpr s16 first_count_start = 15, second_count_start = 60, part_A_value = -768;
 constexpr u8 progress_wait_value = 2, second_count_value = 3;
-constexpr s32 second_signal = 1, third_signal = 2;
+/// The values of progress_800BF850 that select the machines of parts 2 and 3.
+constexpr s32 selects_second = 1, selects_third = 2;
 
 constexpr Ref<MultiPartObject> self{s0};
 constexpr Ref<MainActor> main{a1};
@@ -50,10 +52,10 @@ void make_progress_writes() {
     self->byte_46() = 1;
     ++self->first_step();
     object_gate_byte = gate_value;
-    scratch_1F800236 = transition_value;
-    boundary_request = request_value;
-    progress_800BF80F = transition_state_value;
-    boundary_request_code = request_code_value;
+    scratch_1F800236 = value_236;
+    boundary_request = value_839;
+    progress_800BF80F = value_80F;
+    boundary_request_code = value_83A;
 }
 
 /// A machine's call of resident_80074590, with the a3 that the game leaves for it.
@@ -147,7 +149,7 @@ Answer run_machines() {
         BLOCK(0x80110F64, 6);
         if (handshake_byte != 1) goto third;
         BLOCK(0x80110F7C, 4);
-        if (progress_800BF850 != second_signal) goto third;
+        if (progress_800BF850 != selects_second) goto third;
         BLOCK(0x80110F8C, 5);
         self->second_step() = running;
         self->byte_46() = 0;
@@ -172,7 +174,7 @@ Answer run_machines() {
         BLOCK(0x80110FF4, 6);
         if (handshake_byte != 1) goto finish;
         BLOCK(0x8011100C, 4);
-        if (progress_800BF850 != third_signal) goto finish;
+        if (progress_800BF850 != selects_third) goto finish;
         BLOCK(0x8011101C, 5);
         self->third_step() = running;
         self->byte_46() = 0;

@@ -18,7 +18,7 @@ constexpr s32 set_up_argument = 12;
 constexpr s32 positioned_set_up_id = 8, sized_set_up_id = 10, gated_set_up_id = 11, plain_set_up_id = 41;
 
 /// Below this progress_800BF871 the gated set-up's prop goes at once.
-constexpr u8 first_gated_section = 4;
+constexpr u8 first_gated_byte_871 = 4;
 
 /// The four sizes of the sized set-up's prop.
 constexpr s16 size_80 = 160, size_82 = 320, size_84 = 400, size_86 = 400;
@@ -59,13 +59,13 @@ Answer set_up_sprite(Cell<u32> resource, Address table, s32 entry) {
 Answer set_up_gated() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
-    constexpr Int section{v0};
+    constexpr Int byte_871{v0};
 
     ROUTINE(0x801120BC, 8) {
-        section = progress_800BF871;
+        byte_871 = progress_800BF871;
         frame.open();
         self = a0;
-        if (u32(section) >= first_gated_section) goto attach;
+        if (u32(byte_871) >= first_gated_byte_871) goto attach;
         BLOCK(0x801120DC, 3);
         self->main_state() = Life::ending;
         goto epilogue;

@@ -22,7 +22,7 @@ struct PropParent : Actor {
 enum TimedState : u8 { timed_start, timing, moving, timed_done };
 
 /// The value of progress_800BF871 with which the timed move runs; otherwise the prop goes to its last state.
-constexpr u8 timed_section = 4;
+constexpr u8 timed_byte_871 = 4;
 constexpr s16 timed_countdown = 15;
 constexpr u16 timed_speed_change = 0x400;
 /// How far above the scratchpad half at 0x1F800240 the prop stands.
@@ -56,9 +56,9 @@ Answer update_height_follower() {
     first_run:
         BLOCK(0x80112168, 5);
         {
-            const u8 section = progress_800BF871;
+            const u8 byte_871 = progress_800BF871;
             next_state = timed_done;
-            if (section != timed_section) goto store_state;
+            if (byte_871 != timed_byte_871) goto store_state;
         }
         BLOCK(0x8011217C, 7);
         self->timer() = timed_countdown;

@@ -26,25 +26,25 @@ constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
 /// progress_800BF871 from which the set-up with id 11 goes on, and at which the height follower moves.
-constexpr u8 later_section = 4;
+constexpr u8 byte_871_value = 4;
 /// The height follower's level below the height that it follows.
 constexpr s16 follow_depth = 1472;
 constexpr s16 follower_hold = 15, follower_acceleration = 1024;
 
-/// The falling prop starts at event step 7 and is gone at 8.
-constexpr u8 fall_step = 7, gone_step = 8;
-constexpr s16 fall_speed = -12288, fall_acceleration = 384, fall_drift = 12, fall_spin = 128;
+/// The falling prop starts at event step 7 and ends at 8.
+constexpr u8 fall_step = 7, end_step_8 = 8;
+constexpr s16 fall_speed = -12288, fall_acceleration = 384, fall_z_step = 12, fall_turn_step = 128;
 
 /// The sinking prop starts at event step 3 and lasts 61 runs more; its cue comes at 14 and 40 on a counter of 40.
 constexpr u8 sink_step = 3;
-constexpr s16 sink_hold = 60, sink_drift = 10, first_cue_count = 14, cue_period = 40;
+constexpr s16 sink_hold = 60, sink_z_step = 10, first_cue_count = 14, cue_period = 40;
 
 /// The two followers that end through resident_8004D4C4: at event steps 4 and 9.
 constexpr u8 first_end_step = 4, second_end_step = 9;
 constexpr s32 first_end_code = 109, second_end_code = 156;
 constexpr s16 y_step = 16, z_step = 16;
 
-enum FollowerPhase : u8 { awaiting_section, holding, awaiting_answer, followed };
+enum FollowerPhase : u8 { awaiting_byte_871, holding, awaiting_answer, followed };
 enum FallPhase : u8 { waiting_to_fall, falling };
 enum SinkPhase : u8 { waiting_to_sink, sinking };
 
@@ -76,8 +76,8 @@ void finish_sprite() {
 
 /// The motion step of the falling prop: the position takes the speed from before it is accelerated.
 void fall() {
-    self->z() -= fall_drift;
-    self->rotation_x() += fall_spin;
+    self->z() -= fall_z_step;
+    self->rotation_x() += fall_turn_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();
@@ -91,13 +91,13 @@ Answer follow_height() {
         if (phase == holding) goto hold;
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
-        WHEN(awaiting_section) goto await;
+        WHEN(awaiting_byte_871) goto await;
         WHEN(awaiting_answer) goto await_answer;
         else goto tail;
 
     await:
         BLOCK(0x80111AE8, 5);
-        if (progress_800BF871 != later_section) goto skip;
+        if (progress_800BF871 != byte_871_value) goto skip;
         BLOCK(0x80111AFC, 7);
         self->timer() = follower_hold;
         self->state() = holding;
@@ -148,7 +148,7 @@ Answer fall_when_due() {
         goto step_done;
     fall_:
         BLOCK(0x80111BE4, 6);
-        if (prop_event_step < gone_step) goto move;
+        if (prop_event_step < end_step_8) goto move;
         BLOCK(0x80111BFC, 2);
         self->main_state() = Life::ending;
         goto moved;
@@ -205,7 +205,7 @@ Answer sink_when_due() {
     tail:
         JOIN(0x80111D6C, 6);
         self->run_gate() = 1;
-        self->z() -= sink_drift;
+        self->z() -= sink_z_step;
         return leave_to_callee(resident_800517F8(self), 0x80111D84);
     }
 }
@@ -238,7 +238,7 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111914, 6) {
-            if (progress_800BF871 < later_section) goto end_prop;
+            if (progress_800BF871 < byte_871_value) goto end_prop;
             BLOCK(0x8011192C, 4);
             CALL(resident_80051B70(self, set_up_argument, set_up_id_11), 0x8011193C, 7);
             self->set_up_marker() = 1;

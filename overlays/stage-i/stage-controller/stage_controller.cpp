@@ -10,7 +10,7 @@ namespace stage_i::stage_controller {
 namespace {
 
 /// From this value of progress_800BF871 on the stage takes its later list.
-constexpr u8 later_section = 4;
+constexpr u8 byte_871_value = 4;
 enum List { early_list, later_list };
 
 constexpr s32 run_call_a0 = 0x45, set_up_call_a0 = 0x1FFF;
@@ -30,7 +30,7 @@ Answer stage_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x80110CC8, 6);
             self->main_state() = Life::running;
-            if (progress_800BF871 >= later_section) goto spawn;
+            if (progress_800BF871 >= byte_871_value) goto spawn;
             BLOCK(0x80110CE0, 1);
             list = early_list;
         spawn:

@@ -159,7 +159,7 @@ Answer timed_sequence_step_body() {
         seconds = divide_unsigned_by<frames_per_second>(u32(left));
         if (u32(seconds) * frames_per_second != u32(left)) goto full_count_test;
         BLOCK(0x80113FE4, 2);
-        CALL(play_sound(countdown_mark_a0, 0, 0), 0x80113FEC);
+        CALL(resident_80074590(countdown_mark_a0, 0, 0), 0x80113FEC);
     full_count_test:
         BLOCK(0x80113FEC, 5);
         if (progress_800BF8FA == progress_done) goto leave;

@@ -42,7 +42,7 @@ constexpr s16 initial_drive_step = 0x200;
 constexpr u32 wobble_multiplier = 0xCCCCCCCD;  // with a shift of 8: a division by 320
 constexpr u32 fewest_wobble_steps = 1, most_wobble_steps = 4;
 constexpr s32 wobble_step = 8, phase_step = 480;
-constexpr s32 wobble_sound = 0x8D;
+constexpr s32 wobble_call_a0 = 0x8D;
 
 constexpr u32 transform_block = 0x98;
 constexpr Routine set_up_routine{0x80115418};
@@ -210,7 +210,7 @@ Answer behaviour() {
             JOIN(0x80115EB0, 9);
             self->wobble_phase() = 0;
             self->wobble_amplitude() = s16(steps * wobble_step);
-            CALL(play_sound(wobble_sound, 0, 0), 0x80115ED4, 2);
+            CALL(resident_80074590(wobble_call_a0, 0, 0), 0x80115ED4, 2);
             goto drive;
         fade:
             BLOCK(0x80115EDC, 8);

@@ -31,7 +31,7 @@ constexpr u32 wobble_multiplier = 0xCCCCCCCD;  // with a shift of 8: a division 
 constexpr u32 fewest_wobble_steps = 1, most_wobble_steps = 4;
 constexpr s32 wobble_step = 8;
 
-constexpr s32 switch_sound = 0x8D, stop_sound = 0x8F;
+constexpr s32 switch_call_a0 = 0x8D, stop_call_a0 = 0x8F;
 
 constexpr Routine speed_machine{0x80115958}, drive_action{0x80115700};
 
@@ -86,17 +86,17 @@ Answer member_switch() {
         BLOCK(0x80115CBC, 2);
         if (role == first_swaying_role) goto first_role;
         BLOCK(0x80115CC4, 2);
-        goto sound;
+        goto switch_call;
     second_role:
         BLOCK(0x80115CCC, 16);
         command_group(self, second_role_lengthens);
-        goto sound;
+        goto switch_call;
     first_role:
         BLOCK(0x80115D0C, 23);
         command_group(self, first_role_lengthens);
-    sound:
+    switch_call:
         JOIN(0x80115D68, 4);
-        CALL(play_sound(switch_sound, 0, 0), 0x80115D78, 2);
+        CALL(resident_80074590(switch_call_a0, 0, 0), 0x80115D78, 2);
         goto speed;
 
     on:
@@ -128,17 +128,17 @@ Answer speed_machine_body() {
         self = a0;
         if (self->drive_command() != drive_stop) goto dispatch;
 
-        // A stop: a fast one jolts, one above the step sounds, and the action waits for the next run.
+        // A stop: a fast one jolts, one above the step makes the call, and the action waits for the next run.
         BLOCK(0x80115978, 4);
         speed = self->drive_speed();
-        if (speed < jolt_speed) goto sound_test;
+        if (speed < jolt_speed) goto stop_call_test;
         BLOCK(0x80115988, 1);
         self->jolt_state() = jolt_due;
-    sound_test:
+    stop_call_test:
         JOIN(0x8011598C, 4);
         if (self->drive_step() >= s16(speed)) goto stopped;
         BLOCK(0x8011599C, 6);
-        CALL(play_sound(stop_sound, 0, 0), 0x801159B4);
+        CALL(resident_80074590(stop_call_a0, 0, 0), 0x801159B4);
     stopped:
         BLOCK(0x801159B4, 5);
         self->drive_speed() = 0;

@@ -9,7 +9,7 @@ constexpr Address spawn_helper = 0x80109788, request = 0x8003315C, change_state 
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), roll = self.u16(0x58),
                 attribute = self.u16(0x6A), travel = self.u16(0x140), limit = self.u16(0x15E), turn = self.u16(0x172);
-constexpr Place section = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), gate = mem.u8(0x1F800137),
+constexpr Place progress_871 = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), gate = mem.u8(0x1F800137),
                 offset = mem.u16(0x1F800240), cleared = mem.u16(0x1F8001C6);
 
 const Values common{{run_gate, 1}, {heading, 0xC00}, {travel, 0xC00}, {attribute, 0},
@@ -19,8 +19,8 @@ TEST(ActorSetUp, ByTheSection) {
     const Values base{{y, 0xFFD0},     {heading, 0x123}, {travel, 0x456}, {attribute, 7}, {roll, 8}, {turn, 9},
                       {cleared, 0x55}, {phase_mark, 9},  {state, 7},      {sub_state, 7}, {step, 7}};
     const Rows rows{
-        {.name = "below section 4: a spawner and a resident record",
-         .given = {section, 3},
+        {.name = "0x800BF871 below 4: a spawner and a resident record",
+         .given = {progress_871, 3},
          .answers = {request, helper},
          .calls = {{spawn_helper, with({{heading, 0xC00}, {travel, 0xC00}})},
                    {request, self},
@@ -28,12 +28,12 @@ TEST(ActorSetUp, ByTheSection) {
                    {settle, self, 0, with({cleared, 0})}},
          .holds = only(common + Values{{helper.u32(0x1C), 0x8010DE18}, {v0, 0x10016}})},  // the sum, not its half
         {.name = "no resident record",
-         .given = {section, 0},
+         .given = {progress_871, 0},
          .answers = {request, 0},
          .calls = {spawn_helper, {request, self}, {change_state, self, 2, 0}, {settle, self, 0}},
          .holds = only(common)},
-        {.name = "section 4",
-         .given = {section, 4},
+        {.name = "0x800BF871 at 4",
+         .given = {progress_871, 4},
          .answers = {spawn_companion, companion},
          .calls = {{spawn_companion, self, with({limit, 0x3C00})}, {settle, self, 0, with({cleared, 0})}},
          .holds = only(common
@@ -46,7 +46,7 @@ TEST(ActorSetUp, ByTheSection) {
                                 {sub_state, 0},
                                 {step, 0}})},
         {.name = "further on, with no companion",
-         .given = {{section, 255}, {offset, 0x99}},
+         .given = {{progress_871, 255}, {offset, 0x99}},
          .answers = {spawn_companion, 0},
          .calls = {{spawn_companion, self}, {settle, self, 0}},
          .holds = only(common
@@ -64,7 +64,7 @@ TEST(ActorSetUp, ByTheSection) {
 }
 
 TEST(ActorSetUp, SecondaryEntry) {
-    // Entered after the set-up's stores, on the branch below section 4.
+    // Entered after the set-up's stores, on the branch for 0x800BF871 below 4.
     play({"stage-i-10", 0x8010F590, {self}, {{s0, self}, {a0, self}, {sp, stack}, {y, 10}}},
          {{.name = "helper",
            .answers = {request, helper},

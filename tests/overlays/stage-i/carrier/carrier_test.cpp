@@ -9,7 +9,7 @@ constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, set_motion = 0x8
                   run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, per_object_call = 0x800518FC,
                   change = 0x80041768, effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
-                pause = self.u16(0x40), airborne = self.u8(0xBF), section = mem.u8(0x800BF871),
+                pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
                 cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
                 view_offset = mem.s16(0x1F800240), frames = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
                 rider_speed = rider.s16(0x44), rider_input = rider.u8(0x149);
@@ -46,12 +46,12 @@ TEST(StageICarrier, LifecycleAndSetUp) {
              {"release on every call", {life, 3}, {}, {{release, self}}, only()},
              {"model refused: tried again later", {}, {part_set_up, 1}, {set_up[0]}, only()},
              {.name = "set up from the early entrance",
-              .given = {section, 4},
+              .given = {progress_871, 4},
               .answers = {companion, child},
               .calls = set_up,
               .stores = placed + Values{{life, 1}, {child.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
              {.name = "set up from the late entrance starts at the first event",
-              .given = {section, 5},
+              .given = {progress_871, 5},
               .calls = set_up,
               .stores = placed + Values{{life, 1}, {self.s16(0x84), 90}, {airborne, 0}, {step, 3}, {pause, 90}}},
          });

@@ -10,8 +10,8 @@ constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F
                   move_done = 0x80073194, return_done = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), changed = self.s16(0x60), stack_count = mem.s16(0x800ED098),
-                section = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
-                handshake = mem.u8(0x800BF818), signal = mem.u32(0x800BF850);
+                progress_871 = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
+                progress_818 = mem.u8(0x800BF818), progress_850 = mem.u32(0x800BF850);
 
 Values linked_parts() {
     return {{self.u32(0xC0), {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]}}};
@@ -77,7 +77,7 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
              only({{self.u8(1), 1}, {changed, 1}})},
             {"done before", {changed, 1}, {}, {{machines, self}, {resident_800517F8, self}}, only({self.u8(1), 1})},
             {"not yet", {part_progress, 254}, {}, {{machines, self}, {resident_800517F8, self}}, only({self.u8(1), 1})},
-            {"progress byte 0x800BF871 at 4", {section, 4}, {}, {}, only()},
+            {"progress byte 0x800BF871 at 4", {progress_871, 4}, {}, {}, only()},
             {"another instance", {self.u8(3), 1}, {}, {}, only()},
             {"idle", {life, 2}, {}, {}, only()},
             {"finishing", {life, 3}, {}, {{release, self}}, only()},
@@ -106,7 +106,7 @@ TEST(StageIMultiPartObject, FirstMachine) {
               {},
               {{start_move, self, parts[1]}},
               only({{timer, 15}, {byte_46, 1}, {first, 1}})},
-             {"else waits", {{first, 0}, {section, 2}}, {}, {}, only({first, 3})},
+             {"else waits", {{first, 0}, {progress_871, 2}}, {}, {}, only({first, 3})},
              {"holds", {{first, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
              {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
@@ -136,24 +136,24 @@ TEST(StageIMultiPartObject, FirstMachine) {
          });
 }
 
-TEST(StageIMultiPartObject, LaterMachinesFollowTheHandshake) {
-    const Values scene = linked_parts() + Values{{first, 7}, {byte_46, 1}, {handshake, 1}};
+TEST(StageIMultiPartObject, LaterMachinesWaitOnTheProgressByteAndWord) {
+    const Values scene = linked_parts() + Values{{first, 7}, {byte_46, 1}, {progress_818, 1}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
-             {"second", {signal, 1}, {}, {{resident_80074590, 0x17, 0, 15}}, only({{second, 1}, {byte_46, 0}})},
-             {"third", {signal, 2}, {}, {{resident_80074590, 0x17, 0, 15, 1}}, only({{third, 1}, {byte_46, 0}})},
-             {"no handshake", {{signal, 2}, {handshake, 2}}, {}, {}, only()},
+             {"second", {progress_850, 1}, {}, {{resident_80074590, 0x17, 0, 15}}, only({{second, 1}, {byte_46, 0}})},
+             {"third", {progress_850, 2}, {}, {{resident_80074590, 0x17, 0, 15, 1}}, only({{third, 1}, {byte_46, 0}})},
+             {"0x800BF818 not 1", {{progress_850, 2}, {progress_818, 2}}, {}, {}, only()},
              {"third done",
               {{second, 2}, {third, 1}},
               {return_done, 1},
               {{return_done, self, parts[3]}},
-              only({{third, 2}, {handshake, 0}})},
+              only({{third, 2}, {progress_818, 0}})},
              {"second running, third selecting",
-              {{second, 1}, {signal, 2}},
+              {{second, 1}, {progress_850, 2}},
               {return_done, 1},
               {{return_done, self, parts[2]}},
-              only({{second, 2}, {handshake, 0}})},
-             {"both finished", {{second, 2}, {third, 2}, {signal, 1}}, {}, {}, only()},
+              only({{second, 2}, {progress_818, 0}})},
+             {"both finished", {{second, 2}, {third, 2}, {progress_850, 1}}, {}, {}, only()},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
 constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
-constexpr Place event_step = mem.u8(0x800BFA28), section = mem.u8(0x800BF871), transition = mem.u8(0x800BF80F),
+constexpr Place event_step = mem.u8(0x800BFA28), progress_871 = mem.u8(0x800BF871), progress_80F = mem.u8(0x800BF80F),
                 progress_800BF841 = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
 
 const Values at_rest{{progress_800BF841, 5}, {companion, 0xEEEEEEEE}};
@@ -48,12 +48,12 @@ TEST(PropTriggers, CallsAtOnce) {
 const Rows watching{
     {"progress_800BF80F is 0", {{state, 1}, {companion, linked}}, {}, {{closing_call, self}}, only({run_gate, 1})},
     {"progress_800BF80F is set",
-     {{state, 1}, {companion, linked}, {transition, 1}},
+     {{state, 1}, {companion, linked}, {progress_80F, 1}},
      {},
      {{closing_call, self}},
      only({{state, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
-    {"ended", {{state, 2}, {transition, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
-    {"a state above 2 is as ended", {{state, 200}, {transition, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
+    {"ended", {{state, 2}, {progress_80F, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
+    {"a state above 2 is as ended", {{state, 200}, {progress_80F, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
 };
 
 TEST(PropTriggers, SecondSceneKeepsItsRecord) {
@@ -94,33 +94,36 @@ TEST(PropTriggers, IdByTheItemCountersHighFlag) {
 TEST(PropUpdates, TimedMoverRunsItsMoveOnlyInTheFourthStretch) {
     const Values view_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{run_gate, 1}, {self.u16(0x32), 0x0A40}};
-    play(
-        {"stage-i-01", 0x80112120, {self}, view_offset_set},
-        {
-            {"section 4 starts the move",
-             {section, 4},
-             {},
-             {{start_move, self}, {closing_call, self}},
-             only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
-            {"section 5 ends it at once", {section, 5}, {}, {{closing_call, self}}, only(closing + Values{{state, 3}})},
-            {"the count runs out",
-             {{state, 1}, {timer, 0}},
-             {},
-             {{closing_call, self}},
-             only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
-            {"the count goes on through its sign",
-             {{state, 1}, {timer, 0x8000}},
-             {},
-             {{closing_call, self}},
-             only(closing + Values{{timer, 0x7FFF}})},
-            {"the move goes on", {state, 2}, {move_done, 0}, {{move_done, self}, {closing_call, self}}, only(closing)},
-            {"the move is done",
-             {state, 2},
-             {move_done, 1},
-             {{move_done, self}, {closing_call, self}},
-             only(closing + Values{{state, 3}})},
-            {"done", {state, 3}, {}, {{closing_call, self}}, only(closing)},
-        });
+    play({"stage-i-01", 0x80112120, {self}, view_offset_set},
+         {
+             {"0x800BF871 at 4 starts the move",
+              {progress_871, 4},
+              {},
+              {{start_move, self}, {closing_call, self}},
+              only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
+             {"0x800BF871 at 5 ends it at once",
+              {progress_871, 5},
+              {},
+              {{closing_call, self}},
+              only(closing + Values{{state, 3}})},
+             {"the count runs out",
+              {{state, 1}, {timer, 0}},
+              {},
+              {{closing_call, self}},
+              only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
+             {"the count goes on through its sign",
+              {{state, 1}, {timer, 0x8000}},
+              {},
+              {{closing_call, self}},
+              only(closing + Values{{timer, 0x7FFF}})},
+             {"the move goes on", {state, 2}, {move_done, 0}, {{move_done, self}, {closing_call, self}}, only(closing)},
+             {"the move is done",
+              {state, 2},
+              {move_done, 1},
+              {{move_done, self}, {closing_call, self}},
+              only(closing + Values{{state, 3}})},
+             {"done", {state, 3}, {}, {{closing_call, self}}, only(closing)},
+         });
 }
 
 TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {

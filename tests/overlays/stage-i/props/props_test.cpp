@@ -11,7 +11,7 @@ constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resi
                   listed_parts = 0x8011133C, start_shut = 0x80072EFC, shut = 0x80072F14;
 constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), run_gate = self.u8(1),
-                mode = self.u8(0x5E), section = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA28);
+                mode = self.u8(0x5E), progress_871 = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA28);
 
 const Values tables{{mem.u32(0x801092D8),
                      {0x80111904, 0x80111914, 0x80111958, 0x80111990, 0x801119AC, 0x801119C8, 0x80111A18, 0x80111A38}},
@@ -30,9 +30,9 @@ TEST(StageIProps, SetUpByType) {
         {
             {"no such type", {type, 9}, {}, {}, only({life, 1})},
             {"parts", {type, 0}, {}, {{listed_parts, self}}, only({life, 1})},
-            {"type 1 before section 4", {{type, 1}, {section, 3}}, {}, {}, only({life, 3})},
+            {"type 1 before 0x800BF871 reaches 4", {{type, 1}, {progress_871, 3}}, {}, {}, only({life, 3})},
             {"type 1",
-             {{type, 1}, {section, 4}, {self.u16(0x56), 300}, {acceleration, 77}},
+             {{type, 1}, {progress_871, 4}, {self.u16(0x56), 300}, {acceleration, 77}},
              {},
              {{set_up_gate, self, 12, 11}},
              only({{life, 1}, {self.u8(0xBF), 1}, {acceleration, 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 300}})},
@@ -84,28 +84,31 @@ TEST(StageIProps, LifeBeyondRunning) {
 TEST(StageIProps, HeightFollower) {
     const Values running{{life, 1}, {type, 1}, {mem.u16(0x1F800240), 2000}};
     const Values followed{{run_gate, 1}, {self.s16(0x32), 528}};
-    play(
-        {"stage-i-01", 0x8011187C, {self}, tables + running},
-        {
-            {"elsewhere in the area", {section, 3}, {}, {{resident_800517F8, self}}, only(followed + Values{phase, 3})},
-            {"starts",
-             {section, 4},
-             {},
-             {{start_shut, self}, {resident_800517F8, self}},
-             only(followed + Values{{timer, 15}, {phase, 1}, {acceleration, 1024}})},
-            {"holds",
-             {{phase, 1}, {timer, 0}},
-             {},
-             {{resident_800517F8, self}},
-             only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
-            {"shuts",
-             {phase, 2},
-             {shut, 1},
-             {{shut, self}, {resident_800517F8, self}},
-             only(followed + Values{phase, 3})},
-            {"still awaiting the answer", {phase, 2}, {}, {{shut, self}, {resident_800517F8, self}}, only(followed)},
-            {"after", {phase, 7}, {}, {{resident_800517F8, self}}, only(followed)},
-        });
+    play({"stage-i-01", 0x8011187C, {self}, tables + running},
+         {
+             {"0x800BF871 other than 4",
+              {progress_871, 3},
+              {},
+              {{resident_800517F8, self}},
+              only(followed + Values{phase, 3})},
+             {"starts",
+              {progress_871, 4},
+              {},
+              {{start_shut, self}, {resident_800517F8, self}},
+              only(followed + Values{{timer, 15}, {phase, 1}, {acceleration, 1024}})},
+             {"holds",
+              {{phase, 1}, {timer, 0}},
+              {},
+              {{resident_800517F8, self}},
+              only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
+             {"shuts",
+              {phase, 2},
+              {shut, 1},
+              {{shut, self}, {resident_800517F8, self}},
+              only(followed + Values{phase, 3})},
+             {"still awaiting the answer", {phase, 2}, {}, {{shut, self}, {resident_800517F8, self}}, only(followed)},
+             {"after", {phase, 7}, {}, {{resident_800517F8, self}}, only(followed)},
+         });
 }
 
 TEST(StageIProps, FallingProp) {
@@ -128,7 +131,7 @@ TEST(StageIProps, FallingProp) {
                     {self.u16(0x54), 128},
                     {self.s32(0x30), -3145728},
                     {speed, -11904}})},
-             {"gone without moving",
+             {"ended without moving",
               {{phase, 1}, {event_step, 8}, {speed, -12288}},
               {},
               shown_calls,
@@ -276,7 +279,7 @@ TEST(StageIProps, FollowsThenRises) {
               {{resident_80074590, 42, 14, 0}, {resident_80074590, 15, 3, 0}, {resident_800517F8, self}},
               only(moved + Values{counter, 4})},
              {"no cue after", {counter, 4}, {}, {{resident_800517F8, self}}, only(moved + Values{counter, 5})},
-             {"gone at step 8 and still moves",
+             {"ended at step 8 and still moves",
               {{counter, 0}, {event_step, 8}},
               {},
               {{resident_800517F8, self}},

@@ -10,7 +10,7 @@ constexpr Address motion_step = 0x80076D68, resident_80074590 = 0x80074590, chan
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
                 direction = self.u8(0x147), walk = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E);
-constexpr Place section = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), control_word = mem.u32(0x800BF85C),
+constexpr Place progress_871 = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), control_word = mem.u32(0x800BF85C),
                 pacing = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C), report_z = mem.u16(0x1F800270),
                 base_choice = mem.u8(0x800BF8FB), view = mem.u16(0x1F8000F2);
 
@@ -30,8 +30,8 @@ TEST(SteeredMovement, Phases) {
              .given = {{sub_state, 0}, {profile, 4}},
              .calls = {{change_state, self, 231, 4}},
              .holds = only({{sub_state, 1}, {timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
-            {.name = "set-up in the section that skips the advance",
-             .given = {{sub_state, 0}, {section, 5}, {speed, 77}},
+            {.name = "set-up in the progress_871 that skips the advance",
+             .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
              .calls = {{change_state, self, 231, 4}},
              .holds = {{sub_state, 2}, {speed, 0}, {phase_mark, 1}, {timer, 90}, {travel, 0x345}}},
             {.name = "an advance frame",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
-constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x8007AAE8, sound = 0x80074590,
+constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x8007AAE8, resident_80074590 = 0x80074590,
                   machine_step = 0x80115C24, rotation = 0x80085480, resident_80051D20 = 0x80051D20,
                   combine = 0x80084360, finish_place = 0x80051300, resident_80077EBC = 0x80077EBC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
@@ -38,7 +38,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
         return Row{name,
                    {{wobble_trigger, 1}, {extent, length}, {phase, 900}, {amplitude, 4}},
                    {},
-                   Calls{{sound, 0x8D, 0, 0}} + frame,
+                   Calls{{resident_80074590, 0x8D, 0, 0}} + frame,
                    {{phase, 0}, {amplitude, strength}, {wobble_trigger, 0}}};
     };
     play({"stage-j-01 stage-j-11",

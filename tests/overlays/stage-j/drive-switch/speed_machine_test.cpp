@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), peer_1 = record(3), peer_2 = record(4);
-constexpr Address drive_switch = 0x80115C24, speed_machine = 0x80115958, action = 0x80115700, sound = 0x80074590;
+constexpr Address drive_switch = 0x80115C24, speed_machine = 0x80115958, action = 0x80115700,
+                  resident_80074590 = 0x80074590;
 constexpr Place switch_state = self.u8(5), phase = self.u8(6), jolt = self.u8(7), trigger = self.u8(0x29),
                 role = self.u8(0x47), speed = self.s16(0x4A), step = self.s16(0x50), command = self.u8(0x5E),
                 jolt_base = self.u16(0x78), jolt_timer = self.u16(0x7A), wobble_phase = self.s16(0x7C),
@@ -24,7 +25,7 @@ Values commanded(u8 value, u8 drive_mode) {
 
 TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
     const Values wobble{{wobble_phase, 0}, {amplitude, 16}};
-    const Calls on{{sound, 0x8D, 0, 0}, {speed_machine, self}};
+    const Calls on{{resident_80074590, 0x8D, 0, 0}, {speed_machine, self}};
     play({"stage-j-01 stage-j-11",
           drive_switch,
           {self},
@@ -71,10 +72,10 @@ TEST(SpeedMachine, AStopEndsTheRunAtOnceAndAFastOneJolts) {
           {self},
           group + cases + Values{{command, 2}, {phase, 4}, {step, 0x200}}},
          {
-             {"just too slow to jolt", {speed, 0xF7F}, {}, {{sound, 0x8F, 0, 0}}, only(stopped)},
-             {"a jolt", {speed, 0xF80}, {}, {{sound, 0x8F, 0, 0}}, only(stopped + Values{{jolt, 1}})},
-             {"at the step no sound", {speed, 0x200}, {}, {}, only(stopped)},
-             {"above it a sound", {speed, 0x201}, {}, {{sound, 0x8F, 0, 0}}, only(stopped)},
+             {"just too slow to jolt", {speed, 0xF7F}, {}, {{resident_80074590, 0x8F, 0, 0}}, only(stopped)},
+             {"a jolt", {speed, 0xF80}, {}, {{resident_80074590, 0x8F, 0, 0}}, only(stopped + Values{{jolt, 1}})},
+             {"at the step no call", {speed, 0x200}, {}, {}, only(stopped)},
+             {"above it the call", {speed, 0x201}, {}, {{resident_80074590, 0x8F, 0, 0}}, only(stopped)},
          });
 }
 
