@@ -29,7 +29,7 @@ constexpr Address model_data = 0x80137C30;
 constexpr Routine rising_chain_behaviour{0x8013362C}, draw_with_words{0x8012E5F8};
 constexpr u8 kind_number = 26, drawn = 32, last_maker = 12;
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
-constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_height = 400;
+constexpr s16 set_up_contact_radius = 100, set_up_82 = 200, set_up_vertical_offset = 200, set_up_vertical_size = 400;
 constexpr s16 making_age = 7, life_frames = 16, rise = 16;
 constexpr s16 highest_y = -6000;  // at or below this height it ends
 constexpr s32 effect_number = 13, effect_bias = -30, effect_drift_up = 100;
@@ -67,12 +67,12 @@ Answer rising_chain_behaviour_body() {
         BLOCK(0x80133680, 29);
         self->flags_0B() = drawn;
         self->drawing() = draw_with_words;
-        self->reach() = set_up_reach;
-        self->half_82() = set_up_width;
-        self->vertical_offset() = set_up_top;
+        self->reach() = set_up_contact_radius;
+        self->half_82() = set_up_82;
+        self->vertical_offset() = set_up_vertical_offset;
         self->main_state() = Life::running;
         self->flags() = ActorFlag::active;
-        self->height() = set_up_height;
+        self->height() = set_up_vertical_size;
         self->age() = 0;
         self->model_size_a() = model_size_a;
         self->shown_model() = model_data;

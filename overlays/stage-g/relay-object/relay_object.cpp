@@ -40,7 +40,7 @@ constexpr Table<u32> variant_sequences{0x8012C248};
 constexpr Table<u32> waiting_cases{0x801097D0};  // by variant: the block of the waiting handler that it takes
 
 constexpr u8 set_up_flags = 9, set_up_draw_type = 64;
-constexpr s16 set_up_reach = 120, set_up_width = 240, set_up_top = 120, set_up_height = 240;
+constexpr s16 set_up_80 = 120, set_up_82 = 240, set_up_84 = 120, set_up_86 = 240;
 
 inline constexpr Routine set_up_routine{0x801217A0}, waiting_handler{0x80121948}, playing_handler{0x80121BB4},
     finishing_handler{0x80121C10};
@@ -198,10 +198,10 @@ Answer set_up() {
             const u8 life = self->main_state();
             self->rotation_x() = 0;
             self->rotation_z() = 0;
-            self->reach() = set_up_reach;
-            self->half_82() = set_up_width;
-            self->vertical_offset() = set_up_top;
-            self->height() = set_up_height;
+            self->reach() = set_up_80;
+            self->half_82() = set_up_82;
+            self->vertical_offset() = set_up_84;
+            self->height() = set_up_86;
             self->event() = 0;
             self->contact() = 0;
             self->main_state() = u8(life + 1);

@@ -11,7 +11,7 @@ namespace {
 enum EntryStep : u8 { set_up, waiting, rising, settling };
 
 constexpr s16 start_height = -9300, short_of_height = 2000, rise_step = 16;
-constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
+constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 set_up_kind = 12, set_up_mode = 3;
 /// Bit of `progress_800BFA1A` with which the actor starts active at once.
 constexpr u8 starts_active = 0x20;
@@ -33,10 +33,10 @@ void advance_sway() {
 }
 
 void set_up_fields() {
-    self->reach() = set_up_reach;
-    self->half_82() = set_up_width;
-    self->vertical_offset() = set_up_top;
-    self->height() = set_up_height;
+    self->reach() = set_up_80;
+    self->half_82() = set_up_82;
+    self->vertical_offset() = set_up_84;
+    self->height() = set_up_86;
     self->roam_heading() = quarter_turn;
     self->sway_amplitude() = sway_reach;
     self->sway_centre_x() = sway_centre;

@@ -32,7 +32,7 @@ constexpr Address part_table = 0x8011F230, state_table = 0x80129EC8, sequence = 
 constexpr s32 first_motion = 10;
 
 constexpr u8 set_up_flags = 3, set_up_idle_animation = 3;
-constexpr s16 set_up_reach = 50, set_up_width = 100, set_up_top = 160, set_up_height = 320;
+constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 160, set_up_86 = 320;
 constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
 
 constexpr u8 value_236 = 7, value_839 = 1;  // in scratch_1F800236 and progress_800BF839
@@ -68,10 +68,10 @@ Answer shaking_object_behaviour() {
             self->sequence_status() = SequenceStatus::playing;
             self->rest_value() = set_up_idle_animation;
             CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
-            self->reach() = set_up_reach;
-            self->half_82() = set_up_width;
-            self->vertical_offset() = set_up_top;
-            self->height() = set_up_height;
+            self->reach() = set_up_80;
+            self->half_82() = set_up_82;
+            self->vertical_offset() = set_up_84;
+            self->height() = set_up_86;
             self->x() = home_x;
             self->y() = home_y;
             self->z() = home_z;

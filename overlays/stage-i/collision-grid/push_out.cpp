@@ -24,28 +24,28 @@ constexpr s32 passes = 2;
 /// No polygon higher than this is ever chosen: the best height starts there and no pass resets it.
 constexpr s32 highest_choice = 0;
 
-/// (position, offsets): v0 = 1 when position + offsets was pushed out of a push-out polygon; the position's x and z are
+/// (position, offset): v0 = 1 when position + offset was pushed out of a push-out polygon; the position's x and z are
 /// written back with the move, unchanged when there was none, and its y never.
 Answer stage_i_collision_push_out_body() {
     constexpr Frame frame{96, 56, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Position> position{t7};
-    constexpr Ref<ShortVector> offsets{t6};
-    constexpr Ref<CollisionMap> map{a1};
+    constexpr Ref<ShortVector> offset{t6};
+    constexpr Ref<CollisionMap> collision_map{a1};
     constexpr Int best_height{s7}, pushed_from{s0}, passes_left{s3}, pushed{t4};
 
     ROUTINE(0x8011778C, 28) {
         frame.open();
         position = a0;
-        offsets = a1;
+        offset = a1;
         best_height = highest_choice;
         pushed = 0;
         pushed_from = 0;
         passes_left = passes;
         s1 = probe_point;
-        map = first_map;
+        collision_map = first_map;
         if (progress_800BF816 == 0) goto map_chosen;
         BLOCK(0x801177FC, 1);
-        map = second_map;
+        collision_map = second_map;
     map_chosen:
         // A cell without a list gives no candidate, and the passes end.
         RUN(0x80117800, 0x80117A9C,
@@ -55,9 +55,9 @@ Answer stage_i_collision_push_out_body() {
         v0 = pushed;
         {
             const u32 x = u32(probe_point->fine_x());
-            position->fine_x() = s32(x - (u32(offsets->x()) << 16));
+            position->fine_x() = s32(x - (u32(offset->x()) << 16));
             const u32 z = u32(probe_point->fine_z());
-            position->fine_z() = s32(z - (u32(offsets->z()) << 16));
+            position->fine_z() = s32(z - (u32(offset->z()) << 16));
         }
         return frame.ret();
     }

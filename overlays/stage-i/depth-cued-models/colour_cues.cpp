@@ -12,19 +12,19 @@ constexpr s32 wrapped_add(s32 a, s32 b) { return s32(u32(a) + u32(b)); }
 constexpr s32 wrapped_sub(s32 a, s32 b) { return s32(u32(a) - u32(b)); }
 constexpr s32 magnitude(s32 v) { return v < 0 ? wrapped_sub(0, v) : v; }
 
-/// The level, above the reference height, at which a point has no height to fade by.
+/// The level, above the reference height, from which a point's vertical term is measured.
 constexpr s32 fade_level = 256;
 
 struct Fade {
-    s32 factor;  // for IR0: 0 keeps the colour, 4096 is the far colour
-    s32 height;  // how far the point lies off the fade level
+    s32 factor;         // for IR0: 0 keeps the colour, 4096 is the far colour
+    s32 vertical_term;  // how far the point lies off the fade level
 };
 
 /// How far a point lies from ref_position for the fade, measured in the frame that (c, s) turns to and stretched
 /// there: twice along both axes, four times on the side where the second axis is negative. The length is estimated
-/// without a root, taken at three quarters, and the height off the fade level is added. Every product is a timed
+/// without a root, taken at three quarters, and the vertical term off the fade level is added. Every product is a timed
 /// multiply, in the order that the game forms them.
-Fade measure_fade(s32 x, s32 y, s32 z, s32 c, s32 s) {
+Fade fade_factor_of(s32 x, s32 y, s32 z, s32 c, s32 s) {
     const s32 dx = wrapped_sub(x, ref_position->x());
     const s32 dz = wrapped_sub(z, ref_position->z());
 
@@ -52,9 +52,9 @@ Fade measure_fade(s32 x, s32 y, s32 z, s32 c, s32 s) {
     length = wrapped_add(m >> 6, length);
     length = wrapped_sub(length, length >> 2);
 
-    const s32 height = magnitude(wrapped_sub(wrapped_sub(y, ref_position->y()), fade_level));
-    const s32 factor = wrapped_add(length, height);
-    return {factor < 0 ? 0 : factor, height};
+    const s32 vertical_term = magnitude(wrapped_sub(wrapped_sub(y, ref_position->y()), fade_level));
+    const s32 factor = wrapped_add(length, vertical_term);
+    return {factor < 0 ? 0 : factor, vertical_term};
 }
 
 /// Cues the word by `factor` and stores it back.
@@ -64,8 +64,8 @@ void cue_in_place(Cell<u32> word, s32 factor) {
     depth_cue(word, colour);
 }
 
-/// Cues a colour as the depth-cued faces cue theirs, by twice a slot index. Answers the word as it was.
-Answer cue_by_slot() {
+/// Cues a colour as the depth-cued faces cue theirs, by twice a depth index. Answers the word as it was.
+Answer cue_by_depth_index() {
     constexpr Int factor{a0}, colour{v0};
 
     ROUTINE(0x80116AE8, 11) {
@@ -79,26 +79,26 @@ Answer cue_by_slot() {
     }
 }
 
-/// Cues a colour by a point's distance, along the direction that the geometry renderer left in the scratchpad.
-/// Leaves the point's height term in v0.
-Answer cue_by_stored_direction() {
-    constexpr Int x{a0}, y{a1}, z{a2}, height{v0};
+/// Cues a colour by a point's distance, along the fade direction that the renderer driver left in the scratchpad.
+/// Leaves the point's vertical term in v0.
+Answer cue_by_fade_direction() {
+    constexpr Int x{a0}, y{a1}, z{a2}, vertical_term{v0};
 
     ROUTINE(0x8011626C, 93) {
         const s32 c = fade_direction->minus_cos();
         const s32 s = fade_direction->minus_sin();
-        const Fade fade = measure_fade(x, y, z, c, s);
-        height = fade.height;
+        const Fade fade = fade_factor_of(x, y, z, c, s);
+        vertical_term = fade.vertical_term;
         cue_in_place(a3.table<u32>()[0], fade.factor);
         return ret();
     }
 }
 
 /// Cues a colour by a point's distance, along the main actor's heading, which it turns into a direction itself.
-/// Leaves the point's height term in v0.
+/// Leaves the point's vertical term in v0.
 Answer cue_by_heading() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int x{s1}, y{s4}, z{s2}, colour_word{s3}, minus_cos{s0}, height{v0};
+    constexpr Int x{s1}, y{s4}, z{s2}, colour_word{s3}, minus_cos{s0}, vertical_term{v0};
     constexpr Ref<MainActor> actor{s0};
 
     ROUTINE(0x801160A4, 15) {
@@ -113,8 +113,8 @@ Answer cue_by_heading() {
         minus_cos = wrapped_sub(0, v0);
         CALL(resident_sin(a0), 0x801160EC, 96);
         {
-            const Fade fade = measure_fade(x, y, z, minus_cos, wrapped_sub(0, v0));
-            height = fade.height;
+            const Fade fade = fade_factor_of(x, y, z, minus_cos, wrapped_sub(0, v0));
+            vertical_term = fade.vertical_term;
             cue_in_place(colour_word.table<u32>()[0], fade.factor);
         }
         return frame.ret();
@@ -125,5 +125,5 @@ Answer cue_by_heading() {
 }  // namespace stage_i::depth_cued_models
 
 BODY(stage_i, func_801160A4, depth_cued_models::cue_by_heading());
-BODY(stage_i, func_8011626C, depth_cued_models::cue_by_stored_direction());
-BODY(stage_i, func_80116AE8, depth_cued_models::cue_by_slot());
+BODY(stage_i, func_8011626C, depth_cued_models::cue_by_fade_direction());
+BODY(stage_i, func_80116AE8, depth_cued_models::cue_by_depth_index());

@@ -3,8 +3,8 @@
 // progress byte 0x800BF871 is below 4.
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
-// A face's flag byte is its depth mode: 0 sorts it by the average, 1 by the farthest corner, any other value by the
-// nearest. The count runs down past 0, so a list drawer leaves a2 at -1, even for an empty list.
+// A face's depth_mode (the top byte of its second word): 0 sorts it by the average, 1 by the farthest corner, any other
+// value by the nearest. The count runs down past 0, so a list drawer leaves a2 at -1, even for an empty list.
 #include "game/draw.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -12,7 +12,7 @@
 namespace stage_i::depth_cued_models {
 namespace {
 
-constexpr Int ordering_table{a1}, remaining{a2}, packed{t2}, staged{t3}, mode{t4};
+constexpr Int ordering_table{a1}, remaining{a2}, packed{t2}, staged{t3}, depth_mode{t4};
 constexpr LocalTable<s32> depths{0};
 
 /// Below this value of the progress byte the resident drawer draws the models.
@@ -39,7 +39,7 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80116480) {
-        RUN(0x80116480, 0x80116614, section::sorted_triangle(triangle, packet, staged, packed, mode, depths));
+        RUN(0x80116480, 0x80116614, section::sorted_triangle(triangle, packet, staged, packed, depth_mode, depths));
         if (!passed()) return done();
 
         BLOCK(0x80116624, 47);
@@ -86,7 +86,7 @@ Answer draw_quad() {
 
     SECTION(0x801167A8) {
         RUN(0x801167A8, 0x80116990,
-            section::projected_quad(quad, packet, staged, packed, mode, depths, DepthWords::in_order));
+            section::projected_quad(quad, packet, staged, packed, depth_mode, depths, DepthWords::in_order));
         if (verdict() == section::quad_dropped) return done();
         if (verdict() == section::sorted_by_average) {
             BLOCK(0x80116998, 2);
@@ -133,8 +133,8 @@ Answer draw_quads() {
 /// The far colour is black from here on, for the lists and for whatever draws after them.
 Answer draw_model_block() {
     constexpr Frame frame{64, 48, s1, ra, s0};
-    constexpr Ref<PolyBlock> block{a0};
-    constexpr Int face_counts{s0}, table{s1}, progress_byte{v0};
+    constexpr Ref<PolyBlock> model_block{a0};
+    constexpr Int count_word{s0}, table{s1}, progress_byte{v0};
     constexpr Routine draw_triangles{0x801163E0}, draw_quads{0x80116708};
 
     ROUTINE(0x80116B14, 9) {
@@ -150,9 +150,9 @@ Answer draw_model_block() {
         gte::set(gte::RFC, 0);
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
-        face_counts = block->face_counts();
-        CALL(draw_triangles(block->model_faces(), a1, u16(face_counts)), 0x80116B78, 4);
-        CALL(draw_quads(v0, table, u32(face_counts) >> 16), 0x80116B88);
+        count_word = model_block->face_counts();
+        CALL(draw_triangles(model_block->model_faces(), a1, u16(count_word)), 0x80116B78, 4);
+        CALL(draw_quads(v0, table, u32(count_word) >> 16), 0x80116B88);
     finish:
         BLOCK(0x80116B88, 5);
         return frame.ret();

@@ -35,7 +35,7 @@ enum ActiveStep : u8 { circling, engaged, sub_state_2, sub_state_3 };
 
 constexpr s32 set_up_argument = 12, set_up_id = 3;
 constexpr s16 rest_height = -1240, descent = 2000, descent_step = 16;
-constexpr u16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
+constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
 constexpr u16 start_angle = 1024;
 constexpr s32 orbit_step = 8, bob_step = 64, bob_shift = 4, linked_model_turn = 64;
@@ -65,10 +65,10 @@ void set_up_fields() {
     self->orbit_angle() = start_angle;
     self->rest_height() = rest_height;
     self->y() = rest_height;
-    self->reach() = set_up_reach;
-    self->half_82() = set_up_width;
-    self->vertical_offset() = set_up_top;
-    self->height() = set_up_height;
+    self->reach() = set_up_80;
+    self->half_82() = set_up_82;
+    self->vertical_offset() = set_up_84;
+    self->height() = set_up_86;
     self->circle_radius() = circle_radius;
     self->circle_centre_x() = circle_centre_x;
     self->circle_centre_z() = circle_centre_z;

@@ -32,7 +32,7 @@ constexpr Cell<u32> resource_word = resource_ptr_table[14];
 
 /// Its kind byte once it is set up, and its extents.
 constexpr u8 set_up_flags = 9;
-constexpr s16 set_up_reach = 140, set_up_width = 280, set_up_top = 80, set_up_height = 144;
+constexpr s16 set_up_80 = 140, set_up_82 = 280, set_up_84 = 80, set_up_86 = 144;
 
 Answer run_staged_event_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -58,10 +58,10 @@ Answer run_staged_event_actor() {
             CALL(resident_80077C40(self, common_table, 0), 0x8010BED8, 19);
             life_again = self->main_state();
             self->flags() = set_up_flags;
-            self->reach() = set_up_reach;
-            self->half_82() = set_up_width;
-            self->vertical_offset() = set_up_top;
-            self->height() = set_up_height;
+            self->reach() = set_up_80;
+            self->half_82() = set_up_82;
+            self->vertical_offset() = set_up_84;
+            self->height() = set_up_86;
             self->trigger() = 0;
             self->contact() = 0;
             self->main_state() = life_again + 1;

@@ -34,7 +34,7 @@ constexpr s32 circle_radius = 1200;
 constexpr s16 start_angle = 1024;
 
 constexpr s16 start_base = -4000;
-constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200, half_78_value = 800;
+constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, half_78_value = 800;
 /// From the set-up it starts this far above the height that it comes down to, by a step a frame.
 constexpr s16 start_above_base = 2000, approach_step = 16;
 /// Bit of `progress_800BFA1A` with which the actor skips the approach and starts active at once.
@@ -69,15 +69,15 @@ Answer place_on_circle(s32 after_sine) {
 
 void set_up_fields() {
     self->placement_angle() = start_angle;
-    self->reach() = set_up_reach;
-    self->vertical_offset() = set_up_top;
-    self->height() = set_up_height;
+    self->reach() = set_up_80;
+    self->vertical_offset() = set_up_84;
+    self->height() = set_up_86;
     self->centre_x() = circle_centre_x;
     self->base_height() = start_base;
     self->centre_z() = circle_centre_z;
     self->flags() = ActorFlag::active;
     self->contact() = 0;
-    self->half_82() = set_up_width;
+    self->half_82() = set_up_82;
     self->morph_bob_phase() = 0;
     self->rest_heading() = start_angle;
     self->morph_frame() = 0;

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address push_out = 0x8011778C, edge_push = 0x80117500, floor_probe = 0x80117DE8;
-constexpr Address pool = 0x80150000, cells = 0x80151000, planes = 0x80152000;
-constexpr Address offsets = 0x1F8000C0;
+constexpr Address list_pool = 0x80150000, cell_grid = 0x80151000, polygon_array = 0x80152000;
+constexpr Address offset = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), dx = mem.s16(0x1F8000C0),
                 dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4), probe_x = mem.s32(0x1F8001C8),
-                probe_y = mem.s32(0x1F8001CC), probe_z = mem.s32(0x1F8001D0), height = mem.s16(0x1F8001A4),
-                selector = mem.u8(0x800BF816);
+                probe_y = mem.s32(0x1F8001CC), probe_z = mem.s32(0x1F8001D0), ground_height = mem.s16(0x1F8001A4),
+                progress_800BF816 = mem.u8(0x800BF816);
 
 /// The edge push's rules, with bit i of the mask for edge i.
 const Values push_rules{
@@ -20,22 +20,23 @@ const Values push_rules{
 
 s32 fixed(s32 whole) { return s32(u32(whole) << 16); }
 
-/// The map at `descriptor`, with cell (0, 0) listing `list` and its neighbours in row 0 without a list.
-Values grid(std::initializer_list<Word> list, Address descriptor = 0x8011FBF4) {
-    Values values{{mem.u32(descriptor), {pool, cells, planes}}, {mem.u16(cells - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
-    return values + Values{{mem.u16(pool), list}};
+/// The map at `collision_map`, with cell (0, 0) listing `list` and its neighbours in row 0 without a list.
+Values grid(std::initializer_list<Word> list, Address collision_map = 0x8011FBF4) {
+    Values values{{mem.u32(collision_map), {list_pool, cell_grid, polygon_array}},
+                  {mem.u16(cell_grid - 4), {0xFFFF, 0xFFFF, 0, 0xFFFF}}};
+    return values + Values{{mem.u16(list_pool), list}};
 }
 
-/// Region k: the square from -half to half in x and z, flat at y = level, edge normals of 256.
+/// Polygon k: the square from -half to half in x and z, flat at y = level, edge normals of 256.
 Values plane(int k, u32 flags, int level, int half = 200) {
-    const Record p{planes + 48 * u32(k)};
+    const Record p{polygon_array + 48 * u32(k)};
     return {{p.u32(4), flags},
             {p.s16(8), {0, -4096, 0, level}},
             {p.s16(0x10), {-half, -half, half, -half, half, half, -half, half}},
             {p.s16(0x20), {0, -256, 256, 0, 0, 256, -256, 0}}};
 }
 
-/// The position (px, py, pz) and the offsets (0, offset_y, 0).
+/// The position (px, py, pz) and the offset (0, offset_y, 0).
 Values at(int px, int py, int pz, int offset_y = 0) {
     return {{x, fixed(px)}, {y, fixed(py)}, {z, fixed(pz)}, {dx, 0}, {dy, offset_y}, {dz, 0}};
 }
@@ -46,14 +47,14 @@ TEST(PushOut, MovesThePointOutThroughItsNearestAllowedEdge) {
     // 200 inside edges 0 and 2.
     play({"stage-i-01",
           push_out,
-          {self + 0x2C, offsets},
+          {self + 0x2C, offset},
           grid({0, 1, 0xFFFF}) + at(150, -180, 0, -20) + push_rules,
           {edge_push, runs}},
          {
              {"through edge 1, onto its line",
               plane(0, 0x800F, -90) + plane(1, 0, -90),
               {},
-              {{edge_push, Record{planes}, 0x1F8001C8}},
+              {{edge_push, Record{polygon_array}, 0x1F8001C8}},
               {{x, fixed(200)}, {z, 0}, {y, fixed(-180)}, {mem.s32(0x8011FC18), {-200 * 256, -50 * 256}}},
               1},
              {"the mask chooses among its edges, a tie going to the lower",
@@ -78,18 +79,18 @@ TEST(PushOut, MovesThePointOutThroughItsNearestAllowedEdge) {
              {"128 beyond still pushes, 129 not",
               plane(0, 0x8005, -71) + plane(1, 0x8002, -72),
               {},
-              {{edge_push, Record{planes + 48}}},
+              {{edge_push, Record{polygon_array + 48}}},
               {{x, fixed(200)}},
               1},
              {"at the point's y it pushes, one less not",
               plane(0, 0x8005, -201) + plane(1, 0x8002, -200),
               {},
-              {{edge_push, Record{planes + 48}}},
+              {{edge_push, Record{polygon_array + 48}}},
               {{x, fixed(200)}},
               1},
              {"above 0 never counts", plane(0, 0x800F, 1) + at(150, 0, 0), {}, {}, {{x, fixed(150)}}, 0},
              {"B = 0 with a dividend of 0 lies at -1, the top of a window from -129",
-              plane(0, 0x8002, 0) + Values{{Record{planes}.s16(0xA), 0}} + at(150, -129, 0),
+              plane(0, 0x8002, 0) + Values{{Record{polygon_array}.s16(0xA), 0}} + at(150, -129, 0),
               {},
               {edge_push},
               {{x, fixed(200)}},
@@ -97,7 +98,7 @@ TEST(PushOut, MovesThePointOutThroughItsNearestAllowedEdge) {
              {"of two at one height the later is pushed from first",
               plane(0, 0x8001, -90) + plane(1, 0x8002, -90),
               {},
-              {{edge_push, Record{planes + 48}}, {edge_push, Record{planes}}},
+              {{edge_push, Record{polygon_array + 48}}, {edge_push, Record{polygon_array}}},
               {{x, fixed(200)}, {z, fixed(-200)}},
               1},
              {"on an edge is inside", plane(0, 0x8002, -90) + at(200, -180, -200, -20), {}, {edge_push}, {}, 1},
@@ -113,7 +114,7 @@ TEST(PushOut, MovesThePointOutThroughItsNearestAllowedEdge) {
 TEST(PushOut, WritesTheSumBackEvenWhenItFindsNoList) {
     const Values probe_and_back{
         {probe_x, fixed(-512)}, {probe_y, fixed(-200)}, {probe_z, fixed(30)}, {x, fixed(-512)}, {z, fixed(0)}};
-    play({"stage-i-01", push_out, {self + 0x2C, offsets}, plane(0, 0x800F, -90, 600) + push_rules, {edge_push, runs}},
+    play({"stage-i-01", push_out, {self + 0x2C, offset}, plane(0, 0x800F, -90, 600) + push_rules, {edge_push, runs}},
          {
              {.name = "-512 lies in column -1, which has no list",
               .given = grid({0, 0xFFFF}) + at(-512, -200, 0) + Values{{dz, 30}},
@@ -128,7 +129,7 @@ TEST(PushOut, WritesTheSumBackEvenWhenItFindsNoList) {
               {{x, fixed(-511)}, {z, fixed(600)}},
               1},
              {"the second map while the byte is set",
-              grid({0, 0xFFFF}, 0x8011FC00) + at(100, -200, 450) + Values{{selector, 1}},
+              grid({0, 0xFFFF}, 0x8011FC00) + at(100, -200, 450) + Values{{progress_800BF816, 1}},
               {},
               {edge_push},
               {{z, fixed(600)}},
@@ -141,20 +142,20 @@ TEST(PushOut, PushesOnceMoreAtTheMovedPointAndNoFurther) {
     const Values polygons = plane(3, 0x8002, -100, 400) + plane(1, 0x8002, -100, 300) + plane(0, 0x8002, -100);
     play({"stage-i-01",
           push_out,
-          {self + 0x2C, offsets},
+          {self + 0x2C, offset},
           grid({3, 1, 0, 0xFFFF}) + at(150, -150, 0) + push_rules,
           {edge_push, runs}},
          {
              {"two pushes",
               polygons,
               {},
-              {{edge_push, Record{planes}}, {edge_push, Record{planes + 48}}},
+              {{edge_push, Record{polygon_array}}, {edge_push, Record{polygon_array + 48}}},
               {{x, fixed(300)}, {y, fixed(-150)}},
               1},
              {"the second pass takes nothing higher than the first",
               polygons + plane(1, 0x8002, -99, 300),
               {},
-              {{edge_push, Record{planes}}, {edge_push, Record{planes + 3 * 48}}},
+              {{edge_push, Record{polygon_array}}, {edge_push, Record{polygon_array + 3 * 48}}},
               {{x, fixed(400)}},
               1},
          });
@@ -167,43 +168,53 @@ TEST(FloorProbe, AnswersWhetherTheFloorInItsWindowPushes) {
         {mem.s32(0x8011FC28), any}, {mem.s32(0x8011FC2C), any}, {mem.s32(0x8011FC30), any}, {mem.s32(0x8011FC34), any}};
     play({"stage-i-01",
           floor_probe,
-          {self + 0x2C, offsets},
-          grid({0, 1, 0xFFFF}) + at(100, 0, 100, 20) + Values{{height, 7}}},
+          {self + 0x2C, offset},
+          grid({0, 1, 0xFFFF}) + at(100, 0, 100, 20) + Values{{ground_height, 7}}},
          {
-             {"a push floor", plane(0, 0x8000, -20) + plane(1, 0, 0), {}, {}, {{height, 0}, {probe_y, fixed(-20)}}, 1},
+             {"a push floor",
+              plane(0, 0x8000, -20) + plane(1, 0, 0),
+              {},
+              {},
+              {{ground_height, 0}, {probe_y, fixed(-20)}},
+              1},
              {"every flag counts, and a floor that doesn't push keeps the height word",
               plane(0, 0x8000, 0) + plane(1, 0x0800, -20),
               {},
               {},
-              only(probe + edges + Values{{height, 7}}),
+              only(probe + edges + Values{{ground_height, 7}}),
               0},
              {"of two at one height the later answers",
               plane(0, 0x8000, -5) + plane(1, 0, -5),
               {},
               {},
-              {{height, 7}},
+              {{ground_height, 7}},
               0},
              {"an offset y of 40 tests at the position's own y",
               plane(0, 0x8000, 0) + plane(1, 0, -30) + at(100, -30, 100, 40),
               {},
               {},
-              {{height, 7}},
+              {{ground_height, 7}},
               0},
-             {"none in the window", plane(0, 0x8000, -21) + plane(1, 0x8000, 1), {}, {}, {{height, 0}}, -1},
-             {"an empty list", grid({0xFFFF}), {}, {}, only(probe + Values{{height, 0}}), -1},
-             {"a cell without a list", grid({0}) + at(-600, 20, 100), {}, {}, only(probe + Values{{height, 0}}), 255},
+             {"none in the window", plane(0, 0x8000, -21) + plane(1, 0x8000, 1), {}, {}, {{ground_height, 0}}, -1},
+             {"an empty list", grid({0xFFFF}), {}, {}, only(probe + Values{{ground_height, 0}}), -1},
+             {"a cell without a list",
+              grid({0}) + at(-600, 20, 100),
+              {},
+              {},
+              only(probe + Values{{ground_height, 0}}),
+              255},
              {"a floor with B = 0 and a dividend of 0 lies at -1",
-              plane(0, 0x8000, 0) + Values{{Record{planes}.s16(0xA), {0, 0, 0}}} + grid({0, 0xFFFF}),
+              plane(0, 0x8000, 0) + Values{{Record{polygon_array}.s16(0xA), {0, 0, 0}}} + grid({0, 0xFFFF}),
               {},
               {},
-              {{height, 0}},
+              {{ground_height, 0}},
               1},
              {"the second map while the byte is set",
               grid({1, 0xFFFF}, 0x8011FC00) + plane(1, 0x8000, -10)
-                  + Values{{selector, 2}, {mem.u32(0x8011FBF4), {0, 0, 0}}},
+                  + Values{{progress_800BF816, 2}, {mem.u32(0x8011FBF4), {0, 0, 0}}},
               {},
               {},
-              {{height, 0}},
+              {{ground_height, 0}},
               1},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address by_slot = 0x80116AE8, by_stored_direction = 0x8011626C, by_heading = 0x801160A4;
+constexpr Address by_depth_index = 0x80116AE8, by_fade_direction = 0x8011626C, by_heading = 0x801160A4;
 constexpr Address cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Record colour = record(0);
 constexpr Place word = colour.u32(0), reference = mem.s16(0x1F800160), direction = mem.s16(0x1F8000C0),
@@ -11,7 +11,7 @@ constexpr Place word = colour.u32(0), reference = mem.s16(0x1F800160), direction
 
 struct Point {
     const char* name;
-    s32 x, y, z, factor, height;
+    s32 x, y, z, factor, vertical_term;
 };
 
 /// With the reference point at the origin and the direction of heading 0 (minus the cosine, minus the sine).
@@ -43,7 +43,7 @@ Rows distance_rows(const Values& turned_ahead, const Values& turned_quarter) {
         rows += Rows{{.name = p.name,
                       .given = {given, {a0, p.x}, {a1, p.y}, {a2, p.z}},
                       .answers = {gte::dpcs, 0x2C000000},
-                      .holds = {{v0, p.height}, {word, 0x2C000000}},
+                      .holds = {{v0, p.vertical_term}, {word, 0x2C000000}},
                       .stores = {{word, 0x2C000000}},
                       .commands = {{gte::dpcs, with({{gte::ir0, p.factor}, {gte::rgbc, 0x2C808080}})}}}};
     };
@@ -55,7 +55,7 @@ Rows distance_rows(const Values& turned_ahead, const Values& turned_quarter) {
 }
 
 TEST(ColourCues, CueByTwiceASlot) {
-    play({"stage-i-01", by_slot, {0, colour}, {word, 0x2C808080}, {gte::dpcs, 0x2C404040}},
+    play({"stage-i-01", by_depth_index, {0, colour}, {word, 0x2C808080}, {gte::dpcs, 0x2C404040}},
          {{.name = "nearest",
            .holds = {{a0, 0}, {word, 0x2C404040}},
            .result = 0x2C808080,
@@ -74,7 +74,7 @@ TEST(ColourCues, CueByTwiceASlot) {
 }
 
 TEST(ColourCues, CueByDistanceAlongTheStoredDirection) {
-    play({"stage-i-01", by_stored_direction, {0, 0, 0, colour}, {word, 0x2C808080}},
+    play({"stage-i-01", by_fade_direction, {0, 0, 0, colour}, {word, 0x2C808080}},
          distance_rows({direction, {-4096, 0}}, {direction, {0, -4096}}));
 }
 
