@@ -60,7 +60,7 @@ TEST(UploadActor, Handler) {
               .accesses = {etc, resident_800778E4, load(self.u32(0xC4)), load(second.u16(0xA)), store(second.u16(0xA)),
                            resident_800517F8, etc}},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"state 3 only steps the actor", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }
