@@ -9,7 +9,7 @@ namespace stage_d::chain_actor {
 /// The parent's orders, in its half +0x76: 1 releases the wait, 2 orders an attack (or a stop), 0 a withdrawal.
 struct ChainParent : Actor {
     FIELD(s16, order, 0x76)
-    FIELD(s16, quiet, 0x78)  // zero lets the chain raise its flag and call resident_8004ED94
+    FIELD(s16, half_78, 0x78)  // zero lets the chain raise its flag and call resident_8004ED94
 };
 
 /// A link of the chain: the pulse that passes it, and on the head its turn and sequence.
@@ -28,8 +28,8 @@ struct ChainActor : Actor {
     FIELD(u16, countdown, 0x40)
     FIELD(u16, counter, 0x42)
     FIELD(u8, direction, 0x46)
-    FIELD(u32, spare_54, 0x54)
-    FIELD(u32, spare_58, 0x58)
+    FIELD(u32, word_54, 0x54)
+    FIELD(u32, word_58, 0x58)
     FIELD(u16, morph_steps_left, 0x60)
     FIELD(s16, head_angle_08, 0x62)
     FIELD(s16, sway_centre, 0x64)

@@ -129,7 +129,7 @@ Answer wait_step() {
         BLOCK(0x80138AB8, 3);
         if (self->variant() == 0) goto advance;
         BLOCK(0x80138AC4, 3);
-        if (parent->quiet() != 0) goto advance;
+        if (parent->half_78() != 0) goto advance;
         BLOCK(0x80138AD0, 3);
         progress_800BF821 = 1;
     advance:

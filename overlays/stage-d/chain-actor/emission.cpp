@@ -1,5 +1,5 @@
 // What the chain actor sends out from its last part: a call of resident_80074590, and either an effect near the part (a
-// plain chain) or a turn for the head and a leaping child that starts from the head.
+// plain chain) or a turn for the head and a new actor of kind 14 that starts from the head.
 #include "overlays/stage-d/chain-actor/chain_actor.h"
 
 namespace stage_d::chain_actor {
@@ -12,8 +12,8 @@ struct WholeVector : Record {
     FIELD(s16, z, 0x0A)
 };
 
-/// The child that the head sends out; its leap starts from this point.
-struct LeapingChild : Actor {
+/// The new actor of kind 14 that the head sends out, with its start point.
+struct NewActor : Actor {
     FIELD(s16, start_x, 0x48)
     FIELD(s16, start_y, 0x4A)
     FIELD(s16, start_z, 0x4C)
@@ -21,7 +21,7 @@ struct LeapingChild : Actor {
 
 constexpr Routine leaping_child{0x801234A4};
 constexpr s32 emission_call = 140, head_effect = 259, effect_bias = -10, attack_id = 35;
-constexpr s32 child_kind = 14, child_pool = 2, child_category = 2;
+constexpr s32 child_kind = 14, child_a1 = 2, child_a2 = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
 constexpr s16 turn = 24;
 constexpr u8 turn_left = 255, turn_right = 1, no_turn = 0, still_from = 12;
@@ -31,8 +31,8 @@ Answer emit() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<ChainActor> self{s0};
     constexpr LocalRecord<WholeVector> point{0x10};
-    constexpr Int quiet{a1}, variant{v1}, r{v0};
-    constexpr Ref<LeapingChild> child{v0};
+    constexpr Int half_78{a1}, variant{v1}, r{v0};
+    constexpr Ref<NewActor> child{v0};
     constexpr Ref<ChainPart> head{v1};
 
     ROUTINE(0x80137BE8, 7) {
@@ -43,7 +43,7 @@ Answer emit() {
         CALL(resident_80074590(emission_call, 0, 0), 0x80137C14);
     called:
         BLOCK(0x80137C14, 6);
-        quiet = u16(self->orders_from()->quiet());
+        half_78 = u16(self->orders_from()->half_78());
         variant = self->variant();
         if (variant != plain_chain) goto with_head;
         BLOCK(0x80137C2C, 3);
@@ -64,7 +64,7 @@ Answer emit() {
         BLOCK(0x80137CE4, 3);
         if (self->scale_gate() == 0) goto drawn;
         BLOCK(0x80137CF0, 2);
-        if (quiet != 0) goto drawn;
+        if (half_78 != 0) goto drawn;
         BLOCK(0x80137CF8, 2);
         CALL(resident_8004ED94(attack_id, 65), 0x80137D00);
     drawn:
@@ -94,7 +94,7 @@ Answer emit() {
         JOIN(0x80137DB0, 3);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80137DBC, 5);
-        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80137DD0, 3);
+        CALL(resident_actor_alloc(self, child_a1, child_a2, child_kind), 0x80137DD0, 3);
         if (child == 0) goto back;
         BLOCK(0x80137DDC, 33);
         child->behaviour() = leaping_child;

@@ -416,7 +416,7 @@ Answer run() {
     stop:
         BLOCK(0x80137B10, 14);
         self->mode() = stop_ordered;
-        if (self->orders_from()->quiet() != 0) goto stop_counted;
+        if (self->orders_from()->half_78() != 0) goto stop_counted;
         BLOCK(0x80137B48, 5);
         CALL(resident_8004ED94(stop_id, 65), 0x80137B5C);
     stop_counted:

@@ -86,8 +86,8 @@ Answer set_up() {
         first->offset_x() = 0;
         first->offset_y() = 0;
         first->offset_z() = 0;
-        self->spare_54() = 0;
-        self->spare_58() = 0;
+        self->word_54() = 0;
+        self->word_58() = 0;
         CALL(resident_80051C8C(self), 0x801370E8, 4);
         if (self->variant() == plain_chain) goto copy_head;
         BLOCK(0x801370F8, 3);

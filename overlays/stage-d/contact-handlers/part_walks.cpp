@@ -7,7 +7,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int first_walked_part = 2;
-constexpr int hit_sound = 141;
+constexpr int contact_call = 141;
 constexpr int face_taken = 2;  // what a sloped-face test answers for the contact that marks the object
 
 constexpr Frame walk_frame{40, 16, s0, s1, s2, s3, ra};
@@ -18,7 +18,7 @@ constexpr Ref<Actor> part_slot{s0};  // the object moved on by four bytes a part
 constexpr Ref<PartState> part{a2}, last_part{v0};
 
 /// Up to the last part but one; that one is tested the other way when the last is at rest.
-Answer walk_resting_chain() {
+Answer walk_parts_and_turn() {
     ROUTINE(0x8011454C, 14) {
         walk_frame.open();
         acting = a0, object = a1;
@@ -57,8 +57,8 @@ Answer walk_resting_chain() {
     }
 }
 
-/// Every part from entry 2 on; the first that touches is handed over with a sound, and ends the pass.
-Answer walk_struck_parts() {
+/// Every part from entry 2 on; the first that touches is handed over with resident_80074590(141), and ends the pass.
+Answer walk_parts_and_hand_over() {
     ROUTINE(0x801146E0, 12) {
         walk_frame.open();
         acting = a0, object = a1;
@@ -76,7 +76,7 @@ Answer walk_struck_parts() {
             if (answer) {
                 BLOCK(0x8011473C, 5);
                 CALL(contact_response(acting, object, part_slot->part(0)), 0x80114750, 4);
-                CALL(play_sound(hit_sound, 0, 0), 0x80114760, 3);
+                CALL(resident_80074590(contact_call, 0, 0), 0x80114760, 3);
                 end_walk();
                 v0 = scratchpad;
                 goto finish;
@@ -140,7 +140,7 @@ Answer meet_sloped_faces() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_8011454C, stage_d_passes::walk_resting_chain());
+BODY(stage_d, func_8011454C, stage_d_passes::walk_parts_and_turn());
 BODY(stage_d, func_80114640, stage_d_passes::meet_raised_first_part());
 BODY(stage_d, func_80114664, stage_d_passes::meet_sloped_faces());
-BODY(stage_d, func_801146E0, stage_d_passes::walk_struck_parts());
+BODY(stage_d, func_801146E0, stage_d_passes::walk_parts_and_hand_over());

@@ -12,7 +12,7 @@ constexpr int straight_direction = 64;
 constexpr int x_window = 600;
 constexpr int window_lead = 64, window_margin = 128;
 constexpr int slow_push = 0xA00, fast_push = 0xE00;
-constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be lifted
+constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be lifted
 constexpr int lift_manner = 0x200;
 
 /// How the slope lies: mostly level (0 and 2) or mostly steep (1 and 3); 2 and 3 lie flat along one axis.
@@ -131,7 +131,7 @@ Answer meet_sloped_part() {
             if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FDB4, 4);
-        if (record->placement_enable() != carried) goto push;
+        if (record->placement_enable() != placement_enabled) goto push;
         BLOCK(0x8010FDC4, 9);
         if (!below_record(record, s16(u16(part->y())) - s16(height))) goto push;
         BLOCK(0x8010FDE8, 4);
@@ -166,7 +166,7 @@ Answer meet_sloped_part() {
             if (!within(v, margin)) goto finish;
         }
         BLOCK(0x8010FEB4, 4);
-        if (record->placement_enable() != carried) goto push;
+        if (record->placement_enable() != placement_enabled) goto push;
         BLOCK(0x8010FEC4, 4);
         if (!below_record(record, s16(u16(part->y())))) goto push;
         BLOCK(0x8010FED4, 2);

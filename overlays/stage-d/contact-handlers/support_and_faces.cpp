@@ -12,7 +12,7 @@ constexpr int support_reach = 580, support_clearance = 80;
 constexpr int slow_slide = 0x800, fast_slide = 0x1200;
 constexpr int sliding = 4;  // the list object's contact while it slides
 constexpr int face_call = 130;
-constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be placed
+constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int face_manner = 0x1200;
 constexpr int mark_top_bit = 0x80;
 
@@ -24,7 +24,7 @@ enum Placement { ring_placement, ring_placement_too, top_placement, top_placemen
 /// A list object that the slope push sets moving along its slope.
 struct SlidingObject : ListObject {
     FIELD(s16, slide_speed, 0x48)
-    FIELD(s16, slide_locked, 0x78)  // nonzero: it is not set sliding
+    FIELD(s16, no_slope_push, 0x78)  // nonzero: the slope push writes nothing but still reports
 };
 
 Answer meet_support_or_faces() {
@@ -57,7 +57,7 @@ Answer meet_support_or_faces() {
         dy = s16(dy - (u16(record->vertical_offset()) + support_clearance));
         if (record->y() < dy) goto faces;
         BLOCK(0x801126DC, 4);
-        if (object->slide_locked()) goto slide_call;
+        if (object->no_slope_push()) goto slide_call;
         BLOCK(0x801126EC, 6);
         object->contact() = sliding;
         speed = slow_slide;
@@ -102,7 +102,7 @@ Answer meet_support_or_faces() {
             goto report_call;
         }
         BLOCK(0x801127B0, 6);
-        if (record->placement_enable() != carried) goto mark_face;
+        if (record->placement_enable() != placement_enabled) goto mark_face;
         BLOCK(0x801127C8, 4);
         v1 = contact;
         if ((placement = record->direction_code() >> 1) < top_placement) goto ring;

@@ -5,7 +5,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr int carried = 16;  // ChainRecord::placement_enable: the record may be placed
+constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int report_manner = 0x200;
 
 /// How a record that is placed comes to rest, from ChainRecord::direction_code >> 1.
@@ -31,7 +31,7 @@ Answer meet_two_parts() {
         goto finish;
     touched:
         BLOCK(0x801102D8, 4);
-        if (record->placement_enable() != carried) goto report;
+        if (record->placement_enable() != placement_enabled) goto report;
         BLOCK(0x801102E8, 5);
         if ((placement = record->direction_code() >> 1) > height_placement_too) goto report;
         BLOCK(0x801102FC, 2);

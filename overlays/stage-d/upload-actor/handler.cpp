@@ -23,11 +23,11 @@ void clear_part(Cell<Ptr<Part>> link) {
 
 void start_counters(Ptr<UploadActor> self) {
     set_extents(self, 50, 100, 1328, 1328);
-    self->middle_cycle() = 1;
-    self->entry_time_left() = 0;
+    self->variant_2_counter() = 1;
+    self->entry_countdown() = 0;
     self->entry_index() = 0;
-    self->early_cycle() = 0;
-    self->final_cycle() = 3;
+    self->variant_3_counter() = 0;
+    self->variant_1_counter() = 3;
 }
 
 Answer behave() {

@@ -9,11 +9,11 @@
 namespace stage_d::upload_actor {
 
 struct UploadActor : Actor {
-    FIELD(u16, entry_time_left, 0x40)  // runs of the worker that the current entry still holds
+    FIELD(u16, entry_countdown, 0x40)  // countdown of the current entry, in worker runs
     FIELD(s16, entry_index, 0x42)
-    FIELD(s16, early_cycle, 0x48)  // the counters of the three upload cycles
-    FIELD(s16, middle_cycle, 0x4A)
-    FIELD(s16, final_cycle, 0x4C)
+    FIELD(s16, variant_3_counter, 0x48)  // the cycle counters of upload variants 3, 2 and 1
+    FIELD(s16, variant_2_counter, 0x4A)
+    FIELD(s16, variant_1_counter, 0x4C)
     TABLE(Ptr<Part>, parts, 0xC0)
     FIELD(Ptr<Part>, first_part, 0xC0)
     FIELD(Ptr<Part>, second_part, 0xC4)
@@ -22,13 +22,13 @@ struct UploadActor : Actor {
 /// The handler's run steps, in +0x05.
 enum RunStep { choosing, uploading, finished };
 /// The worker's phase, in +0x06.
-enum WorkerPhase { unarmed, active };
+enum WorkerPhase { not_armed, active };
 
-// Once progress_800BF8B8 is done the final cycle is picked, and a run that begins with it makes no timed uploads.
+// Once progress_800BF8B8 is done upload variant 1 is taken, and a run that begins with it makes no timed uploads.
 
 /// The value of script_progress at which the timed uploads end.
 inline constexpr u8 uploads_end = 17;
-/// script_progress below this takes the early cycle, from it on the middle one.
-inline constexpr u8 middle_cycle_from = 7;
+/// script_progress below this takes upload variant 3, from it on variant 2.
+inline constexpr u8 variant_2_from = 7;
 
 }  // namespace stage_d::upload_actor

@@ -1,6 +1,6 @@
 // The upload actor's worker. Each run that it is active, it first hands out the blocks of its entry table, each for
-// the number of runs that the entry gives, and then one step of one of three upload cycles, paced by the frame
-// counter. When script_progress reaches its end value it writes the closing blocks and stops.
+// the number of runs that the entry gives, and then one step of one of three upload variants, gated by the frame
+// counter. When script_progress reaches its end value it writes five fixed blocks and stops.
 #include "game/copy.h"
 #include "game/packets.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -11,19 +11,19 @@ namespace {
 constexpr Address first_rect_template = 0x80109E38, second_rect_template = 0x80109E40;
 constexpr Address entry_table = 0x80109E48;
 constexpr s32 entry_count = 4;
-/// Blocks of 32 bytes: the entries' blocks, their second rows, and the two halves of the cycles' frames.
+/// Blocks of 32 bytes: the entries' blocks, their second rows, and the two blocks of each variant step.
 constexpr Address entry_blocks = 0x8014A3A4, entry_second_blocks = 0x8014A444;
-constexpr Address cycle_blocks = 0x8014A4C4, cycle_second_blocks = 0x8014A5A4;
-constexpr Address closing_first = 0x8014A404, closing_second = 0x8014A424, closing_third = 0x8014A4A4,
-                  closing_fourth = 0x8014A584, closing_fifth = 0x8014A664;
+constexpr Address variant_blocks = 0x8014A4C4, variant_second_blocks = 0x8014A5A4;
+constexpr Address finish_block_1 = 0x8014A404, finish_block_2 = 0x8014A424, finish_block_3 = 0x8014A4A4,
+                  finish_block_4 = 0x8014A584, finish_block_5 = 0x8014A664;
 constexpr u32 block_size = 32;
 /// Where the second and third rows of a three-row upload go, and the second rectangle's second half.
 constexpr s16 second_row_y = 229, third_row_y = 222, second_half_x = 0x330, second_half_y = 0xCD;
 
-/// Where each cycle's counter ends, and where it starts again: the final one runs 3 to 5, the middle one 1 and 2,
-/// the early one 0 to 2.
-constexpr s16 final_cycle_end = 6, final_cycle_restart = 3, middle_cycle_end = 3, middle_cycle_restart = 1,
-              early_cycle_end = 3, early_cycle_restart = 0;
+/// Where each variant's counter ends, and where it starts again: variant 1 runs 3 to 5, variant 2 1 and 2,
+/// variant 3 0 to 2.
+constexpr s16 variant_1_limit = 6, variant_1_restart = 3, variant_2_limit = 3, variant_2_restart = 1,
+              variant_3_limit = 3, variant_3_restart = 0;
 
 /// One entry of the table: a block number and how many runs it stays.
 struct Entry : Record {
@@ -35,19 +35,19 @@ struct Entry : Record {
 constexpr LocalArray<Entry> entries{16};
 constexpr LocalRecord<VramRect> rect{32}, second_rect{40};
 
-/// The cycles run on frames that the frame counter picks: the final one on every fifth, the others on every second.
-bool on_fifth_frame() {
+/// The frame gate: variant 1 runs when the counter is a multiple of 5, the others when it is even.
+bool on_multiple_of_5() {
     const u32 count = u16(run_pass_count);
     return u16(count - 5 * divide_unsigned_by<5>(count)) == 0;
 }
 bool on_even_frame() { return (run_pass_count & 1) == 0; }
 
 Call upload(LocalRecord<VramRect> to, Address block) { return write_vram(word(to), block); }
-Call upload_cycle_frame(Cell<s16> counter) { return upload(second_rect, cycle_blocks + block_size * counter); }
-Call upload_cycle_second_half(Cell<s16> counter) {
+Call upload_variant_block(Cell<s16> counter) { return upload(second_rect, variant_blocks + block_size * counter); }
+Call upload_variant_second_block(Cell<s16> counter) {
     second_rect->x() = second_half_x;
     second_rect->y() = second_half_y;
-    return upload(second_rect, cycle_second_blocks + block_size * counter);
+    return upload(second_rect, variant_second_blocks + block_size * counter);
 }
 
 Answer worker() {
@@ -62,7 +62,7 @@ Answer worker() {
         self = a0;
         a0 = word(entries);
         phase = self->sub_state();
-        if (phase == unarmed) goto arm;
+        if (phase == not_armed) goto arm;
         BLOCK(0x801318BC, 3);
         if (phase == active) goto check_end;
         BLOCK(0x801318C8, 2);
@@ -77,23 +77,23 @@ Answer worker() {
         if (script_progress != uploads_end) goto entry_timer;
         BLOCK(0x801318EC, 15);
         copy_words(word(rect), first_rect_template, VramRect::size);
-        CALL(upload(rect, closing_first), 0x80131928, 5);
+        CALL(upload(rect, finish_block_1), 0x80131928, 5);
         rect->y() = second_row_y;
-        CALL(upload(rect, closing_second), 0x8013193C, 6);
+        CALL(upload(rect, finish_block_2), 0x8013193C, 6);
         rect->y() = third_row_y;
-        CALL(upload(rect, closing_third), 0x80131954, 14);
+        CALL(upload(rect, finish_block_3), 0x80131954, 14);
         copy_words(word(rect), second_rect_template, VramRect::size);
-        CALL(upload(rect, closing_fourth), 0x8013198C, 8);
+        CALL(upload(rect, finish_block_4), 0x8013198C, 8);
         rect->x() = second_half_x;
         rect->y() = second_half_y;
-        CALL(upload(rect, closing_fifth), 0x801319AC, 5);
-        self->sub_state() = unarmed;
+        CALL(upload(rect, finish_block_5), 0x801319AC, 5);
+        self->sub_state() = not_armed;
         self->state() = self->state() + 1;
         goto back;
 
     entry_timer:
         BLOCK(0x801319C0, 4);
-        if (self->entry_time_left() != 0) goto count_down;
+        if (self->entry_countdown() != 0) goto count_down;
         BLOCK(0x801319D0, 22);
         copy_words(word(rect), first_rect_template, VramRect::size);
         block = entries[self->entry_index()]->block();
@@ -110,52 +110,52 @@ Answer worker() {
             self->entry_index() = 0;
         }
         JOIN(0x80131A80, 1);
-        self->entry_time_left() = duration;
+        self->entry_countdown() = duration;
     count_down:
         JOIN(0x80131A84, 10);
-        self->entry_time_left() = self->entry_time_left() - 1;
-        if (progress_800BF8B8 != progress_done) goto not_final;
+        self->entry_countdown() = self->entry_countdown() - 1;
+        if (progress_800BF8B8 != progress_done) goto not_variant_1;
         BLOCK(0x80131AAC, 22);
         copy_words(word(second_rect), second_rect_template, VramRect::size);
-        if (!on_fifth_frame()) goto back;
+        if (!on_multiple_of_5()) goto back;
         BLOCK(0x80131B04, 7);
-        CALL(upload_cycle_frame(self->final_cycle()), 0x80131B20, 11);
-        CALL(upload_cycle_second_half(self->final_cycle()), 0x80131B4C, 9);
-        next = u16(self->final_cycle()) + 1;
-        self->final_cycle() = next;
-        if (next < final_cycle_end) goto back;
+        CALL(upload_variant_block(self->variant_1_counter()), 0x80131B20, 11);
+        CALL(upload_variant_second_block(self->variant_1_counter()), 0x80131B4C, 9);
+        next = u16(self->variant_1_counter()) + 1;
+        self->variant_1_counter() = next;
+        if (next < variant_1_limit) goto back;
         BLOCK(0x80131B70, 2);
-        self->final_cycle() = final_cycle_restart;
+        self->variant_1_counter() = variant_1_restart;
         goto back;
 
-    not_final:
+    not_variant_1:
         BLOCK(0x80131B78, 5);
-        if (script_progress >= middle_cycle_from) goto middle;
+        if (script_progress >= variant_2_from) goto variant_2;
         BLOCK(0x80131B8C, 15);
         copy_words(word(second_rect), second_rect_template, VramRect::size);
         if (!on_even_frame()) goto back;
         BLOCK(0x80131BC8, 7);
-        CALL(upload_cycle_frame(self->early_cycle()), 0x80131BE4, 11);
-        CALL(upload_cycle_second_half(self->early_cycle()), 0x80131C10, 9);
-        next = u16(self->early_cycle()) + 1;
-        self->early_cycle() = next;
-        if (next < early_cycle_end) goto back;
+        CALL(upload_variant_block(self->variant_3_counter()), 0x80131BE4, 11);
+        CALL(upload_variant_second_block(self->variant_3_counter()), 0x80131C10, 9);
+        next = u16(self->variant_3_counter()) + 1;
+        self->variant_3_counter() = next;
+        if (next < variant_3_limit) goto back;
         BLOCK(0x80131C34, 2);
-        self->early_cycle() = early_cycle_restart;
+        self->variant_3_counter() = variant_3_restart;
         goto back;
 
-    middle:
+    variant_2:
         BLOCK(0x80131C3C, 15);
         copy_words(word(second_rect), second_rect_template, VramRect::size);
         if (!on_even_frame()) goto back;
         BLOCK(0x80131C78, 7);
-        CALL(upload_cycle_frame(self->middle_cycle()), 0x80131C94, 11);
-        CALL(upload_cycle_second_half(self->middle_cycle()), 0x80131CC0, 9);
-        next = u16(self->middle_cycle()) + 1;
-        self->middle_cycle() = next;
-        if (next >= middle_cycle_end) {
+        CALL(upload_variant_block(self->variant_2_counter()), 0x80131C94, 11);
+        CALL(upload_variant_second_block(self->variant_2_counter()), 0x80131CC0, 9);
+        next = u16(self->variant_2_counter()) + 1;
+        self->variant_2_counter() = next;
+        if (next >= variant_2_limit) {
             BLOCK(0x80131CE4, 1);
-            self->middle_cycle() = middle_cycle_restart;
+            self->variant_2_counter() = variant_2_restart;
         }
     back:
         JOIN(0x80131CE8, 8);

@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(5), first = record(10), second = record(11);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
-                mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), quiet = parent.s16(0x78);
+                mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), half_78 = parent.s16(0x78);
 constexpr Address resident_test = 0x8007778C, release = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
                   wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
                   part_record = 0x8007AAE8, part_set_up = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
-                  resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94, effect = 0x8003116C,
+                  resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94, resident_8003116C = 0x8003116C,
                   rand = 0x8009A450, alloc = 0x80072DDC;
 
 const Values chain_of(std::initializer_list<Record> parts) {
@@ -75,8 +75,8 @@ TEST(ChainActor, WaitsForItsRelease) {
          {},
          only({{countdown, 0xFFFF}, {mode, 0}, {flag, 0}})},
         {"a plain chain leaves the flag", {{order, 1}, {flag, 5}}, {}, {}, only({{phase, 1}, {step, 0}})},
-        {"a quiet parent leaves the flag",
-         {{variant, 2}, {order, 1}, {quiet, 1}},
+        {"a nonzero +0x78 in the parent leaves the flag",
+         {{variant, 2}, {order, 1}, {half_78, 1}},
          {},
          {},
          only({{phase, 1}, {step, 0}})},
@@ -158,10 +158,10 @@ TEST(ChainActor, EmitsFromItsLastPart) {
                                  {second.u16(0x34), 300},
                                  {second.s16(0x14), 7}};
     const Rows rows{
-        {"an effect from a plain chain",
+        {"the id 259 from a plain chain",
          {},
          {},
-         {{resident_80074590, 140, 0, 0}, {effect, 259, halves({any, 140, any, 150, any, 250}), -10}},
+         {{resident_80074590, 140, 0, 0}, {resident_8003116C, 259, halves({any, 140, any, 150, any, 250}), -10}},
          only()},
         {"a plain chain out of view", {gate, 0}, {}, {}, only()},
         {"the last variant turns left",
@@ -177,8 +177,8 @@ TEST(ChainActor, EmitsFromItsLastPart) {
          {{rand, 0x21}, {alloc, 0}},
          {resident_80074590, {resident_8004ED94, 35, 65}, rand, alloc},
          only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
-        {"a quiet parent shows none",
-         {{variant, 1}, {counter, 3}, {quiet, 1}},
+        {"a nonzero +0x78 in the parent shows none",
+         {{variant, 1}, {counter, 3}, {half_78, 1}},
          {rand, 2},
          {resident_80074590, rand, alloc},
          {{second.s16(0x14), -24}}},

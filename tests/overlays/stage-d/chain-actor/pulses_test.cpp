@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(10), second = record(11), third = record(12);
 constexpr Place phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 countdown = self.u16(0x40), counter = self.u16(0x42), mode = self.s16(0x6A), pulses = self.s16(0x6C),
-                flag = mem.u8(0x800BF821), order = parent.u16(0x76), quiet = parent.s16(0x78);
+                flag = mem.u8(0x800BF821), order = parent.u16(0x76), half_78 = parent.s16(0x78);
 constexpr Address start_morph = 0x80137E70, step_morph = 0x801386A0, emit = 0x80137BE8, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 
@@ -208,7 +208,7 @@ TEST(ChainActorPulses, TakesItsOrders) {
             {"follows", {order, 7}, {}, {}, only({mode, 7})},
             {"attack ordered", {{order, 2}, {variant, 1}}, {}, {}, only({mode, 3})},
             {"a stop shows its notice", {{order, 2}, {counter, 1}}, {}, {{resident_8004ED94, 37, 65}}, only({mode, 5})},
-            {"a stop with no pulses left", {{order, 2}, {quiet, 1}}, {}, {}, only({mode, 4})},
+            {"a stop with no pulses left", {{order, 2}, {half_78, 1}}, {}, {}, only({mode, 4})},
             {"a head withdraws",
              {{order, 0}, {variant, 1}},
              {},

@@ -4,7 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, push_out = 0x8010EA80,
-                  pass_on_class = 0x8001FF7C, report_contact = 0x80022D08, classify = 0x8001F40C, turn = 0x80077768;
+                  pass_on_class = 0x8001FF7C, report_contact = 0x80022D08, resident_8001F40C = 0x8001F40C,
+                  turn = 0x80077768;
 constexpr Place bump = mem.u8(0x1F800253);
 
 /// The mover 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
@@ -72,31 +73,33 @@ TEST(OffsetCylinder, ItsHandlerTurnsAWaitingObjectAway) {
 
 TEST(PushOut, SolidObjectsPushTheMainActorOut) {
     const Values given{cylinder, {first.u8(0), 1}, {angle, 0}, {left, 5}};
-    play(
-        {"stage-d-05", push_out, {mover, first}, given},
-        {
-            {"to the rim",
-             {},
-             {},
-             {{classify, mover, first, 1}, etc},
-             only({{mover.s16(0x2E), 1080}, {mover.s16(0x36), 1000}, {left, 0}})},
-            {"or it is handed on", {mover.u8(0x144), 1}, {classify, 1}, {classify, {0x8001FDB4, first, -32766, 3, 32}}},
-            {"small, the other way",
-             {{mover.u8(0x144), 1}, {mover.s16(0x17E), -32768}},
-             {classify, 1},
-             {classify, {0x8001F830, mover, first}}},
-            {"no contact", {}, {classify, -1}, {classify}, only()},
-            {"not while its status stops contacts", {mover.u16(0x17E), 0x200}, {}, {}, only()},
-        });
+    play({"stage-d-05", push_out, {mover, first}, given},
+         {
+             {"to the rim",
+              {},
+              {},
+              {{resident_8001F40C, mover, first, 1}, etc},
+              only({{mover.s16(0x2E), 1080}, {mover.s16(0x36), 1000}, {left, 0}})},
+             {"or it is handed on",
+              {mover.u8(0x144), 1},
+              {resident_8001F40C, 1},
+              {resident_8001F40C, {0x8001FDB4, first, -32766, 3, 32}}},
+             {"small, the other way",
+              {{mover.u8(0x144), 1}, {mover.s16(0x17E), -32768}},
+              {resident_8001F40C, 1},
+              {resident_8001F40C, {0x8001F830, mover, first}}},
+             {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
+             {"not while its status stops contacts", {mover.u16(0x17E), 0x200}, {}, {}, only()},
+         });
     play({"stage-d-05", push_out, {mover, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
          {
              {"others knock it back, facing the contact",
               {},
               {turn, 1},
-              {classify, {turn, 0, 0x400, 0}},
+              {resident_8001F40C, {turn, 0, 0x400, 0}},
               {{mover.u8(0x2B), 0x40}, {mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}}},
-             {"or facing away", {}, {turn, 0}, {classify, turn}, {mover.u8(0x2B), 0xC0}},
-             {"not while object_gate_byte is set", {mem.u8(0x1F800137), 1}, {}, {classify}, only({left, 0})},
+             {"or facing away", {}, {turn, 0}, {resident_8001F40C, turn}, {mover.u8(0x2B), 0xC0}},
+             {"not while object_gate_byte is set", {mem.u8(0x1F800137), 1}, {}, {resident_8001F40C}, only({left, 0})},
          });
 }
 

@@ -4,7 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Address sloped_part = 0x8010FB88, support_or_faces = 0x801125EC, two_parts = 0x80110298,
-                  contact_response = 0x8001E860, sound = 0x80074590, face_test = 0x80020DB8, part_test = 0x80022E04;
+                  contact_response = 0x8001E860, resident_80074590 = 0x80074590, face_test = 0x80020DB8,
+                  part_test = 0x80022E04;
 constexpr Record actor{0x800E7E80};
 constexpr Place speed = first.s16(0x44), y = mover.s16(0x32);
 
@@ -30,7 +31,7 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
               {},
               {etc},
               {speed, -0xA00}},
-             {.name = "a carried record is lifted onto it",
+             {.name = "a record with +0x5F = 16 is lifted onto it",
               .given = {mover.u8(0x5F), 16},
               .calls = {etc, {contact_response, mover, first, part, 0x200}},
               .holds = {{y, 114}, {speed, 0xA00}},
@@ -104,7 +105,7 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
     play({"stage-d-05", support_or_faces, {mover, first}, support_flagged},
          {
              {.name = "down the slope",
-              .calls = {etc, {sound, 130, 0, 0}, {contact_response, mover, first, 0, 0}},
+              .calls = {etc, {resident_80074590, 130, 0, 0}, {contact_response, mover, first, 0, 0}},
               .holds = {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {left, 0}},
               // x before z; the slope's height under the record before its y
               .accesses = {etc, load(first.u32(0xC4)), load(mover.u16(0x2E)), load(part.u16(0x2C)),
@@ -116,10 +117,10 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
               {},
               {etc},
               {first.s16(0x48), -0x1200}},
-             {"a locked object still reports",
+             {"a nonzero +0x78 still reports",
               {first.s16(0x78), 1},
               {},
-              {etc, sound, contact_response},
+              {etc, resident_80074590, contact_response},
               {{first.u8(0x29), 0}, {left, 0}}},
          });
 }
@@ -132,7 +133,9 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
              {"the lower face",
               {},
               {},
-              {{face_test, mover, first, face_2}, {contact_response, mover, first, face_2, 0x1200}, {sound, 130, 0, 0}},
+              {{face_test, mover, first, face_2},
+               {contact_response, mover, first, face_2, 0x1200},
+               {resident_80074590, 130, 0, 0}},
               {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {left, 0}}},
              {"a strong record marks it so", {mover.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
              {"the face code picks the contact",
@@ -143,9 +146,12 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
              {"the second face",
               {first.u16(0x60), 2},
               {face_test, {-1, 2}},
-              {face_test, {face_test, mover, first, face_3}, {contact_response, mover, first, face_3}, sound},
+              {face_test,
+               {face_test, mover, first, face_3},
+               {contact_response, mover, first, face_3},
+               resident_80074590},
               {first.u8(0x2B), 3}},
-             {"a carried record is placed on top",
+             {"a record with +0x5F = 16 is placed on top",
               {{mover.u8(0x5F), 16},
                {mover.u8(0x46), 4},
                {face_2.s16(0x2C), {7, 0, 8, 0, 9}},
@@ -157,7 +163,7 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
              {"with the support flag only reported",
               {actor.u8(0x16B), 1},
               {},
-              {face_test, {contact_response, mover, first, face_2, 0}, sound},
+              {face_test, {contact_response, mover, first, face_2, 0}, resident_80074590},
               {first.u8(0x47), 0}},
              {"no face", {}, {face_test, -1}, {face_test}, only()},
          });
@@ -181,7 +187,7 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
                {part_test, mover, first, part_1},
                {contact_response, mover, first, part_1, 0x200}},
               only({{y, 50}, {left, 0}})},
-             {"not carried: only reported",
+             {"+0x5F not 16: only reported",
               {mover.u8(0x5F), 0},
               {part_test, 1},
               {part_test, contact_response},

@@ -3,18 +3,18 @@
 namespace test::passes {
 namespace {
 
-constexpr Address resting_chain = 0x8011454C, struck_parts = 0x801146E0, raised_part = 0x80114640,
+constexpr Address parts_and_turn = 0x8011454C, parts_and_hand_over = 0x801146E0, raised_part = 0x80114640,
                   sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
                   touch_or_knock_back = 0x80114408, state_entry = 0x801140D0, base_placement = 0x80110EE4;
 constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, turn = 0x80077768, contact_response = 0x8001E860,
-                  sound = 0x80074590, classify = 0x8001F40C, face = 0x8010F390;
+                  resident_80074590 = 0x80074590, resident_8001F40C = 0x8001F40C, face = 0x8010F390;
 constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place sequence = mem.u8(0x800BF9E5);
 
 const Values four_parts{{first.u8(8), 4}, {first.u32(0xC0), {part, second, p2, p3}}, {left, 3}};
 
 TEST(PartWalks, FromPart2On) {
-    play({"stage-d-05", resting_chain, {mover, first}, {four_parts, {mover.s16(0x56), 99}}},
+    play({"stage-d-05", parts_and_turn, {mover, first}, {four_parts, {mover.s16(0x56), 99}}},
          {
              {"the last but one the other way while the last rests",
               {},
@@ -26,7 +26,7 @@ TEST(PartWalks, FromPart2On) {
              {"a part in state 2 ends it", {p2.s16(0x16), 2}, {}, {}, only(), 2},
              {"three parts test none", {first.u8(8), 3}, {}, {}, only(), 0},
          });
-    play({"stage-d-05", struck_parts, {mover, first}, four_parts},
+    play({"stage-d-05", parts_and_hand_over, {mover, first}, four_parts},
          {
              {"every part to the last",
               {},
@@ -34,10 +34,10 @@ TEST(PartWalks, FromPart2On) {
               {{part_test, mover, first, p2}, {part_test, mover, first, p3}},
               only(),
               0},
-             {"a struck part rings and ends the pass",
+             {"a part met is handed over and ends the pass",
               {},
               {part_test, {0, 1}},
-              {part_test, part_test, {contact_response, mover, first, p3, 0}, {sound, 141, 0, 0}},
+              {part_test, part_test, {contact_response, mover, first, p3, 0}, {resident_80074590, 141, 0, 0}},
               only({left, 0}),
               0x1F800000},
              {"three parts test one", {first.u8(8), 3}, {}, {part_test}},
@@ -87,20 +87,30 @@ TEST(StateEntries, KnockBackAndMainState1) {
     const Values knocked{{mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}, {mover.u8(0x2B), 0x00}};
     play({"stage-d-05", touch_or_knock_back, {mover, first}, {{angle, -4096}, {left, 3}}},
          {
-             {"knocked back", {}, {}, {{classify, mover, first, 1}, {0x8004ED94, 42, 65}}, {knocked, {left, 0}}, 120},
+             {"knocked back",
+              {},
+              {},
+              {{resident_8001F40C, mover, first, 1}, {0x8004ED94, 42, 65}},
+              {knocked, {left, 0}},
+              120},
              {"handed over in the sequence",
               {{sequence, 6}, {mover.u8(0x144), 1}},
-              {classify, 1},
-              {classify, {0x8001FDB4, first, -32767, 16, 32}},
+              {resident_8001F40C, 1},
+              {resident_8001F40C, {0x8001FDB4, first, -32767, 16, 32}},
               only({left, 0})},
              {.name = "knocked back quietly in it",
               .given = {sequence, 6},
-              .calls = {classify},
+              .calls = {resident_8001F40C},
               .holds = knocked,
               // the direction is read before the state is stored
               .accesses = {etc, load(mover.u8(0x164)), load(sequence), load(angle), store(mover.u8(4), 2), etc}},
-             {"not while its contact code is 1", {mover.u8(0x164), 1}, {}, {classify}, only({left, 0}), 0x800C0000},
-             {"no contact", {}, {classify, -1}, {classify}, only(), 0x1F800000},
+             {"not while its contact code is 1",
+              {mover.u8(0x164), 1},
+              {},
+              {resident_8001F40C},
+              only({left, 0}),
+              0x800C0000},
+             {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0x1F800000},
          });
     play({"stage-d-05", state_entry, {mover}, {mover.u8(0x149), 0xFD}},
          {
