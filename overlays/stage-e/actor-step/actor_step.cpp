@@ -1,5 +1,5 @@
-// One frame of an actor outside its states: the travel step and the path routines, then two resident tests at
-// offsets -90 and +90; where either holds, the actor goes back to main state 0.
+// One frame of an actor: the travel step and two resident routines, then two resident tests at offsets -90 and
+// +90; where either answers nonzero, the actor goes back to main state 0.
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -8,14 +8,14 @@
 namespace actor_step {
 namespace {
 
-constexpr s32 probe_reach = 90;
+constexpr s32 test_offset = 90;
 
-/// Answers the last probe's answer, nonzero when the states were reset.
-Answer step_and_probe() {
+/// Answers the last test's answer, nonzero when the states were reset.
+Answer step_and_test() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Ref<WindowedSteering> steering{s0};
-    constexpr Int found{v0};
+    constexpr Int answer{v0};
 
     STORES(0x80119F14, 0x80119F1C, 0x80119F20, 0x80119F54, 0x80119F74, 0x80119F78, 0x80119F7C);
     ROUTINE(0x80119F10, 7) {
@@ -28,14 +28,14 @@ Answer step_and_probe() {
         a0 = self;
         a1 = 0;
         v0 = u16(ground_heading);
-        a2 = -probe_reach;
+        a2 = -test_offset;
         steering->target_heading() = v0;
         CALL(resident_800493E8(a0, a1, a2), 0x80119F58, 2);
         a0 = self;
-        if (found != 0) goto reset;
+        if (answer != 0) goto reset;
         BLOCK(0x80119F60, 3);
-        CALL(probe_for_ground(self, 0, probe_reach), 0x80119F6C, 2);
-        if (found == 0) goto out;
+        CALL(resident_80049250(self, 0, test_offset), 0x80119F6C, 2);
+        if (answer == 0) goto out;
     reset:
         BLOCK(0x80119F74, 2);
         self->state() = 0;
@@ -50,4 +50,4 @@ Answer step_and_probe() {
 }  // namespace
 }  // namespace actor_step
 
-BODY(stage_e, func_80119F10, actor_step::step_and_probe());
+BODY(stage_e, func_80119F10, actor_step::step_and_test());

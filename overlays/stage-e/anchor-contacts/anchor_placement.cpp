@@ -1,16 +1,17 @@
 // A chain record that the resident test finds on an object is set at the object's anchor point: on a circle
-// around it, or only in y, as the chain record's direction code says, and then takes the contact response.
+// around it, or only in y, as the chain record's byte +0x46 selects, and then resident_8001E860 is called.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
 namespace {
 
 constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be placed
-constexpr int place_manner = 0x200;
-constexpr u8 response_mark = 2;  // the chain record's contact mark after a response whose bit 0x80 is set
+constexpr int code_200 = 0x200;
+constexpr u8 result_mark =
+    2;  // stored into the chain record's +0x2B when bit 0x80 of resident_8001E860's result is set
 
-/// The placement that the chain record's direction code selects: on the circle, on it only after a contact test that
-/// answers 1, or in y only.
+/// The placement that the chain record's byte +0x46, shifted right by 1, selects: on the circle, on it only after a
+/// contact test that answers 1, or in y only.
 enum Placement : s32 { circle_placement = 0, circle_placement_too = 1, circle_on_one = 2, y_placement = 3 };
 
 constexpr Int answer{v0}, contact_result{s0}, placement{v1};
@@ -39,7 +40,7 @@ Answer place_at_anchor() {
         if (answer < 0) goto finish;
         contact_result = answer;
         BLOCK(0x8010DF58, 4);
-        if (chain->placement_enable() != placement_on) goto respond;
+        if (chain->placement_enable() != placement_on) goto call_resident;
         BLOCK(0x8010DF68, 6);
         placement = chain->direction_code() >> 1;
         if (placement == circle_on_one) goto circle_on_one_placement;
@@ -80,12 +81,12 @@ Answer place_at_anchor() {
         JOIN(0x8010E078, 1);
     placed:
         JOIN(0x8010E07C, 1);
-    respond:
+    call_resident:
         JOIN(0x8010E080, 3);
-        CALL(contact_response(chain, object, object->part(0), place_manner), 0x8010E08C, 3);
+        CALL(contact_response(chain, object, object->part(0), code_200), 0x8010E08C, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8010E098, 1);
-            chain->event() = response_mark;
+            chain->event() = result_mark;
         }
         JOIN(0x8010E09C, 4);
         object->event() = 1;

@@ -1,4 +1,4 @@
-// A chain record against a bar of the second list: within the bar's window it takes the contact response, and a
+// A chain record against a bar of the second list: within the bar's window it calls resident_8001E860, and a
 // chain record whose placement is enabled, low enough in x, on a bar that is not tilted too far, is first set on the
 // bar's line.
 #include "overlays/stage-e/anchor-contacts/bar.h"
@@ -10,9 +10,9 @@ constexpr int window_lead = 0x40, window_margin = 0x80;
 constexpr int placement_on = 0x10;  // ChainRecord::placement_enable: the chain record may be set on the bar
 constexpr s16 largest_placed_x = 0x4AFF;
 constexpr s16 least_placed_angle = -0x7F;  // the bar's angle shifted left by 4, as signed
-constexpr int response_a3_0x200 = 0x200;
+constexpr int code_200 = 0x200;
 
-constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, response_a3{a3};
+constexpr Int kind{t2}, rise{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, code_a3{a3};
 
 Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
@@ -81,23 +81,23 @@ Answer meet_chain_bar() {
         JOIN(0x8010D844, 2);
         if (limit + window_margin < window) goto finish;
         BLOCK(0x8010D84C, 4);
-        if (chain->placement_enable() != placement_on) goto respond_as_it_is;
+        if (chain->placement_enable() != placement_on) goto call_with_zero;
         BLOCK(0x8010D85C, 4);
-        if (chain->x() > largest_placed_x) goto respond_as_it_is;
+        if (chain->x() > largest_placed_x) goto call_with_zero;
         BLOCK(0x8010D86C, 6);
-        if (s16(u16(bar->rotation_z()) << 4) < least_placed_angle) goto respond_as_it_is;
+        if (s16(u16(bar->rotation_z()) << 4) < least_placed_angle) goto call_with_zero;
         BLOCK(0x8010D884, 5);
-        response_a3 = response_a3_0x200;
+        code_a3 = code_200;
         JOIN(0x8010D898, 12);
         chain->y() = u16(point->y()) - (offset - window_lead) + (u16(chain->height()) - u16(chain->vertical_offset()));
-        goto respond;
-    respond_as_it_is:
+        goto call_resident;
+    call_with_zero:
         BLOCK(0x8010D8C8, 1);
-        response_a3 = 0;
+        code_a3 = 0;
         JOIN(0x8010D8CC, 2);
-    respond:
+    call_resident:
         JOIN(0x8010D8D4, 2);
-        CALL(contact_response(chain, bar, point, response_a3), 0x8010D8DC, 2);
+        CALL(contact_response(chain, bar, point, code_a3), 0x8010D8DC, 2);
         end_walk();
     finish:
         JOIN(0x8010D8E4, 10);

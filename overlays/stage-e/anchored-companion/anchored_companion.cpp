@@ -1,5 +1,5 @@
 // The anchored companion: a record that another actor keeps beside itself. Each frame it stands at the point of the
-// record that its parent names, pushed out along that record's vector, cycles its frames, and takes its parent's run
+// record that its parent names, offset by a scaled vector of that record, cycles its frames, and takes its parent's run
 // gate as its own.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
@@ -7,7 +7,7 @@
 namespace stage_e::anchored_companion {
 namespace {
 
-/// The record whose point and vector place the companion.
+/// The anchor record: its anchor point and the offset vector that place the companion.
 struct Anchor : Record {
     FIELD(s16, offset_x, 0x18)
     FIELD(s16, offset_y, 0x1E)
@@ -22,16 +22,16 @@ struct CompanionParent : Actor {
 };
 
 struct Companion : Actor {
-    FIELD(u32, sizes, 0x60)  // two halves, 48 and 128
+    FIELD(u32, pair_60, 0x60)  // the u16 pair 48 and 128
     FIELD(u32, frame, 0x64)
     FIELD(u32, frame_list, 0x68)
-    FIELD(u32, frame_data, 0x6C)
+    FIELD(u32, word_6C, 0x6C)
 };
 
-constexpr Address frames = 0x80138BB4, frame_data = 0x80138B94;
-constexpr u8 drawn = 32;
-constexpr s16 reach = 56, width = 112, top = 140, height = 240;
-constexpr u32 set_up_sizes = 0x00800030;
+constexpr Address frames = 0x80138BB4, word_6C_value = 0x80138B94;
+constexpr u8 byte_0B_value = 32;
+constexpr s16 contact_radius = 56, value_82 = 112, vertical_offset = 140, vertical_size = 240;
+constexpr u32 set_up_pair = 0x00800030;
 constexpr int offset_shift = 6;
 
 Answer anchored_companion_behaviour() {
@@ -54,16 +54,16 @@ Answer anchored_companion_behaviour() {
     set_up:
         BLOCK(0x80133DC4, 27);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-        self->reach() = reach;
-        self->half_82() = width;
-        self->vertical_offset() = top;
-        self->height() = height;
-        self->flags_0B() = drawn;
+        self->reach() = contact_radius;
+        self->half_82() = value_82;
+        self->vertical_offset() = vertical_offset;
+        self->height() = vertical_size;
+        self->flags_0B() = byte_0B_value;
         self->drawing() = index_sequence_drawing;
-        self->sizes() = set_up_sizes;
+        self->pair_60() = set_up_pair;
         self->frame_list() = frames;
         self->frame() = frames;
-        self->frame_data() = frame_data;
+        self->word_6C() = word_6C_value;
         self->main_state() = one;
 
     running:

@@ -9,7 +9,7 @@ namespace stage_e::attached {
 
 /// The record that an attached actor is linked to.
 enum LinkCategory : u8 { attachment_category = 4 };
-enum LinkKind : u8 { following_kind = 0x16, waiting_kind = 0x17 };
+enum LinkKind : u8 { kind_16 = 0x16, kind_17 = 0x17 };
 
 /// The main actor's extended record, as an attached actor uses it. `anchor` is the parent that it is attached to.
 struct AttachedActor : MainActor {

@@ -1,14 +1,15 @@
-// One step of an actor that follows its parent while its linked record is of the following kind: it is placed beside
-// the parent by its heading, with a plain height offset while a jump button is held and with a second, tilted offset
-// otherwise, until the resident program reports that it has come off.
+// One step of an actor that follows its parent while its linked record is of category 4 and kind 0x16: it is placed
+// beside the parent by its heading, with a plain height offset while a button of the widened mask is held and with a
+// second offset otherwise, until resident_8005444C reports bit 0 and the link ends.
 #include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
 namespace stage_e::attached {
 namespace {
 
-constexpr u8 followed_mark = 2, off_pose = 2, off_pose_variant = 3;
-constexpr u16 plain_offset_buttons = 0x50;  // buttons that take the plain offset, besides the jump mask
+constexpr u8 followed_mark = 2, off_state = 2, off_state_variant = 3;
+constexpr u16 plain_offset_buttons =
+    0x50;  // buttons that take the plain offset, besides the scratchpad mask 0x1F800172
 constexpr s16 fallen_y = -0xB7B;
 
 /// Takes the actor off the parent and out of the link.
@@ -44,7 +45,7 @@ Answer follow_parent() {
         if (!(v0 & 1)) goto placement;
         BLOCK(0x8010A140, 11);
         come_off(self, link);
-        CALL(resident_object_change_state(self, off_pose, off_pose_variant), 0x8010A16C, 2);
+        CALL(resident_object_change_state(self, off_state, off_state_variant), 0x8010A16C, 2);
         v0 = 0;
         goto finish;
     placement:
@@ -103,7 +104,7 @@ Answer step_on_following_link() {
         v0 = 0;
         if (link->category() != attachment_category) goto finish;
         BLOCK(0x8010AC68, 4);
-        if (link->kind() != following_kind) goto finish;
+        if (link->kind() != kind_16) goto finish;
         BLOCK(0x8010AC78, 2);
         CALL(Routine{0x8010A0F0}(self, link), 0x8010AC80, 5);
         result = v0;

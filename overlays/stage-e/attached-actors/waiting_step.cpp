@@ -1,4 +1,4 @@
-// One step of an actor that waits on a linked record of the waiting kind while attached to its parent: two states
+// One step of an actor whose linked record is of category 4 and kind 0x17 while attached to its parent: two states
 // that hand it to the resident program, an entry into two alternating waits, two states that react to the buttons, and
 // after each the placement beside the parent and the test for the end of the attachment.
 #include "game/hold_buttons.h"
@@ -12,8 +12,9 @@ enum WaitStep : u8 { handed_on, handed_back, starting, waiting, posing, moving, 
 
 constexpr Table<u32> wait_step_table{0x80108FA0};
 
-constexpr int waiting_pose = 0x29, pose_variant = 4, first_pose = 0x28, second_pose = 0x27;
-constexpr int forward_pose = 0x34, back_pose = 0x3D, handed_on_pose = 0x37, choosing_pose = 0xA8, unchosen_pose = 0xA9;
+constexpr int waiting_state = 0x29, state_variant = 4, first_state = 0x28, second_state = 0x27;
+constexpr int forward_state = 0x34, back_state = 0x3D, handed_on_state = 0x37, choosing_state = 0xA8,
+              unchosen_state = 0xA9;
 constexpr int step_call = 0x27, forward_call_second = -5, back_call_second = -3, step_call_third = -0x46;
 constexpr int wait_frames = 0x5A, resumed_count = 8, first_choice_count = 6, long_wait_count = 151,
               long_wait_code = 0x48;
@@ -58,7 +59,7 @@ Answer react_to_buttons() {
             BLOCK(0x8010A3C0, 1);
             JOIN(0x8010A3C4, 9);
             hand_on(self);
-            CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010A3E8, 2);
+            CALL(resident_object_change_state(self, handed_on_state, 0), 0x8010A3E8, 2);
             goto finish;
         }
         BLOCK(0x8010A3F0, 1);
@@ -69,7 +70,7 @@ Answer react_to_buttons() {
             BLOCK(0x8010A450, 1);
             JOIN(0x8010A454, 5);
             self->step() = choosing;
-            CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010A468, 2);
+            CALL(resident_object_change_state(self, choosing_state, 0), 0x8010A468, 2);
             goto finish;
         }
         BLOCK(0x8010A470, 5);
@@ -77,7 +78,7 @@ Answer react_to_buttons() {
         if (!(buttons & direction_bit_10)) goto back_test;
         BLOCK(0x8010A484, 5);
         self->step() = moving;
-        CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A498, 4);
+        CALL(resident_object_change_state(self, forward_state, 0), 0x8010A498, 4);
         a0 = self, a1 = link, a2 = forward_move;
         goto move_on;
     back_test:
@@ -85,7 +86,7 @@ Answer react_to_buttons() {
         if (!(buttons & direction_bit_40)) goto long_wait_test;
         BLOCK(0x8010A4B4, 5);
         self->step() = moving;
-        CALL(resident_object_change_state(self, back_pose, 0), 0x8010A4C8, 4);
+        CALL(resident_object_change_state(self, back_state, 0), 0x8010A4C8, 4);
         a0 = self, a1 = link, a2 = back_move;
         goto move_on;
     long_wait_test:
@@ -142,7 +143,7 @@ Answer run_wait_step() {
         CASE(0x8010A5A4, 6) {
             self->byte_5E() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, waiting_pose, pose_variant), 0x8010A5BC, 12);
+            CALL(resident_object_change_state(self, waiting_state, state_variant), 0x8010A5BC, 12);
             full_wait_and_step(self, self->step() + 1);
             ENTRY(0x8010A5D0, 7);
             if (--self->timer() != 0) goto react;
@@ -151,11 +152,11 @@ Answer run_wait_step() {
             CALL(resident_rand(), 0x8010A604, 3);
             if (v0 & 1) goto second;
             BLOCK(0x8010A610, 3);
-            a1 = first_pose, a2 = 0;
+            a1 = first_state, a2 = 0;
             goto change_state;
         second:
             BLOCK(0x8010A61C, 2);
-            a1 = second_pose;
+            a1 = second_state;
             JOIN(0x8010A624, 2);
             a2 = 0;
             goto change_state;
@@ -176,7 +177,7 @@ Answer run_wait_step() {
             self->counter() = resumed_count;
         counted:
             JOIN(0x8010A688, 3);
-            a1 = waiting_pose, a2 = pose_variant;
+            a1 = waiting_state, a2 = state_variant;
         change_state:
             JOIN(0x8010A694, 2);
             CALL(resident_object_change_state(self, a1, a2), 0x8010A69C, 1);
@@ -198,7 +199,7 @@ Answer run_wait_step() {
             CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010A6FC, 1);
         forward:
             JOIN(0x8010A700, 3);
-            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A70C, 4);
+            CALL(resident_object_change_state(self, forward_state, 0), 0x8010A70C, 4);
             a0 = self, a1 = link, a2 = forward_move;
             goto move_on;
         moving_back:
@@ -210,14 +211,14 @@ Answer run_wait_step() {
             CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010A74C, 1);
         back:
             JOIN(0x8010A750, 3);
-            CALL(resident_object_change_state(self, back_pose, 0), 0x8010A75C, 4);
+            CALL(resident_object_change_state(self, back_state, 0), 0x8010A75C, 4);
             a0 = self, a1 = link, a2 = back_move;
             goto move_on;
         stopped:
             BLOCK(0x8010A76C, 8);
             self->step() = waiting;
             self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, waiting_pose, pose_variant), 0x8010A78C, 6);
+            CALL(resident_object_change_state(self, waiting_state, state_variant), 0x8010A78C, 6);
             self->timer() = wait_frames;
             a0 = self, a1 = link, a2 = still;
             goto move_on;
@@ -230,7 +231,7 @@ Answer run_wait_step() {
                 OR(0x8010A7E4, 7, matches(buttons, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
                 BLOCK(0x8010A810, 10);
                 hand_on(self);
-                CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010A838, 2);
+                CALL(resident_object_change_state(self, handed_on_state, 0), 0x8010A838, 2);
                 goto placement;
             }
             BLOCK(0x8010A840, 1);
@@ -239,7 +240,7 @@ Answer run_wait_step() {
             if (!(buttons & direction_bit_10)) goto chosen_back;
             BLOCK(0x8010A858, 5);
             self->step() = moving;
-            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A86C, 4);
+            CALL(resident_object_change_state(self, forward_state, 0), 0x8010A86C, 4);
             a0 = self, a1 = link, a2 = forward_move;
             goto move_on;
         chosen_back:
@@ -247,7 +248,7 @@ Answer run_wait_step() {
             if (!(buttons & direction_bit_40)) goto chosen_still;
             BLOCK(0x8010A888, 5);
             self->step() = moving;
-            CALL(resident_object_change_state(self, back_pose, 0), 0x8010A89C, 4);
+            CALL(resident_object_change_state(self, back_state, 0), 0x8010A89C, 4);
             a0 = self, a1 = link, a2 = back_move;
             goto move_on;
         chosen_still:
@@ -260,7 +261,7 @@ Answer run_wait_step() {
             self->timer() = wait_frames;
             self->counter() = resumed_count;
             self->step() = waiting;
-            CALL(resident_object_change_state(self, unchosen_pose, 0), 0x8010A8E4, 1);
+            CALL(resident_object_change_state(self, unchosen_state, 0), 0x8010A8E4, 1);
             a2 = still;
         link_arguments:
             JOIN(0x8010A8E8, 2);
@@ -319,7 +320,7 @@ Answer step_on_waiting_link(Routine wait_step) {
         a3 = 0;
         if (link->category() != attachment_category) goto finish;
         BLOCK(0x8010ACDC, 4);
-        if (link->kind() != waiting_kind) goto finish;
+        if (link->kind() != kind_17) goto finish;
         BLOCK(0x8010ACEC, 2);
         CALL(wait_step(), 0x8010ACF4, 1);
         a3 = v0;

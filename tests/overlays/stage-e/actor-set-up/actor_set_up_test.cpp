@@ -4,32 +4,38 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mode = record(1);
-constexpr Address first = 0x8006F0E4, resident_80042354 = 0x80042354, resident_80054198 = 0x80054198, side = 0x80055284,
-                  path = 0x80055D5C, change_state = 0x80054D14, last = 0x8003315C;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), areas = mem.u16(0x800BFE56),
-                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137);
+constexpr Address resident_8006F0E4 = 0x8006F0E4, resident_80042354 = 0x80042354, resident_80054198 = 0x80054198,
+                  resident_80055284 = 0x80055284, resident_80055D5C = 0x80055D5C, change_state = 0x80054D14,
+                  resident_8003315C = 0x8003315C;
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                progress_800BFE56 = mem.u16(0x800BFE56), after_area = mem.u8(0x800BF871),
+                object_gate_byte = mem.u8(0x1F800137);
 
-const Calls plain{{first, self}, {path, self}, {resident_80054198, self}, {side, self}, {change_state, self, 2, 0},
-                  {last, self}};
-Values changed(bool gated) {
+const Calls path_b{{resident_8006F0E4, self}, {resident_80055D5C, self},  {resident_80054198, self},
+                   {resident_80055284, self}, {change_state, self, 2, 0}, {resident_8003315C, self}};
+Values flag_set(bool gated) {
     const Values v{{self.u8(1), 1}, {self.u8(4), {4, 0x21, 0}}};
-    return gated ? Values{v, {gate, 2}} : v;
+    return gated ? Values{v, {object_gate_byte, 2}} : v;
 }
 
-TEST(ActorSetUp, SetsTheActorUpByRoomAndArea) {
+TEST(ActorSetUp, ChoosesItsPathByProgressBytes) {
     play({"stage-e-01", 0x80109F7C, {self}, {{mem.u32(0x1F800138), mode}, {mem.u32(0x1F800184), 1}}},
          {
-             {"outside a room", {}, {}, plain, only({self.u8(1), 1})},
-             {"another room", {{progress_800BF816, 1}, {entry_byte, 3}}, {}, plain, only({self.u8(1), 1})},
-             {"second room",
-              {{progress_800BF816, 1}, {entry_byte, 2}},
+             {"path B, byte 0x800BF816 clear", {}, {}, path_b, only({self.u8(1), 1})},
+             {"path B, byte 0x800BF817 not 2",
+              {{progress_800BF816, 1}, {progress_800BF817, 3}},
               {},
-              {first,
+              path_b,
+              only({self.u8(1), 1})},
+             {"path A",
+              {{progress_800BF816, 1}, {progress_800BF817, 2}},
+              {},
+              {resident_8006F0E4,
                {resident_80042354, 1, 1},
                {resident_80054198, self},
-               {side, self},
+               {resident_80055284, self},
                {change_state, self, 2, 0},
-               {last, self}},
+               {resident_8003315C, self}},
               only({{self.u8(1), 1},
                     {mem.u32(0x1F800184), 0},
                     {self.u8(0x16B), 8},
@@ -37,16 +43,36 @@ TEST(ActorSetUp, SetsTheActorUpByRoomAndArea) {
                     {self.u16(0x140), 0x400},
                     {mode.u16(0x4C), {3, 1}},
                     {mem.u8(0x800BF818), 2}})},
-             {"changed area, first held stretch", {{areas, 2}, {section, 7}}, {}, plain, only(changed(true))},
-             {"changed area, end of it", {{areas, 2}, {section, 13}}, {}, plain, only(changed(true))},
-             {.name = "changed area, between",
-              .given = {{areas, 2}, {section, 14}},
-              .calls = plain,
-              .holds = only(changed(false)),
-              .accesses = {etc, load(areas), load(section), store(self.u8(4)), etc}},  // the section is read once
-             {"changed area, second stretch", {{areas, 2}, {section, 21}}, {}, plain, only(changed(true))},
-             {"changed area, beyond", {{areas, 2}, {section, 22}}, {}, plain, only(changed(false))},
-             {"changed area, start", {{areas, 2}, {section, 6}}, {}, plain, only(changed(false))},
+             {"flag bit set, 7: gate written",
+              {{progress_800BFE56, 2}, {after_area, 7}},
+              {},
+              path_b,
+              only(flag_set(true))},
+             {"flag bit set, 13: gate written",
+              {{progress_800BFE56, 2}, {after_area, 13}},
+              {},
+              path_b,
+              only(flag_set(true))},
+             {.name = "flag bit set, 14: gate kept",
+              .given = {{progress_800BFE56, 2}, {after_area, 14}},
+              .calls = path_b,
+              .holds = only(flag_set(false)),
+              .accesses = {etc, load(progress_800BFE56), load(after_area), store(self.u8(4)), etc}},  // read once
+             {"flag bit set, 21: gate written",
+              {{progress_800BFE56, 2}, {after_area, 21}},
+              {},
+              path_b,
+              only(flag_set(true))},
+             {"flag bit set, 22: gate kept",
+              {{progress_800BFE56, 2}, {after_area, 22}},
+              {},
+              path_b,
+              only(flag_set(false))},
+             {"flag bit set, 6: gate kept",
+              {{progress_800BFE56, 2}, {after_area, 6}},
+              {},
+              path_b,
+              only(flag_set(false))},
          });
 }
 

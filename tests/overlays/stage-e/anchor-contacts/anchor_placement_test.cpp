@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
-constexpr Address placement = 0x8010DF24, contact_test = 0x80020DB8, response = 0x8001E860, cosine = 0x80083F50,
-                  sine = 0x80083E80;
+constexpr Address placement = 0x8010DF24, contact_test = 0x80020DB8, resident_8001E860 = 0x8001E860,
+                  cosine = 0x80083F50, sine = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
-                direction_code = chain_record.u8(0x46), left = mem.u8(0x1F800182);
+                byte_46 = chain_record.u8(0x46), left = mem.u8(0x1F800182);
 
 // The anchor at (0x100, 0x200, 0x300); the object stands 0x30 above it; reaches of 0x10 and 0x20.
 const Values given{{object.u32(0xC0), anchor},
@@ -28,36 +28,36 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
               .calls = {{contact_test, chain_record, object, anchor},
                         {cosine, 0x900},
                         {sine, 0x900},
-                        {response, chain_record, object, anchor, 0x200}},
+                        {resident_8001E860, chain_record, object, anchor, 0x200}},
               .holds = {on_circle, {object.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {left, 0}},
               // the reach formed again after the sine; the anchor read afresh before each store
               .accesses = {etc, sine, load(chain_record.s16(0x80)), load(object.s16(0x80)), load(object.u32(0xC0)),
                            load(anchor.u16(0x2C)), store(x), load(object.u32(0xC0)), load(anchor.u16(0x34)), store(z),
                            load(object.u32(0xC0)), load(anchor.u16(0x30)), load(object.u16(0x86)),
                            load(object.u16(0x84)), store(y), etc}},
-             {"a response whose bit 0x80 is set marks the chain record",
+             {"a result whose bit 0x80 is set marks the chain record",
               {},
-              {response, 0x80},
+              {resident_8001E860, 0x80},
               {etc},
               {chain_record.u8(0x2B), 2}},
-             {"direction code 1 too", {direction_code, 3}, {}, {etc}, on_circle},
-             {"direction code 2 after a contact test of 1", {direction_code, 4}, {contact_test, 1}, {etc}, on_circle},
-             {"direction code 2 after another in y only", {direction_code, 5}, {}, {contact_test, response}, in_y_only},
-             {.name = "direction code 3 in y only",
-              .given = {direction_code, 6},
-              .calls = {contact_test, response},
+             {"placement 1 too", {byte_46, 3}, {}, {etc}, on_circle},
+             {"placement 2 after a contact test of 1", {byte_46, 4}, {contact_test, 1}, {etc}, on_circle},
+             {"placement 2 after another in y only", {byte_46, 5}, {}, {contact_test, resident_8001E860}, in_y_only},
+             {.name = "placement 3 in y only",
+              .given = {byte_46, 6},
+              .calls = {contact_test, resident_8001E860},
               .holds = in_y_only,
-              .accesses = {etc, load(direction_code), load(chain_record.u16(0x84)), load(object.u32(0xC0)),
+              .accesses = {etc, load(byte_46), load(chain_record.u16(0x84)), load(object.u32(0xC0)),
                            load(anchor.u16(0x30)), load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
-             {"direction code 4 nowhere",
-              {direction_code, 8},
+             {"placement 4 nowhere",
+              {byte_46, 8},
               {},
-              {contact_test, response},
+              {contact_test, resident_8001E860},
               {{y, 0}, {object.u8(0x2B), 1}}},
              {"only a chain record whose placement is enabled is placed",
               {chain_record.u8(0x5F), 0},
               {},
-              {contact_test, response},
+              {contact_test, resident_8001E860},
               {{x, 0}, {left, 0}}},
              {"no contact", {}, {contact_test, -1}, {contact_test}, {{object.u8(0x2B), 0}, {left, 5}}},
          });

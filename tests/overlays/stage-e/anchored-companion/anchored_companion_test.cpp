@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x80133D74, resident_80077E7C = 0x80077E7C, release = 0x8007A624;
+constexpr Address behave = 0x80133D74, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), anchor = record(2);
 constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), parent_run_gate = parent.u8(1),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
 const Values scene{{self.u32(0x10), parent},
                    {parent.u32(0xD8), anchor},
@@ -44,15 +44,15 @@ TEST(AnchoredCompanion, StandsAtItsAnchorAndTakesItsParentsRunGate) {
               {},
               {resident_80077E7C},
               {self.u32(0x64), {0x80138BB4, 0x80138BB4}}},
-             {"its parent's run gate clear",
+             {"its parent's run object_gate_byte clear",
               {{parent_run_gate, 0}, {self.u8(1), 1}},
               {},
               {},
               only({placed, {self.u8(1), 0}})},
              {"its parent elsewhere", {{parent_state, 2}, {self.u8(1), 1}}, {}, {}, only(placed)},
-             {"held by object_gate_byte", {gate, 2}, {}, {}, only()},
-             {"ending", {main_state, 2}, {}, {{release, self}}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"held by object_gate_byte", {object_gate_byte, 2}, {}, {}, only()},
+             {"ending, 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"ending, 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 9}, {}, {}, only()},
          });
 }

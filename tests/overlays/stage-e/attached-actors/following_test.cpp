@@ -36,7 +36,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
                   {first, {cos, 0}, {sin, 0, with({x, 7})}},
                   only(plain),
                   0x50},
-                 {"by the jump mask",
+                 {"by the scratchpad mask",
                   {{buttons, 0x8}, {mem.u16(0x1F800172), 0x8}},
                   {},
                   {first, cos, sin},
