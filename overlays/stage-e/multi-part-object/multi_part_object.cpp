@@ -1,5 +1,5 @@
 // An object built of several parts, each from an entry of its variant's part list; its variant also picks a finishing
-// touch for the set-up and a step for every frame.
+// step for the set-up and a per-frame step.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -9,9 +9,9 @@ namespace {
 
 constexpr int variant_count = 6;
 constexpr int part_code = 12;
-constexpr u8 first_part_draw_mode = 16;
+constexpr u8 part_0_byte_3F = 16;
 constexpr int built_flag = 0x04;  // in the draw flags, once the parts are made
-constexpr s16 lifted_offset_y = 650, turned_heading = 3072;
+constexpr s16 finishing_offset_y = 650, finishing_heading = 3072;
 constexpr int finishing_event = 86;
 
 struct PartCount : Record {
@@ -23,7 +23,7 @@ constexpr Table<u32> part_lists{0x80135B0C}, finishing_steps{0x8010975C}, frame_
 constexpr Array<PartCount> part_counts{0x80135B24};
 constexpr Routine progress_sequence{0x80113554};
 
-/// How the part list gives a part: where it hangs, its offset and angles, and its model.
+/// How the part list gives a part: its +0x06, its offset and angles, and its model number.
 struct PartEntry : Record {
     static constexpr u32 size = 16;
     FIELD(s16, parent_index, 0)
@@ -33,8 +33,8 @@ struct PartEntry : Record {
 };
 
 struct MultiPartObject : Actor {
-    FIELD(u8, finish_mark, 0x46)  // 1 or 0, by the finishing touch
-    FIELD(u8, finish_flag, 0xBF)  // raised by three of the finishing touches
+    FIELD(u8, finish_mark, 0x46)  // 1 or 0, by the finishing steps
+    FIELD(u8, finish_flag, 0xBF)  // set to 1 by three of the finishing steps
 };
 
 constexpr Ref<MultiPartObject> self{s2};
@@ -57,7 +57,7 @@ Answer run_multi_part() {
             BLOCK(0x8011376C, 10);
             count = part_counts[self->variant()]->count();
             self->part_count() = count;
-            if (object_stack_count < count) goto shut_out;
+            if (object_stack_count < count) goto too_few_records;
             BLOCK(0x80113794, 24);
             self->second_part_count() = count;
             ++self->main_state();
@@ -85,7 +85,7 @@ Answer run_multi_part() {
         parts_made:
             BLOCK(0x801138A0, 9);
             self->flags_0D() |= built_flag;
-            self->part(0)->byte_3F() = first_part_draw_mode;
+            self->part(0)->byte_3F() = part_0_byte_3F;
             if (u32(variant = self->variant()) >= variant_count) goto finish;
             BLOCK(0x801138C4, 8);
             JUMP(finishing_steps[variant])
@@ -96,7 +96,7 @@ Answer run_multi_part() {
                 goto finish;
             }
             CASE(0x801138F8, 4) {
-                self->part(0)->offset_y() = lifted_offset_y;
+                self->part(0)->offset_y() = finishing_offset_y;
                 goto finish;
             }
             CASE(0x80113908, 5) {
@@ -108,12 +108,12 @@ Answer run_multi_part() {
             CASE(0x80113924, 7) {
                 self->finish_flag() = 1;
                 self->finish_mark() = 0;
-                self->heading() = turned_heading;
+                self->heading() = finishing_heading;
                 goto finish;
             }
             ALSO(0x801139B8);
             END_JUMP
-        shut_out:
+        too_few_records:
             BLOCK(0x80113940, 3);
             self->main_state() = Life::ending;
             goto finish;
@@ -123,7 +123,7 @@ Answer run_multi_part() {
             if (u32(variant = self->variant()) >= variant_count) goto show;
             BLOCK(0x80113958, 5);
             JUMP(frame_steps[variant])
-            CASE(0x8011396C, 3) {  // the third part turns with the second
+            CASE(0x8011396C, 3) {  // the third part takes the second's +0x0A
                 CALL(progress_sequence(self, self->part(1)), 0x80113978, 5);
                 self->part(2)->heading() = self->part(1)->heading();
                 goto show;

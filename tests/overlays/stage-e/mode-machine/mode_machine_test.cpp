@@ -4,13 +4,14 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address machine = 0x801100A8, step = 0x8002288C, settle = 0x80022760, first_pass = 0x8010F40C,
-                  second_pass = 0x8010F690, shared_step = 0x80022554, chain_first = 0x8010F87C,
-                  chain_second = 0x8010FD5C, record_pass = 0x8010EFBC, pair_pass = 0x8010F240, closing = 0x8010C928;
+constexpr Address machine = 0x801100A8, frame_service = 0x8002288C, resident_80022760 = 0x80022760,
+                  first_pass = 0x8010F40C, second_pass = 0x8010F690, resident_80022554 = 0x80022554,
+                  chain_first = 0x8010F87C, chain_second = 0x8010FD5C, record_pass = 0x8010EFBC, pair_pass = 0x8010F240,
+                  closing = 0x8010C928;
 constexpr Address mode_table = 0x80109670;
-constexpr Place held = actor.u32(0x158);
+constexpr Place gate_word = actor.u32(0x158);
 
-const Calls tail{{shared_step}, {chain_first}, {chain_second}};
+const Calls tail{{resident_80022554}, {chain_first}, {chain_second}};
 const Calls last{{pair_pass}, {closing, actor}};
 
 TEST(StageEModeMachine, RunsThePhasesInOrder) {
@@ -23,8 +24,8 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
              {"every phase, and the records of kinds 0, 4 and 1 with variant 1",
               {},
               {},
-              {{step, actor},
-               {settle, actor},
+              {{frame_service, actor},
+               {resident_80022760, actor},
                {first_pass, actor},
                {second_pass, actor},
                tail,
@@ -33,18 +34,21 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
                {record_pass, third},
                last},
               {outer_left, 0}},
-             {"held words of 2 and above skip the second pass",
-              {{held, 2}, none_listed},
+             {"gate_word words of 2 and above skip the second pass",
+              {{gate_word, 2}, none_listed},
               {},
-              {step, settle, first_pass, tail, last}},
-             {"the top of the word too", {{held, 0xFFFFFFFF}, none_listed}, {}, {step, settle, first_pass, tail, last}},
-             {"a held word of 1 still runs it",
-              {{held, 1}, none_listed},
+              {frame_service, resident_80022760, first_pass, tail, last}},
+             {"the top of the word too",
+              {{gate_word, 0xFFFFFFFF}, none_listed},
               {},
-              {step, settle, first_pass, second_pass, tail, last}},
+              {frame_service, resident_80022760, first_pass, tail, last}},
+             {"a gate_word word of 1 still runs it",
+              {{gate_word, 1}, none_listed},
+              {},
+              {frame_service, resident_80022760, first_pass, second_pass, tail, last}},
              {.name = "passed-over records, other kinds and other variants make no call; the cursor counts them all",
               .given = {{first.u8(0), 3}, {second.u8(2), 5}, {third.u8(2), 2}},
-              .calls = {step, settle, first_pass, second_pass, tail, last},
+              .calls = {frame_service, resident_80022760, first_pass, second_pass, tail, last},
               .holds = {outer_left, 0},
               // the cursor is stored back before each entry is loaded
               .accesses = {etc, store(outer_left, 4), load(outer_left), store(outer_left, 3),
@@ -53,26 +57,26 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
              {"an empty list still writes the cursor",
               {{outer_left, 7}, none_listed},
               {},
-              {step, settle, first_pass, second_pass, tail, last},
+              {frame_service, resident_80022760, first_pass, second_pass, tail, last},
               {outer_left, 0}},
              {"a mode may begin at the second pass",
               {{actor.u8(0), 2}, {mem.u32(mode_table + 8), 0x8011010C}, none_listed},
               {},
-              {step, second_pass, tail, last}},
+              {frame_service, second_pass, tail, last}},
              {"or after it",
               {{actor.u8(0), 7}, {mem.u32(mode_table + 28), 0x80110128}, none_listed},
               {},
-              {step, tail, last}},
+              {frame_service, tail, last}},
              {"or at the first",
               {{actor.u8(0), 0}, {mem.u32(mode_table), 0x801100FC}, none_listed},
               {},
-              {step, settle, first_pass, second_pass, tail, last}},
+              {frame_service, resident_80022760, first_pass, second_pass, tail, last}},
          });
 }
 
 TEST(StageEModeMachine, AForeignTableWordLeavesTheRunToTheHost) {
     play({"stage-e-05", machine, {}, {{actor.u8(0), 3}, {mem.u32(mode_table + 12), 0x80123450}}},
-         {{.name = "leaves at the word", .calls = {{step, actor}}, .exit = 0x80123450}});
+         {{.name = "leaves at the word", .calls = {{frame_service, actor}}, .exit = 0x80123450}});
 }
 
 TEST(StageEModeMachine, ACalleeThatClearsTheCursorEndsTheWalk) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(1), first = record(2), second = record(3), third = record(4);
 constexpr Address run = 0x80113710, take_part = 0x8007AAE8, set_part_id = 0x80051B04, step = 0x80113554;
-constexpr Place state = self.u8(4), variant = self.u8(3), free_parts = mem.s16(0x800ED098);
+constexpr Place state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);
 
 /// Variant 2 has two parts, from the list at `list`.
 const Values variant_two = {{variant, 2},
@@ -26,7 +26,7 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
     play({"stage-e-02",
           run,
           {self},
-          {variant_two, {free_parts, 2}, {finishing, 0x801139B8}},
+          {variant_two, {object_stack_count, 2}, {finishing, 0x801139B8}},
           {take_part, {first, second}}},
          {
              {"with enough parts free",
@@ -34,7 +34,7 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
               {},
               {take_part, {set_part_id, first, 12, -10}, take_part, {set_part_id, second, 12, 20}},
               made},
-             {"with one too few", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
+             {"with one too few", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"finishing A",
               {finishing, 0x801138E4},
               {},
