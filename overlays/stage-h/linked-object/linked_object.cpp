@@ -1,5 +1,5 @@
-// An object that is linked to a record of the anchored-contact kind and hangs on a parent: a state machine of waits,
-// moves and a choice that the buttons steer, and after each call its place beside the parent.
+// An object record linked through +0x158 to another record and hanging through +0x10 on a parent: a state machine of
+// timers, random draws and state changes that the control_bits steer, and after each call its place by the parent.
 #include "overlays/stage-h/linked-object/linked_object.h"
 
 #include "game/maths.h"
@@ -15,9 +15,9 @@ constexpr int step_call_a0 = 39, bit_10_call_a1 = -5, bit_40_call_a1 = -3, step_
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
-/// The full wait and the next state; the state is read before the wait is stored.
+/// The full timer and the next state; the state is read before the timer is stored.
 void full_wait_and_step(Ref<MainActor> self, u8 next_step) {
-    self->timer() = wait_frames;
+    self->timer() = full_timer;
     self->step() = next_step;
 }
 
@@ -30,7 +30,7 @@ Answer run_linked_state() {
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
     constexpr Int state{v1};
-    constexpr Var<u16> buttons{v1};
+    constexpr Var<u16> bits{v1};
     constexpr Var<u16> height{v1};  // at the placement
 
     STORES(0x8010B4EC, 0x8010B4F4, 0x8010B4FC, 0x8010B500, 0x8010B508, 0x8010B568, 0x8010B570, 0x8010B57C, 0x8010B584,
@@ -62,47 +62,47 @@ Answer run_linked_state() {
         CASE(0x8010B55C, 6) {
             self->byte_5E() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, waiting_object_state, state_blend), 0x8010B574, 12);
+            CALL(resident_object_change_state(self, change_41, change_a2), 0x8010B574, 12);
             full_wait_and_step(self, self->step() + 1);
             ENTRY(0x8010B588, 7);
-            if (--self->timer() != 0) goto react;
+            if (--self->timer() != 0) goto decisions;
             BLOCK(0x8010B5A4, 6);
             full_wait_and_step(self, self->step() + 1);
             CALL(resident_rand(), 0x8010B5BC, 3);
-            if (v0 & 1) goto odd;
+            if (v0 & 1) goto odd_draw;
             BLOCK(0x8010B5C8, 3);
-            a1 = even_object_state, a2 = 0;
+            a1 = change_40, a2 = 0;
             goto change_state;
-        odd:
+        odd_draw:
             BLOCK(0x8010B5D4, 2);
-            a1 = odd_object_state;
+            a1 = change_39;
             JOIN(0x8010B5DC, 2);
             a2 = 0;
             goto change_state;
         }
         ALSO(0x8010B588);
         CASE(0x8010B5E4, 7) {
-            if (--self->timer() != 0) goto react;
+            if (--self->timer() != 0) goto decisions;
             BLOCK(0x8010B600, 5);
             --self->step();
             CALL(resident_rand(), 0x8010B614, 9);
             {
-                // The count is tested before the wait is stored, which goes in the branch's delay slot.
-                const bool resumed = self->counter() >= resumed_count;
+                // The count is tested before the timer is stored, which goes in the branch's delay slot.
+                const bool resumed = self->counter() >= counter_floor;
                 self->timer() = random_wait(v0);
                 if (resumed) goto counted;
             }
             BLOCK(0x8010B638, 2);
-            self->counter() = resumed_count;
+            self->counter() = counter_floor;
         counted:
             JOIN(0x8010B640, 3);
-            a1 = waiting_object_state, a2 = state_blend;
+            a1 = change_41, a2 = change_a2;
         change_state:
             JOIN(0x8010B64C, 2);
             CALL(resident_object_change_state(self, a1, a2), 0x8010B654, 1);
-        react:
+        decisions:
             JOIN(0x8010B658, 2);
-            CALL(moved(react_to_buttons)(self, link), 0x8010B660);
+            CALL(moved(decide)(self, link), 0x8010B660);
         step_motion:
             BLOCK(0x8010B660, 2);
             CALL(resident_80076D68(self), 0x8010B668, 2);
@@ -110,43 +110,43 @@ Answer run_linked_state() {
         }
         CASE(0x8010B670, 2) {
             CALL(resident_80076D68(self), 0x8010B678, 6);
-            buttons = control_bits;
-            if (!(buttons & direction_bit_10)) goto moving_back;
+            bits = control_bits;
+            if (!(bits & direction_bit_10)) goto bit_40_test;
             BLOCK(0x8010B690, 5);
             if (run_pass_count & 3) goto bit_10_move;
             BLOCK(0x8010B6A4, 4);
             CALL(resident_80074590(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
         bit_10_move:
             JOIN(0x8010B6B8, 3);
-            CALL(resident_object_change_state(self, bit_10_object_state, 0), 0x8010B6C4, 4);
+            CALL(resident_object_change_state(self, change_52, 0), 0x8010B6C4, 4);
             a0 = self, a1 = link, a2 = mode_0;
             goto move_on;
-        moving_back:
+        bit_40_test:
             BLOCK(0x8010B6D4, 3);
-            if (!(buttons & direction_bit_40)) goto stopped;
+            if (!(bits & direction_bit_40)) goto neither_bit;
             BLOCK(0x8010B6E0, 5);
-            if (run_pass_count & 3) goto back;
+            if (run_pass_count & 3) goto bit_40_change;
             BLOCK(0x8010B6F4, 4);
             CALL(resident_80074590(step_call_a0, bit_40_call_a1, step_call_a2), 0x8010B704, 1);
-        back:
+        bit_40_change:
             JOIN(0x8010B708, 3);
-            CALL(resident_object_change_state(self, bit_40_object_state, 0), 0x8010B714, 4);
+            CALL(resident_object_change_state(self, change_61, 0), 0x8010B714, 4);
             a0 = self, a1 = link, a2 = mode_1;
             goto move_on;
-        stopped:
+        neither_bit:
             BLOCK(0x8010B724, 8);
-            self->step() = waiting;
-            self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, waiting_object_state, state_blend), 0x8010B744, 6);
-            self->timer() = wait_frames;
+            self->step() = state_3;
+            self->counter() = counter_floor;
+            CALL(resident_object_change_state(self, change_41, change_a2), 0x8010B744, 6);
+            self->timer() = full_timer;
             a0 = self, a1 = link, a2 = mode_3;
             goto move_on;
         }
         CASE(0x8010B75C, 6) {
-            buttons = control_bits;
-            if (!(buttons & any_direction)) goto no_direction;
-            IF (AT(0x8010B774, 6, matches(buttons, control_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
-                OR(0x8010B79C, 7, matches(buttons, control_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
+            bits = control_bits;
+            if (!(bits & any_direction)) goto no_bit_of_F0;
+            IF (AT(0x8010B774, 6, matches(bits, control_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
+                OR(0x8010B79C, 7, matches(bits, control_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
                 reset_object(self);
                 CALL(resident_object_change_state(self, reset_object_state, 0), 0x8010B7F0, 2);
@@ -154,32 +154,32 @@ Answer run_linked_state() {
             }
             BLOCK(0x8010B7F8, 1);
             JOIN(0x8010B7FC, 5);
-            buttons = control_bits;
-            if (!(buttons & direction_bit_10)) goto chosen_back;
+            bits = control_bits;
+            if (!(bits & direction_bit_10)) goto chosen_bit_40;
             BLOCK(0x8010B810, 5);
-            self->step() = direction_held;
-            CALL(resident_object_change_state(self, bit_10_object_state, 0), 0x8010B824, 4);
+            self->step() = state_5;
+            CALL(resident_object_change_state(self, change_52, 0), 0x8010B824, 4);
             a0 = self, a1 = link, a2 = mode_0;
             goto move_on;
-        chosen_back:
+        chosen_bit_40:
             BLOCK(0x8010B834, 3);
-            if (!(buttons & direction_bit_40)) goto chosen_still;
+            if (!(bits & direction_bit_40)) goto chosen_neither;
             BLOCK(0x8010B840, 5);
-            self->step() = direction_held;
-            CALL(resident_object_change_state(self, bit_40_object_state, 0), 0x8010B854, 4);
+            self->step() = state_5;
+            CALL(resident_object_change_state(self, change_61, 0), 0x8010B854, 4);
             a0 = self, a1 = link, a2 = mode_1;
             goto move_on;
-        chosen_still:
+        chosen_neither:
             BLOCK(0x8010B864, 2);
             CALL(resident_80076D68(self), 0x8010B86C, 2);
             a2 = mode_3;
             goto link_arguments;
-        no_direction:
+        no_bit_of_F0:
             BLOCK(0x8010B874, 10);
-            self->timer() = wait_frames;
-            self->counter() = resumed_count;
-            self->step() = waiting;
-            CALL(resident_object_change_state(self, no_direction_object_state, 0), 0x8010B89C, 1);
+            self->timer() = full_timer;
+            self->counter() = counter_floor;
+            self->step() = state_3;
+            CALL(resident_object_change_state(self, change_169, 0), 0x8010B89C, 1);
             a2 = mode_3;
         link_arguments:
             JOIN(0x8010B8A0, 2);

@@ -1,27 +1,27 @@
-// The linked object's reaction to the buttons while it waits: it counts the frames of the wait, and the masks, the
-// side byte and the move buttons pick what it does next.
+// The decisions that the linked object's state routines share: it counts +0x42 up, and the masks, the side byte and
+// the bits of control_bits pick what it does next.
 #include "game/progress.h"
 #include "overlays/stage-h/linked-object/linked_object.h"
 
 namespace stage_h::linked_object {
 namespace {
 
-constexpr int first_choice_count = 6, long_wait_count = 151, long_wait_code = 72;
+constexpr int reset_count = 6, count_151 = 151, progress_code = 72;
 
-/// a0: the object, a1: its linked record. The own side's mask hands the object on (from the sixth frame), the other
-/// side's starts the choice, a move button a move; else the resident program moves it along, and a long wait
+/// a0: the object, a1: its linked record. The own side's mask resets the object (from a count of 6), the other
+/// side's sets state 6, bit 0x10 or 0x40 state 5; else resident_80062A30 gets mode 3, and a count of 151 or more
 /// writes 72 to progress_800BF840.
-Answer react_to_buttons_body() {
+Answer decide_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<MainActor> self{s0};
     constexpr Ref<Actor> link{s1};
-    constexpr Var<u16> buttons{v1};
+    constexpr Var<u16> bits{v1};
 
     ROUTINE(0x8010B2F8, 14) {
         frame.open();
         self = a0;
         link = a1;
-        if (++self->counter() < first_choice_count) goto choice_test;
+        if (++self->counter() < reset_count) goto state_6_test;
         IF (AT(0x8010B330, 8, held(control_mask_a)), AND(0x8010B350, 4, self->side() == 0),
             OR(0x8010B360, 7, held(control_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
             BLOCK(0x8010B38C, 1);
@@ -31,37 +31,37 @@ Answer react_to_buttons_body() {
             goto finish;
         }
         BLOCK(0x8010B3BC, 1);
-    choice_test:
+    state_6_test:
         JOIN(0x8010B3C0, 7);
         IF (held(control_mask_a), AND(0x8010B3DC, 4, self->side() == 1), OR(0x8010B3EC, 8, held(control_mask_b)),
             AND(0x8010B40C, 4, self->side() == 0)) {
             BLOCK(0x8010B41C, 1);
             JOIN(0x8010B420, 5);
-            self->step() = deciding;
-            CALL(resident_object_change_state(self, deciding_object_state, 0), 0x8010B434, 2);
+            self->step() = state_6;
+            CALL(resident_object_change_state(self, change_168, 0), 0x8010B434, 2);
             goto finish;
         }
         BLOCK(0x8010B43C, 5);
-        buttons = input_bits;
-        if (!(buttons & direction_bit_10)) goto back_test;
+        bits = input_bits;
+        if (!(bits & direction_bit_10)) goto bit_40_test;
         BLOCK(0x8010B450, 5);
-        self->step() = direction_held;
-        CALL(resident_object_change_state(self, bit_10_object_state, 0), 0x8010B464, 4);
+        self->step() = state_5;
+        CALL(resident_object_change_state(self, change_52, 0), 0x8010B464, 4);
         a0 = self, a1 = link, a2 = mode_0;
         goto move_on;
-    back_test:
+    bit_40_test:
         BLOCK(0x8010B474, 3);
-        if (!(buttons & direction_bit_40)) goto long_wait_test;
+        if (!(bits & direction_bit_40)) goto count_test;
         BLOCK(0x8010B480, 5);
-        self->step() = direction_held;
-        CALL(resident_object_change_state(self, bit_40_object_state, 0), 0x8010B494, 4);
+        self->step() = state_5;
+        CALL(resident_object_change_state(self, change_61, 0), 0x8010B494, 4);
         a0 = self, a1 = link, a2 = mode_1;
         goto move_on;
-    long_wait_test:
+    count_test:
         BLOCK(0x8010B4A4, 5);
-        if (self->counter() < long_wait_count) goto still_arguments;
+        if (self->counter() < count_151) goto still_arguments;
         BLOCK(0x8010B4B8, 3);
-        progress_800BF840 = long_wait_code;
+        progress_800BF840 = progress_code;
     still_arguments:
         JOIN(0x8010B4C4, 2);
         a0 = self, a1 = link, a2 = mode_3;
@@ -77,5 +77,5 @@ Answer react_to_buttons_body() {
 }  // namespace
 }  // namespace stage_h::linked_object
 
-BODY(stage_h, func_8010B2F8, stage_h::linked_object::react_to_buttons_body());
-BODY(stage_j, func_8010AA94, stage_h::linked_object::react_to_buttons_body());
+BODY(stage_h, func_8010B2F8, stage_h::linked_object::decide_body());
+BODY(stage_j, func_8010AA94, stage_h::linked_object::decide_body());

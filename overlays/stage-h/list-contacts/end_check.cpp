@@ -1,5 +1,5 @@
-// The end check on a record's pending surface code, while object_gate_byte is 0: a pending code is consumed, and the
-// ending kind of surface sets the record on its way out.
+// The end check on a record's pending code in +0x6A, while object_gate_byte is 0: a pending code is consumed, and
+// code 0x700 sets the record's state bytes.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"

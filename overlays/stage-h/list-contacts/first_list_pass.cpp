@@ -1,5 +1,5 @@
 // The first list's objects for a record on their own: those of kind 106 go to their reaction, and one of kind 211
-// that the record touches turns the record's hit direction to its path and reports the contact.
+// that the record touches sets the record's heading byte and reports the contact.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {

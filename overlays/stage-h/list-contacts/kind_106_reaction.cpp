@@ -1,20 +1,20 @@
-// The reaction of one record to an object record of kind 106 that it touches: by the record's contact mode the object
-// is handed on, taken out of play, or placed against the record along contact_angle, which gives the record a heading
-// byte.
+// The reaction of one record to an object record of kind 106: by the record's contact mode the object is handed on,
+// given the mode-2 flags and state bytes, or placed against the record along contact_angle, which gives the record a
+// heading byte.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr int hand_over_mode = 1, take_mode = 2;
-constexpr int hand_over_code = 6, hand_over_grip = 3, hand_over_frames = 30;
-constexpr int answer_pushed_off = 2;  // a contact answer of this or more is pushed off in the hand-over mode
-constexpr int pushed_in_area = 14;    // the area in which the object's own byte may have it pushed off
-constexpr int hand_over_pushed_flags = 0x18, take_pushed_flags = 0x0A;
-constexpr int taken_flags = 3;
+constexpr int hand_over_mode = 1, mode_2 = 2;
+constexpr int hand_over_a1 = 6, hand_over_a2 = 3, hand_over_a3 = 30;
+constexpr int answer_placed = 2;  // a contact answer of this or more diverts mode 1 to the placing
+constexpr int placing_area = 14;  // the area in which the object's byte +0xBF may divert mode 1 to the placing
+constexpr int hand_over_gate_flags = 0x18, mode_2_gate_flags = 0x0A;
+constexpr int mode_2_flags = 3;
 
 /// The object at the touching distance from the record along contact_angle, x - cos and z + sin.
-void set_off_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part, s32 sine_product) {
+void place_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part, s32 sine_product) {
     object->x() = u16(record->x()) - cosine_part;
     object->z() = u16(record->z()) + (sine_product >> 12);
 }
@@ -24,8 +24,8 @@ void set_off_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part
 Answer react_to_object_record() {
     constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
     constexpr Ref<MainActor> record{s3};
-    constexpr Ref<PushedObject> object{s2};
-    constexpr Int answer{s1}, cosine_part{s0}, pushed_cosine_part{s1}, cosine_product{t1};
+    constexpr Ref<Kind106Record> object{s2};
+    constexpr Int answer{s1}, cosine_part{s0}, placing_cosine_part{s1}, cosine_product{t1};
 
     STORES(0x8010945C, 0x80109464, 0x80109470, 0x80109474, 0x8010947C, 0x801094AC, 0x801095A0, 0x801095B8, 0x801095C0,
            0x801095C4, 0x801095C8, 0x801095CC, 0x801095DC, 0x80109658, 0x8010966C, 0x80109674);
@@ -43,35 +43,35 @@ Answer react_to_object_record() {
         BLOCK(0x8010948C, 7);
         s0 = scratchpad;
         a0 = s16(u16(contact_angle_low) + half_turn);
-        a1 = object->side_angle();
+        a1 = object->compared_angle();
         a2 = 1;
         CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
         set_turn_code(object, v0);
         a0 = record->contact_mode();
         if (a0 == hand_over_mode) goto hand_over;
         BLOCK(0x801094C0, 2);
-        if (a0 == take_mode) goto take;
+        if (a0 == mode_2) goto mode_2_outcomes;
         BLOCK(0x801094C8, 2);
-        goto push_off;
+        goto place;
 
     hand_over:
         BLOCK(0x801094D0, 5);
-        if (area_number != pushed_in_area) goto hand_over_flags;
+        if (area_number != placing_area) goto hand_over_flags;
         BLOCK(0x801094E4, 4);
-        if (object->pushed_here() != 0) goto push_off;
+        if (object->byte_BF() != 0) goto place;
     hand_over_flags:
         BLOCK(0x801094F4, 5);
-        if ((object->flags() & hand_over_pushed_flags) != 0) goto push_off;
+        if ((object->flags() & hand_over_gate_flags) != 0) goto place;
         BLOCK(0x80109508, 2);
-        if (answer >= answer_pushed_off) goto push_off;
+        if (answer >= answer_placed) goto place;
         BLOCK(0x80109510, 4);
-        CALL(hand_over_object(object, hand_over_code, hand_over_grip, hand_over_frames), 0x80109520, 2);
+        CALL(hand_over_object(object, hand_over_a1, hand_over_a2, hand_over_a3), 0x80109520, 2);
         goto finish;
 
-    take:
+    mode_2_outcomes:
         BLOCK(0x80109528, 5);
-        if ((object->flags() & take_pushed_flags) == 0) goto taken;
-        // An object that may not be taken is set off along the contact, without a hit.
+        if ((object->flags() & mode_2_gate_flags) == 0) goto mode_2_outcome;
+        // The mode-2 fallback places the object along the contact, without heading byte or resident call.
         BLOCK(0x8010953C, 5);
         if (contacts_stopped(record)) goto finish;
         BLOCK(0x80109550, 3);
@@ -87,14 +87,14 @@ Answer react_to_object_record() {
         mul(v0, reach_sum(record, object));
         // Stage L's flow controller enters here, at a fixed address, with the product waiting in lo.
         ENTRY(0x80109594, 10);
-        set_off_along_contact(record, object, cosine_part, low_word());
+        place_along_contact(record, object, cosine_part, low_word());
         goto finish;
 
-    taken:
+    mode_2_outcome:
         BLOCK(0x801095BC, 9);
         {
             const s32 angle = contact_angle;  // read ahead of the stores, as the block's count leaves no room after
-            object->flags() = taken_flags;
+            object->flags() = mode_2_flags;
             object->main_state() = a0;
             object->state() = 0;
             object->sub_state() = 0;
@@ -102,18 +102,18 @@ Answer react_to_object_record() {
         }
         goto finish;
 
-    push_off:
+    place:
         BLOCK(0x801095E0, 5);
         s0 = scratchpad;
         if (contacts_stopped(record)) goto finish;
         BLOCK(0x801095F4, 3);
         CALL(resident_cos(contact_angle), 0x80109600, 9);
-        pushed_cosine_part = fixed_mul(v0, reach_sum(record, object));
+        placing_cosine_part = fixed_mul(v0, reach_sum(record, object));
         CALL(resident_sin(contact_angle), 0x80109624, 21);
         {
-            // The hit direction's byte goes in the call's delay slot, so the angle is read before z is stored.
+            // The heading byte goes in the call's delay slot, so the angle is read before z is stored.
             const s32 sine_product = mul(v0, reach_sum(record, object));
-            object->x() = u16(record->x()) - pushed_cosine_part;
+            object->x() = u16(record->x()) - placing_cosine_part;
             const u16 record_z = record->z();
             const s32 angle = contact_angle;
             object->z() = record_z + (sine_product >> 12);

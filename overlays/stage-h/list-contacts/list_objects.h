@@ -17,10 +17,10 @@ namespace stage_h::list_contacts {
 /// The direction of the contact as the turn tests read it: its low half alone.
 inline constexpr Cell<u16> contact_angle_low{contact_angle.address};
 
-/// An object of kind 106, of the first list.
-struct PushedObject : Actor {
-    FIELD(s16, side_angle, 0x60)  // the turn code is the side of it from which the contact comes
-    FIELD(u8, pushed_here, 0xBF)  // in one area: nonzero has a record in contact mode 1 push it off instead
+/// An object record of kind 106, of the first list.
+struct Kind106Record : Actor {
+    FIELD(s16, compared_angle, 0x60)  // the angle against which the reversed contact angle is compared
+    FIELD(u8, byte_BF, 0xBF)          // in area 14: nonzero diverts contact mode 1 to the placing outcome
 };
 
 /// An object of the second list.

@@ -1,6 +1,6 @@
 // A record against the swing point of an object of kind 7: the point lies 110 units from the object's reference record
-// at that record's swing angle, in the upright plane along the object's heading. Within reach and height the record is
-// pushed off sideways along the object's heading, or set on the point's high or low side.
+// at that record's swing angle, in the upright plane along the object's heading. Within reach and height the record
+// gets the side push along the object's heading, or the point's high-side or low-side outcome.
 #include "game/game.h"
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
@@ -8,7 +8,7 @@ namespace stage_h::list_contacts {
 namespace {
 
 constexpr u8 plain_state = 15;  // a record in this state keeps no height offset and lands at the point itself
-constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the record's size
+constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the sign of the record's +0x17E
 constexpr s32 small_low_offset = 55, full_low_offset = 110;  // the low side's offset under the point, the same way
 constexpr s32 side_margin = 20;                // a record nearer than the reaches less this is set on a side in height
 constexpr u8 code_turned = 3, code_along = 2;  // in +0x16A, by the side of the object's heading that it comes from
@@ -18,16 +18,16 @@ constexpr u8 low_side_mark_value = 30;
 inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach)) >> 12); }
 
 /// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
-/// narrowed by its offset, meets the object's. Leaves dy, the low side's clearance and the high side's.
+/// narrowed by its offset, meets the object's. Leaves dy, the low side's height correction and the high side's.
 bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingReference> reference, s32 offset,
-                   Int point_y, Int dy, Int low, Int clearance) {
+                   Int point_y, Int dy, Int low, Int correction) {
     const s32 reference_y = u16(reference->y());  // point_y's register held the reference until now
     point_y = reference_y + along_swing_arm(v0);
     dy = u16(record->y()) - point_y;
     const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
     const s32 record_height = record->height(), object_height = object->height();
     low = (record_offset - offset) + object_top;
-    clearance = (u16(object_height) - object_top) + (u16(record_height) - record_offset) - offset;
+    correction = (u16(object_height) - object_top) + (u16(record_height) - record_offset) - offset;
     return record_height - 2 * offset + object_height >= u16(low + dy);
 }
 
@@ -39,7 +39,7 @@ Answer meet_swing_point_body() {
     constexpr Ref<SwingReference> reference{s5};
     constexpr Int offset{s0}, depth{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
     constexpr Int arm_r{s0}, x_term{s6}, z_term{s4}, heading{s4};
-    constexpr Int dy{t0}, low{t1}, clearance{t2};
+    constexpr Int dy{t0}, low{t1}, correction{t2};
     constexpr Local<u16> swing_z{0x10};
 
     STORES(0x80109EDC, 0x80109EE4, 0x80109EEC, 0x80109EF0, 0x80109EF4, 0x80109EF8, 0x80109EFC, 0x80109F00, 0x80109F04,
@@ -82,7 +82,7 @@ Answer meet_swing_point_body() {
     offset_set:
         JOIN(0x80109FFC, 3);
         CALL(resident_cos(reference->swing_angle()), 0x8010A008, 27);
-        if (!within_window(record, object, reference, offset, point_y, dy, low, clearance)) {
+        if (!within_window(record, object, reference, offset, point_y, dy, low, correction)) {
             BLOCK(0x8010A074, 2);
             v0 = 0;
             goto finish;
@@ -94,13 +94,13 @@ Answer meet_swing_point_body() {
         goto depth_set;
     from_below:
         BLOCK(0x8010A08C, 3);
-        depth = clearance;
+        depth = correction;
     depth_set:
         JOIN(0x8010A098, 6);
         CALL(measure_direction(dx, dz), 0x8010A0B0, 5);
         angle = v0;
         a1 = angle;
-        if (record->count_16E() == 0) goto push_off;
+        if (record->count_16E() == 0) goto side_push;
         BLOCK(0x8010A0C4, 4);
         if (record->byte_78() != 0) goto ask_side;
         BLOCK(0x8010A0D4, 9);
@@ -109,8 +109,8 @@ Answer meet_swing_point_body() {
             if (object_reach + record->reach() - side_margin >= s16(distance)) goto in_height;
         }
 
-        // Pushed off sideways, along the object's heading or against it.
-    push_off:
+        // The side push, along the object's heading or against it.
+    side_push:
         BLOCK(0x8010A0F8, 1);
     ask_side:
         JOIN(0x8010A0FC, 4);

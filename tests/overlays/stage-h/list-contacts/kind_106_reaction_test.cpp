@@ -7,14 +7,14 @@ constexpr Record actor = record(0), object = record(1);
 constexpr Address resident_8001F40C = 0x8001F40C, turn = 0x80077768, hand_over = 0x8001FDB4,
                   resident_80022D08 = 0x80022D08, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
-                turn_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
-                hit_direction = actor.u8(0x2B);
+                direction_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
+                heading_byte = actor.u8(0x2B);
 
 // Reaches 20 and 30; the record at x 100, z 7; contact along angle 0, where the cosine is 4096.
 const Values scene{
     {actor.s16(0x80), 20}, {object.s16(0x80), 30}, {actor.u16(0x2E), 100}, {actor.u16(0x36), 7}, {flags, 1}};
-const Values set_off{{object_x, 50}, {object_z, 7}};
-const Calls pushed_off{resident_8001F40C, turn, cos, sin, {resident_80022D08, actor, object, 1, 0}};
+const Values placed{{object_x, 50}, {object_z, 7}};
+const Calls placing_calls{resident_8001F40C, turn, cos, sin, {resident_80022D08, actor, object, 1, 0}};
 
 const Rows outcomes{
     {"apart: nothing", {}, {resident_8001F40C, -1}, {{resident_8001F40C, actor, object, 1}}, only()},
@@ -22,20 +22,24 @@ const Rows outcomes{
      {mode, 1},
      {turn, 1},
      {resident_8001F40C, {turn, 0x800, 0, 1}, {hand_over, object, 6, 3, 30}},
-     only({turn_code, 3})},
-    {"the turn test takes the reversed angle's low half and the object's angle",
+     only({direction_code, 3})},
+    {"the direction test takes the reversed angle's low half and the object's angle",
      {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
      {},
      {resident_8001F40C, {turn, -0x7F00, -5, 1}, hand_over}},
-    {"a close hand-over pushes off",
+    {"a close hand-over places it instead",
      {mode, 1},
      {resident_8001F40C, 2},
-     pushed_off,
-     only(set_off + Values{{turn_code, 2}})},
-    {"the object's byte pushes off in area 14", {{mode, 1}, {area, 14}, {object.u8(0xBF), 1}}, {}, pushed_off, set_off},
+     placing_calls,
+     only(placed + Values{{direction_code, 2}})},
+    {"the object's byte +0xBF diverts it to the placing in area 14",
+     {{mode, 1}, {area, 14}, {object.u8(0xBF), 1}},
+     {},
+     placing_calls,
+     placed},
     {"and nowhere else", {{mode, 1}, {object.u8(0xBF), 1}}, {}, {resident_8001F40C, turn, hand_over}},
-    {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, pushed_off, set_off},
-    {"the take mode takes it",
+    {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, placing_calls, placed},
+    {"mode 2 sets its flags and state bytes",
      {{mode, 2}, {angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},
      {},
      {resident_8001F40C, turn},
@@ -44,28 +48,28 @@ const Rows outcomes{
            {object.u8(5), 0},
            {object.u8(6), 0},
            {object.u8(0x2B), 0xC0},
-           {turn_code, 2}})},
-    {"one that may not be taken is only set off",
+           {direction_code, 2}})},
+    {"under flags 0x0A mode 2 only places it",
      {{mode, 2}, {flags, 0x02}},
      {},
      {resident_8001F40C, turn, cos, sin},
-     only(set_off + Values{{turn_code, 2}})},
-    {"a record whose status stops contacts leaves it",
+     only(placed + Values{{direction_code, 2}})},
+    {"a record with flag 0x200 leaves it",
      {{mode, 2}, {flags, 0x08}, {actor.u16(0x17E), 0x200}},
      {},
      {resident_8001F40C, turn},
-     only({turn_code, 2})},
-    {"other modes push off and note the hit direction",
+     only({direction_code, 2})},
+    {"other modes place it and set the heading byte",
      {angle, 0xC00},
      {},
-     pushed_off,
-     {{object_x, 100}, {object_z, 0xFFD5}, {hit_direction, 0xC0}}},
-    {"the halves wrap", {actor.u16(0x2E), 10}, {}, pushed_off, {{object_x, 0xFFD8}, {hit_direction, 0}}},
-    {"nor are they pushed off by a record whose status stops contacts",
+     placing_calls,
+     {{object_x, 100}, {object_z, 0xFFD5}, {heading_byte, 0xC0}}},
+    {"the halves wrap", {actor.u16(0x2E), 10}, {}, placing_calls, {{object_x, 0xFFD8}, {heading_byte, 0}}},
+    {"nor is it placed by a record with flag 0x200",
      {actor.u16(0x17E), 0x200},
      {},
      {resident_8001F40C, turn},
-     only({turn_code, 2})},
+     only({direction_code, 2})},
 };
 
 TEST(StageHKind106Reaction, EachModeHasItsOutcome) {
@@ -79,14 +83,14 @@ TEST(StageHKind106Reaction, TheOtherStagesHoldTheSameRoutine) {
 }
 
 TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
-    const Rows rows{{.name = "taken",
+    const Rows rows{{.name = "mode 2",
                      .given = {{mode, 2}, {angle, 0x400}},
                      .accesses = {etc, load(mode), load(flags), load(angle), store(flags, 3), store(object.u8(4), 2),
                                   store(object.u8(5), 0), store(object.u8(6), 0), store(object.u8(0x2B), 0xC0)}},
-                    {.name = "pushed off",
+                    {.name = "placing",
                      .given = {{mode, 0}, {angle, 0xC00}},
                      .accesses = {etc, sin, etc, store(object_x), load(actor.u16(0x36)), load(angle), store(object_z),
-                                  store(hit_direction, 0xC0), resident_80022D08, etc}}};
+                                  store(heading_byte, 0xC0), resident_80022D08, etc}}};
     play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, scene}, rows);
     play({"stage-j-01", 0x8010944C, {actor, object}, scene}, rows);
     play({"stage-l-01", 0x80109440, {actor, object}, scene}, rows);

@@ -16,7 +16,7 @@ TEST(StageHFirstListPass, KindsPickTheirReactions) {
          {
              {"an empty list", {mem.u8(0x1F800144), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 106 goes to its reaction", {kind, 106}, {}, {{reaction, actor, object}}, only({cursor, 0})},
-             {"kind 211 turns the record's hit direction to its path",
+             {"kind 211 sets the record's heading byte",
               {{kind, 211}, {actor.u16(0x140), 0x0FFF}},
               {},
               {{contact, actor, object}, {resident_80022D08, actor, object, 1, 0}},

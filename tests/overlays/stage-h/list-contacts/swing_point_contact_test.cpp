@@ -31,7 +31,7 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
     play({"stage-h-01 stage-h-06 stage-h-08", 0x80109ED8, {actor, object, centre}, scene},
          {
              {"one beyond the reaches", at(51, 0), {}, {etc}, only(), 0},
-             {"at the reaches: pushed off along the heading",
+             {"at the reaches: the side push along the heading",
               at(50, 0) + Values{{actor.s16(0x44), 7}},
               {},
               {etc, {turn, any, 0, 0}, etc},
