@@ -9,22 +9,22 @@ namespace stage_l::bobbing {
 namespace {
 
 struct BobbingRecord : MainActor {
-    FIELD(u16, press_timer, 0x40)  // 8 at each press; the active phase ends when it runs out
-    FIELD(u16, press_count, 0x42)  // presses since the active phase began
+    FIELD(u16, press_timer, 0x40)    // 8 at each press; the active phase ends when it runs out
+    FIELD(u16, press_counter, 0x42)  // 1 at the press that starts the active phase, one more at each further press
     FIELD(s16, half_58, 0x58)
 };
 
 /// Values of `sub_state`.
 enum Phase : u8 { setting_up, waiting, idling, active };
 
-constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_mode = 4, run_mode = 6;
+constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_argument = 4, phase_argument = 6;
 constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, bob_call = 51;
-constexpr u16 no_direction = 2;  // of `flags_14A`, and of `steering` the same bit
+constexpr u16 bit_1 = 2;  // of `flags_14A`, and of `steering` the same bit
 
 constexpr Ref<BobbingRecord> self{s0};
 constexpr Int one{s1};
 
-bool direction_released() { return !(self->flags_14A() & no_direction); }
+bool bit_1_clear() { return !(self->flags_14A() & bit_1); }
 /// `pad_action_mask` holds the buttons that this state takes for a press.
 bool pressed_now() {
     const u16 buttons = pad_buttons;
@@ -38,9 +38,9 @@ u32 active_remainder(u32 tick) {
     return (tick - ((((tick - high) >> 1) + high) >> 2) * active_call_period) & 0xFFFF;
 }
 
-/// The ground under the actor, as its surface code and extra word. It starts in its caller's block, 0x14 before
-/// its first marker: RUN(first, first + 0x08, ...).
-Answer probe_ground() {
+/// The probe: +0x16C and +0x6A cleared, then probe_code and probe_extra after a nonzero answer. It starts in its
+/// caller's block, 0x14 before its first marker: RUN(first, first + 0x08, ...).
+Answer run_probe() {
     SECTION(0x14) {
         self->surface_extra() = 0;
         self->surface_flags() = 0;
@@ -81,60 +81,60 @@ Answer bobbing_state(Routine bob_at_level) {
             self->byte_146() = 0;
             self->step() = 0;
             ++self->sub_state();
-            CALL(resident_object_change_state(self, state_220, set_up_mode), 0x8010ABC0);
+            CALL(resident_object_change_state(self, state_220, set_up_argument), 0x8010ABC0);
             goto wait;
         }
         WHEN(waiting) {
         wait:
             BLOCK(0x8010ABC0, 3);
             CALL(resident_80055E28(self, 1), 0x8010ABCC, 5);
-            if (direction_released()) {
+            if (bit_1_clear()) {
                 BLOCK(0x8010ABE0, 6);
                 ++self->sub_state();
-                goto wait_moves;
+                goto wait_calls;
             }
             BLOCK(0x8010ABF8, 5);
-            if (!(self->steering() & no_direction)) goto wait_moves;
+            if (!(self->steering() & bit_1)) goto wait_calls;
             BLOCK(0x8010AC0C, 3);
-            CALL(resident_object_change_state(self, state_221, run_mode), 0x8010AC18);
-        wait_moves:
+            CALL(resident_object_change_state(self, state_221, phase_argument), 0x8010AC18);
+        wait_calls:
             BLOCK(0x8010AC18, 4);
             CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AC28, 3);
             CALL(resident_80056B48(self, 1), 0x8010AC34, 2);
             CALL(resident_80055D5C(self), 0x8010AC3C, 3);
             CALL(bob_at_level(self, 0), 0x8010AC48, 2);
             CALL(resident_80055390(self), 0x8010AC50, 5);
-            RUN(0x8010AC64, 0x8010AC6C, probe_ground());
+            RUN(0x8010AC64, 0x8010AC6C, run_probe());
             goto finish;
         }
         WHEN(idling) {
             BLOCK(0x8010AC84, 3);
             CALL(resident_80055E28(self, 1), 0x8010AC90, 5);
-            if (!direction_released()) {
+            if (!bit_1_clear()) {
                 BLOCK(0x8010ACA4, 3);
-                CALL(resident_object_change_state(self, state_220, run_mode), 0x8010ACB0, 6);
+                CALL(resident_object_change_state(self, state_220, phase_argument), 0x8010ACB0, 6);
                 --self->sub_state();
                 k = 0;
-                goto idle_moves;
+                goto idle_calls;
             }
             BLOCK(0x8010ACC8, 4);
-            CALL(resident_object_change_state(self, state_219, run_mode), 0x8010ACD8, 8);
+            CALL(resident_object_change_state(self, state_219, phase_argument), 0x8010ACD8, 8);
             k = 0;
             if (pressed_now()) {
                 BLOCK(0x8010ACF8, 11);
                 self->press_timer() = press_frames;
-                self->press_count() = one;
+                self->press_counter() = one;
                 ++self->sub_state();
                 k = one;
             }
-        idle_moves:
+        idle_calls:
             JOIN(0x8010AD24, 3);
             CALL(resident_80056878(self, self->flags_14A(), k), 0x8010AD30, 3);
             CALL(bob_at_level(self, 0), 0x8010AD3C, 3);
             CALL(resident_80056B48(self, 1), 0x8010AD48, 2);
             CALL(resident_80055D5C(self), 0x8010AD50, 2);
             CALL(resident_80055390(self), 0x8010AD58, 5);
-            RUN(0x8010AD6C, 0x8010AD74, probe_ground());
+            RUN(0x8010AD6C, 0x8010AD74, run_probe());
             JOIN(0x8010AD8C, 13);
             remainder = idle_remainder(frame_tick);
             goto periodic_call;
@@ -143,20 +143,20 @@ Answer bobbing_state(Routine bob_at_level) {
             BLOCK(0x8010ADC0, 3);
             CALL(resident_80076D68(self), 0x8010ADCC, 3);
             CALL(resident_80055E28(self, 1), 0x8010ADD8, 5);
-            if (!direction_released()) {
+            if (!bit_1_clear()) {
                 BLOCK(0x8010ADEC, 3);
-                CALL(resident_object_change_state(self, state_220, run_mode), 0x8010ADF8, 5);
+                CALL(resident_object_change_state(self, state_220, phase_argument), 0x8010ADF8, 5);
                 self->sub_state() = one;
                 CALL(resident_80056878(self, self->flags_14A(), 0), 0x8010AE0C, 2);
-                goto active_moves;
+                goto active_calls;
             }
             BLOCK(0x8010AE14, 8);
             k = 0;
             if (pressed_now()) {
                 BLOCK(0x8010AE34, 9);
                 self->press_timer() = press_frames;
-                ++self->press_count();
-                k = s16(self->press_count());
+                ++self->press_counter();
+                k = s16(self->press_counter());
             }
             JOIN(0x8010AE58, 4);
             CALL(resident_80056878(self, self->flags_14A(), k), 0x8010AE68, 7);
@@ -164,13 +164,13 @@ Answer bobbing_state(Routine bob_at_level) {
                 BLOCK(0x8010AE84, 4);
                 --self->sub_state();
             }
-        active_moves:
+        active_calls:
             JOIN(0x8010AE94, 3);
             CALL(bob_at_level(self, 1), 0x8010AEA0, 3);
             CALL(resident_80056B48(self, 1), 0x8010AEAC, 2);
             CALL(resident_80055D5C(self), 0x8010AEB4, 2);
             CALL(resident_80055390(self), 0x8010AEBC, 5);
-            RUN(0x8010AED0, 0x8010AED8, probe_ground());
+            RUN(0x8010AED0, 0x8010AED8, run_probe());
             JOIN(0x8010AEF0, 12);
             remainder = active_remainder(frame_tick);
         }

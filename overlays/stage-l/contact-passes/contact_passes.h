@@ -16,15 +16,16 @@ namespace stage_l::contact_passes {
 /// Kinds of the first list.
 struct FirstListKind {
     enum : u8 {
-        reacting = 105,  // meets the main actor through its own reaction, and kind-100 records through the relation
+        kind_105 =
+            105,  // meets the main actor through its own reaction, and kind-100 records through the relation routine
         kind_208 = 208,  // the main actor reacts to it through the resident reaction routine when they touch
-        kind_210 = 210,  // the same, unless progress byte 0x800BFAD7 is set, and then leaves the walks
+        kind_210 = 210,  // the same, unless progress byte 0x800BFAD7 is set; then +0 becomes 2 and +0x5F 1
     };
 };
 
 /// Kinds of the second list.
 struct SecondListKind {
-    enum : u8 { kind_24 = 24, solid = 72, related = 100 };
+    enum : u8 { kind_24 = 24, solid = 72, kind_100 = 100 };
 };
 
 /// The routine that the relation pairs of the two lists go to, and the reaction of one record to an object record of

@@ -1,5 +1,5 @@
 // The main actor against the active records of the first list: the touch of a kind-208 record is reported, a record
-// that is reported once is also taken out of the walks by the touch, and a reacting record has a reaction of its own.
+// of kind 210 is also written 2 in +0 and 1 in +0x5F by the touch, and a kind-105 record has a reaction of its own.
 // The two reactions also stand on their own, for one pair of records, where handler tables reach them.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
@@ -9,7 +9,7 @@ namespace {
 
 /// How a touch is reported: the manner of report_contact.
 constexpr s32 touch_hit = 1;
-/// What a record that is reported once is left with after its touch: out of the walks, with its turn code set.
+/// What a kind-210 record is left with after its touch: +0 and +0x5F.
 constexpr u8 kind_210_flags = 2, kind_210_turn_code = 1;
 
 /// a0: the main actor. v0 is left with the last count read, 0.
@@ -35,7 +35,7 @@ Answer main_actor_contact_pass() {
             BLOCK(0x80109E30, 4);
             kind = object->kind();
             RUN(0x80109E40, 0x80109E64,
-                section::pass_split_tree_of_three_keys(kind, FirstListKind::kind_208, FirstListKind::reacting,
+                section::pass_split_tree_of_three_keys(kind, FirstListKind::kind_208, FirstListKind::kind_105,
                                                        FirstListKind::kind_210));
             SELECT(kind)
             WHEN(FirstListKind::kind_208) {
@@ -58,7 +58,7 @@ Answer main_actor_contact_pass() {
                 object->flags() = kind_210_flags;
                 object->turn_code() = kind_210_turn_code;
             }
-            WHEN(FirstListKind::reacting) {
+            WHEN(FirstListKind::kind_105) {
                 BLOCK(0x80109F00, 3);
                 CALL(react_to_object_record(actor, object), 0x80109F0C);
             }
@@ -90,7 +90,7 @@ Answer meet_kind_208_record() {
     }
 }
 
-/// a0: the main actor, a1: a record that is reported once. v0: 1 when they touch; else it holds what the way out
+/// a0: the main actor, a1: a kind-210 record. v0: 1 when they touch; else it holds what the way out
 /// loaded.
 Answer meet_kind_210_record() {
     constexpr Frame frame{32, 16, s0, s1, ra};

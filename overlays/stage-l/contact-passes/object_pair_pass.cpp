@@ -1,6 +1,6 @@
 // The pass that pairs every record of the first list with every active record of the second: a solid record is met
-// through the resident solid test, a kind-24 one finishes a ready outer record that the kind-24 test answers for, and a
-// related one meets outer records of the reacting kind through the relation test.
+// through the resident solid test, a kind-24 one sets state 10 in an outer record in state 4 that the kind-24 test
+// answers for, and a kind-100 one meets outer records of kind 105 through the relation routine.
 #include "game/compare_tree.h"
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
@@ -42,8 +42,8 @@ Answer pair_first_list_with_second() {
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x80109BB4, 5);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
-            // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
-            // later kind-24 records then find it not ready, but solid and related records still meet it.
+            // A kind-24 hit leaves the outer record in state 10, and it stays the outer record to the end of the inner
+            // walk: later kind-24 records then find it not in state 4, but kind-72 and kind-100 records still meet it.
             do {
                 BLOCK(0x80109BC8, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;
@@ -51,7 +51,7 @@ Answer pair_first_list_with_second() {
                 kind = inner->kind();
                 RUN(0x80109C0C, 0x80109C30,
                     section::pass_split_tree_of_three_keys(kind, SecondListKind::solid, SecondListKind::kind_24,
-                                                           SecondListKind::related));
+                                                           SecondListKind::kind_100));
                 SELECT(kind)
                 WHEN(SecondListKind::solid) {
                     BLOCK(0x80109C38, 3);
@@ -70,9 +70,9 @@ Answer pair_first_list_with_second() {
                     outer->byte_5E() = hit_value;
                     outer->flags() = PairedFlags::flags_10;
                 }
-                WHEN(SecondListKind::related) {
+                WHEN(SecondListKind::kind_100) {
                     BLOCK(0x80109C80, 4);
-                    if (outer->kind() != FirstListKind::reacting) goto next_inner;
+                    if (outer->kind() != FirstListKind::kind_105) goto next_inner;
                     BLOCK(0x80109C90, 3);
                     CALL(relate_records(outer, inner), 0x80109C9C);
                 }

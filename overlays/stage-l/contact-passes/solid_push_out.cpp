@@ -1,6 +1,7 @@
-// A mover against one solid object, both upright cylinders: where they overlap, the mover is pushed out along the
-// shallower way, sideways onto the rim with a turn code, or in height onto the level set by the two records' vertical
-// terms. A push in height well inside the rim marks the object, and can hand the mover to state 24, sub-state 14.
+// A mover against one solid object, both vertical cylinders: where they overlap, the mover is pushed out along the
+// shallower way, sideways onto the circle of the two reaches with a turn code, or in height onto the level set by the
+// two records' vertical terms. A push in height more than 100 inside the summed reach marks the object, and can hand
+// the mover to state 24, sub-state 14.
 #include "overlays/stage-l/contact-passes/contact_passes.h"
 
 namespace stage_l::contact_passes {
@@ -9,7 +10,7 @@ namespace {
 /// Inside the summed reach by more than this, a push in height is a deep vertical contact.
 constexpr s32 deep_margin = 100;
 /// The object's contact mark after a deep vertical contact, by whether the mover's vertical motion byte is clear.
-constexpr u8 contact_mark = 1, contact_in_phase_mark = 2;
+constexpr u8 contact_mark = 1, second_contact_mark = 2;
 /// From this main state on, a deep vertical contact goes to the resident routine instead of the state change.
 constexpr u8 resident_call_main_state = 2;
 /// The state that a deep vertical contact hands the mover to, with its sub-state.
@@ -70,7 +71,7 @@ Answer push_out_of_solid_object() {
         if (s16(distance) >= reach_sum(mover, object) - deep_margin) goto resident_call;
 
         BLOCK(0x80109A7C, 3);
-        if (mover->vertical_motion() != 0) goto in_phase;
+        if (mover->vertical_motion() != 0) goto second_mark;
         BLOCK(0x80109A88, 6);
         object->contact() = contact_mark;
         if (mover->state() != state_24) goto resident_call;
@@ -78,9 +79,9 @@ Answer push_out_of_solid_object() {
         mover->contact() = 1;
         goto finish;
 
-    in_phase:
+    second_mark:
         BLOCK(0x80109AAC, 5);
-        object->contact() = contact_in_phase_mark;
+        object->contact() = second_contact_mark;
         if (mover->main_state() >= resident_call_main_state) goto resident_call;
         BLOCK(0x80109AC0, 4);
         if (mover->state() == state_24) goto finish;

@@ -1,5 +1,5 @@
-// A pair of effects at a record's place on the probed height, the second raised by 80, with sound 7: the pair that
-// the level contact spawns at the level height.
+// A pair of effects at a record's horizontal position on the probe height, the second 80 further along y, with sound 7:
+// the pair that the level contact spawns at the level height.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/vector.h"
@@ -7,29 +7,29 @@
 namespace stage_l::effect_pair {
 namespace {
 
-constexpr int lower_effect = 3846, upper_effect = 3852, effect_bias = -10;
-constexpr int upper_rise = 80, pair_sound = 7;
+constexpr int first_effect = 3846, second_effect = 3852, effect_bias = -10;
+constexpr int second_rise = 80, pair_sound = 7;
 
 Answer spawn_effect_pair() {
     constexpr Frame frame{40, 32, ra};
     constexpr Ref<Actor> record{a2};
-    constexpr LocalRecord<Position> spot{16};  // only the integer halves are written
+    constexpr LocalRecord<Position> point{16};  // only the integer halves are written
 
     ROUTINE(0x8010B4F4, 14) {
         frame.open();
         record = a0;
-        a0 = lower_effect;
+        a0 = first_effect;
         {
             const u16 x = record->x();
             const u16 y = probe_height;
-            spot->x() = x;
+            point->x() = x;
             const u16 z = record->z();
-            spot->y() = y;
-            spot->z() = z;
+            point->y() = y;
+            point->z() = z;
         }
-        CALL(spawn_effect_at_position(a0, spot, effect_bias), 0x8010B52C, 7);
-        spot->y() = u16(spot->y()) + upper_rise;
-        CALL(spawn_effect_at_position(upper_effect, spot, effect_bias), 0x8010B548, 4);
+        CALL(spawn_effect_at_position(a0, point, effect_bias), 0x8010B52C, 7);
+        point->y() = u16(point->y()) + second_rise;
+        CALL(spawn_effect_at_position(second_effect, point, effect_bias), 0x8010B548, 4);
         CALL(play_sound(pair_sound, 0, 0), 0x8010B558, 4);
         return frame.ret();
     }

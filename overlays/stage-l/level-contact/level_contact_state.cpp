@@ -14,13 +14,14 @@ struct LevelContactRecord : Actor {
 };
 
 /// The record's state. The level contact effect routine answers which of the first five follows the wait.
-enum LevelContactState : u8 { waiting, timed, briefly_timed = 2, state_count = 6 };
+enum LevelContactState : u8 { waiting, timed_with_slow_flag, timed = 2, state_count = 6 };
 
-constexpr int slow_speed = 2048, top_speed = 0x3800, brief_timer = 10;
+constexpr int slow_speed = 2048, speed_limit = 0x3800, state_2_timer = 10;
 
 constexpr Table<Address> state_blocks{0x80108FE0};
 constexpr Table<u8> timers_by_speed{0x80118034};
-constexpr Routine test_and_emit{0x8010B09C};  // (record, second record): 0, or the state that follows
+// The level contact effect routine (stage A's body): (record, second record) answers 0, or the state that follows.
+constexpr Routine test_and_emit{0x8010B09C};
 
 constexpr Ref<LevelContactRecord> self{s0};
 constexpr Ref<MainActor> other{s1};  // the second record, laid out as the main actor
@@ -48,9 +49,9 @@ Answer run_level_contact_state() {
             if ((result = v0) == 0) goto finish;
             BLOCK(0x8010B2BC, 2);
             self->state() = result;
-            if (result == briefly_timed) {
+            if (result == timed) {
                 BLOCK(0x8010B2C4, 3);
-                self->timer_0E() = brief_timer;
+                self->timer_0E() = state_2_timer;
                 goto finish;
             }
             BLOCK(0x8010B2D0, 4);
@@ -60,9 +61,9 @@ Answer run_level_contact_state() {
                 speed = -speed;
             }
             JOIN(0x8010B2E4, 6);
-            if (s16(speed) > top_speed) {
+            if (s16(speed) > speed_limit) {
                 BLOCK(0x8010B2FC, 1);
-                speed = top_speed;
+                speed = speed_limit;
             }
             JOIN(0x8010B300, 9);
             // A speed of -32768 stays negative here and reads before the table, as the game does.
@@ -98,7 +99,7 @@ Answer run_level_contact_state() {
             self->state() = waiting;
             goto finish;
         }
-        CASE(0x8010B39C, 6) {  // briefly_timed
+        CASE(0x8010B39C, 6) {  // timed
             left = u16(--self->timer_0E());
             goto count_ended;
         }

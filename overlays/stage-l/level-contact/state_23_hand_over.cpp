@@ -10,7 +10,7 @@ enum HandOverStep : u8 { preparing = 14, waiting = 15 };
 
 constexpr int hand_over_main_state = 23, hand_over_sub_state = 1;
 constexpr int preparing_state = 22, preparing_argument = 3, hand_over_state = 18, hand_over_argument = 4;
-constexpr int hand_over_call = 15, second_hand_over_call = 37;  // both played at every hand-over
+constexpr int hand_over_call = 15, second_hand_over_call = 37;  // both made at every hand-over
 /// What the hand-over takes off the halfword +0x4A, the larger while the byte +0x165 is nonzero.
 constexpr int step_4A = 1024, larger_step_4A = 2048;
 constexpr int wait_done = 1;
@@ -54,7 +54,7 @@ Answer hand_over_to_state_23() {
         self->state() = hand_over_main_state;
         self->sub_state() = hand_over_sub_state;
         self->step() = 0;
-        self->vertical_motion() = VerticalMotion::rising;  // the bobbing routine leaves it alone from now on
+        self->vertical_motion() = VerticalMotion::rising;  // the bob-at-level routine then does nothing
         self->vertical_speed_50() = 0;
         CALL(resident_80055844(), 0x8010B010, 2);
         if (v0 != 0) {

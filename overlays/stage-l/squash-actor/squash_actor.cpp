@@ -13,7 +13,7 @@ using namespace stage_objects;
 enum Step { waiting, squashing, stretching };
 
 constexpr int part_count = 2, y_shift = 256, scale_step = 512, extent_84_base = 256;
-constexpr int gated_variant = 7;  // in Actor::variant: its closing calls stop once progress_800BF850 reaches 2
+constexpr int gated_sub_kind = 7;  // in Actor::variant: its closing calls stop once progress_800BF850 reaches 2
 constexpr int part_id_second = 12;
 constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving +0x84
 
@@ -73,8 +73,8 @@ Answer set_up() {
     }
 }
 
-/// One step of the squash; answers whether +0x84 is to follow the scale.
-Answer change_shape() {
+/// One active step; answers whether +0x84 is to follow the scale.
+Answer active_step() {
     constexpr Int step{v1};
 
     SECTION(0x80115480) {
@@ -114,7 +114,7 @@ Answer change_shape() {
 }
 
 /// The value of +0x84, from how far the first part is squashed.
-Answer follow_scale() {
+Answer scale_value() {
     SECTION(0x80115558) {
         JOIN(0x80115558, 4);
         if (self->contact() != full_trigger) return done();
@@ -124,12 +124,12 @@ Answer follow_scale() {
     }
 }
 
-/// Calls resident_8007703C and, with the run gate set, places its parts, unless it is the gated variant and
+/// Calls resident_8007703C and, with the run gate set, resident_80051844, unless its sub-kind is the gated one and
 /// progress_800BF850 is 2 or more.
-Answer show() {
+Answer closing_calls() {
     SECTION(0x80115598) {
         JOIN(0x80115598, 4);
-        if (self->variant() == gated_variant) {
+        if (self->variant() == gated_sub_kind) {
             BLOCK(0x801155A8, 6);
             if (u32(progress_800BF850) >= 2) return done();
         }
@@ -155,9 +155,9 @@ Answer squash_actor() {
         SELECT(life)  // Life::state_2 idles, and so does any value past Life::ending
         WHEN(Life::set_up) RUN(0x80115300, 0x80115468, set_up());
         WHEN(Life::running) {
-            RUN(0x80115480, 0x80115544, change_shape());
-            if (passed()) RUN(0x80115558, 0x80115568, follow_scale());
-            RUN(0x80115598, 0x801155E0, show());
+            RUN(0x80115480, 0x80115544, active_step());
+            if (passed()) RUN(0x80115558, 0x80115568, scale_value());
+            RUN(0x80115598, 0x801155E0, closing_calls());
         }
         WHEN(Life::ending) {
             BLOCK(0x801155E8, 2);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address launch_step = 0x80058304, effect = 0x8003116C, positioned_effect = 0x800312D4, cos = 0x80083F50,
                   sin = 0x80083E80, bob = 0x8010A668;
-constexpr Place state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), push = self.u16(0x4A),
+constexpr Place state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
                 speed = self.s16(0x50), height = self.s16(0x62), beyond = self.u8(0x148), level = mem.s16(0x1F80019E),
                 area = mem.u8(0x800BF870), tick = mem.u16(0x1F80017C);
 
@@ -25,16 +25,16 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
         {
             {"does nothing while held off", {fill(self, 0x190, 0), {self.u8(0x145), 1}, {state, 0}}, {}, {}, only(), 1},
             {"launch, weakest",
-             {{state, 0}, {push, 45568}, at(0)},
+             {{state, 0}, {launch_parameter, 45568}, at(0)},
              {},
              {{launch_step, self, 2}},
              {{speed, 5120 - 384}, {state, 1}}},
             {"launch, strongest",
-             {{state, 0}, {push, 15872}, at(0)},
+             {{state, 0}, {launch_parameter, 15872}, at(0)},
              {},
              {{launch_step, self, 2}},
              {{speed, 6656 - 384}}},
-            {"launch, in between", {{state, 0}, {push, 12802}, at(0)}, {}, {etc}, {{speed, 5121 - 384}}},
+            {"launch, in between", {{state, 0}, {launch_parameter, 12802}, at(0)}, {}, {etc}, {{speed, 5121 - 384}}},
             {"turning point in area 14",
              {{state, 2}, {area, 14}, {speed, 0}, at(300)},
              {},

@@ -8,19 +8,21 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90
                   resident_80055E28 = 0x80055E28, resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48,
                   resident_80055D5C = 0x80055D5C, resident_80055390 = 0x80055390, probe = 0x800489E4,
                   resident_80074590 = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
-constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), timer = self.u16(0x40), presses = self.u16(0x42),
-                turned = self.u8(0x149), input = self.u8(0x14A), code = self.u16(0x6A), extra = self.u16(0x16C),
-                y = self.s16(0x32), pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800170), tick = mem.u16(0x1F80017C),
-                probe_code = mem.u16(0x1F8001A6), probe_extra = mem.u16(0x1F8001A8);
+constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), press_timer = self.u16(0x40),
+                press_counter = self.u16(0x42), byte_149 = self.u8(0x149), byte_14A = self.u8(0x14A),
+                code = self.u16(0x6A), extra = self.u16(0x16C), y = self.s16(0x32), pad = mem.u16(0x800E7E68),
+                mask = mem.u16(0x1F800170), tick = mem.u16(0x1F80017C), probe_code = mem.u16(0x1F8001A6),
+                probe_extra = mem.u16(0x1F8001A8);
 
 const Values press{{pad, 0x0060}, {mask, 0x0020}}, no_press{{pad, 0x0040}, {mask, 0x0020}};
 const Calls probed{{probe, self, -4}};
 
-// The calls after resident_80056878, by phase: the bob runs after the motion while waiting and before it otherwise.
+// The calls after resident_80056878, by phase: the bob-at-level routine runs after resident_80056B48 and
+// resident_80055D5C while waiting, before them otherwise.
 const Calls wait_tail{
     {resident_80056B48, self, 1}, {resident_80055D5C, self}, {bob, self, 0}, {resident_80055390, self}, probed};
-Calls bob_first(int pacing) {
-    return {{bob, self, pacing},
+Calls bob_first(int selector) {
+    return {{bob, self, selector},
             {resident_80056B48, self, 1},
             {resident_80055D5C, self},
             {resident_80055390, self},
@@ -31,7 +33,7 @@ TEST(BobbingState, SetsUpAndWaits) {
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {tick, 1}}},
          {
              {"set-up runs on into the wait",
-              {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {input, 2}, {turned, 2}},
+              {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {byte_14A, 2}, {byte_149, 2}},
               {},
               {{resident_80076D68, self},
                {resident_80053D90, self, with({{s0, self}, {s1, 1}})},
@@ -53,27 +55,27 @@ TEST(BobbingState, SetsUpAndWaits) {
                {sub_state, 1},
                {extra, 0},
                {code, 0}}},
-             {"direction released: on to idling",
-              {{sub_state, 1}, {input, 0xFD}, {turned, 2}},
+             {"bit 1 of +0x14A clear: on to idling",
+              {{sub_state, 1}, {byte_14A, 0xFD}, {byte_149, 2}},
               {},
               {{resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 0xFD, 0}, wait_tail},
               {{sub_state, 2}}},
-             {"held, not at rest: no state change",
-              {{sub_state, 1}, {input, 2}, {turned, 0xFD}},
+             {"bit 1 of +0x14A set, bit 1 of +0x149 clear: no state change",
+              {{sub_state, 1}, {byte_14A, 2}, {byte_149, 0xFD}},
               {},
               {{resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_80056878, self, 2, 0}, wait_tail},
               {{sub_state, 1}}},
-             {"ground found",
-              {{sub_state, 1}, {input, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
+             {"the probe answers",
+              {{sub_state, 1}, {byte_14A, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
               {probe, 1},
               {etc, probed},
               {{code, 0x8312}, {extra, 0x4455}}},
-             {"no ground: both cleared",
-              {{sub_state, 1}, {input, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
+             {"the probe answers 0: both cleared",
+              {{sub_state, 1}, {byte_14A, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
               {},
               {etc, probed},
               {{code, 0}, {extra, 0}}},
-             {"no such phase", {{sub_state, 4}, {input, 2}}, {}, {{resident_80076D68, self}}, only()},
+             {"no such phase", {{sub_state, 4}, {byte_14A, 2}}, {}, {{resident_80076D68, self}}, only()},
          });
 }
 
@@ -82,17 +84,17 @@ TEST(BobbingState, IdlesUntilAPress) {
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
          {
              {"a press starts the active phase",
-              {press, {timer, 3}, {presses, 5}},
+              {press, {press_timer, 3}, {press_counter, 5}},
               {},
               {idle_head, {resident_80056878, self, 0, 1}, bob_first(0)},
-              {{sub_state, 3}, {timer, 8}, {presses, 1}}},
+              {{sub_state, 3}, {press_timer, 8}, {press_counter, 1}}},
              {"buttons of another role",
               no_press,
               {},
               {idle_head, {resident_80056878, self, 0, 0}, bob_first(0)},
               {{sub_state, 2}}},
-             {"direction held: back to waiting, the press ignored",
-              {press, {input, 2}},
+             {"bit 1 of +0x14A set: back to waiting, the press ignored",
+              {press, {byte_14A, 2}},
               {},
               {{resident_80076D68, self},
                {resident_80055E28, self, 1},
@@ -105,21 +107,21 @@ TEST(BobbingState, IdlesUntilAPress) {
 
 TEST(BobbingState, AnswersFurtherPresses) {
     const Calls active_head{{resident_80076D68, self}, {resident_80076D68, self}, {resident_80055E28, self, 1}};
-    play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {timer, 3}}},
+    play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {press_timer, 3}}},
          {
              {"a press renews the timer and counts",
-              {press, {presses, 0xFFFE}},
+              {press, {press_counter, 0xFFFE}},
               {},
               {active_head, {resident_80056878, self, 0, -1}, bob_first(1)},
-              {{sub_state, 3}, {timer, 7}, {presses, 0xFFFF}}},
+              {{sub_state, 3}, {press_timer, 7}, {press_counter, 0xFFFF}}},
              {"no press",
               no_press,
               {},
               {active_head, {resident_80056878, self, 0, 0}, bob_first(1)},
-              {{timer, 2}, {sub_state, 3}}},
-             {"the timer runs out", {no_press, {timer, 1}}, {}, {etc}, {{timer, 0}, {sub_state, 2}}},
-             {"direction held: back to waiting, the timer kept",
-              {press, {input, 2}, {timer, 1}},
+              {{press_timer, 2}, {sub_state, 3}}},
+             {"the timer runs out", {no_press, {press_timer, 1}}, {}, {etc}, {{press_timer, 0}, {sub_state, 2}}},
+             {"bit 1 of +0x14A set: back to waiting, the timer kept",
+              {press, {byte_14A, 2}, {press_timer, 1}},
               {},
               {active_head, {change_state, self, 220, 6}, {resident_80056878, self, 2, 0}, bob_first(1)},
               only({{sub_state, 1}, {code, 0}, {extra, 0}})},
@@ -129,7 +131,7 @@ TEST(BobbingState, AnswersFurtherPresses) {
 TEST(BobbingState, CallsResident80074590OnTicksOfItsPeriod) {
     const auto at_tick = [](const char* name, int phase, int given, bool calls_80074590) {
         return Row{name,
-                   {{sub_state, phase}, {tick, given}, no_press, {timer, 5}},
+                   {{sub_state, phase}, {tick, given}, no_press, {press_timer, 5}},
                    {},
                    calls_80074590 ? Calls{etc, probed, {resident_80074590, 51, 0, 0}} : Calls{etc, probed}};
     };
@@ -146,7 +148,7 @@ TEST(BobbingState, CallsResident80074590OnTicksOfItsPeriod) {
                                                            });
 }
 
-TEST(BobbingState, QuickBobEndsEightFramesAfterItsPress) {
+TEST(BobbingState, ActivePhaseEndsEightFramesAfterItsPress) {
     Machine machine("stage-l-01");
     const Record actor = machine.record();
     machine.given({{actor.u8(6), 2}, {pad, 0x20}, {mask, 0x20}, {tick, 1}});
@@ -162,7 +164,7 @@ TEST(BobbingState, QuickBobEndsEightFramesAfterItsPress) {
 }
 
 TEST(BobbingState, SameCodeInStageD) {
-    play({"stage-d-09", 0x8010A7F8, {self}, {{y, -4}, {sub_state, 3}, {tick, 7}, {timer, 3}}},
+    play({"stage-d-09", 0x8010A7F8, {self}, {{y, -4}, {sub_state, 3}, {tick, 7}, {press_timer, 3}}},
          {{"active phase",
            press,
            {},
@@ -176,7 +178,7 @@ TEST(BobbingState, SameCodeInStageD) {
             {resident_80055390, self},
             probed,
             {resident_80074590, 51, 0, 0}},
-           {{timer, 7}, {presses, 1}}}});
+           {{press_timer, 7}, {press_counter, 1}}}});
 }
 
 TEST(BobbingState, EntryWrapperAndMotionStep) {

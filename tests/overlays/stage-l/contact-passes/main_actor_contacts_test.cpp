@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1), other = record(2), list = record(9);
-constexpr Address touch = 0x80022F04, report_contact = 0x80022D08, reaction = 0x80109440;
+constexpr Address contact_test = 0x80022F04, resident_reaction = 0x80022D08, reaction = 0x80109440;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle = mem.u32(0x1F80009C),
                 byte_AD7 = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
 
 const Values listed{
     {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
     {hit_direction, 0x77}};
-const Calls hit{{touch, actor, entry}, {report_contact, actor, entry, 1, 1}};
+const Calls hit{{contact_test, actor, entry}, {resident_reaction, actor, entry, 1, 1}};
 
 TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
-    play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {touch, 1}},
+    play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {contact_test, 1}},
          {
              {"an empty list", {count, 0}, {}, {}, only(), 0, {{cursor, 0}}},
              {"kind 105 goes to its reaction; s1 keeps the actor",
@@ -29,7 +29,11 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
               hit,
               only({{hit_direction, 0xFF}, {cursor, 0}}),
               0},
-             {"unless they do not touch", {kind, 208}, {touch, 0}, {{touch, actor, entry}}, only({cursor, 0})},
+             {"unless they do not touch",
+              {kind, 208},
+              {contact_test, 0},
+              {{contact_test, actor, entry}},
+              only({cursor, 0})},
              {.name = "kind 210 reacts, and is marked",
               .given = {{kind, 210}, {angle, 0x1010}},
               .calls = hit,
@@ -37,9 +41,9 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
              {"with 0x800BFAD7 set it is marked without a reaction",
               {{kind, 210}, {byte_AD7, 1}},
               {},
-              {{touch, actor, entry}},
+              {{contact_test, actor, entry}},
               only({{entry.u8(0), 2}, {entry.u8(0x5F), 1}, {cursor, 0}})},
-             {"untouched it stays", {kind, 210}, {touch, 0}, {touch}, only({cursor, 0})},
+             {"untouched it stays", {kind, 210}, {contact_test, 0}, {contact_test}, only({cursor, 0})},
              {"kind 209 is skipped", {kind, 209}, {}, {}, only({cursor, 0})},
              {"so is 106", {kind, 106}, {}, {}, only({cursor, 0})},
          });
@@ -63,11 +67,11 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
     const Values scene{{angle, 0x0FF0}, {hit_direction, 0x77}};
     play({"stage-l-01 stage-l-02", 0x8010A4C8, {actor, other}, scene},
          {
-             {"apart: 0", {}, {touch, 0}, {{touch, actor, other}}, only(), 0},
+             {"apart: 0", {}, {contact_test, 0}, {{contact_test, actor, other}}, only(), 0},
              {"touching: the hit's answer",
               {},
-              {{touch, 1}, {report_contact, 7}},
-              {{touch, actor, other}, {report_contact, actor, other, 1, 1}},
+              {{contact_test, 1}, {resident_reaction, 7}},
+              {{contact_test, actor, other}, {resident_reaction, actor, other, 1, 1}},
               only({hit_direction, 0xFF}),
               7},
          });
@@ -75,20 +79,20 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
          {
              {"apart: the page of 0x800BFAD7 is left in v0",
               {},
-              {touch, 0},
-              {{touch, actor, other}},
+              {contact_test, 0},
+              {{contact_test, actor, other}},
               only(),
               0x800C0000},
              {"touching: reaction and marks",
               {},
-              {touch, 1},
-              {{touch, actor, other}, {report_contact, actor, other, 1, 1}},
+              {contact_test, 1},
+              {{contact_test, actor, other}, {resident_reaction, actor, other, 1, 1}},
               only({{hit_direction, 0xFF}, {other.u8(0), 2}, {other.u8(0x5F), 1}}),
               1},
              {"with 0x800BFAD7 set, marks only",
               {byte_AD7, 3},
-              {touch, 1},
-              {{touch, actor, other}},
+              {contact_test, 1},
+              {{contact_test, actor, other}},
               only({{other.u8(0), 2}, {other.u8(0x5F), 1}}),
               1},
          });

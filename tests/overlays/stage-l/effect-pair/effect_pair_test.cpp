@@ -10,7 +10,7 @@ constexpr Place probe_height = mem.u16(0x1F8001A4);
 /// The point is 16.16: only its integer halves are written, so the low halves show what the stack held.
 Argument point(u16 x, u16 y, u16 z) { return halves({0x5A5A, x, 0x5A5A, y, 0x5A5A, z}); }
 
-TEST(EffectPair, SpawnsTwoEffectsOnTheProbedHeightAndASound) {
+TEST(EffectPair, SpawnsTwoEffectsOnTheProbeHeightAndASound) {
     const Values stack_held{{frame(40).u32(16), {0x5A5A5A5A, 0x5A5A5A5A, 0x5A5A5A5A}}};
     play({"stage-l-01 stage-l-02",
           0x8010B4F4,

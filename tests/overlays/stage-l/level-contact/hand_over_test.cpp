@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), vertical_speed = self.u16(0x4A),
+constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), half_4A = self.u16(0x4A),
                 half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145), action = self.u8(0x146),
                 fast_mode = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
@@ -12,18 +12,18 @@ constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C
                   wait_call = 0x80076D68, resident_80055844 = 0x80055844, resident_80074590 = 0x80074590,
                   resident_800538E0 = 0x800538E0;
 
-TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
+TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
     const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {wait_call, self}};
-    const Values prepared{{sub, 15}, {vertical_speed, 5000}, {half_50, 7}, {step, 3}, {state, 9}};
+    const Values prepared{{sub, 15}, {half_4A, 5000}, {half_50, 7}, {step, 3}, {state, 9}};
     const auto handed_over = [](int cut_to) {
-        return Values{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {vertical_speed, cut_to}};
+        return Values{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, cut_to}};
     };
-    // The state is handed over before resident_80055844 is asked, and the vertical-speed cut is made before the
+    // The state is handed over before resident_80055844 is asked, and the cut of +0x4A is made before the
     // resident_80074590 calls.
-    const auto jump_calls = [&](int speed_before, int cut_to) {
+    const auto hand_over_calls = [&](int speed_before, int cut_to) {
         return waiting
                + Calls{{resident_80055844, with(handed_over(speed_before))},
-                       {resident_80074590, 15, 0, 0, with({vertical_speed, cut_to})},
+                       {resident_80074590, 15, 0, 0, with({half_4A, cut_to})},
                        {resident_80074590, 37, 0, 0},
                        {change_state, self, 18, 4},
                        {resident_800538E0, self, self + 0x2C, 0},
@@ -46,16 +46,16 @@ TEST(StageLHandOver, GetsReadyWaitsAndJumps) {
              {"the wait call answers 0", {sub, 15}, {wait_call, 0}, waiting + Calls{{resident_800551C4, self}}, only()},
              {.name = "hands over",
               .given = prepared,
-              .calls = jump_calls(5000, 3976),
+              .calls = hand_over_calls(5000, 3976),
               .holds = only(handed_over(3976)),
-              .stores = {{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {vertical_speed, 3976}}},
-             {"hands over fast_mode",
+              .stores = {{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, 3976}}},
+             {"hands over with +0x165 set",
               {prepared, {fast_mode, 1}},
               {},
-              jump_calls(5000, 2952),
+              hand_over_calls(5000, 2952),
               only(handed_over(2952) + Values{{fast_mode, 1}})},
-             {"no cut asked", prepared, {resident_80055844, 0}, jump_calls(5000, 5000), only(handed_over(5000))},
-             {"the cut wraps", {prepared, {vertical_speed, 512}}, {}, jump_calls(512, 65024), only(handed_over(65024))},
+             {"no cut asked", prepared, {resident_80055844, 0}, hand_over_calls(5000, 5000), only(handed_over(5000))},
+             {"the cut wraps", {prepared, {half_4A, 512}}, {}, hand_over_calls(512, 65024), only(handed_over(65024))},
          });
 }
 
