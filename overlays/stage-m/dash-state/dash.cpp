@@ -1,5 +1,5 @@
 // State 2 of stage M's machine actor, the dash: it takes the side of its axis on which the reference point lies,
-// launches itself along a pitch aimed at that point, turns to face along the side while it flies and brakes, and then
+// launches along a pitch aimed at that point, turns to face along the side while it flies and brakes, and then
 // dashes again, goes back to state 0 or on to state 4. A contact with the main actor while it aims, turns or decides
 // breaks it off.
 #include "game/progress.h"
@@ -31,10 +31,10 @@ constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and win
 constexpr int aim_motion = 7, aim_blend = 2, launch_motion = 8, launch_blend = 5, still_motion = 0, still_blend = 5;
 using state_driver::contact_blend, state_driver::contact_motion;
 constexpr int launch_call = 130;
-/// An action kind of 4 makes one more dash; the dash again then runs as kind 3.
-constexpr s16 dash_again = 4, dashing = 3;
+/// An action kind of 4 makes one more dash; the second decision then sees kind 3 and ends the sequence.
+constexpr s16 dash_again = 4, action_kind_3 = 3;
 constexpr u32 pick_state_bit = 0x40;  // of resident_rand's answer: back to state 0, else on to state 4
-constexpr u8 contact_step = 1, contacted = 2;
+constexpr u8 contact_step = 1, contact_status = 2;
 
 constexpr Ref<MachineActor> self{s4};
 
@@ -99,21 +99,21 @@ Answer aim_pitch() {
 /// One step along the aimed pitch at the current speed, towards the side it faces, then the direction probes unless a
 /// direction contact is marked already. The cosine's call is made in the caller's block.
 Answer move_step() {
-    constexpr Int across{s0}, rise{s1};
+    constexpr Int horizontal{s0}, vertical{s1};
 
     SECTION(0x8010DB2C) {
         CALL(resident_cos(self->aimed_pitch()), 0x8010DB2C, 7);
-        across = mul(self->speed(), v0) >> 12;
+        horizontal = mul(self->speed(), v0) >> 12;
         CALL(resident_sin(self->aimed_pitch()), 0x8010DB48, 7);
-        rise = mul(self->speed(), v0) >> 12;
+        vertical = mul(self->speed(), v0) >> 12;
         if (self->side() != 0) {
             BLOCK(0x8010DB64, 1);
-            across = -across;
+            horizontal = -horizontal;
         }
         JOIN(0x8010DB68, 20);
-        self->fine_x() += mul(across, self->motion_x());
-        self->fine_y() += rise << 8;
-        self->fine_z() += mul(across, self->motion_z());
+        self->fine_x() += mul(horizontal, self->motion_x());
+        self->fine_y() += vertical << 8;
+        self->fine_z() += mul(horizontal, self->motion_z());
         if (self->wall_flag() != 0) return done();
         RUN(0x8010DBB8, 0x8010DC58, direction_probes(self));
         return done();
@@ -179,7 +179,7 @@ Answer dash() {
             // Blocked on the side it would take: the contact's way out, with the motion changed before the store.
             BLOCK(0x8010D950, 3);
             CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010D95C, 4);
-            self->flags() = contacted;
+            self->flags() = contact_status;
             goto choose;
         aimed:
             BLOCK(0x8010D96C, 4);
@@ -212,7 +212,8 @@ Answer dash() {
             goto finish;
         }
 
-        // Fly until the timer runs out, the path gives out or a direction contact stands on the facing side.
+        // Fly until the timer runs out, resident_80041AC0 answers negative or a direction contact stands on the facing
+        // side.
         CASE(0x8010DB20, 3) {
             RUN(0x8010DB2C, 0x8010DC58, move_step());
             JOIN(0x8010DC68, 2);
@@ -292,7 +293,7 @@ Answer dash() {
             if (v0 == 0) goto decide_next;
         contact:
             BLOCK(0x8010E044, 5);
-            self->flags() = contacted;
+            self->flags() = contact_status;
             CALL(resident_80041768(self, contact_motion, contact_blend), 0x8010E058);
         choose:
             BLOCK(0x8010E058, 3);
@@ -305,13 +306,13 @@ Answer dash() {
             BLOCK(0x8010E078, 3);
             if (self->pattern_value() != dash_again) goto pick_state;
             BLOCK(0x8010E084, 4);
-            self->pattern_value() = dashing;
+            self->pattern_value() = action_kind_3;
             self->sub_state() = aim;
             goto finish;
         pick_state:
             BLOCK(0x8010E094, 2);
             CALL(resident_rand(), 0x8010E09C, 3);
-            if ((v0 & pick_state_bit) == 0) goto onward;
+            if ((v0 & pick_state_bit) == 0) goto to_state_4;
             BLOCK(0x8010E0A8, 3);
             CALL(resident_80041768(self, still_motion, still_blend), 0x8010E0B4, 2);
             self->running_state() = MachineState::choose;
@@ -323,7 +324,7 @@ Answer dash() {
         return frame.ret();
 
         // The end of the decision lies past the return.
-    onward:
+    to_state_4:
         BLOCK(0x8010E0D0, 2);
         self->running_state() = MachineState::pause;
     clear_action:

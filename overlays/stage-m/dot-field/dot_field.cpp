@@ -12,7 +12,7 @@ struct DotField : EffectActor {
     FIELD(u32, seed, 0x50)
 };
 
-constexpr s32 box_side = 2048, dot_slot = 256, near_depth = 0x600;
+constexpr s32 box_side = 2048, dot_slot = 256, large_dot_depth = 0x600;
 /// The loop counts down from this to -1, so one dot more than the count is projected.
 constexpr s32 last_dot = 0x200;
 constexpr u32 large_dot = 0x00020002, small_dot = 0x00010001;
@@ -34,11 +34,11 @@ void place_box(Ptr<DotField> self) {
     const s16 x = corner->x() = u16(view_position->x()) - box_side / 2 + direction_x;
     const s16 y = corner->y() = u16(view_position->y()) - box_side / 2 + direction_y;
     const s16 z = corner->z() = u16(view_position->z()) - box_side / 2 + direction_z;
-    const s32 along = self->offset()->x();
-    offset_x = along - x;
+    const s32 record_x = self->offset()->x();
+    offset_x = record_x - x;
     offset_y = self->offset()->y() - y;
     offset_z = self->offset()->z() - z;
-    a1 = z, a2 = along;  // what the rotation load finds beside its matrix
+    a1 = z, a2 = record_x;  // what the rotation load finds beside its matrix
 }
 
 /// The view's translation on top of the turned corner; the last two terms stay in a1 and a2 for the load.
@@ -78,7 +78,7 @@ Answer draw_dot_field() {
         step_seed();  // so the fourth number goes unused
         dots_left = last_dot;
         s7 = s0 = point_depth_word.address;
-        packet = s3;  // the calls have spoilt its follower
+        packet = s3;  // a1 = the packet pointer + 4 again after the calls
         do {
             JOIN(0x80111270, 35);
             load_point(scratch_offset_vector);
@@ -91,7 +91,7 @@ Answer draw_dot_field() {
             gte::store(gte::SZ3, point_depth_word);
             if (u16(packet->point()->x()) >= screen_width) goto next_dot;
             BLOCK(0x80111318, 5);
-            if (point_depth_word < near_depth) {
+            if (point_depth_word < large_dot_depth) {
                 BLOCK(0x8011132C, 2);
                 v0 = large_dot;
             } else {

@@ -1,5 +1,5 @@
 // The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
-// actor's frame flags and picks the phase by `launch_phase`, then a rise while the vertical speed is upward and a
+// actor's byte +0x177 and picks the phase by `launch_phase`, then a rise while the vertical speed is upward and a
 // fall that lasts until its flag byte +0x29 is set, after which it goes back to main state 1, state 26.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -13,18 +13,19 @@ enum Phase : u8 { set_up, rise, fall };
 
 /// Set in `flags_177` on every call: the flag that the spawned child watches.
 constexpr u8 watched_flag = 2;
-constexpr s32 launch_call = 35, launch_effect = 6, launch_effect_bias = -80;
+constexpr s32 launch_call = 35, set_up_call_a0 = 6, set_up_call_a2 = -80;
 constexpr s32 set_up_state = 2, set_up_mode = 4;
 /// The child's allocation: (2, 3, 1).
-constexpr s32 child_pool = 2, child_size = 3, child_mode = 1;
+constexpr s32 alloc_a0 = 2, alloc_a1 = 3, alloc_a2 = 1;
 /// Where the state hands the actor when it ends: main state 1 (the 1 that s1 holds), this state.
 constexpr u8 next_state = 26;
-/// Added to the vertical speed every frame, and the fastest fall.
+/// Added to the vertical speed every frame, and its cap in the fall.
 constexpr s32 vertical_speed_step = 1024;
-constexpr s32 fastest_fall = 0x3E00;
+constexpr s32 fall_speed_cap = 0x3E00;
 
-/// The speed loses `speed_decay_step` toward zero, as the overlay's own decay routine does it, then the actor moves
-/// along its path. RUN(first, first + 0x4C, ...); its last call returns to the caller's block at first + 0x54.
+/// The speed loses `speed_decay_step` toward zero, as the overlay's own decay routine does it, then resident_80056B48
+/// and resident_80055D5C are called. RUN(first, first + 0x4C, ...); its last call returns to the caller's block at
+/// first + 0x54.
 Answer decay_and_move(Ref<MainActor> self) {
     constexpr Int speed{a1}, magnitude{v0}, kept{v1};
 
@@ -91,7 +92,7 @@ Answer launch_and_fall() {
         if (self->step() != 0) goto quiet;
         BLOCK(0x8010B9AC, 4);
         CALL(resident_80074590(launch_call, 0, 0), 0x8010B9BC, 4);
-        CALL(spawn_effect_at_position(launch_effect, self + 0x2C, launch_effect_bias), 0x8010B9CC);
+        CALL(spawn_effect_at_position(set_up_call_a0, self + 0x2C, set_up_call_a2), 0x8010B9CC);
     quiet:
         BLOCK(0x8010B9CC, 8);
         hold_flag_byte = 0;
@@ -104,7 +105,7 @@ Answer launch_and_fall() {
         self->flags_14A() = value;
         self->steering() = value;
         CALL(resident_object_change_state(self, set_up_state, set_up_mode), 0x8010BA0C, 4);
-        CALL(resident_actor_alloc_alt(child_pool, child_size, child_mode), 0x8010BA1C, 2);
+        CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, alloc_a2), 0x8010BA1C, 2);
         if (v0 == 0) goto no_child;
         BLOCK(0x8010BA24, 7);
         child_flags = child->spawn_flags();
@@ -153,16 +154,16 @@ Answer launch_and_fall() {
         BLOCK(0x8010BB74, 9);
         value = u16(self->vertical_speed()) + vertical_speed_step;
         self->vertical_speed() = value;
-        if (s16(value) <= fastest_fall) goto fall_capped;
+        if (s16(value) <= fall_speed_cap) goto fall_capped;
         BLOCK(0x8010BB98, 1);
-        self->vertical_speed() = fastest_fall;
+        self->vertical_speed() = fall_speed_cap;
     fall_capped:
         JOIN(0x8010BB9C, 7);
         value = self->vertical_speed();
         y = self->fine_y();
         self->fine_y() = y + (value << 8);
         CALL(resident_8005444C(self), 0x8010BBB8, 4);
-        // Read after the ground test, so that a landing it finds ends the state in the same frame.
+        // Read after resident_8005444C, so that a flag it sets ends the state in the same frame.
         if (self->contact() == 0) goto finish;
         BLOCK(0x8010BBC8, 2);
         CALL(resident_8005314C(self), 0x8010BBD0, 2);

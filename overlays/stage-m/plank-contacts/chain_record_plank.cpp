@@ -1,4 +1,4 @@
-// A record of the primary chain meeting a plank: a record with placement enabled below the plank line is set under it,
+// A record of the primary chain meeting a plank: a record whose +0x5F allows it is pushed below the plank,
 // the plank is pushed one way or the other by the chain record's direction code against the plank's angle, the chain
 // record goes to contact_response, and the walk that found the plank ends there.
 #include "overlays/stage-m/plank-contacts/plank.h"
@@ -8,8 +8,10 @@ namespace {
 
 constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
 constexpr s16 plank_speed = 2560, larger_plank_speed = 3584;
-constexpr s32 response_from_under = 0x1200;  // the response's manner after the chain record was set under the plank
-constexpr u8 aim_fixed = 0x08, fixed_direction = 64;  // an aim with this bit points this way, whatever its code
+constexpr s32 pushed_below_code =
+    0x1200;  // a3 of the contact call when the record was pushed below the plank in this call
+constexpr u8 fixed_direction_bit = 0x08,
+             fixed_direction = 64;  // a direction code with this bit stands for this direction byte
 
 /// a0: the chain record, a1: the plank, a2: its pose. No result.
 Answer chain_record_meets_plank() {
@@ -17,7 +19,7 @@ Answer chain_record_meets_plank() {
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<PlankObject> plank{s5};
     constexpr Ref<PlankPose> pose{s2};
-    constexpr Int dx{s3}, dy{s4}, end_x_part{s0}, end_y_part{s6}, set_under{s7};
+    constexpr Int dx{s3}, dy{s4}, end_x_part{s0}, end_y_part{s6}, pushed_below{s7};
     constexpr Int end_x_size{t0}, end_y_size{t1}, offset{t2}, facing{t3}, direction{t4}, speed{t5};
 
     ROUTINE(0x80109ACC, 17) {
@@ -48,7 +50,7 @@ Answer chain_record_meets_plank() {
         end_x_part = end_x(v0, plank->half_length());
         CALL(resident_sin(pose->angle()), 0x80109BB0, 60);
         end_y_part = end_y(v0, plank->half_length());
-        set_under = 0;
+        pushed_below = 0;
         end_x_size = magnitude(end_x_part), end_y_size = magnitude(end_y_part);
         switch (plank_class(end_x_size, end_y_size)) {
             case steep:
@@ -102,7 +104,7 @@ Answer chain_record_meets_plank() {
                       vertical_offset = u16(chain->vertical_offset());
             chain->y() = centre_y - offset + face_distance + height - vertical_offset;
         }
-        set_under = 1;
+        pushed_below = 1;
     across_facing:
         JOIN(0x80109E08, 6);
         facing = (u16(pose->angle()) >> 4) & 0xFF;
@@ -133,11 +135,11 @@ Answer chain_record_meets_plank() {
     aimed:
         JOIN(0x80109E88, 6);
         v1 = chain->direction_code();
-        if ((v1 & aim_fixed) != 0) goto fixed_aim;
+        if ((v1 & fixed_direction_bit) != 0) goto fixed_code;
         BLOCK(0x80109EA0, 6);
         direction = direction_bytes[v1 & 7];
         goto pushed;
-    fixed_aim:
+    fixed_code:
         BLOCK(0x80109EB8, 2);
         direction = fixed_direction;
     pushed:
@@ -152,7 +154,7 @@ Answer chain_record_meets_plank() {
         plank->speed() = negated(speed);
     respond:
         JOIN(0x80109F00, 18);
-        CALL(contact_response(chain, plank, pose, set_under != 0 ? response_from_under : 0), 0x80109F48, 2);
+        CALL(contact_response(chain, plank, pose, pushed_below != 0 ? pushed_below_code : 0), 0x80109F48, 2);
         object_pass_cursor = 0;
 
     finish:

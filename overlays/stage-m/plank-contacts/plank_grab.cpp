@@ -1,5 +1,5 @@
 // A grab test of an actor's hand against the ends of a shallow or level plank. A hand near the plank line and near
-// an end, on the side that the actor looks to, takes hold: the plank goes into grab_object_ptr and its pose into
+// an end, on the side that the actor's side bit allows, grabs it: the plank goes into grab_object_ptr and its pose into
 // grab_pose_ptr, and the walk that found it ends there.
 #include "overlays/stage-m/plank-contacts/plank.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr u32 hand_band = 2 * face_distance;  // the hand lies within 64 of the plank line
 constexpr u32 end_reach = 85;                 // and less than this in x from the plank's end
-constexpr s32 hold_inset = 30;                // the hold lies this far in from the end
+constexpr s32 grab_inset = 30;                // the grab offset lies this far in from the end
 constexpr u8 grab_code = 8;                   // MainActor::contact_code
 
 /// a0: the actor, a1: the plank, a2: its pose. v0 = 1 when the actor took hold, else 0.
@@ -20,7 +20,7 @@ Answer grab_plank() {
     constexpr Int dx{s0}, dy{s1}, end_x_part{s2}, end_y_part{s6};
     constexpr Int end_x_size{t0}, end_y_size{t1};
     // The line's x offset at the hand's y, the magnitude of dx or dy, and the line's y offset at the hand's x.
-    constexpr Local<s16> run{16}, distance_size{18}, rise{20};
+    constexpr Local<s16> line_x_offset{16}, distance_size{18}, line_y_offset{20};
 
     ROUTINE(0x80109F7C, 16) {
         frame.open();
@@ -69,7 +69,7 @@ Answer grab_plank() {
             if (beyond_end(size, end_x_size)) goto no_grab;
         }
         BLOCK(0x8010A170, 16);
-        rise = line_offset(dx, end_y_part, end_x_part);
+        line_y_offset = line_offset(dx, end_y_part, end_x_part);
         goto near_line;
         // A steep or upright plank gives no hold.
     steep_span:
@@ -80,7 +80,7 @@ Answer grab_plank() {
             if (beyond_end(size, end_y_size)) goto no_grab;
         }
         BLOCK(0x8010A1D8, 16);
-        run = divide(mul(s16(dy), s16(end_x_part)), negated(s16(end_y_part)));
+        line_x_offset = divide(mul(s16(dy), s16(end_x_part)), negated(s16(end_y_part)));
         goto no_grab;
     level_span:
         BLOCK(0x8010A218, 10);
@@ -90,17 +90,17 @@ Answer grab_plank() {
             if (beyond_end(size, end_x_size)) goto no_grab;
         }
         BLOCK(0x8010A240, 2);
-        rise = 0;
+        line_y_offset = 0;
         goto near_line;
     upright_line:
         BLOCK(0x8010A248, 2);
-        run = 0;
+        line_x_offset = 0;
         goto no_grab;
 
     near_line:
         BLOCK(0x8010A250, 12);
         {
-            const s32 y = u16(actor->hand_point_y()), centre_y = u16(pose->y()), offset = rise;
+            const s32 y = u16(actor->hand_point_y()), centre_y = u16(pose->y()), offset = line_y_offset;
             if (u32((y - (centre_y - offset) + face_distance) & 0xFFFF) > hand_band) goto no_grab;
         }
         BLOCK(0x8010A280, 8);
@@ -125,11 +125,11 @@ Answer grab_plank() {
         actor->half_156() = 0;
         if (s16(dx) <= 0) goto left_hold;
         BLOCK(0x8010A310, 4);
-        actor->half_152() = hold_inset - u16(plank->half_length());
+        actor->half_152() = grab_inset - u16(plank->half_length());
         goto held;
     left_hold:
         BLOCK(0x8010A320, 4);
-        actor->half_152() = u16(plank->half_length()) - hold_inset;
+        actor->half_152() = u16(plank->half_length()) - grab_inset;
     held:
         JOIN(0x8010A330, 16);
         grab_pose_ptr = pose;

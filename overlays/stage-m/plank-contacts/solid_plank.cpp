@@ -12,9 +12,10 @@ Answer make_plank_solid() {
     constexpr Ref<PlankObject> plank{s6};
     constexpr Ref<PlankPose> pose{s4};
     constexpr Int dx{s5}, dy{s3}, end_x_part{s0}, end_y_part{s2};
-    constexpr Int end_x_size{t0}, end_y_size{t1}, line{t2}, point{t3}, rising{v1};
-    constexpr Int line_centre_y{a1};         // as the line's test read it, still in a1 when the landing is reported
-    constexpr Local<s32> rise{16}, run{20};  // the line's y offset at the actor's x; its x offset at the actor's y
+    constexpr Int end_x_size{t0}, end_y_size{t1}, line{t2}, point{t3}, motion_y{v1};
+    constexpr Int line_centre_y{a1};  // as the line's test read it, still in a1 when the landing is reported
+    constexpr Local<s32> line_y_offset{16},
+        line_x_offset{20};  // the line's y offset at the actor's x; its x offset at the actor's y
 
     ROUTINE(0x80109630, 16) {
         frame.open();
@@ -59,21 +60,21 @@ Answer make_plank_solid() {
         BLOCK(0x801097AC, 10);
         if (beyond_end(magnitude(dx), end_x_size)) goto finish;
         BLOCK(0x801097D4, 16);
-        rise = line_offset(dx, end_y_part, end_x_part);
+        line_y_offset = line_offset(dx, end_y_part, end_x_part);
         goto vertical;
     steep_span:
         BLOCK(0x80109814, 10);
         if (beyond_end(magnitude(dy), end_y_size)) goto finish;
         BLOCK(0x8010983C, 16);
-        run = divide(mul(s16(dy), s16(end_x_part)), negated(s16(end_y_part)));
+        line_x_offset = divide(mul(s16(dy), s16(end_x_part)), negated(s16(end_y_part)));
         goto horizontal;
     level_line:
         BLOCK(0x8010987C, 2);
-        rise = 0;
+        line_y_offset = 0;
         goto vertical;
     upright_line:
         BLOCK(0x80109884, 2);
-        run = 0;
+        line_x_offset = 0;
         goto horizontal;
 
         // Shallow and level planks: solid along y, 64 above and below the line.
@@ -82,7 +83,7 @@ Answer make_plank_solid() {
         {
             const s32 y = actor->y();
             line_centre_y = s16(pose->y());
-            const s32 offset = rise;
+            const s32 offset = line_y_offset;
             point = y;
             line = line_centre_y - offset;
             if (y - face_distance >= line) goto lower_face;
@@ -93,7 +94,8 @@ Answer make_plank_solid() {
         if ((actor->launch_phase() & VerticalMotion::rising) != 0) goto finish;
         BLOCK(0x801098F4, 26);
         {
-            const s32 centre_y = u16(pose->y()), offset = rise, vertical_offset = u16(actor->vertical_offset());
+            const s32 centre_y = u16(pose->y()), offset = line_y_offset,
+                      vertical_offset = u16(actor->vertical_offset());
             actor->y() = centre_y - offset - face_distance - vertical_offset;
         }
         plank->contact_offset() = dx;
@@ -115,13 +117,13 @@ Answer make_plank_solid() {
         }
         BLOCK(0x801099C8, 14);
         mark_high_y_placement();
-        rising = actor->vertical_speed();
+        motion_y = actor->vertical_speed();
         {
-            const s32 centre_y = u16(pose->y()), offset = rise, height = u16(actor->height()),
+            const s32 centre_y = u16(pose->y()), offset = line_y_offset, height = u16(actor->height()),
                       vertical_offset = u16(actor->vertical_offset());
             actor->y() = centre_y - offset + face_distance + height - vertical_offset;
         }
-        if (s16(rising) >= 0) goto finish;
+        if (s16(motion_y) >= 0) goto finish;
         BLOCK(0x80109A00, 2);
         actor->vertical_speed() = 0;
         goto finish;
@@ -130,7 +132,7 @@ Answer make_plank_solid() {
     horizontal:
         BLOCK(0x80109A08, 8);
         {
-            const s32 x = actor->x(), centre_x = s16(pose->x()), offset = run;
+            const s32 x = actor->x(), centre_x = s16(pose->x()), offset = line_x_offset;
             point = x;
             line = centre_x + offset;
             if (line >= x) goto left_of_line;
@@ -142,7 +144,7 @@ Answer make_plank_solid() {
         }
         BLOCK(0x80109A48, 10);
         {
-            const s32 centre_x = u16(pose->x()), offset = run, width = u16(actor->half_82()),
+            const s32 centre_x = u16(pose->x()), offset = line_x_offset, width = u16(actor->half_82()),
                       reach = u16(actor->reach());
             actor->x() = centre_x + offset + side_distance + width - reach;
         }
@@ -152,7 +154,7 @@ Answer make_plank_solid() {
         if (point + actor->reach() < line - side_distance) goto finish;
         BLOCK(0x80109A90, 5);
         {
-            const s32 centre_x = u16(pose->x()), offset = run, reach = u16(actor->reach());
+            const s32 centre_x = u16(pose->x()), offset = line_x_offset, reach = u16(actor->reach());
             actor->x() = centre_x + offset - side_distance - reach;
         }
 

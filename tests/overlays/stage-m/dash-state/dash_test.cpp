@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), status_record = record(1);
-constexpr Address resident_800782B0 = 0x800782B0, turn_direction = 0x80077768, touches = 0x8010C948,
+constexpr Address resident_800782B0 = 0x800782B0, turn_direction = 0x80077768, contact_test = 0x8010C948,
                   chooser = 0x8010CA34, resident_80041768 = 0x80041768, cos = 0x80083F50, sin = 0x80083E80,
-                  atan2 = 0x80085690, angle_approach = 0x800776F8, launch_effect = 0x800310F4,
+                  atan2 = 0x80085690, angle_approach = 0x800776F8, resident_800310F4 = 0x800310F4,
                   resident_80074590 = 0x80074590, direction_probe = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
                   span_probe = 0x800455C0, rand = 0x8009A450;
-constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
+constexpr Place record_status = self.u8(0), state = self.u8(5), step = self.u8(6), work_byte = self.u8(7),
                 span_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), step_x = self.s16(0x48), step_z = self.s16(0x4C), heading = self.u16(0x56),
@@ -28,18 +28,18 @@ const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0
                     {ref_x, 700},
                     {ref_y, -50},
                     {ref_z, 400}};
-const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}};
-const Calls contact_calls{{resident_80041768, self, 3, 4, with({flags, 2})}, {chooser, self}};
+const Values contact_holds{{record_status, 2}, {state, 1}, {step, 1}, {work_byte, 0}};
+const Calls contact_calls{{resident_80041768, self, 3, 4, with({record_status, 2})}, {chooser, self}};
 
 /// The resident_800782B0 with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
-const Calls aim_calls{{touches, self},
+const Calls aim_calls{{contact_test, self},
                       {resident_800782B0, self + 0x2C, 700, 400},
                       {turn_direction, 0x1234, 1000, 0},
                       {resident_80041768, self, 7, 2},
                       {cos, 0},
                       {sin, 0},
                       {atan2, -50 - 20, 400}};
-const Values aimed{{x, 100}, {y, 20}, {z, 0}, {step, 0}, {count, 7}};
+const Values aimed{{x, 100}, {y, 20}, {z, 0}, {step, 0}, {work_byte, 7}};
 const Answers aim_answers{{resident_800782B0, 0x1234}, {cos, 2048}, {sin, 1024}};
 
 TEST(Dash, HoldsAndBoundsTheSubState) {
@@ -75,14 +75,14 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
     play(
         {"stage-m", 0x8010D884, {self}, placed},
         {
-            {"a contact", aimed, {touches, 1}, Calls{{touches, self}} + contact_calls, only(contact_holds)},
+            {"a contact", aimed, {contact_test, 1}, Calls{{contact_test, self}} + contact_calls, only(contact_holds)},
             {"a direction contact on the side it would take: the blocked exit calls resident_80041768 before the store",
              aimed + Values{{direction_contact, 3}},
              {{resident_800782B0, 0x1234}, {turn_direction, 1}},
-             {{touches, self},
+             {{contact_test, self},
               {resident_800782B0, self + 0x2C, 700, 400},
               {turn_direction, 0x1234, 1000, 0},
-              {resident_80041768, self, 3, 4, with({flags, 0})},
+              {resident_80041768, self, 3, 4, with({record_status, 0})},
               {chooser, self}},
              only(contact_holds + Values{{side, 1}})},
             {"the axis and the heading are read signed",
@@ -105,23 +105,23 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
              {"turns toward the axis",
               {side, 0},
               {angle_approach, 700},
-              {{touches, self}, {angle_approach, 1000, 100, 128}},
+              {{contact_test, self}, {angle_approach, 1000, 100, 128}},
               only({heading, 700})},
              {"turns toward the far side within a turn",
               {{side, 1}, {axis, 3000}},
               {angle_approach, 700},
-              {{touches, self}, {angle_approach, 952, 100, 128}},
+              {{contact_test, self}, {angle_approach, 952, 100, 128}},
               only({heading, 700})},
              {"launches with the area's effect and resident_80074590",
               {status, 0x8000},
               {angle_approach, 700},
-              {{touches, self},
+              {{contact_test, self},
                {angle_approach, 1000, 100, 128},
                {resident_80041768, self, 8, 5},
-               {launch_effect, 0x1234, 0, with({launched, 1})},
+               {resident_800310F4, 0x1234, 0, with({launched, 1})},
                {resident_80074590, 130, 0, 0}},
               only({{heading, 700}, {timer, 40}, {step, 2}, {launched, 1}})},
-             {"a contact", {}, {touches, 1}, Calls{{touches, self}} + contact_calls, only(contact_holds)},
+             {"a contact", {}, {contact_test, 1}, Calls{{contact_test, self}} + contact_calls, only(contact_holds)},
          });
 }
 
@@ -170,7 +170,7 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
                     {timer, 9},
                     {heading, 900},
                     {span_contact, 0x81}})},
-             {"marked flags skip the probes",
+             {"marked contact bytes skip the probes",
               {{direction_contact, 2}, {span_contact, 1}},
               level,
               {{cos, 30}, {sin, 30}, {resident_80041AC0, self}, {angle_approach, 1000, 500, 64}},
@@ -213,7 +213,7 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
          });
 }
 
-TEST(Dash, SwingsTheHeadingWhileTheMotionRuns) {
+TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
     const Values swinging{{step, 2},        {timer, 10}, {heading, 1000}, {status, 1}, {direction_contact, 3},
                           {span_contact, 1}};
     play({"stage-m", 0x8010D884, {self}, placed + swinging},
@@ -251,20 +251,24 @@ TEST(Dash, BrakesToAStand) {
 }
 
 TEST(Dash, DecidesWhatFollows) {
-    play({"stage-m", 0x8010D884, {self}, placed + Values{{step, 4}, {count, 5}}},
+    play({"stage-m", 0x8010D884, {self}, placed + Values{{step, 4}, {work_byte, 5}}},
          {
-             {"dashes once more", {kind, 4}, {}, {{touches, self}}, only({{kind, 3}, {step, 0}})},
+             {"dashes once more", {kind, 4}, {}, {{contact_test, self}}, only({{kind, 3}, {step, 0}})},
              {"back to state 0",
               {kind, 3},
               {rand, 0x40},
-              {{touches, self}, {rand}, {resident_80041768, self, 0, 5}},
+              {{contact_test, self}, {rand}, {resident_80041768, self, 0, 5}},
               only({{state, 0}, {step, 0}, {kind, 0}})},
              {"on to state 4",
               {kind, 3},
               {rand, 0xBF},
-              {{touches, self}, {rand}},
+              {{contact_test, self}, {rand}},
               only({{state, 4}, {step, 0}, {kind, 0}})},
-             {"a contact", {kind, 4}, {touches, 1}, Calls{{touches, self}} + contact_calls, only(contact_holds)},
+             {"a contact",
+              {kind, 4},
+              {contact_test, 1},
+              Calls{{contact_test, self}} + contact_calls,
+              only(contact_holds)},
          });
 }
 

@@ -137,7 +137,7 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
              {"beyond it", at(0, 115), {}, {etc}, only()},
              {"its upper end", at(0, -114), {}, {etc}, {plank_speed, 2560}},
              {"beyond it", at(0, -115), {}, {etc}, only()},
-             {"a record with placement enabled below the line is set under the plank",
+             {"a record whose +0x5F allows it is pushed below the plank",
               at(0, 1) + Values{{actor.u8(0x5F), 16}},
               {},
               {etc, {contact_response, actor, plank, pose, 0x1200}},
