@@ -1,7 +1,7 @@
 // Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with
 // the object data and resource that go with it, a sequence of five steps with a companion, a call of the resident step
-// with a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its
-// companion.
+// with a fresh spawn, a two-call wait on the linked record's state, a store of the record's address in progress word
+// 0x800BF860, and a write of 3 into the linked record's main state.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -58,7 +58,7 @@ Answer set_argument_motion() {
 // ---- the sequence of five steps ----
 
 constexpr Table<u32> five_steps{0x80109A7C};
-constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, id_52 = 52, byte_79_value = 1;
+constexpr u8 step_count = 5, companion_mode = 1, companion_step_2_mode = 2, id_52 = 52, byte_79_value = 1;
 constexpr s32 step_0_code = 207, step_0_n = 2, step_2_code = 2, step_2_n = 4;
 constexpr s32 step_1_code = 18, step_3_code = 36, n_4 = 4, id_count = 1, id_argument = 4;
 
@@ -100,9 +100,9 @@ Answer run_five_steps() {
             CALL(resident_8004D650(id_52, id_count), 0x80129410, 3);
             CALL(resident_8004ED0C(id_52, id_argument), 0x8012941C, 8);
             {
-                // The companion is missing when its spawn found no record: then there is none to send on.
+                // The companion is missing when its spawn found no record: then there is none to write.
                 const Ptr<Actor> companion = self->companion();
-                if (companion != 0) companion->mode_byte() = companion_released_mode;
+                if (companion != 0) companion->mode_byte() = companion_step_2_mode;
             }
             CALL(resident_800440E4(main_actor, step_2_code, step_2_n), 0x8012943C, 2);
             goto advance;
@@ -134,10 +134,10 @@ Answer run_five_steps() {
 
 // ---- the small steps ----
 
-constexpr u8 companion_waiting = 1, companion_answered = 2, companion_stopped = 3, half_40_value = 1;
+constexpr u8 linked_set_value = 1, linked_done_value = 2, linked_main_state_3 = 3, half_40_value = 1;
 constexpr s32 first_call_code = 46, first_call_n = 4;
 
-/// Passes its arguments on to the resident step, then spawns a fresh helper; answers 1 whatever either did.
+/// Passes its arguments on to resident_8004BEC4, then spawns a new actor; answers 1 whatever either did.
 Answer step_and_spawn() {
     constexpr Frame frame{24, 16, ra};
 
@@ -150,8 +150,8 @@ Answer step_and_spawn() {
     }
 }
 
-/// Sets the companion waiting on the first call; later calls answer 1 once it has answered.
-Answer wait_for_companion() {
+/// On the first call sets the linked record's +0x05 to 1; later calls answer 1 once it reads 2.
+Answer wait_for_linked() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepActor> self{s0};
     constexpr Int step{v1};
@@ -169,13 +169,13 @@ Answer wait_for_companion() {
     first_call:
         BLOCK(0x80129B98, 4);
         CALL(resident_80041718(self, first_call_code, first_call_n), 0x80129BA8, 8);
-        self->companion()->state() = companion_waiting;
+        self->companion()->state() = linked_set_value;
         self->step_byte() = self->step_byte() + 1;
         goto not_done;
 
     later_call:
         BLOCK(0x80129BC8, 5);
-        v0 = self->companion()->state() == companion_answered;
+        v0 = self->companion()->state() == linked_done_value;
         goto finish;
 
     not_done:
@@ -187,8 +187,8 @@ Answer wait_for_companion() {
     }
 }
 
-/// Publishes the record as the area's actor, with +0x40 set to 1.
-Answer publish_area_actor() {
+/// Writes 1 into +0x40 and the record's address into progress word 0x800BF860.
+Answer store_record_800BF860() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x80129BF4, 6) {
@@ -198,12 +198,12 @@ Answer publish_area_actor() {
     }
 }
 
-/// Stops the companion: it runs only its resident step from now on.
-Answer stop_companion() {
+/// Writes 3 into the main state of the record that +0x14 links.
+Answer write_linked_state_3() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x80129C0C, 5) {
-        self->companion()->main_state() = companion_stopped;
+        self->companion()->main_state() = linked_main_state_3;
         return ret(1);
     }
 }
@@ -214,6 +214,6 @@ Answer stop_companion() {
 BODY(stage_f, func_80128DA0, stage_f_sequence_steps::set_argument_motion());
 BODY(stage_f, func_80129360, stage_f_sequence_steps::run_five_steps());
 BODY(stage_f, func_80129B38, stage_f_sequence_steps::step_and_spawn());
-BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_companion());
-BODY(stage_f, func_80129BF4, stage_f_sequence_steps::publish_area_actor());
-BODY(stage_f, func_80129C0C, stage_f_sequence_steps::stop_companion());
+BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_linked());
+BODY(stage_f, func_80129BF4, stage_f_sequence_steps::store_record_800BF860());
+BODY(stage_f, func_80129C0C, stage_f_sequence_steps::write_linked_state_3());

@@ -1,5 +1,5 @@
 // The three-phase event actor's second phase: once the main actor is at its entry byte and the actor's event comes, it
-// plays a sequence and turns back, or, once progress_800BF8D8 is done, runs the scripted event that moves progress
+// plays a sequence and turns back, or, once progress_800BF8D8 is 0xFF, runs the scripted event that moves progress
 // byte 0x800BF9D6 on and hands over to the last phase.
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -21,7 +21,7 @@ struct EventStep {
     enum : u8 {
         opening,
         counting_to_45,
-        awaiting_transition,
+        awaiting_800BF80F,
         awaiting_clear,
         awaiting_13,
         counting_frames,
@@ -43,7 +43,7 @@ constexpr u8 main_actor_state_33 = 33;
 constexpr u16 main_actor_6A_value = 0x2007;
 constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
 constexpr s32 step_1_frames = 45, step_5_frames = 31, block_80133D70_count = 24;
-constexpr u8 transition_begins = 2, transition_running = 1;
+constexpr u8 first_800BF80F_value = 2, second_800BF80F_value = 1;
 constexpr u8 progress_step_12 = 12, progress_step_13 = 13, progress_step_14 = 14;
 
 using stage_f::wide_choice;
@@ -167,21 +167,21 @@ Answer scripted_event() {
             self->run_gate() = one;
             CALL(resident_80077E7C(self), 0x801205D4, 4);
             sub_step = self->event_sub_step();
-            if (sub_step == 0) goto transition_begins_wait;
+            if (sub_step == 0) goto first_value_wait;
             BLOCK(0x801205E4, 2);
-            if (word(sub_step) == word(one)) goto transition_runs_wait;
+            if (word(sub_step) == word(one)) goto second_value_wait;
             BLOCK(0x801205EC, 2);
             goto closing;
-        transition_begins_wait:
+        first_value_wait:
             BLOCK(0x801205F4, 5);
-            if (progress_800BF80F != transition_begins) goto closing;
+            if (progress_800BF80F != first_800BF80F_value) goto closing;
             BLOCK(0x80120608, 7);
             main_actor->ground_attribute() = 0;
             self->event_sub_step() = self->event_sub_step() + 1;
             goto closing;
-        transition_runs_wait:
+        second_value_wait:
             BLOCK(0x80120624, 4);
-            if (progress_800BF80F != transition_running) goto closing;
+            if (progress_800BF80F != second_800BF80F_value) goto closing;
             BLOCK(0x80120634, 5);
             follow_record->mode() = stage_objects::record_mode_7;
             CALL(resident_8006CBD0(follow_record, block_80133D64), 0x80120648, 3);

@@ -1,6 +1,6 @@
-// A trigger actor whose answer depends on the state that the main actor is in: in one state it takes the main actor
-// over and runs the six-step sequence, in another it takes it over only for a while, and otherwise it only
-// makes the closing pair of calls and watches for the first state to come.
+// The branching five-state trigger machine: on the trigger it branches on two flag bits of the main actor's +0x174;
+// with bit 0 it puts the main actor into state 56 and runs the six-step sequence, with bit 1 it puts it into state 57
+// and waits, and with neither it makes the closing pair of calls and waits for bit 0.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
@@ -9,12 +9,12 @@ namespace {
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109680};
 
-enum Step : u8 { waiting, first_taken, first_sequence, second_taken, watching };
+enum Step : u8 { waiting, first_branch_wait, first_sequence, second_branch_wait, watching };
 
 /// Bits of the main actor's condition that choose the branch; the first wins.
 constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
-constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
-constexpr int trigger_announcement = 86;
+constexpr u8 first_main_state = 56, second_main_state = 57, main_sub_state = 2;
+constexpr int trigger_argument = 86;
 constexpr int closing_pair_id = 81;
 constexpr int second_closing_call = 141, second_closing_id = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while progress byte 0x800BF873 is nonzero.
@@ -41,32 +41,32 @@ Answer run_branching_machine() {
             RUN(0x80119FE4, 0x80119FF4, trigger_test(self, main));
             if (!passed()) goto finish;
             BLOCK(0x8011A004, 2);
-            CALL(resident_80040B48(trigger_announcement), 0x8011A00C, 5);
+            CALL(resident_80040B48(trigger_argument), 0x8011A00C, 5);
             condition = main->condition();
             if ((condition & first_branch) == 0) goto second;
             BLOCK(0x8011A020, 9);
-            self->state() = first_taken;
+            self->state() = first_branch_wait;
             object_gate_byte = object_gate_2;
             main->state() = first_main_state;
             answer = first_main_state;
-            main->sub_state() = taken_sub_state;
+            main->sub_state() = main_sub_state;
             goto finish;
         second:
             BLOCK(0x8011A044, 3);
             if ((condition & second_branch) == 0) goto refuse;
             BLOCK(0x8011A050, 9);
-            self->state() = second_taken;
+            self->state() = second_branch_wait;
             object_gate_byte = object_gate_2;
             main->state() = second_main_state;
             answer = second_main_state;
-            main->sub_state() = taken_sub_state;
+            main->sub_state() = main_sub_state;
             goto finish;
         refuse:
             BLOCK(0x8011A074, 2);
             self->state() = watching;
             goto closing_pair;
         }
-        CASE(0x8011A07C, 5) {  // the first branch: wait until the main actor is ready
+        CASE(0x8011A07C, 5) {  // the first branch: wait for progress_800BF80E
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A090, 6);
             ++self->state();
@@ -81,7 +81,7 @@ Answer run_branching_machine() {
             self->state() = waiting;
             goto finish;
         }
-        CASE(0x8011A0C8, 5) {  // the second branch: wait until the main actor is ready, and let the stage go
+        CASE(0x8011A0C8, 5) {  // the second branch: wait for progress_800BF80E, and let the stage go
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A0DC, 5);
             ++self->state();
@@ -110,7 +110,7 @@ Answer run_branching_machine() {
             answer = progress_flags;
             if (progress_800BF80E == 0) goto finish;
             BLOCK(0x8011A158, 2);
-            self->state() = first_taken;
+            self->state() = first_branch_wait;
             answer = 1;
         }
         END_JUMP

@@ -96,7 +96,7 @@ Answer run_trigger_actor() {
             goto no_set_up;
         }
         CASE(0x8011A544,
-             5) {  // set-up step 8011A544: picks up the sequence phase steps inside where the main actor already is
+             5) {  // set-up step 8011A544: with progress_800BF816 up and 12 in progress_800BF817, sub-state 2
             if (progress_800BF816 == 0) goto no_set_up;
             BLOCK(0x8011A558, 5);
             if (entry_byte != resumed_trigger_number) goto no_set_up;
@@ -154,7 +154,7 @@ Answer run_trigger_actor() {
             goto follow_up;
         }
         CASE(0x8011A6A4,
-             2) {  // the sequence phase steps, once its task has begun or who may take over the main actor allows
+             2) {  // the six-step sequence, while progress_800BF8D8 or bit 0x200 of progress_800BF89E is up
             CALL(resident_test(self), 0x8011A6AC, 5);
             if (progress_800BF8D8 != 0) goto six_steps;
             BLOCK(0x8011A6C0, 6);

@@ -1,5 +1,5 @@
-// The six steps by which a trigger actor lets the main actor through: it halts the main actor on the trigger, starts
-// its linked object, and trades the sequence phase with the code that runs the scene until the way back is done.
+// The six-step trigger sequence: on the trigger it halts the main actor and starts its linked object, writes the
+// sequence phase and waits for the phase values that other code writes, then ends the linked object.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {

@@ -16,7 +16,7 @@ Answer six_steps() {
     }
 }
 
-/// The sequence phase steps while its task has begun or while who may take over the main actor allows it; else 0.
+/// The six-step sequence runs while progress_800BF8D8 is nonzero or bit 0x200 of progress_800BF89E is set; else 0.
 Answer conditional_six_steps() {
     constexpr Frame frame{24, 16, ra};
     constexpr Int page{v1}, answer{v0};

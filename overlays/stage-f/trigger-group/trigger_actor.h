@@ -52,8 +52,8 @@ inline constexpr int trigger_id = 43;
 
 namespace stage_f_trigger_group {
 
-/// The trigger test: the main actor's trigger code holds the group's kind and this actor's number, and it is free to be
-/// taken over. Ends the caller's block and takes two of 4 after it; RUN(first, first + 0x10, ...). A failed test leaves
+/// The trigger test: the main actor's trigger code holds the group's kind and this actor's number, and its busy byte
+/// is 0. Ends the caller's block and takes two of 4 after it; RUN(first, first + 0x10, ...). A failed test leaves
 /// in v0 the trigger number, or, when only the busy byte fails it, that byte, or 1 where `busy_answers_one`.
 template <bool busy_answers_one = false>
 Answer trigger_test(Ref<TriggerActor> self, Ref<MainActor> main) {

@@ -3,9 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), source = record(2);
+constexpr Record self = record(0), companion = record(1), linked = record(1), source = record(2);
 constexpr Address motion = 0x80041718, main_motion = 0x800440E4, hand_on = 0x8004D650, announce = 0x8004ED0C,
-                  spawn = 0x80117344, resident_step = 0x8004BEC4, spawn_helper = 0x801178E4, main_actor = 0x800E7E80;
+                  spawn = 0x80117344, resident_8004BEC4 = 0x8004BEC4, spawn_kind_18 = 0x801178E4,
+                  main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
 TEST(SequenceSteps, MotionByArgument) {
@@ -46,15 +47,15 @@ TEST(SequenceSteps, CompanionSequence) {
               {main_motion, spawn},
               only({{self.u32(0x14), 0}, {step, 1}}),
               0},
-             {"waits for the main actor", {step, 1}, {}, {}, only(), 0},
-             {"the main actor is ready",
+             {"waits for progress_800BF80E", {step, 1}, {}, {}, only(), 0},
+             {"progress_800BF80E set",
               {{step, 1}, {mem.u8(0x800BF80E), 1}},
               {},
               {{motion, self, 18, 4}},
               only({step, 2}),
               0},
-             {"waits for the signal", {step, 2}, {}, {}, only(), 0},
-             {"the signal",
+             {"waits for byte +4 of the record at +0x38", {step, 2}, {}, {}, only(), 0},
+             {"byte +4 of the record at +0x38 set",
               {{step, 2}, {source.u8(4), 1}},
               {},
               {{hand_on, 52, 1}, {announce, 52, 4}, {main_motion, main_actor, 2, 4}},
@@ -65,21 +66,16 @@ TEST(SequenceSteps, CompanionSequence) {
               .given = {{step, 2}, {source.u8(4), 1}},
               .result = 0,
               .accesses = {etc, store(step, 3, marked(0x80129468))}},
-             {"the signal with no companion",
+             {"byte +4 of the record at +0x38, no companion",
               {{step, 2}, {source.u8(4), 1}, {self.u32(0x14), 0}},
               {},
               {hand_on, announce, main_motion},
               only({step, 3}),
               0},
-             {"waits for the animation", {{step, 3}, {self.u8(0x79), 2}}, {}, {}, only(), 0},
-             {"the animation has played",
-              {{step, 3}, {self.u8(0x79), 1}},
-              {},
-              {{motion, self, 36, 4}},
-              only({step, 4}),
-              0},
-             {"the notice is still up", {{step, 4}, {mem.u8(0x800BF822), 3}}, {}, {}, only(), 0},
-             {"the notice has gone", {{step, 4}, {mem.u8(0x800BF822), 2}}, {}, {}, only(), 1},
+             {"waits for +0x79 = 1", {{step, 3}, {self.u8(0x79), 2}}, {}, {}, only(), 0},
+             {"+0x79 = 1", {{step, 3}, {self.u8(0x79), 1}}, {}, {{motion, self, 36, 4}}, only({step, 4}), 0},
+             {"bit 0 of 0x800BF822 set", {{step, 4}, {mem.u8(0x800BF822), 3}}, {}, {}, only(), 0},
+             {"bit 0 of 0x800BF822 clear", {{step, 4}, {mem.u8(0x800BF822), 2}}, {}, {}, only(), 1},
              {.name = "a foreign word", .given = {{step, 1}, {mem.u32(0x80109A80), 0x80100000}}, .exit = 0x80100000},
          });
 }
@@ -87,24 +83,25 @@ TEST(SequenceSteps, CompanionSequence) {
 TEST(SequenceSteps, SmallSteps) {
     play({"stage-f-01", 0x80129B38, {self, 5, 6, 7}, {{mem.u32(0x1F800214), source}}},
          {
-             {"passes its arguments on", {}, {}, {{resident_step, self, 5, 6, 7}, {spawn_helper, source}}, only(), 1},
-         });
-    play({"stage-f-01", 0x80129B68, {self}, {{self.u32(0x14), companion}}},
-         {
-             {"first call",
-              {companion.u8(5), 2},
+             {"passes its arguments on",
               {},
-              {{motion, self, 46, 4}},
-              only({{companion.u8(5), 1}, {step, 1}}),
-              0},
-             {"the companion has not answered", {{step, 1}, {companion.u8(5), 1}}, {}, {}, only(), 0},
-             {"the companion has answered", {{step, 1}, {companion.u8(5), 2}}, {}, {}, only(), 1},
-             {"past the steps", {{step, 2}, {companion.u8(5), 2}}, {}, {}, only(), 0},
+              {},
+              {{resident_8004BEC4, self, 5, 6, 7}, {spawn_kind_18, source}},
+              only(),
+              1},
          });
-    play({"stage-f-01", 0x80129BF4, {self}},
-         {{"publishes the record", {}, {}, {}, only({{self.u16(0x40), 1}, {mem.u32(0x800BF860), self}}), 1}});
-    play({"stage-f-01", 0x80129C0C, {self}, {{self.u32(0x14), companion}}},
-         {{"stops the companion", {}, {}, {}, only({companion.u8(4), 3}), 1}});
+    play({"stage-f-01", 0x80129B68, {self}, {{self.u32(0x14), linked}}},
+         {
+             {"first call", {linked.u8(5), 2}, {}, {{motion, self, 46, 4}}, only({{linked.u8(5), 1}, {step, 1}}), 0},
+             {"the linked record's +0x05 reads 1", {{step, 1}, {linked.u8(5), 1}}, {}, {}, only(), 0},
+             {"the linked record's +0x05 reads 2", {{step, 1}, {linked.u8(5), 2}}, {}, {}, only(), 1},
+             {"past the steps", {{step, 2}, {linked.u8(5), 2}}, {}, {}, only(), 0},
+         });
+    play(
+        {"stage-f-01", 0x80129BF4, {self}},
+        {{"stores the record in 0x800BF860", {}, {}, {}, only({{self.u16(0x40), 1}, {mem.u32(0x800BF860), self}}), 1}});
+    play({"stage-f-01", 0x80129C0C, {self}, {{self.u32(0x14), linked}}},
+         {{"writes 3 into the linked record", {}, {}, {}, only({linked.u8(4), 3}), 1}});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(ThreePhaseEventActor, Frames) {
               only({event, 0})},
              {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{per_object_call, self}}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},
          });
 }

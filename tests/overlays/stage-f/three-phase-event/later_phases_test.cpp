@@ -12,7 +12,7 @@ constexpr Address motion = 0x80041718, resident_test = 0x8007778C, wide_choice =
 constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
                 event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                progress_800BF8D8 = mem.u8(0x800BF8D8), transition = mem.u8(0x800BF80F),
+                progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), camera_mode = mem.u8(0x800E806C);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values at_entry_byte_7{{progress_800BF816, 1}, {entry_byte, 7}};
@@ -39,7 +39,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
               {resident_test, 1},
               Calls{resident_test, {wide_choice, 3}, {start, self, 0x8013F730}} + closing,
               only({{step, 2}, {event_step, 0}, {status, 2}})},
-             {"the event once progress_800BF8D8 is done",
+             {"the event once progress_800BF8D8 is 0xFF",
               {{progress_800BF8D8, 0xFF}, {mem.u8(0x800BFA45), 0x40}},
               {resident_test, 1},
               Calls{resident_test, wide_choice, {start, self, 0x80133D7C, with({mem.u8(0x800BFA45), 0x41})}} + closing,
@@ -89,17 +89,17 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
                     {sub_step, 0},
                     {event_step, 2}})},
              {"byte 0x800BF80F reads 2",
-              {{event_step, 2}, {transition, 2}},
+              {{event_step, 2}, {progress_800BF80F, 2}},
               {},
               Calls{submit} + closing,
               only({{request, 1}, {mem.u16(0x800E7EEA), 0}, {sub_step, 1}})},
              {"then 1",
-              {{event_step, 2}, {sub_step, 1}, {transition, 1}},
+              {{event_step, 2}, {sub_step, 1}, {progress_800BF80F, 1}},
               {},
               Calls{submit, {shot, 0x800E8008, 0x80133D64, with({camera_mode, 7})}} + closing,
               only({{request, 1}, {camera_mode, 7}, {event_step, 3}})},
              {"past the sub-steps",
-              {{event_step, 2}, {sub_step, 2}, {transition, 1}},
+              {{event_step, 2}, {sub_step, 2}, {progress_800BF80F, 1}},
               {},
               Calls{submit} + closing,
               only({request, 1})},

@@ -9,7 +9,7 @@ constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, opened = 0x
                   completion_test = 0x80072F14, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
-constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
+constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 grey = mem.u8(0x800BF873), request_allowed = mem.u8(0x800BF81E);
 
 const Values exit_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
@@ -70,20 +70,20 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
 }
 
 TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
-    const Values taken{{gate, 2}, {main_actor.u8(6), 2}};
+    const Values branch_writes{{gate, 2}, {main_actor.u8(6), 2}};
     play({"stage-f-01", branching, {self}, branching_table + actor_5_triggered},
          {
              {"the first condition wins",
               {condition, 3},
               {},
               {{resident_80040B48, 86}},
-              only(taken + Values{{state, 1}, {main_actor.u8(5), 56}}),
+              only(branch_writes + Values{{state, 1}, {main_actor.u8(5), 56}}),
               56},
              {"the second condition",
               {condition, 2},
               {},
               {{resident_80040B48, 86}},
-              only(taken + Values{{state, 3}, {main_actor.u8(5), 57}}),
+              only(branch_writes + Values{{state, 3}, {main_actor.u8(5), 57}}),
               57},
              {"neither: a refusal at once",
               {},
@@ -93,29 +93,29 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
              {"no trigger", {code, 0x2004}, {}, {}, only(), 4},
              {"a busy main actor", {busy, 3}, {}, {}, only(), 3},
              {"at rest in the grey area", {grey, 1}, {}, {}, only(), 0x800E0000},
-             {"first branch, not ready", {state, 1}, {}, {}, only(), 0},
-             {"first branch, ready",
-              {{state, 1}, {ready, 1}},
+             {"first branch, progress_800BF80E clear", {state, 1}, {}, {}, only(), 0},
+             {"first branch, progress_800BF80E set",
+              {{state, 1}, {progress_800BF80E, 1}},
               {},
               {{resident_80074590, 141, 0, 0, with({state, 2})}, {resident_8004ED94, 79, 65}},
               only({state, 2})},
              {"the sequence phase steps runs", {state, 2}, {}, {{six_steps, self}}, only(), 0},
              {"the sequence phase steps ends", {state, 2}, {six_steps, 1}, {six_steps}, only({state, 0}), 1},
-             {"second branch, ready",
-              {{state, 3}, {ready, 1}, {gate, 2}},
+             {"second branch, progress_800BF80E set",
+              {{state, 3}, {progress_800BF80E, 1}, {gate, 2}},
               {},
               {{resident_80074590, 25, 0, 15, with({gate, 0})}, {resident_8004ED94, 81, 65}},
               only({{state, 4}, {gate, 0}})},
              {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
              {"watching, another number still in the trigger code", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
-             {"watching, the first condition comes before the main actor is ready",
+             {"watching, the first condition comes before progress_800BF80E",
               {{state, 4}, {condition, 1}, {request_allowed, 3}},
               {},
               {},
               only({{gate, 2}, {request_allowed, 0}}),
               0x800BF808},
-             {"watching, the first condition and ready",
-              {{state, 4}, {condition, 1}, {ready, 1}},
+             {"watching, the first condition and progress_800BF80E",
+              {{state, 4}, {condition, 1}, {progress_800BF80E, 1}},
               {},
               {},
               only({{gate, 2}, {state, 1}}),

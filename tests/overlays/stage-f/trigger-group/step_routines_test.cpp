@@ -24,8 +24,8 @@ TEST(TriggerSteps, TheConditionalStep) {
     play({"stage-f-01", conditional, {self, 5}, {}, {six_steps, 1}},
          {
              {"neither", {mem.u16(0x800BF89E), 0x1FF}, {}, {}, only(), 0},
-             {"its task", {mem.u8(0x800BF8D8), 1}, {}, {{six_steps, self, 5}}, only(), 1},
-             {"the main actor may be taken over", {mem.u16(0x800BF89E), 0x200}, {}, {six_steps}, only(), 1},
+             {"progress_800BF8D8 up", {mem.u8(0x800BF8D8), 1}, {}, {{six_steps, self, 5}}, only(), 1},
+             {"bit 0x200 of progress_800BF89E", {mem.u16(0x800BF89E), 0x200}, {}, {six_steps}, only(), 1},
          });
 }
 
