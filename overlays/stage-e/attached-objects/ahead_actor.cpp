@@ -20,7 +20,7 @@ Answer spawn_ahead_actor() {
     ROUTINE(0x80113CB4, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(a0, actor_pool, actor_category, actor_kind), 0x80113CD4, 2);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x80113CD4, 2);
         if (made) {
             BLOCK(0x80113CDC, 4);
             made->behaviour() = stand_ahead_routine;

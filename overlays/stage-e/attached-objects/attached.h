@@ -13,7 +13,7 @@ using namespace table_set_up_actor;
 enum AttachedState : u8 { setting_up, attached, per_actor_step_2, per_actor_step_3 };
 
 /// The allocator's arguments for either actor.
-inline constexpr int actor_pool = 0, actor_category = 3, actor_kind = 15;
+inline constexpr int alloc_a1 = 0, alloc_a2 = 3, alloc_a3 = 15;
 inline constexpr s8 byte_08_value = -16;
 inline constexpr Cell<u32> attached_resource = resource_ptr_table[10];
 

@@ -25,7 +25,7 @@ Answer spawn_stepped_actor() {
 
     ROUTINE(0x80113D04, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, actor_pool, actor_category, actor_kind), 0x80113D1C, 2);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x80113D1C, 2);
         if (made) {
             BLOCK(0x80113D24, 4);
             made->behaviour() = follow_stepped_routine;
