@@ -26,7 +26,7 @@ constexpr Cell<u32> point_field_regen{0x8011CE60};
 constexpr u32 field_seed = 0x00FEDCB7;
 constexpr s32 field_y_base = 2000;
 constexpr FrameTable field_sprite_word{0x8011B8E8};
-constexpr s32 field_slot = 2046, field_scale_shift = 4;
+constexpr s32 field_ot_index = 2046, field_scale_shift = 4;
 
 constexpr Int point_index{s0}, generator{s2};
 constexpr Cursor<FieldPoint> field_entry{s1};
@@ -44,12 +44,12 @@ void make_field_point() {
     field_entry->w() = w;
 }
 
-/// Hands the projected point to the sprite service at its fixed slot, at sixteen times the scale that the projection
-/// gave.
+/// Hands the projected point to the sprite service at its fixed ordering-table index, at sixteen times the scale that
+/// the projection gave.
 void stage_field_sprite() {
     store_point(image_point);
     gte::store(gte::MAC0, scale_word_84);
-    point_depth_word = field_slot;
+    point_depth_word = field_ot_index;
     parameter_word_90 = 0;
     const s32 scale = scale_word_84 << field_scale_shift;
     scale_word_84 = scale;
@@ -112,7 +112,7 @@ struct RowActor : Actor {
 };
 
 constexpr s32 row_points = 3, row_spacing_shift = 7;  // 128 apart, from 192 behind
-constexpr s32 row_depth_bias = -30, row_set_up_argument = 1;
+constexpr s32 row_projection_argument = -30, row_set_up_argument = 1;
 constexpr u32 row_colour = gpu::grey(0xA0), row_command = 0x3E;
 constexpr u16 row_palette = 0x34F3, row_page = 0x002A;
 constexpr s32 row_top_v = 0xD0, row_bottom_v = 0xFE, row_left_u = 1, row_right_u = 14;
@@ -197,7 +197,7 @@ Answer draw_quad_row() {
         do {
             JOIN(0x801120A4, 16);
             place_row_point();
-            CALL(resident_800317CC(row_depth_bias), 0x801120E4, 3);
+            CALL(resident_800317CC(row_projection_argument), 0x801120E4, 3);
             if (v0 != 0) goto next_point;
             BLOCK(0x801120F0, 172);
             build_row_quad();

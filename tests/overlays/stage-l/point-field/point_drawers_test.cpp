@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address begin_points = 0x800329E0, sprite = 0x80027A4C, project = 0x800317CC;
+constexpr Address resident_800329E0 = 0x800329E0, sprite = 0x80027A4C, project = 0x800317CC;
 constexpr Address field = 0x80126F4C;
-constexpr Place regen = mem.u32(0x8011CE60), sprite_word = mem.u32(0x8011B8E8), depth = mem.s32(0x1F800080),
+constexpr Place regen = mem.u32(0x8011CE60), sprite_word = mem.u32(0x8011B8E8), ot_index = mem.s32(0x1F800080),
                 scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088), screen = mem.u32(0x1F80008C),
                 extra = mem.s32(0x1F800090), prim = mem.u32(0x800BF544), ot_base = mem.u32(0x800ED8C8);
 
@@ -21,12 +21,12 @@ TEST(PointField, MakesItsPointsOnlyWhenAsked) {
              {"regenerates, clears the request, then begins the points",
               {{regen, 1}, fill(field, 64, 0xEE)},
               {},
-              {{begin_points, 6, with({regen, 0})}, etc},
+              {{resident_800329E0, 6, with({regen, 0})}, etc},
               generated + Values{regen, 0}},
              {"keeps its points without a request",
               {{regen, 0}, fill(field, 64, 0xEE)},
               {},
-              {{begin_points, 6}, etc},
+              {{resident_800329E0, 6}, etc},
               fill(field, 64, 0xEE)},
          });
 }
@@ -43,39 +43,40 @@ void project_by_x(Machine& m) {
 TEST(PointField, DrawsOnlyCleanProjections) {
     Values points;
     for (int i = 0; i < 8; ++i) points += Values{mem.s16(field + 8 * i), {i, 10 * i, 100 + i, 0}};
-    play({"stage-l-01", 0x80111E14, {}, points + Values{{regen, 0}, {sprite_word, 0x1234}}},
-         {
-             {.name = "one sprite, at slot 2046 and four times the size",
-              .answers = {{gte::rtps, project_by_x}},
-              .calls = {{begin_points, 6},
-                        {sprite, 0x8011B8EC, 0x1234,
-                         with({{depth, 2046}, {scale, 112}, {second_scale, 112}, {screen, xy(30, 40)}, {extra, 0}})}},
-              .holds = {depth, 0x80001000},  // the flag of the last point stays
-              .stores = {{depth, 0x80001000},
-                         {depth, 0},
-                         {depth, 0},
-                         {depth, 0},
-                         {depth, 500},
-                         {screen, xy(30, 40)},
-                         {scale, 7},
-                         {depth, 2046},
-                         {extra, 0},
-                         {scale, 112},
-                         {second_scale, 112},
-                         {depth, 0x80001000},
-                         {depth, 0x80001000},
-                         {depth, 0x80001000},
-                         {depth, 0x80001000},
-                         {depth, 0x80001000}},
-              .commands = {{gte::rtps, with({{gte::vxy0, xy(0, 0)}, {gte::vz0, 100}})},
-                           {gte::rtps, with({{gte::vxy0, xy(1, 10)}, {gte::vz0, 101}})},
-                           etc}},
-             {.name = "a clear flag at depth 0 is still dropped, writing only the depth word",
-              .given = {mem.s16(field + 16), 1},  // the only clean point lies at depth 0 now
-              .answers = {{gte::rtps, project_by_x}},
-              .calls = {{begin_points, 6}},
-              .holds = {{depth, 0x80001000}, {scale, 0}, {second_scale, 0}, {screen, 0}, {extra, 0}}},
-         });
+    play(
+        {"stage-l-01", 0x80111E14, {}, points + Values{{regen, 0}, {sprite_word, 0x1234}}},
+        {
+            {.name = "one sprite, at index 2046 and sixteen times the scale",
+             .answers = {{gte::rtps, project_by_x}},
+             .calls = {{resident_800329E0, 6},
+                       {sprite, 0x8011B8EC, 0x1234,
+                        with({{ot_index, 2046}, {scale, 112}, {second_scale, 112}, {screen, xy(30, 40)}, {extra, 0}})}},
+             .holds = {ot_index, 0x80001000},  // the flag of the last point stays
+             .stores = {{ot_index, 0x80001000},
+                        {ot_index, 0},
+                        {ot_index, 0},
+                        {ot_index, 0},
+                        {ot_index, 500},
+                        {screen, xy(30, 40)},
+                        {scale, 7},
+                        {ot_index, 2046},
+                        {extra, 0},
+                        {scale, 112},
+                        {second_scale, 112},
+                        {ot_index, 0x80001000},
+                        {ot_index, 0x80001000},
+                        {ot_index, 0x80001000},
+                        {ot_index, 0x80001000},
+                        {ot_index, 0x80001000}},
+             .commands = {{gte::rtps, with({{gte::vxy0, xy(0, 0)}, {gte::vz0, 100}})},
+                          {gte::rtps, with({{gte::vxy0, xy(1, 10)}, {gte::vz0, 101}})},
+                          etc}},
+            {.name = "a clear flag at depth 0 is still dropped, writing only the index word",
+             .given = {mem.s16(field + 16), 1},  // the only clean point lies at depth 0 now
+             .answers = {{gte::rtps, project_by_x}},
+             .calls = {{resident_800329E0, 6}},
+             .holds = {{ot_index, 0x80001000}, {scale, 0}, {second_scale, 0}, {screen, 0}, {extra, 0}}},
+        });
 }
 
 constexpr Record actor = record(0), buffer = record(1), table = record(2);
@@ -85,7 +86,7 @@ constexpr s32 slot = 10;
 // The projection accepts every point at the screen's middle with scale 4096 and the given slot.
 Answers accept_all() {
     return {{project, [](Machine& m) {
-                 m.set(depth, slot);
+                 m.set(ot_index, slot);
                  m.set(scale, 4096);
                  m.set(screen, xy(160, 120));
                  return 0;
@@ -119,7 +120,7 @@ const Values row_actor{
     fill(packets, 160, 0xEE)};
 
 Calls projected_at(std::initializer_list<std::pair<int, int>> points) {
-    Calls calls{{begin_points, 1}, etc};
+    Calls calls{{resident_800329E0, 1}, etc};
     for (auto [x, z] : points) calls += Calls{{project, -30, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, z}})}};
     return calls;
 }
@@ -156,7 +157,7 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
              {.name = "a heading behind zero goes signed to both, and the cosine and sine stay on the stack",
               .given = {actor.s16(0x56), -1024},
               .answers = accept_all(),
-              .calls = {{begin_points, 1},
+              .calls = {{resident_800329E0, 1},
                         {0x80083F50, -1024},
                         {0x80083E80, -1024},
                         turned_at(1192),
