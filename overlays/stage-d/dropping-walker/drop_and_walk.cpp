@@ -77,7 +77,7 @@ Answer drop() {
         } else {
             BLOCK(0x801267A8, 2);
             CALL(resident_80049760(self), 0x801267B0, 2);
-            self->air_state() = thrown_off;
+            self->air_state() = air_state_4;
         }
         JOIN(0x801267B8, 5);
         CALL(set_up_from_table(self, stage_d_entry_table, landing_entry), 0x801267CC, 15);
@@ -128,7 +128,7 @@ Answer walk_and_hop() {
                 CALL(resident_rand(), 0x801268C8, 3);
                 if (v0 & 1) {
                     BLOCK(0x801268D4, 4);
-                    self->forward() = 1 - self->forward();
+                    self->walking_direction() = 1 - self->walking_direction();
                 }
             }
             JOIN(0x801268E4, 2);
@@ -156,20 +156,20 @@ Answer walk_and_hop() {
             if (v0 & 1) {
                 BLOCK(0x80126958, 4);
                 self->vertical_speed() = high_hop;
-                self->fall_speed() = high_hop_fall;
+                self->vertical_acceleration() = high_hop_fall;
                 goto out;
             }
             BLOCK(0x80126968, 5);
             self->vertical_speed() = low_hop;
-            self->fall_speed() = low_hop_fall;
+            self->vertical_acceleration() = low_hop_fall;
             goto out;
         }
         CASE(0x8012697C, 4) {  // walk toward the link, then count down as the wait does
             if (s16(range) >= 0) {
                 BLOCK(0x8012698C, 4);
-                if (self->forward() != range) {
+                if (self->walking_direction() != range) {
                     BLOCK(0x8012699C, 2);
-                    self->forward() = 1 - self->forward();
+                    self->walking_direction() = 1 - self->walking_direction();
                 }
             }
             JOIN(0x801269A4, 2);
@@ -190,9 +190,9 @@ Answer walk_and_hop() {
             BLOCK(0x801269EC, 3);
             if (s16(range) >= 0) {
                 BLOCK(0x801269F8, 4);
-                if (self->forward() != range) {
+                if (self->walking_direction() != range) {
                     BLOCK(0x80126A08, 2);
-                    self->forward() = 1 - self->forward();
+                    self->walking_direction() = 1 - self->walking_direction();
                 }
             }
             JOIN(0x80126A10, 4);
@@ -204,7 +204,7 @@ Answer walk_and_hop() {
             if (s16(range) < 0) {
                 BLOCK(0x80126A2C, 10);
                 self->vertical_speed() = high_hop;
-                self->fall_speed() = high_hop_fall;
+                self->vertical_acceleration() = high_hop_fall;
                 self->speed() = 0;
                 self->air_state() = rising;
                 ++self->sub_state();

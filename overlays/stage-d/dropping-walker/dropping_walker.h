@@ -10,25 +10,25 @@ namespace stage_d::dropping_walker {
 
 /// The record that spawns the walkers and is their parent.
 struct SpawnController : Actor {
-    FIELD(u32, set_up_done, 0x14)   // cleared again when the main actor's zone rules creation out
-    FIELD(u32, walkers_out, 0x18)   // counted up by the stage controller, down as walkers end
-    FIELD(u32, spawned_once, 0x1C)  // set by the stage controller after a creation
-    FIELD(s32, slots_open, 0x20)    // what the set-up spawner last answered
-    FIELD(u32, countdown, 0x24)     // to the next run of the spawn selector
+    FIELD(u32, set_up_done, 0x14)      // cleared again when the main actor's zone rules creation out
+    FIELD(u32, success_counter, 0x18)  // success counter: counted up by the stage controller, down as actors end
+    FIELD(u32, spawned_once, 0x1C)     // set by the stage controller after a creation
+    FIELD(s32, slots_open, 0x20)       // what the set-up spawner last answered
+    FIELD(u32, countdown, 0x24)        // to the next run of the spawn selector
 };
 
 struct DroppingWalker : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)  // its parent
-    FIELD(u8, forward, 0x47)                       // nonzero walks along the direction vector, zero against it
-    FIELD(s16, fall_speed, 0x50)                   // added to the vertical speed by the flight step
-    FIELD(u16, look, 0x5C)                         // look_with_selector or plain_look, or 0
-    FIELD(s16, link_index, 0x60)                   // which of the parent's links it keeps its distance to
-    FIELD(s16, air_state, 0x64)                    // on_ground, rising, falling or thrown_off
-    FIELD(s16, side, 0x68)                         // which pair of the pairing bits it uses
+    FIELD(u8, walking_direction, 0x47)             // nonzero walks along the direction vector, zero against it
+    FIELD(s16, vertical_acceleration, 0x50)  // vertical acceleration: added to the vertical speed by the flight step
+    FIELD(u16, look, 0x5C)                   // look_with_selector or plain_look, or 0
+    FIELD(s16, link_index, 0x60)             // which of the parent's links it keeps its distance to
+    FIELD(s16, air_state, 0x64)              // on_ground, rising, falling or air_state_4
+    FIELD(s16, side_selector, 0x68)          // side selector: which side of the flag bits it uses
 };
 
 /// Values of DroppingWalker::air_state.
-enum : s16 { on_ground = 0, rising = 1, falling = 2, thrown_off = 4 };
+enum : s16 { on_ground = 0, rising = 1, falling = 2, air_state_4 = 4 };
 
 /// Values of Actor::state while main state 1 runs.
 enum : u8 { waiting, dropping, walking, fourth_state };

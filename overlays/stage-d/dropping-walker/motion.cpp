@@ -14,7 +14,7 @@ Answer step_motion() {
     ROUTINE(0x80126AA8, 9) {
         frame.open();
         self = a0;
-        if (self->forward() == 0) {
+        if (self->walking_direction() == 0) {
             BLOCK(0x80126ACC, 3);
             speed = 0 - u32(u16(self->speed()));
             goto move;
@@ -64,7 +64,7 @@ Answer step_motion() {
             if (ground & 2) {
                 BLOCK(0x80126BCC, 2);
                 CALL(resident_80049760(self), 0x80126BD4, 2);
-                self->air_state() = thrown_off;
+                self->air_state() = air_state_4;
             }
         }
         JOIN(0x80126BDC, 3);

@@ -55,7 +55,7 @@ Answer state_3_worker() {
     accelerate:
         JOIN(0x80127030, 10);
         fall = self->vertical_speed();
-        fall = s16(fall + self->fall_speed());
+        fall = s16(fall + self->vertical_acceleration());
         self->vertical_speed() = fall;
         if (s16(fall) <= fastest_fall) goto moved;
         BLOCK(0x80127058, 1);
@@ -67,7 +67,7 @@ Answer state_3_worker() {
         BLOCK(0x80127070, 13);
         landing_one = 1;
         self->vertical_speed() = hop_speed;
-        self->fall_speed() = hop_fall;
+        self->vertical_acceleration() = hop_fall;
         left = u16(self->timer() - 1);
         self->motion_x() = 0;
         self->motion_z() = 0;
@@ -78,9 +78,9 @@ Answer state_3_worker() {
         kind = self->variant();
         if (kind == first_of_pair) {
             BLOCK(0x801270B4, 11);
-            --self->controller()->walkers_out();
+            --self->controller()->success_counter();
             ++self->variant();
-            if (self->side() == 0) {
+            if (self->side_selector() == 0) {
                 BLOCK(0x801270E0, 5);
                 progress_800BF9F3 = progress_800BF9F3 | 0x02;
                 goto sided;
@@ -89,13 +89,13 @@ Answer state_3_worker() {
             progress_800BF9F3 = progress_800BF9F3 | 0x20;
         sided:
             JOIN(0x80127108, 6);
-            self->side() = self->side() | 2;
+            self->side_selector() = self->side_selector() | 2;
             goto count_again;
         }
         BLOCK(0x80127120, 2);
         if (kind == answering) {
             BLOCK(0x80127128, 4);
-            if (self->side() == 0) {
+            if (self->side_selector() == 0) {
                 BLOCK(0x80127138, 4);
                 pairing_bits = pairing_bits | 0x02;
                 goto raised;
@@ -123,7 +123,7 @@ Answer state_3_worker() {
     partner:  // waits for the bit that an answering walker of its side raises
         BLOCK(0x8012719C, 5);
         mask = 2;
-        if (self->side() & 1) {
+        if (self->side_selector() & 1) {
             BLOCK(0x801271B0, 1);
             mask = 0x20;
         }
@@ -174,7 +174,7 @@ Answer state_3_worker() {
         if (u16(left) != 0) goto out;
         BLOCK(0x801272C0, 5);
         a0 = self->parent();  // the arguments are read in turn
-        a1 = self->side() & 1;
+        a1 = self->side_selector() & 1;
         a2 = self->byte_5E();
         CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
@@ -183,14 +183,14 @@ Answer state_3_worker() {
         BLOCK(0x801272DC, 4);
         areas = area_number.address;
         mask = 4;
-        if (self->side() != 0) {
+        if (self->side_selector() != 0) {
             BLOCK(0x801272EC, 1);
             mask = 0x40;
         }
         JOIN(0x801272F0, 7);
         if ((at<u8>(areas + pairing_offset) & mask) == 0) goto out;
         BLOCK(0x8012730C, 2);
-        if (self->side() != 0) {
+        if (self->side_selector() != 0) {
             BLOCK(0x80127314, 2);
             CALL(resident_80040C00(answer_event), 0x8012731C, 6);
             if (main_actor->status() & MainStatus::bit_8000) {
@@ -202,7 +202,7 @@ Answer state_3_worker() {
             }
         }
         JOIN(0x80127350, 6);
-        --self->controller()->walkers_out();
+        --self->controller()->success_counter();
         JOIN(0x80127368, 1);
     end_life:
         JOIN(0x8012736C, 1);

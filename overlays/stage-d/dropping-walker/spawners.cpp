@@ -202,7 +202,7 @@ Answer set_up_spawner() {
             if (walker == 0) goto next;
             BLOCK(0x80126F18, 7);
             walker->variant() = paired;
-            walker->side() = slot | 2;
+            walker->side_selector() = slot | 2;
             walker->behaviour() = behaviour;
             if (field & slot_selector) {
                 BLOCK(0x80126F34, 5);
@@ -265,13 +265,13 @@ Answer spawn_by_id() {
         bits = bits | walker->byte_5E();
         if (progress_800BF9F3 == 0) {
             BLOCK(0x801275D8, 3);
-            walker->side() = 0;
+            walker->side_selector() = 0;
             wait = short_wait;
         } else {
             BLOCK(0x801275E4, 2);
             CALL(resident_80040C00(pair_event), 0x801275EC, 4);
             bits = bits << 4;
-            walker->side() = 1;
+            walker->side_selector() = 1;
             wait = long_wait;
         }
         JOIN(0x801275FC, 8);
@@ -306,7 +306,7 @@ Answer spawn_answering_walker() {
         walker->look() = 0;
         if (pairing_bits == 1) {
             BLOCK(0x801276A4, 8);
-            walker->side() = 0;
+            walker->side_selector() = 0;
             {
                 const u8 pairing = pairing_bits, slots = progress_800BF9F3;
                 pairing_bits = pairing | 0x10;
@@ -314,7 +314,7 @@ Answer spawn_answering_walker() {
             }
         } else {
             BLOCK(0x801276C4, 6);
-            walker->side() = 1;
+            walker->side_selector() = 1;
             walker->byte_5E() = (progress_800BF9F3 >> 4) & slot_selector;
         }
         JOIN(0x801276DC, 4);

@@ -28,7 +28,7 @@ constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
 constexpr s32 reach_code = 207, hold_code = 2, code_argument = 4;
 constexpr s32 start_call = 26, start_call_second = 27, end_call = 142, end_call_third = 10;
-constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
+constexpr u16 strip_page = 15, strip_colour_lookup = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
 constexpr s16 trigger_reach = 350, trigger_width = 700, trigger_top = 200, trigger_height = 400;
 constexpr Routine run_turning_sequence{0x8013681C};
@@ -169,12 +169,12 @@ Answer behave() {
         // What the strip is drawn with.
         BLOCK(0x80136A94, 17);
         self->texture_page() = strip_page;
-        self->palette() = strip_palette;
+        self->colour_lookup() = strip_colour_lookup;
         for (int i = 0; i < 4; ++i) self->corner_texel(i) = strip_texels[i];
         self->strip_width() = strip_width;
-        self->spare_6e() = 0;
+        self->half_6E() = 0;
         self->strip_length() = strip_length;
-        self->spare_50() = 0;
+        self->half_50() = 0;
         self->trigger() = 0;
         goto back;
 

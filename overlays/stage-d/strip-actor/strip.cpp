@@ -8,7 +8,7 @@
 namespace stage_d::strip_actor {
 namespace {
 
-constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
+constexpr u8 textured_quad = 0x2D, strip_colour = 128;
 constexpr s16 packet_length = 120, strip_drop = 46;
 constexpr s32 corner_count = 4;
 constexpr Routine run_draw_strip{0x801365C4};
@@ -30,12 +30,12 @@ Answer draw_strip() {
         divide(length, packet_length);
         packets = quotient();
         rest = high_word();
-        packet->vertex(0)->palette() = self->palette();
+        packet->vertex(0)->palette() = self->colour_lookup();
         corner[0]->y() = length;
         corner[1]->y() = length;
-        packet->red() = neutral_shade;
-        packet->green() = neutral_shade;
-        packet->blue() = neutral_shade;
+        packet->red() = strip_colour;
+        packet->green() = strip_colour;
+        packet->blue() = strip_colour;
         half = s16(width);
         half = s32(half + (u32(half) >> 31)) >> 1;
         corner[0]->x() = 0;

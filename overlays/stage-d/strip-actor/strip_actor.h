@@ -11,12 +11,12 @@ namespace stage_d::strip_actor {
 struct StripActor : Actor {
     FIELD(Ptr<Actor>, adopted, 0x10)
     FIELD(u8, trigger, 0x2B)  // the trigger sequence proceeds at proceed_flags
-    FIELD(u16, spare_50, 0x50)
+    FIELD(u16, half_50, 0x50)
     FIELD(u16, texture_page, 0x60)
-    FIELD(u16, palette, 0x62)
+    FIELD(u16, colour_lookup, 0x62)
     TABLE(u16, corner_texel, 0x64)  // four: u in the low byte, v in the high byte
     FIELD(s16, strip_width, 0x6C)
-    FIELD(u16, spare_6e, 0x6E)
+    FIELD(u16, half_6E, 0x6E)
     FIELD(s16, strip_length, 0xBA)
 };
 

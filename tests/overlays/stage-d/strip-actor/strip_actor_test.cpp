@@ -8,10 +8,10 @@ constexpr Record self = record(0), adopted = record(5), position = record(6), su
 constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), part3 = record(13);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), bits_4B = mem.u8(0x800BFA4B);
-constexpr Address part_record = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C, update = 0x800517F8,
-                  release = 0x8007A624, resident_80074590 = 0x80074590, turning = 0x8013681C,
-                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, supply = 0x8006FF10,
-                  motion = 0x800440E4, draw_quad = 0x8003B320;
+constexpr Address part_record = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
+                  turning = 0x8013681C, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
+                  supply = 0x8006FF10, resident_800440E4 = 0x800440E4, resident_8003B320 = 0x8003B320;
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2, part3}}};
 
@@ -49,7 +49,7 @@ TEST(StripActor, SetsUp) {
               .accesses = {etc, store(part0.u32(0xC)), load(mem.s16(0x8014A7EC)), load(self.u32(0xC0)), part_set_up,
                            etc}},
              {"too few records", {mem.s16(0x800ED098), 3}, {}, {}, only({life, 3})},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"state 3 only steps the actor", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nothing in state 2", {life, 2}, {}, {}, only()},
          });
 }
@@ -62,7 +62,7 @@ TEST(StripActor, RunsItsSteps) {
                  {mem.u8(0x800BF8B9), 255},
                  {mem.u8(0x800BF937), 1},
                  {mem.u32(0x80109EC4), {0x80136B20, 0x80136BC0, 0x80136BE8, 0x80136D68, 0x80136BF8}}};
-    const Calls ending{{update, self}};
+    const Calls ending{{resident_800517F8, self}};
     play({"stage-d-21", 0x80136954, {self}, running},
          {
              {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only()},
@@ -109,7 +109,7 @@ TEST(StripActor, RunsItsTriggerSequence) {
                                       {mem.u32(0x80109EC4 + 16), 0x80136BF8},
                                       {ready, 1},
                                       {main_actor.s32(0x2C), {111, 222, 333}}};
-    const Calls ending{{update, self}};
+    const Calls ending{{resident_800517F8, self}};
     play(
         {"stage-d-21", 0x80136954, {self}, triggered},
         {
@@ -123,7 +123,7 @@ TEST(StripActor, RunsItsTriggerSequence) {
             {"the main actor reaches out",
              {step, 1},
              {resident_test, 1},
-             {resident_test, {motion, main_actor, 207, 4}, ending},
+             {resident_test, {resident_800440E4, main_actor, 207, 4}, ending},
              {{step, 2}}},
             {"not before it is ready",
              {{step, 1}, {ready, 0}},
@@ -133,7 +133,11 @@ TEST(StripActor, RunsItsTriggerSequence) {
             {"places the supplied record",
              {step, 2},
              {{resident_test, 1}, {supply, supplied}},
-             {resident_test, {supply, self, 36}, {part_set_up, part0, 12, 78}, {motion, main_actor, 2, 4}, ending},
+             {resident_test,
+              {supply, self, 36},
+              {part_set_up, part0, 12, 78},
+              {resident_800440E4, main_actor, 2, 4},
+              ending},
              {{mem.u32(0x800BF844), supplied}, {supplied.s32(0x2C), {111, 222, 333}}, {bits_4B, 1}, {step, 3}}},
             {"no record supplied",
              {{step, 2}, {mem.u32(0x800BF844), 9}},
@@ -209,7 +213,7 @@ TEST(StripActor, DrawsItsStrip) {
             {{corners.s16(2), top}, {corners.s16(10), top}, {corners.s16(18), bottom}, {corners.s16(26), bottom}});
     };
     const auto quad = [&](s32 top, s32 bottom) {
-        return Call{draw_quad, frame(112) + 16, corners, 32, rows(top, bottom)};
+        return Call{resident_8003B320, frame(112) + 16, corners, 32, rows(top, bottom)};
     };
     play({"stage-d-21", 0x801365C4, {self, 250}, {{self.u16(0x60), {15, 0x3BBF, 1, 2, 3, 4, 41}}}},
          {
