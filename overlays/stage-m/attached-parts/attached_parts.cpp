@@ -17,13 +17,13 @@ struct AttachedObject : Actor {
     FIELD(u8, live_parts, 0x46)  // made and not yet taken apart; the newest is part(live_parts - 1)
 };
 
-/// One row per part: its parent index, then its offset. The rows are 14 bytes apart.
+/// One entry per part index, 14 bytes apart; only its halfwords +0, +2, +4 and +6 are read.
 struct PartLayout : Record {
     static constexpr u32 size = 14;
-    FIELD(u16, parent_index, 0)
-    FIELD(u16, offset_x, 2)
-    FIELD(u16, offset_y, 4)
-    FIELD(u16, offset_z, 6)
+    FIELD(u16, half_0, 0)
+    FIELD(u16, half_2, 2)
+    FIELD(u16, half_4, 4)
+    FIELD(u16, half_6, 6)
 };
 
 constexpr Array<PartLayout> part_layout_table{0x8011C120};
@@ -57,10 +57,10 @@ Answer make_one_part_body() {
         BLOCK(0x80114524, 42);
         {
             const Ptr<PartLayout> layout = part_layout_table[index];
-            owner->part(index)->parent_index() = layout->parent_index();
-            owner->part(index)->offset_x() = layout->offset_x();
-            owner->part(index)->offset_y() = layout->offset_y();
-            owner->part(index)->offset_z() = layout->offset_z();
+            owner->part(index)->parent_index() = layout->half_0();
+            owner->part(index)->offset_x() = layout->half_2();
+            owner->part(index)->offset_y() = layout->half_4();
+            owner->part(index)->offset_z() = layout->half_6();
             owner->part(index)->angle_08() = 0;
             owner->part(index)->heading() = 0;
             owner->part(index)->angle_0C() = 0;
