@@ -7,7 +7,7 @@
 namespace stage_h::follow {
 namespace {
 
-struct FollowController : FollowRequest {
+struct FollowController : RequestingRecord {
     FIELD(u8, follow_state, 0x03)
     FIELD(s16, start_mark, 0x26)    // -1000 at the start
     FIELD(s16, held_height, 0x4A)   // the floor, whenever the height hold acts

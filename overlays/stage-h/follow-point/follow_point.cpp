@@ -18,7 +18,7 @@ constexpr s32 usual_lead = 400, near_range = 600, far_range = 1000, far_lead = 8
 constexpr s32 step_reach = 1400, step_turn = 256, step_drop = 200;
 
 constexpr Frame frame{48, 16, s5, s4, ra, s3, s2, s1, s0};
-constexpr Ref<FollowRequest> request{s5};
+constexpr Ref<RequestingRecord> request{s5};
 constexpr Ref<FollowTarget> target{s4};
 constexpr Int dz{s0}, dx{s1}, direction{s1}, distance{s0};
 
@@ -67,7 +67,7 @@ Answer ease_behind_target() {
         BLOCK(0x8010BAA0, 4);
         if (follow_mode_byte != near_mode) goto far;
         BLOCK(0x8010BAB0, 5);
-        if (request->near_distance() < near_enough) goto finish;
+        if (request->value_60() < near_enough) goto finish;
         BLOCK(0x8010BAC4, 2);
         range = near_range, lead = usual_lead;
         goto turned;

@@ -13,9 +13,9 @@
 
 namespace stage_h::follow {
 
-/// The record that asks for a follow: it receives the arrival bits.
-struct FollowRequest : Actor {
-    FIELD(s32, near_distance, 0x60)  // the near mode runs only from 400 on
+/// The requesting record: it receives the arrival bits.
+struct RequestingRecord : Actor {
+    FIELD(s32, value_60, 0x60)  // the near mode runs only from 400 on
     FIELD(u8, follow_flags, 0x66)
 };
 
@@ -24,7 +24,7 @@ struct FollowTarget : Actor {
     FIELD(u16, follow_height, 0x7C)  // the follow step aims 200 below it
 };
 
-/// Bits of FollowRequest::follow_flags; the follow routines only set them.
+/// Bits of RequestingRecord::follow_flags; the follow routines only set them.
 enum FollowFlags : u8 { arrived_horizontally = 0x01, arrived_in_height = 0x02 };
 
 // The follow point is follow_point; its goal height is the height half of view_target, and camera_distance, negated,

@@ -1,4 +1,4 @@
-// The shaded line: a straight line between two 3D points, drawn as two four-point screen lines one pixel
+// The shaded line drawer: a straight line between two 3D points, drawn as two four-point screen lines one pixel
 // apart, whose points take grey levels from a table of sixteen by where the line starts on screen. The drawing mode
 // is linked ahead of both lines in the same slot.
 #include "game/effects.h"
@@ -9,12 +9,12 @@ namespace {
 using namespace effects;
 
 /// Four shaded points, closed by gpu::polyline_end.
-using ShadedLine = TerminatedPacket<VertexPacket<ShadedVertex, 4>>;
+using PolylinePacket = TerminatedPacket<VertexPacket<ShadedVertex, 4>>;
 
 constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
 /// The game's command byte: a shaded polyline, with a texture bit that lines do not use.
 constexpr u32 line_command = gpu::shaded_polyline | gpu::textured | gpu::translucent;
-constexpr s32 mode_page = 117;
+constexpr s32 mode_a3 = 117;
 
 /// The test word of the projection, then its depth, then its slot or -1.
 constexpr Cell<s32> work = second_test_word;
@@ -35,7 +35,7 @@ void set_midpoint(Ptr<ShortVector> a, Ptr<ShortVector> b) {
 }
 
 /// The two inner points lie halfway between the ends and the projected midpoint.
-void set_inner_points(Ptr<ShadedLine> line) {
+void set_inner_points(Ptr<PolylinePacket> line) {
     const Ptr<ScreenPoint> first = line->vertex(0)->point(), last = line->vertex(3)->point();
     line->vertex(1)->point()->x() = halfway(first->x(), middle_point->x());
     line->vertex(2)->point()->x() = halfway(last->x(), middle_point->x());
@@ -44,11 +44,11 @@ void set_inner_points(Ptr<ShadedLine> line) {
 }
 
 /// Both lines take the same four greys, from the table at the offset that the first point's x + y gives.
-void set_shades(Ptr<ShadedLine> line, Ptr<ShadedLine> lower, Table<u8> shades) {
+void set_shades(Ptr<PolylinePacket> line, Ptr<PolylinePacket> lower, Table<u8> line_shade_table) {
     const u32 first = u16(line->vertex(0)->point()->x());
     const u32 offset = first + u16(line->vertex(0)->point()->y());
     for (s32 k = 0; k < line_points; ++k) {
-        const u32 grey = gpu::grey(shades[(offset + shade_spacing * k) & shade_mask]);
+        const u32 grey = gpu::grey(line_shade_table[(offset + shade_spacing * k) & shade_mask]);
         const u32 colour = k == 0 ? gpu::command(line_command, grey) : grey;
         line->vertex(k)->colour() = colour;
         lower->vertex(k)->colour() = colour;
@@ -56,7 +56,7 @@ void set_shades(Ptr<ShadedLine> line, Ptr<ShadedLine> lower, Table<u8> shades) {
 }
 
 /// The second line: the first one a pixel lower.
-void copy_lowered(Ptr<ShadedLine> line, Ptr<ShadedLine> lower) {
+void copy_lowered(Ptr<PolylinePacket> line, Ptr<PolylinePacket> lower) {
     lower->vertex(0)->point()->xy() = line->vertex(0)->point()->xy();
     lower->vertex(1)->point()->xy() = line->vertex(1)->point()->xy();
     lower->terminator() = gpu::polyline_end;
@@ -65,24 +65,24 @@ void copy_lowered(Ptr<ShadedLine> line, Ptr<ShadedLine> lower) {
     for (s32 k = 0; k < line_points; ++k) lower->vertex(k)->point()->y() += 1;
 }
 
-/// `shades` is the overlay's own table of sixteen grey levels.
-Answer draw_shaded_line(Table<u8> shades) {
+/// `line_shade_table` is the overlay's own table of sixteen grey levels.
+Answer draw_shaded_line(Table<u8> line_shade_table) {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Ref<ShortVector> start{s1}, end{s0};
-    constexpr Ref<ShadedLine> packet{s2};
+    constexpr Ref<ShortVector> vertex_a{s1}, vertex_b{s0};
+    constexpr Ref<PolylinePacket> packet{s2};
     constexpr Int depth{v1};
 
     ROUTINE(0x80112D10, 16) {
         frame.open();
-        start = a0, end = a1;
+        vertex_a = a0, vertex_b = a1;
         s7 = prim_buffer_page;
         packet = prim_buffer_ptr;
         CALL(resident_800329E0(6), 0x80112D50, 39);
         s3 = s4 = 0x1F800000, s5 = work.address, s6 = middle_point.address;
-        set_midpoint(start, end);
-        load_point(start, 0);
+        set_midpoint(vertex_a, vertex_b);
+        load_point(vertex_a, 0);
         load_point(scratch_offset_vector, 1);
-        load_point(end, 2);
+        load_point(vertex_b, 2);
         t0 = gpu::polyline_end;
         packet->terminator() = t0;
         gte::run(gte::RTPT);
@@ -99,21 +99,21 @@ Answer draw_shaded_line(Table<u8> shades) {
         if (work <= 0) goto finish;
         BLOCK(0x80112E34, 119);
         {
-            const Ptr<ShadedLine> line = packet.get(), lower{line.address + ShadedLine::size};
+            const Ptr<PolylinePacket> line = packet.get(), lower{line.address + PolylinePacket::size};
             gte::store(gte::SXY0, line->vertex(0)->point()->xy());
             gte::store(gte::SXY2, line->vertex(3)->point()->xy());
             gte::store(gte::SXY1, middle_point->xy());
             set_inner_points(line);
-            s0 = ordering_table_page, a3 = shades.address;
-            set_shades(line, lower, shades);
-            a2 = tag_length<ShadedLine>;
+            s0 = ordering_table_page, a3 = line_shade_table.address;
+            set_shades(line, lower, line_shade_table);
+            a2 = tag_length<PolylinePacket>;
             link_packet(line, ordering_slot(work));
             packet = lower;
             copy_lowered(line, lower);
             link_packet(lower, ordering_slot(work));
-            packet = lower.address + ShadedLine::size;
+            packet = lower.address + PolylinePacket::size;
         }
-        CALL(resident_80083DE0(packet, 0, 1, mode_page, 0), 0x80113010, 11);
+        CALL(resident_80083DE0(packet, 0, 1, mode_a3, 0), 0x80113010, 11);
         link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));
         packet = word(packet) + ModePacket::size;
         prim_buffer_ptr = word(packet);

@@ -11,9 +11,9 @@ namespace {
 /// The fourth argument that the resident program's contact is given.
 constexpr int resident_contact_argument = 0x1200;
 
-/// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `cylinder` is the
-/// stage's own contact measured from the placement record.
-Answer meet_listed_object(Routine cylinder) {
+/// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `contact_from_reference` is
+/// the stage's own contact measured from the placement record.
+Answer meet_listed_object(Routine contact_from_reference) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ListedRecord> object{a1};
 
@@ -25,7 +25,7 @@ Answer meet_listed_object(Routine cylinder) {
         if (v1 != v0) goto other_sub_kind;
         BLOCK(0x8010AE3C, 3);
         a2 = object->part(0);
-        CALL(cylinder(), 0x8010AE48, 2);
+        CALL(contact_from_reference(), 0x8010AE48, 2);
         goto finish;
     other_sub_kind:
         BLOCK(0x8010AE50, 3);

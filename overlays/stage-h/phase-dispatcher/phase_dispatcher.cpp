@@ -20,13 +20,13 @@ namespace {
 /// For each phase below 8, where the dispatch goes on: list 1's pass, the full pass, or the pair passes alone. A
 /// word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_case_table{0x80108FA0};
-constexpr u32 tabled_phases = 8;
+constexpr u32 phase_table_words = 8;
 constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's address from it
 
-/// A kind-211 record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
-/// where the record faces back, and calls resident_80022D08. The contact test runs in the caller's block; RUN(back,
-/// back + 0x2C,
-/// ...), where back is the test's return address. Fails when the two do not touch.
+/// A kind-211 record for which the contact test answers non-zero sets the actor's heading byte from its +0x140,
+/// turned by half a turn where bit 0 of the record's +0x46 is set, and calls resident_80022D08. The contact test runs
+/// in the caller's block; RUN(back, back + 0x2C, ...), where back is the test's return address. Fails when the test
+/// answers 0.
 inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
     constexpr Int heading{v0};
 
@@ -35,11 +35,11 @@ inline Answer react_to_kind_211_record(Ptr<MainActor> actor, Ptr<ListedRecord> r
         if (v0 == 0) return done(false);
         BLOCK(0x08, 5);
         heading = u16(actor->facing());
-        if (!(record->facing_flags() & ListedRecord::faces_back)) goto as_it_faces;
+        if (!(record->facing_flags() & ListedRecord::faces_back)) goto no_half_turn;
         BLOCK(0x1C, 3);
         heading = u32(heading + half_turn) >> 4;
         goto report;
-    as_it_faces:
+    no_half_turn:
         BLOCK(0x28, 1);
         heading = u32(heading) >> 4;
     report:
@@ -135,7 +135,7 @@ Answer dispatch_phase() {
         CALL(resident_8002288C(actor), 0x8010A7D0, 5);
         phase = actor->flags();
         v0 = table_page;  // in the delay slot
-        if (u32(phase) >= tabled_phases) goto full_pass;
+        if (u32(phase) >= phase_table_words) goto full_pass;
         BLOCK(0x8010A7E4, 7);
         v0 = phase_case_table.address;
         v1 = (phase << 2) + v0;

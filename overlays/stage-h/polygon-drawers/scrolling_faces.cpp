@@ -17,8 +17,8 @@ constexpr u32 scrolls_by_a = 4, scrolls_by_b = 8;
 /// A scrolled face is moved into its window's slot, once its own depth has passed.
 constexpr s32 window_a_slot = 2043, window_b_slot = 2045;
 
-/// Where a window lies in the texture page, and the offsets added to the u and v of the faces that it frames.
-struct TextureScroll : Record {
+/// One set of tex_scroll_state: where its window lies, and the offsets added to the u and v of the faces it frames.
+struct TexScrollSet : Record {
     FIELD(u16, window_x, 0)  // 0, 64 or 128
     FIELD(u16, window_y, 2)
     FIELD(u16, u_offset, 6)  // 0 to 63; the drawers add its low byte
@@ -26,7 +26,7 @@ struct TextureScroll : Record {
     FIELD(u16, v_offset, 8)
     FIELD(u8, v_offset_low, 8)
 };
-constexpr Ptr<TextureScroll> scroll_a{0x80120928}, scroll_b{0x80120932};
+constexpr Ptr<TexScrollSet> scroll_a{0x80120928}, scroll_b{0x80120932};
 
 constexpr s32 window_side = 64, window_wrap = 192, offset_mask = 63;
 constexpr s32 scroll_a_u_step = 2, scroll_b_u_step = 1;

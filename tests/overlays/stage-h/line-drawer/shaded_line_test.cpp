@@ -4,29 +4,30 @@ namespace test {
 namespace {
 
 constexpr Address draw_line = 0x80112D10, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0;
-constexpr Record start = record(0), end = record(1), packet = record(2), table = record(20);
-constexpr Record shades{0x8012085C};
-constexpr Place next_packet = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
+constexpr Record vertex_a = record(0), vertex_b = record(1), packet = record(2), table = record(20);
+constexpr Record line_shade_table{0x8012085C};
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
                 midpoint = mem.s16(0x1F8000C0), middle_point = mem.u32(0x1F800084);
 
 const Values scene = {
-    {next_packet, packet},
-    {ot, table},
-    {start.s16(0), {-3, 20, 30}},
-    {end.s16(0), {0, 1, 0}},
-    {shades.u8(0), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F}},
+    {prim_buffer_ptr, packet},
+    {ot_base_ptr, table},
+    {vertex_a.s16(0), {-3, 20, 30}},
+    {vertex_b.s16(0), {0, 1, 0}},
+    {line_shade_table.u8(0),
+     {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F}},
     {table.u32(4 * 100), 0x00ABCDEF}};
 /// A line that is not drawn leaves only these.
 const Values midpoint_and_end = {{midpoint, {-2, 10, 15}}, {packet.u32(36), 0x55555555}};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet + 80}, {next_packet, packet + 92}}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet + 80}, {prim_buffer_ptr, packet + 92}}; }
 
 TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
     // Shade index (100 + 50) & 15 = 6: the greys of bytes 6, 10, 14 and 2.
     play({"stage-h-01",
           draw_line,
-          {start, end},
+          {vertex_a, vertex_b},
           {scene},
           {points(xy(100, 50), xy(111, 61), xy(120, 0x7FFF)), {gte::avsz3, 100}}},
          {
@@ -48,7 +49,7 @@ TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
 }
 
 TEST(ShadedLine, SkipsWhatItCannotPlace) {
-    play({"stage-h-01", draw_line, {start, end}, {scene}},
+    play({"stage-h-01", draw_line, {vertex_a, vertex_b}, {scene}},
          {
              {.name = "a projection error",
               .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
@@ -76,7 +77,7 @@ TEST(ShadedLine, StageDReadsItsOwnShades) {
     machine.given(scene + Values{mem.u8(0x8014BD04 + 6), 0x77})
         .answer(points(xy(100, 50), xy(111, 61), xy(120, 0)))
         .answer(gte::avsz3, 100);
-    machine.call(0x8013DD34, start, end);
+    machine.call(0x8013DD34, vertex_a, vertex_b);
     EXPECT_THAT(machine, Holds({{packet.u32(4), 0x5E777777}, {packet.u32(44), 0x5E777777}, in_slot(100)}));
 }
 

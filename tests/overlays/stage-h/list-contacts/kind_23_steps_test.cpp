@@ -8,15 +8,15 @@ constexpr Address resident_8001F650 = 0x8001F650, resident_80020F7C = 0x80020F7C
 constexpr Place sub_kind = object.u8(0x47), held = mem.u32(0x800E7FD8);
 
 TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
-    // Stage J holds the same step, which calls its own copy of the cylinder contact.
-    for (const auto& [module, entry, meet_cylinder] :
+    // Stage J holds the same step, which calls its own copy of the contact measured from the reference record.
+    for (const auto& [module, entry, meet_from_reference] :
          {std::tuple{"stage-h-01", 0x8010AE24u, 0x80109808u}, std::tuple{"stage-j-01", 0x8010A788u, 0x801097FCu}}) {
         play({module, entry, {self, object}, {{object.u32(0xC0), reference}, {a3, 0x77}}},
              {
                  {"sub-kind 2",
                   {sub_kind, 2},
-                  {meet_cylinder, -1},
-                  {{meet_cylinder, self, object, reference, 0x77}},
+                  {meet_from_reference, -1},
+                  {{meet_from_reference, self, object, reference, 0x77}},
                   only(),
                   -1},
                  {"sub-kind 0",

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, zero = first, one = second, part_of = record(6);
 constexpr Address dispatch = 0x8010A7A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_8002311C = 0x8002311C, swing = 0x80109ED8, cylinder = 0x80109808,
+                  resident_8002311C = 0x8002311C, swing = 0x80109ED8, contact_from_reference = 0x80109808,
                   resident_8001F650 = 0x8001F650, resident_80022D08 = 0x80022D08, kind_106_reaction = 0x80109458,
                   chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
-constexpr Place phase = actor.u8(0), held = actor.u32(0x158), facing = actor.u16(0x140), event = actor.u8(0x2B),
-                pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D),
-                request_allowed = mem.u8(0x800BF81E);
+constexpr Place phase = actor.u8(0), held = actor.u32(0x158), angle_140 = actor.u16(0x140),
+                heading_byte = actor.u8(0x2B), pending = actor.u16(0x6A), gate = mem.u8(0x1F800137),
+                progress_800BF80D = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, foreign, 0x8010A800}}};
 const Calls pairs{chain_zero, chain_lists, lists_pass};
@@ -42,7 +42,7 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
                                   {cylinder_other.u8(0x47), 3}};
     const Calls met{{resident_8002311C, actor, one},
                     {swing, actor, seventh, part_of},
-                    {cylinder, actor, cylinder_part, part_of},
+                    {contact_from_reference, actor, cylinder_part, part_of},
                     {resident_8001F650, actor, cylinder_other, part_of}};
     // The list-1 pass stands twice: alone, and after list 0 in the full pass.
     for (int case_phase : {0, 1}) {
@@ -64,22 +64,30 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
 
 TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
     const Values lists = table + listed(list_0, {zero, one, third}) + active(zero, 211) + active(one, 106)
-                         + active(third, 107) + Values{{phase, 1}, {facing, 0x0FFF}};
+                         + active(third, 107) + Values{{phase, 1}, {angle_140, 0x0FFF}};
     const Calls before{resident_8002288C, resident_80022760};
     play({"stage-h-01", dispatch, {}, lists},
          {
-             {"no touch",
+             {"the contact test answers 0",
               {},
               {},
               before + Calls{{touch, actor, zero}, {kind_106_reaction, actor, one}} + pairs,
-              {{event, 0}}},
-             {"a touch",
+              {{heading_byte, 0}}},
+             {"the contact test answers 1",
               {},
               {touch, 1},
               before + Calls{{touch, actor, zero}, {resident_80022D08, actor, zero, 1, 0}, kind_106_reaction} + pairs,
-              {{event, 0xFF}}},
-             {"a touch by a record that faces back", {zero.u8(0x46), 1}, {touch, 1}, {etc}, {{event, 0x7F}}},
-             {"half a turn on from 0x800", {{zero.u8(0x46), 3}, {facing, 0x0800}}, {touch, 1}, {etc}, {{event, 0}}},
+              {{heading_byte, 0xFF}}},
+             {"bit 0 of the record's +0x46 adds half a turn",
+              {zero.u8(0x46), 1},
+              {touch, 1},
+              {etc},
+              {{heading_byte, 0x7F}}},
+             {"half a turn on from 0x800",
+              {{zero.u8(0x46), 3}, {angle_140, 0x0800}},
+              {touch, 1},
+              {etc},
+              {{heading_byte, 0}}},
              {"inactive records use up their counts",
               {{zero.u8(0), 0}, {one.u8(0), 2}},
               {},
@@ -126,8 +134,8 @@ TEST(StageHContactReaction, AnyTwoRecordsReactAsKind211) {
     constexpr Record record_a = zero, record_b = one;
     play({"stage-h-01", 0x8010AEE4, {record_a, record_b}, {{record_a.u16(0x140), 0x0FFF}}},
          {
-             {"no touch", {}, {}, {{touch, record_a, record_b}}, only()},
-             {"a touch",
+             {"the contact test answers 0", {}, {}, {{touch, record_a, record_b}}, only()},
+             {"the contact test answers 1",
               {},
               {touch, 1},
               {touch, {resident_80022D08, record_a, record_b, 1, 0}},
