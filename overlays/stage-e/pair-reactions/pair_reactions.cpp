@@ -1,21 +1,21 @@
 // Reactions of one record to another: a resident test of the pair, then a resident reaction whose answer marks the
-// records. Three of them end the walk under way once the pair is handled.
+// records. Three of them end the pass under way once the pair is handled.
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 
 namespace stage_e_pair_reactions {
 namespace {
 
-constexpr s16 tallest_offset = 0xB4;  // an offset above it counts as this, for offset and span alike
-constexpr s32 low_margin = 0x8C;      // how far below the main actor a record still reacts
-constexpr u8 knocked_back = 2, touched = 1;
-constexpr u8 taken = 2;
-constexpr u8 hold_for_force_4 = 12;          // the contact code in which the pair resolves by force 4
-constexpr u8 first_variant_for_force_2 = 3;  // it and the next resolve by force 2
+constexpr s16 offset_cap = 0xB4;   // an offset above it counts as this, for offset and span alike
+constexpr s32 height_gate = 0x8C;  // the other's y may lie at most this far below the main actor's
+constexpr u8 mover_value_2B = 2, other_value_2B = 1;
+constexpr u8 other_value_00 = 2;
+constexpr u8 selector_for_mode_4 = 12;       // the mover's selector byte that picks reaction mode 4
+constexpr u8 first_sub_kind_for_mode_2 = 3;  // it and the next pick reaction mode 2
 
-/// The fullest of them: a touch within the height band of the other, capped, and the reaction or the rebound by its
-/// gate.
-Answer react_in_band() {
+/// The fullest of them: the resident test, the height test with the other's offset and span capped, and
+/// resident_8001DC9C or resident_8001E860 by the other's +0xBF.
+Answer react_within_height() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> mover{s1};
     constexpr Ref<ListedObject> other{s0};
@@ -28,32 +28,32 @@ Answer react_in_band() {
         CALL(test_actor_contact(mover, other), 0x80110BD4, 2);
         if (!answer) goto out;
         BLOCK(0x80110BDC, 5);
-        if (other->vertical_offset() > tallest_offset) goto capped;
+        if (other->vertical_offset() > offset_cap) goto capped;
         BLOCK(0x80110BF0, 12);
         lead = u16(mover->y()) - u16(other->y()) + u16(mover->vertical_offset()) + u16(other->vertical_offset());
         span = mover->height() + other->height();
-        goto test_band;
+        goto test_height;
     capped:
         BLOCK(0x80110C20, 11);
-        lead = u16(mover->y()) - u16(other->y()) + u16(mover->vertical_offset()) + tallest_offset;
-        span = mover->height() + tallest_offset;
-    test_band:
+        lead = u16(mover->y()) - u16(other->y()) + u16(mover->vertical_offset()) + offset_cap;
+        span = mover->height() + offset_cap;
+    test_height:
         JOIN(0x80110C4C, 2);
         v0 = s32(span) < s32(u16(lead)) ? 1 : 0;
         if (v0) goto out;
         BLOCK(0x80110C54, 4);
-        if (other->response_choice()) goto rebound;
+        if (other->response_choice()) goto by_byte_BF;
         BLOCK(0x80110C64, 4);
         CALL(react_to_contact(mover, other, 3), 0x80110C74, 2);
         goto mark;
-    rebound:
+    by_byte_BF:
         BLOCK(0x80110C7C, 4);
         CALL(contact_response(mover, other), 0x80110C8C, 1);
     mark:
         JOIN(0x80110C90, 2);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x80110C98, 1);
-            mover->event() = knocked_back;
+            mover->event() = mover_value_2B;
         }
         JOIN(0x80110C9C, 2);
         v0 = scratchpad;
@@ -64,8 +64,8 @@ Answer react_in_band() {
     }
 }
 
-/// The reaction of a record whose byte_5E is clear; answers 1 when the two touched, else 0.
-Answer react_unselected() {
+/// The reaction of a record whose byte_5E is clear; answers 1 when the resident test passed, else 0.
+Answer react_gated_by_5E() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> other{s0}, mover{s1};
     constexpr Int answer{v0};
@@ -78,26 +78,26 @@ Answer react_unselected() {
         if (other->byte_5E()) goto out;
         BLOCK(0x801108F8, 3);
         CALL(test_actor_contact(mover, other), 0x80110904, 2);
-        if (answer) goto touched_it;
+        if (answer) goto tested;
         BLOCK(0x8011090C, 2);
         v0 = 0;
         goto out;
-    touched_it:
-        // The test may have set byte_5E, which then spares the record the reaction.
+    tested:
+        // byte_5E is read again after the test; set now, it skips the reaction call.
         BLOCK(0x80110914, 4);
         if (other->byte_5E()) {
             v0 = scratchpad;
-            goto spared;
+            goto skip_reaction;
         }
         BLOCK(0x80110924, 5);
         CALL(react_to_contact(mover, other, 2), 0x80110938, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto ends_walk;
         BLOCK(0x80110944, 1);
-        mover->event() = knocked_back;
+        mover->event() = mover_value_2B;
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
-    spared:
+    skip_reaction:
         JOIN(0x8011094C, 2);
         end_walk();
         v0 = 1;
@@ -107,9 +107,9 @@ Answer react_unselected() {
     }
 }
 
-/// The reaction, with the flag word 0x80, of a record no lower than a margin below the main actor; one whose answer
-/// has bit 0x80 takes the record out of the walks and starts its reaction.
-Answer react_within_margin() {
+/// The reaction, with a3 = 0x80, of a record whose y passes the height gate below the main actor's; an answer with
+/// bit 0x80 writes the other's +0x00, main state, state and sub-state.
+Answer react_within_height_gate() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> other{s0}, mover{s1};
     constexpr Int answer{v0}, lowest{v0};
@@ -119,7 +119,7 @@ Answer react_within_margin() {
         frame.open();
         other = a1;
         mover = a0;
-        lowest = lowest - low_margin;
+        lowest = lowest - height_gate;
         if (other->y() < s32(lowest)) goto out;
         BLOCK(0x80110AC4, 2);
         CALL(test_actor_contact(mover, other), 0x80110ACC, 2);
@@ -128,14 +128,14 @@ Answer react_within_margin() {
         CALL(react_to_contact(mover, other, ReactionAnswer::goes_on), 0x80110AE4, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80110AF0, 6);
-        mover->event() = knocked_back;
-        other->flags() = taken;
+        mover->event() = mover_value_2B;
+        other->flags() = other_value_00;
         other->main_state() = 2;
         other->state() = 6;
         other->sub_state() = 0;
     mark:
         JOIN(0x80110B08, 4);
-        other->event() = touched;
+        other->event() = other_value_2B;
         v0 = scratchpad;
         end_walk();
     out:
@@ -144,32 +144,33 @@ Answer react_within_margin() {
     }
 }
 
-/// The face of the contact, resolved by a force that the mover's hold and the other's variant choose.
-Answer resolve_by_hold() {
+/// The resident test's result handed on with reaction mode 4, 2 or 1, by the mover's selector byte and the other's
+/// sub-kind.
+Answer react_by_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> mover{s0};
     constexpr Ref<Actor> other{s1};
-    constexpr Int face{v0};
+    constexpr Int result{v0};
 
     ROUTINE(0x80110B2C, 8) {
         frame.open();
         mover = a0;
         other = a1;
         CALL(classify_contact(mover, other, 1), 0x80110B4C, 3);
-        a2 = face;
-        if (s32(face) < 0) {
-            v0 = hold_for_force_4;
+        a2 = result;
+        if (s32(result) < 0) {
+            v0 = selector_for_mode_4;
             goto out;
         }
-        v0 = hold_for_force_4;
+        v0 = selector_for_mode_4;
         BLOCK(0x80110B58, 4);
-        if (mover->contact_code() != hold_for_force_4) goto by_variant;
+        if (mover->contact_code() != selector_for_mode_4) goto by_sub_kind;
         BLOCK(0x80110B68, 3);
         a0 = mover, a3 = 4;
         goto resolve;
-    by_variant:
+    by_sub_kind:
         BLOCK(0x80110B74, 6);
-        if (u32(other->variant() - first_variant_for_force_2) >= 2) goto plain;
+        if (u32(other->variant() - first_sub_kind_for_mode_2) >= 2) goto plain;
         BLOCK(0x80110B8C, 2);
         a3 = 2;
         goto resolve;
@@ -188,7 +189,7 @@ Answer resolve_by_hold() {
 }  // namespace
 }  // namespace stage_e_pair_reactions
 
-BODY(stage_e, func_80110BB8, stage_e_pair_reactions::react_in_band());
-BODY(stage_e, func_801108D4, stage_e_pair_reactions::react_unselected());
-BODY(stage_e, func_80110A94, stage_e_pair_reactions::react_within_margin());
-BODY(stage_e, func_80110B2C, stage_e_pair_reactions::resolve_by_hold());
+BODY(stage_e, func_80110BB8, stage_e_pair_reactions::react_within_height());
+BODY(stage_e, func_801108D4, stage_e_pair_reactions::react_gated_by_5E());
+BODY(stage_e, func_80110A94, stage_e_pair_reactions::react_within_height_gate());
+BODY(stage_e, func_80110B2C, stage_e_pair_reactions::react_by_mode());

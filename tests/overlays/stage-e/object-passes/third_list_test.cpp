@@ -5,12 +5,12 @@ namespace {
 
 constexpr Address pass = 0x80110CB8, record_pass = 0x8010EFBC;
 
-TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedVariantOn) {
+TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedSubKindOn) {
     const Values given{listed(list_2, {first, second, third, part}), active(first, 0), active(second, 4),
                        active(third, 1, 1), active(part, 1, 0)};
     play({"stage-e-02", pass, {}, given},
          {
-             {"kinds 0 and 4, and kind 1 with variant 1",
+             {"kinds 0 and 4, and kind 1 with sub-kind 1",
               {},
               {},
               {{record_pass, first, with({outer_left, 3})}, {record_pass, second}, {record_pass, third}},
