@@ -5,7 +5,7 @@ namespace stage_f_four_variant {
 namespace {
 
 struct State {
-    enum : u8 { set_up, active, idle, released };
+    enum : u8 { set_up, active, idle, ending };
 };
 
 constexpr u8 set_up_code = 23;
@@ -34,7 +34,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121AEC, 3);
         if (state == State::idle) goto finish;
         BLOCK(0x80121AF8, 2);
-        if (state == State::released) goto release;
+        if (state == State::ending) goto release;
         BLOCK(0x80121B00, 2);
         goto finish;
 

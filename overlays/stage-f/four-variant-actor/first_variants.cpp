@@ -9,7 +9,7 @@ constexpr Address sequence_80134030 = 0x80134030, closing_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The sequence of the second variant.
-constexpr u8 main_actor_state_33 = 33, handshake_6 = 6, entry_6 = 6, progress_9D7_3 = 3;
+constexpr u8 main_actor_state_33 = 33, value_818 = 6, entry_6 = 6, progress_9D7_3 = 3;
 constexpr u16 surface_0x2006 = 0x2006;
 
 /// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
@@ -103,7 +103,7 @@ Answer first_variant() {
         if (sub_step_value != 0) goto full_closing;
         BLOCK(0x80121144, 6);
         self->code_byte() = 0;
-        CALL(start_sequence_table(self, open_gate_sequence), 0x8012115C, 5);
+        CALL(start_sequence_table(self, gate_nonzero_sequence), 0x8012115C, 5);
         self->sequence_status() = two;
         self->sub_step() = self->sub_step() + 1;
         goto full_closing;
@@ -190,7 +190,7 @@ Answer second_variant() {
 
         later_sub_steps:
             BLOCK(0x80121380, 3);
-            if (sub_step_value == 2) goto write_handshake;
+            if (sub_step_value == 2) goto write_800BF818;
             BLOCK(0x8012138C, 2);
             if (sub_step_value != 3) goto short_closing;
             BLOCK(0x80121394, 5);
@@ -204,9 +204,9 @@ Answer second_variant() {
             self->variant_step() = read + 1;
             goto short_closing;
 
-        write_handshake:
+        write_800BF818:
             BLOCK(0x801213D0, 8);
-            handshake_byte = handshake_6;
+            handshake_byte = value_818;
             main_actor->ground_attribute() = surface_0x2006;
             self->sub_step() = self->sub_step() + 1;
             goto short_closing;

@@ -28,7 +28,7 @@ struct Step {
 
 constexpr u8 trigger_event = 3, sequence_started = SequenceStatus::playing, sequence_ended = SequenceStatus::finished;
 constexpr s32 turn_step = 256;
-/// The first variant's second sequence, which the later variants start once the gate is open.
-inline constexpr Address open_gate_sequence = 0x80134020;
+/// The first variant's second sequence, which the later variants start when the gate query answers nonzero.
+inline constexpr Address gate_nonzero_sequence = 0x80134020;
 
 }  // namespace stage_f_four_variant

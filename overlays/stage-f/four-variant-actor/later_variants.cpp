@@ -98,14 +98,14 @@ Answer third_variant() {
         BLOCK(0x801217EC, 2);
         CALL(wide_test(), 0x801217F4, 2);
         a1 = stage_f::sequence_8013F780;
-        if (v0 != 0) goto open_gate;
+        if (v0 != 0) goto gate_nonzero;
         BLOCK(0x801217FC, 2);
         goto start_second_sequence;
 
-    open_gate:
+    gate_nonzero:
         BLOCK(0x80121804, 4);
         self->code_byte() = third_choice;
-        a1 = open_gate_sequence;
+        a1 = gate_nonzero_sequence;
     start_second_sequence:
         JOIN(0x80121814, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80121824, 6);
@@ -230,7 +230,7 @@ Answer last_variant() {
         }
         JOIN(0x80121A38, 4);
         self->code_byte() = choice;
-        a1 = open_gate_sequence;
+        a1 = gate_nonzero_sequence;
         goto start_second_sequence;
 
     shut_gate:

@@ -56,7 +56,7 @@ Answer run_trigger_actor() {
         if (u32(index) >= trigger_number_count) goto no_set_up;
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[index])
-        CASE(0x8011A464, 5) {  // set-up step 8011A464, which starts running the exit where the first area has changed
+        CASE(0x8011A464, 5) {  // set-up step 8011A464, which may start the gated sequence at once
             set_up_id = plain_id;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A478, 1);
@@ -68,7 +68,7 @@ Answer run_trigger_actor() {
             self->claim_call() = 1;
             if ((area_bits & area_1_bit) == 0) goto plain_watching;
             BLOCK(0x8011A4B8, 2);
-            self->state() = running_exit;
+            self->state() = running_gated;
             goto no_set_up;
         plain_watching:
             BLOCK(0x8011A4C0, 2);
@@ -118,10 +118,10 @@ Answer run_trigger_actor() {
         if (u32(index) >= trigger_number_count) goto end_of_frame;
         BLOCK(0x8011A5A4, 7);
         JUMP(frame_table[index])
-        CASE(0x8011A5C0, 4) {  // watch for the trigger, or run the exit sequence
+        CASE(0x8011A5C0, 4) {  // watch for the trigger, or run the gated sequence
             state = self->state();
-            answer = running_exit;
-            if (state == running_exit) goto exit_sequence;
+            answer = running_gated;
+            if (state == running_gated) goto gated_sequence;
             BLOCK(0x8011A5D0, 2);
             if (state != watching_trigger) goto follow_up;
             BLOCK(0x8011A5D8, 4);
@@ -144,9 +144,9 @@ Answer run_trigger_actor() {
             CALL(resident_8004ED94(trigger_id, 65), 0x8011A650, 4);
             CALL(kind_table_objects::resident_80074590_25(15), 0x8011A660, 2);
             goto follow_up;
-        exit_sequence:
+        gated_sequence:
             BLOCK(0x8011A684, 2);
-            CALL(exit_sequence(self), 0x8011A68C, 2);
+            CALL(gated_sequence(self), 0x8011A68C, 2);
             goto follow_up;
         }
         CASE(0x8011A694, 2) {

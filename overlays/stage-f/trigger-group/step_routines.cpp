@@ -37,7 +37,7 @@ Answer conditional_six_steps() {
 }
 
 /// Marks a trigger of the group's kind with calls of resident_8004ED94 and resident_80074590 (25, 0, 15), forgets it
-/// once it has gone, or runs the exit sequence.
+/// once it has gone, or runs the gated sequence.
 Answer watch_trigger() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
@@ -48,7 +48,7 @@ Answer watch_trigger() {
         frame.open();
         state = self->state();
         answer = 1;
-        if (state == running_exit) goto exit_sequence;
+        if (state == running_gated) goto gated_sequence;
         BLOCK(0x8011A8B4, 2);
         if (state != watching_trigger) goto finish;
         BLOCK(0x8011A8BC, 5);
@@ -84,9 +84,9 @@ Answer watch_trigger() {
         CALL(kind_table_objects::resident_80074590_25(15), 0x8011A944, 2);
         goto finish;
 
-    exit_sequence:
+    gated_sequence:
         BLOCK(0x8011A968, 2);
-        CALL(exit_sequence(self), 0x8011A970);
+        CALL(gated_sequence(self), 0x8011A970);
     finish:
         BLOCK(0x8011A970, 4);
         return frame.ret();

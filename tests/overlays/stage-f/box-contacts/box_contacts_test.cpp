@@ -123,13 +123,17 @@ TEST(SolidBox, OfferedBeforeItsFace) {
              {"a quarter turn aside", {heading, 2048}, {}, {etc}, offered},
              {"and one unit more", {heading, 2049}, {}, {etc}, only({angle, 1024})},
              {"pending", {code, 7}, {}, {etc}, only({{code, 7}, {angle, 1024}})},
-             {"not yet allowed", {mem.u8(0x800BFABA), 0}, {}, {etc}, only({angle, 1024})},
+             {"0x800BFABA clear", {mem.u8(0x800BFABA), 0}, {}, {etc}, only({angle, 1024})},
              {"passed over", {box.u8(0), 3}, {}, {etc}, only({angle, 1024})},
-             {"carrying another", {{actor.u8(5), 31}, {actor.u32(0x10), record(2)}}, {}, {etc}, only({angle, 1024})},
+             {"state 31, linked to another record",
+              {{actor.u8(5), 31}, {actor.u32(0x10), record(2)}},
+              {},
+              {etc},
+              only({angle, 1024})},
              {"just in reach", {box.s16(0x36), -520}, {}, {etc}, {code, 0x1500}},
              {"beyond it", {box.s16(0x36), -521}, {}, {box_push_out, math::isqrt}, only()},
-             {"greyed", {mem.u8(0x800BF873), 1}, {}, {box_push_out}, only()},
-             {"busy", {actor.u8(0x174), 4}, {}, {box_push_out}, only()},
+             {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {box_push_out}, only()},
+             {"low bits of +0x174 set", {actor.u8(0x174), 4}, {}, {box_push_out}, only()},
          });
 }
 

@@ -12,7 +12,7 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, resident_test = 0
 constexpr Place state = self.u8(4), step = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), variant = self.u8(0x5E),
                 status = self.u8(0x70), flag_byte = self.u8(0x28);
 constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F), handed = mem.u8(0x800BF9D9);
+                entry_byte = mem.u8(0x800BF817), progress_80F = mem.u8(0x800BF80F), progress_9D9 = mem.u8(0x800BF9D9);
 
 const Values in_the_room = {{progress_800BF816, 1}, {entry_byte, 6}};
 const Calls short_closing = {{resident_8004190C, self}}, full_closing = {{step_table, self}, {resident_8004190C, self}};
@@ -61,7 +61,7 @@ TEST(FourVariantActor, ActiveFramesRunTheVariant) {
              {"last", {variant, 3}, {}, {{last, self}}, only({event, 0})},
              {"none", {{variant, 4}, {self.u8(1), 1}}, {}, {{update, self}}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 3}, {}, {{release, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }
@@ -75,12 +75,12 @@ TEST(FourVariantActor, FirstVariant) {
               {},
               {{resident_test, self}},
               only({{self.u16(0x56), 3072}, {flag_byte, 0x7F}, {step, 1}})},
-             {"placed, and triggered at once, gate shut",
+             {"placed, and triggered at once, gate query 0",
               {event, 3},
               {resident_test, 1},
               {{resident_test, self}, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_closing},
               only({{self.u16(0x56), 3072}, {flag_byte, 0x7F}, {step, 2}, {sub, 0}, {status, 2}})},
-             {"gate open: the step takes the event code",
+             {"gate query nonzero: the step takes the event code",
               {{step, 1}, {event, 3}, {sub, 7}},
               {{resident_test, 1}, {gate, 1}},
               {{resident_test, self}, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_closing},
@@ -145,12 +145,12 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
                     {step, 1}})},
              {"with byte 0x800BF816 clear", {{step, 1}, {progress_800BF816, 0}, {event, 3}}, {}, {}, only()},
              {"resident_test answers 0", {step, 1}, {}, {{resident_test, self}}, only()},
-             {"gate shut",
+             {"gate query 0",
               {{step, 1}, {event, 3}},
               {resident_test, 1},
               {resident_test, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_closing},
               only({{step, 2}, {sub, 0}, {status, 2}})},
-             {"gate open",
+             {"gate query nonzero",
               {{step, 1}, {event, 3}},
               {{resident_test, 1}, {gate, 1}},
               {resident_test, {wide_choice, 1}, gate, {start, self, 0x800A3CD0}, short_closing},
@@ -183,22 +183,22 @@ TEST(FourVariantActor, SecondVariantSteps) {
               {},
               {submit, step_table, {start, self, 0x80134030}, short_closing},
               only({{self.u8(1), 1}, {status, 2}, {sub, 1}})},
-             {"the main actor's pose",
+             {"the main actor's state 33",
               {sub, 1},
               {},
               step_frame,
               only({{self.u8(1), 1}, {mem.u8(0x800E7E85), {33, 0}}, {sub, 2}})},
-             {"the handshake",
+             {"6 into 0x800BF818",
               {sub, 2},
               {},
               step_frame,
               only({{self.u8(1), 1}, {mem.u8(0x800BF818), 6}, {mem.u16(0x800E7EEA), 0x2006}, {sub, 3}})},
-             {"waits for the screen", {{sub, 3}, {transition, 2}}, {}, step_frame, only({self.u8(1), 1})},
+             {"waits for 1 in 0x800BF80F", {{sub, 3}, {progress_80F, 2}}, {}, step_frame, only({self.u8(1), 1})},
              {"writes 3 to 0x800BF9D7",
-              {{sub, 3}, {transition, 1}},
+              {{sub, 3}, {progress_80F, 1}},
               {},
               step_frame,
-              only({{self.u8(1), 1}, {progress_9D7, 3}, {handed, 1}, {sub, 0}, {step, 4}})},
+              only({{self.u8(1), 1}, {progress_9D7, 3}, {progress_9D9, 1}, {sub, 0}, {step, 4}})},
          });
 }
 
@@ -206,7 +206,7 @@ TEST(FourVariantActor, SecondVariantEnd) {
     play({"stage-f-01", second, {self}, second_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
          {
              {"held back, the main actor's run gate set all the same",
-              {{sub, 0}, {handed, 1}},
+              {{sub, 0}, {progress_9D9, 1}},
               {},
               short_closing,
               only({mem.u8(0x800E7E81), 1})},
@@ -254,7 +254,7 @@ TEST(FourVariantActor, ThirdVariant) {
               {},
               {submit, step_table, gate, {start, self, 0x8013F780}, short_closing},
               only({{self.u8(1), 1}, {status, 2}, {sub, 1}})},
-             {"the gate open: its second sequence",
+             {"gate query nonzero: its second sequence",
               {{step, 2}, {status, 255}},
               {gate, 1},
               {submit, step_table, gate, {start, self, 0x80134020, with({self.u8(0x7A), 3})}, short_closing},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), linked = record(2), main_ac
 constexpr Address dispatcher = 0x8011A398;
 constexpr Address set_up_gate = 0x80051B70, set_up_id = 0x80051B04, update = 0x800517F8, resident_test = 0x8007778C,
                   release = 0x8007A624, resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
-constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0, branching = 0x80119F74,
+constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0, branching = 0x80119F74,
                   sequence_phase_only = 0x8011A174;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), number = self.u8(3);
 constexpr Place code = main_actor.u16(0x6A), inside = mem.u8(0x800BF816), grey = mem.u8(0x800BF873),
@@ -119,7 +119,7 @@ TEST(TriggerDispatcher, FrameSteps) {
              {},
              {resident_test},
              only({{step, 0}, {self.u8(0x29), 0}})},
-            {"watch: the exit sequence", {{number, 1}, {state, 1}}, {}, {{exit_sequence, self}, resident_test}},
+            {"watch: the gated sequence", {{number, 1}, {state, 1}}, {}, {{gated_sequence, self}, resident_test}},
             {"watch: past its states", {{number, 1}, {state, 2}}, {}, {resident_test}},
             {"the branching machine", {number, 2}, {}, {{branching, self}, resident_test}},
             {"the conditional sequence phase steps only make the resident_test call",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
-constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0;
+constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0;
 constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional = 0x8011A9A0,
                   watch = 0x8011A89C, switch_over = 0x8011AA0C;
 constexpr Place state = self.u8(5), step = self.u8(6), code = main_actor.u16(0x6A);
@@ -44,7 +44,7 @@ TEST(TriggerSteps, TheWatchStep) {
              {"triggered, the number still in the trigger code", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},
              {"triggered, gone", {{step, 1}, {code, 0x1005}}, {}, {}, only({step, 0}), 0x1000},
              {"past the sub-states", {step, 2}, {}, {}, only(), 1},
-             {"the exit sequence", {state, 1}, {exit_sequence, 6}, {{exit_sequence, self}}, only(), 6},
+             {"the gated sequence", {state, 1}, {gated_sequence, 6}, {{gated_sequence, self}}, only(), 6},
              {"past the states", {state, 3}, {}, {}, only(), 1},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), partner = record(1), frame_record = record(2);
 constexpr Address alloc = 0x80072DDC, main_motion = 0x800440E4, change_motion = 0x80041768,
                   resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590;
-constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), handled = mem.u32(0x800BF844),
+constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), partner_word = mem.u32(0x800BF844),
                 heading = mem.u16(0x800E7ED6), byte_1EC = mem.u8(0x800E806C), flag_1FE = mem.u8(0x800E807E),
                 half_D2 = mem.u16(0x1F8000D2), half_D6 = mem.u16(0x1F8000D6), half_DA = mem.u16(0x1F8000DA),
                 pass_count = mem.u16(0x1F80017C);
@@ -17,13 +17,13 @@ const Values standing{
 const Calls face{{math::atan2, 60, 60}};
 const Values value_table{mem.u16(0x8012AD40), {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
-TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
-    const Values cue{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
-    play({"stage-g-01", 0x8011DF98, {self}, {standing, value_table, {handled, partner}}, {math::atan2, 0x1234}},
+TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
+    const Values gate_open{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
+    play({"stage-g-01", 0x8011DF98, {self}, {standing, value_table, {partner_word, partner}}, {math::atan2, 0x1234}},
          {
-             {"no cue yet", {{step, 0}, {self.u32(0x38), frame_record}}, {}, {}, only(), 0},
-             {"the cue creates the object and turns the main actor to it",
-              {cue, {handled, 0}, {partner.u8(3), 9}},
+             {"the gate at +0x38 still shut", {{step, 0}, {self.u32(0x38), frame_record}}, {}, {}, only(), 0},
+             {"the open gate creates the object and turns the main actor to it",
+              {gate_open, {partner_word, 0}, {partner.u8(3), 9}},
               {alloc, partner},
               {{alloc, self, 0, 2, 32},
                {main_motion, 0x800E7E80, 196, 0},
@@ -32,7 +32,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
               only({{partner.u8(0), 1},
                     {partner.u8(3), 1},
                     {partner.u32(0x1C), 0x80123470},
-                    {handled, partner},
+                    {partner_word, partner},
                     {heading, 0x234},
                     {timer, 40},
                     {counter, 0},
@@ -41,13 +41,13 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
               {{partner.u8(0), 1},
                {partner.u8(3), 1},
                {partner.u32(0x1C), 0x80123470},
-               {handled, partner},
+               {partner_word, partner},
                {heading, 0x234},
                {timer, 40},
                {counter, 0},
                {step, 1}}},
              {"without a free record the old object is kept and the step goes on",
-              {cue, fill(0, 0x40, 0)},
+              {gate_open, fill(0, 0x40, 0)},
               {alloc, 0},
               {alloc, main_motion, math::atan2, change_motion},
               only({{heading, 0x234}, {timer, 40}, {counter, 0}, {step, 1}}),
@@ -67,7 +67,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
                     {heading, 0x234}}),
               0},
              {"without an object resident_8006CBA8 is not called",
-              {{step, 1}, {timer, 0}, {handled, 0}, fill(0, 0x40, 0)},
+              {{step, 1}, {timer, 0}, {partner_word, 0}, fill(0, 0x40, 0)},
               {},
               {math::atan2},
               only({{byte_1EC, 8},
@@ -103,9 +103,9 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheViewOriginMoves) {
               {resident_8006CBA8, face},
               only({{timer, 140}, {half_D2, 10}, {half_D6, 11}, {half_DA, 12}, {counter, 0}, {heading, 0x234}}),
               0},
-             {"waits while the object is busy", {{step, 3}, {partner.u8(0x5E), 1}}, {}, {}, only(), 0},
+             {"waits while the partner's +0x5E is nonzero", {{step, 3}, {partner.u8(0x5E), 1}}, {}, {}, only(), 0},
              {"and hands it to resident_8006CBA8", {step, 3}, {}, {{resident_8006CBA8, partner + 0x2C}}, only(), 0},
-             {"ends once it has been handed back", {{step, 3}, {handled, 0}}, {}, {}, only({step, 0}), 1},
+             {"ends once it has been handed back", {{step, 3}, {partner_word, 0}}, {}, {}, only({step, 0}), 1},
              {"no step above", {step, 4}, {}, {}, only(), 0},
          });
 }

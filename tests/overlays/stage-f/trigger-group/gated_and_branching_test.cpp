@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address exit_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
+constexpr Address gated_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
 constexpr Address halt = 0x80054198, resident_80074590 = 0x80074590, opened = 0x80072E60, start_call = 0x80072EFC,
                   completion_test = 0x80072F14, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
@@ -12,12 +12,12 @@ constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condit
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 grey = mem.u8(0x800BF873), request_allowed = mem.u8(0x800BF81E);
 
-const Values exit_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
+const Values gated_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
 const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
 const Values actor_5_triggered{{self.u8(3), 5}, {code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
 
 TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
-    play({"stage-f-01", exit_sequence, {self}, exit_table + actor_5_triggered},
+    play({"stage-f-01", gated_sequence, {self}, gated_table + actor_5_triggered},
          {
              {"elsewhere the opening is skipped", {section, 1}, {}, {}, only({step, 3}), 3},
              {"at section 2 it runs the opening first",
@@ -54,7 +54,7 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
              {"without a cue", {step, 3}, {}, {halt}, {{step, 4}, {gate, 2}}, 0},
              {"another number", {{step, 3}, {code, 0x2006}}, {}, {}, only(), 6},
              {"busy", {{step, 3}, {busy, 2}}, {}, {}, only(), 2},
-             {.name = "open: the exit",
+             {.name = "complete: the end values",
               .given = {step, 4},
               .answers = {opened, 1},
               .calls = {{opened, self}},

@@ -1,6 +1,6 @@
 // A trigger actor's five-state sequence: while progress_800BF871 is 2 it first runs an opening (a resident start call,
 // a 16-call wait and a resident completion test); then on the trigger it halts the main actor and sets the gate byte,
-// and once a resident test reports completion it writes four progress values, the exit request among them.
+// and once a resident test reports completion it writes four progress values.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {
@@ -13,10 +13,10 @@ constexpr u8 opening_section = 2, opened_section = 1;
 constexpr int skip_to_trigger = 3;
 constexpr s16 swing_preset = 1024;
 constexpr s16 opening_wait = 15;  // calls of 16
-constexpr u8 exit_style = 1, exit_manner = 1;
-constexpr u16 exit_place = 285;
+constexpr u8 end_byte_value = 1, end_request_value = 1;
+constexpr u16 end_code = 285;
 
-Answer run_exit_sequence() {
+Answer run_gated_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{s1};
@@ -79,15 +79,15 @@ Answer run_exit_sequence() {
             CALL(resident_80074590(23, 0, 15), 0x80119F18, 2);
             goto finish;
         }
-        CASE(0x80119F20, 2) {  // once it stands open, ask for the exit
+        CASE(0x80119F20, 2) {  // once the test reports completion, write the end values
             CALL(resident_80072E60(self), 0x80119F28, 2);
             if (answer == 0) goto finish;
             BLOCK(0x80119F30, 12);
             ++self->sub_state();
-            scratch_1F800236 = exit_style;
+            scratch_1F800236 = end_byte_value;
             progress_800BF80F = 2;
-            boundary_request = exit_manner;
-            boundary_request_code = exit_place;
+            boundary_request = end_request_value;
+            boundary_request_code = end_code;
             answer = progress_flags;
         }
         END_JUMP
@@ -100,4 +100,4 @@ Answer run_exit_sequence() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_80119DA0, stage_f_trigger_group::run_exit_sequence());
+BODY(stage_f, func_80119DA0, stage_f_trigger_group::run_gated_sequence());
