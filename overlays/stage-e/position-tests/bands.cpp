@@ -7,9 +7,9 @@ namespace {
 
 // The bands, each from its first value to before its second. The x band gives +1 on its low side, the z bands -1.
 constexpr s16 x_band_from = 14203, x_band_to = 15740;
-constexpr s16 near_z_band_from = 7172, near_z_band_to = 11501;
-constexpr s16 far_z_band_from = 11000, far_z_band_to = 14001;
-enum Selector : s32 { x_band, near_z_band, far_z_band };
+constexpr s16 first_z_band_from = 7172, first_z_band_to = 11501;
+constexpr s16 second_z_band_from = 11000, second_z_band_to = 14001;
+enum Selector : s32 { x_band, first_z_band, second_z_band };
 
 /// Takes the selector in a0 and a position triple in a1; answers -1, 0 or +1.
 Answer classify_in_band() {
@@ -17,7 +17,7 @@ Answer classify_in_band() {
     constexpr Ref<Position> position{a1};
 
     ROUTINE(0x80119D84, 3) {
-        v0 = near_z_band;
+        v0 = first_z_band;
         {
             const bool near = selector == v0;
             below = selector < 2;
@@ -26,7 +26,7 @@ Answer classify_in_band() {
         BLOCK(0x80119D90, 2);
         {
             const bool beyond = below == 0;
-            v0 = far_z_band;
+            v0 = second_z_band;
             if (beyond) goto far_or_none;
         }
         BLOCK(0x80119D98, 2);
@@ -68,8 +68,8 @@ Answer classify_in_band() {
         BLOCK(0x80119DDC, 5);
         coordinate = position->z();
         {
-            const bool low_side = coordinate < near_z_band_from;
-            v0 = coordinate < near_z_band_to;
+            const bool low_side = coordinate < first_z_band_from;
+            v0 = coordinate < first_z_band_to;
             if (low_side) goto answer_minus;
         }
         BLOCK(0x80119DF0, 2);
@@ -86,8 +86,8 @@ Answer classify_in_band() {
         BLOCK(0x80119E00, 5);
         z = position->z();
         {
-            const bool low_side = z < far_z_band_from;
-            before_end = z < far_z_band_to;
+            const bool low_side = z < second_z_band_from;
+            before_end = z < second_z_band_to;
             if (low_side) goto answer_minus;
         }
         BLOCK(0x80119E14, 2);
