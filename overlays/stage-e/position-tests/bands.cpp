@@ -19,9 +19,9 @@ Answer classify_in_band() {
     ROUTINE(0x80119D84, 3) {
         v0 = first_z_band;
         {
-            const bool near = selector == v0;
+            const bool first_z = selector == v0;
             below = selector < 2;
-            if (near) goto near_z;
+            if (first_z) goto first_z_band_test;
         }
         BLOCK(0x80119D90, 2);
         {
@@ -40,9 +40,9 @@ Answer classify_in_band() {
     far_or_none:
         BLOCK(0x80119DA8, 2);
         {
-            const bool far = selector == v0;
+            const bool second_z = selector == v0;
             v0 = 0;
-            if (far) goto far_z;
+            if (second_z) goto second_z_band_test;
         }
         BLOCK(0x80119DB0, 2);
         goto answer_held;
@@ -64,7 +64,7 @@ Answer classify_in_band() {
         BLOCK(0x80119DD4, 2);
         return ret(-1);
 
-    near_z:
+    first_z_band_test:
         BLOCK(0x80119DDC, 5);
         coordinate = position->z();
         {
@@ -82,7 +82,7 @@ Answer classify_in_band() {
         BLOCK(0x80119DF8, 2);
         return ret(1);
 
-    far_z:
+    second_z_band_test:
         BLOCK(0x80119E00, 5);
         z = position->z();
         {
