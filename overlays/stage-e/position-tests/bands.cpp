@@ -27,7 +27,7 @@ Answer classify_in_band() {
         {
             const bool beyond = below == 0;
             v0 = second_z_band;
-            if (beyond) goto far_or_none;
+            if (beyond) goto second_or_none;
         }
         BLOCK(0x80119D98, 2);
         {
@@ -37,7 +37,7 @@ Answer classify_in_band() {
         }
         BLOCK(0x80119DA0, 2);
         goto answer_held;
-    far_or_none:
+    second_or_none:
         BLOCK(0x80119DA8, 2);
         {
             const bool second_z = selector == v0;
